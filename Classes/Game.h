@@ -1,0 +1,161 @@
+#pragma once
+// The session object: one per process, kept in the global `game`. It owns the session state (login
+// and load flags, the game clock, the farm and mine-map worlds, the reply dispatcher, the map layout
+// and the pending batched action packets), creates the process-long managers at fixed start-up
+// steps and holds the bodies of the frame and one-second loops.
+//
+// The operations are split by concern over several sources: Game.cpp (construction, start-up steps,
+// clock), GameConnection.cpp (connection, login, player info), GameFarmLoad.cpp (farm load, clean,
+// mine map) and GameActions.cpp (batched actions, level-up, item drops).
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Game/EditMap.h"
+
+class Coop;
+class PetCoop;
+class GameWorld;
+class MineMapWorld;
+class GameClientListener;
+class ListenerEventUpLevel;
+class LobsterPool;
+
+class SendFeedAnimal;
+class SendHarvestAnimal;
+class SendHarvestFruitTree;
+class SendHarvestOnField;
+class SendSeedingOnField;
+
+class CmdReceiveGetPlayerInfo;
+class ReceiveSetSocialInfo;
+class ReceiveGetPosStorage;
+class ReceiveGetDataOrderBoat;
+class ReceiveGetDataMine;
+class ReceiveDataMining;
+class ReceiveGetDataPetCoop;
+class ReceiveGetDataPet;
+class NotifyItemDrop;
+
+struct FieldObj;
+struct CoopObj;
+struct AnimalObj;
+struct MachineObj;
+struct FruitTreeObject;
+struct ForestObject;
+struct DecoObject;
+
+class Game {
+public:
+    Game();
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // --- Start-up steps ---
+    void initLayer();
+    void createPreloader();
+    void initData();
+    void initObject();
+    void initGraphics();
+    void doneLoadContentGame();
+
+    // --- Clock and loops ---
+    int getCurrentTime() const { return currentTime; }
+    void updateTime(float dt);
+    void updateGameBySecond();
+    void startReconnect();
+    static bool isMyFarm();
+    void setCanVoteTillora(bool value) { canVoteTilloraFlag = value; }
+    bool canVoteTillora() const { return canVoteTilloraFlag; }
+    void setCountConnectingVuri(int count) { countConnectingVuri = count; }
+
+    // --- Connection, login and player info (GameConnection.cpp) ---
+    void connectToServer();
+    void processConnectSuccess();
+    void sendLogin();
+    void sendGetPlayerInfo();
+    void intDataInfo(CmdReceiveGetPlayerInfo* reply);
+    void processGetPlayerInfo(CmdReceiveGetPlayerInfo* reply);
+    void processFaceCheckedInit();
+    void processVuriCheckedInit();
+    static void doCancelAuthenVuriInit();
+    void showDialogLoginFb();
+    void processDisconnected();
+    bool reconnect();
+    void reloadNewGame();
+    void processReplySetInfoSocial(ReceiveSetSocialInfo* reply);
+
+    // --- Farm load (GameFarmLoad.cpp) ---
+    void processContinueLoadGame();
+    void initFieldData(const std::vector<FieldObj>& fields);
+    void initCoopData(const std::vector<CoopObj*>& coops);
+    void initAnimalData(const std::vector<AnimalObj>& animals);
+    void initFruitTreeData(const std::vector<FruitTreeObject*>& trees);
+    void initMapItemData(const std::vector<ForestObject*>& items);
+    void initDecoData(const std::vector<DecoObject*>& decorations, const std::map<int, long long>& extraById);
+    void initMachineData(const std::vector<MachineObj*>& machines);
+    void initPetCoop(ReceiveGetDataPetCoop* reply);
+    void initPet(ReceiveGetDataPet* reply);
+    void initStorage(ReceiveGetPosStorage* reply);
+    void initDockBoat(ReceiveGetDataOrderBoat* reply);
+    void sendGetDataMine();
+    void initMineData(ReceiveGetDataMine* reply);
+    void pushDataMining(ReceiveDataMining* reply);
+    void initLobsterMachine(LobsterPool* pool);
+    void initEventAnimalData();
+    void loadGameFromMapConfig();
+    void loadTitleMapConfig();
+    void initDataComplete();
+    static void initAutoPlay();
+    void initMineMap();
+    void visitMineMap(bool enter);
+    void clean();
+    void reloadMyFarm(int userId);
+
+    // --- Batched actions, level-up and item drops (GameActions.cpp) ---
+    void doSendMsgAction();
+    void doUplevel(int oldLevel, int newLevel);
+    void addEventListenerUpLevel(ListenerEventUpLevel* listener);
+    void processDropItem(NotifyItemDrop* push);
+    void sendUpdateXu();
+    void doGetEventInfo(bool active, long remaining);
+
+    // --- Session state, in declaration order. Other subsystems read or write `world`,
+    // `mineMapWorld`, `clientListener`, the five pending packets, `loggedIn`, `inBackground`,
+    // `continueLoadDone` and `loadDay` directly. ---
+    std::map<int, Coop*> coopById;
+    std::map<int, PetCoop*> petCoopById;
+    float secondAccumulator = 0.0f;
+    int loadedPartCount = 0;
+    int loadStep = 0;
+    // Server seconds since 1970; advanced by one per accumulated second of frame time.
+    int currentTime = 0;
+    bool graphicsReady = false;
+    float reconnectTimer = 0.0f;
+    bool reconnectArmed = false;
+    bool firstFarmLoad = true;
+    bool checkSocialAtStart = true;
+    bool accountSwitched = false;
+    bool farmLoaded = false;
+    int countConnectingVuri = 0;
+    std::vector<ListenerEventUpLevel*> upLevelListeners;
+    bool canVoteTilloraFlag = false;
+    bool mineMapReady = false;
+    int connectStartTicks = 0;
+    bool loggedIn = false;
+    int loadDay = 0;
+    GameClientListener* clientListener = nullptr;
+    bool inBackground = false;
+    bool continueLoadDone = false;
+    GameWorld* world = nullptr;
+    MineMapWorld* mineMapWorld = nullptr;
+    EditMap editMap;
+    SendFeedAnimal* pendingFeedAnimal = nullptr;
+    SendHarvestAnimal* pendingHarvestAnimal = nullptr;
+    SendHarvestFruitTree* pendingHarvestFruitTree = nullptr;
+    SendHarvestOnField* pendingHarvestField = nullptr;
+    SendSeedingOnField* pendingSeeding = nullptr;
+};
+
+extern Game* game;
