@@ -1,0 +1,31 @@
+#pragma once
+// Free text helpers: placeholder replacement, splitting of the tables' compact item lists
+// ("id:count;id:count"), number formatting, and XML printing for the user-default store.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace pugi {
+class xml_node;
+}
+
+class CStringUtils {
+public:
+    // Replaces the first occurrence of `what`; false when `what` is empty or absent.
+    static bool replace(std::string& text, const std::string& what, const std::string& with);
+    static bool replace(std::string& text, const std::string& what, int n);
+    // Replaces every occurrence, searching on after each inserted text; false only for an empty `what`.
+    static bool replaceAll(std::string& text, const std::string& what, const std::string& with);
+    static bool replaceAll(std::string& text, const std::string& what, int n);
+    static bool replaceAll(std::string& text, const std::string& what, long long n);
+    // Appends the pieces between delimiters; false and nothing appended for a text under two characters.
+    static bool split(const std::string& text, char delimiter, std::vector<std::string>& out);
+    // "id:n;id:n" into id -> n; the first entry of an id wins; pieces without ':' are skipped.
+    static std::map<std::string, int> populateMap(const std::string& text);
+    static std::string toString(int n);
+    static bool StrToWstr(std::wstring& out, const std::string& text);
+    static std::string xOrString(const std::string& text);
+};
+
+// The node and its children as XML text, one tab per indentation level.
+std::string node_to_string(const pugi::xml_node& node);
