@@ -1,0 +1,31 @@
+#pragma once
+// A headless OpenGL ES 2.0 context: EGL's surfaceless Mesa platform with a pbuffer the size of the
+// frame. Only drawing needs it; the engine's logic runs without one.
+#include <memory>
+
+namespace eng {
+
+class GLContext {
+  public:
+    // Null (with a log line) when no EGL display, config or context can be had.
+    static std::unique_ptr<GLContext> create(int width, int height);
+    ~GLContext();
+    GLContext(const GLContext&) = delete;
+    GLContext& operator=(const GLContext&) = delete;
+
+    bool makeCurrent();
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The context current on this thread, if any was made current through this class.
+    static GLContext* current();
+
+  private:
+    GLContext() = default;
+
+    void* display_ = nullptr;
+    void* surface_ = nullptr;
+    void* context_ = nullptr;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+#pragma once
+// A decoded picture: 8 bits per component RGBA, straight (not premultiplied) alpha, rows top first.
+// Decoding is thread-safe, so the image worker can use it; bad bytes give false and a log line.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Image {
+  public:
+    enum class Format { Png, Jpeg, Unknown };
+
+    // Pictures larger than this on either side are refused rather than allocated.
+    static constexpr int kMaxSide = 8192;
+
+    Image() = default;
+    Image(int width, int height, std::vector<uint8_t> rgba);
+
+    // Unknown sniffs the kind from the signature.
+    bool initWithImageData(const uint8_t* data, size_t size, Format format = Format::Unknown);
+    // Reads and decodes a file given by full path.
+    bool initWithImageFile(const std::string& fullPath);
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    bool empty() const { return rgba_.empty(); }
+    const std::vector<uint8_t>& getData() const { return rgba_; }
+    std::vector<uint8_t>& getData() { return rgba_; }
+    // Pixel (x, y), y down from the top row; {0,0,0,0} outside.
+    uint32_t pixelAt(int x, int y) const;
+
+    bool saveToPng(const std::string& path) const;
+
+    static Format sniff(const uint8_t* data, size_t size);
+
+  private:
+    bool decodePng(const uint8_t* data, size_t size);
+    bool decodeJpeg(const uint8_t* data, size_t size);
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<uint8_t> rgba_;
+};
+
+}  // namespace eng
