@@ -155,8 +155,18 @@ bool ACSVParser::ParseString(const std::string& text, Encoding encoding, size_t 
     ParseState state;
     if (length > text.size()) length = text.size();
     const char* s = text.data();
+    // Characters that end a run of plain text; everything else is copied to the field in bulk.
+    bool special[256] = {};
+    for (char ch : {'\r', quote, separator, lineEnd}) special[static_cast<unsigned char>(ch)] = true;
     std::string field;
     for (size_t i = 0; i < length; ++i) {
+        size_t run = i;
+        while (run < length && !special[static_cast<unsigned char>(s[run])]) ++run;
+        if (run > i) {
+            field.append(s + i, run - i);
+            i = run - 1;
+            continue;
+        }
         char ch = s[i];
         if (ch == '\r') continue;
         if (ch == quote) {
