@@ -1,0 +1,94 @@
+#include "server/config/ConfigServer.h"
+
+#include <httplib.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+namespace standin {
+
+namespace {
+void address(rapidjson::Writer<rapidjson::StringBuffer>& w, const char* key, const std::string& ip, int port) {
+    w.Key(key);
+    w.StartObject();
+    w.Key("ip");
+    w.String(ip.c_str());
+    w.Key("port");
+    w.Int(port);
+    w.EndObject();
+}
+}  // namespace
+
+ConfigServer::ConfigServer() : server_(std::make_unique<httplib::Server>()) {
+    answerNormal("127.0.0.1", 9000, "127.0.0.1", 9001);
+    server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        requests_.push_back(Request{req.target, req.path, req.get_param_value("uId"), req.get_param_value("ver"),
+                                    req.get_param_value("store")});
+        res.status = status_;
+        res.set_content(body_, "application/json");
+    });
+}
+
+ConfigServer::~ConfigServer() { stop(); }
+
+int ConfigServer::start(int port) {
+    if (thread_.joinable()) return port_;
+    port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (port_ < 0) return -1;
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // stop() only reaches a server that is already listening.
+    while (!server_->is_running()) std::this_thread::yield();
+    return port_;
+}
+
+void ConfigServer::stop() {
+    if (!thread_.joinable()) return;
+    server_->stop();
+    thread_.join();
+}
+
+std::string ConfigServer::getLinkRequest() const { return "http://127.0.0.1:" + std::to_string(port_) + "/config"; }
+
+void ConfigServer::answerNormal(const std::string& gameIp, int gamePort, const std::string& chatIp, int chatPort,
+                                const std::optional<std::string>& country) {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> w(text);
+    w.StartObject();
+    w.Key("man");
+    w.Int(0);
+    w.Key("txt");
+    w.String("");
+    address(w, "store", gameIp, gamePort);
+    address(w, "chat", chatIp, chatPort);
+    if (country) {
+        w.Key("country");
+        w.String(country->c_str());
+    }
+    w.EndObject();
+    answerRaw(text.GetString());
+}
+
+void ConfigServer::answerMaintenance(const std::string& text) {
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> w(out);
+    w.StartObject();
+    w.Key("man");
+    w.Int(1);
+    w.Key("txt");
+    w.String(text.c_str());
+    w.EndObject();
+    answerRaw(out.GetString());
+}
+
+void ConfigServer::answerRaw(const std::string& body, int status) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    body_ = body;
+    status_ = status;
+}
+
+std::vector<ConfigServer::Request> ConfigServer::getRequests() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+}
+
+}  // namespace standin

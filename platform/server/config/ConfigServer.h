@@ -1,0 +1,58 @@
+#pragma once
+// Stand-in for the server configuration service: a small HTTP server on loopback that answers the
+// start-up request "<linkRequest>?uId=..&ver=..&store=.." with the JSON the test chose: the game and
+// chat addresses (with or without a country), a maintenance notice, or any raw body and status.
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace standin {
+
+class ConfigServer {
+public:
+    struct Request {
+        std::string target;  // as sent, query included
+        std::string path;
+        std::string uId;     // decoded query values
+        std::string ver;
+        std::string store;
+    };
+
+    ConfigServer();
+    ~ConfigServer();
+    ConfigServer(const ConfigServer&) = delete;
+    ConfigServer& operator=(const ConfigServer&) = delete;
+
+    // Listens on 127.0.0.1 (port 0: any free port). Returns the port, or -1 when it cannot listen.
+    int start(int port = 0);
+    void stop();
+    int getPort() const { return port_; }
+    // The address to put in the client settings' "linkRequest".
+    std::string getLinkRequest() const;
+
+    // The normal answer: not in maintenance, game and chat addresses, and "country" when given.
+    void answerNormal(const std::string& gameIp, int gamePort, const std::string& chatIp, int chatPort,
+                      const std::optional<std::string>& country = std::nullopt);
+    void answerMaintenance(const std::string& text);
+    void answerRaw(const std::string& body, int status = 200);
+
+    std::vector<Request> getRequests() const;
+
+private:
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = -1;
+    mutable std::mutex mutex_;
+    std::string body_;
+    int status_ = 200;
+    std::vector<Request> requests_;
+};
+
+}  // namespace standin
