@@ -9,6 +9,7 @@
 namespace {
 
 std::vector<std::string> destroyed;
+SingletonBase* late = nullptr;
 
 class Probe : public SingletonBase {
 public:
@@ -16,7 +17,10 @@ public:
     void destroy() override {
         destroyed.push_back(name_);
         // A singleton first used during the sweep registers but is not visited by it.
-        if (spawn_) (new Probe("late"))->autoDestroy();
+        if (spawn_) {
+            late = new Probe("late");
+            late->autoDestroy();
+        }
         delete this;
     }
 
@@ -33,6 +37,7 @@ TEST(SingletonBase, DestroysInRegistrationOrderAndSkipsSingletonsBornDuringTheSw
     (new Probe("second"))->autoDestroy();
     SingletonBase::destroyAll();
     EXPECT_EQ(destroyed, (std::vector<std::string>{"first", "second"}));
+    delete late;  // dropped with the registry, never destroyed
 
     // The registry is gone; an empty one destroys nothing, and the next use starts a new one.
     EXPECT_EQ(SingletonBase::listSingletonClass, nullptr);
