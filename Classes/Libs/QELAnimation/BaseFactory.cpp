@@ -1,0 +1,130 @@
+#include "Libs/QELAnimation/BaseFactory.h"
+
+#include <pugixml.hpp>
+
+#include "Libs/QELAnimation/Animation.h"
+#include "Libs/QELAnimation/Armature.h"
+#include "Libs/QELAnimation/Bone.h"
+#include "Libs/QELAnimation/XMLDataParser.h"
+#include "engine/base/Log.h"
+
+namespace qel {
+
+namespace {
+BaseFactory* instance = nullptr;
+}
+
+BaseFactory* BaseFactory::shared() {
+    if (!instance) instance = new BaseFactory();
+    return instance;
+}
+
+void BaseFactory::purge() {
+    delete instance;
+    instance = nullptr;
+}
+
+void BaseFactory::addArmaturesFromFile(const std::string& xmlPath, const std::string& imagePath,
+                                       const std::string& plistPath, float scale) {
+    pugi::xml_document doc;
+    if (!doc.load_file(xmlPath.c_str())) {
+        eng::log("Cant parse file: %s", xmlPath.c_str());
+        return;
+    }
+    SkeletonData* skeleton = parseSkeletonData(doc.child("skeleton"), scale);
+    if (skeleton) registerSkeleton(skeleton, imagePath, plistPath);
+}
+
+SkeletonData* BaseFactory::addArmaturesFromFileNow(const std::string& name, const std::string& imagePath,
+                                                   const pugi::xml_document& document,
+                                                   const std::string& plistPath, float scale) {
+    eng::log("start skeleton data %s ", name.c_str());
+    SkeletonData* skeleton = parseSkeletonData(document.child("skeleton"), scale);
+    return skeleton ? registerSkeleton(skeleton, imagePath, plistPath) : nullptr;
+}
+
+SkeletonData* BaseFactory::registerSkeleton(SkeletonData* skeleton, const std::string& imagePath,
+                                            const std::string& plistPath) {
+    std::unique_ptr<SkeletonData> owned(skeleton);
+    owned->imagePath = imagePath;
+    owned->processDataTexture(plistPath, imagePath);
+    eng::log("skeleton data %s ", owned->name.c_str());
+    auto it = skeletons_.find(owned->name);
+    if (it != skeletons_.end()) return it->second.get();
+    SkeletonData* kept = owned.get();
+    skeletons_.emplace(kept->name, std::move(owned));
+    return kept;
+}
+
+SkeletonData* BaseFactory::parseSkeletonData(const pugi::xml_node& skeleton, float scale) {
+    XMLDataParser parser;
+    return parser.parseSkeletonData(skeleton, scale);
+}
+
+SkeletonData* BaseFactory::getSkeletonData(const std::string& name) const {
+    auto it = skeletons_.find(name);
+    return it == skeletons_.end() ? nullptr : it->second.get();
+}
+
+Armature* BaseFactory::createArmature(const std::string& armatureName, const std::string& skeletonName,
+                                      bool keyFramesOnly) {
+    SkeletonData* holder = nullptr;
+    ArmatureData* armatureData = nullptr;
+    if (!skeletonName.empty()) {
+        holder = getSkeletonData(skeletonName);
+        armatureData = holder ? holder->getArmatureData(armatureName) : nullptr;
+    } else {
+        for (auto& entry : skeletons_) {
+            armatureData = entry.second->getArmatureData(armatureName);
+            if (armatureData) {
+                holder = entry.second.get();
+                break;
+            }
+        }
+    }
+    if (!armatureData) return nullptr;
+    currentSkeletonName_ = skeletonName;
+    currentSkeleton_ = holder;
+
+    AnimationData* animationData = currentSkeleton_->getAnimationData(armatureName);
+    SkeletonData* imageSource = currentSkeleton_;
+    if (!animationData) {
+        for (auto& entry : skeletons_) {
+            imageSource = entry.second.get();
+            animationData = imageSource->getAnimationData(armatureName);
+            if (animationData) break;
+        }
+    }
+
+    auto* armature = new Armature();
+    armature->name = armatureName;
+    armature->getAnimation()->setAnimationData(animationData);
+    armature->textureName = imageSource->imagePath;
+    for (const std::string& boneName : armatureData->getBoneNames()) {
+        BoneData* boneData = armatureData->getBoneData(boneName);
+        if (!boneData) continue;
+        Bone* bone = createBone(boneData);
+        bone->name = boneName;
+        armature->addBone(bone, boneData->getParent());
+    }
+    armature->bonesZDirty = true;
+    armature->update();
+    armature->setRegionMng(currentSkeleton_->regionMng.get());
+    armature->updateTextureRegion();
+    armature->keyFramesOnly = keyFramesOnly;
+    return armature;
+}
+
+Bone* BaseFactory::createBone(BoneData* boneData) {
+    auto* bone = new Bone();
+    bone->originNode.copy(boneData->node);
+    bone->setBoneData(boneData);
+    return bone;
+}
+
+std::vector<std::string> BaseFactory::getMovementList(const std::string& animationName) const {
+    AnimationData* data = currentSkeleton_ ? currentSkeleton_->getAnimationData(animationName) : nullptr;
+    return data ? data->getMovementList() : std::vector<std::string>();
+}
+
+}  // namespace qel

@@ -1,0 +1,48 @@
+#pragma once
+// The process-wide store of loaded skeletons and the maker of armatures.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Libs/QELAnimation/SkeletonData.h"
+
+namespace pugi {
+class xml_document;
+class xml_node;
+}  // namespace pugi
+
+namespace qel {
+
+class Armature;
+class Bone;
+
+class BaseFactory {
+  public:
+    static BaseFactory* shared();
+    static void purge();
+
+    // Loads and registers one skeleton from its file paths; failures only log.
+    void addArmaturesFromFile(const std::string& xmlPath, const std::string& imagePath,
+                              const std::string& plistPath, float scale);
+    SkeletonData* addArmaturesFromFileNow(const std::string& name, const std::string& imagePath,
+                                          const pugi::xml_document& document, const std::string& plistPath,
+                                          float scale);
+    SkeletonData* parseSkeletonData(const pugi::xml_node& skeleton, float scale);
+    SkeletonData* getSkeletonData(const std::string& name) const;
+    // A new armature owned by the caller, or null when no registered skeleton defines it.
+    Armature* createArmature(const std::string& armatureName, const std::string& skeletonName,
+                             bool keyFramesOnly);
+    Bone* createBone(BoneData* boneData);
+    std::vector<std::string> getMovementList(const std::string& animationName) const;
+
+  private:
+    SkeletonData* registerSkeleton(SkeletonData* skeleton, const std::string& imagePath,
+                                   const std::string& plistPath);
+
+    std::map<std::string, std::unique_ptr<SkeletonData>> skeletons_;
+    std::string currentSkeletonName_;
+    SkeletonData* currentSkeleton_ = nullptr;
+};
+
+}  // namespace qel
