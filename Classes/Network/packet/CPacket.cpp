@@ -1,0 +1,17 @@
+#include "Network/packet/CPacket.h"
+
+CPacket::CPacket() = default;
+
+CPacket::CPacket(int capacity) : MessageBuffer(capacity) {}
+
+CPacket::CPacket(const char* payload, int length) : MessageBuffer(payload, length) {}
+
+CPacket::~CPacket() = default;
+
+void CPacket::parseHeader() {
+    if (parsed) return;
+    parsed = true;
+    controllerId = getByte();
+    commandId = static_cast<short>(getShort());
+    errorCode = static_cast<signed char>(getByte());
+}

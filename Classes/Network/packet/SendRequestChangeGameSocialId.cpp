@@ -1,0 +1,13 @@
+#include "Network/packet/SendRequestChangeGameSocialId.h"
+
+SendRequestChangeGameSocialId::SendRequestChangeGameSocialId() : CPacket(1000) {
+    setCommandId(1019);
+    setControllerId(1);
+}
+
+void SendRequestChangeGameSocialId::putData(char platform, const std::string& socialId) {
+    putString(socialId);
+    putInt(newPlayer ? 1 : 0);
+    putByte(platform);
+    pack();
+}

@@ -1,0 +1,27 @@
+// Frame decoder: any bytes as a received frame, plain or compressed. A decoded packet must hold at
+// least a reply header and never be read past its end.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "Network/packet/PacketFactory.h"
+#include "engine/base/Log.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool quiet = (eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {}), true);
+    (void)quiet;
+    const char* bytes = reinterpret_cast<const char*>(data);
+    const int count = static_cast<int>(size);
+    const int frame = PacketFactory::getValidSize(bytes, count);
+    if (frame > PacketFactory::kMaxFrameBytes) std::abort();
+    PacketFactory::Decode status;
+    auto packet = PacketFactory::analyzeData(bytes, count, &status);
+    if (packet) {
+        if (status != PacketFactory::Decode::Ok || packet->getCapacity() < CPacket::kReplyHeaderBytes) std::abort();
+        CPacket reply(packet->getData(), packet->getCapacity());
+        reply.parseHeader();
+        while (reply.remaining() > 0 && !reply.readPastEnd()) reply.getString();
+        reply.getLong();
+    }
+    return 0;
+}
