@@ -1,0 +1,26 @@
+#include "engine/director/Application.h"
+
+#include "engine/base/Log.h"
+
+namespace eng {
+
+Application* Application::instance_ = nullptr;
+
+Application::Application() {
+    ENG_ASSERT(instance_ == nullptr, "a second application object");
+    instance_ = this;
+}
+
+Application::~Application() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+Application* Application::getInstance() {
+    return instance_;
+}
+
+bool Application::run() {
+    return onLaunchFinished();
+}
+
+}  // namespace eng

@@ -1,0 +1,30 @@
+#pragma once
+// The application object the game derives from. The host (the desktop program, a phone's renderer
+// entry, or a test) creates it, calls run() once, steps the director, forwards the background and
+// foreground transitions, and deletes it after the loop ends.
+
+namespace eng {
+
+class Application {
+  public:
+    Application();
+    virtual ~Application();
+    // The one live application, or null.
+    static Application* getInstance();
+
+    virtual bool onLaunchFinished() = 0;
+    virtual void onEnterBackground() = 0;
+    virtual void onEnterForeground() = 0;
+
+    // Runs the launch callback; false when it failed, and the host should stop.
+    bool run();
+
+  private:
+    static Application* instance_;
+};
+
+// Defined by the game library: makes the game's application object. The desktop host falls back to
+// an empty application when the game does not define it yet.
+Application* createApplication();
+
+}  // namespace eng

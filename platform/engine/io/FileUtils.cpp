@@ -1,0 +1,141 @@
+#include "engine/io/FileUtils.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+
+namespace eng {
+namespace {
+
+std::string defaultRoot() {
+    const char* env = std::getenv("FARM_ASSETS");
+    return env && *env ? env : "assets";
+}
+
+std::string defaultWritable() {
+    std::error_code ec;
+    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    if (ec) tmp = "/tmp";
+    return (tmp / "farm-writable").string();
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+FileUtils& FileUtils::getInstance() {
+    static FileUtils utils;
+    return utils;
+}
+
+FileUtils::FileUtils() {
+    reset();
+}
+
+std::string FileUtils::withSlash(const std::string& dir) {
+    if (dir.empty()) return "";
+    return dir.back() == '/' ? dir : dir + "/";
+}
+
+void FileUtils::reset() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    root_ = withSlash(defaultRoot());
+    searchPaths_.clear();
+    writable_ = withSlash(defaultWritable());
+}
+
+void FileUtils::setResourceRoot(const std::string& directory) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    root_ = withSlash(directory);
+}
+
+std::string FileUtils::getResourceRoot() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return root_;
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    searchPaths_.clear();
+    for (const std::string& p : paths) searchPaths_.push_back(withSlash(p));
+}
+
+std::vector<std::string> FileUtils::getSearchPaths() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return searchPaths_;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty() || isAbsolutePath(name)) return name;
+    std::vector<std::string> dirs;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        bool rootListed = false;
+        for (const std::string& p : searchPaths_) {
+            std::string dir = isAbsolutePath(p) ? p : root_ + p;
+            if (p.empty() || dir == root_) rootListed = true;
+            dirs.push_back(p.empty() ? root_ : dir);
+        }
+        if (!rootListed) dirs.push_back(root_);
+    }
+    for (const std::string& dir : dirs) {
+        std::string candidate = dir + name;
+        if (isRegularFile(candidate)) return candidate;
+    }
+    return name;
+}
+
+std::optional<std::vector<unsigned char>> FileUtils::getFileData(const std::string& path,
+                                                                 const char* mode) const {
+    const std::string full = isAbsolutePath(path) ? path : fullPathForFilename(path);
+    if (full.empty() || !isRegularFile(full)) return std::nullopt;
+    FILE* f = std::fopen(full.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::vector<unsigned char> bytes;
+    unsigned char buffer[64 * 1024];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) {
+        logLevel(LogLevel::Warn, "files", "read error in %s", full.c_str());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::string> FileUtils::getStringFromFile(const std::string& path) const {
+    auto bytes = getFileData(path, "r");
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+bool FileUtils::isFileExist(const std::string& path) const {
+    if (isAbsolutePath(path)) return isRegularFile(path);
+    return isRegularFile(fullPathForFilename(path));
+}
+
+void FileUtils::setWritablePath(const std::string& directory) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    writable_ = withSlash(directory);
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::string dir;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        dir = writable_;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
+
+}  // namespace eng
