@@ -1,0 +1,50 @@
+// The library's entry points for a Java VM: the load hook, which makes the VM the host bridge's
+// backend, and the natives of the host's helper class. Each native copies its arguments on the
+// calling thread (JNI references belong to it) and hands over to Natives, which runs the work on
+// the main thread.
+#include <jni.h>
+
+#include "host/Natives.h"
+#include "host/jni/JniHost.h"
+
+extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    static host::JniHost instance(vm);
+    host::HostBridge::setBackend(&instance);
+    return JNI_VERSION_1_4;
+}
+
+JNIEXPORT void JNICALL Java_com_qel_veltaro_UtilityHelper_nativeOnFinishDialog(JNIEnv*, jclass, jlong value,
+                                                                             jint a, jint b) {
+    host::Natives::onFinishDialog(value, a, b);
+}
+
+JNIEXPORT void JNICALL Java_com_qel_veltaro_UtilityHelper_nativeSendBuyItemToServer(JNIEnv* env, jclass, jstring a,
+                                                                                  jstring b, jstring c) {
+    host::Natives::sendBuyItemToServer(host::JniHost::toString(env, a), host::JniHost::toString(env, b),
+                                       host::JniHost::toString(env, c));
+}
+
+JNIEXPORT void JNICALL Java_com_qel_veltaro_UtilityHelper_nativeResetDealing(JNIEnv*, jclass) {
+    host::Natives::resetDealing();
+}
+
+JNIEXPORT void JNICALL Java_com_qel_veltaro_UtilityHelper_nativeSetupDealing(JNIEnv*, jclass) {
+    host::Natives::setupDealing();
+}
+
+JNIEXPORT void JNICALL Java_com_qel_veltaro_UtilityHelper_nativeSetupNotSuccess(JNIEnv*, jclass) {
+    host::Natives::setupNotSuccess();
+}
+
+JNIEXPORT void JNICALL Java_com_qel_veltaro_UtilityHelper_nativeSendSourceDownload(JNIEnv* env, jclass,
+                                                                                 jstring text) {
+    host::Natives::sendSourceDownload(host::JniHost::toString(env, text));
+}
+
+JNIEXPORT void JNICALL Java_com_qel_veltaro_UtilityHelper_nativeSendReferrer(JNIEnv* env, jclass, jstring text) {
+    host::Natives::sendReferrer(host::JniHost::toString(env, text));
+}
+
+}  // extern "C"
