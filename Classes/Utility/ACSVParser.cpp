@@ -4,10 +4,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 
 namespace acsvparser {
 namespace {
@@ -129,9 +127,9 @@ void ACSVParser::SetTypeRow(unsigned int row) {
 
 bool ACSVParser::ParseFile(const std::string& path, Encoding encoding, bool flag) {
     errorCode = 0;
-    std::ifstream in(path, std::ios::binary);
+    eng::FileUtils& files = eng::FileUtils::getInstance();
     std::string bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (auto data = files.getFileData(files.fullPathForFilename(path), "r")) bytes.assign(data->begin(), data->end());
     if (encoding != ENCODING_ANSI) {
         errorCode = -3;
         return false;

@@ -1,12 +1,12 @@
 #include "Utility/CCLocalizedString.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "Utility/ConfigBuild.h"
+#include "Utility/ScreenUtils.h"
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 
 namespace {
 
@@ -77,9 +77,10 @@ std::string CCLocalizedString(const char* key, const char* comment, bool reload)
     }
     texts.clear();
 
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    std::string path = files.fullPathForFilename(ScreenUtils::fileCommon(localizedFileName(ConfigBuild::LANGUAGE_VERSION)));
     std::string bytes;
-    std::ifstream in(localizedFileName(ConfigBuild::LANGUAGE_VERSION), std::ios::binary);
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (auto data = files.getFileData(path, "rb")) bytes.assign(data->begin(), data->end());
 
     std::string remembered;
     size_t start = 0;

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <unistd.h>
-#include <iterator>
 
 #include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
+#include "Utility/ScreenUtils.h"
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 
 #ifndef FARM_SCRAMBLE_KEY
 #error "FARM_SCRAMBLE_KEY (the scrambler's 14 lowercase letters) must be set by the build"
@@ -29,10 +29,12 @@ static_assert(sizeof(FARM_SCRAMBLE_KEY) == 15 && isScrambleKey(FARM_SCRAMBLE_KEY
               "the scrambler key is 14 lowercase ASCII letters");
 constexpr int kKeyLength = 14;
 
+// A file of the package through the search paths, or an absolute path as it is.
 bool readPackageText(const std::string& name, std::string& out) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    auto data = files.getFileData(files.fullPathForFilename(name), "rb");
+    if (!data) return false;
+    out.assign(data->begin(), data->end());
     return true;
 }
 
@@ -245,7 +247,7 @@ std::string Utility::getFileContentByLocal(std::string name) {
 
 std::string Utility::readFileJsonToString(const char* name) {
     std::string text;
-    if (!name || !readPackageText(name, text)) return "";
+    if (!name || !readPackageText(ScreenUtils::fileCommon(name), text)) return "";
     size_t brace = text.rfind('}');
     return brace == std::string::npos ? std::string() : text.substr(0, brace + 1);
 }

@@ -7,7 +7,10 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "Utility/ConfigBuild.h"
+#include "engine/io/FileUtils.h"
 
 namespace {
 
@@ -129,6 +132,73 @@ TEST(UtilityFiles, GetFileDataReadsTheRealFileSystem) {
     EXPECT_EQ(std::string(reinterpret_cast<char*>(data), size), "abc");
     delete[] data;
     std::remove(path.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// A package root of its own with the files one test writes under "common".
+class UtilityPackage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = ::testing::TempDir() + "utility_pkg_" + std::to_string(getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+        ASSERT_EQ(std::system(("mkdir -p '" + root + "common/config/ext'").c_str()), 0);
+        eng::FileUtils::getInstance().setResourceRoot(root);
+        eng::FileUtils::getInstance().setSearchPaths({"common"});
+    }
+    void TearDown() override {
+        eng::FileUtils::getInstance().reset();
+        std::system(("rm -rf '" + root + "'").c_str());
+    }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(root + "common/" + name, std::ios::binary) << text;
+    }
+    std::string root;
+};
+
+TEST_F(UtilityPackage, ChatFilterIsCutAtCommasAndMasksEveryOccurrence) {
+    write("config/ext/chat_filter.json", "bad,worse,,x y\n");
+    Utility u;
+    EXPECT_EQ(u.getFilterWords(), (std::vector<std::string>{"bad", "worse", "", "x y\n"}));
+    std::string text = "bad worse badbad Bad x y\n";
+    u.filterStr(text);
+    EXPECT_EQ(text, "^.^ ^.^ ^.^^.^ Bad ^.^");
+
+    write("config/ext/chat_filter.json", "a,");
+    Utility trailing;
+    EXPECT_EQ(trailing.getFilterWords(), (std::vector<std::string>{"a"}));
+}
+
+TEST_F(UtilityPackage, MissingChatFilterChangesNothing) {
+    Utility u;
+    std::string text = "anything";
+    u.filterStr(text);
+    EXPECT_EQ(text, "anything");
+}
+
+TEST_F(UtilityPackage, JsonTextIsCutAfterItsLastBrace) {
+    write("config/a.json", "{\"a\":{\"b\":1}}\n\x01\x02");
+    write("config/none.json", "[1,2]");
+    EXPECT_EQ(Utility::readFileJsonToString("config/a.json"), "{\"a\":{\"b\":1}}");
+    EXPECT_EQ(Utility::readFileJsonToString("config/none.json"), "");
+    EXPECT_EQ(Utility::readFileJsonToString("config/missing.json"), "");
+}
+
+TEST_F(UtilityPackage, CsvTablesAsParsersAndMaps) {
+    write("config/t.csv", "id,gold,name,gold\nstring,int,string,int\nwheat,3,Wheat,9,extra\nwheat,4,Again\ncorn,5\n");
+    std::unique_ptr<acsvparser::ACSVParser> parser = Utility::readFileCSV("config/t.csv");
+    ASSERT_TRUE(parser);
+    EXPECT_EQ(parser->GetRowCount(), 3u);
+    Utility::TableMap table = Utility::readFileCSVToMap("config/t.csv");
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table["wheat"], (std::map<std::string, std::string>{{"gold", "3"}, {"name", "Wheat"}}));
+    EXPECT_EQ(table["corn"], (std::map<std::string, std::string>{{"gold", "5"}}));
+
+    write("config/bad.csv", "id,n\nstring,int\nx,abc\n");
+    EXPECT_FALSE(Utility::readFileCSV("config/bad.csv"));
+    EXPECT_TRUE(Utility::readFileCSVToMap("config/bad.csv").empty());
 }
 
 }  // namespace
