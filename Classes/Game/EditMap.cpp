@@ -2,6 +2,8 @@
 
 void EditMap::start() {}
 
-std::vector<EditMapItem> EditMap::getItemList() const { return {}; }
+std::vector<EditMapItem> EditMap::getItemList() const {
+    return {};
+}
 
 void EditMap::clearBuffer() {}

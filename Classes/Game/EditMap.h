@@ -13,7 +13,7 @@ struct EditMapItem {
 };
 
 class EditMap {
-public:
+  public:
     // Reads the map layout file.
     void start();
     // The layout items in key order.

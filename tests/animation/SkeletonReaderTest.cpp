@@ -14,6 +14,7 @@
 #include "Libs/QELAnimation/Tween.h"
 #include "Libs/QELAnimation/XMLDataParser.h"
 #include "Libs/QELAnimation/display/TextureRegionMng.h"
+#include "engine/sprite/PlistValue.h"
 
 namespace {
 
@@ -96,9 +97,9 @@ TEST(SkeletonReader, ConvertsUnitsAndMakesKeyFramesRelative) {
     EXPECT_FLOAT_EQ(entry.renderPivot.x, 8);
     EXPECT_FLOAT_EQ(entry.renderPivot.y, 10);  // height 12 - pY 2
     // Bounds: bind (20, -40) + key frame offset, minus the entry height; the hidden key frame adds nothing.
-    EXPECT_FLOAT_EQ(m->bounds.x, 24);
-    EXPECT_FLOAT_EQ(m->bounds.y, -52);
-    EXPECT_FLOAT_EQ(m->bounds.width, 16);
+    EXPECT_FLOAT_EQ(m->bounds.origin.x, 24);
+    EXPECT_FLOAT_EQ(m->bounds.origin.y, -52);
+    EXPECT_FLOAT_EQ(m->bounds.size.width, 16);
 }
 
 TEST(SkeletonReader, EveryBoneGetsATimelineAndDrawOrderFollowsDepth) {
@@ -172,8 +173,7 @@ TEST(SkeletonReader, BadFilesAreRejectedOrClampedWithoutHanging) {
 }
 
 TEST(TextureRegions, ReadsEachFormatAndCompletesRenderValues) {
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(
+    std::string plist(
         "<plist><dict><key>texture</key><dict><key>width</key><real>128</real><key>height</key><real>64</"
         "real></dict>"
         "<key>frames</key><dict>"
@@ -182,14 +182,14 @@ TEST(TextureRegions, ReadsEachFormatAndCompletesRenderValues) {
         "<key>height</key><real>40</real><key>offsetX</key><real>10</real><key>offsetY</key><real>-4</real>"
         "<key>originalWidth</key><integer>-100</integer><key>originalHeight</key><integer>50</integer></dict>"
         "<key>a.png.png</key><dict><key>width</key><real>4</real><key>height</key><real>4</real></dict>"
-        "</dict></dict></plist>"));
+        "</dict></dict></plist>");
     qel::TextureRegionMng mng;
-    EXPECT_TRUE(mng.readTextureConfig(doc.child("plist").child("dict")));
+    EXPECT_TRUE(mng.readTextureConfig(eng::PlistValue::parse(plist.data(), plist.size())));
     EXPECT_FLOAT_EQ(mng.textureSize.width, 128);
     ASSERT_TRUE(mng.findRegion("leaf"));
     ASSERT_TRUE(mng.findRegion("a.png"));
     qel::SubTexture entry;
-    entry.renderSize = qel::Size{50, 25};
+    entry.renderSize = eng::Size{50, 25};
     mng.updateAreaDraw({{"leaf", entry}, {"none", entry}});
     const qel::SubTexture leaf = mng.getTextureRegion("leaf");
     EXPECT_FLOAT_EQ(leaf.sourceSize.width, 100);
@@ -202,15 +202,15 @@ TEST(TextureRegions, ReadsEachFormatAndCompletesRenderValues) {
     EXPECT_FLOAT_EQ(mng.getTextureRegion("a.png").drawSize.width, 50);
     EXPECT_FLOAT_EQ(mng.getTextureRegion("missing").width, 0);
 
-    ASSERT_TRUE(
-        doc.load_string("<plist><dict><key>frames</key><dict><key>r.png</key><dict><key>frame</"
-                        "key><string>{{1,2},{3,4}}</string>"
-                        "<key>rotated</key><true/></dict></dict>"
-                        "<key>metadata</key><dict><key>format</key><integer>1</integer><key>size</"
-                        "key><string>{32,16}</string>"
-                        "</dict></dict></plist>"));
+    plist = std::string(
+        "<plist><dict><key>frames</key><dict><key>r.png</key><dict><key>frame</"
+        "key><string>{{1,2},{3,4}}</string>"
+        "<key>rotated</key><true/></dict></dict>"
+        "<key>metadata</key><dict><key>format</key><integer>1</integer><key>size</"
+        "key><string>{32,16}</string>"
+        "</dict></dict></plist>");
     qel::TextureRegionMng one;
-    one.readTextureConfig(doc.child("plist").child("dict"));
+    one.readTextureConfig(eng::PlistValue::parse(plist.data(), plist.size()));
     ASSERT_TRUE(one.findRegion("r"));
     EXPECT_FALSE(one.findRegion("r")->rotated);  // format 1 never rotates
     EXPECT_FLOAT_EQ(one.findRegion("r")->height, 4);

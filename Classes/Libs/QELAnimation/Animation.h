@@ -6,7 +6,7 @@
 
 #include "Libs/QELAnimation/AnimationData.h"
 #include "Libs/QELAnimation/AnimationListener.h"
-#include "Libs/QELAnimation/Rect.h"
+#include "engine/base/Rect.h"
 
 namespace qel {
 
@@ -32,7 +32,7 @@ class Animation {
     void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
     std::string getMovementID() const { return movementID_; }
     std::vector<std::string> getMovementList() const;
-    const Rect& getBound() const { return bound_; }
+    const eng::Rect& getBound() const { return bound_; }
     void setAnimationListener(AnimationListener* listener) { listener_ = listener; }
     void setQELAniListen(QELAnimation* node) { node_ = node; }
     int getState() const { return state_; }
@@ -58,7 +58,7 @@ class Animation {
     float timeScale_ = 1;
     std::string movementID_;
     AnimationListener* listener_ = nullptr;
-    Rect bound_;
+    eng::Rect bound_;
     QELAnimation* node_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "Libs/QELAnimation/Bone.h"
 #include "Libs/QELAnimation/XMLDataParser.h"
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 
 namespace qel {
 
@@ -27,7 +28,8 @@ void BaseFactory::purge() {
 void BaseFactory::addArmaturesFromFile(const std::string& xmlPath, const std::string& imagePath,
                                        const std::string& plistPath, float scale) {
     pugi::xml_document doc;
-    if (!doc.load_file(xmlPath.c_str())) {
+    const auto text = eng::FileUtils::getInstance().getFileData(xmlPath, "r");
+    if (!text || !doc.load_buffer(text->data(), text->size())) {
         eng::log("Cant parse file: %s", xmlPath.c_str());
         return;
     }

@@ -100,19 +100,19 @@ void Bone::update() {
     g.blue = o.blue + t.blue;
     g.alpha = o.alpha + t.alpha;
     if (parent_) {
-        const AffineTransform& p = parent_->transform_;
-        const float x = g.x, y = g.y;
-        g.x = p.applyX(x, y);
-        g.y = p.applyY(x, y);
+        const eng::AffineTransform& p = parent_->transform_;
+        const eng::Point placed = p.apply(eng::Point(g.x, g.y));
+        g.x = placed.x;
+        g.y = placed.y;
         g.skewX += parent_->globalNode.skewX;
         g.skewY += parent_->globalNode.skewY;
     }
-    transform_ = AffineTransform{g.scaleX * std::cos(g.skewY),
-                                 g.scaleX * std::sin(g.skewY),
-                                 g.scaleY * std::sin(g.skewX),
-                                 g.scaleY * std::cos(g.skewX),
-                                 g.x,
-                                 g.y};
+    transform_ = eng::AffineTransform{g.scaleX * std::cos(g.skewY),
+                                      g.scaleX * std::sin(g.skewY),
+                                      g.scaleY * std::sin(g.skewX),
+                                      g.scaleY * std::cos(g.skewX),
+                                      g.x,
+                                      g.y};
     for (Bone* child : children_) child->update();
 }
 
@@ -124,8 +124,9 @@ void Bone::updateTransform(float vertexZ) {
     const bool flipX = armature_ && armature_->isFlipX();
     const bool flipY = armature_ && armature_->isFlipY();
     auto place = [&](QuadVertex& v, float x, float y) {
-        v.x = transform_.applyX(x, y);
-        v.y = transform_.applyY(x, y);
+        const eng::Point corner = transform_.apply(eng::Point(x, y));
+        v.x = corner.x;
+        v.y = corner.y;
         if (flipX) v.y = -v.y;
         if (flipY) v.x = -v.x;
         v.z = vertexZ;
@@ -157,14 +158,14 @@ bool Bone::isTouch(float x, float y) const {
     return pnpoly(4, xs, ys, x, y);
 }
 
-Point Bone::getCenterPointData() const {
-    if (!boneData_) return Point();
+eng::Point Bone::getCenterPointData() const {
+    if (!boneData_) return eng::Point();
     const Node& n = boneData_->node;
-    return Point{n.x + n.width / 2, n.y - n.height / 2};
+    return eng::Point{n.x + n.width / 2, n.y - n.height / 2};
 }
 
-Point Bone::getCenterPoint() const {
-    return Point{(quad_.br.x + quad_.tl.x) / 2, (quad_.br.y + quad_.tl.y) / 2};
+eng::Point Bone::getCenterPoint() const {
+    return eng::Point{(quad_.br.x + quad_.tl.x) / 2, (quad_.br.y + quad_.tl.y) / 2};
 }
 
 bool Bone::contains(const Bone* other, bool recursive) const {

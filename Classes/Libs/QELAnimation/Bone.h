@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "Libs/QELAnimation/AffineTransform.h"
 #include "Libs/QELAnimation/BoneData.h"
 #include "Libs/QELAnimation/Node.h"
 #include "Libs/QELAnimation/Quad.h"
-#include "Libs/QELAnimation/Rect.h"
 #include "Libs/QELAnimation/display/SubTexture.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Rect.h"
 
 namespace qel {
 
@@ -38,7 +38,7 @@ class Bone {
     Tween* getTween() const { return tween_.get(); }
     const std::vector<Bone*>& getChildren() const { return children_; }
     const Quad& getQuad() const { return quad_; }
-    const AffineTransform& getTransform() const { return transform_; }
+    const eng::AffineTransform& getTransform() const { return transform_; }
     int getDisplayIndex() const { return displayIndex_; }
 
     void changeDisplay(int index);
@@ -52,8 +52,8 @@ class Bone {
     void setVisibleFromData(bool visible) { visibleFromData_ = visible; }
     bool isVisible() const { return visible_ && visibleFromData_; }
     bool isTouch(float x, float y) const;
-    Point getCenterPointData() const;
-    Point getCenterPoint() const;
+    eng::Point getCenterPointData() const;
+    eng::Point getCenterPoint() const;
 
     bool contains(const Bone* other, bool recursive) const;
     void addChild(Bone* child);
@@ -70,7 +70,7 @@ class Bone {
     bool visibleFromData_ = true;
     BoneData* boneData_ = nullptr;
     Quad quad_;
-    AffineTransform transform_{0, 0, 0, 0, 0, 0};
+    eng::AffineTransform transform_{0, 0, 0, 0, 0, 0};
     int displayIndex_ = -1;
     SubTexture region_;
     Bone* parent_ = nullptr;

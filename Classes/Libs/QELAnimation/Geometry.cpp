@@ -28,22 +28,23 @@ int saturatingInt(double v) {
     return static_cast<int>(v);
 }
 
-Point bezierTo(float t, const Point& p0, const Point& p1, const Point& p2) {
+eng::Point bezierTo(float t, const eng::Point& p0, const eng::Point& p1, const eng::Point& p2) {
     const float u = 1 - t;
-    return Point{u * u * p0.x + 2 * t * u * p1.x + t * t * p2.x,
-                 u * u * p0.y + 2 * t * u * p1.y + t * t * p2.y};
+    return eng::Point{u * u * p0.x + 2 * t * u * p1.x + t * t * p2.x,
+                      u * u * p0.y + 2 * t * u * p1.y + t * t * p2.y};
 }
 
-Point bezierTo(float t, const Point& p0, const Point& p1, const Point& p2, const Point& p3) {
+eng::Point bezierTo(float t, const eng::Point& p0, const eng::Point& p1, const eng::Point& p2,
+                    const eng::Point& p3) {
     const float u = 1 - t;
     const float k0 = u * u * u, k1 = 3 * t * u * u, k2 = 3 * t * t * u, k3 = t * t * t;
-    return Point{k0 * p0.x + k1 * p1.x + k2 * p2.x + k3 * p3.x,
-                 k0 * p0.y + k1 * p1.y + k2 * p2.y + k3 * p3.y};
+    return eng::Point{k0 * p0.x + k1 * p1.x + k2 * p2.x + k3 * p3.x,
+                      k0 * p0.y + k1 * p1.y + k2 * p2.y + k3 * p3.y};
 }
 
-Point circleTo(float t, const Point& centre, float radius, float startAngle, float speed) {
+eng::Point circleTo(float t, const eng::Point& centre, float radius, float startAngle, float speed) {
     const float angle = speed * t + startAngle;
-    return Point{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
+    return eng::Point{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
 }
 
 }  // namespace qel

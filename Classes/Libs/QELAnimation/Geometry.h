@@ -1,6 +1,6 @@
 #pragma once
 // Free geometry helpers of the animation library.
-#include "Libs/QELAnimation/Rect.h"
+#include "engine/base/Rect.h"
 
 namespace qel {
 
@@ -10,8 +10,9 @@ bool pnpoly(int n, const float* xs, const float* ys, float x, float y);
 float getBlance(float value, float period);
 // Truncation toward zero that cannot overflow: out-of-range values saturate, NaN gives 0.
 int saturatingInt(double v);
-Point bezierTo(float t, const Point& p0, const Point& p1, const Point& p2);
-Point bezierTo(float t, const Point& p0, const Point& p1, const Point& p2, const Point& p3);
-Point circleTo(float t, const Point& centre, float radius, float startAngle, float speed);
+eng::Point bezierTo(float t, const eng::Point& p0, const eng::Point& p1, const eng::Point& p2);
+eng::Point bezierTo(float t, const eng::Point& p0, const eng::Point& p1, const eng::Point& p2,
+                    const eng::Point& p3);
+eng::Point circleTo(float t, const eng::Point& centre, float radius, float startAngle, float speed);
 
 }  // namespace qel

@@ -6,7 +6,7 @@
 #include "Libs/QELAnimation/DataList.h"
 #include "Libs/QELAnimation/MovementBoneData.h"
 #include "Libs/QELAnimation/MovementFrameData.h"
-#include "Libs/QELAnimation/Rect.h"
+#include "engine/base/Rect.h"
 
 namespace qel {
 
@@ -24,7 +24,7 @@ class MovementData {
     float durationTween = 0;                         // one pass when a play request gives none
     bool loop = false;
     int tweenEasing = 0;
-    Rect bounds;
+    eng::Rect bounds;
 
     MovementBoneData* getMovementBoneData(const std::string& boneName) const {
         return movementBones.getData(boneName);

@@ -8,14 +8,14 @@ SkeletonData::~SkeletonData() {
     displays.deleteItems();
 }
 
-Size SkeletonData::getSizeBone(const std::string& armatureName, const std::string& boneName,
-                               int displayIndex) const {
+eng::Size SkeletonData::getSizeBone(const std::string& armatureName, const std::string& boneName,
+                                    int displayIndex) const {
     ArmatureData* armature = getArmatureData(armatureName);
     BoneData* bone = armature ? armature->getBoneData(boneName) : nullptr;
     if (!bone || displayIndex < 0 || displayIndex >= static_cast<int>(bone->displayNames.size()))
-        return Size();
+        return eng::Size();
     auto it = atlasEntries.find(bone->displayNames[displayIndex]);
-    return it == atlasEntries.end() ? Size() : Size{it->second.width, it->second.height};
+    return it == atlasEntries.end() ? eng::Size() : eng::Size{it->second.width, it->second.height};
 }
 
 void SkeletonData::calculateMovementRect() {
@@ -34,7 +34,7 @@ void SkeletonData::calculateMovementRect() {
                 if (!timeline || !bone) continue;
                 for (const FrameData* frame : timeline->keyFrames) {
                     if (frame->displayIndex < 0) continue;
-                    const Size size = getSizeBone(animationName, boneName, frame->displayIndex);
+                    const eng::Size size = getSizeBone(animationName, boneName, frame->displayIndex);
                     const float x0 = bone->node.x + frame->node.x;
                     const float y0 = bone->node.y + frame->node.y - size.height;
                     const float x1 = x0 + size.width, y1 = y0 + size.height;
@@ -49,7 +49,7 @@ void SkeletonData::calculateMovementRect() {
                     if (y1 > maxY) maxY = y1;
                 }
             }
-            movement->bounds = Rect{minX, minY, maxX - minX, maxY - minY};
+            movement->bounds = eng::Rect{minX, minY, maxX - minX, maxY - minY};
         }
     }
 }

@@ -34,7 +34,8 @@ class SkeletonData {
     DisplayData* getDisplayData(const std::string& n) const { return displays.getData(n); }
 
     // Size of the atlas entry a bone shows at a display index; (0, 0) when there is none.
-    Size getSizeBone(const std::string& armatureName, const std::string& boneName, int displayIndex) const;
+    eng::Size getSizeBone(const std::string& armatureName, const std::string& boneName,
+                          int displayIndex) const;
     void calculateMovementRect();
     // Reads the atlas plist once and completes its regions with the file's atlas entries.
     void processDataTexture(const std::string& plistPath, const std::string& imagePath);

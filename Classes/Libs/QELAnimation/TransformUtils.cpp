@@ -18,7 +18,7 @@ float shortTurn(float d) {
 }
 }  // namespace
 
-void TransformUtils::nodeToMatrix(const Node* n, AffineTransform& m) {
+void TransformUtils::nodeToMatrix(const Node* n, eng::AffineTransform& m) {
     m.a = static_cast<float>(n->scaleX * std::cos(static_cast<double>(n->skewY)));
     m.b = static_cast<float>(n->scaleX * std::sin(static_cast<double>(n->skewY)));
     m.c = static_cast<float>(n->scaleY * std::sin(static_cast<double>(n->skewX)));
@@ -27,7 +27,7 @@ void TransformUtils::nodeToMatrix(const Node* n, AffineTransform& m) {
     m.ty = n->y;
 }
 
-void TransformUtils::matrixToNode(const AffineTransform& m, Node* n) {
+void TransformUtils::matrixToNode(const eng::AffineTransform& m, Node* n) {
     n->skewX = static_cast<float>(kPi / 2 - std::atan2(m.d, m.c));
     n->skewY = std::atan2(m.b, m.a);
     n->scaleX = std::sqrt(m.a * m.a + m.b * m.b);
@@ -37,10 +37,10 @@ void TransformUtils::matrixToNode(const AffineTransform& m, Node* n) {
 }
 
 void TransformUtils::transformPointWithParent(Node* node, const Node* parent) {
-    AffineTransform own, up;
+    eng::AffineTransform own, up;
     nodeToMatrix(node, own);
     nodeToMatrix(parent, up);
-    matrixToNode(own.concat(up.invert()), node);
+    matrixToNode(own.concat(up.inverted()), node);
 }
 
 void TransformUtils::setOffSetNode(const Node* from, const Node* to, Node* out, int turns) {

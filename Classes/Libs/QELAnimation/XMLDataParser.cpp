@@ -124,9 +124,9 @@ SkeletonData* XMLDataParser::parseSkeletonData(const pugi::xml_node& skeletonEle
         entry.y = static_cast<float>(attrReal(e, "y")) * scale_;
         entry.width = w;
         entry.height = h;
-        entry.renderSize = Size{w, h};
-        entry.renderPivot = Point{static_cast<float>(attrReal(e, "pX")) * scale_,
-                                  h - static_cast<float>(attrReal(e, "pY")) * scale_};
+        entry.renderSize = eng::Size{w, h};
+        entry.renderPivot = eng::Point{static_cast<float>(attrReal(e, "pX")) * scale_,
+                                       h - static_cast<float>(attrReal(e, "pY")) * scale_};
         skeleton->atlasEntries.emplace(entry.name, entry);
     }
     skeleton->calculateMovementRect();

@@ -3,7 +3,7 @@
 // the same picture. Also the type of the skeleton file's own atlas entries.
 #include <string>
 
-#include "Libs/QELAnimation/Rect.h"
+#include "engine/base/Rect.h"
 
 namespace qel {
 
@@ -11,17 +11,17 @@ class SubTexture {
   public:
     std::string name;
     float x = 0, y = 0, width = 0, height = 0;  // pixels of the atlas image
-    Point offset;                               // of the trimmed picture inside its source
-    Size sourceSize;                            // untrimmed size
+    eng::Point offset;                          // of the trimmed picture inside its source
+    eng::Size sourceSize;                       // untrimmed size
     bool rotated = false;                       // stored a quarter turn in the atlas
-    Point renderPivot;                          // from the skeleton file, load-scale pixels
-    Size renderSize;
-    Size drawSize;  // region size in render units
-    Point drawOffset;
+    eng::Point renderPivot;                     // from the skeleton file, load-scale pixels
+    eng::Size renderSize;
+    eng::Size drawSize;  // region size in render units
+    eng::Point drawOffset;
 
-    void setValue(const Rect& rect, const Point& offset, const Size& sourceSize, bool rotated);
+    void setValue(const eng::Rect& rect, const eng::Point& offset, const eng::Size& sourceSize, bool rotated);
     // A source size of 0 on an axis stands for the region's own size (an untrimmed picture).
-    void updateAreaRender(const Point& renderPivot, const Size& renderSize);
+    void updateAreaRender(const eng::Point& renderPivot, const eng::Size& renderSize);
     float getAnchorDrawX() const;
     float getAnchorDrawY() const;
 };

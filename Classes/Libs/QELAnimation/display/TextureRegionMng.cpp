@@ -1,129 +1,77 @@
 #include "Libs/QELAnimation/display/TextureRegionMng.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <pugixml.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/sprite/PlistValue.h"
 
 namespace qel {
 
 namespace {
 
-// Property-list access: a <dict> holds <key> elements each followed by its value element.
-pugi::xml_node dictValue(const pugi::xml_node& dict, const char* key) {
-    for (pugi::xml_node child = dict.child("key"); child; child = child.next_sibling("key")) {
-        if (std::strcmp(child.text().get(), key) == 0) return child.next_sibling();
-    }
-    return pugi::xml_node();
+eng::Point bracePoint(const eng::PlistValue& value) {
+    return eng::Point::fromString(value.asString());
 }
-
-float plistFloat(const pugi::xml_node& dict, const char* key) {
-    pugi::xml_node value = dictValue(dict, key);
-    return value ? static_cast<float>(std::strtod(value.text().get(), nullptr)) : 0.0f;
+eng::Size braceSize(const eng::PlistValue& value) {
+    return eng::Size::fromString(value.asString());
 }
-
-int plistInt(const pugi::xml_node& dict, const char* key) {
-    pugi::xml_node value = dictValue(dict, key);
-    return value ? std::atoi(value.text().get()) : 0;
-}
-
-bool plistBool(const pugi::xml_node& dict, const char* key) {
-    pugi::xml_node value = dictValue(dict, key);
-    if (!value) return false;
-    if (std::strcmp(value.name(), "true") == 0) return true;
-    if (std::strcmp(value.name(), "false") == 0) return false;
-    const char* text = value.text().get();
-    return std::strcmp(text, "true") == 0 || std::atoi(text) != 0;
-}
-
-// Brace notation of the property lists: "{a,b}" and "{{x,y},{w,h}}"; missing numbers read as 0.
-void braceNumbers(const char* text, float* out, int count) {
-    for (int i = 0; i < count; ++i) out[i] = 0;
-    int n = 0;
-    for (const char* p = text; *p && n < count;) {
-        if (*p == '-' || *p == '+' || *p == '.' || (*p >= '0' && *p <= '9')) {
-            char* end = nullptr;
-            out[n++] = static_cast<float>(std::strtod(p, &end));
-            p = end > p ? end : p + 1;
-        } else {
-            ++p;
-        }
-    }
-}
-
-Point plistPoint(const pugi::xml_node& dict, const char* key) {
-    float v[2];
-    braceNumbers(dictValue(dict, key).text().get(), v, 2);
-    return Point{v[0], v[1]};
-}
-
-Size plistSize(const pugi::xml_node& dict, const char* key) {
-    float v[2];
-    braceNumbers(dictValue(dict, key).text().get(), v, 2);
-    return Size{v[0], v[1]};
-}
-
-Rect plistRect(const pugi::xml_node& dict, const char* key) {
-    float v[4];
-    braceNumbers(dictValue(dict, key).text().get(), v, 4);
-    return Rect{v[0], v[1], v[2], v[3]};
+eng::Rect braceRect(const eng::PlistValue& value) {
+    return eng::Rect::fromString(value.asString());
 }
 
 }  // namespace
 
 bool TextureRegionMng::readTextureConfig(const std::string& plistPath) {
-    pugi::xml_document doc;
-    if (!doc.load_file(plistPath.c_str())) {
-        eng::log("readTextureConfig: cannot read %s", plistPath.c_str());
-        return true;
-    }
-    return readTextureConfig(doc.child("plist").child("dict"));
+    const std::string path = eng::FileUtils::getInstance().fullPathForFilename(plistPath);
+    const eng::PlistValue plist = eng::PlistValue::parseFile(path);
+    if (plist.isNull()) eng::log("readTextureConfig: cannot read %s", path.c_str());
+    return readTextureConfig(plist);
 }
 
-bool TextureRegionMng::readTextureConfig(const pugi::xml_node& root) {
-    pugi::xml_node metadata = dictValue(root, "metadata");
-    const int format = metadata ? plistInt(metadata, "format") : 0;
+bool TextureRegionMng::readTextureConfig(const eng::PlistValue& root) {
+    const eng::PlistValue& metadata = root["metadata"];
+    const int format = root.has("metadata") ? metadata["format"].asInt() : 0;
     const bool known = format >= 0 && format <= 3;
     if (!known) eng::log("readTextureConfig: unsupported atlas format %d", format);
-    pugi::xml_node frames = dictValue(root, "frames");
-    if (!frames) return true;
+    const eng::PlistValue& frames = root["frames"];
+    if (!frames.isDict()) return true;
     if (format == 3) eng::log("readTextureConfig: Chua test");
-    for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
-        pugi::xml_node entry = key.next_sibling();
-        if (!known || !entry || std::strcmp(entry.name(), "dict") != 0) continue;
-        std::string name = key.text().get();
+    for (const auto& item : frames.asDict()) {
+        const eng::PlistValue& entry = item.second;
+        if (!known || !entry.isDict()) continue;
+        std::string name = item.first;
         const size_t png = name.find(".png");
         if (png != std::string::npos) name.erase(png, 4);
-        Rect rect;
-        Point offset;
-        Size source;
+        eng::Rect rect;
+        eng::Point offset;
+        eng::Size source;
         bool rotated = false;
         if (format == 0) {
-            pugi::xml_node texture = dictValue(root, "texture");
-            if (texture) textureSize = Size{plistFloat(texture, "width"), plistFloat(texture, "height")};
-            rect = Rect{plistFloat(entry, "x"), plistFloat(entry, "y"), plistFloat(entry, "width"),
-                        plistFloat(entry, "height")};
-            offset = Point{plistFloat(entry, "offsetX"), plistFloat(entry, "offsetY")};
-            source = Size{static_cast<float>(std::abs(plistInt(entry, "originalWidth"))),
-                          static_cast<float>(std::abs(plistInt(entry, "originalHeight")))};
+            const eng::PlistValue& texture = root["texture"];
+            if (texture.isDict())
+                textureSize = eng::Size{texture["width"].asFloat(), texture["height"].asFloat()};
+            rect = eng::Rect{entry["x"].asFloat(), entry["y"].asFloat(), entry["width"].asFloat(),
+                             entry["height"].asFloat()};
+            offset = eng::Point{entry["offsetX"].asFloat(), entry["offsetY"].asFloat()};
+            source = eng::Size{static_cast<float>(std::abs(entry["originalWidth"].asInt())),
+                               static_cast<float>(std::abs(entry["originalHeight"].asInt()))};
             if (source.width == 0 || source.height == 0) {
                 eng::log("readTextureConfig: %s has no untrimmed size; its anchor may be off", name.c_str());
             }
         } else if (format == 1 || format == 2) {
-            textureSize = plistSize(metadata, "size");
-            rect = plistRect(entry, "frame");
-            offset = plistPoint(entry, "offset");
-            source = plistSize(entry, "sourceSize");
-            rotated = format == 2 && plistBool(entry, "rotated");
+            textureSize = braceSize(metadata["size"]);
+            rect = braceRect(entry["frame"]);
+            offset = bracePoint(entry["offset"]);
+            source = braceSize(entry["sourceSize"]);
+            rotated = format == 2 && entry["rotated"].asBool();
         } else {
-            const Rect texRect = plistRect(entry, "textureRect");
-            const Size spriteSize = plistSize(entry, "spriteSize");
-            rect = Rect{texRect.x, texRect.y, spriteSize.width, spriteSize.height};
-            offset = plistPoint(entry, "spriteOffset");
-            source = plistSize(entry, "spriteSourceSize");
-            rotated = plistBool(entry, "textureRotated");
+            const eng::Rect texRect = braceRect(entry["textureRect"]);
+            const eng::Size spriteSize = braceSize(entry["spriteSize"]);
+            rect = eng::Rect(texRect.origin, spriteSize);
+            offset = bracePoint(entry["spriteOffset"]);
+            source = braceSize(entry["spriteSourceSize"]);
+            rotated = entry["textureRotated"].asBool();
         }
         if (regions.count(name)) continue;
         SubTexture region;

@@ -5,8 +5,8 @@
 
 #include "Libs/QELAnimation/display/SubTexture.h"
 
-namespace pugi {
-class xml_node;
+namespace eng {
+class PlistValue;
 }
 
 namespace qel {
@@ -14,12 +14,12 @@ namespace qel {
 class TextureRegionMng {
   public:
     std::map<std::string, SubTexture> regions;
-    Size textureSize;  // pixels of the atlas image; 0 x 0 until a list or the texture gives it
+    eng::Size textureSize;  // pixels of the atlas image; 0 x 0 until a list or the texture gives it
 
     // A missing or broken list gives no regions and still counts as read.
     bool readTextureConfig(const std::string& plistPath);
-    // Reads the top-level dictionary of a property list document.
-    bool readTextureConfig(const pugi::xml_node& plistDict);
+    // Reads a loaded property list.
+    bool readTextureConfig(const eng::PlistValue& plist);
     void updateAreaDraw(const std::map<std::string, SubTexture>& entries);
     SubTexture getTextureRegion(const std::string& name) const;
     const SubTexture* findRegion(const std::string& name) const;

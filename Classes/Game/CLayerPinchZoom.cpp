@@ -1,0 +1,255 @@
+#include "Game/CLayerPinchZoom.h"
+
+#include <cstdlib>
+
+#include "engine/action/Ease.h"
+#include "engine/action/MoveBy.h"
+#include "engine/base/Log.h"
+#include "engine/touch/Touch.h"
+#include "engine/touch/TouchSet.h"
+
+float totalTimeFindMax = 0.1f;
+float MOVE_TIME = 0.8f;
+float VELOCITY_LIMIT = 10.0f;
+
+namespace {
+
+// A velocity component counts as moving while its whole units exceed the limit.
+bool fast(float v) {
+    return std::abs(static_cast<int>(v)) > VELOCITY_LIMIT;
+}
+
+}  // namespace
+
+CLayerPinchZoom::~CLayerPinchZoom() {
+    for (eng::Touch* touch : touches_) touch->release();
+}
+
+bool CLayerPinchZoom::init() {
+    if (!eng::Layer::init()) return false;
+    eng::Node::setAnchorPoint(eng::Point(0, 0));
+    eng::Node::setPosition(eng::Point(0, 0));
+    touches_.reserve(10);
+    sampling_ = false;
+    maxZoom_ = 1.2f;
+    minZoom_ = 0.8f;
+    return true;
+}
+
+void CLayerPinchZoom::onEnter() {
+    eng::Layer::onEnter();
+    scheduleUpdateWithPriority(0);
+}
+
+void CLayerPinchZoom::onExit() {
+    unscheduleAllSelectors();
+    unscheduleUpdate();
+    eng::Layer::onExit();
+}
+
+void CLayerPinchZoom::settouches(const std::vector<eng::Touch*>& touches) {
+    for (eng::Touch* touch : touches) touch->retain();
+    for (eng::Touch* touch : touches_) touch->release();
+    touches_ = touches;
+}
+
+void CLayerPinchZoom::setPanBound(float x, float y, float w, float h) {
+    panBound_ = eng::Rect(x, y, w, h);
+    showBound_ = eng::Rect(0, 0, w, h);
+}
+
+void CLayerPinchZoom::setShowBound(float x, float y, float w, float h) {
+    showBound_ = eng::Rect(x, y, w, h);
+}
+
+void CLayerPinchZoom::setViewBound(float x, float y, float w, float h) {
+    viewBound_ = eng::Rect(x, y, w, h);
+}
+
+void CLayerPinchZoom::setValidPos(float x, float y, float w, float h) {
+    const eng::Rect& P = panBound_;
+    const eng::Rect& V = viewBound_;
+    if (w > V.size.width) {
+        const float s = P.size.width > 0 ? w / P.size.width : 0;
+        const float lower = V.getMaxX() - P.getMinX() * s - w;
+        const float upper = V.getMinX() - P.getMinX() * s;
+        if (x < lower) x = lower;
+        if (x > upper) x = upper;
+    } else {
+        const float s = P.size.width > 0 ? w / P.size.width : 0;
+        x = V.getMidX() - P.getMidX() * s;
+    }
+    if (h > V.size.height) {
+        const float s = P.size.height > 0 ? h / P.size.height : 0;
+        const float lower = V.getMaxY() - P.getMinY() * s - h;
+        const float upper = V.getMinY() - P.getMinY() * s;
+        if (y < lower) y = lower;
+        if (y > upper) y = upper;
+    } else {
+        const float s = P.size.height > 0 ? h / P.size.height : 0;
+        y = V.getMidY() - P.getMidY() * s;
+    }
+    showBound_ = eng::Rect(x, y, w, h);
+    updatePinchZoom();
+}
+
+void CLayerPinchZoom::moveLayer(float dx, float dy) {
+    setValidPos(showBound_.origin.x + dx, showBound_.origin.y + dy, showBound_.size.width,
+                showBound_.size.height);
+}
+
+void CLayerPinchZoom::zoomLayer(float cx, float cy, float r) {
+    const eng::Rect& S = pinchStartShowBound_;
+    const float w = S.size.width * r, h = S.size.height * r;
+    if (!(panBound_.size.width > 0)) return;
+    const float scale = w / panBound_.size.width;
+    if (scale > maxZoom_ || scale < minZoom_ || viewBound_.size.width > w || viewBound_.size.height > h)
+        return;
+    setValidPos((S.origin.x - cx) * r + cx, (S.origin.y - cy) * r + cy, w, h);
+}
+
+void CLayerPinchZoom::updatePinchZoom() {
+    if (panBound_.size.width > 0) eng::Node::setScale(showBound_.size.width / panBound_.size.width);
+    eng::Node::setPosition(showBound_.origin);
+    const eng::Point a = screenToLocation(eng::Point(viewBound_.getMinX(), viewBound_.getMinY()));
+    const eng::Point b = screenToLocation(eng::Point(viewBound_.getMaxX(), viewBound_.getMaxY()));
+    viewArea_ = eng::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+}
+
+void CLayerPinchZoom::setPosition(const eng::Point& p) {
+    setValidPos(p.x, p.y, showBound_.size.width, showBound_.size.height);
+}
+
+void CLayerPinchZoom::setScale(float s) {
+    eng::Node::setScale(s);
+    showBound_ = eng::Rect(showBound_.origin.x, showBound_.origin.y, panBound_.size.width * s,
+                           panBound_.size.height * s);
+}
+
+eng::Point CLayerPinchZoom::screenToLocation(const eng::Point& p) const {
+    const eng::Point& pos = getPosition();
+    const float sx = getScaleX(), sy = getScaleY();
+    return eng::Point(sx != 0 ? (p.x - pos.x) / sx : 0, sy != 0 ? (p.y - pos.y) / sy : 0);
+}
+
+eng::Point CLayerPinchZoom::locationToScreen(const eng::Point& q) const {
+    const eng::Point& pos = getPosition();
+    return eng::Point(q.x * getScaleX() + pos.x, q.y * getScaleY() + pos.y);
+}
+
+void CLayerPinchZoom::moveViewBy(const eng::Point& delta, float duration, bool ease) {
+    stopAllActions();
+    eng::ActionInterval* move = eng::MoveBy::create(duration, -delta);
+    runAction(ease ? eng::Ease::easeOut(move, 2.5f) : move);
+}
+
+void CLayerPinchZoom::moveViewPointTo(const eng::Point& location, const eng::Point& screenPoint,
+                                      float duration) {
+    moveViewBy(locationToScreen(location) - screenPoint, duration, true);
+}
+
+void CLayerPinchZoom::update(float dt) {
+    if (sampling_) {
+        addTimeCount(dt);
+        return;
+    }
+    if (!fast(velocity_.x) && !fast(velocity_.y)) return;
+    velocity_ += acceleration_ * dt;
+    moveLayer(velocity_.x * dt, velocity_.y * dt);
+    const eng::Point step = acceleration_ * dt;
+    if (!fast(velocity_.x) || std::abs(static_cast<int>(velocity_.x)) <= std::abs(static_cast<int>(step.x))) {
+        velocity_.x = 0;
+    }
+    if (!fast(velocity_.y) || std::abs(static_cast<int>(velocity_.y)) <= std::abs(static_cast<int>(step.y))) {
+        velocity_.y = 0;
+    }
+}
+
+void CLayerPinchZoom::readyFindVelocity() {
+    sampling_ = true;
+    samplePosition_ = showBound_.origin;
+    sampleTime_ = 0;
+}
+
+void CLayerPinchZoom::addTimeCount(float dt) {
+    sampleTime_ += dt;
+    while (sampleTime_ >= totalTimeFindMax) {
+        const eng::Point p = showBound_.origin;
+        velocity_ = (p - samplePosition_) / sampleTime_;
+        acceleration_ = -velocity_ / MOVE_TIME;
+        samplePosition_ = p;
+        sampleTime_ -= totalTimeFindMax;
+    }
+}
+
+void CLayerPinchZoom::xuLyThaoTac() {
+    const eng::Point a = touches_[0]->getLocation();
+    const eng::Point b = touches_[1]->getLocation();
+    const float d = a.distance(b);
+    if (gestureState_ == 2) {
+        if (pinchStartDistance_ > 0) zoomLayer((a.x + b.x) / 2, (a.y + b.y) / 2, d / pinchStartDistance_);
+        return;
+    }
+    pinchStartDistance_ = d;
+    gestureState_ = 2;
+    pinchStartShowBound_ = showBound_;
+}
+
+void CLayerPinchZoom::ccTouchesBegan(eng::TouchSet* touches, eng::Event*) {
+    stopAllActions();
+    velocity_ = eng::Point();
+    gestureState_ = 1;
+    for (eng::Touch* touch : *touches) {
+        if (touches_.size() >= 10) break;
+        touch->retain();
+        touches_.push_back(touch);
+    }
+    if (touches_.size() > 1) {
+        sampling_ = false;
+        velocity_ = eng::Point();
+        xuLyThaoTac();
+    } else if (!touches_.empty()) {
+        readyFindVelocity();
+        lastTouchPoint_ = touches_[0]->getLocation();
+        eng::log("ccOnTouchesBegan %f %f", lastTouchPoint_.x, lastTouchPoint_.y);
+    }
+}
+
+void CLayerPinchZoom::ccTouchesMoved(eng::TouchSet*, eng::Event*) {
+    if (touches_.size() > 1) {
+        xuLyThaoTac();
+    } else if (gestureState_ == 2) {
+        velocity_ = eng::Point();
+        gestureState_ = 1;
+        readyFindVelocity();
+        if (!touches_.empty()) lastTouchPoint_ = touches_[0]->getLocation();
+    } else if (!touches_.empty()) {
+        const eng::Point p = touches_[0]->getLocation();
+        const eng::Point delta = p - lastTouchPoint_;
+        moveLayer(delta.x, delta.y);
+        lastTouchPoint_ = p;
+        eng::log("ccOnTouchesMove1 %f %f", delta.x, delta.y);
+        eng::log("ccOnTouchesMove2 %f %f", p.x, p.y);
+    }
+}
+
+void CLayerPinchZoom::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
+    sampling_ = false;
+    removeTouches(touches);
+}
+
+void CLayerPinchZoom::ccTouchesCancelled(eng::TouchSet* touches, eng::Event*) {
+    removeTouches(touches);
+}
+
+void CLayerPinchZoom::removeTouches(eng::TouchSet* touches) {
+    for (eng::Touch* touch : *touches) {
+        for (auto it = touches_.begin(); it != touches_.end(); ++it) {
+            if (*it == touch) {
+                touches_.erase(it);
+                touch->release();
+                break;
+            }
+        }
+    }
+}
