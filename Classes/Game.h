@@ -61,7 +61,7 @@ public:
     void doneLoadContentGame();
 
     // --- Clock and loops ---
-    int getCurrentTime() const { return currentTime; }
+    long long getCurrentTime() const { return currentTime; }
     void updateTime(float dt);
     void updateGameBySecond();
     void startReconnect();
@@ -130,7 +130,7 @@ public:
     int loadedPartCount = 0;
     int loadStep = 0;
     // Server seconds since 1970; advanced by one per accumulated second of frame time.
-    int currentTime = 0;
+    long long currentTime = 0;
     bool graphicsReady = false;
     float reconnectTimer = 0.0f;
     bool reconnectArmed = false;

@@ -1,0 +1,44 @@
+#include "Network/QelClient.h"
+
+#include "Game.h"
+#include "Network/packet/SendGeneral.h"
+#include "engine/base/Log.h"
+
+std::atomic<long long> QelClient::lastSendTime{0};
+
+namespace {
+long long sessionClock() { return game ? game->getCurrentTime() : 0; }
+}  // namespace
+
+QelClient::QelClient() : SocketClient("QelClient") {
+    lastSendTime = 0;
+    scheduleDispatch();
+    initThread();
+}
+
+// Runs once the scheduler has let go (the dispatch was unscheduled) and the last owner released it.
+QelClient::~QelClient() { stopThread(); }
+
+void QelClient::destroy() {
+    unscheduleDispatch();
+    stop = true;
+    destroyed = true;
+    notifyReader();
+}
+
+void QelClient::logConnect(const char* host, int) const { eng::log("************************* SERVER IP: %s", host); }
+
+void QelClient::beforeSend(CPacket* packet) {}
+
+void QelClient::afterSend(CPacket*) { lastSendTime = sessionClock(); }
+
+void QelClient::beforeDispatch() {
+    if (!game || game->inBackground) return;
+    const long long now = sessionClock();
+    if (now - lastSendTime <= kKeepAliveSeconds) return;
+    lastSendTime = now;
+    SendGeneral keepAlive;
+    keepAlive.setCommandId(50);
+    keepAlive.putData();
+    send(&keepAlive);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The client side of the connection to the game server. It also keeps the connection alive: when more
+// than 60 s of session clock have passed since the last send and the app is in the foreground, a
+// keep-alive (command 50) goes out.
+#include <atomic>
+
+#include "Network/SocketClient.h"
+
+class QelClient : public SocketClient {
+public:
+    static constexpr long long kKeepAliveSeconds = 60;
+
+    QelClient();
+    ~QelClient() override;
+
+    // Retires the client: no more dispatch, and the reader thread ends once its read returns.
+    void destroy();
+    bool isDestroyed() const { return destroyed; }
+
+    // Session-clock time of the last send, shared by every game client.
+    static long long getLastSendTime() { return lastSendTime; }
+
+protected:
+    void logConnect(const char* host, int port) const override;
+    void beforeSend(CPacket* packet) override;
+    void afterSend(CPacket* packet) override;
+    bool discardsReads() const override { return destroyed; }
+    void beforeDispatch() override;
+    bool readerShouldEnd() const override { return stop || destroyed; }
+
+private:
+    std::atomic<bool> destroyed{false};
+    static std::atomic<long long> lastSendTime;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Where the socket clients live. Every sender reaches the current game client through
+// SocketClientMgr::shared()->getQelClient(). An account switch retires the game client and makes a new
+// one; retired clients stay in the list until the manager goes, so their reader threads never see
+// freed memory.
+#include <vector>
+
+class ChatClient;
+class QelClient;
+
+class SocketClientMgr {
+public:
+    static SocketClientMgr* shared();
+    static void destroyInstance();
+
+    QelClient* getQelClient();
+    void destroyQelClient();
+    ChatClient* getChatClient();
+    void destroyChatClient();
+
+    // Every game client made, in creation order; all but the last are retired after a switch.
+    const std::vector<QelClient*>& getQelClients() const { return gameClients; }
+
+private:
+    SocketClientMgr() = default;
+    ~SocketClientMgr();
+
+    ChatClient* chatClient = nullptr;
+    std::vector<QelClient*> gameClients;
+    int generation = 0;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The stand-in game server: a FrameServer with the default session scenario. It answers the handshake,
+// the login (a new player gets an id and a sign pushed with 1004; a returning player is let in, or told
+// with 1012 that the sign is wrong), the player information with the server time, the device report
+// and the keep-alive; tests push the session error messages. Feature work adds its commands with on().
+#include <map>
+#include <string>
+
+#include "server/standin/FrameServer.h"
+
+namespace standin {
+
+struct PlayerRecord {
+    int userId = 0;
+    std::string sign;
+    int gold = 500;
+    int ruby = 20;
+    int exp = 0;
+    int level = 1;
+    std::string farmName = "Stand-in farm";
+};
+
+struct GameScenario {
+    // Server time of the player information; 0 means the machine's clock.
+    long long serverTime = 0;
+    int latestVersion = 0;
+    std::string updateLink = "https://example.invalid/update";
+    // Error code of the 1012 push sent for a login whose sign does not match.
+    int invalidSignCode = 1;
+};
+
+class GameServerStandin : public FrameServer {
+public:
+    static constexpr int kSignedInElsewhere = 82;
+
+    explicit GameServerStandin(GameScenario scenario = {});
+
+    GameScenario& scenario() { return config; }
+    // A player the server already knows (a returning player).
+    void addPlayer(const PlayerRecord& player);
+    PlayerRecord player(int userId) const;
+    // The session messages of the server side.
+    void pushError(int errorCode, int failedCommand, int connection = kLatest);
+    void pushSignedInElsewhere(int errorCode = kSignedInElsewhere, int connection = kLatest);
+    void pushInvalidSign(int errorCode, int connection = kLatest);
+    void pushNewIdentity(int command, int errorCode, const std::string& userId, const std::string& sign,
+                         int connection = kLatest);
+
+    // The body of a 1001 reply for a player, as the server writes it.
+    static Bytes playerInfoBody(const PlayerRecord& p, long long serverTime, int latestVersion,
+                                const std::string& updateLink);
+
+private:
+    void onLogin(const Request& r);
+    void onPlayerInfo(const Request& r);
+
+    GameScenario config;
+    mutable std::mutex playersMutex;
+    std::map<int, PlayerRecord> players;
+    std::map<int, int> userByConnection;
+    int nextUserId = 100001;
+};
+
+}  // namespace standin

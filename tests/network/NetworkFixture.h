@@ -1,0 +1,90 @@
+#pragma once
+// Loopback fixtures: a fresh engine per test, the stand-in servers on ephemeral ports, and bounded
+// waits for the reader threads and the servers.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Network/ClientListener.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/CPacket.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/director/Engine.h"
+
+namespace nettest {
+
+using Bytes = std::vector<unsigned char>;
+
+// Waits for another thread to make the condition true; fails after the time limit.
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+inline eng::Director* director() { return eng::Director::getInstance(); }
+
+// Steps frames until the condition holds, giving the network a moment between frames.
+inline bool stepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        director()->step(0.025f);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return done();
+}
+
+struct Received {
+    int command;
+    int controller;
+    Bytes payload;
+};
+
+// Records every socket event, in order.
+class RecordingListener : public ClientListener {
+public:
+    void onFinishConnect(bool ok) override { connects.push_back(ok); }
+    void onDisconnected() override { ++disconnects; }
+    void onReceived(CPacket* p) override {
+        received.push_back({p->getCommandId(), p->getControllerId(), Bytes(p->getData(), p->getData() + p->getCapacity())});
+        if (onPacket) onPacket(p);
+    }
+    std::vector<bool> connects;
+    int disconnects = 0;
+    std::vector<Received> received;
+    std::function<void(CPacket*)> onPacket;
+};
+
+class QuietLog {
+public:
+    QuietLog() {
+        eng::setLogSink([this](eng::LogLevel, const std::string&, const std::string& l) { lines.push_back(l); });
+    }
+    ~QuietLog() { eng::setLogSink(nullptr); }
+    bool has(const std::string& text) const {
+        for (const auto& l : lines)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override { eng::Engine::reset(); }
+    void TearDown() override {
+        SocketClientMgr::destroyInstance();
+        eng::Engine::reset();
+    }
+};
+
+}  // namespace nettest

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "NetworkFixture.h"
+#include "Network/ChatClient.h"
+#include "Network/DefaultSocket.h"
+#include "Network/QelClient.h"
+#include "Network/packet/SendGeneral.h"
+#include "server/standin/FrameServer.h"
+
+namespace {
+
+using namespace nettest;
+using standin::FrameServer;
+using standin::Reply;
+using standin::SendOptions;
+
+standin::Bytes serverFrame(int command, int error, standin::Bytes body, bool compressed = false) {
+    return standin::encodeServerFrame(1, command, error, body, compressed);
+}
+
+class SocketClientTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(server.start());
+        client = SocketClientMgr::shared()->getQelClient();
+        client->setListener(&listener);
+        client->connect("127.0.0.1", server.port());
+        ASSERT_TRUE(server.waitForConnections(1));
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        server.stop();
+    }
+    FrameServer server;
+    RecordingListener listener;
+    QelClient* client = nullptr;
+};
+
+TEST(SocketCutter, FramesAcrossAndWithinReads) {
+    const Bytes a = {0x90, 0x00, 0x04, 0x01, 0x00, 0x01, 0x00};
+    const Bytes b = {0x90, 0x00, 0x05, 0x01, 0x03, 0xE9, 0x00, 0x07};
+    sPackage stream;
+    std::vector<sPackage> frames;
+    Bytes both = a;
+    both.insert(both.end(), b.begin(), b.end());
+    stream.append(reinterpret_cast<const char*>(both.data()), static_cast<int>(both.size()));
+    ASSERT_TRUE(SocketClient::cutFrames(stream, frames));
+    ASSERT_EQ(frames.size(), 2u);  // both frames of one read
+    EXPECT_EQ(Bytes(frames[1].data(), frames[1].data() + frames[1].size()), b);
+    EXPECT_EQ(stream.size(), 0);
+
+    frames.clear();
+    const size_t cuts[] = {2, 5, b.size()};
+    size_t from = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        stream.append(reinterpret_cast<const char*>(b.data() + from), static_cast<int>(cuts[i] - from));
+        from = cuts[i];
+        ASSERT_TRUE(SocketClient::cutFrames(stream, frames));
+        EXPECT_EQ(frames.size(), i == 2 ? 1u : 0u) << "after read " << i + 1;
+    }
+
+    stream.clear();
+    frames.clear();
+    const Bytes huge = {0x98, 0x7F, 0xFF, 0xFF, 0xFF, 0x00};
+    stream.append(reinterpret_cast<const char*>(huge.data()), static_cast<int>(huge.size()));
+    EXPECT_FALSE(SocketClient::cutFrames(stream, frames));
+    EXPECT_TRUE(frames.empty());
+}
+
+TEST_F(SocketClientTest, TwoFramesInOneWriteArriveOnePerTickInOrder) {
+    standin::Bytes both = serverFrame(1001, 0, {1});
+    standin::Bytes second = serverFrame(2001, 0, {2});
+    both.insert(both.end(), second.begin(), second.end());
+    server.sendRaw(both);
+    ASSERT_TRUE(waitUntil([&] { return client->inboundSize() == 2; }));
+    director()->step(0.025f);
+    ASSERT_EQ(listener.received.size(), 1u);
+    EXPECT_EQ(listener.received[0].command, 1001);
+    director()->step(0.025f);
+    ASSERT_EQ(listener.received.size(), 2u);
+    EXPECT_EQ(listener.received[1].command, 2001);
+    EXPECT_EQ(listener.received[1].payload, (Bytes{0x01, 0x07, 0xD1, 0x00, 0x02}));
+}
+
+TEST_F(SocketClientTest, OneFrameOverThreeWritesIsDeliveredWhole) {
+    const standin::Bytes frame = serverFrame(3001, 0, {9, 8, 7, 6});
+    SendOptions split;
+    split.splitAt = {2, 5};
+    server.sendRaw(frame, split);
+    server.push({50, 0, {}}, {});  // queued behind the pieces
+    ASSERT_TRUE(stepUntil([&] { return listener.received.size() == 2; }));
+    EXPECT_EQ(listener.received[0].command, 3001);
+    EXPECT_EQ(listener.received[0].payload, (Bytes{0x01, 0x0B, 0xB9, 0x00, 9, 8, 7, 6}));
+    EXPECT_EQ(listener.received[1].command, 50);
+}
+
+TEST_F(SocketClientTest, TenFramesOnTenTicks) {
+    for (int i = 0; i < 10; ++i) server.push({static_cast<int>(5000 + i), 0, {static_cast<uint8_t>(i)}});
+    ASSERT_TRUE(waitUntil([&] { return client->inboundSize() == 10; }));
+    for (int i = 0; i < 10; ++i) {
+        director()->step(0.025f);
+        ASSERT_EQ(listener.received.size(), static_cast<size_t>(i + 1));
+        EXPECT_EQ(listener.received[i].command, 5000 + i);
+    }
+}
+
+TEST_F(SocketClientTest, CompressedFrameIsInflated) {
+    standin::Bytes body(20000, 'k');
+    SendOptions zipped;
+    zipped.compressed = true;
+    server.push({9003, 0, body}, zipped);
+    ASSERT_TRUE(stepUntil([&] { return !listener.received.empty(); }));
+    EXPECT_EQ(listener.received[0].command, 9003);
+    EXPECT_EQ(listener.received[0].payload.size(), 4 + body.size());
+    EXPECT_EQ(listener.received[0].payload.back(), 'k');
+}
+
+TEST_F(SocketClientTest, RequestsReachTheServerByteForByte) {
+    SendGeneral keepAlive;
+    keepAlive.setCommandId(50);
+    keepAlive.putData();
+    client->send(&keepAlive);
+    ASSERT_TRUE(server.waitForCommand(50));
+    EXPECT_EQ(server.requests()[0].frame,
+              (standin::Bytes{0x90, 0x00, 0x07, 0x01, 0x00, 0x32, 0x00, 0x00, 0x00, 0x6F}));
+}
+
+TEST_F(SocketClientTest, ServerCloseIsReportedOnceOnTheMainThread) {
+    server.closeConnection();
+    ASSERT_TRUE(waitUntil([&] { return !client->isConnected(); }));
+    EXPECT_EQ(listener.disconnects, 0);  // nothing is reported off the main thread
+    director()->step(0.025f);
+    EXPECT_EQ(listener.disconnects, 1);
+    for (int i = 0; i < 5; ++i) director()->step(0.025f);
+    EXPECT_EQ(listener.disconnects, 1);
+
+    SendGeneral late;
+    late.setCommandId(50);
+    late.putData();
+    client->send(&late);  // queued, not written, while disconnected
+    EXPECT_EQ(client->outboundSize(), 1u);
+
+    ASSERT_TRUE(client->reconnect());
+    EXPECT_EQ(client->outboundSize(), 0u);
+    ASSERT_TRUE(server.waitForConnections(2));
+    EXPECT_TRUE(client->isConnected());
+    server.push({1, 0, {}});
+    ASSERT_TRUE(stepUntil([&] { return !listener.received.empty(); }));
+    EXPECT_EQ(listener.disconnects, 1);
+    EXPECT_EQ(listener.connects, (std::vector<bool>{true, true}));
+}
+
+TEST_F(SocketClientTest, ImpossibleFrameLengthBreaksTheConnection) {
+    QuietLog log;
+    server.sendRaw({0x98, 0x40, 0x00, 0x00, 0x00, 0x01});
+    ASSERT_TRUE(stepUntil([&] { return listener.disconnects == 1; }));
+    EXPECT_TRUE(listener.received.empty());
+    EXPECT_FALSE(client->isConnected());
+}
+
+TEST_F(SocketClientTest, GarbageAndShortFramesAreDroppedNotDelivered) {
+    QuietLog log;
+    server.sendRaw({0x90, 0x00, 0x02, 0x01, 0x00});          // payload shorter than a reply header
+    server.sendRaw({0xB0, 0x00, 0x04, 'j', 'u', 'n', 'k'});  // not a zlib stream
+    server.push({7001, 0, {}});
+    ASSERT_TRUE(stepUntil([&] { return !listener.received.empty(); }));
+    director()->step(0.025f);
+    ASSERT_EQ(listener.received.size(), 1u);
+    EXPECT_EQ(listener.received[0].command, 7001);
+    EXPECT_EQ(listener.disconnects, 0);
+}
+
+TEST_F(SocketClientTest, ReconnectWithoutAnAddressDoesNothing) {
+    QelClient* fresh = new QelClient();
+    EXPECT_FALSE(fresh->isDoConnection());
+    EXPECT_FALSE(fresh->reconnect());
+    fresh->destroy();
+    fresh->release();
+}
+
+TEST(DefaultSocketTest, RefusedAndUnresolvableHostsFailWithTheirLogLines) {
+    QuietLog log;
+    FrameServer closed;
+    ASSERT_TRUE(closed.start());
+    const int port = closed.port();
+    closed.stop();  // nothing listens there now
+    DefaultSocket refused;
+    EXPECT_FALSE(refused.connectSocket("127.0.0.1", port));
+    EXPECT_TRUE(log.has("Unable to connect to server "));
+    DefaultSocket unknown;
+    EXPECT_FALSE(unknown.connectSocket("no-such-host.invalid", 80));
+    EXPECT_TRUE(log.has("Unable to init socket"));
+}
+
+TEST(DefaultSocketTest, LiteralAddressesConnect) {
+    FrameServer server;
+    ASSERT_TRUE(server.start());
+    DefaultSocket s;
+    EXPECT_TRUE(s.connectSocket("127.0.0.1", server.port()));
+    EXPECT_TRUE(server.waitForConnections(1));
+    s.closeSocket();
+    std::vector<char> buf;
+    EXPECT_LE(s.readData(buf, 5000), 0);
+    server.stop();
+}
+
+}  // namespace
