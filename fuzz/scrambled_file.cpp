@@ -15,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 0) std::fwrite(data, 1, size, f);
     std::fclose(f);
     std::string out;
-    if (Utility::getEncrypteTextFileData(out, path.c_str()) && out.size() + 2 > size) __builtin_trap();
+    bool read = Utility::getEncrypteTextFileData(out, path.c_str());
+    std::remove(path.c_str());
+    if (read && out.size() + 2 > size) __builtin_trap();
     return 0;
 }

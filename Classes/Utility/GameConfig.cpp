@@ -1,0 +1,95 @@
+#include "Utility/GameConfig.h"
+
+#include <cstdlib>
+
+#include "Utility/ACSVParser.h"
+#include "Utility/ConfigBuild.h"
+#include "Utility/DataUtility.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "host/PhoneUtility.h"
+
+GameConfig* GameConfig::instance = nullptr;
+
+namespace {
+const char* const kDoubleRuby = "ruby_setting_double";
+const char* const kReloadAvatar = "need_reload_avarta";
+}  // namespace
+
+GameConfig* GameConfig::shared() {
+    if (!instance) {
+        instance = new GameConfig();
+        instance->loadData();
+        instance->autoDestroy();
+    }
+    return instance;
+}
+
+void GameConfig::destroy() {
+    delete instance;
+    instance = nullptr;
+}
+
+void GameConfig::loadData() {
+    acsvparser::ACSVParser parser;
+    parser.SetHeaderRow(0);
+    parser.SetTypeRow(1);
+    std::string path = eng::FileUtils::getInstance().fullPathForFilename("config.csv");
+    bool parsed = parser.ParseFile(path, acsvparser::ACSVParser::ENCODING_ANSI, true);
+    ENG_ASSERT(parsed, "Khong load duoc screen config");
+    if (parsed) {
+        auto cell = [&parser](const char* name) { return parser.GetContentForHeaderAt(name, 0); };
+        serverIp = cell("serverIp").GetString();
+        serverPort = cell("serverPort").GetInt();
+        chatIp = cell("chatIp").GetString();
+        chatPort = cell("chatPort").GetInt();
+        clientVersion = cell("clientVersion").GetInt();
+        storeType = cell("storeType").GetInt();
+        encryptImage = cell("encryptImage").GetInt() > 0;
+        encryptCommon = cell("encryptCommon").GetInt() > 0;
+        linkRequest = cell("linkRequest").GetString();
+        subProId = cell("subProId").GetInt();
+        refCode = cell("refCode").GetString();
+    }
+    updateRefCodeFromJNI();
+}
+
+void GameConfig::updateRefCodeFromJNI() {
+    if (storeType == 0) {
+        storeType = std::atoi(host::PhoneUtility::getQuentaRefCode().c_str());
+        eng::log("updated storetype %i", storeType);
+    } else if (storeType == 5 && std::atoi(refCode.c_str()) == 0) {
+        refCode = host::PhoneUtility::getQuentaRefCode();
+    }
+}
+
+void GameConfig::setIpServerAndPot(const std::string& ip, int port) {
+    serverIp = ip;
+    serverPort = port;
+}
+
+void GameConfig::setIpServerAndPortChat(const std::string& ip, int port) {
+    chatIp = ip;
+    chatPort = port;
+}
+
+void GameConfig::setSourceType(int type) {
+    eng::log("######### setSourceType %d", type);
+    storeType = type;
+}
+
+void GameConfig::setConfigDoubleRuby(bool value) {
+    DataUtility::sharedUserDefault()->setBoolForKey(kDoubleRuby, value);
+    DataUtility::sharedUserDefault()->flush();
+}
+
+bool GameConfig::getValueConfigDoubleRuby() { return DataUtility::sharedUserDefault()->getBoolForKey(kDoubleRuby, false); }
+
+void GameConfig::saveNeedReloadAvatarToCache(bool value) {
+    DataUtility::sharedUserDefault()->setBoolForKey(kReloadAvatar, value);
+    DataUtility::sharedUserDefault()->flush();
+}
+
+bool GameConfig::isNeedReloadAvatar() { return DataUtility::sharedUserDefault()->getBoolForKey(kReloadAvatar, false); }
+
+bool GameConfig::isReleaseGame() const { return ConfigBuild::MODE_GAME_DEBUG == 0; }
