@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto font = eng::BitmapFont::parse(reinterpret_cast<const char*>(data), size, "fuzz/font.fnt");
     if (font) {
         std::string text(reinterpret_cast<const char*>(data), size < 64 ? size : 64);
-        eng::TextLayout::layout(*font, eng::utf8ToUtf32(text), 40, eng::TextAlignment::Center);
+        eng::TextLayout::layout(*font, eng::utf8ToUtf32(text), 40, eng::TextHAlignment::Center);
     }
     return 0;
 }

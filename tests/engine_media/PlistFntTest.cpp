@@ -173,7 +173,7 @@ struct LayoutCase {
     const char* name;
     const char* text;
     float width;
-    eng::TextAlignment align;
+    eng::TextHAlignment align;
     std::vector<std::pair<float, int>> positions;  // (x, line) per placed glyph
     std::vector<float> lineWidths;
     float layoutWidth;
@@ -181,7 +181,7 @@ struct LayoutCase {
 
 TEST(TextLayout, PlacesGlyphsWrapsAndAligns) {
     auto f = font();
-    using A = eng::TextAlignment;
+    using A = eng::TextHAlignment;
     const LayoutCase cases[] = {
         {"kerning", "AV", -1, A::Left, {{0, 0}, {8, 0}}, {18}, 18},
         {"missing glyphs skipped", "AZi", -1, A::Left, {{0, 0}, {10, 0}}, {14}, 14},

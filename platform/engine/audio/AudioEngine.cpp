@@ -1,10 +1,9 @@
 #include "engine/audio/AudioEngine.h"
 
-#include <sys/stat.h>
-
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 
 namespace eng {
 namespace {
@@ -37,9 +36,7 @@ void AudioEngine::record(const char* operation, const char* path, double value) 
 
 void AudioEngine::checkFile(const char* path) {
     if (!path || !*path) return;
-    std::string full = resolvePath(path);
-    struct stat st {};
-    if (stat(full.c_str(), &st) != 0 && reportedMissing_.insert(path).second) {
+    if (!FileUtils::getInstance().isFileExist(path) && reportedMissing_.insert(path).second) {
         logLevel(LogLevel::Warn, "audio", "sound file not found: %s", path);
     }
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* kTag = "gl";
 thread_local GLContext* currentContext = nullptr;
+unsigned lastGeneration = 0;
 
 EGLDisplay openDisplay() {
     auto getPlatformDisplay =
@@ -32,6 +33,7 @@ std::unique_ptr<GLContext> GLContext::create(int width, int height) {
     ctx->display_ = display;
     ctx->width_ = width;
     ctx->height_ = height;
+    ctx->generation_ = ++lastGeneration;
     const EGLint configAttrs[] = {EGL_SURFACE_TYPE,
                                   EGL_PBUFFER_BIT,
                                   EGL_RENDERABLE_TYPE,
@@ -84,6 +86,10 @@ bool GLContext::makeCurrent() {
 
 GLContext* GLContext::current() {
     return currentContext;
+}
+
+unsigned GLContext::currentGeneration() {
+    return currentContext ? currentContext->generation_ : 0;
 }
 
 }  // namespace eng

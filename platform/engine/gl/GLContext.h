@@ -18,6 +18,10 @@ class GLContext {
     int height() const { return height_; }
     // The context current on this thread, if any was made current through this class.
     static GLContext* current();
+    // Every context gets a new number, so GL objects made in an earlier context are known stale;
+    // 0 when no context is current.
+    unsigned generation() const { return generation_; }
+    static unsigned currentGeneration();
 
   private:
     GLContext() = default;
@@ -26,6 +30,7 @@ class GLContext {
     void* surface_ = nullptr;
     void* context_ = nullptr;
     int width_ = 0, height_ = 0;
+    unsigned generation_ = 0;
 };
 
 }  // namespace eng

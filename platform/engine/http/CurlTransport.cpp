@@ -38,6 +38,7 @@ size_t onData(char* data, size_t size, size_t count, void* user) {
 // Enforces the read time-out: the longest wait for the next bytes once the connection is up.
 int onProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
     auto* p = static_cast<Progress*>(user);
+    if (p->exchange->cancelled && p->exchange->cancelled->load()) return 1;
     curl_off_t connectTime = 0;
     curl_easy_getinfo(p->curl, CURLINFO_CONNECT_TIME_T, &connectTime);
     Clock::time_point now = Clock::now();
@@ -96,6 +97,10 @@ void CurlTransport::perform(Exchange& ex) {
     if (!isAllowedScheme(ex.url)) {
         ex.error = "only http and https URLs are fetched";
         logLevel(LogLevel::Error, "http", "refused %s: %s", ex.url.c_str(), ex.error.c_str());
+        return;
+    }
+    if (ex.cancelled && ex.cancelled->load()) {
+        ex.error = "cancelled";
         return;
     }
     CURL* curl = curl_easy_init();

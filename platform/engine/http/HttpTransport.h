@@ -1,6 +1,7 @@
 #pragma once
 // What performs one HTTP exchange for the client's worker thread: libcurl in the game, a scripted
 // fake in tests. It runs off the main thread and touches nothing but its arguments.
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ class HttpTransport {
         long connectTimeoutMs = 0;
         long readTimeoutMs = 0;
         size_t maxBytes = 0;
+        // Set when the client shuts down; a transport gives up as soon as it sees it.
+        const std::atomic<bool>* cancelled = nullptr;
         // Out.
         bool completed = false;  // the transfer finished (any status)
         long status = 0;

@@ -90,7 +90,7 @@ class LineBuilder {
 }  // namespace
 
 TextLayoutResult TextLayout::layout(const FontMetrics& font, const std::u32string& text, float maxWidth,
-                                    TextAlignment alignment) {
+                                    TextHAlignment alignment) {
     LineBuilder builder(font, maxWidth);
     std::u32string run;
     bool runIsSpace = false;
@@ -125,8 +125,8 @@ TextLayoutResult TextLayout::layout(const FontMetrics& font, const std::u32strin
     result.height = font.lineHeight() * static_cast<float>(lines.size());
     for (const Line& l : lines) {
         float shift = 0;
-        if (alignment == TextAlignment::Center) shift = (result.width - l.width) / 2;
-        if (alignment == TextAlignment::Right) shift = result.width - l.width;
+        if (alignment == TextHAlignment::Center) shift = (result.width - l.width) / 2;
+        if (alignment == TextHAlignment::Right) shift = result.width - l.width;
         for (PlacedGlyph g : l.glyphs) {
             g.x += shift;
             result.glyphs.push_back(g);

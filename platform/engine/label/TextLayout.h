@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/label/TextAlignment.h"
+#include "engine/base/Color.h"
 
 namespace eng {
 
@@ -36,7 +36,7 @@ class TextLayout {
   public:
     // maxWidth <= 0 means no wrapping: lines break only at '\n'. Glyphs the font lacks are skipped.
     static TextLayoutResult layout(const FontMetrics& font, const std::u32string& text, float maxWidth,
-                                   TextAlignment alignment);
+                                   TextHAlignment alignment);
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/node/LayerColor.h"
 
 #include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 
@@ -51,6 +52,13 @@ void LayerColor::changeHeight(float height) {
 
 void LayerColor::changeWidthAndHeight(float width, float height) {
     setContentSize(Size(width, height));
+}
+
+void LayerColor::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
+    if (!renderer) return;
+    const Color3B& c = getDisplayedColor();
+    renderer->drawRect(Rect(Point(), getContentSize()), Color4B(c.r, c.g, c.b, getDisplayedOpacity()),
+                       nodeToWorld, blend_);
 }
 
 }  // namespace eng

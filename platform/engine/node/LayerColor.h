@@ -21,6 +21,7 @@ class LayerColor : public LayerRGBA, public BlendProtocol {
 
     void setBlendFunc(const BlendFunc& blend) override { blend_ = blend; }
     BlendFunc getBlendFunc() const override { return blend_; }
+    void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
 
   protected:
     LayerColor() = default;
