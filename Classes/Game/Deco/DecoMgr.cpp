@@ -1,0 +1,15 @@
+#include "Game/Deco/DecoMgr.h"
+
+DecoMgr* DecoMgr::shared() {
+    static DecoMgr instance;
+    return &instance;
+}
+
+int DecoMgr::getPriceItem(std::string) { return 0; }
+bool DecoMgr::isDeco(std::string) { return false; }
+void DecoMgr::addDecoToStore(std::string, int) {}
+const DecoEff* DecoMgr::getDecoEff(std::string) { return nullptr; }
+std::map<std::string, DecoData> DecoMgr::getListDecoData() { return {}; }
+std::map<std::string, DecoData> DecoMgr::getListDecoDataOnShop() { return {}; }
+bool DecoMgr::isChangedCountInShop() { return false; }
+void DecoMgr::setChangedCountInShop(bool) {}

@@ -1,0 +1,3 @@
+#include "Game/Deco/OrderTable.h"
+
+void OrderTable::updateOrder() {}

@@ -1,0 +1,10 @@
+#include "Game/Fishing/FishingConfig.h"
+
+FishingConfig* FishingConfig::share() {
+    static FishingConfig instance;
+    return &instance;
+}
+
+const LobsterPoolConfig* FishingConfig::getLobsterPoolConfig() { return nullptr; }
+int FishingConfig::getRubiQuickFinishFishing(long) { return 0; }
+int FishingConfig::getRubiQuickLobtser(long) { return 0; }

@@ -1,0 +1,8 @@
+#include "Game/Guild/GuildConfig.h"
+
+GuildConfig* GuildConfig::share() {
+    static GuildConfig instance;
+    return &instance;
+}
+
+int GuildConfig::getRubyQuickTime(long) { return 0; }

@@ -1,0 +1,10 @@
+#pragma once
+// The guild settings.
+
+class GuildConfig {
+public:
+    static GuildConfig* share();
+
+    // Rubies to finish the guild house at once.
+    int getRubyQuickTime(long remaining);
+};

@@ -1,0 +1,3 @@
+#include "Game/Honey/Bee_Config.h"
+
+int Bee_Config::getPrice(int) const { return 0; }

@@ -1,0 +1,4 @@
+#include "Game/MineBox/MineMapWorld.h"
+
+void MineMapWorld::addPickaxe(int) {}
+int MineMapWorld::getPickaxeNum() { return 0; }

@@ -1,0 +1,3 @@
+#include "Game/RoadShop/AuthenticShopObj.h"
+
+void AuthenticShopObj::init(int, long long) {}

@@ -1,0 +1,127 @@
+#include "Utility/DataMgr.h"
+
+#include "Game.h"
+#include "Game/Deco/DecoMgr.h"
+#include "Game/Deco/OrderTable.h"
+#include "Game/GameWorld.h"
+#include "Game/MineBox/MineMapWorld.h"
+#include "Game/Payment/ExchangePaymentObject.h"
+#include "Utility/Config.h"
+
+DataMgr* dataMgr = nullptr;
+
+DataMgr::DataMgr() : currentInfo(&myInfo) {}
+
+DataMgr::~DataMgr() {
+    if (currentInfo != &myInfo) delete currentInfo;
+}
+
+bool DataMgr::isMyFarm() const {
+    if (!currentInfo) return false;
+    return myInfo.getUId() == -1 || currentInfo->getUId() == myInfo.getUId();
+}
+
+void DataMgr::addExp(int n) {
+    myInfo.addExp(n);
+    int exp = myInfo.getExp();
+    int level = myInfo.getLevel();
+    if (config && level < MAX_LEVEL && exp >= config->getExpByLevel(level + 1)) {
+        int reached = level;
+        while (reached < MAX_LEVEL) {
+            int need = config->getExpByLevel(reached + 1);
+            if (exp < need) break;
+            exp -= need;
+            ++reached;
+            if (exp == 0) break;
+        }
+        myInfo.setExp(exp);
+        myInfo.addLevel(reached - level);
+        if (game) game->doUplevel(level, reached);
+    }
+}
+
+void DataMgr::addGold(int n) { myInfo.addGold(n); }
+
+void DataMgr::addXu(int n) { myInfo.addXu(n); }
+
+void DataMgr::updateGold(int value) { myInfo.setGold(value); }
+
+void DataMgr::updateGem(int value) { myInfo.setXu(value); }
+
+bool DataMgr::checkUseGem(int amount, bool openPayment) {
+    if (myInfo.getXu() >= amount) return true;
+    if (openPayment) ExchangePaymentObject::share()->showGuiPayment(false, false, false);
+    return false;
+}
+
+void DataMgr::addPickaxe(int n) {
+    if (game && game->mineMapWorld) game->mineMapWorld->addPickaxe(n);
+}
+
+int DataMgr::getPickaxeNum() const { return game && game->mineMapWorld ? game->mineMapWorld->getPickaxeNum() : 0; }
+
+void DataMgr::addTicket(const std::string& id, int n) { myInfo.addTicket(id, n); }
+
+int DataMgr::getTicket(const std::string& id) const { return myInfo.getTicket(id); }
+
+void DataMgr::addAnimalTicket(const std::string& id, int n) { myInfo.addAnimalTicket(id, n); }
+
+int DataMgr::getAnimalTicket(const std::string& id) const { return myInfo.getAnimalTicket(id); }
+
+bool DataMgr::addItemInventory(const std::string& id, int count, bool checkCapacity) {
+    if (id == "exp") {
+        addExp(count);
+    } else if (id == "gold") {
+        addGold(count);
+    } else if (id == "ruby") {
+        addXu(count);
+    } else if (id == "tool_pickaxe") {
+        addPickaxe(count);
+    } else if (config && config->isTicket(id)) {
+        addTicket(id, count);
+    } else if (config && config->isAnimalTicket(id)) {
+        addAnimalTicket(id, count);
+    } else if (config && config->isKey(id)) {
+        // Keys are never stored.
+    } else if (DecoMgr::shared()->isDeco(id)) {
+        DecoMgr::shared()->addDecoToStore(id, count);
+    } else {
+        return inventory.addItem(id, count, checkCapacity);
+    }
+    return false;
+}
+
+int DataMgr::getNumItemInventory(const std::string& id) {
+    if (id == "exp") return myInfo.getExp();
+    if (id == "gold") return myInfo.getGold();
+    if (id == "ruby") return myInfo.getXu();
+    if (id == "tool_pickaxe") return getPickaxeNum();
+    if (config && config->isTicket(id)) return getTicket(id);
+    if (config && config->isAnimalTicket(id)) return getAnimalTicket(id);
+    return inventory.getNumByType(id);
+}
+
+bool DataMgr::canAddItemInventory(const std::string& id, int count) const {
+    if (id == "ruby") return true;
+    if (DecoMgr::shared()->getDecoEff(id)) return true;
+    return inventory.canAddItem(id, count);
+}
+
+void DataMgr::updateObjRelateInv() {
+    if (!game || !game->world) return;
+    if (OrderTable* board = game->world->getOrderTable()) board->updateOrder();
+}
+
+void DataMgr::doUplevel(int fromLevel, int toLevel) {
+    if (!config) return;
+    for (int level = fromLevel + 1; level <= toLevel; ++level) {
+        for (const auto& [id, count] : config->getItemBonusUpLevel(level)) {
+            if (id.empty() || id == "null") continue;
+            addItemInventory(id, count, false);
+        }
+    }
+}
+
+void DataMgr::clean() {
+    if (isMyFarm()) inventory.clean();
+}

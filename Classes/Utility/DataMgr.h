@@ -1,0 +1,61 @@
+#pragma once
+// The player's state: the own record, the record of the farm on screen, the silo and warehouse and
+// the road-side shop's lock. Every reward and cost reaches the player through it by item id.
+#include <string>
+
+#include "Game/RoadShop/AuthenticShopObj.h"
+#include "Utility/Inventory.h"
+#include "Utility/UserInfo.h"
+
+class DataMgr {
+public:
+    DataMgr();
+    ~DataMgr();
+    DataMgr(const DataMgr&) = delete;
+    DataMgr& operator=(const DataMgr&) = delete;
+
+    UserInfo* getMyInfo() { return &myInfo; }
+    // The record of the farm on screen; never null.
+    UserInfo* getCurrentInfo() { return currentInfo; }
+    // The caller keeps ownership of a record other than the own one.
+    void setCurrentInfo(UserInfo* info) { currentInfo = info; }
+    Inventory* getInventory() { return &inventory; }
+    AuthenticShopObj* getAuthenShop() { return &authenShop; }
+    // True on the own farm, and on any farm while the own user id is still unknown (-1).
+    bool isMyFarm() const;
+
+    // Currencies and experience, always of the own record.
+    void addExp(int n);
+    void addGold(int n);
+    void addXu(int n);
+    void updateGold(int value);
+    void updateGem(int value);
+    bool checkUseGem(int amount, bool openPayment);
+    void addPickaxe(int n);
+    int getPickaxeNum() const;
+    void addTicket(const std::string& id, int n);
+    int getTicket(const std::string& id) const;
+    void addAnimalTicket(const std::string& id, int n);
+    int getAnimalTicket(const std::string& id) const;
+
+    // Items by id, routed to wherever that kind of item is kept. True only when the storage took it.
+    bool addItemInventory(const std::string& id, int count, bool checkCapacity);
+    int getNumItemInventory(const std::string& id);
+    bool canAddItemInventory(const std::string& id, int count) const;
+    // Refreshes what shows the storage; called after every change the storage applied.
+    void updateObjRelateInv();
+
+    // Grants the level bonus of every level above `fromLevel` up to `toLevel`, stored even when full.
+    void doUplevel(int fromLevel, int toLevel);
+    // Empties the storage's item lists on the way home (the own farm only).
+    void clean();
+
+private:
+    UserInfo myInfo;
+    UserInfo* currentInfo;
+    Inventory inventory;
+    AuthenticShopObj authenShop;
+};
+
+// The single player-state manager, made by the game session at start-up.
+extern DataMgr* dataMgr;

@@ -1,0 +1,11 @@
+#pragma once
+// One ticket kind: its numeric id, item id (`name`), picture and prices.
+#include <string>
+
+struct ItemTicket {
+    int id = 0;
+    std::string imageName;
+    std::string name;
+    int rubyPrice = 0;
+    int exp = 0;
+};

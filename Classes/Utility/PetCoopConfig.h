@@ -1,0 +1,19 @@
+#pragma once
+// Queries over the pet-house table.
+#include <string>
+#include <utility>
+
+class PetCoopConfig {
+public:
+    static PetCoopConfig* share();
+    void init() {}
+    void destroy();
+
+    // Pets per house; 0 for an unknown house, which then takes no pet.
+    int getMaxPet(const std::string& houseId) const;
+    std::string getFoodType(const std::string& houseId) const;
+    // Footprint in tiles (width, height); (0, 0) for an unknown house.
+    std::pair<float, float> getArea(const std::string& houseId) const;
+
+    static PetCoopConfig* _petCoopConfig;
+};

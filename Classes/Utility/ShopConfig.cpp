@@ -1,0 +1,325 @@
+#include "Utility/ShopConfig.h"
+
+#include <algorithm>
+
+#include "Game/Deco/DecoMgr.h"
+#include "Game/Fishing/FishingConfig.h"
+#include "Game/Honey/HoneyConfig.h"
+#include "Game/Honey/HoneyObjectMgr.h"
+#include "Utility/CCLocalizedString.h"
+#include "Utility/Config.h"
+#include "Utility/ConfigBuild.h"
+#include "Utility/Utility.h"
+
+ShopConfig* ShopConfig::_shopConfig = nullptr;
+
+namespace {
+
+const char* const kTicketKeys[] = {"ticket_blue", "ticket_green", "ticket_orange", "ticket_purple"};
+const char* const kAnimalTicketKeys[] = {"ticket_animal_1", "ticket_animal_2"};
+
+const ConfigTable& tableOf(const ConfigTable& (Config::*getter)() const) {
+    static const ConfigTable empty;
+    return config ? (config->*getter)() : empty;
+}
+
+int maxAtLevel(const std::string& id) { return config ? config->getMaxItemByLevel(id) : 0; }
+
+// An entry made from a table row: the row key is its id, the description key is derived from it.
+itemShop* newEntry(const std::string& id, const ConfigRow* row) {
+    auto* item = new itemShop();
+    item->id = id;
+    item->detail = id + "_detail_tab";
+    item->name = cellText(row, "name");
+    item->icon = cellText(row, "nameIconShop");
+    item->price = cellInt(row, "price");
+    item->type = cellInt(row, "type");
+    item->level = cellInt(row, "level");
+    item->max = maxAtLevel(id);
+    return item;
+}
+
+void deleteEntries(ShopConfig::ShopList& list) {
+    for (itemShop* item : list) delete item;
+    list.clear();
+}
+
+// The limits at the current level, read again on every later request of a tab.
+void refreshMax(ShopConfig::ShopList& list) {
+    for (itemShop* item : list) item->max = maxAtLevel(item->id);
+}
+
+}  // namespace
+
+ShopConfig* ShopConfig::share() {
+    if (!_shopConfig) {
+        _shopConfig = new ShopConfig();
+        _shopConfig->init();
+    }
+    return _shopConfig;
+}
+
+void ShopConfig::destroy() {
+    delete _shopConfig;
+    _shopConfig = nullptr;
+}
+
+ShopConfig::~ShopConfig() {
+    for (auto* list : {fieldTab.get(), petTab.get(), decoList.get(), fruitTreeTab.get(), machineTab.get()}) {
+        if (list) deleteEntries(*list);
+    }
+}
+
+void ShopConfig::init() {
+    decoTypeTable = Utility::readFileCSVToMap("config/deco_type_in_shop.csv");
+    subTabNames = {{TAB_DECO_ALL, "deco_all"},       {TAB_DECO_FLOWER, "deco_flower"},
+                   {TAB_DECO_VEHICLE, "deco_vehicle"}, {TAB_DECO_FENCE, "deco_fence"},
+                   {TAB_DECO_SPECIAL, "deco_special"}, {TAB_DECO_GOLD, "deco_gold"},
+                   {TAB_DECO_RUBY, "deco_ruby"},       {TAB_DECO_TICKET, "deco_ticket"}};
+}
+
+bool ShopConfig::isMachineItemFeaturesOpen(const std::string& id) {
+    static const char* const ids[] = {"revive_depot", "dynamite_shop", "saw_mill",
+                                      "black_smith",  "mini_dairy",    "mini_sugar_mill"};
+    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
+void ShopConfig::sortListByLevel(ShopList& list) {
+    std::stable_sort(list.begin(), list.end(), [](const itemShop* a, const itemShop* b) {
+        if (a->priority != b->priority) return a->priority > b->priority;
+        if (a->level != b->level) return a->level < b->level;
+        return a->name < b->name;
+    });
+}
+
+ShopConfig::ShopList* ShopConfig::getListTab(int tab, int subTab, bool refresh) {
+    switch (tab) {
+        case 1:
+            initTabField();
+            return fieldTab.get();
+        case 2:
+            initTabPet();
+            return petTab.get();
+        case 3:
+            initTabMachine();
+            return machineTab.get();
+        case 4:
+            if (!fruitTreeTab) initTabFruitTree();
+            return fruitTreeTab.get();
+        case 5:
+            return getListTabShopDecoType(subTab, refresh);
+        default:
+            return nullptr;
+    }
+}
+
+void ShopConfig::upOrderMachineShop() {
+    if (machineTab) sortListByLevel(*machineTab);
+}
+
+void ShopConfig::initTabField() {
+    if (fieldTab) {
+        refreshMax(*fieldTab);
+        return;
+    }
+    fieldTab = std::make_unique<ShopList>();
+    for (const auto& [id, row] : tableOf(&Config::getFieldTable)) {
+        itemShop* item = newEntry(id, &row);
+        item->level = 0;
+        fieldTab->push_back(item);
+    }
+    for (const auto& [id, row] : tableOf(&Config::getCoopTable)) fieldTab->push_back(newEntry(id, &row));
+    for (const auto& [id, row] : tableOf(&Config::getPetHouseTable)) fieldTab->push_back(newEntry(id, &row));
+    if (const BeehiveTree_Config* tree = HoneyConfig::shared()->getBeehiveTreeConfig()) {
+        auto* item = new itemShop();
+        item->id = "beehive_tree";
+        item->type = 14;
+        item->max = 1;
+        item->name = item->id + "_name";
+        item->icon = "guiShop/beehive_tree.png";
+        item->detail = item->id + "_detail_tab";
+        item->level = tree->level;
+        item->price = tree->price;
+        fieldTab->push_back(item);
+    }
+    sortListByLevel(*fieldTab);
+}
+
+void ShopConfig::initTabPet() {
+    if (petTab) {
+        for (itemShop* item : *petTab) {
+            item->max = item->id == "bee" ? HoneyObjectMgr::shared()->getNumBeesCanBuy() : maxAtLevel(item->id);
+        }
+        return;
+    }
+    petTab = std::make_unique<ShopList>();
+    const ConfigTable& animals = tableOf(&Config::getAnimalTable);
+    for (const auto& [coop, coopRow] : tableOf(&Config::getCoopTable)) {
+        std::string animal = cellText(&coopRow, "animal");
+        const ConfigRow* animalRow = findRow(animals, animal);
+        if (!animalRow) continue;  // a coop whose animal is not in the table adds no entry
+        itemShop* item = newEntry(animal, animalRow);
+        item->level = cellInt(&coopRow, "level");
+        petTab->push_back(item);
+    }
+    for (const auto& [id, row] : tableOf(&Config::getPetTable)) {
+        itemShop* item = newEntry(id, &row);
+        item->price = 0;  // pets are bought with tickets only
+        for (const char* key : kTicketKeys) item->tickets[key] = cellInt(&row, key);
+        petTab->push_back(item);
+    }
+    if (const Bee_Config* bee = HoneyConfig::shared()->getBeeConfig()) {
+        auto* item = new itemShop();
+        item->id = "bee";
+        item->type = 34;
+        item->max = HoneyObjectMgr::shared()->getNumBeesCanBuy();
+        item->level = bee->level;
+        item->name = item->id + "_name";
+        item->icon = "guiShop/bee.png";
+        item->detail = item->id + "_detail_tab";
+        item->price = bee->getPrice(1);
+        petTab->push_back(item);
+    }
+    sortListByLevel(*petTab);
+}
+
+void ShopConfig::initTabMachine() {
+    if (machineTab) {
+        for (itemShop* item : *machineTab) {
+            if (!config || !config->isLobsterMachine(item->id)) item->max = maxAtLevel(item->id);
+        }
+        return;
+    }
+    machineTab = std::make_unique<ShopList>();
+    for (const auto& [id, row] : tableOf(&Config::getMachineTable)) {
+        itemShop* item = newEntry(id, &row);
+        item->name = CCLocalizedString((id + "_name").c_str());
+        // The price of the next machine of this id, given how many the farm already has.
+        item->price = config->getPriceItem(5, id);
+        bool dropped = false;
+        for (const auto& [column, cell] : row) {
+            if (std::find(std::begin(kTicketKeys), std::end(kTicketKeys), column) != std::end(kTicketKeys)) {
+                item->tickets[column] = textToInt(cell);
+            } else if (std::find(std::begin(kAnimalTicketKeys), std::end(kAnimalTicketKeys), column) !=
+                       std::end(kAnimalTicketKeys)) {
+                item->animalTickets[column] = textToInt(cell);
+                if (textToInt(cell) > 0 && !ConfigBuild::checkFeaturesOpen()) dropped = true;
+            }
+        }
+        if (dropped) {
+            delete item;
+            continue;
+        }
+        machineTab->push_back(item);
+    }
+    if (const LobsterPoolConfig* pool = FishingConfig::share()->getLobsterPoolConfig()) {
+        auto* item = new itemShop();
+        item->id = "lobster_machine";
+        item->type = 29;
+        item->max = 1;
+        item->name = CCLocalizedString("lobster_machine_name");
+        item->icon = "guiShop/lobster_machine.png";
+        item->detail = item->id + "_detail_tab";
+        item->level = pool->level;
+        item->price = pool->price;
+        machineTab->push_back(item);
+    }
+    sortListByLevel(*machineTab);
+}
+
+void ShopConfig::initTabFruitTree() {
+    fruitTreeTab = std::make_unique<ShopList>();
+    for (const auto& [id, row] : tableOf(&Config::getFruitTreeTable)) {
+        itemShop* item = newEntry(id, &row);
+        item->max = -1;
+        item->name = id + "_name";
+        fruitTreeTab->push_back(item);
+    }
+    if (const BushFlower_Config* flower = HoneyConfig::shared()->getBushFlowerConfig()) {
+        auto* item = new itemShop();
+        item->id = "bush_flower";
+        item->type = 15;
+        item->max = -1;
+        item->name = item->id + "_name";
+        item->icon = "guiShop/bush_flower.png";
+        item->detail = item->id + "_detail_tab";
+        item->level = flower->level;
+        item->price = flower->price;
+        fruitTreeTab->push_back(item);
+    }
+    sortListByLevel(*fruitTreeTab);
+}
+
+void ShopConfig::initTabDeco() {
+    if (decoList) deleteEntries(*decoList);
+    decoList = std::make_unique<ShopList>();
+    DecoMgr* decos = DecoMgr::shared();
+    for (const auto& [id, data] : decos->getListDecoDataOnShop()) {
+        auto* item = new itemShop();
+        item->id = id;
+        item->name = CCLocalizedString((id + "_name").c_str());
+        item->detail = id + "_detail_tab";
+        item->type = 6;
+        item->max = -1;
+        item->price = decos->getPriceItem(id);
+        item->ruby = data.ruby;
+        item->level = data.level;
+        item->priority = data.priority;
+        const std::pair<const char*, int> tickets[] = {{"ticket_blue", data.ticketBlue},
+                                                       {"ticket_orange", data.ticketOrange},
+                                                       {"ticket_purple", data.ticketPurple},
+                                                       {"ticket_green", data.ticketGreen}};
+        for (const auto& [key, count] : tickets) {
+            if (count > 0) item->tickets[key] = count;
+        }
+        bool needsAnimalTicket = false;
+        const std::pair<const char*, int> animalTickets[] = {{"ticket_animal_1", data.ticketAnimal1},
+                                                             {"ticket_animal_2", data.ticketAnimal2}};
+        for (const auto& [key, count] : animalTickets) {
+            if (count <= 0) continue;
+            item->animalTickets[key] = count;
+            needsAnimalTicket = true;
+        }
+        if (needsAnimalTicket && !ConfigBuild::checkFeaturesOpen()) {
+            delete item;
+            continue;
+        }
+        decoList->push_back(item);
+    }
+    sortListByLevel(*decoList);
+}
+
+ShopConfig::ShopList* ShopConfig::getListTabShopDecoType(int subTab, bool refresh) {
+    DecoMgr* decos = DecoMgr::shared();
+    if (!decoList || refresh || decos->isChangedCountInShop()) {
+        initTabDeco();
+        decoSubTabs.clear();
+    }
+    decos->setChangedCountInShop(false);
+    if (subTab < TAB_DECO_FLOWER || subTab > TAB_DECO_TICKET) return decoList.get();
+    auto it = decoSubTabs.find(subTab);
+    return it != decoSubTabs.end() ? &it->second : &initListTabShopDecoType(subTab);
+}
+
+ShopConfig::ShopList& ShopConfig::initListTabShopDecoType(int subTab) {
+    ShopList& list = decoSubTabs[subTab];
+    for (itemShop* item : *decoList) {
+        if (isDecoInTabType(*item, subTab) || (subTab == TAB_DECO_GOLD && item->price > 0) ||
+            (subTab == TAB_DECO_RUBY && item->ruby >= 1)) {
+            list.push_back(item);
+        }
+    }
+    return list;
+}
+
+std::string ShopConfig::getIdbyTypeTabDeco(int subTab) const {
+    auto it = subTabNames.find(subTab);
+    return it == subTabNames.end() ? "deco_all" : it->second;
+}
+
+bool ShopConfig::isDecoInTabType(const itemShop& item, int subTab) const {
+    auto row = decoTypeTable.find(item.id);
+    if (row == decoTypeTable.end()) return false;
+    auto cell = row->second.find(getIdbyTypeTabDeco(subTab));
+    return cell != row->second.end() && textToInt(cell->second) != 0;
+}

@@ -1,0 +1,71 @@
+#include "Utility/UserInfo.h"
+
+#include "Game/Friend/FriendlyManager.h"
+#include "Utility/AnimalTicketConfig.h"
+#include "Utility/TicketConfig.h"
+
+namespace {
+
+void addKind(std::map<int, int>& counts, int kind, int n) {
+    auto it = counts.find(kind);
+    if (it != counts.end()) it->second += n;
+}
+
+int countOfKind(const std::map<int, int>& counts, int kind) {
+    auto it = counts.find(kind);
+    return it == counts.end() ? 0 : it->second;
+}
+
+}  // namespace
+
+void UserInfo::updateXu() {
+    if (xu < 0) xu = 0;
+}
+
+int UserInfo::getXu() {
+    updateXu();
+    return xu;
+}
+
+void UserInfo::setXu(int value) {
+    xu = value;
+    updateXu();
+}
+
+void UserInfo::updateSocialInfo(const std::string& name, const std::string& picture) {
+    userName = name;
+    avatar = picture;
+}
+
+void UserInfo::addTicket(const std::string& itemId, int n) { addKind(tickets, TicketConfig::share()->getId(itemId), n); }
+
+int UserInfo::getTicket(const std::string& itemId) const {
+    return countOfKind(tickets, TicketConfig::share()->getId(itemId));
+}
+
+void UserInfo::addAnimalTicket(const std::string& itemId, int n) {
+    addKind(animalTickets, AnimalTicketConfig::share()->getId(itemId), n);
+}
+
+int UserInfo::getAnimalTicket(const std::string& itemId) const {
+    return countOfKind(animalTickets, AnimalTicketConfig::share()->getId(itemId));
+}
+
+void UserInfo::setTickets(const int (&counts)[4], const int (&animalCounts)[2]) {
+    tickets.clear();
+    animalTickets.clear();
+    for (int kind = 1; kind <= 4; ++kind) tickets[kind] = counts[kind - 1];
+    for (int kind = 1; kind <= 2; ++kind) animalTickets[kind] = animalCounts[kind - 1];
+}
+
+void UserInfo::copyData(UserInfo* from) {
+    gold = from->gold;
+    xu = from->getXu();
+    level = from->level;
+    exp = from->exp;
+    friendlyPoint = from->friendlyPoint;
+    FriendlyManager::share()->setFriendlyPoint(friendlyPoint);
+    payId = from->payId;
+    payName = from->payName;
+    voted = from->voted;
+}
