@@ -7,7 +7,15 @@
 
 #include "Utility/ACSVParser.h"
 #include "Utility/CStringUtils.h"
+#include "Game.h"
+#include "Game/Deco/DecoMgr.h"
 #include "Game/Fishing/FishingConfig.h"
+#include "Game/GameWorld.h"
+#include "Game/Guild/GuildConfig.h"
+#include "Game/Honey/HoneyObjectMgr.h"
+#include "Game/Tutorial/TutorialMgr.h"
+#include "Utility/DataMgr.h"
+#include "Utility/TicketConfig.h"
 #include "Game/Honey/HoneyConfig.h"
 #include "Utility/Utility.h"
 #include "Utility/ShopConfig.h"
@@ -809,4 +817,202 @@ int Config::getExpHarvestMineWithType(const std::string& kind) const {
     auto exp = CStringUtils::populateMap(cellText(findRow(getMineTable(), "mine"), "expHarvest"));
     auto it = exp.find(kind);
     return it == exp.end() ? 0 : it->second;
+}
+
+// ---- Prices that depend on the farm on screen and the player's holdings ---------------------------
+
+namespace {
+
+GameWorld* farmWorld() { return game ? game->world : nullptr; }
+
+}  // namespace
+
+int Config::getPriceItem(int modelType, const std::string& id) const {
+    switch (modelType) {
+        case 1:
+            return getPriceAnimal(1, id);
+        case 5: {
+            GameWorld* world = farmWorld();
+            int owned = world ? world->getNumModelByType(5, id) : 0;
+            return getPriceMachine(id, owned + 1);
+        }
+        case 6:
+            return DecoMgr::shared()->getPriceItem(id);
+        case 2:
+            return cellInt(findRow(getFieldTable(), id), "price");
+        case 3:
+            return cellInt(findRow(getCoopTable(), id), "price");
+        case 8:
+            return cellInt(findRow(getFruitTreeTable(), id), "price");
+        case 13:
+            return cellInt(findRow(getPetHouseTable(), id), "price");
+        case 14: {
+            const BeehiveTree_Config* tree = HoneyConfig::shared()->getBeehiveTreeConfig();
+            return tree ? tree->price : 0;
+        }
+        case 15: {
+            const BushFlower_Config* flower = HoneyConfig::shared()->getBushFlowerConfig();
+            return flower ? flower->price : 0;
+        }
+        case 29:
+            return lobsterPool() ? lobsterPool()->price : 0;
+        case 34: {
+            const Bee_Config* bee = HoneyConfig::shared()->getBeeConfig();
+            return bee ? bee->getPrice(HoneyObjectMgr::shared()->getLevelBeehiveTree()) : 0;
+        }
+        default:
+            return 0;
+    }
+}
+
+int Config::getMaxItemByLevel(const std::string& id) const {
+    int level = dataMgr ? dataMgr->getCurrentInfo()->getLevel() : 1;
+    if (level == 0) level = 1;
+    if (level >= MAX_LEVEL) level = MAX_LEVEL;
+    const ConfigRow* row = findRow(getLevelTable(), std::to_string(level));
+    if (!row || !row->count(id)) return 1;
+    return cellInt(row, id);
+}
+
+bool Config::isUnlocked(const std::string& id) const {
+    int level = dataMgr ? dataMgr->getMyInfo()->getLevel() : 1;
+    return level >= getLevelUnlockOfItem(id);
+}
+
+int Config::getPriceAnimal(int modelType, const std::string& animal) const {
+    GameWorld* world = farmWorld();
+    return getPriceAnimalWithOwned(animal, world ? world->getNumPetByType(modelType, animal) : 0);
+}
+
+std::vector<std::string> Config::getListDecoPriority(int priority) const {
+    std::vector<std::string> out;
+    for (const auto& [id, data] : DecoMgr::shared()->getListDecoData()) {
+        if (data.priority == priority) out.push_back(id);
+    }
+    return out;
+}
+
+// ---- Ruby prices -----------------------------------------------------------------------------------
+
+const ConfigTable& Config::tableByItemType(int itemType) const {
+    switch (itemType) {
+        case 1:
+            return getAnimalTable();
+        case 3:
+            return getCropTable();
+        case 5:
+        case 8:
+            return getToolTable();
+        case 7:
+            return getFruitTreeTable();
+        case 11:
+            return getSeafoodTable();
+        default:
+            return getProductTable();
+    }
+}
+
+const ConfigRow* Config::rubyPriceRow(const std::string& id) const {
+    int type = getIdStoreByType(id);
+    // A good is priced by the animal that produces it.
+    return findRow(tableByItemType(type), type == 1 ? getAnimalByGood(id) : id);
+}
+
+int Config::calculateGemFromGold(int gold) const {
+    long long held = dataMgr ? dataMgr->getMyInfo()->getGold() : 0;
+    if (held >= gold) return 0;
+    long long missing = gold - held;
+    long long ruby = missing / 15 + (missing % 15 > 0 ? 1 : 0);
+    return static_cast<int>(std::max<long long>(ruby, 1));
+}
+
+int Config::calculateGemFromGem(int ruby) const {
+    int held = dataMgr ? dataMgr->getMyInfo()->getXu() : 0;
+    return held >= ruby ? 0 : ruby - held;
+}
+
+int Config::calculateGemFromTicket(const std::string& ticket, int count) const {
+    int id = TicketConfig::share()->getId(ticket);
+    if (id <= 0) return 0;
+    int missing = count - (dataMgr ? dataMgr->getTicket(ticket) : 0);
+    if (missing <= 0) return 0;
+    return missing * TicketConfig::share()->getRubiPrice(id);
+}
+
+int Config::calculateGemFromItem(const std::string& id, int count) const {
+    if (id == "gold") return calculateGemFromGold(count);
+    if (id == "ruby") return calculateGemFromGem(count);
+    if (isTicket(id)) return calculateGemFromTicket(id, count);
+    if (id == "tool_pickaxe") return count / 10 + (count % 10 > 0 ? 1 : 0);
+    const ConfigRow* row = rubyPriceRow(id);
+    if (!row) return 0;
+    int held = dataMgr ? dataMgr->getInventory()->getNumByType(id) : 0;
+    return std::max(0, (count - held) * cellInt(row, "rPrice"));
+}
+
+int Config::calculateGemToBuyItem(const std::string& id, int count) const {
+    if (id == "gold") return calculateGemFromGold(count);
+    if (id == "ruby") return calculateGemFromGem(count);
+    if (isTicket(id)) return calculateGemFromTicket(id, count);
+    if (id == "key") return 10;
+    const ConfigRow* row = rubyPriceRow(id);
+    if (!row) return 0;
+    return std::max(0, count * cellInt(row, "rPrice"));
+}
+
+int Config::calculateGemFromMapItem(const std::map<std::string, int>& items, bool log) const {
+    int total = 0;
+    for (const auto& [id, count] : items) total += calculateGemFromItem(id, count);
+    return total;
+}
+
+int Config::calculateGemToBuyMapItem(const std::map<std::string, int>& items, bool log) const {
+    int total = 0;
+    for (const auto& [id, count] : items) total += calculateGemToBuyItem(id, count);
+    return total;
+}
+
+int Config::calculateGemFromTimeOfModel(int modelType, const std::string& id, long remaining) const {
+    if (tutorialMgr && tutorialMgr->isActionGrownFreeRuby(id, 1)) return 0;
+    switch (modelType) {
+        case 1:
+            return cellInt(findRow(getAnimalTable(), id), "instantPrice");
+        case 2:
+            return cellInt(findRow(getCropTable(), id), "instantPrice");
+        case 5:
+            return cellInt(findRow(getMachineTable(), id), "instantBuild");
+        case 8:
+            return cellInt(findRow(getFruitTreeTable(), id), "instantPrice");
+        case 11:
+            return id == "zoo_gate" ? 26 : 0;
+        case 23:
+            return cellInt(findRow(getMineTable(), id), "rubyQuickFinish");
+        case 25:
+            return cellInt(findRow(getDockBoatTable(), id), "rubyQuickFinishPlaneDock");
+        case 27:
+            return FishingConfig::share()->getRubiQuickFinishFishing(remaining);
+        case 29:
+            return FishingConfig::share()->getRubiQuickLobtser(remaining);
+        case 31:
+            return GuildConfig::share()->getRubyQuickTime(remaining);
+        case 36:
+            return cellInt(findRow(getTrainTable(), id), "rubyQuickFinishPlaneDock");
+        default:
+            return 0;
+    }
+}
+
+int Config::calculateGemFromTimeOfProduct(const std::string& product, long) const {
+    int price = cellInt(findRow(getProductTable(), product), "instantPrice");
+    return tutorialMgr && tutorialMgr->isActionGrownFreeRuby(product, 1) ? 0 : price;
+}
+
+int Config::calcultateGemExpandSlotMachine(const std::string& machine, int slots) const {
+    const ConfigRow* row = findRow(getMachineTable(), machine);
+    return (slots - cellInt(row, "initQueueSize") - 1) * cellInt(row, "expandInc") + cellInt(row, "firstExpand");
+}
+
+int Config::getOriginalGold(int level) const {
+    if (level > 59) level = 60;
+    return cellInt(findRow(getLevelTable(), std::to_string(level)), "goldCharge");
 }

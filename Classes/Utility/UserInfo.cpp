@@ -6,9 +6,9 @@
 
 namespace {
 
+// -1 is the kind of an item id the ticket tables do not know.
 void addKind(std::map<int, int>& counts, int kind, int n) {
-    auto it = counts.find(kind);
-    if (it != counts.end()) it->second += n;
+    if (kind != -1) counts[kind] += n;
 }
 
 int countOfKind(const std::map<int, int>& counts, int kind) {

@@ -41,8 +41,8 @@ public:
     void addXu(int n) { xu += n; }
     void updateSocialInfo(const std::string& name, const std::string& picture);
 
-    // Counts by ticket kind (the numeric id of the ticket tables). An item id of no known kind has
-    // no count: it reads 0 and adding to it changes nothing.
+    // Counts by ticket kind (the numeric id of the ticket tables). An item id the tables do not know
+    // has no count: it reads 0 and adding to it changes nothing.
     void addTicket(const std::string& itemId, int n);
     int getTicket(const std::string& itemId) const;
     void addAnimalTicket(const std::string& itemId, int n);

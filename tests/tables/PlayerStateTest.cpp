@@ -1,0 +1,251 @@
+// The player state: level-ups, item routing, the silo and warehouse, requirements and upgrades, and
+// the storage reply.
+#include "Game.h"
+#include "TableFixture.h"
+
+namespace {
+
+class PlayerState : public TablesTest {
+protected:
+    void SetUp() override {
+        loadShipped();
+        // The session lives for the whole test program, as it does in the game.
+        if (!game) game = new Game();
+    }
+    UserInfo* me() { return dataMgr->getMyInfo(); }
+    Inventory* store() { return dataMgr->getInventory(); }
+};
+
+TEST_F(PlayerState, OneExperienceGainCoveringThreeLevels) {
+    // need(2) 25, need(3) 50, need(4) 75: 160 reaches level 4 with 10 left.
+    me()->setGold(0);
+    dataMgr->addExp(160);
+    EXPECT_EQ(4, me()->getLevel());
+    EXPECT_EQ(10, me()->getExp());
+    // The bonus of levels 2, 3 and 4, stored by the level-up step.
+    EXPECT_EQ(20 + 30 + 40, me()->getGold());
+}
+
+TEST_F(PlayerState, ExactRequirementLevelsUpToZero) {
+    dataMgr->addExp(25);
+    EXPECT_EQ(2, me()->getLevel());
+    EXPECT_EQ(0, me()->getExp());
+    // Exactly 0 left stops the count even when the next requirement would also be covered by 0.
+    dataMgr->addExp(-5);
+    EXPECT_EQ(2, me()->getLevel());
+    EXPECT_EQ(-5, me()->getExp());
+}
+
+TEST_F(PlayerState, LevelCapTakesOnlyTheLastRequirement) {
+    me()->addLevel(MAX_LEVEL - 2);  // level 49
+    int need50 = config->getExpByLevel(50);
+    dataMgr->addExp(need50 + 10 * need50);
+    EXPECT_EQ(MAX_LEVEL, me()->getLevel());
+    EXPECT_EQ(10 * need50, me()->getExp());
+    // At the cap experience only adds up.
+    dataMgr->addExp(5);
+    EXPECT_EQ(MAX_LEVEL, me()->getLevel());
+    EXPECT_EQ(10 * need50 + 5, me()->getExp());
+}
+
+TEST_F(PlayerState, LevelUpRewardsInRisingOrderAndStoredWhenFull) {
+    // Level 5 gives ruby as well; level rewards bypass the capacity check.
+    dataMgr->doUplevel(3, 5);
+    EXPECT_EQ(40 + 50, me()->getGold());
+    EXPECT_EQ(1, me()->getXu());
+    dataMgr->doUplevel(5, 5);
+    EXPECT_EQ(90, me()->getGold());
+}
+
+TEST_F(PlayerState, RoutingOfSpecialIds) {
+    EXPECT_FALSE(dataMgr->addItemInventory("gold", 30, true));
+    EXPECT_FALSE(dataMgr->addItemInventory("ruby", 4, true));
+    EXPECT_FALSE(dataMgr->addItemInventory("key", 5, true));
+    EXPECT_FALSE(dataMgr->addItemInventory("ticket_green", 3, true));
+    EXPECT_FALSE(dataMgr->addItemInventory("ticket_animal_2", 2, true));
+    EXPECT_EQ(30, dataMgr->getNumItemInventory("gold"));
+    EXPECT_EQ(4, dataMgr->getNumItemInventory("ruby"));
+    EXPECT_EQ(0, dataMgr->getNumItemInventory("key"));
+    EXPECT_EQ(3, dataMgr->getNumItemInventory("ticket_green"));
+    EXPECT_EQ(2, dataMgr->getNumItemInventory("ticket_animal_2"));
+    EXPECT_TRUE(store()->getWareList().empty());
+    // A ticket id the tables do not know holds nothing.
+    dataMgr->addTicket("ticket_gold", 3);
+    EXPECT_EQ(0, dataMgr->getTicket("ticket_gold"));
+    // Other ids go to the storage.
+    EXPECT_TRUE(dataMgr->addItemInventory("tool_axe", 2, true));
+    EXPECT_EQ(2, dataMgr->getNumItemInventory("tool_axe"));
+    EXPECT_TRUE(dataMgr->canAddItemInventory("ruby", 1000000));
+    EXPECT_FALSE(dataMgr->canAddItemInventory("honey", 1));
+    EXPECT_TRUE(dataMgr->checkUseGem(4, true));
+    EXPECT_FALSE(dataMgr->checkUseGem(5, false));
+}
+
+TEST_F(PlayerState, RubyIsNeverReadBelowZero) {
+    UserInfo info;
+    info.setXu(-5);
+    EXPECT_EQ(0, info.getXu());
+    info.setXu(3);
+    info.addXu(-5);
+    EXPECT_EQ(0, info.getXu());
+    info.addXu(2);
+    EXPECT_EQ(2, info.getXu());
+    EXPECT_TRUE(info.isNewUser());
+    EXPECT_FALSE(info.isNPC());
+}
+
+TEST_F(PlayerState, SiloRefusesWhatDoesNotFit) {
+    // Level 0: capacity 50.
+    store()->setTotalSilo(46);
+    EXPECT_FALSE(store()->addItem("crop_wheat", 5, true));
+    EXPECT_EQ(46, store()->getTotalSilo());
+    EXPECT_EQ(0, store()->getNumSilo("crop_wheat"));
+    EXPECT_FALSE(dataMgr->addItemInventory("crop_wheat", 5, true));
+    store()->setTotalSilo(45);
+    EXPECT_TRUE(store()->addItem("crop_wheat", 5, true));
+    EXPECT_EQ(50, store()->getTotalSilo());
+    EXPECT_EQ(5, store()->getNumSilo("crop_wheat"));
+    // Fruit goes to the silo, tools to the warehouse.
+    store()->setLevelSilo(1);
+    EXPECT_TRUE(store()->addItem("fruit_raspberry", 5, true));
+    EXPECT_EQ(5, store()->getNumSilo("fruit_raspberry"));
+    EXPECT_TRUE(store()->addItem("tool_axe", 5, true));
+    EXPECT_EQ(5, store()->getNumWare("tool_axe"));
+    EXPECT_EQ(5, store()->getTotalWare());
+}
+
+TEST_F(PlayerState, RefusedRemovalsChangeNeitherCountNorTotal) {
+    store()->setLevelWare(1);
+    ASSERT_TRUE(store()->addSilo("crop_corn", 2, true));
+    ASSERT_TRUE(store()->addWare("tool_axe", 2, true));
+    for (bool check : {true, false}) {
+        EXPECT_FALSE(store()->addSilo("crop_corn", -3, check));
+        EXPECT_FALSE(store()->addWare("tool_axe", -3, check));
+        EXPECT_EQ(2, store()->getNumSilo("crop_corn"));
+        EXPECT_EQ(2, store()->getNumWare("tool_axe"));
+        EXPECT_EQ(2, store()->getTotalSilo());
+        EXPECT_EQ(2, store()->getTotalWare());
+    }
+    // Taking exactly what is held removes the entry; a zero addition keeps an entry of 0.
+    EXPECT_TRUE(store()->addSilo("crop_corn", -2, true));
+    EXPECT_EQ(0u, store()->getSiloList().count("crop_corn"));
+    EXPECT_EQ(0, store()->getTotalSilo());
+    EXPECT_TRUE(store()->addWare("tool_saw", 0, false));
+    EXPECT_EQ(1u, store()->getWareList().count("tool_saw"));
+    // An unknown type cannot be checked for room but is kept in the warehouse.
+    EXPECT_FALSE(store()->canAddItem("honey", 1));
+    EXPECT_TRUE(store()->addItem("honey", 1, true));
+    EXPECT_EQ(1, store()->getNumWare("honey"));
+}
+
+TEST_F(PlayerState, RequirementCodes) {
+    store()->setLevelSilo(1);
+    store()->setLevelWare(1);
+    ASSERT_TRUE(store()->addItem("crop_wheat", 2, true));
+    ASSERT_TRUE(store()->addItem("tool_axe", 1, true));
+    // No field on this farm grows wheat, so using the last two warns.
+    EXPECT_EQ(2, store()->isRequirementMeet({{"crop_wheat", 2}}));
+    EXPECT_EQ(1, store()->isRequirementMeet({{"crop_wheat", 1}}));
+    EXPECT_EQ(0, store()->isRequirementMeet({{"crop_wheat", 3}}));
+    EXPECT_EQ(3, store()->isRequirementMeet({{"ticket_animal_1", 1}}));
+    // The first short entry in key order decides.
+    EXPECT_EQ(3, store()->isRequirementMeet({{"ticket_animal_1", 1}, {"tool_axe", 5}}));
+    EXPECT_EQ(0, store()->isRequirementMeet({{"crop_corn", 1}, {"ticket_animal_1", 1}}));
+    EXPECT_EQ(1, store()->isRequirementMeet({{"tool_axe", 1}, {"gold", 0}}));
+    EXPECT_EQ(0, store()->isRequirementMeet("ticket_animal_1", 1));
+    EXPECT_EQ(2, store()->isRequirementMeet("crop_wheat", 2));
+}
+
+TEST_F(PlayerState, UseRequirementIsAllOrNothing) {
+    store()->setLevelWare(1);
+    ASSERT_TRUE(store()->addItem("tool_axe", 3, true));
+    me()->setGold(100);
+    EXPECT_FALSE(store()->useRequirement({{"gold", 50}, {"tool_axe", 4}}));
+    EXPECT_EQ(100, me()->getGold());
+    EXPECT_EQ(3, store()->getNumWare("tool_axe"));
+    EXPECT_TRUE(store()->useRequirement({{"gold", 50}, {"tool_axe", 3}}));
+    EXPECT_EQ(50, me()->getGold());
+    EXPECT_EQ(0, store()->getNumWare("tool_axe"));
+}
+
+TEST_F(PlayerState, StorageUpgradeChecksFirstAndConsumesTheNextLevel) {
+    store()->setLevelSilo(1);
+    store()->setLevelWare(3);
+    ASSERT_TRUE(store()->addWare("tool_nail", 4, false));
+    ASSERT_TRUE(store()->addWare("tool_screw", 4, false));
+    ASSERT_TRUE(store()->addWare("tool_woodPanel", 3, false));
+    EXPECT_FALSE(store()->canUpgradeSilo());
+    EXPECT_FALSE(store()->doUpgradeSilo());
+    EXPECT_EQ(1, store()->getCurLevelSilo());
+    EXPECT_EQ(4, store()->getNumWare("tool_nail"));
+
+    ASSERT_TRUE(store()->addWare("tool_woodPanel", 1, false));
+    EXPECT_TRUE(store()->canUpgradeSilo());
+    EXPECT_TRUE(store()->doUpgradeSilo());
+    EXPECT_EQ(2, store()->getCurLevelSilo());
+    EXPECT_EQ(100, store()->getCapacitySiloStorage());
+    EXPECT_TRUE(store()->getWareList().empty());
+    // The warehouse is at its top level: nothing beyond it.
+    EXPECT_TRUE(store()->getRequireUpgradeStogageNextLevel(2).empty());
+    EXPECT_FALSE(store()->doUpgradeWare());
+    EXPECT_EQ(3, store()->getCurLevelWare());
+    EXPECT_TRUE(store()->getRequireUpgradeStogageNextLevel(7).empty());
+}
+
+TEST_F(PlayerState, StorageReplyReplacesOnlyTheStoresItNames) {
+    ASSERT_TRUE(store()->applyStorageJson(R"({"silo": {"crop_wheat": 10}, "siloLevel": 1, "siloTotal": 10,
+        "wareHouse": {"food_chicken": 5, "tool_screw": 3}, "wareHouseLevel": 1, "wareHouseTotal": 8})"));
+    EXPECT_EQ(10, store()->getNumSilo("crop_wheat"));
+    EXPECT_EQ(3, store()->getNumWare("tool_screw"));
+    EXPECT_EQ(8, store()->getTotalWare());
+    ASSERT_TRUE(store()->applyStorageJson(R"({"wareHouse": {"tool_axe": 2}, "wareHouseLevel": 2,
+        "wareHouseTotal": 7})"));
+    EXPECT_EQ(10, store()->getNumSilo("crop_wheat"));
+    EXPECT_EQ(10, store()->getTotalSilo());
+    EXPECT_EQ(1, store()->getCurLevelSilo());
+    EXPECT_EQ(0, store()->getNumWare("tool_screw"));
+    EXPECT_EQ(2, store()->getNumWare("tool_axe"));
+    // The announced total wins over the sum of the counts.
+    EXPECT_EQ(7, store()->getTotalWare());
+    EXPECT_EQ(2, store()->getCurLevelWare());
+}
+
+TEST_F(PlayerState, MalformedStorageReplyChangesNothing) {
+    ASSERT_TRUE(store()->applyStorageJson(R"({"silo": {"crop_wheat": 10}, "siloLevel": 1, "siloTotal": 10})"));
+    const char* broken[] = {
+        "",
+        "[1, 2]",
+        "{\"silo\": [1]}",
+        "{\"silo\": {\"crop_corn\": \"3\"}, \"siloLevel\": 1, \"siloTotal\": 3}",
+        "{\"silo\": {\"crop_corn\": 3.5}, \"siloLevel\": 1, \"siloTotal\": 3}",
+        "{\"silo\": {\"crop_corn\": 3}}",
+        "{\"silo\": {\"crop_corn\": 3}, \"siloLevel\": \"1\", \"siloTotal\": 3}",
+        "{\"wareHouse\": {\"tool_axe\": 1}, \"wareHouseLevel\": 1, \"wareHouseTotal\": 1, \"silo\": 4}",
+        "{\"silo\": {\"crop_corn\": 3}, \"siloLevel\": 1, \"siloTotal\": 3",
+    };
+    for (const char* text : broken) {
+        EXPECT_FALSE(store()->applyStorageJson(text)) << text;
+        EXPECT_EQ(10, store()->getNumSilo("crop_wheat")) << text;
+        EXPECT_EQ(0, store()->getNumSilo("crop_corn")) << text;
+        EXPECT_TRUE(store()->getWareList().empty()) << text;
+        EXPECT_EQ(1, store()->getCurLevelSilo());
+    }
+}
+
+TEST_F(PlayerState, FarmOwnershipAndCleaning) {
+    EXPECT_TRUE(dataMgr->isMyFarm());
+    me()->setUId(42);
+    UserInfo friendInfo;
+    friendInfo.setUId(7);
+    dataMgr->setCurrentInfo(&friendInfo);
+    EXPECT_FALSE(dataMgr->isMyFarm());
+    ASSERT_TRUE(store()->addWare("tool_axe", 1, false));
+    dataMgr->clean();
+    EXPECT_EQ(1, store()->getNumWare("tool_axe"));
+    dataMgr->setCurrentInfo(me());
+    dataMgr->clean();
+    EXPECT_TRUE(store()->getWareList().empty());
+    EXPECT_EQ(1, store()->getTotalWare());
+}
+
+}  // namespace

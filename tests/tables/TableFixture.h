@@ -1,0 +1,92 @@
+#pragma once
+// Test support: a scratch folder of table files that the game reads as its package folder, and a
+// loaded store with a player-state manager, reset after every test.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Utility/AnimalTicketConfig.h"
+#include "Utility/Config.h"
+#include "Utility/DataMgr.h"
+#include "Utility/ShopConfig.h"
+#include "Utility/TicketConfig.h"
+#include "engine/base/Log.h"
+
+// Package files are looked up relative to the working folder; the fixture works inside its own.
+class PackageDir {
+public:
+    explicit PackageDir(const std::string& root) : previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(root);
+    }
+    ~PackageDir() { std::filesystem::current_path(previous); }
+
+private:
+    std::filesystem::path previous;
+};
+
+inline std::string shippedCommonDir() {
+    const char* env = std::getenv("FARM_ASSETS");
+    return std::string(env ? env : FARM_TEST_ASSETS) + "/common";
+}
+
+// A store loaded from a folder, with a fresh player state; the singletons that read the store are
+// made again for every test.
+class TablesTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (TicketConfig::_ticketConfig) TicketConfig::_ticketConfig->destroy();
+        if (AnimalTicketConfig::_animalTicketConfig) AnimalTicketConfig::_animalTicketConfig->destroy();
+        if (ShopConfig::_shopConfig) ShopConfig::_shopConfig->destroy();
+        delete dataMgr;
+        dataMgr = nullptr;
+        delete config;
+        config = nullptr;
+        eng::setLogSink(nullptr);
+    }
+
+    void loadFrom(const std::string& root) {
+        eng::setLogSink([this](eng::LogLevel, const std::string&, const std::string& line) { logged.push_back(line); });
+        PackageDir dir(root);
+        config = new Config();
+        config->readAllConfig();
+        dataMgr = new DataMgr();
+    }
+    void loadShipped() { loadFrom(shippedCommonDir()); }
+
+    bool loggedContaining(const std::string& text) const {
+        for (const auto& line : logged) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    std::vector<std::string> logged;
+};
+
+// A scratch package folder: tests write the few tables they need; every other table is absent.
+class FixtureTablesTest : public TablesTest {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() /
+               ("farm_tables_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "config");
+    }
+    void TearDown() override {
+        TablesTest::TearDown();
+        std::filesystem::remove_all(root);
+    }
+
+    void write(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((root / name).parent_path());
+        std::ofstream(root / name, std::ios::binary) << text;
+    }
+    void load() { loadFrom(root.string()); }
+
+    std::filesystem::path root;
+};
