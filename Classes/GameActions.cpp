@@ -7,4 +7,6 @@ void Game::doUplevel(int oldLevel, int newLevel) {
     for (ListenerEventUpLevel* listener : upLevelListeners) listener->onListenerUpLevel(oldLevel, newLevel);
 }
 
-void Game::addEventListenerUpLevel(ListenerEventUpLevel* listener) { upLevelListeners.push_back(listener); }
+void Game::addEventListenerUpLevel(ListenerEventUpLevel* listener) {
+    upLevelListeners.push_back(listener);
+}

@@ -1,6 +1,14 @@
 #include "Game/GameWorld.h"
 
-int GameWorld::getNumModelByType(int, std::string) { return 0; }
-int GameWorld::getNumPetByType(int, std::string) { return 0; }
-bool GameWorld::hasCropInMap(std::string) { return false; }
-OrderTable* GameWorld::getOrderTable() { return nullptr; }
+int GameWorld::getNumModelByType(int, std::string) {
+    return 0;
+}
+int GameWorld::getNumPetByType(int, std::string) {
+    return 0;
+}
+bool GameWorld::hasCropInMap(std::string) {
+    return false;
+}
+OrderTable* GameWorld::getOrderTable() {
+    return nullptr;
+}

@@ -5,7 +5,7 @@
 class OrderTable;
 
 class GameWorld {
-public:
+  public:
     // Map objects of that model type whose type id is `typeId` (fields: every field).
     int getNumModelByType(int modelType, std::string typeId);
     // Animals of kind `id` in coops (type 1), pets of kind `id` in pet houses (type 24).

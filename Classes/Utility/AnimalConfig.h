@@ -3,13 +3,13 @@
 #include <string>
 
 struct AnimalConfig {
-  std::string id;
-  std::string groupAnimation;
-  int idleMinMS = 0;
-  int idleMaxMS = 0;
-  int panicMinMS = 0;
-  int panicMaxMS = 0;
-  float movementSpeed = 0;
-  float panicMovementSpeed = 0;
-  std::string soundTap;
+    std::string id;
+    std::string groupAnimation;
+    int idleMinMS = 0;
+    int idleMaxMS = 0;
+    int panicMinMS = 0;
+    int panicMaxMS = 0;
+    float movementSpeed = 0;
+    float panicMovementSpeed = 0;
+    std::string soundTap;
 };

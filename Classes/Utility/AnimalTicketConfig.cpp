@@ -9,11 +9,14 @@ AnimalTicketConfig* AnimalTicketConfig::share() {
     if (!_animalTicketConfig) {
         _animalTicketConfig = new AnimalTicketConfig();
         _animalTicketConfig->init();
+        _animalTicketConfig->autoDestroy();
     }
     return _animalTicketConfig;
 }
 
-void AnimalTicketConfig::init() { fill(config ? config->getAnimalTicketTable() : ConfigTable()); }
+void AnimalTicketConfig::init() {
+    fill(config ? config->getAnimalTicketTable() : ConfigTable());
+}
 
 void AnimalTicketConfig::destroy() {
     delete _animalTicketConfig;

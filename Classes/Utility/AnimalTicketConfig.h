@@ -1,14 +1,15 @@
 #pragma once
 // The animal-ticket kinds of "config/animalTicketConfig.csv", by numeric id.
+#include "SingletonBase.h"
 #include "Utility/ItemAnimalTicket.h"
 #include "Utility/TicketKinds.h"
 
-class AnimalTicketConfig : public TicketKinds<ItemAnimalTicket> {
-public:
+class AnimalTicketConfig : public SingletonBase, public TicketKinds<ItemAnimalTicket> {
+  public:
     // Made and filled on first use; needs the tables loaded.
     static AnimalTicketConfig* share();
     void init();
-    void destroy();
+    void destroy() override;
 
     static AnimalTicketConfig* _animalTicketConfig;
 };

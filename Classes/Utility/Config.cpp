@@ -5,21 +5,22 @@
 #include <algorithm>
 #include <set>
 
-#include "Utility/ACSVParser.h"
-#include "Utility/CStringUtils.h"
 #include "Game.h"
 #include "Game/Deco/DecoMgr.h"
 #include "Game/Fishing/FishingConfig.h"
 #include "Game/GameWorld.h"
 #include "Game/Guild/GuildConfig.h"
+#include "Game/Honey/HoneyConfig.h"
 #include "Game/Honey/HoneyObjectMgr.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Utility/ACSVParser.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
-#include "Utility/TicketConfig.h"
-#include "Game/Honey/HoneyConfig.h"
-#include "Utility/Utility.h"
 #include "Utility/ShopConfig.h"
+#include "Utility/TicketConfig.h"
+#include "Utility/Utility.h"
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 
 int MAX_LEVEL = 0;
 Config* config = nullptr;
@@ -32,10 +33,19 @@ struct PlainTable {
     const char* file;
 };
 
-// The fishing settings may have no lobster pool at all.
-const LobsterPoolConfig* lobsterPool() { return FishingConfig::share()->getLobsterPoolConfig(); }
+// Package files are found through the resource search paths.
+std::string packagePath(const std::string& name) {
+    return eng::FileUtils::getInstance().fullPathForFilename(name);
+}
 
-bool isNoBonus(const std::string& text) { return text.empty() || text == "null" || text == "nul"; }
+// The fishing settings may have no lobster pool at all.
+const LobsterPoolConfig* lobsterPool() {
+    return FishingConfig::share()->getLobsterPoolConfig();
+}
+
+bool isNoBonus(const std::string& text) {
+    return text.empty() || text == "null" || text == "nul";
+}
 
 // "product:level;product:level" as a list of (product, level) in text order; pieces that do not
 // split into two parts are skipped.
@@ -55,7 +65,7 @@ std::vector<ItemWithLevel> parseUnlockList(const std::string& text) {
 }  // namespace
 
 Config::Config()
-    : itemTypes{{"good", 1}, {"food", 2},  {"crop", 3}, {"product", 4}, {"ore", 5},       {"metal", 6},
+    : itemTypes{{"good", 1},  {"food", 2}, {"crop", 3},  {"product", 4},   {"ore", 5},     {"metal", 6},
                 {"fruit", 7}, {"tool", 8}, {"jewel", 9}, {"toolfish", 10}, {"seafood", 11}} {}
 
 Config::~Config() = default;
@@ -68,7 +78,7 @@ const ConfigTable& Config::table(const std::unique_ptr<ConfigTable>& t) {
 // ---- Loading ---------------------------------------------------------------------------------------
 
 std::unique_ptr<acsvparser::ACSVParser> Config::readFileCSV(const std::string& name) const {
-    return Utility::readFileCSV(name);
+    return Utility::readFileCSV(packagePath(name));
 }
 
 std::unique_ptr<ConfigTable> Config::readConfigBase(const std::string& name) const {
@@ -92,7 +102,7 @@ std::unique_ptr<ConfigTable> Config::readConfigBase(const std::string& name) con
 std::unique_ptr<ConfigTable> Config::readConfigBaseJson(const std::string& name) const {
     auto result = std::make_unique<ConfigTable>();
     rapidjson::Document doc;
-    std::string text = Utility::readFileJsonToString(name.c_str());
+    std::string text = Utility::readFileJsonToString(packagePath(name).c_str());
     doc.Parse(text.c_str());
     if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("1") || !doc["1"].IsArray()) {
         eng::log("Failed to parse file!- %s", name.c_str());
@@ -121,12 +131,16 @@ std::unique_ptr<ConfigTable> Config::readMineMapTutConfig() const {
     return readConfigBase("config/stepMineMapTutorial.csv");
 }
 
-std::unique_ptr<ConfigTable> Config::readConfigTut() const { return readConfigBaseJson("config/stepTutorialNew.json"); }
+std::unique_ptr<ConfigTable> Config::readConfigTut() const {
+    return readConfigBaseJson("config/stepTutorialNew.json");
+}
 
 void Config::readAllConfig() {
     static const PlainTable early[] = {
-        {&Config::animalTable, "config/animalConfig.csv"},   {&Config::coopTable, "config/coopConfig.csv"},
-        {&Config::cropTable, "config/cropConfig.csv"},       {&Config::fieldTable, "config/fieldConfig.csv"},
+        {&Config::animalTable, "config/animalConfig.csv"},
+        {&Config::coopTable, "config/coopConfig.csv"},
+        {&Config::cropTable, "config/cropConfig.csv"},
+        {&Config::fieldTable, "config/fieldConfig.csv"},
     };
     static const PlainTable production[] = {
         {&Config::machineTable, "config/machineConfig.csv"},
@@ -197,7 +211,7 @@ void Config::loadIconImageFromConfig(const std::string& name) {
 void Config::loadConfigSpriteMap() {
     spriteConfigs.clear();
     rapidjson::Document doc;
-    std::string text = Utility::readFileJsonToString("config/spritesMap.json");
+    std::string text = Utility::readFileJsonToString(packagePath("config/spritesMap.json").c_str());
     doc.Parse(text.c_str());
     if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("1") || !doc["1"].IsArray()) {
         eng::log("Failed to parse file!- %s", "config/spritesMap.json");
@@ -205,7 +219,8 @@ void Config::loadConfigSpriteMap() {
     }
     auto str = [](const rapidjson::Value& o, const char* k) {
         auto it = o.FindMember(k);
-        return it != o.MemberEnd() && it->value.IsString() ? std::string(it->value.GetString()) : std::string();
+        return it != o.MemberEnd() && it->value.IsString() ? std::string(it->value.GetString())
+                                                           : std::string();
     };
     auto num = [](const rapidjson::Value& o, const char* k) {
         auto it = o.FindMember(k);
@@ -270,7 +285,8 @@ void Config::loadHabitatConfig() {
                                          cell("PieceTileY").GetFloat(), cell("PieceMirrored").GetInt() == 1);
         }
         bool last = i + 1 == rows;
-        if (last || (reader->GetColumnCount(i + 1) > 0 && !reader->GetContentAt(i + 1, 0).GetString().empty())) {
+        if (last ||
+            (reader->GetColumnCount(i + 1) > 0 && !reader->GetContentAt(i + 1, 0).GetString().empty())) {
             std::string key = habitat->name;
             habitatConfigs.emplace(key, std::move(habitat));
             habitat = std::make_unique<HabitatConfig>();
@@ -301,9 +317,9 @@ void Config::loadFruitTreeConfig() {
 }
 
 void Config::readConfigPayment() {
-    static const char* const operators[] = {"DTAC_SMS_THAI",   "MOL_SMS_THAI",    "AIS_SMS_THAI",
-                                            "TRUE_SMS_THAI",   "TELK_SMS_INDO",   "INDOMOR_SMS_INDO",
-                                            "XL_SMS_INDO",     "MAXIS_SMS_MALAY", "DIGI_SMS_MALAY"};
+    static const char* const operators[] = {"DTAC_SMS_THAI", "MOL_SMS_THAI",    "AIS_SMS_THAI",
+                                            "TRUE_SMS_THAI", "TELK_SMS_INDO",   "INDOMOR_SMS_INDO",
+                                            "XL_SMS_INDO",   "MAXIS_SMS_MALAY", "DIGI_SMS_MALAY"};
     auto packs = readConfigBase("config/paymentConfig.csv");
     paymentPacks.clear();
     for (const auto& [id, row] : *packs) {
@@ -318,7 +334,8 @@ void Config::readConfigPayment() {
     // Largest numeric id first; this exchange pass also fixes the order of equal ids.
     for (size_t i = 0; i < paymentPacks.size(); ++i) {
         for (size_t j = 0; j + 1 < paymentPacks.size(); ++j) {
-            if (textToInt(paymentPacks[i].id) > textToInt(paymentPacks[j].id)) std::swap(paymentPacks[i], paymentPacks[j]);
+            if (textToInt(paymentPacks[i].id) > textToInt(paymentPacks[j].id))
+                std::swap(paymentPacks[i], paymentPacks[j]);
         }
     }
 
@@ -337,8 +354,8 @@ void Config::readConfigPayment() {
 }
 
 void Config::loadCommonItemConfig() {
-    for (const ConfigTable* t : {&getCropTable(), &getFruitTreeTable(), &getProductTable(), &getToolTable(),
-                                 &getSeafoodTable()}) {
+    for (const ConfigTable* t :
+         {&getCropTable(), &getFruitTreeTable(), &getProductTable(), &getToolTable(), &getSeafoodTable()}) {
         loadMaxPriceConfig(*t);
     }
     loadCommonAnimalProduct("good", "maxPrice", maxPriceByItem);
@@ -390,12 +407,15 @@ int Config::getLevelByNumExp(long exp) const {
 }
 
 template <typename Map>
-static auto findRecord(const Map& records, const std::string& key) -> decltype(records.begin()->second.get()) {
+static auto findRecord(const Map& records, const std::string& key)
+    -> decltype(records.begin()->second.get()) {
     auto it = records.find(key);
     return it == records.end() ? nullptr : it->second.get();
 }
 
-const AnimalConfig* Config::getConfigAnimal(const std::string& id) const { return findRecord(animalConfigs, id); }
+const AnimalConfig* Config::getConfigAnimal(const std::string& id) const {
+    return findRecord(animalConfigs, id);
+}
 const HabitatConfig* Config::getConfigHabitat(const std::string& name) const {
     return findRecord(habitatConfigs, name);
 }
@@ -418,7 +438,7 @@ std::string Config::getIconTool(const std::string& id) const {
 // ---- Production, harvest, price and storage --------------------------------------------------------
 
 int Config::getTimeContractItem(int kind, const std::string& id) const {
-    const ConfigTable* t = kind == 1 ? &getAnimalTable()
+    const ConfigTable* t = kind == 1   ? &getAnimalTable()
                            : kind == 2 ? &getCropTable()
                            : kind == 5 ? &getProductTable()
                            : kind == 8 ? &getFruitTreeTable()
@@ -427,7 +447,10 @@ int Config::getTimeContractItem(int kind, const std::string& id) const {
 }
 
 static const ConfigTable* harvestTable(const Config& c, int kind) {
-    return kind == 2 ? &c.getCropTable() : kind == 8 ? &c.getFruitTreeTable() : kind == 1 ? &c.getAnimalTable() : nullptr;
+    return kind == 2   ? &c.getCropTable()
+           : kind == 8 ? &c.getFruitTreeTable()
+           : kind == 1 ? &c.getAnimalTable()
+                       : nullptr;
 }
 
 int Config::getNumProductHarvest(int kind, const std::string& id) const {
@@ -448,7 +471,8 @@ std::string Config::getTypeProductHarvest(int kind, const std::string& id) const
 
 std::vector<std::string> Config::getProductAtLevel(const std::string& machine, int level) const {
     std::vector<std::string> out;
-    for (const ItemWithLevel& p : parseUnlockList(cellText(findRow(getMachineTable(), machine), "productUnlock"))) {
+    for (const ItemWithLevel& p :
+         parseUnlockList(cellText(findRow(getMachineTable(), machine), "productUnlock"))) {
         if (p.level <= level) out.push_back(p.id);
     }
     return out;
@@ -475,7 +499,9 @@ std::string Config::getTypeFoodByIdCoop(const std::string& coop) const {
     return getTyeFoodByIdPet(getTypeAnimalByCoop(coop));
 }
 
-int Config::getCapacityByCoop(const std::string& coop) const { return cellInt(findRow(getCoopTable(), coop), "capacity"); }
+int Config::getCapacityByCoop(const std::string& coop) const {
+    return cellInt(findRow(getCoopTable(), coop), "capacity");
+}
 
 bool Config::getSingleMachine(const std::string& machine) const {
     return machine == "mini_sugar_mill" || machine == "mini_dairy";
@@ -500,8 +526,8 @@ int Config::getCapacityWare(int level) const {
     return cellInt(findRow(getUpgradeWareTable(), std::to_string(level)), "capacity");
 }
 
-std::map<std::string, int> Config::requireUpgrade(const char* storageRow, const ConfigTable& upgrades, int count,
-                                                  int level) const {
+std::map<std::string, int> Config::requireUpgrade(const char* storageRow, const ConfigTable& upgrades,
+                                                  int count, int level) const {
     std::map<std::string, int> out;
     if (level <= 0 || level >= count) return out;
     const ConfigRow* store = findRow(getStorageTable(), storageRow);
@@ -532,7 +558,10 @@ std::vector<std::string> Config::getCropByLevel(int level) const {
 }
 
 std::string Config::getNameItemByTypeId(int kind, const std::string& id) const {
-    const ConfigTable* t = kind == 2 ? &getCropTable() : kind == 3 ? &getCoopTable() : kind == 1 ? &getAnimalTable() : nullptr;
+    const ConfigTable* t = kind == 2   ? &getCropTable()
+                           : kind == 3 ? &getCoopTable()
+                           : kind == 1 ? &getAnimalTable()
+                                       : nullptr;
     return t ? cellText(findRow(*t, id), "name") : std::string();
 }
 
@@ -548,9 +577,11 @@ std::vector<ItemUpLevel> Config::getItemUnlockByLevel(int from, int to) const {
     std::vector<ItemUpLevel> list;
     auto inRange = [from, to](int level) { return from < level && level <= to; };
     for (const auto& [id, row] : getCropTable()) {
-        if (inRange(cellInt(&row, "level"))) list.push_back(ItemUpLevel{id, 0, "product/" + id + ".png", true, false});
+        if (inRange(cellInt(&row, "level")))
+            list.push_back(ItemUpLevel{id, 0, "product/" + id + ".png", true, false});
     }
-    for (const ConfigTable* t : {&getCoopTable(), &getPetHouseTable(), &getMachineTable(), &getFruitTreeTable()}) {
+    for (const ConfigTable* t :
+         {&getCoopTable(), &getPetHouseTable(), &getMachineTable(), &getFruitTreeTable()}) {
         pushItemUnlockLevelToList(from, to, *t, list);
     }
     std::set<std::string> listed;
@@ -564,23 +595,27 @@ std::vector<ItemUpLevel> Config::getItemUnlockByLevel(int from, int to) const {
     return list;
 }
 
-void Config::pushItemUnlockLevelToList(int from, int to, const ConfigTable& t, std::vector<ItemUpLevel>& list) const {
+void Config::pushItemUnlockLevelToList(int from, int to, const ConfigTable& t,
+                                       std::vector<ItemUpLevel>& list) const {
     for (const auto& [id, row] : t) {
         if (ShopConfig::isMachineItemFeaturesOpen(id)) continue;
         int level = cellInt(&row, "level");
-        if (from < level && level <= to) list.push_back(ItemUpLevel{id, 0, cellText(&row, "nameIconShop"), true, false});
+        if (from < level && level <= to)
+            list.push_back(ItemUpLevel{id, 0, cellText(&row, "nameIconShop"), true, false});
     }
 }
 
 std::vector<ItemUpLevel> Config::getItemAddByLevel(int from, int to) const {
     std::vector<ItemUpLevel> list;
-    for (const ConfigTable* t : {&getFieldTable(), &getCoopTable(), &getAnimalTable(), &getMachineTable(), &getPetTable()}) {
+    for (const ConfigTable* t :
+         {&getFieldTable(), &getCoopTable(), &getAnimalTable(), &getMachineTable(), &getPetTable()}) {
         pusItemAddLevelToList(from, to, *t, list);
     }
     return list;
 }
 
-void Config::pusItemAddLevelToList(int from, int to, const ConfigTable& t, std::vector<ItemUpLevel>& list) const {
+void Config::pusItemAddLevelToList(int from, int to, const ConfigTable& t,
+                                   std::vector<ItemUpLevel>& list) const {
     const ConfigRow* fromRow = findRow(getLevelTable(), std::to_string(from));
     const ConfigRow* toRow = findRow(getLevelTable(), std::to_string(to));
     for (const auto& [id, row] : t) {
@@ -605,15 +640,21 @@ int Config::getLevelUnlockOfItem(const std::string& id) const {
     return 0;
 }
 
-int Config::getLevelUnlockCrop(const std::string& id) const { return cellInt(findRow(getCropTable(), id), "level"); }
+int Config::getLevelUnlockCrop(const std::string& id) const {
+    return cellInt(findRow(getCropTable(), id), "level");
+}
 int Config::getLevelUnlockFruiTree(const std::string& id) const {
     return cellInt(findRow(getFruitTreeTable(), id), "level");
 }
 int Config::getlevelUnlockProduct(const std::string& id) const {
     return cellInt(findRow(getProductTable(), id), "level");
 }
-int Config::getlevelUnlockTool(const std::string& id) const { return cellInt(findRow(getToolTable(), id), "level"); }
-int Config::getLevelUlockCoop(const std::string& id) const { return cellInt(findRow(getCoopTable(), id), "level"); }
+int Config::getlevelUnlockTool(const std::string& id) const {
+    return cellInt(findRow(getToolTable(), id), "level");
+}
+int Config::getLevelUlockCoop(const std::string& id) const {
+    return cellInt(findRow(getCoopTable(), id), "level");
+}
 
 int Config::getLevelItem(const std::string& id) const {
     auto it = unlockLevelByItem.find(id);
@@ -646,16 +687,22 @@ bool Config::isItemInSilo(const std::string& id) const {
     return type == 3 || type == 7;
 }
 
-bool Config::isItemCrop(const std::string& id) const { return getIdStoreByType(id) == 3; }
+bool Config::isItemCrop(const std::string& id) const {
+    return getIdStoreByType(id) == 3;
+}
 
-bool Config::isAnimalTicket(const std::string& id) const { return id.rfind("ticket_animal", 0) == 0; }
+bool Config::isAnimalTicket(const std::string& id) const {
+    return id.rfind("ticket_animal", 0) == 0;
+}
 
 bool Config::isTicket(const std::string& id) const {
     size_t underscore = id.find('_');
     return !isAnimalTicket(id) && underscore != std::string::npos && id.compare(0, underscore, "ticket") == 0;
 }
 
-bool Config::isKey(const std::string& id) const { return id == "key"; }
+bool Config::isKey(const std::string& id) const {
+    return id == "key";
+}
 
 bool Config::isFeedVereDazItem(const std::string& id) const {
     size_t underscore = id.find('_');
@@ -667,7 +714,9 @@ std::string Config::getFeedVereDazItem(const std::string& id) const {
     return underscore == std::string::npos ? std::string() : id.substr(underscore + 1);
 }
 
-bool Config::isLobsterMachine(const std::string& id) const { return id == "lobster_machine"; }
+bool Config::isLobsterMachine(const std::string& id) const {
+    return id == "lobster_machine";
+}
 
 int Config::getTimeWaitMakeItem(const std::string& id) const {
     switch (getIdStoreByType(id)) {
@@ -707,7 +756,8 @@ int Config::getBuildTimeMachine(const std::string& machine) const {
 }
 
 std::vector<ItemWithLevel> Config::getProductContextMachine(const std::string& machine, int level) const {
-    std::vector<ItemWithLevel> sorted = parseUnlockList(cellText(findRow(getMachineTable(), machine), "productUnlock"));
+    std::vector<ItemWithLevel> sorted =
+        parseUnlockList(cellText(findRow(getMachineTable(), machine), "productUnlock"));
     std::stable_sort(sorted.begin(), sorted.end(), sortItemWithLevel);
     std::vector<ItemWithLevel> out;
     int threshold = level;
@@ -731,7 +781,7 @@ std::string Config::getTypeMachineByProduct(const std::string& product) const {
 }
 
 std::string Config::getIconHarvest(int modelType, const std::string& id) const {
-    const ConfigTable* t = modelType == 3 ? &getCoopTable()
+    const ConfigTable* t = modelType == 3   ? &getCoopTable()
                            : modelType == 8 ? &getFruitTreeTable()
                            : modelType == 2 ? &getFieldTable()
                                             : nullptr;
@@ -823,7 +873,9 @@ int Config::getExpHarvestMineWithType(const std::string& kind) const {
 
 namespace {
 
-GameWorld* farmWorld() { return game ? game->world : nullptr; }
+GameWorld* farmWorld() {
+    return game ? game->world : nullptr;
+}
 
 }  // namespace
 
@@ -1009,7 +1061,8 @@ int Config::calculateGemFromTimeOfProduct(const std::string& product, long) cons
 
 int Config::calcultateGemExpandSlotMachine(const std::string& machine, int slots) const {
     const ConfigRow* row = findRow(getMachineTable(), machine);
-    return (slots - cellInt(row, "initQueueSize") - 1) * cellInt(row, "expandInc") + cellInt(row, "firstExpand");
+    return (slots - cellInt(row, "initQueueSize") - 1) * cellInt(row, "expandInc") +
+           cellInt(row, "firstExpand");
 }
 
 int Config::getOriginalGold(int level) const {

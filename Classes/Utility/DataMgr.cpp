@@ -6,6 +6,7 @@
 #include "Game/GameWorld.h"
 #include "Game/MineBox/MineMapWorld.h"
 #include "Game/Payment/ExchangePaymentObject.h"
+#include "Network/packet/CmdReceiveGetPlayerInfo.h"
 #include "Utility/Config.h"
 
 DataMgr* dataMgr = nullptr;
@@ -40,13 +41,21 @@ void DataMgr::addExp(int n) {
     }
 }
 
-void DataMgr::addGold(int n) { myInfo.addGold(n); }
+void DataMgr::addGold(int n) {
+    myInfo.addGold(n);
+}
 
-void DataMgr::addXu(int n) { myInfo.addXu(n); }
+void DataMgr::addXu(int n) {
+    myInfo.addXu(n);
+}
 
-void DataMgr::updateGold(int value) { myInfo.setGold(value); }
+void DataMgr::updateGold(int value) {
+    myInfo.setGold(value);
+}
 
-void DataMgr::updateGem(int value) { myInfo.setXu(value); }
+void DataMgr::updateGem(int value) {
+    myInfo.setXu(value);
+}
 
 bool DataMgr::checkUseGem(int amount, bool openPayment) {
     if (myInfo.getXu() >= amount) return true;
@@ -58,15 +67,25 @@ void DataMgr::addPickaxe(int n) {
     if (game && game->mineMapWorld) game->mineMapWorld->addPickaxe(n);
 }
 
-int DataMgr::getPickaxeNum() const { return game && game->mineMapWorld ? game->mineMapWorld->getPickaxeNum() : 0; }
+int DataMgr::getPickaxeNum() const {
+    return game && game->mineMapWorld ? game->mineMapWorld->getPickaxeNum() : 0;
+}
 
-void DataMgr::addTicket(const std::string& id, int n) { myInfo.addTicket(id, n); }
+void DataMgr::addTicket(const std::string& id, int n) {
+    myInfo.addTicket(id, n);
+}
 
-int DataMgr::getTicket(const std::string& id) const { return myInfo.getTicket(id); }
+int DataMgr::getTicket(const std::string& id) const {
+    return myInfo.getTicket(id);
+}
 
-void DataMgr::addAnimalTicket(const std::string& id, int n) { myInfo.addAnimalTicket(id, n); }
+void DataMgr::addAnimalTicket(const std::string& id, int n) {
+    myInfo.addAnimalTicket(id, n);
+}
 
-int DataMgr::getAnimalTicket(const std::string& id) const { return myInfo.getAnimalTicket(id); }
+int DataMgr::getAnimalTicket(const std::string& id) const {
+    return myInfo.getAnimalTicket(id);
+}
 
 bool DataMgr::addItemInventory(const std::string& id, int count, bool checkCapacity) {
     if (id == "exp") {
@@ -110,6 +129,16 @@ bool DataMgr::canAddItemInventory(const std::string& id, int count) const {
 void DataMgr::updateObjRelateInv() {
     if (!game || !game->world) return;
     if (OrderTable* board = game->world->getOrderTable()) board->updateOrder();
+}
+
+void DataMgr::initPlayerInfo(const CmdReceiveGetPlayerInfo* reply) {
+    if (!reply || reply->getErrorCode() != 0) return;
+    currentInfo->setData(reply);
+    if (isMyFarm()) {
+        myInfo.copyData(currentInfo);
+        currentInfo = &myInfo;
+    }
+    authenShop.init(reply->shopLockState, reply->shopLockWaitEnd);
 }
 
 void DataMgr::doUplevel(int fromLevel, int toLevel) {

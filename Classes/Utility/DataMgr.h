@@ -7,8 +7,10 @@
 #include "Utility/Inventory.h"
 #include "Utility/UserInfo.h"
 
+class CmdReceiveGetPlayerInfo;
+
 class DataMgr {
-public:
+  public:
     DataMgr();
     ~DataMgr();
     DataMgr(const DataMgr&) = delete;
@@ -45,12 +47,14 @@ public:
     // Refreshes what shows the storage; called after every change the storage applied.
     void updateObjRelateInv();
 
+    // Applies the player-information reply; a failed reply changes nothing.
+    void initPlayerInfo(const CmdReceiveGetPlayerInfo* reply);
     // Grants the level bonus of every level above `fromLevel` up to `toLevel`, stored even when full.
     void doUplevel(int fromLevel, int toLevel);
     // Empties the storage's item lists on the way home (the own farm only).
     void clean();
 
-private:
+  private:
     UserInfo myInfo;
     UserInfo* currentInfo;
     Inventory inventory;

@@ -1,11 +1,13 @@
 #pragma once
 // The order-boat dock's settings, read from the row "dock_boat" on every call.
 
-class DockBoatConfig {
-public:
+#include "SingletonBase.h"
+
+class DockBoatConfig : public SingletonBase {
+  public:
     static DockBoatConfig* share();
     void init() {}
-    void destroy();
+    void destroy() override;
 
     int getLevelUnlock() const;
     int getPriceUnlock() const;
@@ -17,7 +19,7 @@ public:
 
     static DockBoatConfig* _dockBoatConfig;
 
-private:
+  private:
     // A missing row or column reads 0.
     int value(const char* column) const;
 };

@@ -6,13 +6,13 @@
 #include "Utility/Piece.h"
 
 struct HabitatConfig {
-  std::string name;
-  std::string pasture;
-  float width = 0;
-  float height = 0;
-  std::vector<Piece> pieces;
-  std::string soundRandom;
-  std::string soundTap;
-  float soundTimeMin = 0;
-  float soundTimeMax = 0;
+    std::string name;
+    std::string pasture;
+    float width = 0;
+    float height = 0;
+    std::vector<Piece> pieces;
+    std::string soundRandom;
+    std::string soundTap;
+    float soundTimeMin = 0;
+    float soundTimeMax = 0;
 };

@@ -11,7 +11,9 @@
 namespace {
 
 // Whether some field of the farm on screen grows the crop now.
-bool cropGrowing(const std::string& cropId) { return game && game->world && game->world->hasCropInMap(cropId); }
+bool cropGrowing(const std::string& cropId) {
+    return game && game->world && game->world->hasCropInMap(cropId);
+}
 
 }  // namespace
 
@@ -72,9 +74,13 @@ int Inventory::getNumWare(const std::string& id) const {
     return it == wareItems.end() ? 0 : it->second;
 }
 
-int Inventory::getCapacitySiloStorage() const { return config ? config->getCapacitySilo(siloLevel) : 0; }
+int Inventory::getCapacitySiloStorage() const {
+    return config ? config->getCapacitySilo(siloLevel) : 0;
+}
 
-int Inventory::getCapacityWareStogage() const { return config ? config->getCapacityWare(wareLevel) : 0; }
+int Inventory::getCapacityWareStogage() const {
+    return config ? config->getCapacityWare(wareLevel) : 0;
+}
 
 bool Inventory::canAddItemInSilo(int n) const {
     return n < 0 || static_cast<long long>(getCapacitySiloStorage()) >= static_cast<long long>(siloTotal) + n;
@@ -135,7 +141,8 @@ bool Inventory::doUpgrade(int type) {
     if (!config || (type != 1 && type != 2)) return false;
     bool silo = type == 1;
     int next = (silo ? siloLevel : wareLevel) + 1;
-    int levels = static_cast<int>((silo ? config->getUpgradeSiloTable() : config->getUpgradeWareTable()).size());
+    int levels =
+        static_cast<int>((silo ? config->getUpgradeSiloTable() : config->getUpgradeWareTable()).size());
     // Beyond the top row the store would have no capacity at all.
     if (next >= levels || !canUpgradeStogage(type)) return false;
     if (!useRequirement(getRequireUpgradeStogageNextLevel(type))) return false;
@@ -176,7 +183,8 @@ bool Inventory::applyStorageJson(const std::string& json) {
     }
     if (doc.HasMember("wareHouse")) {
         wareItems.clear();
-        for (const auto& m : doc["wareHouse"].GetObject()) addWare(m.name.GetString(), m.value.GetInt(), false);
+        for (const auto& m : doc["wareHouse"].GetObject())
+            addWare(m.name.GetString(), m.value.GetInt(), false);
         wareLevel = doc["wareHouseLevel"].GetInt();
         wareTotal = doc["wareHouseTotal"].GetInt();
     }

@@ -5,7 +5,7 @@
 #include <string>
 
 class Inventory {
-public:
+  public:
     using ItemMap = std::map<std::string, int>;
 
     // Changing goods. With `checkCapacity` an addition that does not fit, or a removal of more than
@@ -61,7 +61,7 @@ public:
     // store block with members of the wrong type, is refused whole: false, state unchanged.
     bool applyStorageJson(const std::string& json);
 
-private:
+  private:
     static bool addList(const std::string& id, int count, ItemMap& items);
     bool addToStore(const std::string& id, int count, bool checkCapacity, bool silo);
     bool doUpgrade(int type);

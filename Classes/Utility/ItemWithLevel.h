@@ -3,9 +3,11 @@
 #include <string>
 
 struct ItemWithLevel {
-  std::string id;
-  int level = 0;
+    std::string id;
+    int level = 0;
 };
 
 // Lower level first; equal levels keep no defined order.
-inline bool sortItemWithLevel(const ItemWithLevel& a, const ItemWithLevel& b) { return a.level < b.level; }
+inline bool sortItemWithLevel(const ItemWithLevel& a, const ItemWithLevel& b) {
+    return a.level < b.level;
+}

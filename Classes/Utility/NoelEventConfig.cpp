@@ -5,6 +5,7 @@
 #include "Utility/ConfigTable.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 
 NoelEventConfig* NoelEventConfig::share() {
     static NoelEventConfig* instance = nullptr;
@@ -17,7 +18,8 @@ NoelEventConfig* NoelEventConfig::share() {
 
 void NoelEventConfig::init() {
     // The reader keeps the text up to its last "}"; members of the wrong type are skipped.
-    std::string text = Utility::readFileJsonToString("config/event/noel_event.json");
+    std::string text = Utility::readFileJsonToString(
+        eng::FileUtils::getInstance().fullPathForFilename("config/event/noel_event.json").c_str());
     rapidjson::Document doc;
     doc.Parse(text.c_str());
     if (doc.HasParseError() || !doc.IsObject()) {
@@ -32,7 +34,8 @@ void NoelEventConfig::init() {
         if (!slot.value.IsObject()) continue;
         int index = textToInt(slot.name.GetString());
         auto count = slot.value.FindMember("candy");
-        candyBySlot.emplace(index, count != slot.value.MemberEnd() && count->value.IsInt() ? count->value.GetInt() : 0);
+        candyBySlot.emplace(
+            index, count != slot.value.MemberEnd() && count->value.IsInt() ? count->value.GetInt() : 0);
         std::map<std::string, int> gifts;
         auto gift = slot.value.FindMember("gift");
         if (gift != slot.value.MemberEnd() && gift->value.IsObject()) {

@@ -5,7 +5,7 @@
 #include <string>
 
 class NoelEventConfig {
-public:
+  public:
     static NoelEventConfig* share();
     void init();
 
@@ -13,7 +13,7 @@ public:
     std::map<std::string, int> getGiftByIndex(int slot) const;
     int getCandyRequireBySlot(int slot) const;
 
-private:
+  private:
     int level = 0;
     std::map<int, int> candyBySlot;
     std::map<int, std::map<std::string, int>> giftsBySlot;

@@ -10,6 +10,7 @@ PetConfig* PetConfig::share() {
     if (!_petConfig) {
         _petConfig = new PetConfig();
         _petConfig->init();
+        _petConfig->autoDestroy();
     }
     return _petConfig;
 }
@@ -20,10 +21,14 @@ void PetConfig::destroy() {
 }
 
 namespace {
-const ConfigRow* petRow(const std::string& petId) { return config ? findRow(config->getPetTable(), petId) : nullptr; }
+const ConfigRow* petRow(const std::string& petId) {
+    return config ? findRow(config->getPetTable(), petId) : nullptr;
+}
 }  // namespace
 
-std::string PetConfig::getHouseOfPet(const std::string& petId) const { return cellText(petRow(petId), "pet_house"); }
+std::string PetConfig::getHouseOfPet(const std::string& petId) const {
+    return cellText(petRow(petId), "pet_house");
+}
 
 std::vector<std::string> PetConfig::getListPetOfHouse(const std::string& houseId) const {
     std::vector<std::string> pets;
@@ -38,9 +43,15 @@ std::string PetConfig::moving(const std::string& petId, const char* column) cons
     return config ? cellText(findRow(config->getStatusPetMovingTable(), petId), column) : std::string();
 }
 
-std::string PetConfig::getArmatureNameSleep(const std::string& petId) const { return moving(petId, "sleep"); }
-std::string PetConfig::getArmatureNameRun(const std::string& petId) const { return moving(petId, "run"); }
-std::string PetConfig::getArmatureNameEat(const std::string& petId) const { return moving(petId, "eat"); }
+std::string PetConfig::getArmatureNameSleep(const std::string& petId) const {
+    return moving(petId, "sleep");
+}
+std::string PetConfig::getArmatureNameRun(const std::string& petId) const {
+    return moving(petId, "run");
+}
+std::string PetConfig::getArmatureNameEat(const std::string& petId) const {
+    return moving(petId, "eat");
+}
 
 std::string PetConfig::pickOne(const std::string& petId, const char* column) const {
     std::string cell = moving(petId, column);
@@ -58,5 +69,9 @@ std::string PetConfig::getArmatureNameIdle(const std::string& petId, bool hungry
     return pickOne(petId, hungry ? "idle_hungry" : "idle");
 }
 
-int PetConfig::getTimeHarvest(const std::string& petId) const { return cellInt(petRow(petId), "time"); }
-int PetConfig::getExpHarvest(const std::string& petId) const { return cellInt(petRow(petId), "harvestExp"); }
+int PetConfig::getTimeHarvest(const std::string& petId) const {
+    return cellInt(petRow(petId), "time");
+}
+int PetConfig::getExpHarvest(const std::string& petId) const {
+    return cellInt(petRow(petId), "harvestExp");
+}

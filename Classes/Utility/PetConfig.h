@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-class PetConfig {
-public:
+#include "SingletonBase.h"
+class PetConfig : public SingletonBase {
+  public:
     static PetConfig* share();
     void init() {}
-    void destroy();
+    void destroy() override;
 
     std::string getHouseOfPet(const std::string& petId) const;
     std::vector<std::string> getListPetOfHouse(const std::string& houseId) const;
@@ -22,7 +23,7 @@ public:
 
     static PetConfig* _petConfig;
 
-private:
+  private:
     std::string moving(const std::string& petId, const char* column) const;
     std::string pickOne(const std::string& petId, const char* column) const;
 };

@@ -8,6 +8,7 @@ PetCoopConfig* PetCoopConfig::share() {
     if (!_petCoopConfig) {
         _petCoopConfig = new PetCoopConfig();
         _petCoopConfig->init();
+        _petCoopConfig->autoDestroy();
     }
     return _petCoopConfig;
 }
@@ -23,7 +24,9 @@ const ConfigRow* houseRow(const std::string& houseId) {
 }
 }  // namespace
 
-int PetCoopConfig::getMaxPet(const std::string& houseId) const { return cellInt(houseRow(houseId), "capacity"); }
+int PetCoopConfig::getMaxPet(const std::string& houseId) const {
+    return cellInt(houseRow(houseId), "capacity");
+}
 
 std::string PetCoopConfig::getFoodType(const std::string& houseId) const {
     return cellText(houseRow(houseId), "foodType");

@@ -3,11 +3,12 @@
 #include <string>
 #include <utility>
 
-class PetCoopConfig {
-public:
+#include "SingletonBase.h"
+class PetCoopConfig : public SingletonBase {
+  public:
     static PetCoopConfig* share();
     void init() {}
-    void destroy();
+    void destroy() override;
 
     // Pets per house; 0 for an unknown house, which then takes no pet.
     int getMaxPet(const std::string& houseId) const;

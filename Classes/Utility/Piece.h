@@ -3,11 +3,11 @@
 #include <string>
 
 struct Piece {
-  Piece(std::string spriteName, float tileX, float tileY, bool mirrored)
-      : spriteName(std::move(spriteName)), tileX(tileX), tileY(tileY), mirrored(mirrored) {}
+    Piece(std::string spriteName, float tileX, float tileY, bool mirrored)
+        : spriteName(std::move(spriteName)), tileX(tileX), tileY(tileY), mirrored(mirrored) {}
 
-  std::string spriteName;
-  float tileX;
-  float tileY;
-  bool mirrored;
+    std::string spriteName;
+    float tileX;
+    float tileY;
+    bool mirrored;
 };

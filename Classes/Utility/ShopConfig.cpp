@@ -10,6 +10,7 @@
 #include "Utility/Config.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/Utility.h"
+#include "engine/io/FileUtils.h"
 
 ShopConfig* ShopConfig::_shopConfig = nullptr;
 
@@ -23,7 +24,9 @@ const ConfigTable& tableOf(const ConfigTable& (Config::*getter)() const) {
     return config ? (config->*getter)() : empty;
 }
 
-int maxAtLevel(const std::string& id) { return config ? config->getMaxItemByLevel(id) : 0; }
+int maxAtLevel(const std::string& id) {
+    return config ? config->getMaxItemByLevel(id) : 0;
+}
 
 // An entry made from a table row: the row key is its id, the description key is derived from it.
 itemShop* newEntry(const std::string& id, const ConfigRow* row) {
@@ -55,6 +58,7 @@ ShopConfig* ShopConfig::share() {
     if (!_shopConfig) {
         _shopConfig = new ShopConfig();
         _shopConfig->init();
+        _shopConfig->autoDestroy();
     }
     return _shopConfig;
 }
@@ -71,8 +75,9 @@ ShopConfig::~ShopConfig() {
 }
 
 void ShopConfig::init() {
-    decoTypeTable = Utility::readFileCSVToMap("config/deco_type_in_shop.csv");
-    subTabNames = {{TAB_DECO_ALL, "deco_all"},       {TAB_DECO_FLOWER, "deco_flower"},
+    decoTypeTable = Utility::readFileCSVToMap(
+        eng::FileUtils::getInstance().fullPathForFilename("config/deco_type_in_shop.csv"));
+    subTabNames = {{TAB_DECO_ALL, "deco_all"},         {TAB_DECO_FLOWER, "deco_flower"},
                    {TAB_DECO_VEHICLE, "deco_vehicle"}, {TAB_DECO_FENCE, "deco_fence"},
                    {TAB_DECO_SPECIAL, "deco_special"}, {TAB_DECO_GOLD, "deco_gold"},
                    {TAB_DECO_RUBY, "deco_ruby"},       {TAB_DECO_TICKET, "deco_ticket"}};
@@ -148,7 +153,8 @@ void ShopConfig::initTabField() {
 void ShopConfig::initTabPet() {
     if (petTab) {
         for (itemShop* item : *petTab) {
-            item->max = item->id == "bee" ? HoneyObjectMgr::shared()->getNumBeesCanBuy() : maxAtLevel(item->id);
+            item->max =
+                item->id == "bee" ? HoneyObjectMgr::shared()->getNumBeesCanBuy() : maxAtLevel(item->id);
         }
         return;
     }

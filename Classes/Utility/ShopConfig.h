@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SingletonBase.h"
 #include "Utility/itemShop.h"
 
 // Decoration sub-tabs of the shop's decoration tab.
@@ -20,13 +21,13 @@ enum ID_TAB_DECO_SEPARATE {
     TAB_DECO_TICKET = 8,
 };
 
-class ShopConfig {
-public:
+class ShopConfig : public SingletonBase {
+  public:
     using ShopList = std::vector<itemShop*>;
 
     static ShopConfig* share();
     void init();
-    void destroy();
+    void destroy() override;
 
     // The list of a tab (1 buildings, 2 animals, 3 machines, 4 fruit trees, 5 decorations), or null.
     ShopList* getListTab(int tab, int subTab, bool refresh);
@@ -39,7 +40,7 @@ public:
 
     static ShopConfig* _shopConfig;
 
-private:
+  private:
     ShopConfig() = default;
     ~ShopConfig();
 

@@ -9,11 +9,14 @@ TicketConfig* TicketConfig::share() {
     if (!_ticketConfig) {
         _ticketConfig = new TicketConfig();
         _ticketConfig->init();
+        _ticketConfig->autoDestroy();
     }
     return _ticketConfig;
 }
 
-void TicketConfig::init() { fill(config ? config->getTicketTable() : ConfigTable()); }
+void TicketConfig::init() {
+    fill(config ? config->getTicketTable() : ConfigTable());
+}
 
 void TicketConfig::destroy() {
     delete _ticketConfig;

@@ -8,7 +8,7 @@
 
 template <typename Record>
 class TicketKinds {
-public:
+  public:
     // Rebuilds the records from the table; of two rows with the same numeric id the first (in
     // row-key order) is kept.
     void fill(const ConfigTable& table) {
@@ -42,7 +42,7 @@ public:
         return out;
     }
 
-private:
+  private:
     Record record(int id) const {
         auto it = records.find(id);
         return it == records.end() ? Record() : it->second;

@@ -1,6 +1,7 @@
 #include "Utility/UserInfo.h"
 
 #include "Game/Friend/FriendlyManager.h"
+#include "Network/packet/CmdReceiveGetPlayerInfo.h"
 #include "Utility/AnimalTicketConfig.h"
 #include "Utility/TicketConfig.h"
 
@@ -37,7 +38,9 @@ void UserInfo::updateSocialInfo(const std::string& name, const std::string& pict
     avatar = picture;
 }
 
-void UserInfo::addTicket(const std::string& itemId, int n) { addKind(tickets, TicketConfig::share()->getId(itemId), n); }
+void UserInfo::addTicket(const std::string& itemId, int n) {
+    addKind(tickets, TicketConfig::share()->getId(itemId), n);
+}
 
 int UserInfo::getTicket(const std::string& itemId) const {
     return countOfKind(tickets, TicketConfig::share()->getId(itemId));
@@ -68,4 +71,20 @@ void UserInfo::copyData(UserInfo* from) {
     payId = from->payId;
     payName = from->payName;
     voted = from->voted;
+}
+
+void UserInfo::setData(const CmdReceiveGetPlayerInfo* reply) {
+    gold = reply->gold;
+    xu = reply->ruby;
+    level = reply->level;
+    exp = reply->exp;
+    payId = reply->paymentId;
+    payName = reply->paymentName;
+    voted = reply->voted;
+    farmName = reply->farmName;
+    setTickets(reply->tickets, reply->animalTickets);
+    avatar = reply->avatar;
+    visitFacebook = reply->visitByFacebook != 0;
+    friendlyPoint = reply->friendlyPoints;
+    updateXu();
 }

@@ -4,8 +4,10 @@
 #include <map>
 #include <string>
 
+class CmdReceiveGetPlayerInfo;
+
 class UserInfo {
-public:
+  public:
     int getLevel() const { return level; }
     int getExp() const { return exp; }
     int getGold() const { return gold; }
@@ -53,10 +55,13 @@ public:
     bool isNPC() const { return uId == 1; }
     bool isNewUser() const { return oldId == -1; }
 
+    // Fills progress, currencies, payment identity, farm name, tickets, avatar and flags from the
+    // player-information reply; the user id, sign and names stay.
+    void setData(const CmdReceiveGetPlayerInfo* reply);
     // Takes over another record's progress and payment fields (not its identity, names or tickets).
     void copyData(UserInfo* from);
 
-private:
+  private:
     void updateXu();
 
     int level = 1;

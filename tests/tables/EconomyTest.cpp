@@ -5,7 +5,7 @@
 namespace {
 
 class ShippedEconomy : public TablesTest {
-protected:
+  protected:
     void SetUp() override { loadShipped(); }
     UserInfo* me() { return dataMgr->getMyInfo(); }
 };
@@ -25,7 +25,8 @@ TEST_F(ShippedEconomy, RubyForMissingRubyTicketsPickaxesAndKeys) {
     EXPECT_EQ(0, config->calculateGemFromGem(5));
     // Ten pickaxes per ruby, rounded up, without any table or holding.
     const std::pair<int, int> pickaxes[] = {{0, 0}, {1, 1}, {10, 1}, {11, 2}, {25, 3}};
-    for (const auto& [count, ruby] : pickaxes) EXPECT_EQ(ruby, config->calculateGemFromItem("tool_pickaxe", count));
+    for (const auto& [count, ruby] : pickaxes)
+        EXPECT_EQ(ruby, config->calculateGemFromItem("tool_pickaxe", count));
     // Buying a pickaxe goes to the tools table instead.
     EXPECT_EQ(3, config->calculateGemToBuyItem("tool_pickaxe", 3));
     // The key is a flat 10 to buy; priced as missing it is an item without a product row.
@@ -50,15 +51,15 @@ TEST_F(ShippedEconomy, RubyForItemsByTheirTypeTable) {
         int missing;
         int buy;
     } cases[] = {
-        {"crop_corn", 3, 2 * 2, 3 * 2},       // crop table, one held
-        {"good_egg", 5, 3 * 2, 5 * 2},        // priced by the chicken's row, held as the egg
-        {"fruit_apple", 2, 2 * 2, 2 * 2},     // fruit-tree table
-        {"ore_gold", 1, 4, 4},                // ores are in the tools table
-        {"seafood_lobster", 2, 10, 10},       // seafood table
-        {"product_bread", 1, 3, 3},           // product table
-        {"toolfish_fishing_net", 1, 2, 2},    // other known types use the product table
-        {"honey", 4, 0, 0},                   // unknown prefix: product table, no row
-        {"crop_corn", 1, 0, 2},               // held in full: nothing missing
+        {"crop_corn", 3, 2 * 2, 3 * 2},     // crop table, one held
+        {"good_egg", 5, 3 * 2, 5 * 2},      // priced by the chicken's row, held as the egg
+        {"fruit_apple", 2, 2 * 2, 2 * 2},   // fruit-tree table
+        {"ore_gold", 1, 4, 4},              // ores are in the tools table
+        {"seafood_lobster", 2, 10, 10},     // seafood table
+        {"product_bread", 1, 3, 3},         // product table
+        {"toolfish_fishing_net", 1, 2, 2},  // other known types use the product table
+        {"honey", 4, 0, 0},                 // unknown prefix: product table, no row
+        {"crop_corn", 1, 0, 2},             // held in full: nothing missing
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.missing, config->calculateGemFromItem(c.id, c.count)) << c.id;
@@ -89,7 +90,8 @@ TEST_F(ShippedEconomy, TimerSlotAndGoldPackPrices) {
 
 TEST_F(ShippedEconomy, MachinePriceTiersRepeatTheTierBelowWhenBlank) {
     // bakery: price 200, price2 400, price3 0, price4 800, price5 0.
-    const std::pair<int, int> cases[] = {{1, 200}, {2, 400}, {3, 400}, {4, 800}, {5, 800}, {6, 200}, {0, 200}};
+    const std::pair<int, int> cases[] = {{1, 200}, {2, 400}, {3, 400}, {4, 800},
+                                         {5, 800}, {6, 200}, {0, 200}};
     for (const auto& [n, price] : cases) EXPECT_EQ(price, config->getPriceMachine("bakery", n)) << n;
     EXPECT_EQ(-1, config->getPriceMachine("no_such_machine", 1));
     EXPECT_EQ(0, config->getPriceMachine("bakery", -1));
@@ -105,7 +107,8 @@ TEST_F(ShippedEconomy, MachinePriceTiersRepeatTheTierBelowWhenBlank) {
 TEST_F(ShippedEconomy, AnimalPriceRisesWithEveryCoopFilled) {
     // Chicken coops hold 5: price 50, price2 80, price3 120.
     const std::pair<int, int> cases[] = {{0, 50}, {4, 50}, {5, 80}, {9, 80}, {10, 120}, {12, 120}};
-    for (const auto& [owned, price] : cases) EXPECT_EQ(price, config->getPriceAnimalWithOwned("chicken", owned));
+    for (const auto& [owned, price] : cases)
+        EXPECT_EQ(price, config->getPriceAnimalWithOwned("chicken", owned));
     EXPECT_EQ(50, config->getPriceAnimal(1, "chicken"));
 }
 
@@ -116,7 +119,8 @@ TEST_F(ShippedEconomy, MachineMenuAndProductsAtALevel) {
         return out;
     };
     // feed_mill: food_chicken 1, food_cow 5, food_dog 8.
-    EXPECT_EQ((std::vector<std::string>{"food_chicken", "food_cow"}), ids(config->getProductContextMachine("feed_mill", 1)));
+    EXPECT_EQ((std::vector<std::string>{"food_chicken", "food_cow"}),
+              ids(config->getProductContextMachine("feed_mill", 1)));
     EXPECT_EQ((std::vector<std::string>{"food_chicken", "food_cow", "food_dog"}),
               ids(config->getProductContextMachine("feed_mill", 5)));
     EXPECT_EQ((std::vector<std::string>{"food_chicken"}), config->getProductAtLevel("feed_mill", 4));
@@ -178,7 +182,8 @@ TEST_F(ShippedEconomy, UnlocksAndAddedCountsBetweenLevels) {
         added[item.id] = item.count;
     }
     // empty_field 14 -> 16, cow_habitat 0 -> 1, cow 0 -> 5, dairy 0 -> 1.
-    EXPECT_EQ((std::map<std::string, int>{{"cow", 5}, {"cow_habitat", 1}, {"dairy", 1}, {"empty_field", 2}}), added);
+    EXPECT_EQ((std::map<std::string, int>{{"cow", 5}, {"cow_habitat", 1}, {"dairy", 1}, {"empty_field", 2}}),
+              added);
     EXPECT_TRUE(config->getItemAddByLevel(9, 9).empty());
 
     EXPECT_EQ((std::map<std::string, int>{{"gold", 50}, {"ruby", 1}}), config->getItemBonusUpLevel(5));
@@ -214,11 +219,13 @@ TEST_F(ShippedEconomy, LevelsAndLimits) {
 }
 
 TEST_F(ShippedEconomy, ItemTypesAndTests) {
-    const std::pair<const char*, int> types[] = {{"good_egg", 1},   {"food_cow", 2},         {"crop_wheat", 3},
-                                                 {"product_x", 4}, {"ore_gold", 5},         {"metal_iron", 6},
-                                                 {"fruit_apple", 7}, {"tool_axe", 8},       {"jewel_ruby", 9},
-                                                 {"toolfish_net", 10}, {"seafood_lobster", 11}, {"key", -1},
-                                                 {"honey", -1},     {"", -1}};
+    const std::pair<const char*, int> types[] = {{"good_egg", 1},         {"food_cow", 2},
+                                                 {"crop_wheat", 3},       {"product_x", 4},
+                                                 {"ore_gold", 5},         {"metal_iron", 6},
+                                                 {"fruit_apple", 7},      {"tool_axe", 8},
+                                                 {"jewel_ruby", 9},       {"toolfish_net", 10},
+                                                 {"seafood_lobster", 11}, {"key", -1},
+                                                 {"honey", -1},           {"", -1}};
     for (const auto& [id, type] : types) EXPECT_EQ(type, config->getIdStoreByType(id)) << id;
     EXPECT_TRUE(config->isItemInSilo("fruit_raspberry"));
     EXPECT_FALSE(config->isItemInSilo("tool_axe"));

@@ -6,7 +6,7 @@
 namespace {
 
 class PlayerState : public TablesTest {
-protected:
+  protected:
     void SetUp() override {
         loadShipped();
         // The session lives for the whole test program, as it does in the game.
@@ -211,7 +211,8 @@ TEST_F(PlayerState, StorageReplyReplacesOnlyTheStoresItNames) {
 }
 
 TEST_F(PlayerState, MalformedStorageReplyChangesNothing) {
-    ASSERT_TRUE(store()->applyStorageJson(R"({"silo": {"crop_wheat": 10}, "siloLevel": 1, "siloTotal": 10})"));
+    ASSERT_TRUE(
+        store()->applyStorageJson(R"({"silo": {"crop_wheat": 10}, "siloLevel": 1, "siloTotal": 10})"));
     const char* broken[] = {
         "",
         "[1, 2]",

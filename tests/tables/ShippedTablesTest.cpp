@@ -7,12 +7,13 @@
 namespace {
 
 class ShippedTables : public TablesTest {
-protected:
+  protected:
     void SetUp() override { loadShipped(); }
 
     bool isItem(const std::string& id) const {
-        for (const ConfigTable* t : {&config->getCropTable(), &config->getProductTable(), &config->getToolTable(),
-                                     &config->getFruitTreeTable(), &config->getSeafoodTable()}) {
+        for (const ConfigTable* t :
+             {&config->getCropTable(), &config->getProductTable(), &config->getToolTable(),
+              &config->getFruitTreeTable(), &config->getSeafoodTable()}) {
             if (t->count(id)) return true;
         }
         return !config->getAnimalByGood(id).empty();
@@ -23,14 +24,17 @@ TEST_F(ShippedTables, EveryTableParsesAndHoldsRows) {
     EXPECT_FALSE(loggedContaining("Failed to parse file!")) << "a shipped table failed its column types";
     EXPECT_EQ(50, MAX_LEVEL);
     EXPECT_EQ(51u, config->getLevelTable().size());
-    for (const ConfigTable* t :
-         {&config->getStorageTable(), &config->getUpgradeSiloTable(), &config->getUpgradeWareTable(),
-          &config->getMineTable(), &config->getTicketTable(), &config->getAnimalTicketTable(),
-          &config->getAchievementTable(), &config->getPetHouseTable(), &config->getPetTable(),
-          &config->getStatusPetMovingTable(), &config->getDockBoatTable(), &config->getTrainTable(),
-          &config->getAnimalTable(), &config->getCoopTable(), &config->getFieldTable(), &config->getFruitTreeTable(),
-          &config->getMachineTable(), &config->getEventAnimalTable(), &config->getProductTable(),
-          &config->getCropTable(), &config->getToolTable(), &config->getSeafoodTable()}) {
+    for (const ConfigTable* t : {&config->getStorageTable(),     &config->getUpgradeSiloTable(),
+                                 &config->getUpgradeWareTable(), &config->getMineTable(),
+                                 &config->getTicketTable(),      &config->getAnimalTicketTable(),
+                                 &config->getAchievementTable(), &config->getPetHouseTable(),
+                                 &config->getPetTable(),         &config->getStatusPetMovingTable(),
+                                 &config->getDockBoatTable(),    &config->getTrainTable(),
+                                 &config->getAnimalTable(),      &config->getCoopTable(),
+                                 &config->getFieldTable(),       &config->getFruitTreeTable(),
+                                 &config->getMachineTable(),     &config->getEventAnimalTable(),
+                                 &config->getProductTable(),     &config->getCropTable(),
+                                 &config->getToolTable(),        &config->getSeafoodTable()}) {
         EXPECT_FALSE(t->empty());
     }
     EXPECT_EQ(3u, config->getPaymentConfig().size());
@@ -46,9 +50,11 @@ TEST_F(ShippedTables, LevelTableCoversEveryCountableObject) {
     for (int level = 1; level <= MAX_LEVEL + 1; ++level) {
         EXPECT_NE(nullptr, findRow(config->getLevelTable(), std::to_string(level))) << level;
     }
-    for (const ConfigTable* t : {&config->getFieldTable(), &config->getCoopTable(), &config->getAnimalTable(),
-                                 &config->getMachineTable(), &config->getPetHouseTable(), &config->getPetTable()}) {
-        for (const auto& entry : *t) EXPECT_TRUE(first->count(entry.first)) << "no level column for " << entry.first;
+    for (const ConfigTable* t :
+         {&config->getFieldTable(), &config->getCoopTable(), &config->getAnimalTable(),
+          &config->getMachineTable(), &config->getPetHouseTable(), &config->getPetTable()}) {
+        for (const auto& entry : *t)
+            EXPECT_TRUE(first->count(entry.first)) << "no level column for " << entry.first;
     }
     for (int level = 2; level <= MAX_LEVEL; ++level) {
         for (const auto& [id, count] : config->getItemBonusUpLevel(level)) {
@@ -69,7 +75,8 @@ TEST_F(ShippedTables, CrossTableIdsAgree) {
         const HabitatConfig* habitat = config->getConfigHabitat(coop);
         ASSERT_NE(nullptr, habitat) << coop;
         EXPECT_NE(nullptr, config->getConfigSprite(habitat->pasture)) << habitat->pasture;
-        for (const Piece& piece : habitat->pieces) EXPECT_NE(nullptr, config->getConfigSprite(piece.spriteName));
+        for (const Piece& piece : habitat->pieces)
+            EXPECT_NE(nullptr, config->getConfigSprite(piece.spriteName));
     }
     for (const auto& [animal, row] : config->getAnimalTable()) {
         EXPECT_EQ(1, coopsOfAnimal[animal]) << animal;
@@ -119,8 +126,10 @@ TEST_F(ShippedTables, CrossTableIdsAgree) {
         EXPECT_TRUE(config->getPetHouseTable().count(cellText(&row, "pet_house"))) << pet;
         EXPECT_TRUE(config->getStatusPetMovingTable().count(pet)) << pet;
     }
-    for (const std::string& tool : config->getListToolToMining()) EXPECT_TRUE(config->getToolTable().count(tool));
-    for (const auto& entry : CStringUtils::populateMap(cellText(findRow(config->getMineTable(), "mine"), "expHarvest"))) {
+    for (const std::string& tool : config->getListToolToMining())
+        EXPECT_TRUE(config->getToolTable().count(tool));
+    for (const auto& entry :
+         CStringUtils::populateMap(cellText(findRow(config->getMineTable(), "mine"), "expHarvest"))) {
         EXPECT_EQ(5, config->getIdStoreByType(entry.first)) << entry.first;
         EXPECT_TRUE(config->getToolTable().count(entry.first));
     }

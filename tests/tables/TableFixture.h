@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,28 +16,17 @@
 #include "Utility/ShopConfig.h"
 #include "Utility/TicketConfig.h"
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 
-// Package files are looked up relative to the working folder; the fixture works inside its own.
-class PackageDir {
-public:
-    explicit PackageDir(const std::string& root) : previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(root);
-    }
-    ~PackageDir() { std::filesystem::current_path(previous); }
-
-private:
-    std::filesystem::path previous;
-};
-
-inline std::string shippedCommonDir() {
+inline std::string shippedAssetsDir() {
     const char* env = std::getenv("FARM_ASSETS");
-    return std::string(env ? env : FARM_TEST_ASSETS) + "/common";
+    return env ? env : FARM_TEST_ASSETS;
 }
 
 // A store loaded from a folder, with a fresh player state; the singletons that read the store are
 // made again for every test.
 class TablesTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         if (TicketConfig::_ticketConfig) TicketConfig::_ticketConfig->destroy();
         if (AnimalTicketConfig::_animalTicketConfig) AnimalTicketConfig::_animalTicketConfig->destroy();
@@ -46,16 +36,20 @@ protected:
         delete config;
         config = nullptr;
         eng::setLogSink(nullptr);
+        eng::FileUtils::getInstance().reset();
     }
 
-    void loadFrom(const std::string& root) {
-        eng::setLogSink([this](eng::LogLevel, const std::string&, const std::string& line) { logged.push_back(line); });
-        PackageDir dir(root);
+    // Loads the tables found under `root` through the search paths, as the game does.
+    void loadFrom(const std::string& root, const std::vector<std::string>& searchPaths) {
+        eng::setLogSink(
+            [this](eng::LogLevel, const std::string&, const std::string& line) { logged.push_back(line); });
+        eng::FileUtils::getInstance().setResourceRoot(root);
+        eng::FileUtils::getInstance().setSearchPaths(searchPaths);
         config = new Config();
         config->readAllConfig();
         dataMgr = new DataMgr();
     }
-    void loadShipped() { loadFrom(shippedCommonDir()); }
+    void loadShipped() { loadFrom(shippedAssetsDir(), {"common"}); }
 
     bool loggedContaining(const std::string& text) const {
         for (const auto& line : logged) {
@@ -69,7 +63,7 @@ protected:
 
 // A scratch package folder: tests write the few tables they need; every other table is absent.
 class FixtureTablesTest : public TablesTest {
-protected:
+  protected:
     void SetUp() override {
         root = std::filesystem::temp_directory_path() /
                ("farm_tables_" + std::to_string(::getpid()) + "_" +
@@ -86,7 +80,7 @@ protected:
         std::filesystem::create_directories((root / name).parent_path());
         std::ofstream(root / name, std::ios::binary) << text;
     }
-    void load() { loadFrom(root.string()); }
+    void load() { loadFrom(root.string(), {}); }
 
     std::filesystem::path root;
 };

@@ -5,11 +5,23 @@ DecoMgr* DecoMgr::shared() {
     return &instance;
 }
 
-int DecoMgr::getPriceItem(std::string) { return 0; }
-bool DecoMgr::isDeco(std::string) { return false; }
+int DecoMgr::getPriceItem(std::string) {
+    return 0;
+}
+bool DecoMgr::isDeco(std::string) {
+    return false;
+}
 void DecoMgr::addDecoToStore(std::string, int) {}
-const DecoEff* DecoMgr::getDecoEff(std::string) { return nullptr; }
-std::map<std::string, DecoData> DecoMgr::getListDecoData() { return {}; }
-std::map<std::string, DecoData> DecoMgr::getListDecoDataOnShop() { return {}; }
-bool DecoMgr::isChangedCountInShop() { return false; }
+const DecoEff* DecoMgr::getDecoEff(std::string) {
+    return nullptr;
+}
+std::map<std::string, DecoData> DecoMgr::getListDecoData() {
+    return {};
+}
+std::map<std::string, DecoData> DecoMgr::getListDecoDataOnShop() {
+    return {};
+}
+bool DecoMgr::isChangedCountInShop() {
+    return false;
+}
 void DecoMgr::setChangedCountInShop(bool) {}

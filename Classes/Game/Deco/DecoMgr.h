@@ -7,7 +7,7 @@
 #include "Game/Deco/DecoEff.h"
 
 class DecoMgr {
-public:
+  public:
     static DecoMgr* shared();
 
     // Gold price of the next decoration of that id; 0 when it is not sold for gold.

@@ -2,7 +2,7 @@
 // The order board on the farm map.
 
 class OrderTable {
-public:
+  public:
     // Rechecks which order slots can be delivered with the current storage.
     void updateOrder();
 };

@@ -5,6 +5,12 @@ FishingConfig* FishingConfig::share() {
     return &instance;
 }
 
-const LobsterPoolConfig* FishingConfig::getLobsterPoolConfig() { return nullptr; }
-int FishingConfig::getRubiQuickFinishFishing(long) { return 0; }
-int FishingConfig::getRubiQuickLobtser(long) { return 0; }
+const LobsterPoolConfig* FishingConfig::getLobsterPoolConfig() {
+    return nullptr;
+}
+int FishingConfig::getRubiQuickFinishFishing(long) {
+    return 0;
+}
+int FishingConfig::getRubiQuickLobtser(long) {
+    return 0;
+}

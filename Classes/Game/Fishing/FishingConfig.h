@@ -3,7 +3,7 @@
 #include "Game/Fishing/LobsterPoolConfig.h"
 
 class FishingConfig {
-public:
+  public:
     static FishingConfig* share();
 
     // The lobster-pool settings, or none when the fishing settings have none.

@@ -2,7 +2,7 @@
 // Friendship points and the help-gift wheel.
 
 class FriendlyManager {
-public:
+  public:
     static FriendlyManager* share();
 
     void setFriendlyPoint(int points);

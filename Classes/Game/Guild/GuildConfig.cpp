@@ -5,4 +5,6 @@ GuildConfig* GuildConfig::share() {
     return &instance;
 }
 
-int GuildConfig::getRubyQuickTime(long) { return 0; }
+int GuildConfig::getRubyQuickTime(long) {
+    return 0;
+}

@@ -2,7 +2,7 @@
 // The guild settings.
 
 class GuildConfig {
-public:
+  public:
     static GuildConfig* share();
 
     // Rubies to finish the guild house at once.

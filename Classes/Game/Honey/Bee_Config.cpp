@@ -1,3 +1,5 @@
 #include "Game/Honey/Bee_Config.h"
 
-int Bee_Config::getPrice(int) const { return 0; }
+int Bee_Config::getPrice(int) const {
+    return 0;
+}

@@ -6,6 +6,12 @@ HoneyConfig* HoneyConfig::shared() {
 }
 
 void HoneyConfig::loadConfig() {}
-const BeehiveTree_Config* HoneyConfig::getBeehiveTreeConfig() { return nullptr; }
-const BushFlower_Config* HoneyConfig::getBushFlowerConfig() { return nullptr; }
-const Bee_Config* HoneyConfig::getBeeConfig() { return nullptr; }
+const BeehiveTree_Config* HoneyConfig::getBeehiveTreeConfig() {
+    return nullptr;
+}
+const BushFlower_Config* HoneyConfig::getBushFlowerConfig() {
+    return nullptr;
+}
+const Bee_Config* HoneyConfig::getBeeConfig() {
+    return nullptr;
+}

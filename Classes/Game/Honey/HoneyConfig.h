@@ -5,7 +5,7 @@
 #include "Game/Honey/BushFlower_Config.h"
 
 class HoneyConfig {
-public:
+  public:
     static HoneyConfig* shared();
 
     void loadConfig();

@@ -5,5 +5,9 @@ HoneyObjectMgr* HoneyObjectMgr::shared() {
     return &instance;
 }
 
-int HoneyObjectMgr::getLevelBeehiveTree() { return 0; }
-int HoneyObjectMgr::getNumBeesCanBuy() { return 0; }
+int HoneyObjectMgr::getLevelBeehiveTree() {
+    return 0;
+}
+int HoneyObjectMgr::getNumBeesCanBuy() {
+    return 0;
+}

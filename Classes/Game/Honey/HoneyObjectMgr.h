@@ -2,7 +2,7 @@
 // The beehive trees, bees and bush flowers of the farm.
 
 class HoneyObjectMgr {
-public:
+  public:
     static HoneyObjectMgr* shared();
 
     // Level (from 1) of the first beehive tree on the farm; 0 when there is none.

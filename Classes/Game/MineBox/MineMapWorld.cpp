@@ -1,4 +1,6 @@
 #include "Game/MineBox/MineMapWorld.h"
 
 void MineMapWorld::addPickaxe(int) {}
-int MineMapWorld::getPickaxeNum() { return 0; }
+int MineMapWorld::getPickaxeNum() {
+    return 0;
+}

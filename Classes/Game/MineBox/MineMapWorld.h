@@ -2,7 +2,7 @@
 // The mine map mini-game; it keeps the player's pickaxes.
 
 class MineMapWorld {
-public:
+  public:
     void addPickaxe(int n);
     int getPickaxeNum();
 };

@@ -2,4 +2,6 @@
 
 TutorialMgr* tutorialMgr = nullptr;
 
-bool TutorialMgr::isActionGrownFreeRuby(std::string, int) { return false; }
+bool TutorialMgr::isActionGrownFreeRuby(std::string, int) {
+    return false;
+}

@@ -3,7 +3,7 @@
 #include <string>
 
 class TutorialMgr {
-public:
+  public:
     // Whether the tutorial still grants `n` more free ruby speed-ups of that id.
     bool isActionGrownFreeRuby(std::string id, int n);
 };
