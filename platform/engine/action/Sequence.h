@@ -17,7 +17,7 @@ class Sequence : public FiniteTimeAction {
     }
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... A>
-    static Sequence* create(FiniteTimeAction* first, A*... rest) {
+    static Sequence* create(FiniteTimeAction* first, A... rest) {
         return create(std::vector<FiniteTimeAction*>{first, rest...});
     }
     ~Sequence() override;

@@ -15,7 +15,7 @@ class Spawn : public FiniteTimeAction {
     }
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... A>
-    static Spawn* create(FiniteTimeAction* first, A*... rest) {
+    static Spawn* create(FiniteTimeAction* first, A... rest) {
         return create(std::vector<FiniteTimeAction*>{first, rest...});
     }
     ~Spawn() override;

@@ -51,6 +51,8 @@ class Node : public Ref {
     virtual void setPosition(const Point& position);
     void setPosition(float x, float y) { setPosition(Point(x, y)); }
     virtual const Point& getPosition() const { return position_; }
+    void setPositionX(float x) { setPosition(Point(x, getPosition().y)); }
+    void setPositionY(float y) { setPosition(Point(getPosition().x, y)); }
     float getPositionX() const { return getPosition().x; }
     float getPositionY() const { return getPosition().y; }
     virtual void setAnchorPoint(const Point& anchor);

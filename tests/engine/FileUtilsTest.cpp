@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "EngineFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileUtilsTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        root = fs::temp_directory_path() / ("farm-files-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        write("config.csv", "root");
+        write("common/shared.csv", "common");
+        write("960_640/screen.csv", "hd");
+        write("screen.csv", "root screen");
+        files().setResourceRoot(root.string());
+        files().setWritablePath((root / "data").string());
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        fs::remove_all(root);
+    }
+    void write(const std::string& name, const std::string& text) {
+        fs::create_directories((root / name).parent_path());
+        std::ofstream(root / name) << text;
+    }
+    static eng::FileUtils& files() { return eng::FileUtils::getInstance(); }
+    fs::path root;
+};
+
+TEST_F(FileUtilsTest, SearchPathsComeFirstAndTheRootLast) {
+    files().setSearchPaths({"common", "960_640"});
+    EXPECT_EQ(files().fullPathForFilename("screen.csv"), (root / "960_640/screen.csv").string());
+    EXPECT_EQ(files().fullPathForFilename("shared.csv"), (root / "common/shared.csv").string());
+    EXPECT_EQ(files().fullPathForFilename("config.csv"), (root / "config.csv").string());
+    EXPECT_EQ(files().fullPathForFilename("missing.png"), "missing.png");
+    EXPECT_EQ(files().fullPathForFilename("/abs/x.png"), "/abs/x.png");
+    files().setSearchPaths({});
+    EXPECT_EQ(files().fullPathForFilename("screen.csv"), (root / "screen.csv").string());
+    EXPECT_EQ(files().getSearchPaths().size(), 0u);
+}
+
+TEST_F(FileUtilsTest, WholeFileReadsAreSafeFromManyThreadsAndMissingFilesGiveNone) {
+    std::string big(300000, 'z');
+    write("big.bin", big);
+    EXPECT_FALSE(files().getFileData("nope.bin").has_value());
+    EXPECT_FALSE(files().getFileData((root / "common").string()).has_value());  // a folder
+    std::atomic<int> good{0};
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i) {
+        readers.emplace_back([&] {
+            for (int k = 0; k < 5; ++k) {
+                auto data = files().getFileData("big.bin", "rb");
+                if (data && data->size() == big.size() && (*data)[12345] == 'z') ++good;
+            }
+        });
+    }
+    files().setSearchPaths({"common"});  // concurrent changes are safe
+    for (auto& t : readers) t.join();
+    EXPECT_EQ(good, 20);
+    EXPECT_EQ(files().getStringFromFile("shared.csv").value_or(""), "common");
+    EXPECT_TRUE(files().isFileExist("config.csv"));
+    EXPECT_FALSE(files().isFileExist("config.csv.bak"));
+}
+
+TEST_F(FileUtilsTest, UserDefaultStoresTypedValuesAndSurvivesARestart) {
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    EXPECT_EQ(store->getIntegerForKey("missing", 7), 7);
+    EXPECT_FALSE(fs::exists(eng::UserDefault::getXMLFilePath()));  // a default writes nothing
+    store->setBoolForKey("sound_music", true);
+    store->setIntegerForKey("level", -12);
+    store->setFloatForKey("ratio", 0.1f);
+    store->setDoubleForKey("ruby_setting_double", 1.0 / 3);
+    store->setStringForKey("_user", "user <&> \"42\"");
+    store->setStringForKey("bad key", "refused");
+    store->flush();
+
+    eng::UserDefault::destroyInstance();
+    store = eng::UserDefault::getInstance();
+    EXPECT_TRUE(store->getBoolForKey("sound_music"));
+    EXPECT_EQ(store->getIntegerForKey("level"), -12);
+    EXPECT_EQ(store->getFloatForKey("ratio"), 0.1f);
+    EXPECT_EQ(store->getDoubleForKey("ruby_setting_double"), 1.0 / 3);
+    EXPECT_EQ(store->getStringForKey("_user", "-1"), "user <&> \"42\"");
+    EXPECT_EQ(store->getStringForKey("bad key", "none"), "none");
+    EXPECT_EQ(eng::UserDefault::getXMLFilePath(), (root / "data/UserDefault.xml").string());
+
+    // A damaged file starts an empty store rather than failing.
+    eng::UserDefault::destroyInstance();
+    std::ofstream(eng::UserDefault::getXMLFilePath()) << "<userDefaultRoot><level>3";
+    EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("level", 99), 99);
+}
+
+}  // namespace
