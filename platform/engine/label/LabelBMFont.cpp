@@ -1,0 +1,144 @@
+#include "engine/label/LabelBMFont.h"
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/io/FileUtils.h"
+#include "engine/label/BitmapFont.h"
+#include "engine/label/Utf8.h"
+#include "engine/render/Renderer.h"
+#include "engine/texture/Texture2D.h"
+#include "engine/texture/TextureCache.h"
+
+namespace eng {
+
+LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fntFile, float width,
+                                 TextHAlignment alignment) {
+    auto* label = new LabelBMFont();
+    if (label->initWithString(text, fntFile, width, alignment)) {
+        label->autorelease();
+        return label;
+    }
+    delete label;
+    return nullptr;
+}
+
+LabelBMFont::LabelBMFont() : ColorCapable(this) {
+    setAnchorPoint(Point(0.5f, 0.5f));
+}
+
+LabelBMFont::~LabelBMFont() {
+    for (Texture2D* t : pages_)
+        if (t) t->release();
+}
+
+bool LabelBMFont::initWithString(const std::string& text, const std::string& fntFile, float width,
+                                 TextHAlignment alignment) {
+    text_ = text;
+    width_ = width;
+    alignment_ = alignment;
+    return setFntFile(fntFile);
+}
+
+bool LabelBMFont::setFntFile(const std::string& fntFile) {
+    auto font = BitmapFont::load(FileUtils::getInstance().fullPathForFilename(fntFile));
+    if (!font) return false;
+    for (Texture2D* t : pages_)
+        if (t) t->release();
+    pages_.clear();
+    for (const std::string& page : font->pages()) {
+        Texture2D* t = page.empty() ? nullptr : TextureCache::getInstance()->addImage(page);
+        if (t) t->retain();
+        pages_.push_back(t);
+    }
+    font_ = font;
+    fntFile_ = fntFile;
+    relayout();
+    return true;
+}
+
+void LabelBMFont::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    relayout();
+}
+
+void LabelBMFont::setWidth(float width) {
+    width_ = width;
+    relayout();
+}
+
+void LabelBMFont::setAlignment(TextHAlignment alignment) {
+    alignment_ = alignment;
+    relayout();
+}
+
+void LabelBMFont::relayout() {
+    glyphs_.clear();
+    if (!font_) return;
+    float scale = Director::getInstance()->getContentScaleFactor();
+    float widthInPixels = width_ > 0 ? width_ * scale : 0;
+    TextLayoutResult layout = TextLayout::layout(*font_, utf8ToUtf32(text_), widthInPixels, alignment_);
+    lines_ = static_cast<int>(layout.lineWidths.size());
+    float height = layout.height;
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        const BitmapGlyph* g = font_->glyph(placed.cp);
+        if (!g || g->width == 0 || g->height == 0) continue;
+        Glyph glyph{placed.cp, g->page, Quad()};
+        Quad& q = glyph.quad;
+        float x0 = placed.x + g->xOffset;
+        float top = height - placed.line * font_->lineHeight() - g->yOffset;
+        q.bl.x = q.tl.x = x0 / scale;
+        q.br.x = q.tr.x = (x0 + g->width) / scale;
+        q.tl.y = q.tr.y = top / scale;
+        q.bl.y = q.br.y = (top - g->height) / scale;
+        Texture2D* page = static_cast<size_t>(g->page) < pages_.size() ? pages_[g->page] : nullptr;
+        float tw = page ? static_cast<float>(page->getPixelsWide()) : 1;
+        float th = page ? static_cast<float>(page->getPixelsHigh()) : 1;
+        q.bl.u = q.tl.u = g->x / tw;
+        q.br.u = q.tr.u = (g->x + g->width) / tw;
+        q.tl.v = q.tr.v = g->y / th;
+        q.bl.v = q.br.v = (g->y + g->height) / th;
+        glyphs_.push_back(glyph);
+    }
+    setContentSize(Size(layout.width / scale, height / scale));
+    recolor();
+}
+
+void LabelBMFont::recolor() {
+    const Color3B& c = getDisplayedColor();
+    uint8_t a = getDisplayedOpacity();
+    Color4B color(static_cast<uint8_t>(c.r * a / 255), static_cast<uint8_t>(c.g * a / 255),
+                  static_cast<uint8_t>(c.b * a / 255), a);
+    for (Glyph& g : glyphs_) g.quad.bl.color = g.quad.br.color = g.quad.tl.color = g.quad.tr.color = color;
+}
+
+void LabelBMFont::setColor(const Color3B& color) {
+    ColorCapable::setColor(color);
+    recolor();
+}
+
+void LabelBMFont::setOpacity(uint8_t opacity) {
+    ColorCapable::setOpacity(opacity);
+    recolor();
+}
+
+void LabelBMFont::updateDisplayedColor(const Color3B& parentColor) {
+    ColorCapable::updateDisplayedColor(parentColor);
+    recolor();
+}
+
+void LabelBMFont::updateDisplayedOpacity(uint8_t parentOpacity) {
+    ColorCapable::updateDisplayedOpacity(parentOpacity);
+    recolor();
+}
+
+void LabelBMFont::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
+    if (!renderer) return;
+    BlendFunc blend;
+    for (const Glyph& g : glyphs_) {
+        Texture2D* page = static_cast<size_t>(g.page) < pages_.size() ? pages_[g.page] : nullptr;
+        renderer->drawQuads(page, &g.quad, 1, nodeToWorld, blend);
+    }
+}
+
+}  // namespace eng
