@@ -1,5 +1,7 @@
 #include "Utility/Utility.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,9 +9,13 @@
 
 #include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
+#include "Utility/GameConfig.h"
 #include "Utility/ScreenUtils.h"
 #include "engine/base/Log.h"
+#include "engine/image/Image.h"
 #include "engine/io/FileUtils.h"
+#include "engine/texture/TextureCache.h"
+#include "engine/ui/MessageBox.h"
 
 #ifndef FARM_SCRAMBLE_KEY
 #error "FARM_SCRAMBLE_KEY (the scrambler's 14 lowercase letters) must be set by the build"
@@ -363,4 +369,33 @@ bool Utility::saveEncryptTextData(const char* path, std::string text) {
         return false;
     }
     return true;
+}
+
+eng::Texture2D* Utility::createTexture(const char* name) {
+    if (!name || !*name) return nullptr;
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    std::string full = files.fullPathForFilename(name);
+    if (full.empty()) return nullptr;
+    eng::TextureCache* cache = eng::TextureCache::getInstance();
+    if (eng::Texture2D* cached = cache->textureForKey(full)) return cached;
+    if (!GameConfig::shared()->isEncryptImage()) return cache->addImage(full);
+
+    std::string lower = full;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    eng::Image::Format format = eng::Image::Format::Unknown;
+    if (lower.find(".png") != std::string::npos) {
+        format = eng::Image::Format::Png;
+    } else if (lower.find(".jpg") != std::string::npos || lower.find(".jpeg") != std::string::npos) {
+        format = eng::Image::Format::Jpeg;
+    }
+    eng::Image image;
+    bool decoded = false;
+    if (auto bytes = files.getFileData(full, "rb")) {
+        xOrData(bytes->data(), static_cast<int>(bytes->size()));
+        decoded = image.initWithImageData(bytes->data(), bytes->size(), format);
+    }
+    if (decoded) return cache->addUIImage(&image, full);
+    eng::MessageBox::show(("khong co anh?" + std::string(name)).c_str(), "Thong bao");
+    eng::logLevel(eng::LogLevel::Error, "Utility", "cant create CScaleSprite");
+    return nullptr;
 }

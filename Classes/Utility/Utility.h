@@ -11,6 +11,10 @@
 
 #include "Utility/ACSVParser.h"
 
+namespace eng {
+class Texture2D;
+}
+
 class Utility {
 public:
     using TableMap = std::map<std::string, std::map<std::string, std::string>>;
@@ -65,6 +69,9 @@ public:
     // Writes through a temporary file renamed over `path`; refuses a payload the header cannot hold.
     static bool saveEncryptTextData(const char* path, std::string text);
     static const size_t kMaxScrambledText = 65535;
+    // The cached texture of an image name, unscrambling the file first when images are scrambled;
+    // null (and a message box) when it does not decode.
+    static eng::Texture2D* createTexture(const char* name);
 
     const std::vector<std::string>& getFilterWords() const { return filterWords; }
 
