@@ -174,14 +174,16 @@ TEST(PacketFactory, UnusableFramesNeverBecomePackets) {
 TEST(PacketFactory, InflatesExactlyToTheCap) {
     Bytes payload(1000, 'y');
     std::vector<char> out;
+    size_t produced = 0;
     Bytes z = deflateBytes(payload);
     EXPECT_EQ(PacketFactory::inflatePayload(reinterpret_cast<const char*>(z.data()), static_cast<int>(z.size()),
-                                            1000, out),
+                                            1000, out, produced),
               PacketFactory::Inflate::Ok);
-    EXPECT_EQ(out.size(), 1000u);
+    EXPECT_EQ(produced, 1000u);
     EXPECT_EQ(PacketFactory::inflatePayload(reinterpret_cast<const char*>(z.data()), static_cast<int>(z.size()),
-                                            999, out),
+                                            999, out, produced),
               PacketFactory::Inflate::TooLarge);
+    EXPECT_EQ(produced, 0u);
 }
 
 }  // namespace

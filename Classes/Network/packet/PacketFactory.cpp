@@ -85,18 +85,21 @@ int PacketFactory::getValidSize(const char* bytes, int count) {
 }
 
 PacketFactory::Inflate PacketFactory::inflatePayload(const char* in, int count, int maxBytes,
-                                                     std::vector<char>& out) {
+                                                     std::vector<char>& out, size_t& produced) {
+    produced = 0;
     z_stream zs{};
-    if (inflateInit2(&zs, kInflateWindowBits) != Z_OK) return Inflate::Corrupt;
-    out.resize(static_cast<size_t>(std::min(kInflateHint, std::max(maxBytes, 1))));
+    if (maxBytes < 1 || inflateInit2(&zs, kInflateWindowBits) != Z_OK) return Inflate::Corrupt;
+    // The buffer is kept by the caller between frames, so it is sized (and zeroed) once, not per frame.
+    const size_t first = static_cast<size_t>(std::min(kInflateHint, maxBytes));
+    if (out.size() < first) out.resize(first);
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in));
     zs.avail_in = static_cast<uInt>(count);
-    size_t produced = 0;
     Inflate result = Inflate::Corrupt;
     for (;;) {
-        if (produced == out.size()) {
-            if (out.size() >= static_cast<size_t>(maxBytes)) {
-                // Full at the cap: only acceptable if the stream ends exactly here.
+        const size_t room = std::min(out.size(), static_cast<size_t>(maxBytes));
+        if (produced == room) {
+            if (room >= static_cast<size_t>(maxBytes)) {
+                // Full at the cap: acceptable only if the stream ends exactly here.
                 unsigned char probe;
                 zs.next_out = &probe;
                 zs.avail_out = 1;
@@ -108,20 +111,21 @@ PacketFactory::Inflate PacketFactory::inflatePayload(const char* in, int count, 
                 break;
             }
             out.resize(std::min(out.size() * 2, static_cast<size_t>(maxBytes)));
+            continue;
         }
         zs.next_out = reinterpret_cast<Bytef*>(out.data() + produced);
-        zs.avail_out = static_cast<uInt>(out.size() - produced);
+        zs.avail_out = static_cast<uInt>(room - produced);
         const int rc = inflate(&zs, Z_NO_FLUSH);
-        produced = out.size() - zs.avail_out;
+        produced = room - zs.avail_out;
         if (rc == Z_STREAM_END) {
             result = Inflate::Ok;
             break;
         }
-        if (rc != Z_OK) break;  // corrupt data, or input ended before the stream did
-        if (zs.avail_in == 0 && zs.avail_out != 0) break;
+        if (rc != Z_OK) break;                             // corrupt data
+        if (zs.avail_in == 0 && zs.avail_out != 0) break;  // the input ended before the stream did
     }
     inflateEnd(&zs);
-    out.resize(result == Inflate::Ok ? produced : 0);
+    if (result != Inflate::Ok) produced = 0;
     return result;
 }
 
@@ -139,9 +143,10 @@ std::unique_ptr<CPacket> PacketFactory::analyzeData(const char* frame, int count
     const char* payload = frame + offset;
     const int length = size - offset;
 
-    std::vector<char> inflated;
+    static thread_local std::vector<char> inflated;
+    size_t inflatedLength = 0;
     if (getBit(header, kCompressedBit)) {
-        const Inflate rc = inflatePayload(payload, length, kMaxFrameBytes, inflated);
+        const Inflate rc = inflatePayload(payload, length, kMaxFrameBytes, inflated, inflatedLength);
         if (rc == Inflate::TooLarge) {
             eng::log("PacketFactory: compressed frame inflates past %d bytes", kMaxFrameBytes);
             st = Decode::Broken;
@@ -153,7 +158,7 @@ std::unique_ptr<CPacket> PacketFactory::analyzeData(const char* frame, int count
         }
         payload = inflated.data();
     }
-    const int payloadLength = getBit(header, kCompressedBit) ? static_cast<int>(inflated.size()) : length;
+    const int payloadLength = getBit(header, kCompressedBit) ? static_cast<int>(inflatedLength) : length;
     if (payloadLength < CPacket::kReplyHeaderBytes) {
         eng::log("PacketFactory: payload of %d bytes is shorter than a reply header, dropped", payloadLength);
         return nullptr;

@@ -42,7 +42,8 @@ public:
     static int getIntAt(const char* bytes, int index);
     static int getUnsignedShortAt(const char* bytes, int index);
 
-    // Inflates a zlib or gzip stream into out, failing once the output would pass maxBytes.
+    // Inflates a zlib or gzip stream into the first `produced` bytes of out (grown as needed, never
+    // shrunk), failing once the output would pass maxBytes.
     enum class Inflate { Ok, Corrupt, TooLarge };
-    static Inflate inflatePayload(const char* in, int count, int maxBytes, std::vector<char>& out);
+    static Inflate inflatePayload(const char* in, int count, int maxBytes, std::vector<char>& out, size_t& produced);
 };
