@@ -6,3 +6,9 @@ ExchangePaymentObject* ExchangePaymentObject::share() {
 }
 
 void ExchangePaymentObject::showGuiPayment(bool, bool, bool) {}
+void ExchangePaymentObject::setDealingPayment(bool) {}
+void ExchangePaymentObject::setActiveProvider(const std::string&, bool) {}
+void ExchangePaymentObject::setActiveSmsProvider(const std::string&, bool) {}
+void ExchangePaymentObject::setCanPayVuri(bool) {}
+void ExchangePaymentObject::setCanPaySmsVuri(bool) {}
+void ExchangePaymentObject::sendReceiptGoogle(const char*, const char*) {}

@@ -1,0 +1,62 @@
+#pragma once
+// A clean engine and host for each test: the package as resource root, a private external data
+// folder (the user-default store writes there), and the desktop host recording every call.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+#include <string>
+
+#include "Utility/DataUtility.h"
+#include "engine/director/Director.h"
+#include "engine/director/Engine.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
+#include "host/DesktopHost.h"
+#include "host/PhoneUtility.h"
+
+class ShellFixture : public ::testing::Test {
+protected:
+    static std::string dataFolder() {
+        static const std::string dir = [] {
+            std::string d = ::testing::TempDir() + "shell_test_" + std::to_string(getpid()) + "/";
+            std::string command = "rm -rf '" + d + "' && mkdir -p '" + d + "'";
+            EXPECT_EQ(std::system(command.c_str()), 0);
+            return d;
+        }();
+        return dir;
+    }
+
+    void SetUp() override {
+        eng::Engine::reset();
+        host::DesktopHost::shared().reset();
+        host::DesktopHost::shared().on(host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;",
+                                       [](const std::vector<host::Value>&) { return host::Value(dataFolder()); });
+        eng::FileUtils::getInstance().setResourceRoot(FARM_TEST_ASSETS);
+        eng::FileUtils::getInstance().setWritablePath(dataFolder() + "engine/");
+        std::remove((dataFolder() + "userdata").c_str());
+    }
+
+    // Steps frames until `done` holds, giving worker threads (images, HTTP, sockets) up to ten
+    // seconds to deliver.
+    static bool stepUntil(const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            eng::Director::getInstance()->step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    void TearDown() override {
+        DataUtility::purgeSharedUserDefault();
+        eng::UserDefault::destroyInstance();
+        std::remove((dataFolder() + "userdata").c_str());
+        host::DesktopHost::shared().reset();
+        eng::Engine::reset();
+    }
+};
