@@ -22,8 +22,8 @@ public:
     // Reads the chat filter words of "config/ext/chat_filter.json".
     Utility();
 
-    std::string convertIntLongToString(long n);
-    std::string longlongToString(unsigned long long n);
+    static std::string convertIntLongToString(long n);
+    static std::string longlongToString(unsigned long long n);
     // Digits grouped by "." in threes from n = 1000 on; smaller (and negative) numbers as they are.
     std::string pointNumber(long n);
     // low + a random number in [0, range); low when range is not positive.
