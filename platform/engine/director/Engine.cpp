@@ -4,6 +4,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
+#include "engine/director/GLView.h"
 #include "engine/director/MainThreadQueue.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -30,6 +31,7 @@ void Engine::runPurgeHooks() {
 void Engine::reset() {
     AutoreleasePool::getInstance().drain();
     Director::getInstance()->reset();
+    GLView::purgeShared();
     runPurgeHooks();
     MainThreadQueue::getInstance().clear();
     // Objects dropped above may autorelease others while they go.

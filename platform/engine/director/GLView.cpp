@@ -3,11 +3,24 @@
 #include <algorithm>
 
 namespace eng {
+namespace {
+GLView* g_shared = nullptr;
+}  // namespace
 
 GLView* GLView::create() {
     auto* view = new GLView();
     view->autorelease();
     return view;
+}
+
+GLView* GLView::getShared() {
+    if (!g_shared) g_shared = new GLView();
+    return g_shared;
+}
+
+void GLView::purgeShared() {
+    if (g_shared) g_shared->release();
+    g_shared = nullptr;
 }
 
 void GLView::setFrameSize(float width, float height) {

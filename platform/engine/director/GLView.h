@@ -14,6 +14,10 @@ enum class ResolutionPolicy { NoBorder };
 class GLView : public Ref {
   public:
     static GLView* create();
+    // The view the host's renderer entry sets up before the application attaches it to the
+    // director; made on first use, dropped by the engine reset.
+    static GLView* getShared();
+    static void purgeShared();
 
     void setFrameSize(float width, float height);
     const Size& getFrameSize() const { return frameSize_; }

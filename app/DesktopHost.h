@@ -1,0 +1,22 @@
+#pragma once
+// Plays the phone's host on the desktop: sets up the view and the folders, creates and launches the
+// application, steps the director at its frame interval, drives the background and foreground
+// callbacks, and tears everything down at the end.
+#include <functional>
+
+#include "HostOptions.h"
+
+namespace eng {
+class Application;
+}
+
+class DesktopHost {
+public:
+    using Factory = std::function<eng::Application*()>;
+
+    // Returns the process exit code.
+    static int run(const HostOptions& options, const Factory& makeApplication);
+
+    // The host's frame interval until the application sets its own.
+    static constexpr double kFrameInterval = 0.025;
+};

@@ -1,0 +1,25 @@
+// farm: the game on the desktop, headless. See HostOptions::usage for the flags.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "DesktopHost.h"
+#include "HostOptions.h"
+#include "engine/director/Application.h"
+
+int main(int argc, char** argv) {
+    HostOptions options;
+    std::string error;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h") {
+            std::fputs(HostOptions::usage(), stdout);
+            return 0;
+        }
+    }
+    if (!options.parse(args, error)) {
+        std::fprintf(stderr, "farm: %s\n%s", error.c_str(), HostOptions::usage());
+        return 2;
+    }
+    return DesktopHost::run(options, [] { return eng::createApplication(); });
+}
