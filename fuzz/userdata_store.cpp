@@ -35,7 +35,7 @@ void setUpOnce() {
     done = true;
     mkdir(folder().c_str(), 0700);
     host::DesktopHost::shared().on(host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;",
-                                   [](const std::vector<host::Value>&) { return host::Value(folder()); });
+                                   [](const std::vector<host::Value>&) { return host::Value(folder().substr(0, folder().size() - 1)); });
     eng::FileUtils::getInstance().setWritablePath(folder() + "engine/");
     std::atexit(removeFiles);
 }

@@ -6,12 +6,12 @@
 #include <optional>
 #include <pugixml.hpp>
 
+#include "DeviceInfo.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
-#include "host/PhoneUtility.h"
 
 DataUtility* DataUtility::m_spUserDefault = nullptr;
 std::string DataUtility::m_sFilePath;
@@ -62,9 +62,7 @@ void DataUtility::destroy() {
 
 void DataUtility::initXMLFilePath() {
     if (m_sbIsFilePathInitialized) return;
-    std::string folder = host::PhoneUtility::getExternalDataPath();
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    m_sFilePath = folder + "userdata";
+    m_sFilePath = getExternalDataPath() + "userdata";
     m_sbIsFilePathInitialized = true;
 }
 

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
+#include "DeviceInfo.h"
 #include "Utility/ACSVParser.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataUtility.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
-#include "host/PhoneUtility.h"
 
 GameConfig* GameConfig::instance = nullptr;
 
@@ -56,10 +56,10 @@ void GameConfig::loadData() {
 
 void GameConfig::updateRefCodeFromJNI() {
     if (storeType == 0) {
-        storeType = std::atoi(host::PhoneUtility::getQuentaRefCode().c_str());
+        storeType = std::atoi(getQuentaRefCode().c_str());
         eng::log("updated storetype %i", storeType);
     } else if (storeType == 5 && std::atoi(refCode.c_str()) == 0) {
-        refCode = host::PhoneUtility::getQuentaRefCode();
+        refCode = getQuentaRefCode();
     }
 }
 

@@ -39,7 +39,7 @@ protected:
 
     void SetUp() override {
         host::DesktopHost::shared().on(host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;",
-                                       [](const std::vector<host::Value>&) { return host::Value(folder()); });
+                                       [](const std::vector<host::Value>&) { return host::Value(folder().substr(0, folder().size() - 1)); });
         eng::FileUtils::getInstance().setWritablePath(folder() + "engine/");
         eng::UserDefault::destroyInstance();
         clearFiles();

@@ -29,7 +29,7 @@ protected:
         eng::FileUtils::getInstance().setResourceRoot(root);
         eng::FileUtils::getInstance().setWritablePath(root + "engine/");
         host::DesktopHost& host = host::DesktopHost::shared();
-        std::string folder = root;
+        std::string folder = root.substr(0, root.size() - 1);  // the host gives no "/"
         host.on(host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;",
                 [folder](const std::vector<host::Value>&) { return host::Value(folder); });
         host.on(host::PhoneUtility::kClass, "getQuentaRefCode", "()Ljava/lang/String;",
