@@ -12,3 +12,5 @@ bool GameWorld::hasCropInMap(std::string) {
 OrderTable* GameWorld::getOrderTable() {
     return nullptr;
 }
+void GameWorld::updateTime(float) {}
+void GameWorld::startCreateNPC() {}

@@ -6,6 +6,11 @@ class OrderTable;
 
 class GameWorld {
   public:
+    // Per-frame update of every model, character and the map layer.
+    void updateTime(float dt);
+    // Has no effect.
+    void startCreateNPC();
+
     // Map objects of that model type whose type id is `typeId` (fields: every field).
     int getNumModelByType(int modelType, std::string typeId);
     // Animals of kind `id` in coops (type 1), pets of kind `id` in pet houses (type 24).

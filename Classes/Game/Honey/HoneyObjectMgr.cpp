@@ -11,3 +11,4 @@ int HoneyObjectMgr::getLevelBeehiveTree() {
 int HoneyObjectMgr::getNumBeesCanBuy() {
     return 0;
 }
+void HoneyObjectMgr::updateTime(float) {}

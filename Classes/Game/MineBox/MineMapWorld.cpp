@@ -4,3 +4,4 @@ void MineMapWorld::addPickaxe(int) {}
 int MineMapWorld::getPickaxeNum() {
     return 0;
 }
+void MineMapWorld::updateTime(float) {}

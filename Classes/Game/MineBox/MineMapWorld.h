@@ -3,6 +3,9 @@
 
 class MineMapWorld {
   public:
+    // Ticked once per game-clock second.
+    void updateTime(float dt);
+
     void addPickaxe(int n);
     int getPickaxeNum();
 };

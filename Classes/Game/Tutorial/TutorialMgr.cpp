@@ -5,3 +5,5 @@ TutorialMgr* tutorialMgr = nullptr;
 bool TutorialMgr::isActionGrownFreeRuby(std::string, int) {
     return false;
 }
+void TutorialMgr::readConfigTut() {}
+void TutorialMgr::updateTime() {}

@@ -4,6 +4,10 @@
 
 class TutorialMgr {
   public:
+    void readConfigTut();
+    // Ticked once per game-clock second.
+    void updateTime();
+
     // Whether the tutorial still grants `n` more free ruby speed-ups of that id.
     bool isActionGrownFreeRuby(std::string id, int n);
 };

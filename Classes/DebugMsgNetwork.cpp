@@ -1,0 +1,3 @@
+#include "DebugMsgNetwork.h"
+
+DebugMsgNetwork* debugMsgNetwork = nullptr;

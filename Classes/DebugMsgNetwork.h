@@ -1,0 +1,6 @@
+#pragma once
+// A development aid kept by the session; it has no behaviour in a shipped build.
+
+class DebugMsgNetwork {};
+
+extern DebugMsgNetwork* debugMsgNetwork;

@@ -1,0 +1,17 @@
+#pragma once
+// Fishing: boats, nets, catches and the lobster pools of the farm.
+#include "SingletonBase.h"
+
+class FishingObject : public SingletonBase {
+public:
+    static FishingObject* share();
+    void destroy() override;
+
+    void doGetFishingData();
+    void updateTime(float dt);
+    void clean();
+
+private:
+    FishingObject() = default;
+    static FishingObject* instance;
+};

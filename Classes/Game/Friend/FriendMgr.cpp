@@ -1,0 +1,8 @@
+#include "Game/Friend/FriendMgr.h"
+
+FriendMgr* friendMgr = nullptr;
+
+void FriendMgr::backHome() {}
+void FriendMgr::initGame() {}
+void FriendMgr::reloadInfoFriend() {}
+void FriendMgr::reloadFollowFriend() {}

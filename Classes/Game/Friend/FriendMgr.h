@@ -1,0 +1,12 @@
+#pragma once
+// Friends, visits and the way home.
+
+class FriendMgr {
+public:
+    void backHome();
+    void initGame();
+    void reloadInfoFriend();
+    void reloadFollowFriend();
+};
+
+extern FriendMgr* friendMgr;

@@ -1,0 +1,20 @@
+#include "Game/Guild/GuildMgr.h"
+
+GuildMgr* GuildMgr::instance = nullptr;
+
+GuildMgr* GuildMgr::share() {
+    if (!instance) {
+        instance = new GuildMgr();
+        instance->autoDestroy();
+    }
+    return instance;
+}
+
+void GuildMgr::destroy() {
+    delete instance;
+    instance = nullptr;
+}
+
+void GuildMgr::doGetData() {}
+void GuildMgr::updateTime(float) {}
+void GuildMgr::clean() {}

@@ -1,0 +1,3 @@
+#include "Game/Hud/GiftCodeMgr.h"
+
+GiftCodeMgr* giftCodeMgr = nullptr;

@@ -1,0 +1,8 @@
+#pragma once
+// Gift codes.
+
+class GiftCodeMgr {
+public:
+};
+
+extern GiftCodeMgr* giftCodeMgr;

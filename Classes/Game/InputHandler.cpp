@@ -1,0 +1,5 @@
+#include "Game/InputHandler.h"
+
+InputHandler* inputHandler = nullptr;
+
+void InputHandler::updateTime(float) {}

@@ -1,0 +1,3 @@
+#include "Game/Newspaper/NewspaperMng.h"
+
+void NewspaperMng::purge() {}

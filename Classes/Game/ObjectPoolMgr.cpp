@@ -1,0 +1,3 @@
+#include "Game/ObjectPoolMgr.h"
+
+ObjectPoolMgr* objectPoolMgr = nullptr;

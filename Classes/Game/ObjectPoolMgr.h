@@ -1,0 +1,8 @@
+#pragma once
+// The pool of map objects.
+
+class ObjectPoolMgr {
+public:
+};
+
+extern ObjectPoolMgr* objectPoolMgr;

@@ -1,0 +1,3 @@
+#include "Game/RoadShop/RoadShopMng.h"
+
+void RoadShopMng::purge() {}
