@@ -18,7 +18,10 @@
 namespace {
 
 const std::string& folder() {
-    static const std::string dir = "/tmp/fuzz_userdata_" + std::to_string(getpid()) + "/";
+    // Every input rewrites the store with an fsync: keep it in memory-backed storage when there is one.
+    struct stat st {};
+    static const std::string base = stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm/" : "/tmp/";
+    static const std::string dir = base + "fuzz_userdata_" + std::to_string(getpid()) + "/";
     return dir;
 }
 
