@@ -1,0 +1,62 @@
+// The stand-in servers for a desktop run: the game and chat servers on ephemeral loopback ports and
+// the configuration service, whose answer points the game at them. Runs until its input closes or
+// it is told to stop.
+//
+//   farm_standins [--config-port N] [--country XX] [--maintenance TEXT]
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+#include "server/config/ConfigServer.h"
+#include "server/standin/ChatServerStandin.h"
+#include "server/standin/GameServerStandin.h"
+
+namespace {
+volatile std::sig_atomic_t stopRequested = 0;
+void onSignal(int) { stopRequested = 1; }
+}  // namespace
+
+int main(int argc, char** argv) {
+    int configPort = 8080;
+    std::optional<std::string> country;
+    std::optional<std::string> maintenance;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string flag = argv[i];
+        if (flag == "--config-port") {
+            configPort = std::atoi(argv[i + 1]);
+        } else if (flag == "--country") {
+            country = argv[i + 1];
+        } else if (flag == "--maintenance") {
+            maintenance = argv[i + 1];
+        } else {
+            std::fprintf(stderr, "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT]\n");
+            return 2;
+        }
+    }
+    standin::GameServerStandin gameServer;
+    standin::ChatServerStandin chatServer;
+    standin::ConfigServer configServer;
+    if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
+        std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);
+        return 1;
+    }
+    if (maintenance) {
+        configServer.answerMaintenance(*maintenance);
+    } else {
+        configServer.answerNormal("127.0.0.1", gameServer.port(), "127.0.0.1", chatServer.port(), country);
+    }
+    std::printf("farm_standins: configuration %s, game 127.0.0.1:%d, chat 127.0.0.1:%d\n",
+                configServer.getLinkRequest().c_str(), gameServer.port(), chatServer.port());
+    std::fflush(stdout);
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    while (!stopRequested) pause();  // woken by the signal
+    configServer.stop();
+    chatServer.stop();
+    gameServer.stop();
+    return 0;
+}
