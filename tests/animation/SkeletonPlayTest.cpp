@@ -93,9 +93,9 @@ TEST_F(SkeletonPlay, WalkQuadsMatchHandComputedValues) {
         expectCorner(quads[1].tl, x + 20, 5, 0.46875f, 0.15625f);
         expectCorner(quads[1].tr, x + 20, -5, 0.3125f, 0.15625f);
         // 100 % is 250; colour premultiplied: 250 * 250 / 255 = 245.
-        EXPECT_EQ(quads[0].bl.a, 250);
-        EXPECT_EQ(quads[0].tr.r, 245);
-        EXPECT_EQ(quads[1].tl.g, 245);
+        EXPECT_EQ(quads[0].bl.color.a, 250);
+        EXPECT_EQ(quads[0].tr.color.r, 245);
+        EXPECT_EQ(quads[1].tl.color.g, 245);
     }
 }
 
@@ -107,9 +107,9 @@ TEST_F(SkeletonPlay, NodeColourScalesPremultipliedBytes) {
     armature->blueMultiplier = 0;
     std::vector<qel::Quad> quads = draw();
     ASSERT_EQ(quads.size(), 2u);
-    EXPECT_EQ(quads[0].bl.r, 245);
-    EXPECT_EQ(quads[0].bl.g, 123);  // 128/255 * 250 * 250/255 = 123.03
-    EXPECT_EQ(quads[0].bl.b, 0);
+    EXPECT_EQ(quads[0].bl.color.r, 245);
+    EXPECT_EQ(quads[0].bl.color.g, 123);  // 128/255 * 250 * 250/255 = 123.03
+    EXPECT_EQ(quads[0].bl.color.b, 0);
 }
 
 TEST_F(SkeletonPlay, LoopingMovementNeverCompletesAndOneShotCompletesOnce) {
@@ -134,7 +134,7 @@ TEST_F(SkeletonPlay, LoopingMovementNeverCompletesAndOneShotCompletesOnce) {
     std::vector<qel::Quad> quads = draw();
     ASSERT_EQ(quads.size(), 1u);
     EXPECT_NEAR(quads[0].br.y, 12, 1e-3);
-    EXPECT_EQ(quads[0].br.a, 125);
+    EXPECT_EQ(quads[0].br.color.a, 125);
 }
 
 TEST_F(SkeletonPlay, StillPoseCompletesOnceWhetherLoopedOrNot) {

@@ -44,8 +44,8 @@ class Armature : public IAnimatable {
     void draw(QuadReceiver* node);
     void updateTextureRegion();
 
-    void setRegionMng(const TextureRegionMng* regions) { regionMng_ = regions; }
-    const TextureRegionMng* getRegionMng() const { return regionMng_; }
+    void setRegionMng(TextureRegionMng* regions) { regionMng_ = regions; }
+    TextureRegionMng* getRegionMng() const { return regionMng_; }
     void setFlipX(bool flip);
     void setFlipY(bool flip);
     bool isFlipX() const { return flipX_; }
@@ -54,7 +54,7 @@ class Armature : public IAnimatable {
   private:
     std::vector<Bone*> allBones_;   // owned
     std::vector<Bone*> rootBones_;  // the update and draw order
-    const TextureRegionMng* regionMng_ = nullptr;
+    TextureRegionMng* regionMng_ = nullptr;
     std::unique_ptr<Animation> animation_;
     bool flipX_ = false, flipY_ = false;
 };

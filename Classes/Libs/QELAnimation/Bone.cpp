@@ -143,9 +143,8 @@ void Bone::draw(QuadReceiver* node) {
         const uint8_t r = colourByte(armature_->redMultiplier * globalNode.red * a / 255.0f);
         const uint8_t g = colourByte(armature_->greenMultiplier * globalNode.green * a / 255.0f);
         const uint8_t b = colourByte(armature_->blueMultiplier * globalNode.blue * a / 255.0f);
-        for (QuadVertex* v : {&quad_.bl, &quad_.br, &quad_.tl, &quad_.tr}) {
-            v->r = r, v->g = g, v->b = b, v->a = a;
-        }
+        for (QuadVertex* v : {&quad_.bl, &quad_.br, &quad_.tl, &quad_.tr})
+            v->color = eng::Color4B(r, g, b, a);
         updateTransform(node ? node->quadVertexZ() : 0);
         if (node) node->addQuad(quad_);
     }

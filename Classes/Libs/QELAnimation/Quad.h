@@ -1,19 +1,12 @@
 #pragma once
-// A bone's textured quad: four vertices in the slot order bottom-left, bottom-right, top-left,
-// top-right, each a position, a colour and texture coordinates, as the engine's quad atlas takes them.
-#include <cstdint>
+// A bone's textured quad is the engine's: four vertices in the slot order bottom-left, bottom-right,
+// top-left, top-right, each a position, a colour and texture coordinates.
+#include "engine/render/Quad.h"
 
 namespace qel {
 
-struct QuadVertex {
-    float x = 0, y = 0, z = 0;
-    uint8_t r = 0, g = 0, b = 0, a = 0;
-    float u = 0, v = 0;
-};
-
-struct Quad {
-    QuadVertex bl, br, tl, tr;
-};
+using Quad = eng::Quad;
+using QuadVertex = eng::QuadVertex;
 
 // What an armature draws into: the animation node collects one quad per shown bone.
 class QuadReceiver {

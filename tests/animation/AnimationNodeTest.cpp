@@ -1,0 +1,245 @@
+// The animation node and the animation manager on the package's tables and skeleton files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Animation/FlashAnimationMgr.h"
+#include "Libs/QELAnimation/Animation.h"
+#include "Libs/QELAnimation/Armature.h"
+#include "Libs/QELAnimation/BaseFactory.h"
+#include "Libs/QELAnimation/Bone.h"
+#include "Libs/QELAnimation/QELAnimation.h"
+#include "SingletonBase.h"
+#include "Utility/Config.h"
+#include "Utility/ScreenUtils.h"
+#include "engine/eng.h"
+#include "engine/texture/TextureAtlas.h"
+
+namespace {
+
+const std::string kFixtures = std::string(FARM_SOURCE_DIR) + "/tests/animation/fixtures/";
+
+struct Completions : AnimationListener {
+    std::vector<std::string> names;
+    std::vector<QELAnimation*> nodes;
+    void onAnimationEvent(int, const char* name) override { names.push_back(name); }
+    void onAnimationListen(QELAnimation* node) override { nodes.push_back(node); }
+};
+
+class AnimationNode : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        eng::Engine::reset();
+        eng::GLView* view = eng::GLView::create();
+        view->setFrameSize(960, 640);
+        eng::Director::getInstance()->setGLView(view);
+        ScreenUtils::share()->setupScreenScale();
+        scene = eng::Scene::create();
+        eng::Director::getInstance()->runWithScene(scene);
+        qel::BaseFactory::shared()->addArmaturesFromFile(kFixtures + "hero.xml", kFixtures + "hero.png",
+                                                         kFixtures + "hero.plist", 1.0f);
+    }
+    void TearDown() override {
+        qel::BaseFactory::purge();
+        SingletonBase::destroyAll();
+        eng::Engine::reset();
+    }
+    static void step() { eng::Director::getInstance()->step(0.025f); }
+
+    eng::Scene* scene = nullptr;
+};
+
+TEST_F(AnimationNode, PlaysInTheSceneAndTellsItsListenerWithItself) {
+    QELAnimation* node = QELAnimation::create("hero");
+    ASSERT_TRUE(node);
+    EXPECT_EQ(QELAnimation::create("nobody"), nullptr);
+    EXPECT_EQ(node->getCurrentAnimationId(), "");
+    EXPECT_TRUE(node->getTexture());
+    EXPECT_TRUE(node->hasMovement("jump"));
+    EXPECT_FALSE(node->hasMovement("swim"));
+    Completions listener;
+    node->setAnimationListener(&listener);
+    scene->addChild(node);
+    node->play("jump", 0, -1, 0);
+    for (int i = 0; i < 40; ++i) step();
+    ASSERT_EQ(listener.names, std::vector<std::string>{"jump"});
+    EXPECT_EQ(listener.nodes, std::vector<QELAnimation*>{node});
+    // Taken out of the scene it stops advancing.
+    node->retain();
+    node->removeFromParent();
+    node->play("jump", 0, -1, 0);
+    for (int i = 0; i < 40; ++i) step();
+    EXPECT_EQ(listener.names.size(), 1u);
+    node->release();
+}
+
+TEST_F(AnimationNode, CulledNodesStopUnlessPlayedWithADuration) {
+    QELAnimation* node = QELAnimation::create("hero");
+    scene->addChild(node);
+    node->setPosition(eng::Point(500, 0));
+    node->play("walk", -1, -1, 1);
+    step();
+    const eng::Rect view(0, 0, 480, 320);
+    // The walk's bound starts 10 left of the node, so its left edge 490 lies beyond the view.
+    EXPECT_FALSE(node->checkInCameraViewInParent(nullptr, &view));
+    const float before = node->getArmature()->getAnimation()->getCurrentTime();
+    step();
+    EXPECT_FLOAT_EQ(node->getArmature()->getAnimation()->getCurrentTime(), before);
+    node->play("walk", -1, 2.0f, 1);
+    step();
+    step();
+    EXPECT_GT(node->getArmature()->getAnimation()->getCurrentTime(), 0);
+    const eng::Point base(-20, 0);
+    EXPECT_TRUE(node->checkInCameraViewInParent(&base, &view));
+}
+
+TEST_F(AnimationNode, HitTestsUseTheDrawnQuadsOfTheBones) {
+    QELAnimation* node = QELAnimation::create("hero");
+    scene->addChild(node);
+    node->setPosition(eng::Point(100, 50));
+    node->play("walk", -1, -1, 1);
+    step();
+    node->draw(nullptr, eng::AffineTransform::identity());
+    // The walk's bound hangs below the bones' points (0..36 x -40..0); the arm's quad covers (15, -2),
+    // the body's (0, 30), which lies outside the bound.
+    EXPECT_TRUE(node->isTouch(eng::Point(115, 48)));
+    EXPECT_FALSE(node->isTouch(eng::Point(100, 80)));
+    EXPECT_FALSE(node->isTouch(eng::Point(130, 48)));
+    EXPECT_TRUE(node->isTouchBone("arm", eng::Point(115, 48)));
+    node->setBoneVisible("arm", false);
+    EXPECT_FALSE(node->isTouchBone("arm", eng::Point(115, 48)));
+    EXPECT_TRUE(node->isTouch(eng::Point(115, 48)));  // a hidden bone keeps its last quad
+}
+
+TEST_F(AnimationNode, AtlasGrowsByDoublingAndColourComesFromTheNode) {
+    QELAnimation* node = QELAnimation::create("hero");
+    scene->addChild(node);
+    node->play("walk", -1, -1, 1);
+    step();
+    node->setColor(eng::Color3B(255, 128, 0));
+    node->draw(nullptr, eng::AffineTransform::identity());
+    ASSERT_TRUE(node->getAtlas());
+    EXPECT_EQ(node->getAtlas()->getCapacity(), 4u);
+    const eng::Quad& quad = node->getArmature()->getBone("body")->getQuad();
+    EXPECT_EQ(quad.bl.color.r, 245);
+    EXPECT_EQ(quad.bl.color.g, 123);
+    EXPECT_EQ(quad.bl.color.b, 0);
+}
+
+TEST_F(AnimationNode, AMissingAtlasPictureDrawsNothing) {
+    qel::BaseFactory::purge();
+    qel::BaseFactory::shared()->addArmaturesFromFile(kFixtures + "hero.xml", kFixtures + "missing.png",
+                                                     kFixtures + "hero.plist", 1.0f);
+    QELAnimation* node = QELAnimation::create("hero");
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->getTexture(), nullptr);
+    scene->addChild(node);
+    node->play("walk", -1, -1, 1);
+    step();
+    node->draw(nullptr, eng::AffineTransform::identity());
+    // Never drawn: the bones' quads stay all zero, and it still plays.
+    EXPECT_EQ(node->getArmature()->getBone("body")->getQuad().tr.x, 0);
+    EXPECT_EQ(node->getCurrentAnimationId(), "walk");
+}
+
+class AnimationManager : public AnimationNode {
+  protected:
+    void SetUp() override {
+        AnimationNode::SetUp();
+        qel::BaseFactory::purge();
+        config = new Config();
+        config->readAllConfig();
+        animationMgr = new FlashAnimationMgr();
+    }
+    void TearDown() override {
+        delete animationMgr;
+        animationMgr = nullptr;
+        delete config;
+        config = nullptr;
+        AnimationNode::TearDown();
+    }
+};
+
+TEST_F(AnimationManager, LoadsEveryListedSkeletonAndPlaysByActionTableId) {
+    ASSERT_TRUE(animationMgr->loadData());
+    ASSERT_TRUE(animationMgr->loadGuiData());
+    EXPECT_FALSE(animationMgr->getArmatureFiles().empty());
+    // Every listed armature is made, and its pictures lie inside its movements' bounds, which
+    // culling and hit tests rely on.
+    for (const auto& entry : animationMgr->getArmatureFiles()) {
+        QELAnimation* node = QELAnimation::create(entry.first);
+        ASSERT_TRUE(node) << entry.first;
+        scene->addChild(node);
+        const std::vector<std::string> movements = node->getArmature()->getAnimation()->getMovementList();
+        ASSERT_FALSE(movements.empty()) << entry.first;
+        node->play(movements.front(), -1, -1, 1);
+        step();
+        node->draw(nullptr, eng::AffineTransform::identity());
+        const eng::Rect bound = node->getBound();
+        const eng::Quad& q = node->getArmature()->getBone("body")->getQuad();
+        for (const eng::QuadVertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
+            EXPECT_TRUE(eng::Rect(bound.origin.x - 1, bound.origin.y - 6, bound.size.width + 2,
+                                  bound.size.height + 12)
+                            .containsPoint(eng::Point(v->x, v->y)))
+                << entry.first << " " << v->x << "," << v->y;
+        }
+    }
+    // GUI animations are read on first use.
+    EXPECT_EQ(QELAnimation::create("eff_particle_circle"), nullptr);
+    EXPECT_TRUE(animationMgr->createGuiAnimation("eff_particle_circle", true));
+    EXPECT_EQ(animationMgr->createAnimationA("eff_level_up_gui", false), nullptr);
+
+    EXPECT_EQ(animationMgr->createAnimationById("no_such_group", false), nullptr);
+    QELAnimation* chicken = animationMgr->createAnimationById("chicken", false);
+    ASSERT_TRUE(chicken);
+    EXPECT_EQ(chicken->groupId, "chicken");
+    EXPECT_EQ(animationMgr->getAnimationById("chicken", "idle_animation"),
+              (std::vector<std::string>{"idle", "idle2"}));
+    srand48(3);
+    for (int i = 0; i < 20; ++i) {
+        animationMgr->playAnimationById(chicken, "idle_animation", 1);
+        const std::string id = chicken->getCurrentAnimationId();
+        EXPECT_TRUE(id == "idle" || id == "idle2") << id;
+    }
+    animationMgr->playAnimationById(chicken, "no_such_action", 1);
+    EXPECT_EQ(animationMgr->getAnimationById("tree_apple", "death_cut"),
+              std::vector<std::string>{"death_cut"});
+}
+
+TEST_F(AnimationManager, ActionTablesGroupRowsAndKeepTheFirstGroupOfAnId) {
+    const std::string dir = std::string(FARM_SOURCE_DIR) + "/tests/animation/fixtures/";
+    std::vector<std::string> lines;
+    eng::setLogSink(
+        [&](eng::LogLevel, const std::string&, const std::string& line) { lines.push_back(line); });
+    EXPECT_TRUE(animationMgr->loadFromConfigById(dir + "actions_a.csv"));
+    EXPECT_TRUE(animationMgr->loadFromConfigById(dir + "actions_b.csv"));
+    EXPECT_FALSE(animationMgr->loadFromConfigById(dir + "no_such_table.csv"));
+    eng::setLogSink(nullptr);
+    EXPECT_EQ(animationMgr->getAnimationById("A", "idle"), (std::vector<std::string>{"m1", "m2"}));
+    EXPECT_EQ(animationMgr->getGroup("A")->armatureName, "cow");
+    EXPECT_EQ(animationMgr->getAnimationById("B", "idle"), std::vector<std::string>{"b1"});
+    EXPECT_FALSE(animationMgr->getGroup("B")->has("walk"));
+    int emptyFirstCells = 0, failed = 0;
+    for (const std::string& line : lines) {
+        emptyFirstCells += line.find("O dau tien cua animation khong duoc trong") != std::string::npos;
+        failed += line.find("Failed to parse file!- ") != std::string::npos;
+    }
+    EXPECT_EQ(emptyFirstCells, 1);  // group B's empty walk cell
+    EXPECT_EQ(failed, 1);
+}
+
+TEST(AnimationRandomPick, StaysInsideTheList) {
+    srand48(11);
+    bool sawSecond = false;
+    for (int i = 0; i < 2000; ++i) {
+        EXPECT_EQ(FlashAnimationMgr::randomIndex(1), 0);
+        const int two = FlashAnimationMgr::randomIndex(2);
+        ASSERT_TRUE(two == 0 || two == 1);
+        sawSecond |= two == 1;
+    }
+    EXPECT_TRUE(sawSecond);
+}
+
+}  // namespace
