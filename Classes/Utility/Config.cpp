@@ -16,6 +16,7 @@
 #include "Utility/ACSVParser.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
+#include "Utility/ScreenUtils.h"
 #include "Utility/ShopConfig.h"
 #include "Utility/TicketConfig.h"
 #include "Utility/Utility.h"

@@ -8,6 +8,7 @@
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Network/packet/CmdReceiveGetPlayerInfo.h"
 #include "Utility/Config.h"
+#include "Utility/DataUtility.h"
 
 DataMgr* dataMgr = nullptr;
 
@@ -139,6 +140,18 @@ void DataMgr::initPlayerInfo(const CmdReceiveGetPlayerInfo* reply) {
         currentInfo = &myInfo;
     }
     authenShop.init(reply->shopLockState, reply->shopLockWaitEnd);
+}
+
+void DataMgr::changeGameData(int userId, const std::string& sign) {
+    myInfo.setUId(userId);
+    currentInfo->setUId(userId);
+    DataUtility* store = DataUtility::sharedUserDefault();
+    store->setStringForKey("_user", std::to_string(userId));
+    store->flush();
+    myInfo.setSign(sign);
+    currentInfo->setSign(sign);
+    store->setStringForKey("_user_sign", sign);
+    store->flush();
 }
 
 void DataMgr::doUplevel(int fromLevel, int toLevel) {

@@ -49,6 +49,8 @@ class DataMgr {
 
     // Applies the player-information reply; a failed reply changes nothing.
     void initPlayerInfo(const CmdReceiveGetPlayerInfo* reply);
+    // Takes over a new account's user id and login sign, in memory and in the user-default store.
+    void changeGameData(int userId, const std::string& sign);
     // Grants the level bonus of every level above `fromLevel` up to `toLevel`, stored even when full.
     void doUplevel(int fromLevel, int toLevel);
     // Empties the storage's item lists on the way home (the own farm only).

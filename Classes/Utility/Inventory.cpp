@@ -4,6 +4,10 @@
 
 #include "Game.h"
 #include "Game/GameWorld.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/SendGetStorageData.h"
+#include "Network/packet/SendUpgradeStorage.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
@@ -147,8 +151,26 @@ bool Inventory::doUpgrade(int type) {
     if (next >= levels || !canUpgradeStogage(type)) return false;
     if (!useRequirement(getRequireUpgradeStogageNextLevel(type))) return false;
     (silo ? siloLevel : wareLevel) = next;
+    sendUpgradeWithType(type);
     return true;
 }
+
+namespace {
+
+template <typename Request>
+void sendStoreRequest(int storeType) {
+    Request request;
+    request.putData(storeType);
+    SocketClientMgr::shared()->getQelClient()->send(&request);
+}
+
+}  // namespace
+
+void Inventory::sendGetDataSilo() const { sendStoreRequest<SendGetStorageData>(1); }
+
+void Inventory::sendGetDataWare() const { sendStoreRequest<SendGetStorageData>(2); }
+
+void Inventory::sendUpgradeWithType(int type) const { sendStoreRequest<SendUpgradeStorage>(type); }
 
 namespace {
 

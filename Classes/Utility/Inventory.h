@@ -57,6 +57,11 @@ class Inventory {
     bool doUpgradeSilo() { return doUpgrade(1); }
     bool doUpgradeWare() { return doUpgrade(2); }
 
+    // Requests 9003 for the silo (type 1) or the warehouse (type 2), and 9004 after an upgrade.
+    void sendGetDataSilo() const;
+    void sendGetDataWare() const;
+    void sendUpgradeWithType(int type) const;
+
     // Replaces the stores named by the storage reply's JSON text. A text that is not an object, or a
     // store block with members of the wrong type, is refused whole: false, state unchanged.
     bool applyStorageJson(const std::string& json);
