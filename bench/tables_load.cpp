@@ -53,7 +53,8 @@ std::string repeatSprites(const std::string& json, int copies) {
     std::string records = json.substr(open + 1, close - open - 1), all;
     for (int copy = 0; copy < copies; ++copy) {
         std::string renamed = records;
-        for (size_t at = renamed.find("\"Name\": \""); at != std::string::npos; at = renamed.find("\"Name\": \"", at + 1)) {
+        for (size_t at = renamed.find("\"Name\": \""); at != std::string::npos;
+             at = renamed.find("\"Name\": \"", at + 1)) {
             size_t end = renamed.find('"', at + 9);
             renamed.insert(end, "_" + std::to_string(copy));
         }
@@ -95,10 +96,14 @@ void loadAll(benchmark::State& state, const std::string& root) {
     eng::setLogSink(nullptr);
 }
 
-void BM_LoadShippedTables(benchmark::State& state) { loadAll(state, shippedRoot()); }
+void BM_LoadShippedTables(benchmark::State& state) {
+    loadAll(state, shippedRoot());
+}
 BENCHMARK(BM_LoadShippedTables)->Unit(benchmark::kMillisecond);
 
-void BM_LoadTenfoldTables(benchmark::State& state) { loadAll(state, tenfoldRoot()); }
+void BM_LoadTenfoldTables(benchmark::State& state) {
+    loadAll(state, tenfoldRoot());
+}
 BENCHMARK(BM_LoadTenfoldTables)->Unit(benchmark::kMillisecond);
 
 }  // namespace

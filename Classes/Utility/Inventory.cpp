@@ -166,11 +166,17 @@ void sendStoreRequest(int storeType) {
 
 }  // namespace
 
-void Inventory::sendGetDataSilo() const { sendStoreRequest<SendGetStorageData>(1); }
+void Inventory::sendGetDataSilo() const {
+    sendStoreRequest<SendGetStorageData>(1);
+}
 
-void Inventory::sendGetDataWare() const { sendStoreRequest<SendGetStorageData>(2); }
+void Inventory::sendGetDataWare() const {
+    sendStoreRequest<SendGetStorageData>(2);
+}
 
-void Inventory::sendUpgradeWithType(int type) const { sendStoreRequest<SendUpgradeStorage>(type); }
+void Inventory::sendUpgradeWithType(int type) const {
+    sendStoreRequest<SendUpgradeStorage>(type);
+}
 
 namespace {
 

@@ -20,7 +20,9 @@ NoelEventConfig* NoelEventConfig::share() {
 void NoelEventConfig::init() {
     // The reader keeps the text up to its last "}"; members of the wrong type are skipped.
     std::string text = Utility::readFileJsonToString(
-        eng::FileUtils::getInstance().fullPathForFilename(ScreenUtils::fileCommon("config/event/noel_event.json")).c_str());
+        eng::FileUtils::getInstance()
+            .fullPathForFilename(ScreenUtils::fileCommon("config/event/noel_event.json"))
+            .c_str());
     rapidjson::Document doc;
     doc.Parse(text.c_str());
     if (doc.HasParseError() || !doc.IsObject()) {

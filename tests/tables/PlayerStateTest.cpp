@@ -1,7 +1,15 @@
 // The player state: level-ups, item routing, the silo and warehouse, requirements and upgrades, and
 // the storage reply.
+#include <unistd.h>
+
 #include "Game.h"
+#include "Network/QelClient.h"
+#include "Network/packet/SendGetStorageData.h"
+#include "Network/packet/SendUpgradeStorage.h"
 #include "TableFixture.h"
+#include "Utility/DataUtility.h"
+#include "host/DesktopHost.h"
+#include "host/PhoneUtility.h"
 
 namespace {
 
@@ -185,11 +193,27 @@ TEST_F(PlayerState, StorageUpgradeChecksFirstAndConsumesTheNextLevel) {
     EXPECT_EQ(2, store()->getCurLevelSilo());
     EXPECT_EQ(100, store()->getCapacitySiloStorage());
     EXPECT_TRUE(store()->getWareList().empty());
+    // The server is told once (queued here: no connection).
+    EXPECT_EQ(1u, SocketClientMgr::shared()->getQelClient()->outboundSize());
     // The warehouse is at its top level: nothing beyond it.
     EXPECT_TRUE(store()->getRequireUpgradeStogageNextLevel(2).empty());
     EXPECT_FALSE(store()->doUpgradeWare());
     EXPECT_EQ(3, store()->getCurLevelWare());
     EXPECT_TRUE(store()->getRequireUpgradeStogageNextLevel(7).empty());
+    EXPECT_EQ(1u, SocketClientMgr::shared()->getQelClient()->outboundSize());
+}
+
+TEST(StorageRequests, BodiesAreTheStoreType) {
+    SendGetStorageData get;
+    get.putData(2);
+    EXPECT_EQ(9003, get.getCommandId());
+    ASSERT_EQ(1, get.getSize());
+    EXPECT_EQ(2, get.getData()[0]);
+    SendUpgradeStorage upgrade;
+    upgrade.putData(1);
+    EXPECT_EQ(9004, upgrade.getCommandId());
+    ASSERT_EQ(1, upgrade.getSize());
+    EXPECT_EQ(1, upgrade.getData()[0]);
 }
 
 TEST_F(PlayerState, StorageReplyReplacesOnlyTheStoresItNames) {
@@ -247,6 +271,30 @@ TEST_F(PlayerState, FarmOwnershipAndCleaning) {
     dataMgr->clean();
     EXPECT_TRUE(store()->getWareList().empty());
     EXPECT_EQ(1, store()->getTotalWare());
+}
+
+TEST_F(PlayerState, AccountChangeStoresTheUserIdBeforeTheSign) {
+    static const std::string folder =
+        ::testing::TempDir() + "tables_userdata_" + std::to_string(getpid()) + "/";
+    std::filesystem::create_directories(folder);
+    host::DesktopHost::shared().on(host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;",
+                                   [](const std::vector<host::Value>&) { return host::Value(folder); });
+    UserInfo visited;
+    visited.setUId(9);
+    dataMgr->setCurrentInfo(&visited);
+    dataMgr->changeGameData(77, "sig-77");
+    EXPECT_EQ(77, me()->getUId());
+    EXPECT_EQ(77, visited.getUId());
+    EXPECT_EQ("sig-77", me()->getSign());
+    EXPECT_EQ("sig-77", visited.getSign());
+    dataMgr->setCurrentInfo(me());
+    // What a restart reads back.
+    DataUtility::purgeSharedUserDefault();
+    EXPECT_EQ("77", DataUtility::sharedUserDefault()->getStringForKey("_user", "-1"));
+    EXPECT_EQ("sig-77", DataUtility::sharedUserDefault()->getStringForKey("_user_sign", "-1"));
+    DataUtility::purgeSharedUserDefault();
+    host::DesktopHost::shared().reset();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

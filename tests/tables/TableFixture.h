@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "Network/SocketClientMgr.h"
 #include "Utility/AnimalTicketConfig.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "Utility/ShopConfig.h"
 #include "Utility/TicketConfig.h"
 #include "engine/base/Log.h"
+#include "engine/director/Engine.h"
 #include "engine/io/FileUtils.h"
 
 inline std::string shippedAssetsDir() {
@@ -35,8 +37,9 @@ class TablesTest : public ::testing::Test {
         dataMgr = nullptr;
         delete config;
         config = nullptr;
+        SocketClientMgr::destroyInstance();
         eng::setLogSink(nullptr);
-        eng::FileUtils::getInstance().reset();
+        eng::Engine::reset();
     }
 
     // Loads the tables found under `root` through the search paths, as the game does.

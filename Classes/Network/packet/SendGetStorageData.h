@@ -4,7 +4,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendGetStorageData : public CPacket {
-public:
+  public:
     SendGetStorageData();
     void putData(int storeType);
 };

@@ -4,7 +4,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendUpgradeStorage : public CPacket {
-public:
+  public:
     SendUpgradeStorage();
     void putData(int storeType);
 };
