@@ -21,7 +21,7 @@ public:
     float getWidth() const { return getContentSize().width * getScaleX(); }
     float getHeight() const { return getContentSize().height * getScaleY(); }
     void setEnable(bool enable) {}
-    void purge() {}
+    static void purge() {}
 
     // Counts from `start` to `end` over `steps` frames, showing prefix + number + suffix.
     void doAction(int start, int end, int steps, std::string prefix, std::string suffix);
