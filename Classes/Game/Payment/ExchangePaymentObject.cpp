@@ -12,3 +12,4 @@ void ExchangePaymentObject::setActiveSmsProvider(const std::string&, bool) {}
 void ExchangePaymentObject::setCanPayVuri(bool) {}
 void ExchangePaymentObject::setCanPaySmsVuri(bool) {}
 void ExchangePaymentObject::sendReceiptGoogle(const char*, const char*) {}
+void ExchangePaymentObject::savePaymentOldUser(bool) {}

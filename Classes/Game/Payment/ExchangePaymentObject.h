@@ -29,6 +29,9 @@ class ExchangePaymentObject {
     // Set when an SMS payment was sent; the return to the foreground shows "processing".
     bool smsPaymentSent = false;
 
+    // Told at each login whether a stored user id existed (a returning player).
+    void savePaymentOldUser(bool oldUser);
+
   private:
     bool dealingGoogle = false;
     bool setupNotSuccess = false;

@@ -7,3 +7,9 @@ bool TutorialMgr::isActionGrownFreeRuby(std::string, int) {
 }
 void TutorialMgr::readConfigTut() {}
 void TutorialMgr::updateTime() {}
+
+void TutorialMgr::onGameMessage(CPacket*) {}
+
+void TutorialMgr::setIdStepTutInit(int) {}
+
+void TutorialMgr::setGrownFreeRubyMap(const std::map<std::string, int>&) {}

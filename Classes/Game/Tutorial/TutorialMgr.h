@@ -1,6 +1,9 @@
 #pragma once
 // The tutorial: its steps and the actions it grants free.
+#include <map>
 #include <string>
+
+class CPacket;
 
 class TutorialMgr {
   public:
@@ -10,6 +13,11 @@ class TutorialMgr {
 
     // Whether the tutorial still grants `n` more free ruby speed-ups of that id.
     bool isActionGrownFreeRuby(std::string id, int n);
+    // Every request the game socket sends, in the order sent.
+    void onGameMessage(CPacket* packet);
+    // The tutorial step and the free speed-ups used, from the player information.
+    void setIdStepTutInit(int step);
+    void setGrownFreeRubyMap(const std::map<std::string, int>& used);
 };
 
 // The single tutorial, made by the game session at start-up.

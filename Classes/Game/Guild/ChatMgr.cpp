@@ -1,0 +1,8 @@
+#include "Game/Guild/ChatMgr.h"
+
+ChatMgr* ChatMgr::shared() {
+    static ChatMgr instance;
+    return &instance;
+}
+
+void ChatMgr::clean() {}

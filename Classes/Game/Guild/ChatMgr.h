@@ -1,0 +1,10 @@
+#pragma once
+// The guild chat over the chat socket.
+
+class ChatMgr {
+public:
+    static ChatMgr* shared();
+
+    // Closes the chat connection and forgets the chat state.
+    void clean();
+};

@@ -1,0 +1,10 @@
+#include "Game/Social/SocialMgr.h"
+
+SocialMgr* SocialMgr::shared() {
+    static SocialMgr instance;
+    return &instance;
+}
+
+bool SocialMgr::isConnectedSocial(int) { return false; }
+
+void SocialMgr::checkConnectedSocialInitGame(int) {}

@@ -1,0 +1,163 @@
+// The session's connection, login and player information: from a fresh process, a lost connection or
+// an account change to the point where the farm load can start.
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "CDialog.h"
+#include "DeviceInfo.h"
+#include "GALogSender.h"
+#include "Game.h"
+#include "Game/Guild/ChatMgr.h"
+#include "Game/Payment/ExchangePaymentObject.h"
+#include "Game/Social/SocialMgr.h"
+#include "Game/Tutorial/TutorialMgr.h"
+#include "Network/GameClientListener.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/CmdReceiveGetPlayerInfo.h"
+#include "Network/packet/CmdSendGetPlayerInfo.h"
+#include "Network/packet/CmdSendLogin.h"
+#include "Network/packet/SendDeviceInfo.h"
+#include "Utility/DataMgr.h"
+#include "Utility/DataUtility.h"
+#include "Utility/GameConfig.h"
+#include "engine/base/Log.h"
+
+namespace {
+constexpr int kFacebook = 0;
+constexpr int kMessagingService = 2;
+
+bool ownFarm() { return dataMgr && dataMgr->isMyFarm(); }
+
+// What a reconnection and an account switch share: the own farm becomes the farm on screen again and
+// the session is cleaned for a new load.
+void backToOwnFarm(Game& session) {
+    if (!ownFarm()) {
+        UserInfo* shown = dataMgr->getCurrentInfo();
+        if (shown != dataMgr->getMyInfo()) delete shown;
+    }
+    dataMgr->setCurrentInfo(dataMgr->getMyInfo());
+    session.clean();
+}
+}  // namespace
+
+void Game::connectToServer() {
+    eng::log("connectToServer");
+    connectStartTicks = static_cast<int>(clock());
+    GALogSender::sendLogStartQel();
+    QelClient* client = SocketClientMgr::shared()->getQelClient();
+    client->setListener(clientListener);
+    GameConfig* settings = GameConfig::shared();
+    client->connect(settings->getServerIp().c_str(), settings->getServerPort());
+}
+
+void Game::processConnectSuccess() {
+    GALogSender::sendLogConnectSucessQel();
+    eng::log("connectToServer");
+    const int now = static_cast<int>(clock());
+    const int elapsed = now - connectStartTicks;
+    connectStartTicks = now;
+    if (elapsed > 0)
+        GALogSender::share()->sendDesignEvent("LOADING", "load_in_game", "time_connect_to_server",
+                                              static_cast<float>(elapsed), "AREA_LEVEL_", 0, 0);
+    if (loadStep > 0) return;  // a load is under way: this handshake is not answered
+    if (!graphicsReady) {
+        ++loadStep;
+        graphicsReady = true;
+    }
+    sendLogin();
+}
+
+void Game::sendLogin() {
+    DataUtility* store = DataUtility::sharedUserDefault();
+    const int userId = std::atoi(store->getStringForKey("_user", "-1").c_str());
+    const std::string sign = store->getStringForKey("_user_sign", "-1");
+    UserInfo* me = dataMgr->getMyInfo();
+    me->setOldId(userId);
+    ExchangePaymentObject::share()->savePaymentOldUser(userId != -1);
+    for (UserInfo* info : {me, dataMgr->getCurrentInfo()}) {
+        info->setUId(userId);
+        info->setSign(sign);
+    }
+    GameConfig* settings = GameConfig::shared();
+    if (CDialog::_referrer != 0) settings->setSourceType(CDialog::_referrer);
+    CmdSendLogin login;
+    login.putData(me->getUId(), me->getSign(), settings->getStoreType(), settings->getCurrentVersion(),
+                  settings->getSubProId(), settings->getRefCode().c_str());
+    eng::log("######### Strotype %d", settings->getStoreType());
+    SocketClientMgr::shared()->getQelClient()->send(&login);
+    eng::log("######### Stotype 2 %d", settings->getStoreType());
+}
+
+void Game::sendGetPlayerInfo() {
+    if (loadStep > 1) return;
+    ++loadStep;
+    CmdSendGetPlayerInfo request;
+    request.putData(GameConfig::shared()->getStoreType());
+    SocketClientMgr::shared()->getQelClient()->send(&request);
+}
+
+void Game::intDataInfo(CmdReceiveGetPlayerInfo* reply) {
+    currentTime = reply->serverTime;
+    dataMgr->initPlayerInfo(reply);
+    GameConfig::shared()->setSubProId(reply->subProductId);
+    GameConfig::shared()->setRefCode(reply->refCode);
+    if (tutorialMgr) {
+        tutorialMgr->setIdStepTutInit(reply->tutorialStep);
+        tutorialMgr->setGrownFreeRubyMap(reply->freeSpeedUps);
+    }
+}
+
+void Game::processGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
+    intDataInfo(reply);
+    if (ownFarm()) {
+        SendDeviceInfo device;
+        device.putData(getPhoneNumber(), getMailAccount(), getIMEI());
+        SocketClientMgr::shared()->getQelClient()->send(&device);
+    }
+    if (checkSocialAtStart) {
+        checkSocialAtStart = false;
+        eng::log("check connected player info init");
+        SocialMgr* social = SocialMgr::shared();
+        if (social->isConnectedSocial(kFacebook)) {
+            social->checkConnectedSocialInitGame(kFacebook);
+            return;
+        }
+        if (social->isConnectedSocial(kMessagingService)) {
+            social->checkConnectedSocialInitGame(kMessagingService);
+            return;
+        }
+    }
+}
+
+void Game::processFaceCheckedInit() {
+    SocialMgr* social = SocialMgr::shared();
+    if (social->isConnectedSocial(kMessagingService)) social->checkConnectedSocialInitGame(kMessagingService);
+}
+
+void Game::processVuriCheckedInit() {}
+
+void Game::doCancelAuthenVuriInit() { eng::log("doCancelAuthenVuriInit"); }
+
+void Game::processDisconnected() { ChatMgr::shared()->clean(); }
+
+// The session is cleaned before the new connection is made, not after: cleaning empties the socket
+// queues, and on a fast link the handshake reply could already be waiting there.
+bool Game::reconnect() {
+    QelClient* client = SocketClientMgr::shared()->getQelClient();
+    if (!client->isDoConnection()) return false;
+    backToOwnFarm(*this);
+    client->reconnect();
+    return true;
+}
+
+void Game::reloadNewGame() {
+    eng::log("reloadNewGame");
+    SocketClientMgr* sockets = SocketClientMgr::shared();
+    sockets->getQelClient()->disconnect();
+    sockets->destroyQelClient();
+    accountSwitched = true;
+    backToOwnFarm(*this);
+    connectToServer();
+}

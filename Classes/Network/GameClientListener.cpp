@@ -1,0 +1,174 @@
+#include "Network/GameClientListener.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "CDialog.h"
+#include "Game.h"
+#include "Network/ListenerNetworkClient.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/CmdReceiveGetPlayerInfo.h"
+#include "Network/packet/CmdReceiveHandshake.h"
+#include "Network/packet/CmdReceiveNotifyUserId.h"
+#include "Network/packet/CmdSendHandshake.h"
+#include "Network/packet/ReceiveError.h"
+#include "Network/packet/ReceiveGeneral.h"
+#include "Utility/DataMgr.h"
+#include "Utility/DataUtility.h"
+#include "Utility/GameConfig.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+const char* const kUserKey = "_user";
+const char* const kSignKey = "_user_sign";
+
+// Reads a reply; one whose readers ran short is logged and reported as unusable.
+template <class Reply>
+bool readWhole(Reply& reply) {
+    reply.readData();
+    if (!reply.readPastEnd()) return true;
+    eng::log("reply %d is shorter than its fields, dropped", reply.getCommandId());
+    return false;
+}
+
+void storeIdentity(const std::string* userId, const std::string* sign) {
+    DataUtility* store = DataUtility::sharedUserDefault();
+    if (userId) store->setStringForKey(kUserKey, *userId);
+    if (sign) store->setStringForKey(kSignKey, *sign);
+    store->flush();
+}
+
+// The account the server names becomes the own and the shown player's, in memory and in the store.
+void adoptIdentity(const CmdReceiveNotifyUserId& reply) {
+    const int userId = std::atoi(reply.userId.c_str());  // text that is not a number gives 0
+    for (UserInfo* info : {dataMgr->getMyInfo(), dataMgr->getCurrentInfo()}) {
+        info->setUId(userId);
+        info->setSign(reply.sign);
+    }
+    storeIdentity(&reply.userId, &reply.sign);
+}
+
+}  // namespace
+
+GameClientListener::GameClientListener() = default;
+
+GameClientListener::~GameClientListener() = default;
+
+void GameClientListener::addClientListener(ListenerNetworkClient* listener) { listeners.push_back(listener); }
+
+void GameClientListener::onFinishConnect(bool connected) {
+    if (connected) {
+        eng::log("Ket noi thanh cong");
+        CmdSendHandshake handshake;
+        handshake.putData();
+        SocketClientMgr::shared()->getQelClient()->send(&handshake);
+        return;
+    }
+    eng::log("Ket noi khong thanh cong");
+    eng::log("Ket noi khong thanh cong12");
+}
+
+void GameClientListener::onDisconnected() {
+    if (game) game->processDisconnected();
+}
+
+void GameClientListener::onReceived(CPacket* packet) {
+    const int command = packet->getCommandId();
+    eng::log("cmd receive: %d", command);
+    const char* payload = packet->getData();
+    const int length = packet->getCapacity();
+    if (command == 50 || command == 9004 || (command >= 22001 && command <= 22007)) return;
+    if (handleSession(command, payload, length)) return;
+    offerToListeners(command, payload, length);
+}
+
+void GameClientListener::offerToListeners(int command, const char* payload, int length) {
+    for (ListenerNetworkClient* listener : listeners)
+        if (listener->onListenerNetwork(command, payload, length)) return;
+}
+
+bool GameClientListener::handleSession(int command, const char* payload, int length) {
+    switch (command) {
+        case 0: {
+            CmdReceiveHandshake reply(payload, length);
+            if (readWhole(reply) && game) game->processConnectSuccess();
+            return true;
+        }
+        case 1:
+            if (!game) return true;
+            game->loggedIn = true;
+            game->sendGetPlayerInfo();
+            CDialog::shared()->sendReadyHandle();
+            return true;
+        case 999: {
+            ReceiveError reply(payload, length);
+            if (!readWhole(reply) || reply.getErrorCode() == 0) return true;
+            eng::log("server error %d for command %d", reply.getErrorCode(), reply.failedCommand);
+            return true;
+        }
+        case 1001: {
+            CmdReceiveGetPlayerInfo reply(payload, length);
+            if (!readWhole(reply)) return true;
+            GameConfig* settings = GameConfig::shared();
+            if (settings->hasNewVersion(reply.latestVersion)) {
+                settings->setLink(reply.updateLink);
+                return true;
+            }
+            if (game) game->processGetPlayerInfo(&reply);
+            return true;
+        }
+        case 1004: {
+            // The server names the account only for a player that has none yet; anything else would
+            // silently bind this device to another account.
+            CmdReceiveNotifyUserId reply(payload, length);
+            if (!readWhole(reply) || reply.getErrorCode() != 0 || !dataMgr) return true;
+            if (dataMgr->getMyInfo()->getUId() == -1) adoptIdentity(reply);
+            return true;
+        }
+        case 1007: {
+            CmdReceiveNotifyUserId reply(payload, length);
+            if (!readWhole(reply) || reply.getErrorCode() != 0) return true;
+            if (dataMgr) {
+                dataMgr->getMyInfo()->setSign(reply.sign);
+                dataMgr->getCurrentInfo()->setSign(reply.sign);
+            }
+            storeIdentity(nullptr, &reply.sign);
+            if (game) game->reloadNewGame();
+            return true;
+        }
+        case 1012: {
+            ReceiveGeneral reply(payload, length);
+            if (!readWhole(reply) || reply.getErrorCode() == 0) return true;
+            if (reply.getErrorCode() != kInvalidSignError) {
+                eng::log("login refused with error %d; the stored account is kept", reply.getErrorCode());
+                return true;
+            }
+            eng::log("-------INVALID SIGN--------");
+            const std::string none = "-1";
+            storeIdentity(&none, nullptr);
+            if (dataMgr) {
+                dataMgr->getMyInfo()->setOldId(-1);
+                dataMgr->getMyInfo()->setUId(-1);
+            }
+            if (game) game->sendLogin();
+            return true;
+        }
+        case 1019: {
+            CmdReceiveNotifyUserId reply(payload, length);
+            if (!readWhole(reply)) return true;
+            if (reply.getErrorCode() == 0 && dataMgr) adoptIdentity(reply);
+            if (game) game->reloadNewGame();
+            return true;
+        }
+        case 1051: {
+            ReceiveGeneral reply(payload, length);
+            if (!readWhole(reply) || reply.getErrorCode() != kSignedInElsewhereError) return true;
+            eng::log("-------online another where--------");
+            return true;
+        }
+        default:
+            return false;
+    }
+}

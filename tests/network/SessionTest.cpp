@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "SessionFixture.h"
+
+namespace {
+
+using namespace nettest;
+using standin::Bytes;
+using standin::WireWriter;
+
+Bytes loginFrame(int userId, const std::string& sign) {
+    const GameConfig* s = GameConfig::shared();
+    Bytes body = WireWriter()
+                     .i32(userId)
+                     .text(sign)
+                     .u8(s->getStoreType())
+                     .i32(s->getCurrentVersion())
+                     .i32(s->getSubProId())
+                     .text(s->getRefCode())
+                     .bytes();
+    Bytes frame = WireWriter().u8(0x90).i16(static_cast<int>(body.size()) + 3).u8(1).i16(1).raw(body).bytes();
+    return frame;
+}
+
+TEST_F(SessionTest, NewPlayerLogsInByteForByte) {
+    server.scenario().serverTime = 5000000000LL;  // past 2038: the clock is 64-bit
+    const Bytes login = loginFrame(-1, "-1");
+    ASSERT_TRUE(logIn());
+    const auto requests = server.requests();
+    ASSERT_EQ(commands(), (std::vector<int>{0, 1, 1001, 1021}));
+    EXPECT_EQ(requests[0].frame, (Bytes{0x90, 0x00, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x6F}));
+    EXPECT_EQ(requests[1].frame, login);
+    EXPECT_EQ(requests[2].frame, (Bytes{0x90, 0x00, 0x07, 0x01, 0x03, 0xE9, 0x00, 0x00, 0x00, 0x02}));
+    EXPECT_EQ(requests[3].frame, (Bytes{0x90, 0x00, 0x09, 0x01, 0x03, 0xFD, 0, 0, 0, 0, 0, 0}));
+    // The new id and sign of 1004 are in memory and in the store.
+    EXPECT_EQ(dataMgr->getMyInfo()->getUId(), 100001);
+    EXPECT_EQ(dataMgr->getMyInfo()->getSign(), "sign100001");
+    EXPECT_EQ(stored("_user"), "100001");
+    EXPECT_EQ(stored("_user_sign"), "sign100001");
+    EXPECT_TRUE(game->loggedIn);
+    EXPECT_EQ(game->getCurrentTime(), 5000000000LL);
+    EXPECT_EQ(dataMgr->getMyInfo()->getFarmName(), "Stand-in farm");
+    EXPECT_TRUE(game->graphicsReady);
+}
+
+TEST_F(SessionTest, ReturningPlayerAndTheDeviceReport) {
+    storeAccount("777", "s777");
+    server.addPlayer({777, "s777"});
+    const Bytes login = loginFrame(777, "s777");
+    host::DesktopHost::shared().on(host::PhoneUtility::kClass, "getIMEI", "()Ljava/lang/String;",
+                                   [](const std::vector<host::Value>&) { return host::Value(std::string("IMEI9")); });
+    ASSERT_TRUE(logIn());
+    EXPECT_EQ(server.requests()[1].frame, login);
+    EXPECT_TRUE(server.requestsFor(1004).empty());
+    EXPECT_EQ(dataMgr->getMyInfo()->getUId(), 777);
+    EXPECT_FALSE(dataMgr->getMyInfo()->isNewUser());
+    EXPECT_EQ(server.requestsFor(1021)[0].body, WireWriter().text("").text("").text("IMEI9").bytes());
+}
+
+TEST_F(SessionTest, HandshakeDuringALoadIsNotAnsweredAndPlayerInfoIsAskedOnce) {
+    ASSERT_TRUE(logIn());
+    server.push({0, 0, WireWriter().text("").bytes()});
+    server.push({1, 0, {}});  // a second login reply: the gate keeps the player information to one
+    server.push({50, 0, {}});
+    ASSERT_TRUE(server.waitForRequests(4));
+    for (int i = 0; i < 10; ++i) director()->step(0.025f);
+    EXPECT_EQ(server.requestsFor(1).size(), 1u);
+    EXPECT_EQ(server.requestsFor(1001).size(), 1u);
+}
+
+TEST_F(SessionTest, InvalidSignForgetsTheAccountOnlyForItsOwnCode) {
+    storeAccount("777", "wrong");
+    server.addPlayer({777, "s777"});
+    const Bytes relogin = loginFrame(-1, "wrong");  // the stored sign stays; the id is what is forgotten
+    ASSERT_TRUE(logIn());  // 1012 with the invalid-sign code: logged in again as a new player
+    ASSERT_EQ(server.requestsFor(1).size(), 2u);
+    EXPECT_EQ(server.requestsFor(1)[1].frame, relogin);
+    EXPECT_EQ(dataMgr->getMyInfo()->getUId(), 100001);
+    EXPECT_EQ(stored("_user"), "100001");
+
+    // Any other error code keeps the account and sends nothing.
+    server.pushInvalidSign(3);
+    server.pushInvalidSign(0);
+    server.push({50, 0, {}});
+    const size_t before = server.requests().size();
+    ASSERT_TRUE(stepUntil([&] { return client()->inboundSize() == 0; }));
+    for (int i = 0; i < 5; ++i) director()->step(0.025f);
+    EXPECT_EQ(server.requests().size(), before);
+    EXPECT_EQ(stored("_user"), "100001");
+    EXPECT_EQ(dataMgr->getMyInfo()->getUId(), 100001);
+}
+
+TEST_F(SessionTest, IdentityPushesChangeTheAccountOnlyWhenTheyMay) {
+    storeAccount("777", "s777");
+    ASSERT_TRUE(logIn());
+    struct Case {
+        const char* what;
+        int command;
+        int error;
+        bool reloads;
+    } cases[] = {
+        {"1004 for a player that has an id", 1004, 0, false},
+        {"1004 with an error", 1004, 5, false},
+        {"1007 with an error", 1007, 3, false},
+        {"1019 with an error keeps the account but reloads", 1019, 3, true},
+    };
+    int connections = 1;
+    for (const auto& c : cases) {
+        server.pushNewIdentity(c.command, c.error, "999", "other");
+        server.push({50, 0, {}});
+        ASSERT_TRUE(stepUntil([&] { return client()->inboundSize() == 0 && server.requestsFor(1).size() >= 1; }));
+        for (int i = 0; i < 5; ++i) director()->step(0.025f);
+        if (c.reloads) {
+            ++connections;
+            ASSERT_TRUE(stepUntil([&] { return server.connectionsAccepted() == connections; })) << c.what;
+        }
+        EXPECT_EQ(server.connectionsAccepted(), connections) << c.what;
+        EXPECT_EQ(dataMgr->getMyInfo()->getUId(), 777) << c.what;
+        EXPECT_EQ(dataMgr->getMyInfo()->getSign(), "s777") << c.what;
+        EXPECT_EQ(stored("_user"), "777") << c.what;
+        EXPECT_EQ(stored("_user_sign"), "s777") << c.what;
+    }
+}
+
+TEST_F(SessionTest, NewSignAndAccountChangeReconnectWithTheNewIdentity) {
+    storeAccount("777", "s777");
+    ASSERT_TRUE(logIn());
+    server.addPlayer({777, "s777b"});
+    server.pushNewIdentity(1007, 0, "777", "s777b");
+    const Bytes newSignLogin = loginFrame(777, "s777b");
+    ASSERT_TRUE(stepUntil([&] { return server.requestsFor(1021).size() >= 2; }));
+    EXPECT_EQ(stored("_user_sign"), "s777b");
+    EXPECT_EQ(server.requestsFor(1).back().frame, newSignLogin);
+    EXPECT_EQ(server.connectionsAccepted(), 2);
+    EXPECT_TRUE(game->accountSwitched);
+    ASSERT_EQ(SocketClientMgr::shared()->getQelClients().size(), 2u);
+    EXPECT_TRUE(SocketClientMgr::shared()->getQelClients()[0]->isDestroyed());
+
+    server.addPlayer({888, "s888"});
+    server.pushNewIdentity(1019, 0, "888", "s888");
+    const Bytes switchedLogin = loginFrame(888, "s888");
+    ASSERT_TRUE(stepUntil([&] { return server.requestsFor(1021).size() >= 3; }));
+    EXPECT_EQ(stored("_user"), "888");
+    EXPECT_EQ(server.requestsFor(1).back().frame, switchedLogin);
+    EXPECT_EQ(dataMgr->getMyInfo()->getUId(), 888);
+    EXPECT_EQ(SocketClientMgr::shared()->getQelClients().size(), 3u);
+}
+
+TEST_F(SessionTest, KeepAliveFollowsTheSessionClockAndNotTheBackground) {
+    server.scenario().serverTime = 1000;
+    ASSERT_TRUE(logIn());
+    ASSERT_EQ(QelClient::getLastSendTime(), 1000);  // the device report was the last send
+    auto keepAlives = [&] { return server.requestsFor(50).size(); };
+
+    game->currentTime = 1060;
+    for (int i = 0; i < 5; ++i) director()->step(0.025f);
+    EXPECT_FALSE(server.waitForCommand(50, 1, 100));  // 60 s is not enough
+
+    game->currentTime = 1061;
+    director()->step(0.025f);
+    ASSERT_TRUE(server.waitForCommand(50, 1));
+    EXPECT_EQ(server.requestsFor(50)[0].frame,
+              (Bytes{0x90, 0x00, 0x07, 0x01, 0x00, 0x32, 0x00, 0x00, 0x00, 0x6F}));
+    director()->step(0.025f);
+    EXPECT_EQ(keepAlives(), 1u);
+
+    game->inBackground = true;
+    game->currentTime = 2000;
+    for (int i = 0; i < 5; ++i) director()->step(0.025f);
+    EXPECT_FALSE(server.waitForCommand(50, 2, 100));
+
+    game->inBackground = false;
+    director()->step(0.025f);
+    ASSERT_TRUE(server.waitForCommand(50, 2));
+}
+
+TEST_F(SessionTest, ServerCloseThenReconnectReplaysHandshakeAndLogin) {
+    storeAccount("777", "s777");
+    ASSERT_TRUE(logIn());
+    server.closeConnection();
+    ASSERT_TRUE(stepUntil([&] { return !client()->isConnected(); }));
+    for (int i = 0; i < 5; ++i) director()->step(0.025f);
+    EXPECT_EQ(server.connectionsAccepted(), 1);  // nothing reconnects by itself
+
+    ASSERT_TRUE(game->reconnect());
+    EXPECT_EQ(game->loadStep, 0);
+    ASSERT_TRUE(stepUntil([&] { return server.requestsFor(1021).size() >= 2; }));
+    EXPECT_EQ(commands(), (std::vector<int>{0, 1, 1001, 1021, 0, 1, 1001, 1021}));
+    EXPECT_EQ(server.requests()[5].frame, server.requests()[1].frame);
+    EXPECT_EQ(server.requests()[5].connection, 2);
+    EXPECT_EQ(SocketClientMgr::shared()->getQelClients().size(), 1u);
+}
+
+TEST_F(SessionTest, ShortRepliesNeverReachTheSession) {
+    QuietLog log;
+    game->connectToServer();
+    ASSERT_TRUE(stepUntil([&] { return server.requestsFor(1).size() == 1; }));
+    server.clearRequests();
+    game->loadStep = 0;
+    server.push({0, 0, {0x00}});             // a handshake reply cut inside its text
+    server.push({1001, 0, {0, 0, 0, 1}});    // player information cut after gold
+    server.push({50, 0, {}});
+    ASSERT_TRUE(stepUntil([&] { return log.has("cmd receive: 50"); }));
+    EXPECT_TRUE(log.has("reply 0 is shorter than its fields, dropped"));
+    EXPECT_TRUE(log.has("reply 1001 is shorter than its fields, dropped"));
+    EXPECT_TRUE(server.requestsFor(1).empty());
+    EXPECT_EQ(game->getCurrentTime(), 0);
+}
+
+}  // namespace
