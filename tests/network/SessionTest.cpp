@@ -186,7 +186,7 @@ TEST_F(SessionTest, ServerCloseThenReconnectReplaysHandshakeAndLogin) {
     EXPECT_EQ(game->loadStep, 0);
     ASSERT_TRUE(stepUntil([&] { return server.requestsFor(1021).size() >= 2; }));
     EXPECT_EQ(commands(), (std::vector<int>{0, 1, 1001, 1021, 0, 1, 1001, 1021}));
-    EXPECT_EQ(server.requests()[5].frame, server.requests()[1].frame);
+    EXPECT_EQ(server.requests()[5].frame, loginFrame(777, "s777"));  // the settings as the first load left them
     EXPECT_EQ(server.requests()[5].connection, 2);
     EXPECT_EQ(SocketClientMgr::shared()->getQelClients().size(), 1u);
 }
