@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "DeviceInfo.h"
+#include "Game/Friend/FriendMgr.h"
+#include "Game/Friend/SmsMgr.h"
 #include "Utility/ACSVParser.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataUtility.h"
@@ -91,5 +93,18 @@ void GameConfig::saveNeedReloadAvatarToCache(bool value) {
 }
 
 bool GameConfig::isNeedReloadAvatar() { return DataUtility::sharedUserDefault()->getBoolForKey(kReloadAvatar, false); }
+
+void GameConfig::deleteCacheAvatar() {
+    if (!isNeedReloadAvatar()) return;
+    SmsMgr::deleteCacheAvatar();
+    saveNeedReloadAvatarToCache(false);
+    refreshAvatar = true;
+}
+
+void GameConfig::doRefreshAvatarOwner() {
+    if (!refreshAvatar) return;
+    if (friendMgr) friendMgr->refreshAvatar();
+    refreshAvatar = false;
+}
 
 bool GameConfig::isReleaseGame() const { return ConfigBuild::MODE_GAME_DEBUG == 0; }

@@ -38,6 +38,10 @@ public:
     bool getValueConfigDoubleRuby();
     void saveNeedReloadAvatarToCache(bool value);
     bool isNeedReloadAvatar();
+    // At the end of a farm load: empty the host's avatar cache when asked to, then send the own
+    // avatar again.
+    void deleteCacheAvatar();
+    void doRefreshAvatarOwner();
     void setRefreshAvatar(bool value) { refreshAvatar = value; }
     bool isRefreshAvatar() const { return refreshAvatar; }
     bool isReleaseGame() const;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "StoreFolder.h"
 #include "Utility/Utility.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -23,38 +24,13 @@ std::string readBytes(const std::string& path) {
 
 bool exists(const std::string& path) { return std::ifstream(path).good(); }
 
-// The store's path is fixed once per process, so every test of this program shares one external
-// data folder and starts with it emptied.
 class UserData : public ::testing::Test {
 protected:
-    static std::string folder() {
-        static const std::string dir = [] {
-            std::string d = ::testing::TempDir() + "userdata_test_" + std::to_string(getpid()) + "/";
-            std::string command = "mkdir -p '" + d + "'";
-            EXPECT_EQ(std::system(command.c_str()), 0);
-            return d;
-        }();
-        return dir;
-    }
-
-    void SetUp() override {
-        host::DesktopHost::shared().on(host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;",
-                                       [](const std::vector<host::Value>&) { return host::Value(folder().substr(0, folder().size() - 1)); });
-        eng::FileUtils::getInstance().setWritablePath(folder() + "engine/");
-        eng::UserDefault::destroyInstance();
-        clearFiles();
-    }
-
+    static std::string folder() { return storefolder::folder(); }
+    void SetUp() override { storefolder::reset(); }
     void TearDown() override {
-        DataUtility::purgeSharedUserDefault();
-        eng::UserDefault::destroyInstance();
-        clearFiles();
+        storefolder::reset();
         host::DesktopHost::shared().reset();
-    }
-
-    void clearFiles() {
-        for (const char* name : {"userdata", "userdata.tmp", "userdata.corrupt"}) std::remove((folder() + name).c_str());
-        std::remove(eng::UserDefault::getXMLFilePath().c_str());
     }
 
     // A simulated restart: the instance goes, the file stays.

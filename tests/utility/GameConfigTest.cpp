@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "StoreFolder.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataUtility.h"
 #include "engine/base/Log.h"
@@ -27,11 +28,8 @@ protected:
         root = ::testing::TempDir() + "settings_" + std::to_string(getpid()) + "/";
         ASSERT_EQ(std::system(("mkdir -p '" + root + "'").c_str()), 0);
         eng::FileUtils::getInstance().setResourceRoot(root);
-        eng::FileUtils::getInstance().setWritablePath(root + "engine/");
         host::DesktopHost& host = host::DesktopHost::shared();
-        std::string folder = root.substr(0, root.size() - 1);  // the host gives no "/"
-        host.on(host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;",
-                [folder](const std::vector<host::Value>&) { return host::Value(folder); });
+        storefolder::reset();
         host.on(host::PhoneUtility::kClass, "getQuentaRefCode", "()Ljava/lang/String;",
                 [this](const std::vector<host::Value>&) { return host::Value(refCode); });
         eng::setLogSink([this](eng::LogLevel, const std::string&, const std::string& line) { logged.push_back(line); });
@@ -39,7 +37,7 @@ protected:
     void TearDown() override {
         eng::setLogSink(nullptr);
         if (config) config->destroy();
-        DataUtility::purgeSharedUserDefault();
+        storefolder::reset();
         host::DesktopHost::shared().reset();
         eng::FileUtils::getInstance().reset();
         std::system(("rm -rf '" + root + "'").c_str());
@@ -151,6 +149,22 @@ TEST(MarketSetting, HomeMarketFeaturesOpenOnlyInMarketZero) {
     EXPECT_EQ(ConfigBuild::LANGUAGE_VERSION, 3);
     EXPECT_FALSE(ConfigBuild::isModeDev());
     ConfigBuild::LANGUAGE_VERSION = saved;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Settings, AvatarCacheIsEmptiedOnceAndTheOwnAvatarMarkedForRefresh) {
+    GameConfig* c = load("a,1,b,2,100,16,0,0,x,0,0");
+    c->deleteCacheAvatar();
+    EXPECT_FALSE(c->isRefreshAvatar());
+    c->saveNeedReloadAvatarToCache(true);
+    c->deleteCacheAvatar();
+    EXPECT_FALSE(c->isNeedReloadAvatar());
+    EXPECT_TRUE(c->isRefreshAvatar());
+    c->doRefreshAvatarOwner();
+    EXPECT_FALSE(c->isRefreshAvatar());
 }
 
 }  // namespace

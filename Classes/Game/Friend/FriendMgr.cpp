@@ -6,3 +6,4 @@ void FriendMgr::backHome() {}
 void FriendMgr::initGame() {}
 void FriendMgr::reloadInfoFriend() {}
 void FriendMgr::reloadFollowFriend() {}
+void FriendMgr::refreshAvatar() {}

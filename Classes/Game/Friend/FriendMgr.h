@@ -7,6 +7,7 @@ public:
     void initGame();
     void reloadInfoFriend();
     void reloadFollowFriend();
+    void refreshAvatar();
 };
 
 extern FriendMgr* friendMgr;

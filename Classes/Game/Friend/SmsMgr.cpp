@@ -1,0 +1,3 @@
+#include "Game/Friend/SmsMgr.h"
+
+void SmsMgr::deleteCacheAvatar() {}
