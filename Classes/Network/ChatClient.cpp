@@ -1,5 +1,6 @@
 #include "Network/ChatClient.h"
 
+#include "Game/Tutorial/TutorialMgr.h"
 #include "Network/packet/CPacket.h"
 #include "engine/base/Log.h"
 
@@ -21,7 +22,10 @@ void ChatClient::logConnect(const char* host, int port) const {
     eng::log("************************* SERVER IP: %s %d", host, port);
 }
 
-void ChatClient::beforeSend(CPacket* packet) { eng::log("OUT: %d", packet->getCommandId()); }
+void ChatClient::beforeSend(CPacket* packet) {
+    eng::log("OUT: %d", packet->getCommandId());
+    if (tutorialMgr) tutorialMgr->onGameMessage(packet);
+}
 
 void ChatClient::onWritten(int result) { eng::log("<< SENT: %d", result); }
 

@@ -42,12 +42,7 @@ void storeIdentity(const std::string* userId, const std::string* sign) {
 
 // The account the server names becomes the own and the shown player's, in memory and in the store.
 void adoptIdentity(const CmdReceiveNotifyUserId& reply) {
-    const int userId = std::atoi(reply.userId.c_str());  // text that is not a number gives 0
-    for (UserInfo* info : {dataMgr->getMyInfo(), dataMgr->getCurrentInfo()}) {
-        info->setUId(userId);
-        info->setSign(reply.sign);
-    }
-    storeIdentity(&reply.userId, &reply.sign);
+    dataMgr->changeGameData(std::atoi(reply.userId.c_str()), reply.sign);  // text that is no number gives 0
 }
 
 }  // namespace

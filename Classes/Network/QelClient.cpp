@@ -1,6 +1,7 @@
 #include "Network/QelClient.h"
 
 #include "Game.h"
+#include "Game/Tutorial/TutorialMgr.h"
 #include "Network/packet/SendGeneral.h"
 #include "engine/base/Log.h"
 
@@ -28,7 +29,9 @@ void QelClient::destroy() {
 
 void QelClient::logConnect(const char* host, int) const { eng::log("************************* SERVER IP: %s", host); }
 
-void QelClient::beforeSend(CPacket* packet) {}
+void QelClient::beforeSend(CPacket* packet) {
+    if (tutorialMgr) tutorialMgr->onGameMessage(packet);
+}
 
 void QelClient::afterSend(CPacket*) { lastSendTime = sessionClock(); }
 

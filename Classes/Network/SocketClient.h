@@ -65,7 +65,7 @@ protected:
     void stopThread();
 
     virtual void logConnect(const char* host, int port) const = 0;
-    // Called by send(CPacket*) after the frame was built and before it is queued.
+    // Called by send(CPacket*) after the frame was built and before it is queued (the tutorial sees it).
     virtual void beforeSend(CPacket* packet) {}
     virtual void afterSend(CPacket* packet) {}
     virtual void onWritten(int result) {}
