@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "GALogSender.h"
 #include "Game.h"
 #include "Game/Deco/DecoMgr.h"
 #include "Game/Fishing/FishingConfig.h"
@@ -1013,16 +1014,25 @@ int Config::calculateGemToBuyItem(const std::string& id, int count) const {
     return std::max(0, count * cellInt(row, "rPrice"));
 }
 
-int Config::calculateGemFromMapItem(const std::map<std::string, int>& items, bool log) const {
+int Config::priceItems(const std::map<std::string, int>& items, bool log,
+                       int (Config::*price)(const std::string&, int) const) const {
     int total = 0;
-    for (const auto& [id, count] : items) total += calculateGemFromItem(id, count);
+    for (const auto& [id, count] : items) {
+        int ruby = (this->*price)(id, count);
+        total += ruby;
+        if (log)
+            GALogSender::share()->sendBusinessEvent("RESOURCE", "buy_item", id, "item_miss_action", ruby,
+                                                    "ruby", "AREA_LEVEL_");
+    }
     return total;
 }
 
+int Config::calculateGemFromMapItem(const std::map<std::string, int>& items, bool log) const {
+    return priceItems(items, log, &Config::calculateGemFromItem);
+}
+
 int Config::calculateGemToBuyMapItem(const std::map<std::string, int>& items, bool log) const {
-    int total = 0;
-    for (const auto& [id, count] : items) total += calculateGemToBuyItem(id, count);
-    return total;
+    return priceItems(items, log, &Config::calculateGemToBuyItem);
 }
 
 int Config::calculateGemFromTimeOfModel(int modelType, const std::string& id, long remaining) const {

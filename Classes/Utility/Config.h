@@ -191,6 +191,8 @@ class Config {
     static const ConfigTable& table(const std::unique_ptr<ConfigTable>& t);
     const ConfigTable& tableByItemType(int itemType) const;
     const ConfigRow* rubyPriceRow(const std::string& id) const;
+    int priceItems(const std::map<std::string, int>& items, bool log,
+                   int (Config::*price)(const std::string&, int) const) const;
     std::map<std::string, int> requireUpgrade(const char* storageRow, const ConfigTable& upgrades, int count,
                                               int level) const;
     void readConfigLevel();

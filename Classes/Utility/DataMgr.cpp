@@ -7,6 +7,8 @@
 #include "Game/MineBox/MineMapWorld.h"
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Network/packet/CmdReceiveGetPlayerInfo.h"
+#include "Network/packet/ReceiveBuyMissItemSuccess.h"
+#include "Network/packet/ReceiveStorageData.h"
 #include "Utility/Config.h"
 #include "Utility/DataUtility.h"
 
@@ -140,6 +142,16 @@ void DataMgr::initPlayerInfo(const CmdReceiveGetPlayerInfo* reply) {
         currentInfo = &myInfo;
     }
     authenShop.init(reply->shopLockState, reply->shopLockWaitEnd);
+}
+
+void DataMgr::initInventory(const ReceiveStorageData* reply) {
+    if (!reply || reply->getErrorCode() != 0) return;
+    inventory.applyStorageJson(reply->data);
+}
+
+void DataMgr::processBuyItemMissSuccess(const ReceiveBuyMissItemSuccess* reply) {
+    if (!reply || reply->getErrorCode() != 0) return;
+    addItemInventory(reply->itemId, reply->count, false);
 }
 
 void DataMgr::changeGameData(int userId, const std::string& sign) {

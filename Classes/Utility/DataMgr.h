@@ -8,6 +8,8 @@
 #include "Utility/UserInfo.h"
 
 class CmdReceiveGetPlayerInfo;
+class ReceiveBuyMissItemSuccess;
+class ReceiveStorageData;
 
 class DataMgr {
   public:
@@ -49,6 +51,10 @@ class DataMgr {
 
     // Applies the player-information reply; a failed reply changes nothing.
     void initPlayerInfo(const CmdReceiveGetPlayerInfo* reply);
+    // Applies the storage reply; a failed or malformed reply changes nothing.
+    void initInventory(const ReceiveStorageData* reply);
+    // Adds what was bought with ruby; a failed reply changes nothing.
+    void processBuyItemMissSuccess(const ReceiveBuyMissItemSuccess* reply);
     // Takes over a new account's user id and login sign, in memory and in the user-default store.
     void changeGameData(int userId, const std::string& sign);
     // Grants the level bonus of every level above `fromLevel` up to `toLevel`, stored even when full.

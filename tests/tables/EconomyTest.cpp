@@ -67,6 +67,9 @@ TEST_F(ShippedEconomy, RubyForItemsByTheirTypeTable) {
     }
     EXPECT_EQ(4 + 6, config->calculateGemFromMapItem({{"crop_corn", 3}, {"good_egg", 5}}, false));
     EXPECT_EQ(6 + 10, config->calculateGemToBuyMapItem({{"crop_corn", 3}, {"good_egg", 5}}, false));
+    // Logging each entry's price does not change the total.
+    EXPECT_EQ(6 + 10 + 0,
+              config->calculateGemToBuyMapItem({{"crop_corn", 3}, {"good_egg", 5}, {"honey", 1}}, true));
 }
 
 TEST_F(ShippedEconomy, TimerSlotAndGoldPackPrices) {

@@ -4,6 +4,8 @@
 
 #include "Game.h"
 #include "Network/QelClient.h"
+#include "Network/packet/ReceiveBuyMissItemSuccess.h"
+#include "Network/packet/ReceiveStorageData.h"
 #include "Network/packet/SendGetStorageData.h"
 #include "Network/packet/SendUpgradeStorage.h"
 #include "TableFixture.h"
@@ -255,6 +257,42 @@ TEST_F(PlayerState, MalformedStorageReplyChangesNothing) {
         EXPECT_TRUE(store()->getWareList().empty()) << text;
         EXPECT_EQ(1, store()->getCurLevelSilo());
     }
+}
+
+// A reply payload: controller id, command id, error code, then the body the writer adds.
+template <typename Reply, typename Body>
+std::unique_ptr<Reply> reply(int command, int error, Body body) {
+    CPacket bytes(4096);
+    bytes.putByte(1);
+    bytes.putShort(command);
+    bytes.putByte(error);
+    body(bytes);
+    auto r = std::make_unique<Reply>(bytes.getData(), bytes.getSize());
+    r->readData();
+    return r;
+}
+
+TEST_F(PlayerState, StorageAndBoughtItemRepliesApplyOnlyWithoutError) {
+    const std::string json = R"({"wareHouse": {"tool_axe": 2}, "wareHouseLevel": 1, "wareHouseTotal": 2})";
+    auto failed = reply<ReceiveStorageData>(9003, 5, [&](CPacket& p) { p.putString(json); });
+    dataMgr->initInventory(failed.get());
+    EXPECT_EQ(0, store()->getNumWare("tool_axe"));
+    auto storage = reply<ReceiveStorageData>(9003, 0, [&](CPacket& p) { p.putString(json); });
+    dataMgr->initInventory(storage.get());
+    EXPECT_EQ(2, store()->getNumWare("tool_axe"));
+
+    auto bought = [](int error) {
+        return reply<ReceiveBuyMissItemSuccess>(1009, error, [](CPacket& p) {
+            p.putString("tool_axe");
+            p.putInt(3);
+        });
+    };
+    dataMgr->processBuyItemMissSuccess(bought(1).get());
+    EXPECT_EQ(2, store()->getNumWare("tool_axe"));
+    // Bought items are stored even beyond the warehouse's room.
+    store()->setTotalWare(75);
+    dataMgr->processBuyItemMissSuccess(bought(0).get());
+    EXPECT_EQ(5, store()->getNumWare("tool_axe"));
 }
 
 TEST_F(PlayerState, FarmOwnershipAndCleaning) {
