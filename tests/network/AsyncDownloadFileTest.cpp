@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <mutex>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,8 @@
 
 #include "NetworkFixture.h"
 #include "Network/download/AsyncDownloadFile.h"
+#include "Network/download/CDownloadFile.h"
+#include "Network/download/FileTransfer.h"
 #include "engine/director/Scheduler.h"
 
 namespace {
@@ -73,7 +76,7 @@ protected:
         stopping = true;
         http.stop();
         serverThread.join();
-        AsyncDownloadFile::setTimeouts(10, 20);
+        FileTransfer::setTimeouts(10, 20);
         EngineTest::TearDown();
     }
     std::string url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(port) + path; }
@@ -122,7 +125,7 @@ TEST_F(DownloadTest, ThreeDownloadsReportInOrderOnThreeFramesThenUnschedule) {
 
 TEST_F(DownloadTest, FailuresLeaveNoFileBehind) {
     QuietLog log;
-    AsyncDownloadFile::setTimeouts(2, 1);
+    FileTransfer::setTimeouts(2, 1);
     struct Case {
         const char* what;
         std::string from;
@@ -159,6 +162,38 @@ TEST_F(DownloadTest, ATargetReleasedByEveryoneElseLivesUntilItsCallback) {
     lonely->release();
 }
 
+class RecordingHandler : public IDownloadHandler {
+public:
+    void onFinishDownload(DownloadResult result, const std::string& url, const std::string& path) override {
+        std::lock_guard<std::mutex> lock(mutex);
+        results.push_back({url, path, result});
+    }
+    size_t count() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return results.size();
+    }
+    struct Entry {
+        std::string url, path;
+        DownloadResult result;
+    };
+    std::mutex mutex;
+    std::vector<Entry> results;
+};
+
+TEST_F(DownloadTest, QueueAndHandlerDownloaderReportsEachItemInOrder) {
+    QuietLog log;
+    RecordingHandler handler;
+    CDownloadFile::shared()->downloadFile(url("/pic.png"), file("q1.png"), &handler);
+    CDownloadFile::shared()->downloadFile(url("/missing"), file("q2.png"), &handler);
+    ASSERT_TRUE(waitUntil([&] { return handler.count() == 2; }));
+    CDownloadFile::purge();
+    EXPECT_EQ(handler.results[0].result, DOWNLOAD_SUCCESS);
+    EXPECT_EQ(handler.results[0].path, file("q1.png"));
+    EXPECT_EQ(readFile(file("q1.png")), "PNGDATA");
+    EXPECT_EQ(handler.results[1].result, DOWNLOAD_FAILED);
+    EXPECT_TRUE(log.has("Cannot download file, Error:1"));
+}
+
 TEST(DownloadNames, CacheNamesAndUrlsAreChecked) {
     QuietLog log;
     const std::string name = AsyncDownloadFile::cacheFileName("http://host/../../etc/passwd", "p/n.g");
@@ -167,9 +202,9 @@ TEST(DownloadNames, CacheNamesAndUrlsAreChecked) {
     EXPECT_EQ(name.size(), 16u + 4u);
     EXPECT_EQ(AsyncDownloadFile::cacheFileName("http://a", "png"), AsyncDownloadFile::cacheFileName("http://a", "png"));
     EXPECT_NE(AsyncDownloadFile::cacheFileName("http://a", "png"), AsyncDownloadFile::cacheFileName("http://b", "png"));
-    EXPECT_TRUE(AsyncDownloadFile::isAllowedUrl("HTTPS://x"));
-    EXPECT_FALSE(AsyncDownloadFile::isAllowedUrl("ftp://x"));
-    EXPECT_FALSE(AsyncDownloadFile::isAllowedUrl("javascript:alert(1)"));
+    EXPECT_TRUE(FileTransfer::isAllowedUrl("HTTPS://x"));
+    EXPECT_FALSE(FileTransfer::isAllowedUrl("ftp://x"));
+    EXPECT_FALSE(FileTransfer::isAllowedUrl("javascript:alert(1)"));
     eng::Engine::reset();
     AsyncDownloadFile::shared()->downloadFileAsync(nullptr, "x", nullptr, nullptr);
     AsyncDownloadFile::shared()->downloadFileAsync("http://x", nullptr, nullptr, nullptr);

@@ -4,9 +4,8 @@
 // callback(null, _FileInfo*). The record is freed once the callback returns. A download is good only
 // when failed is 0; then the file at the request's target path is complete.
 //
-// The transfer is guarded: only http and https (redirects too), a size cap, connect and low-speed
-// time-outs, a status outside 2xx is a failure, and the file is written under a temporary name that
-// is renamed over the target only on success (removed on failure).
+// The transfer is guarded as FileTransfer says: http and https only, capped, with time-outs, and the
+// target replaced only by a complete 2xx body.
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -18,8 +17,6 @@
 
 class AsyncDownloadFile : public eng::Ref {
 public:
-    static constexpr long long kMaxFileBytes = 16LL * 1024 * 1024;
-
     static AsyncDownloadFile* shared();
     static void purgeShared();
 
@@ -28,9 +25,6 @@ public:
 
     // A file name for a cached download: a hash of the URL, never text from the server itself.
     static std::string cacheFileName(const std::string& url, const std::string& extension);
-    static bool isAllowedUrl(const std::string& url);
-    // Time-outs of every later transfer, in seconds (connect; below one byte a second for that long).
-    static void setTimeouts(long connectSeconds, long lowSpeedSeconds);
 
     // Requests queued and not yet reported.
     int pendingCount() const { return pending; }
@@ -42,7 +36,6 @@ private:
     void startWorker();
     void stopWorker();
     void workerLoop();
-    static int transfer(const _AsyncStruct& request);
 
     std::deque<std::unique_ptr<_AsyncStruct>> requests;
     std::deque<std::unique_ptr<_FileInfo>> results;
