@@ -14,6 +14,18 @@ float VELOCITY_LIMIT = 10.0f;
 
 namespace {
 
+// One axis of the clamp: content larger than the view covers it, smaller content is centred.
+float clampAxis(float pos, float shown, float panMin, float panMid, float panSize, float viewMin, float viewMid,
+                float viewMax) {
+    const float s = panSize > 0 ? shown / panSize : 0;
+    if (shown <= viewMax - viewMin) return viewMid - panMid * s;
+    const float lower = viewMax - panMin * s - shown;
+    const float upper = viewMin - panMin * s;
+    if (pos < lower) pos = lower;
+    if (pos > upper) pos = upper;
+    return pos;
+}
+
 // A velocity component counts as moving while its whole units exceed the limit.
 bool fast(float v) {
     return std::abs(static_cast<int>(v)) > VELOCITY_LIMIT;
@@ -69,26 +81,8 @@ void CLayerPinchZoom::setViewBound(float x, float y, float w, float h) {
 void CLayerPinchZoom::setValidPos(float x, float y, float w, float h) {
     const eng::Rect& P = panBound_;
     const eng::Rect& V = viewBound_;
-    if (w > V.size.width) {
-        const float s = P.size.width > 0 ? w / P.size.width : 0;
-        const float lower = V.getMaxX() - P.getMinX() * s - w;
-        const float upper = V.getMinX() - P.getMinX() * s;
-        if (x < lower) x = lower;
-        if (x > upper) x = upper;
-    } else {
-        const float s = P.size.width > 0 ? w / P.size.width : 0;
-        x = V.getMidX() - P.getMidX() * s;
-    }
-    if (h > V.size.height) {
-        const float s = P.size.height > 0 ? h / P.size.height : 0;
-        const float lower = V.getMaxY() - P.getMinY() * s - h;
-        const float upper = V.getMinY() - P.getMinY() * s;
-        if (y < lower) y = lower;
-        if (y > upper) y = upper;
-    } else {
-        const float s = P.size.height > 0 ? h / P.size.height : 0;
-        y = V.getMidY() - P.getMidY() * s;
-    }
+    x = clampAxis(x, w, P.getMinX(), P.getMidX(), P.size.width, V.getMinX(), V.getMidX(), V.getMaxX());
+    y = clampAxis(y, h, P.getMinY(), P.getMidY(), P.size.height, V.getMinY(), V.getMidY(), V.getMaxY());
     showBound_ = eng::Rect(x, y, w, h);
     updatePinchZoom();
 }

@@ -3,18 +3,11 @@
 #include <string>
 
 #include "Game/MapLayer.h"
-#include "engine/sprite/SpriteFrameCache.h"
-#include "engine/ui/MessageBox.h"
+#include "Gui/CScaleSprite.h"
 
 MapSprite* MapSprite::create(const char* frameName) {
-    const std::string name = frameName ? frameName : "";
-    eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
-    eng::SpriteFrame* frame = cache->spriteFrameByName(name);
-    if (!frame) frame = cache->spriteFrameByName("icon_none.png");
-    if (!frame) {
-        eng::MessageBox::show(("Khong co anh " + name).c_str(), "Thong bao");
-        return nullptr;
-    }
+    eng::SpriteFrame* frame = CScaleSprite::frameOrIconNone(frameName ? frameName : "");
+    if (!frame) return nullptr;
     auto* sprite = new MapSprite();
     if (!sprite->initWithSpriteFrame(frame)) {
         delete sprite;

@@ -11,8 +11,7 @@ namespace {
 const char* const kFallback = "icon_none.png";
 }
 
-CScaleSprite* CScaleSprite::create(const char* frameName) {
-    const std::string name = frameName ? frameName : "";
+eng::SpriteFrame* CScaleSprite::frameOrIconNone(const std::string& name) {
     eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
     eng::SpriteFrame* frame = cache->spriteFrameByName(name);
     if (!frame) frame = cache->spriteFrameByName(kFallback);
@@ -20,8 +19,13 @@ CScaleSprite* CScaleSprite::create(const char* frameName) {
         const std::string text = "Khong co anh " + name;
         eng::MessageBox::show(text.c_str(), "Thong bao");
         eng::assertLog(false, text.c_str(), __FILE__, __LINE__);
-        return nullptr;
     }
+    return frame;
+}
+
+CScaleSprite* CScaleSprite::create(const char* frameName) {
+    eng::SpriteFrame* frame = frameOrIconNone(frameName ? frameName : "");
+    if (!frame) return nullptr;
     auto* sprite = new CScaleSprite();
     if (!sprite->initWithSpriteFrame(frame)) {
         delete sprite;
