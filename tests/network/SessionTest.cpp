@@ -208,3 +208,27 @@ TEST_F(SessionTest, ShortRepliesNeverReachTheSession) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace nettest;
+
+TEST_F(SessionTest, ANewerClientVersionStopsBeforeTheFarmLoad) {
+    server.scenario().latestVersion = GameConfig::shared()->getCurrentVersion() + 1;
+    server.scenario().updateLink = "https://example.invalid/new";
+    server.scenario().serverTime = 1234;
+    game->connectToServer();
+    ASSERT_TRUE(stepUntil([&] { return !server.requestsFor(1001).empty(); }));
+    ASSERT_TRUE(stepUntil([&] { return GameConfig::shared()->getLinkDownLoad() == "https://example.invalid/new"; }));
+    for (int i = 0; i < 5; ++i) director()->step(0.025f);
+    EXPECT_TRUE(server.requestsFor(1021).empty());  // the player information was not applied
+    EXPECT_EQ(game->getCurrentTime(), 0);
+
+    server.scenario().latestVersion = GameConfig::shared()->getCurrentVersion();  // not newer: the load goes on
+    game->loadStep = 1;
+    game->sendGetPlayerInfo();
+    ASSERT_TRUE(stepUntil([&] { return !server.requestsFor(1021).empty(); }));
+    EXPECT_EQ(game->getCurrentTime(), 1234);
+}
+
+}  // namespace
