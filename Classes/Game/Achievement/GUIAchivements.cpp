@@ -1,0 +1,5 @@
+#include "Game/Achievement/GUIAchivements.h"
+
+void GUIAchivements::initGUI() {
+    hide();
+}

@@ -1,0 +1,5 @@
+#include "Game/AutoPlay/GUIActiveAutoPlay.h"
+
+void GUIActiveAutoPlay::initGUI() {
+    hide();
+}

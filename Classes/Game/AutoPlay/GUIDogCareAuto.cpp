@@ -1,0 +1,7 @@
+#include "Game/AutoPlay/GUIDogCareAuto.h"
+
+void GUIDogCareAuto::initGUI() {
+    hide();
+}
+
+void GUIDogCareAuto::updateTime(float dt) {}

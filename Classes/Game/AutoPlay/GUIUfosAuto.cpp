@@ -1,0 +1,7 @@
+#include "Game/AutoPlay/GUIUfosAuto.h"
+
+void GUIUfosAuto::initGUI() {
+    hide();
+}
+
+void GUIUfosAuto::updateTime(float dt) {}

@@ -1,0 +1,5 @@
+#include "Game/Context/ContextAnimal.h"
+
+void ContextAnimal::initGUI() {
+    hide();
+}

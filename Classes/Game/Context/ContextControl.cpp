@@ -1,0 +1,5 @@
+#include "Game/Context/ContextControl.h"
+
+void ContextControl::initGUI() {
+    hide();
+}

@@ -1,0 +1,5 @@
+#include "Game/Context/ContextCoop.h"
+
+void ContextCoop::initGUI() {
+    hide();
+}

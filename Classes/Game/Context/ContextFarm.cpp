@@ -1,0 +1,5 @@
+#include "Game/Context/ContextFarm.h"
+
+void ContextFarm::initGUI() {
+    hide();
+}

@@ -1,0 +1,5 @@
+#include "Game/Context/ContextFishingBoat.h"
+
+void ContextFishingBoat::initGUI() {
+    hide();
+}

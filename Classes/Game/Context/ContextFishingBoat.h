@@ -1,0 +1,8 @@
+#pragma once
+#include "Gui/BaseGUI.h"
+
+// Declared for the screen manager and the session; the map-object context menus feature builds it.
+class ContextFishingBoat : public BaseGUI {
+public:
+    void initGUI() override;
+};

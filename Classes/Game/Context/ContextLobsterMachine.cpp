@@ -1,0 +1,5 @@
+#include "Game/Context/ContextLobsterMachine.h"
+
+void ContextLobsterMachine::initGUI() {
+    hide();
+}

@@ -1,0 +1,5 @@
+#include "Game/Context/ContextMachine.h"
+
+void ContextMachine::initGUI() {
+    hide();
+}

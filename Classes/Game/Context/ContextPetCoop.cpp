@@ -1,0 +1,5 @@
+#include "Game/Context/ContextPetCoop.h"
+
+void ContextPetCoop::initGUI() {
+    hide();
+}

@@ -1,0 +1,5 @@
+#include "Game/Context/ContextProgressbar.h"
+
+void ContextProgressbar::initGUI() {
+    hide();
+}

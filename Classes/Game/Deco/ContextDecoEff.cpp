@@ -1,0 +1,5 @@
+#include "Game/Deco/ContextDecoEff.h"
+
+void ContextDecoEff::initGUI() {
+    hide();
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "Gui/BaseGUI.h"
+
+// Declared for the screen manager and the session; the decorations, map buildings and land expansion feature builds it.
+class ContextDecoEff : public BaseGUI {
+public:
+    void initGUI() override;
+};

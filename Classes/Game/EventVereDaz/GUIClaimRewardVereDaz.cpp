@@ -1,0 +1,5 @@
+#include "Game/EventVereDaz/GUIClaimRewardVereDaz.h"
+
+void GUIClaimRewardVereDaz::initGUI() {
+    hide();
+}

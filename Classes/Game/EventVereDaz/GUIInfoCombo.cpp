@@ -1,0 +1,5 @@
+#include "Game/EventVereDaz/GUIInfoCombo.h"
+
+void GUIInfoCombo::initGUI() {
+    hide();
+}

@@ -1,0 +1,5 @@
+#include "Game/EventVereDaz/GUIIntroEventVereDaz.h"
+
+void GUIIntroEventVereDaz::initGUI() {
+    hide();
+}

@@ -1,0 +1,5 @@
+#include "Game/EventVereDaz/GUIRankingVereDaz.h"
+
+void GUIRankingVereDaz::initGUI() {
+    hide();
+}

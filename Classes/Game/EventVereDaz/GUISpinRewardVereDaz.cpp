@@ -1,0 +1,5 @@
+#include "Game/EventVereDaz/GUISpinRewardVereDaz.h"
+
+void GUISpinRewardVereDaz::initGUI() {
+    hide();
+}

@@ -1,0 +1,12 @@
+#include "Game/EventVereDaz/VereDazManager.h"
+
+VereDazManager* VereDazManager::share() {
+    static VereDazManager instance;
+    return &instance;
+}
+
+int VereDazManager::getCombo() { return 0; }
+
+int VereDazManager::getFoodWeight() { return 0; }
+
+int VereDazManager::getIncreasePercent() { return 0; }

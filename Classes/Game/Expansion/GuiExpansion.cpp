@@ -1,0 +1,5 @@
+#include "Game/Expansion/GuiExpansion.h"
+
+void GuiExpansion::initGUI() {
+    hide();
+}

@@ -1,0 +1,5 @@
+#include "Game/Fishing/GUIExpandBoat.h"
+
+void GUIExpandBoat::initGUI() {
+    hide();
+}

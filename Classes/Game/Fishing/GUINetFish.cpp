@@ -1,0 +1,5 @@
+#include "Game/Fishing/GUINetFish.h"
+
+void GUINetFish::initGUI() {
+    hide();
+}

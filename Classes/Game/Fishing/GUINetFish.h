@@ -1,0 +1,8 @@
+#pragma once
+#include "Gui/BaseGUI.h"
+
+// Declared for the screen manager and the session; the fishing and lobster pools feature builds it.
+class GUINetFish : public BaseGUI {
+public:
+    void initGUI() override;
+};

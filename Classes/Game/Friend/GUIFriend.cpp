@@ -1,0 +1,7 @@
+#include "Game/Friend/GUIFriend.h"
+
+void GUIFriend::initGUI() {
+    hide();
+}
+
+void GUIFriend::updateFrame() {}

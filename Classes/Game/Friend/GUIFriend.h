@@ -1,0 +1,9 @@
+#pragma once
+#include "Gui/BaseGUI.h"
+
+// Declared for the screen manager and the session; the friends, visits and social login feature builds it.
+class GUIFriend : public BaseGUI {
+public:
+    void initGUI() override;
+    void updateFrame();
+};

@@ -1,0 +1,5 @@
+#include "Game/Friend/GUIFriendlySpin.h"
+
+void GUIFriendlySpin::initGUI() {
+    hide();
+}

@@ -1,0 +1,9 @@
+#include "Game/Guild/GUITableChat.h"
+
+void GUITableChat::initGUI() {
+    hide();
+}
+
+bool GUITableChat::isShow() {
+    return false;
+}

@@ -1,0 +1,5 @@
+#include "Game/Guild/GUITableGuild.h"
+
+void GUITableGuild::initGUI() {
+    hide();
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "Gui/BaseGUI.h"
+
+// Declared for the screen manager and the session; the guilds and guild chat feature builds it.
+class GUITableGuild : public BaseGUI {
+public:
+    void initGUI() override;
+};

@@ -1,0 +1,8 @@
+#include "Game/Helper/ZavaNpcObject.h"
+
+ZavaNpcObject* ZavaNpcObject::share() {
+    static ZavaNpcObject instance;
+    return &instance;
+}
+
+void ZavaNpcObject::initGui() {}

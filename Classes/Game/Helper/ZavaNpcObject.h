@@ -1,0 +1,7 @@
+#pragma once
+// Declared for the screen manager, which asks it to create its screens; the helper NPC and automation feature builds it.
+class ZavaNpcObject {
+public:
+    static ZavaNpcObject* share();
+    void initGui();
+};

@@ -1,0 +1,5 @@
+#include "Game/Honey/ContextBeehiveTree.h"
+
+void ContextBeehiveTree::initGUI() {
+    hide();
+}

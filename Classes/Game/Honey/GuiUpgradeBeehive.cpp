@@ -1,0 +1,5 @@
+#include "Game/Honey/GuiUpgradeBeehive.h"
+
+void GuiUpgradeBeehive::initGUI() {
+    hide();
+}

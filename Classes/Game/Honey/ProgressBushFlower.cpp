@@ -1,0 +1,5 @@
+#include "Game/Honey/ProgressBushFlower.h"
+
+void ProgressBushFlower::initGUI() {
+    hide();
+}

@@ -1,0 +1,5 @@
+#include "Game/Honey/ProgressbarBeehive.h"
+
+void ProgressbarBeehive::initGUI() {
+    hide();
+}

@@ -1,0 +1,9 @@
+#include "Game/Hud/GUIBarFriendName.h"
+
+void GUIBarFriendName::initGUI() {
+    hide();
+}
+
+void GUIBarFriendName::onUpdateTime(float dt) {}
+
+void GUIBarFriendName::refreshWithUserInfo(UserInfo* info) {}

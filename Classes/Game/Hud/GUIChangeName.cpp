@@ -1,0 +1,5 @@
+#include "Game/Hud/GUIChangeName.h"
+
+void GUIChangeName::initGUI() {
+    hide();
+}

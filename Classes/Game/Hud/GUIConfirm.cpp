@@ -1,0 +1,5 @@
+#include "Game/Hud/GUIConfirm.h"
+
+void GUIConfirm::initGUI() {
+    hide();
+}

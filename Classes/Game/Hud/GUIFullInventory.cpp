@@ -1,0 +1,7 @@
+#include "Game/Hud/GUIFullInventory.h"
+
+void GUIFullInventory::initGUI() {
+    hide();
+}
+
+void GUIFullInventory::showWithType(bool silo) {}

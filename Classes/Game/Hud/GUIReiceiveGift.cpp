@@ -1,0 +1,5 @@
+#include "Game/Hud/GUIReiceiveGift.h"
+
+void GUIReiceiveGift::initGUI() {
+    hide();
+}

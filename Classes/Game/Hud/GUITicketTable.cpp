@@ -1,0 +1,7 @@
+#include "Game/Hud/GUITicketTable.h"
+
+void GUITicketTable::initGUI() {
+    hide();
+}
+
+void GUITicketTable::refresh() {}

@@ -1,0 +1,8 @@
+#include "Game/LuckyBox/LuckyBoxObject.h"
+
+LuckyBoxObject* LuckyBoxObject::share() {
+    static LuckyBoxObject instance;
+    return &instance;
+}
+
+void LuckyBoxObject::initGui() {}

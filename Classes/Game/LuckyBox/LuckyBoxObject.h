@@ -1,0 +1,7 @@
+#pragma once
+// Declared for the screen manager, which asks it to create its screens; the lucky box feature builds it.
+class LuckyBoxObject {
+public:
+    static LuckyBoxObject* share();
+    void initGui();
+};

@@ -1,0 +1,5 @@
+#include "Game/MineBox/ContextMonster.h"
+
+void ContextMonster::initGUI() {
+    hide();
+}

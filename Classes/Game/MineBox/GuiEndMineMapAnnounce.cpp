@@ -1,0 +1,5 @@
+#include "Game/MineBox/GuiEndMineMapAnnounce.h"
+
+void GuiEndMineMapAnnounce::initGUI() {
+    hide();
+}

@@ -1,0 +1,7 @@
+#include "Game/MineBox/GuiMineMain.h"
+
+void GuiMineMain::initGUI() {
+    hide();
+}
+
+void GuiMineMain::updateTime() {}

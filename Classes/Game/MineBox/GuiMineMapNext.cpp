@@ -1,0 +1,7 @@
+#include "Game/MineBox/GuiMineMapNext.h"
+
+void GuiMineMapNext::initGUI() {
+    hide();
+}
+
+void GuiMineMapNext::updateTime() {}

@@ -1,0 +1,5 @@
+#include "Game/MineBox/GuiMineMapTutorial.h"
+
+void GuiMineMapTutorial::initGUI() {
+    hide();
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "Gui/BaseGUI.h"
+
+// Declared for the screen manager and the session; the mine map mini-game feature builds it.
+class GuiMineMapTutorial : public BaseGUI {
+public:
+    void initGUI() override;
+};

@@ -1,0 +1,5 @@
+#include "Game/MineBox/GuiMonsterMineMap.h"
+
+void GuiMonsterMineMap::initGUI() {
+    hide();
+}

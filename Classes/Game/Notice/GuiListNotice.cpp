@@ -1,0 +1,5 @@
+#include "Game/Notice/GuiListNotice.h"
+
+void GuiListNotice::initGUI() {
+    hide();
+}

@@ -1,0 +1,5 @@
+#include "Game/Notice/GuiNoticeView.h"
+
+void GuiNoticeView::initGUI() {
+    hide();
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "Gui/BaseGUI.h"
+
+// Declared for the screen manager and the session; the orders feature builds it.
+class GUIOrderBoatTable : public BaseGUI {
+public:
+    void initGUI() override;
+    void cleanAll();
+    void updateTime();
+};

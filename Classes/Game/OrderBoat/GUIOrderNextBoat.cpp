@@ -1,0 +1,7 @@
+#include "Game/OrderBoat/GUIOrderNextBoat.h"
+
+void GUIOrderNextBoat::initGUI() {
+    hide();
+}
+
+void GUIOrderNextBoat::updateTime() {}

@@ -1,0 +1,9 @@
+#pragma once
+#include "Gui/BaseGUI.h"
+
+// Declared for the screen manager and the session; the orders feature builds it.
+class GUIOrderNextBoat : public BaseGUI {
+public:
+    void initGUI() override;
+    void updateTime();
+};

@@ -1,0 +1,5 @@
+#include "Game/Orders/GUINpcOrder.h"
+
+void GUINpcOrder::initGUI() {
+    hide();
+}

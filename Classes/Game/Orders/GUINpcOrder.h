@@ -1,0 +1,8 @@
+#pragma once
+#include "Gui/BaseGUI.h"
+
+// Declared for the screen manager and the session; the orders feature builds it.
+class GUINpcOrder : public BaseGUI {
+public:
+    void initGUI() override;
+};

@@ -1,0 +1,7 @@
+#include "Game/Orders/GUIOrderTable.h"
+
+void GUIOrderTable::initGUI() {
+    hide();
+}
+
+void GUIOrderTable::updateTime(float dt) {}

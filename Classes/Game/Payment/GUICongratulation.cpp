@@ -1,0 +1,5 @@
+#include "Game/Payment/GUICongratulation.h"
+
+void GUICongratulation::initGUI() {
+    hide();
+}

@@ -1,0 +1,5 @@
+#include "Game/Payment/GUIExchangeGold.h"
+
+void GUIExchangeGold::initGUI() {
+    hide();
+}

@@ -1,0 +1,5 @@
+#include "Game/Payment/GUIExchangePayment.h"
+
+void GUIExchangePayment::initGUI() {
+    hide();
+}

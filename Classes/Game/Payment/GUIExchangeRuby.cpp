@@ -1,0 +1,5 @@
+#include "Game/Payment/GUIExchangeRuby.h"
+
+void GUIExchangeRuby::initGUI() {
+    hide();
+}

@@ -1,0 +1,5 @@
+#include "Game/Payment/GUIFirstPay.h"
+
+void GUIFirstPay::initGUI() {
+    hide();
+}

@@ -1,0 +1,5 @@
+#include "Game/Payment/GUIInfoSmsDCB.h"
+
+void GUIInfoSmsDCB::initGUI() {
+    hide();
+}

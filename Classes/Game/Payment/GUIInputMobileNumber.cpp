@@ -1,0 +1,5 @@
+#include "Game/Payment/GUIInputMobileNumber.h"
+
+void GUIInputMobileNumber::initGUI() {
+    hide();
+}

@@ -1,0 +1,5 @@
+#include "Game/Payment/GUISelectProviderSms.h"
+
+void GUISelectProviderSms::initGUI() {
+    hide();
+}

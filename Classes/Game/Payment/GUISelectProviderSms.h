@@ -1,0 +1,8 @@
+#pragma once
+#include "Gui/BaseGUI.h"
+
+// Declared for the screen manager and the session; the payment and purchase promotions feature builds it.
+class GUISelectProviderSms : public BaseGUI {
+public:
+    void initGUI() override;
+};

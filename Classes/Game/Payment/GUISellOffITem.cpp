@@ -1,0 +1,7 @@
+#include "Game/Payment/GUISellOffITem.h"
+
+void GUISellOffITem::initGUI() {
+    hide();
+}
+
+void GUISellOffITem::updateTime(float dt) {}

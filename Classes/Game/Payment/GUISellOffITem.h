@@ -1,0 +1,9 @@
+#pragma once
+#include "Gui/BaseGUI.h"
+
+// Declared for the screen manager and the session; the payment and purchase promotions feature builds it.
+class GUISellOffITem : public BaseGUI {
+public:
+    void initGUI() override;
+    void updateTime(float dt);
+};

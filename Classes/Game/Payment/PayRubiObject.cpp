@@ -1,0 +1,8 @@
+#include "Game/Payment/PayRubiObject.h"
+
+PayRubiObject* PayRubiObject::share() {
+    static PayRubiObject instance;
+    return &instance;
+}
+
+void PayRubiObject::initGui() {}

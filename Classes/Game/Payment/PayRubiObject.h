@@ -1,0 +1,7 @@
+#pragma once
+// Declared for the screen manager, which asks it to create its screens; the payment and purchase promotions feature builds it.
+class PayRubiObject {
+public:
+    static PayRubiObject* share();
+    void initGui();
+};

@@ -1,0 +1,5 @@
+#include "Game/Production/GuiUpgradeMachine.h"
+
+void GuiUpgradeMachine::initGUI() {
+    hide();
+}

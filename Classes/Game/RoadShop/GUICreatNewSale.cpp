@@ -1,0 +1,5 @@
+#include "Game/RoadShop/GUICreatNewSale.h"
+
+void GUICreatNewSale::initGUI() {
+    hide();
+}

@@ -1,0 +1,5 @@
+#include "Game/RoadShop/GUIEditSale.h"
+
+void GUIEditSale::initGUI() {
+    hide();
+}

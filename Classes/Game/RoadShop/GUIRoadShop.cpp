@@ -1,0 +1,5 @@
+#include "Game/RoadShop/GUIRoadShop.h"
+
+void GUIRoadShop::initGUI() {
+    hide();
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "Gui/BaseGUI.h"
+
+// Declared for the screen manager and the session; the shop, storage and player trade feature builds it.
+class GUIRoadShop : public BaseGUI {
+public:
+    void initGUI() override;
+};

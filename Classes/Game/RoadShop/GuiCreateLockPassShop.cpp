@@ -1,0 +1,5 @@
+#include "Game/RoadShop/GuiCreateLockPassShop.h"
+
+void GuiCreateLockPassShop::initGUI() {
+    hide();
+}

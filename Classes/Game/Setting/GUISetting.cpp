@@ -1,0 +1,7 @@
+#include "Game/Setting/GUISetting.h"
+
+void GUISetting::initGUI() {
+    hide();
+}
+
+void GUISetting::onUpdateTime(float dt) {}

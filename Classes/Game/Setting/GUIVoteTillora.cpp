@@ -1,0 +1,7 @@
+#include "Game/Setting/GUIVoteTillora.h"
+
+void GUIVoteTillora::initGUI() {
+    hide();
+}
+
+void GUIVoteTillora::showGui() {}

@@ -1,0 +1,5 @@
+#include "Game/Setting/GuiFeedBack.h"
+
+void GuiFeedBack::initGUI() {
+    hide();
+}

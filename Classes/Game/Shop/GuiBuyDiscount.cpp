@@ -1,0 +1,5 @@
+#include "Game/Shop/GuiBuyDiscount.h"
+
+void GuiBuyDiscount::initGUI() {
+    hide();
+}

@@ -1,0 +1,7 @@
+#include "Game/Shop/TestGUIInventory.h"
+
+void TestGUIInventory::initGUI() {
+    hide();
+}
+
+void TestGUIInventory::updateTime(float dt) {}

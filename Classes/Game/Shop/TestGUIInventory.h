@@ -1,0 +1,9 @@
+#pragma once
+#include "Gui/BaseGUI.h"
+
+// Declared for the screen manager and the session; the shop, storage and player trade feature builds it.
+class TestGUIInventory : public BaseGUI {
+public:
+    void initGUI() override;
+    void updateTime(float dt);
+};

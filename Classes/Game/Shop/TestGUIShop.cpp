@@ -1,0 +1,9 @@
+#include "Game/Shop/TestGUIShop.h"
+
+void TestGUIShop::initGUI() {
+    hide();
+}
+
+void TestGUIShop::clean() {}
+
+void TestGUIShop::offShop() {}

@@ -1,0 +1,8 @@
+#include "Game/SpinCar/SpinCar.h"
+
+SpinCar* SpinCar::share() {
+    static SpinCar instance;
+    return &instance;
+}
+
+void SpinCar::initGui() {}

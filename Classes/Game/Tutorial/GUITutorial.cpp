@@ -1,0 +1,10 @@
+#include "Game/Tutorial/GUITutorial.h"
+
+void GUITutorial::initGUI() {
+    hide();
+}
+
+void GUITutorial::hide() {
+    pendingStepBonus = false;
+    BaseGUI::hide();
+}

@@ -1,0 +1,7 @@
+#include "Game/ZooEvent/GUIEventAnimalInfo.h"
+
+void GUIEventAnimalInfo::initGUI() {
+    hide();
+}
+
+void GUIEventAnimalInfo::updateTime(float dt) {}

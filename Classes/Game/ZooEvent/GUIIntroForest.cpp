@@ -1,0 +1,5 @@
+#include "Game/ZooEvent/GUIIntroForest.h"
+
+void GUIIntroForest::initGUI() {
+    hide();
+}

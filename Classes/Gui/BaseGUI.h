@@ -1,0 +1,123 @@
+#pragma once
+// The base of every screen. A screen is not a scene node: it owns a RenderingSurface on one of the
+// root scene's layers, files its labels, images and buttons under small ids, routes each touch to
+// the first button under the finger (running that button's behaviours) or to its own handlers,
+// pops in and out, and a fogged screen darkens what lies below and closes on a tap outside.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Utility/LabelBM.h"
+#include "engine/base/Rect.h"
+
+namespace eng {
+class Action;
+class Event;
+class LayerColor;
+class Node;
+class Touch;
+class TouchSet;
+}  // namespace eng
+class BaseBehavior;
+class BaseButton;
+class Image;
+class RenderingSurface;
+
+class BaseGUI {
+public:
+    BaseGUI();
+    virtual ~BaseGUI();
+    BaseGUI(const BaseGUI&) = delete;
+    BaseGUI& operator=(const BaseGUI&) = delete;
+
+    virtual void reattachDelegate();
+    virtual void setVisible(bool visible);
+    virtual bool isVisible();
+    virtual void setPos(float x, float y);
+    virtual void ccTouchEnded(eng::Touch* touch, eng::Event* event);
+    virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    virtual void onTouchMoved(eng::Touch* touch, eng::Event* event) {}
+    virtual void onTouchEnded(eng::Touch* touch, eng::Event* event) {}
+    virtual void executeTouchBehavior(BaseBehavior* behavior, eng::Touch* touch, BaseButton* button);
+    virtual void executeDragBehavior(BaseBehavior* behavior, eng::Touch* touch, BaseButton* button);
+    virtual void executeReleaseBehavior(BaseBehavior* behavior, eng::Touch* touch, BaseButton* button);
+    virtual void executeCancelBehavior(BaseBehavior* behavior, BaseButton* button);
+    virtual void executeVisibleBehavior(bool visible, BaseBehavior* behavior, BaseButton* button);
+    virtual void onButtonTouched(int id, eng::Touch* touch) {}
+    virtual void onButtonDrag(int id, eng::Touch* touch) {}
+    virtual void onButtonRelease(int id, eng::Touch* touch) {}
+    virtual void onButtonAction(int id, int count) {}
+    virtual void initGUI() {}
+    virtual void show();
+    virtual void showWithoutAnimation();
+    virtual void hide();
+    virtual void onListenerHide() {}
+    virtual void onTouchFirstBegan(eng::Touch* touch, eng::Event* event) {}
+    virtual void ccTouchesCancelled(eng::TouchSet* touches, eng::Event* event) {}
+    virtual void ccTouchCancelled(eng::Touch* touch, eng::Event* event) {}
+
+    bool ccTouchBegan(eng::Touch* touch, eng::Event* event);
+    void ccTouchMoved(eng::Touch* touch, eng::Event* event);
+    // Called by the surface as it enters and leaves the scene; entering builds the content.
+    void onEnter() { initGUI(); }
+    void onExit() {}
+
+    void initWithParent(int layer, bool withFog);
+    void initWithParent(eng::Node* parentNode);
+    void initRenderSurface();
+    void setZOrder(int z);
+    void setPriority(int priority);
+    eng::Point getPos();
+    eng::Node* getParent();
+    void runAction(eng::Action* action);
+
+    Image* addImage(const std::string& frameName, float x, float y);
+    Image* addImage(const std::string& frameName, int id, float x, float y);
+    Image* addImage(Image* image, int id);
+    LabelBM* addLabelBM(int id, const std::string& text, FontType font, float maxWidth);
+    BaseButton* addButton(int id, const std::string& frameName, eng::Node* node = nullptr);
+    BaseButton* addButton(int id, Image* image, eng::Node* node = nullptr);
+    BaseButton* addButton(BaseButton* button, int id, eng::Node* node = nullptr);
+    void addBtnInGUI(int id, BaseButton* button);
+    BaseButton* getButton(int id);
+    Image* getImage(int id);
+    LabelBM* getLabelBM(int id);
+    void removeButton(int id);
+    void removeImage(int id);
+    void removeLabelBM(int id);
+    void setVisibleBtn(int id, bool visible);
+
+    bool hasFog() const { return fogEnabled; }
+    void creatFog(eng::Node* layer);
+    void showFog();
+    void hideFog();
+
+    void runTouchBehavior(eng::Touch* touch, BaseButton* button);
+    void runDragBehavior(eng::Touch* touch, BaseButton* button);
+    void runReleaseBehavior(eng::Touch* touch, BaseButton* button);
+    void runCancelBehavior(BaseButton* button);
+    void runVisibleBehavior(bool visible, BaseButton* button);
+
+    RenderingSurface* getSurface() const { return surface; }
+    int getLayerIndex() const { return layerIndex; }
+    eng::LayerColor* getFog() const { return fog; }
+    Image* getBackground() const { return background; }
+    BaseButton* getPressedButton() const { return pressedButton; }
+    const std::map<int, BaseButton*>& getButtons() const { return buttons; }
+
+protected:
+    // A button can take a touch when it, its image's parent and its touchable flag all allow it.
+    static bool isCandidate(BaseButton* button);
+
+    RenderingSurface* surface = nullptr;
+    std::map<int, LabelBM*> labels;
+    bool fogEnabled = false;
+    bool dismissPending = false;
+    Image* background = nullptr;
+    eng::LayerColor* fog = nullptr;
+    std::map<int, Image*> images;
+    BaseButton* pressedButton = nullptr;
+    std::map<int, BaseButton*> buttons;
+    std::vector<BaseButton*> unfiledButtons;
+    int layerIndex = 1;
+};

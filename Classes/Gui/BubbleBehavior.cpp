@@ -1,0 +1,17 @@
+#include "Gui/BubbleBehavior.h"
+
+#include "CSound.h"
+#include "Gui/BaseButton.h"
+#include "Gui/Image.h"
+
+void BubbleBehavior::onTouchBegan(eng::Touch* touch, BaseButton* button) {
+    if (!button->isEnable()) return;
+    button->image->addEffScaleRoot();
+    button->image->addEffectScaleSmaler();
+}
+
+void BubbleBehavior::onTouchEnded(eng::Touch* touch, BaseButton* button) {
+    if (!button->isEnable()) return;
+    button->image->addEffectBubble();
+    CSound::shared()->playEffectById("func_click_button", false);
+}

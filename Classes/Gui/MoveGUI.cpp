@@ -1,0 +1,65 @@
+#include "Gui/MoveGUI.h"
+
+#include <cstring>
+
+#include "Animation/FlashAnimationMgr.h"
+#include "Game/Model.h"
+#include "LayerMgr.h"
+#include "Libs/QELAnimation/QELAnimation.h"
+
+namespace {
+// The map layer stands at z 0 of screen layer 0 and the world's overlay at z 1.
+constexpr int kAboveMap = 1;
+}
+
+void MoveGUI::initGUI() {
+    arrow = nullptr;
+    model = nullptr;
+}
+
+void MoveGUI::initAnimation(eng::Node* overlayLayer) {
+    arrow = animationMgr ? animationMgr->createAnimationA("Arrow", false) : nullptr;
+    if (!arrow) return;
+    arrow->setAnimationListener(this);
+    arrow->setPosition(eng::Point(0, 0));
+    arrow->setVisible(true);
+    if (overlayLayer) {
+        overlayLayer->addChild(arrow);
+    } else if (eng::Node* mapLevel = layerMgr ? layerMgr->getLayerByIndex(0) : nullptr) {
+        mapLevel->addChild(arrow, kAboveMap);
+    }
+}
+
+void MoveGUI::setModel(Model* target) {
+    model = target;
+    // Map objects are scene nodes; the arrow goes to where the object's node stands.
+    auto* node = dynamic_cast<eng::Node*>(target);
+    if (!node || !arrow) return;
+    eng::Node* holder = node->getParent();
+    eng::Point world = holder ? holder->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    eng::Node* overlay = arrow->getParent();
+    arrow->setPosition(overlay ? overlay->convertToNodeSpace(world) : world);
+}
+
+void MoveGUI::setPos(float x, float y, Model* target) {
+    BaseGUI::setPos(x, y);
+    model = target;
+}
+
+void MoveGUI::setVisible(bool visible) {
+    pressDone = false;
+    BaseGUI::setVisible(visible);
+    if (!arrow || arrow->isVisible() == visible) return;
+    arrow->setVisible(visible);
+    if (visible) {
+        arrow->play("select", -1, 1, 0);
+    } else {
+        arrow->stop();
+    }
+}
+
+void MoveGUI::onAnimationEvent(int type, const char* movement) {
+    if (!movement || std::strcmp(movement, "select") != 0) return;
+    setVisible(false);
+    pressDone = true;
+}

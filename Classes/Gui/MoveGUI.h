@@ -1,0 +1,32 @@
+#pragma once
+// The hold indicator of the farm map: while a finger rests on a movable object the "Arrow"
+// animation plays its "select" movement over it once; when that ends the indicator hides and
+// reports the press as complete, and the map input picks the object up.
+#include "Gui/BaseGUI.h"
+#include "Libs/QELAnimation/AnimationListener.h"
+
+namespace eng {
+class Node;
+}
+class Model;
+class QELAnimation;
+
+class MoveGUI : public BaseGUI, public AnimationListener {
+public:
+    void setVisible(bool visible) override;
+    void initGUI() override;
+    void onAnimationEvent(int type, const char* movement) override;
+
+    // Creates the arrow above the map: on the given overlay layer, or, without one, on screen
+    // layer 0 above the map layer, which is where the world's overlay layer stands.
+    void initAnimation(eng::Node* overlayLayer = nullptr);
+    void setModel(Model* target);
+    void setPos(float x, float y, Model* target);
+    bool isPressDone() const { return pressDone; }
+    QELAnimation* getArrow() const { return arrow; }
+
+private:
+    bool pressDone = false;
+    QELAnimation* arrow = nullptr;
+    Model* model = nullptr;
+};

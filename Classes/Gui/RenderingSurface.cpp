@@ -1,0 +1,64 @@
+#include "Gui/RenderingSurface.h"
+
+#include "Gui/BaseGUI.h"
+#include "engine/director/Director.h"
+#include "engine/touch/TouchDispatcher.h"
+#include "engine/touch/TouchSet.h"
+
+using namespace eng;
+
+RenderingSurface* RenderingSurface::create() {
+    auto* surface = new RenderingSurface();
+    if (!surface->init()) {
+        delete surface;
+        return nullptr;
+    }
+    surface->autorelease();
+    return surface;
+}
+
+
+int RenderingSurface::touchPriority() const { return gui ? 8 - gui->getLayerIndex() : 1; }
+
+void RenderingSurface::registerDelegate() {
+    Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, touchPriority(), true);
+}
+
+void RenderingSurface::onEnter() {
+    registerDelegate();
+    // The plain node enter: the layer's own touch registration stays off.
+    Node::onEnter();
+    if (gui) gui->onEnter();
+}
+
+void RenderingSurface::onExit() {
+    Director::getInstance()->getTouchDispatcher()->removeTargetedDelegate(this);
+    Node::onExit();
+    if (gui) gui->onExit();
+}
+
+void RenderingSurface::reattachDelegate() {
+    Director::getInstance()->getTouchDispatcher()->removeTargetedDelegate(this);
+    registerDelegate();
+}
+
+bool RenderingSurface::ccTouchBegan(Touch* touch, Event* event) {
+    return gui ? gui->ccTouchBegan(touch, event) : false;
+}
+
+void RenderingSurface::ccTouchMoved(Touch* touch, Event* event) {
+    if (gui) gui->ccTouchMoved(touch, event);
+}
+
+void RenderingSurface::ccTouchEnded(Touch* touch, Event* event) {
+    if (gui) gui->ccTouchEnded(touch, event);
+}
+
+void RenderingSurface::ccTouchCancelled(Touch* touch, Event* event) {
+    if (gui) gui->ccTouchCancelled(touch, event);
+}
+
+void RenderingSurface::ccTouchesCancelled(TouchSet* touches, Event* event) {
+    if (gui) gui->ccTouchesCancelled(touches, event);
+    if (touches) touches->removeAllObjects();
+}

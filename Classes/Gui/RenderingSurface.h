@@ -1,0 +1,30 @@
+#pragma once
+// The root node of a screen and, at the same time, its targeted touch delegate. Its dispatch
+// priority is 8 - the screen's layer index, so screens on higher layers are offered a touch first.
+#include "engine/node/Layer.h"
+
+class BaseGUI;
+
+class RenderingSurface : public eng::Layer {
+public:
+    static RenderingSurface* create();
+
+    void addGUICallbacks(BaseGUI* owner) { gui = owner; }
+    BaseGUI* getGUI() const { return gui; }
+    void reattachDelegate();
+    void onFinishHide() { setVisible(false); }
+    int touchPriority() const;
+
+    void onEnter() override;
+    void onExit() override;
+    bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void ccTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void ccTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void ccTouchCancelled(eng::Touch* touch, eng::Event* event) override;
+    void ccTouchesCancelled(eng::TouchSet* touches, eng::Event* event) override;
+
+private:
+    void registerDelegate();
+
+    BaseGUI* gui = nullptr;
+};

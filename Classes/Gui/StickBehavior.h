@@ -1,0 +1,23 @@
+#pragma once
+// The stick arrow beside a context-window item: hidden while the item is dragged, back on release.
+#include "Gui/BaseBehavior.h"
+#include "engine/base/Point.h"
+
+class Image;
+
+class StickBehavior : public BaseBehavior {
+public:
+    void onTouchMoved(eng::Touch* touch, BaseButton* button) override;
+    void onTouchEnded(eng::Touch* touch, BaseButton* button) override;
+    void setVisible(bool visible) override;
+    void onAdd(BaseButton* button) override;
+    void updatePos(BaseButton* button) override;
+    void clear() override;
+
+    Image* getArrow() const { return arrow; }
+
+private:
+    BaseButton* button = nullptr;
+    Image* arrow = nullptr;
+    eng::Point arrowPos;
+};

@@ -1,0 +1,18 @@
+#include "Gui/TooltipUnlockBehavior.h"
+
+#include "Gui/BaseButton.h"
+#include "Gui/GUIMgr.h"
+#include "Gui/TooltipGUI.h"
+#include "Utility/Config.h"
+
+void TooltipUnlockBehavior::onAdd(BaseButton* button) {
+    if (config) level = config->getLevelUnlockOfItem(button->itemId);
+}
+
+void TooltipUnlockBehavior::onTouchBegan(eng::Touch* touch, BaseButton* button) {
+    if (button->isEnable() || !guiMgr || !guiMgr->tooltip) return;
+    guiMgr->tooltip->showTipUnlock(level);
+    guiMgr->tooltip->setPosByPosOwner(TooltipGUI::pointOverButton(button));
+}
+
+void TooltipUnlockBehavior::onTouchEnded(eng::Touch* touch, BaseButton* button) { TooltipGUI::hideShared(); }

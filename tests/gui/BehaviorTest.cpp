@@ -1,0 +1,170 @@
+// The button behaviours under the director's clock.
+#include <cmath>
+#include <memory>
+
+#include "GuiTestSupport.h"
+#include "Gui/BaseButton.h"
+#include "Gui/DoubleTouchBehavior.h"
+#include "Gui/DragMoveBehavior.h"
+#include "Gui/EmergeBehavior.h"
+#include "Gui/Image.h"
+#include "Gui/MoveBackBehavior.h"
+#include "Gui/RepeatActionBehavior.h"
+#include "Gui/SoundBehavior.h"
+#include "Gui/StickBehavior.h"
+#include "Utility/GameConfig.h"
+#include "engine/director/Director.h"
+
+using namespace eng;
+using guitest::RecordingScreen;
+using Log = std::vector<std::string>;
+
+namespace {
+
+class BehaviorTest : public guitest::GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        s = std::make_unique<RecordingScreen>("A");
+        s->initWithParent(2, false);
+        s->showWithoutAnimation();
+        button = s->addButton(1, "btn_bg.png");
+        button->setPosition(200, 200);
+        s->addButton(2, "btn_bg.png")->setPosition(600, 200);
+    }
+    std::unique_ptr<RecordingScreen> s;
+    BaseButton* button = nullptr;
+};
+
+TEST_F(BehaviorTest, DoubleTouchWithTheSettingOnAsksForASecondTap) {
+    GameConfig::shared()->setConfigDoubleRuby(true);
+    button->addBehavior(new DoubleTouchBehavior());
+    tap(Point(200, 200));
+    EXPECT_TRUE(s->log.back() == "A:touched 1");
+    EXPECT_EQ(button->touchCount, 1);
+    EXPECT_GT(button->image->getNumberOfRunningActions(), 0u);  // the pulse asks for the second tap
+    tap(Point(200, 200));
+    EXPECT_EQ(s->log.back(), "A:release 1");
+    EXPECT_EQ(button->touchCount, 0);
+    EXPECT_EQ(button->image->getNumberOfRunningActions(), 0u);
+    tap(Point(200, 200));  // a third tap pulses again
+    EXPECT_EQ(s->log.back(), "A:touched 1");
+
+    s->hide();  // hidden between the taps: two taps again
+    s->showWithoutAnimation();
+    EXPECT_EQ(button->touchCount, 0);
+    tap(Point(200, 200));
+    EXPECT_EQ(s->log.back(), "A:touched 1");
+}
+
+TEST_F(BehaviorTest, DoubleTouchWithTheSettingOffReleasesEveryTapAndIgnoresADisabledImage) {
+    GameConfig::shared()->setConfigDoubleRuby(false);
+    button->addBehavior(new DoubleTouchBehavior());
+    for (int i = 0; i < 3; ++i) {
+        tap(Point(200, 200));
+        EXPECT_EQ(s->log.back(), "A:release 1");
+    }
+    button->image->setDisable();  // greyed only: still touchable
+    int count = button->touchCount;
+    bool release = button->releaseEnabled;
+    tap(Point(200, 200));
+    EXPECT_EQ(button->touchCount, count);
+    EXPECT_EQ(button->releaseEnabled, release);
+}
+
+TEST_F(BehaviorTest, HoldToRepeatSpeedsUpToItsFloor) {
+    button->addBehavior(new RepeatActionBehavior(s.get()));
+    std::vector<double> at;
+    auto* director = Director::getInstance();
+    begin(Point(200, 200));
+    double start = director->getTotalTime();
+    size_t seen = 0;
+    for (int i = 0; i < 400; ++i) {  // 4 s in 0.01 s frames
+        director->step(0.01f);
+        if (s->actions.size() > seen) {
+            seen = s->actions.size();
+            at.push_back(director->getTotalTime() - start);
+        }
+    }
+    end(Point(200, 200));
+    ASSERT_GE(at.size(), 20u);
+    EXPECT_NEAR(at[0], 0.2, 0.011);
+    EXPECT_NEAR(at[1], 0.39, 0.011);
+    for (size_t n = 1; n < at.size(); ++n) {
+        double expected = std::max(0.05, 0.2 - 0.01 * n);
+        EXPECT_NEAR(at[n] - at[n - 1], expected, 0.011) << "gap " << n;
+        EXPECT_EQ(s->actions[n], static_cast<int>(n));
+    }
+    EXPECT_EQ(s->actions[0], 0);
+    EXPECT_EQ(s->log.back(), "A:release 1");  // the release still reaches the screen
+
+    size_t repeats = s->actions.size();
+    step(1.0f);
+    EXPECT_EQ(s->actions.size(), repeats);  // released: no more repeats
+}
+
+TEST_F(BehaviorTest, HoldToRepeatStopsForAShortTapAndForAPressOnAnotherButton) {
+    button->addBehavior(new RepeatActionBehavior(s.get()));
+    tap(Point(200, 200));
+    step(1.0f);
+    EXPECT_TRUE(s->actions.empty());
+
+    begin(Point(200, 200), 1);
+    step(0.25f);
+    EXPECT_EQ(s->actions.size(), 1u);
+    Director::getInstance()->getTouchDispatcher()->touchesCancelled({{1, Point(200, 200)}});
+    tap(Point(600, 200), 2);  // the stale press is cancelled
+    step(1.0f);
+    EXPECT_EQ(s->actions.size(), 1u);
+}
+
+TEST_F(BehaviorTest, ContextItemRisesFollowsTheFingerAndSlidesHome) {
+    auto* sound = new SoundBehavior();
+    sound->soundId = "func_click_button";
+    button->addBehavior(new EmergeBehavior());
+    button->addBehavior(new MoveBackBehavior());
+    button->addBehavior(new DragMoveBehavior());
+    button->addBehavior(sound);
+    auto* stick = new StickBehavior();
+    button->addBehavior(stick);
+    Image* image = button->image;
+    ASSERT_NE(stick->getArrow(), nullptr);
+    EXPECT_EQ(image->getZOrder(), 1);
+
+    begin(Point(200, 200));
+    EXPECT_FLOAT_EQ(image->getPosition().y, 210.0f);  // lifted by 10
+    for (int i = 1; i <= 5; ++i) {
+        move(Point(200 + 40 * i, 200 + 20 * i));
+        step(0.025f);
+        EXPECT_EQ(image->getZOrder(), 2);
+        EXPECT_FALSE(stick->getArrow()->isVisible());
+    }
+    EXPECT_EQ(image->getPosition(), Point(400, 300));
+    end(Point(400, 300));
+    EXPECT_EQ(image->getZOrder(), 1);
+    EXPECT_TRUE(stick->getArrow()->isVisible());
+    step(0.3f);
+    EXPECT_EQ(image->getPosition(), Point(200, 200));
+    EXPECT_FLOAT_EQ(image->getScale(), 1.0f);
+}
+
+TEST_F(BehaviorTest, DisabledContextItemNeitherLiftsNorShowsItsArrowButStillGoesHome) {
+    button->addBehavior(new EmergeBehavior());
+    button->addBehavior(new MoveBackBehavior());
+    auto* stick = new StickBehavior();
+    button->addBehavior(stick);
+    button->image->setDisable();
+    begin(Point(200, 200));
+    EXPECT_FLOAT_EQ(button->image->getPosition().y, 200.0f);
+    button->image->setPos(250, 250);
+    move(Point(250, 250));
+    end(Point(250, 250));
+    EXPECT_FALSE(stick->getArrow()->isVisible());
+    step(0.3f);
+    EXPECT_EQ(button->image->getPosition(), Point(200, 200));
+
+    button->setEnable(false);  // disabling hides the arrow through setVisible
+    EXPECT_FALSE(stick->getArrow()->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// How touches travel through screens on their layers: which hooks run, which screen and button win,
+// fog dismissal, tooltip closing and the delegate order after reattachDelegate.
+#include <memory>
+
+#include "GuiTestSupport.h"
+#include "Gui/BaseBehavior.h"
+#include "Gui/BaseButton.h"
+#include "Gui/GUIMgr.h"
+#include "Gui/GUITooltipBonusOrder.h"
+#include "Gui/Image.h"
+#include "Gui/RenderingSurface.h"
+#include "Gui/TooltipGUI.h"
+#include "engine/director/Director.h"
+#include "engine/node/LayerColor.h"
+#include "engine/touch/TouchDispatcher.h"
+
+using namespace eng;
+using guitest::RecordingScreen;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Records the phases a behaviour is told about.
+struct PhaseBehavior : BaseBehavior {
+    explicit PhaseBehavior(Log* out) : log(out) {}
+    void onTouchBegan(Touch*, BaseButton* b) override { log->push_back("began " + std::to_string(b->id)); }
+    void onTouchMoved(Touch*, BaseButton* b) override { log->push_back("moved " + std::to_string(b->id)); }
+    void onTouchEnded(Touch*, BaseButton* b) override { log->push_back("ended " + std::to_string(b->id)); }
+    void onCanceled(BaseButton* b) override { log->push_back("cancel " + std::to_string(b->id)); }
+    void doVisibleBehavior(bool visible, BaseButton* b) override {
+        log->push_back("visible " + std::to_string(visible) + " " + std::to_string(b->id));
+    }
+    Log* log;
+};
+
+class TouchRoutingTest : public guitest::GuiTest {
+protected:
+    // A visible screen on a layer with buttons (id, x, y) of 100 x 40.
+    std::unique_ptr<RecordingScreen> screen(const std::string& name, int layer, bool fog,
+                                            std::initializer_list<std::array<int, 3>> buttons) {
+        auto s = std::make_unique<RecordingScreen>(name);
+        s->initWithParent(layer, fog);
+        for (const auto& b : buttons) s->addButton(b[0], "btn_bg.png")->setPosition(b[1], b[2]);
+        s->hide();  // a surface starts visible; open it the way the game does
+        s->showWithoutAnimation();
+        return s;
+    }
+};
+
+TEST_F(TouchRoutingTest, HigherLayerWinsAndTouchesOutsideItsButtonsFallThrough) {
+    auto lower = screen("A", 2, false, {{1, 200, 200}});
+    auto upper = screen("B", 3, false, {{5, 260, 200}});
+
+    tap(Point(230, 200));  // both buttons lie under the finger
+    EXPECT_EQ(upper->log, (Log{"B:touched 5", "B:release 5"}));
+    EXPECT_TRUE(lower->log.empty());
+
+    upper->log.clear();
+    tap(Point(180, 200));  // only the lower screen's button
+    EXPECT_EQ(upper->log, (Log{"B:began"}));
+    EXPECT_EQ(lower->log, (Log{"A:touched 1", "A:release 1"}));
+}
+
+TEST_F(TouchRoutingTest, LowestIdWinsAndDragsFollowThePressedButtonAnywhere) {
+    auto s = screen("A", 2, false, {{7, 600, 300}, {3, 620, 300}});
+    begin(Point(610, 300));
+    move(Point(10, 10));
+    end(Point(10, 10));
+    EXPECT_EQ(s->log, (Log{"A:touched 3", "A:drag 3", "A:release 3"}));
+}
+
+TEST_F(TouchRoutingTest, HooksRunInOrderAndReleaseCanBeWithheld) {
+    auto s = screen("A", 2, false, {{1, 200, 200}, {2, 500, 200}});
+    Log phases;
+    BaseButton* button = s->getButton(1);
+    button->addBehavior(new PhaseBehavior(&phases));
+    button->addBehavior(new PhaseBehavior(&phases));
+    button->releaseEnabled = false;
+    begin(Point(200, 200));
+    move(Point(220, 200));
+    end(Point(220, 200));
+    EXPECT_EQ(phases, (Log{"began 1", "began 1", "moved 1", "moved 1", "ended 1", "ended 1"}));
+    EXPECT_EQ(s->log, (Log{"A:touched 1", "A:drag 1"}));
+
+    // A cancelled touch leaves the button pressed; the next press on another button cancels it.
+    phases.clear();
+    begin(Point(200, 200), 2);
+    Director::getInstance()->getTouchDispatcher()->touchesCancelled({{2, Point(200, 200)}});
+    tap(Point(500, 200), 3);
+    EXPECT_EQ(phases, (Log{"began 1", "began 1", "cancel 1", "cancel 1"}));
+}
+
+TEST_F(TouchRoutingTest, ButtonsThatCannotBeTouched) {
+    auto s = screen("A", 2, false, {{1, 100, 100}});
+    s->getButton(1)->touchable = false;
+    auto* holder = Node::create();
+    s->getSurface()->addChild(holder);
+    auto* image = new Image("btn_bg.png");
+    holder->addChild(image);
+    s->addBtnInGUI(2, new BaseButton(2, image));
+    image->setPos(300, 100);
+    holder->setVisible(false);
+    s->addBtnInGUI(3, new BaseButton(3, new Image("btn_bg.png")));  // never placed: no parent
+
+    for (float x : {100.0f, 300.0f, 500.0f}) tap(Point(x, 100));
+    EXPECT_EQ(s->log, (Log{"A:began", "A:began", "A:began"}));
+    holder->setVisible(true);
+    tap(Point(300, 100));
+    EXPECT_EQ(s->log.back(), "A:release 2");
+}
+
+TEST_F(TouchRoutingTest, FoggedScreenSwallowsEverythingAndClosesOnATapOutside) {
+    auto lower = screen("A", 2, false, {{1, 100, 100}});
+    auto modal = screen("C", 3, true, {});
+    auto* panel = modal->addImage("bg_common_popup.png", 480, 320);
+    modal->setBackground(panel);
+    ASSERT_TRUE(modal->getFog()->isVisible());
+
+    tap(Point(480, 320));  // inside the panel: stays open
+    EXPECT_TRUE(modal->isVisible());
+    begin(Point(480, 320));  // begins inside, ends outside: closes
+    end(Point(100, 100));
+    EXPECT_FALSE(modal->isVisible());
+    EXPECT_FALSE(modal->getFog()->isVisible());
+    EXPECT_EQ(modal->log, (Log{"C:began", "C:began", "C:listenerHide"}));
+    EXPECT_TRUE(lower->log.empty());
+
+    modal->showWithoutAnimation();
+    modal->log.clear();
+    tap(Point(100, 100));  // over the lower screen's button, outside the panel
+    EXPECT_EQ(modal->log, (Log{"C:began", "C:listenerHide"}));
+    EXPECT_TRUE(lower->log.empty());
+    tap(Point(100, 100));  // hidden now: the touch reaches the screen below
+    EXPECT_EQ(lower->log, (Log{"A:touched 1", "A:release 1"}));
+}
+
+TEST_F(TouchRoutingTest, EveryTouchEndClosesBothTooltips) {
+    guiMgr = new GUIMgr();
+    auto tooltip = std::make_unique<TooltipGUI>();
+    auto bonus = std::make_unique<GUITooltipBonusOrder>();
+    tooltip->initWithParent(3, false);
+    bonus->initWithParent(3, false);
+    guiMgr->tooltip = tooltip.get();
+    guiMgr->tooltipBonusOrder = bonus.get();
+    auto s = screen("A", 2, false, {{1, 100, 100}});
+
+    tooltip->showTipWithString("a tip");
+    bonus->showBonusOrderTooltip(200, 15, 0);
+    begin(Point(100, 100));
+    EXPECT_TRUE(tooltip->isVisible());
+    end(Point(900, 600));  // far from the button
+    EXPECT_FALSE(tooltip->isVisible());
+    EXPECT_FALSE(bonus->isVisible());
+    guiMgr->tooltip = nullptr;
+    guiMgr->tooltipBonusOrder = nullptr;
+    delete guiMgr;
+    guiMgr = nullptr;
+}
+
+TEST_F(TouchRoutingTest, ReattachDelegateMovesAScreenFirstExceptInsideADispatch) {
+    auto first = screen("D", 2, false, {{1, 300, 300}});
+    auto second = screen("E", 2, false, {{1, 300, 300}});
+    tap(Point(300, 300));
+    EXPECT_EQ(second->log.front(), "E:touched 1");
+    EXPECT_TRUE(first->log.empty());
+
+    // Inside a touch callback the re-registration cancels out: E stays first.
+    second->whenTouched = [&](int) { first->reattachDelegate(); };
+    tap(Point(300, 300));
+    EXPECT_TRUE(first->log.empty());
+    second->whenTouched = nullptr;
+
+    first->reattachDelegate();
+    second->log.clear();
+    tap(Point(300, 300));
+    EXPECT_EQ(first->log, (Log{"D:touched 1", "D:release 1"}));
+    EXPECT_TRUE(second->log.empty());
+}
+
+TEST_F(TouchRoutingTest, SurfacePriorityFollowsTheLayer) {
+    for (int layer : {0, 2, 3, 6, 7}) {
+        RecordingScreen s("S");
+        s.initWithParent(layer, false);
+        int priority = -100;
+        for (const auto& entry : Director::getInstance()->getTouchDispatcher()->getTargetedDelegates()) {
+            if (entry.delegate == s.getSurface()) priority = entry.priority;
+        }
+        EXPECT_EQ(priority, 8 - layer) << "layer " << layer;
+    }
+}
+
+TEST_F(TouchRoutingTest, HideTellsBehavioursEveryTimeAndShowDoesNotReplay) {
+    auto s = screen("A", 2, true, {{1, 100, 100}, {2, 300, 100}});
+    Log phases;
+    s->getButton(1)->addBehavior(new PhaseBehavior(&phases));
+    s->getButton(2)->addBehavior(new PhaseBehavior(&phases));
+    s->hide();
+    s->hide();
+    EXPECT_EQ(phases, (Log{"visible 0 1", "visible 0 2", "visible 0 1", "visible 0 2"}));
+
+    s->show();
+    step(0.5f);
+    EXPECT_FLOAT_EQ(s->getSurface()->getScale(), 1.0f);
+    s->getFog()->setOpacity(10);
+    s->show();  // already visible: no new opening, no fog fade
+    step(0.1f);
+    EXPECT_EQ(s->getFog()->getOpacity(), 10);
+}
+
+TEST_F(TouchRoutingTest, DuplicateIdsKeepTheFirstButtonUnlessReplaced) {
+    auto s = screen("A", 2, false, {{1, 100, 100}});
+    BaseButton* original = s->getButton(1);
+    s->addButton(1, "btn_bg.png")->setPosition(300, 100);
+    EXPECT_EQ(s->getButton(1), original);
+    auto* replacement = new BaseButton(1, nullptr);
+    s->addBtnInGUI(1, replacement);
+    EXPECT_EQ(s->getButton(1), replacement);
+    delete original;  // addBtnInGUI does not delete what it replaces
+}
+
+}  // namespace
