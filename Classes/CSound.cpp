@@ -11,7 +11,6 @@ CSound* CSound::instance = nullptr;
 
 namespace {
 constexpr const char* kListPath = "sound/list.csv";
-constexpr const char* kIntroMusic = "sound/music/music_introduction.mp3";
 }  // namespace
 
 CSound::CSound() : backend(std::make_unique<CDefaultSound>()) {}
@@ -54,12 +53,6 @@ void CSound::loadListEffect() {
             group.clear();
         }
     }
-}
-
-void CSound::preloadAll() {
-    for (const auto& entry : effects)
-        for (const std::string& path : entry.second) preloadEffect(path.c_str());
-    preloadMusic(kIntroMusic);
 }
 
 bool CSound::isLoadedEffect(const char* name) const { return name && preloaded.count(name) > 0; }

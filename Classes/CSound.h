@@ -20,7 +20,6 @@ public:
     void destroy() override;
 
     void loadListEffect();
-    void preloadAll();
     bool isLoadedEffect(const char* name) const;
 
     int playEffectById(const char* id, bool loop);

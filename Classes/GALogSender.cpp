@@ -22,6 +22,15 @@ void field(Writer& w, const char* key, const std::string& value) {
 
 std::string join(const std::string& a, const std::string& b) { return a + ":" + b; }
 
+// Opens a record with who sent it: the player, the session and the build.
+void writePlayerFields(Writer& w, const std::string& userId, int sessionId, const std::string& build) {
+    w.StartObject();
+    field(w, "user_id", userId);
+    w.Key("session_id");
+    w.Int(sessionId);
+    field(w, "build", build);
+}
+
 }  // namespace
 
 GALogSender::GALogSender()
@@ -82,6 +91,7 @@ std::string GALogSender::userId() const {
     return dataMgr ? std::to_string(dataMgr->getMyInfo()->getUId()) : std::string("-1");
 }
 
+
 std::string GALogSender::makeDesignRecord(const std::string& id, float value) const {
     rapidjson::StringBuffer out;
     Writer w(out);
@@ -99,11 +109,7 @@ std::string GALogSender::makeBusinessRecord(const std::string& id, int amount, c
                                             const std::string& area) const {
     rapidjson::StringBuffer out;
     Writer w(out);
-    w.StartObject();
-    field(w, "user_id", userId());
-    w.Key("session_id");
-    w.Int(sessionId);
-    field(w, "build", build);
+    writePlayerFields(w, userId(), sessionId, build);
     field(w, "event_id", id);
     field(w, "currency", currency);
     w.Key("amount");
@@ -116,11 +122,7 @@ std::string GALogSender::makeBusinessRecord(const std::string& id, int amount, c
 std::string GALogSender::makeErrorRecord(const std::string& message, const std::string& severity) const {
     rapidjson::StringBuffer out;
     Writer w(out);
-    w.StartObject();
-    field(w, "user_id", userId());
-    w.Key("session_id");
-    w.Int(sessionId);
-    field(w, "build", build);
+    writePlayerFields(w, userId(), sessionId, build);
     field(w, "message", message);
     field(w, "severity", severity);
     w.EndObject();

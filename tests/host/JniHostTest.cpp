@@ -5,12 +5,28 @@
 
 #include <thread>
 
+#include "engine/director/Application.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
 #include "engine/director/MainThreadQueue.h"
 #include "host/HostBridge.h"
 #include "host/Natives.h"
 #include "host/PhoneUtility.h"
 #include "host/QelLog.h"
 #include "host/UtilityHelper.h"
+
+// The library's application factory, as the game defines it: counts launches.
+int launches = 0;
+class CountingApplication : public eng::Application {
+public:
+    bool onLaunchFinished() override {
+        ++launches;
+        return true;
+    }
+    void onEnterBackground() override {}
+    void onEnterForeground() override {}
+};
+eng::Application* eng::createApplication() { return new CountingApplication(); }
 
 namespace {
 
@@ -174,6 +190,21 @@ TEST_F(JniHostTest, DeviceDataComesFromJavaWithDefaultsForNullAndMissingMethods)
     EXPECT_EQ(PhoneUtility::getDeviceModel(), "Test Phone \xc3\xa9");
     EXPECT_EQ(PhoneUtility::getQuentaRefCode(), "");  // Java answers null
     EXPECT_EQ(PhoneUtility::getVersionCode(), 0);     // the stand-in has no such method
+}
+
+TEST_F(JniHostTest, TheRendererStartsTheApplicationOnceWithTheSurfaceSize) {
+    jclass cls = findClass("com/qel/veltaro/GameRenderer");
+    jmethodID init = env->GetStaticMethodID(cls, "nativeInit", "(II)V");
+    ASSERT_NE(init, nullptr);
+    env->CallStaticVoidMethod(cls, init, 800, 480);
+    EXPECT_EQ(launches, 1);
+    ASSERT_NE(eng::Director::getInstance()->getGLView(), nullptr);
+    EXPECT_EQ(eng::Director::getInstance()->getGLView()->getFrameSize().width, 800);
+    // A re-created renderer finds the view and changes nothing.
+    env->CallStaticVoidMethod(cls, init, 1024, 768);
+    EXPECT_EQ(launches, 1);
+    EXPECT_EQ(eng::Director::getInstance()->getGLView()->getFrameSize().width, 800);
+    env->DeleteLocalRef(cls);
 }
 
 TEST_F(JniHostTest, AMissingClassMethodOrMisfitArgumentSkipsTheCallAndLeavesNoPendingException) {

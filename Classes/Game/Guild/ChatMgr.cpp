@@ -6,3 +6,4 @@ ChatMgr* ChatMgr::shared() {
 }
 
 void ChatMgr::clean() {}
+void ChatMgr::updateTime(float) {}

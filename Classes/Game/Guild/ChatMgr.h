@@ -7,4 +7,6 @@ public:
 
     // Closes the chat connection and forgets the chat state.
     void clean();
+    // Per frame: reconnects the chat when its timer runs out.
+    void updateTime(float dt);
 };

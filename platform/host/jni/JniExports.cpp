@@ -5,6 +5,7 @@
 #include <jni.h>
 
 #include "host/Natives.h"
+#include "host/RendererEntry.h"
 #include "host/jni/JniHost.h"
 
 extern "C" {
@@ -13,6 +14,11 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     static host::JniHost instance(vm);
     host::HostBridge::setBackend(&instance);
     return JNI_VERSION_1_4;
+}
+
+// The renderer's surface is ready (on the renderer thread, the engine's main thread).
+JNIEXPORT void JNICALL Java_com_qel_veltaro_GameRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
+    host::RendererEntry::init(width, height);
 }
 
 JNIEXPORT void JNICALL Java_com_qel_veltaro_UtilityHelper_nativeOnFinishDialog(JNIEnv*, jclass, jlong value,
