@@ -2,6 +2,7 @@
 // The farm on screen: its map objects and their counts.
 #include <string>
 
+class MapLayer;
 class OrderTable;
 
 class GameWorld {
@@ -19,4 +20,8 @@ class GameWorld {
     bool hasCropInMap(std::string cropId);
     // The order board placed on the map, or none.
     OrderTable* getOrderTable();
+    // The farm map on screen layer 0, or none before the world made it.
+    MapLayer* getMapLayer() const { return mapLayer; }
+
+    MapLayer* mapLayer = nullptr;
 };

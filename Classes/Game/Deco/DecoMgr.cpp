@@ -11,6 +11,9 @@ int DecoMgr::getPriceItem(std::string) {
 bool DecoMgr::isDeco(std::string) {
     return false;
 }
+std::string DecoMgr::getNameImageIcon(std::string) {
+    return std::string();
+}
 void DecoMgr::addDecoToStore(std::string, int) {}
 const DecoEff* DecoMgr::getDecoEff(std::string) {
     return nullptr;

@@ -13,6 +13,8 @@ class DecoMgr {
     // Gold price of the next decoration of that id; 0 when it is not sold for gold.
     int getPriceItem(std::string id);
     bool isDeco(std::string id);
+    // The decoration's icon picture, with the shop icon's fallbacks.
+    std::string getNameImageIcon(std::string id);
     void addDecoToStore(std::string id, int count);
     // The timed effect of a decoration kind, or none.
     const DecoEff* getDecoEff(std::string id);

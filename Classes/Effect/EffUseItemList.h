@@ -1,0 +1,29 @@
+#pragma once
+// Several spent items shown one after another (in item-id order); deletes itself after the last.
+#include <map>
+#include <string>
+
+#include "engine/base/Point.h"
+#include "engine/base/Ref.h"
+
+namespace eng {
+class Node;
+}
+
+class EffectListener;
+
+class EffUseItemList : public eng::Ref {
+  public:
+    // Layers 0 and 1 place the icons on the map layer, at the point converted into it.
+    void createEff(const eng::Point& point, const std::map<std::string, int>& items, EffectListener* listener,
+                   int layer);
+    void pLayEff();
+    void createEff(const std::string& itemId, int count);
+    void callBackFly(eng::Node* node, void* list);
+
+  private:
+    std::map<std::string, int> items_;
+    eng::Point point_;
+    int layer_ = 0;
+    EffectListener* listener_ = nullptr;  // kept, never told
+};

@@ -1,0 +1,263 @@
+#include "Effect/EffectMgr.h"
+
+#include "Animation/FlashAnimationMgr.h"
+#include "CSound.h"
+#include "Effect/EffDropSupFlyMineMap.h"
+#include "Effect/EffHarvestFly.h"
+#include "Effect/EffTextFly.h"
+#include "Effect/EffTextRun.h"
+#include "Effect/EffUseItem.h"
+#include "Effect/EffUseItemList.h"
+#include "Effect/EffectDropMineMap.h"
+#include "Effect/EffectStoreItem.h"
+#include "Game.h"
+#include "Game/GameWorld.h"
+#include "Game/Hud/GUIMain.h"
+#include "Game/MapLayer.h"
+#include "Gui/GUIMgr.h"
+#include "LayerMgr.h"
+#include "Libs/QELAnimation/Armature.h"
+#include "Libs/QELAnimation/QELAnimation.h"
+#include "Utility/Utility.h"
+#include "engine/action/CallFunc.h"
+#include "engine/director/Director.h"
+
+EffectMgr* effMgr = nullptr;
+
+namespace {
+
+eng::Node* layerOf(int index) {
+    return layerMgr ? layerMgr->getLayerByIndex(index) : nullptr;
+}
+
+MapLayer* mapLayer() {
+    return game && game->world ? game->world->getMapLayer() : nullptr;
+}
+
+QELAnimation* makeMapAnimation(const char* name) {
+    return animationMgr ? animationMgr->createAnimationA(name, true) : nullptr;
+}
+
+QELAnimation* makeGuiAnimation(const char* name) {
+    return animationMgr ? animationMgr->createGuiAnimation(name, true) : nullptr;
+}
+
+}  // namespace
+
+EffectMgr::~EffectMgr() = default;
+
+QELAnimation* EffectMgr::firstHidden(const std::vector<QELAnimation*>& pool) {
+    for (QELAnimation* node : pool) {
+        if (!node->isVisible()) return node;
+    }
+    return nullptr;
+}
+
+QELAnimation* EffectMgr::acquire(std::vector<QELAnimation*>& pool, QELAnimation* (*make)(const char*),
+                                 const char* name, eng::Node* parent) {
+    QELAnimation* node = firstHidden(pool);
+    if (!node) {
+        node = make(name);
+        if (!node) return nullptr;
+        if (parent) parent->addChild(node);
+        node->setAnimationListener(this);
+        pool.push_back(node);
+    }
+    node->setVisible(true);
+    return node;
+}
+
+void EffectMgr::onAnimationListen(QELAnimation* node) {
+    if (!node || !node->getArmature()) return;
+    const std::string name = node->getArmature()->name;
+    if (name == "eff_particle_circle" || name == "eff_touch_water" || name == "eff_fish_touch_water") {
+        node->setVisible(false);
+    }
+}
+
+void EffectMgr::addEffText(const eng::Point& point, const std::string& text, int layer) {
+    EffTextFly().creatEff(point, text, layer);
+}
+
+void EffectMgr::addEffTextFeedVereDaz(const eng::Point& point, const std::string& text, int unused) {
+    EffTextFly().creatEffFeedVereDaz(point, text, unused);
+}
+
+void EffectMgr::addEffTextMissVereDaz(const eng::Point& point, const std::string& text, int unused) {
+    EffTextFly().creatEffMissVereDaz(point, text, unused);
+}
+
+void EffectMgr::addEffHarvest(const eng::Point& point, const std::string& itemId, int count, float delay,
+                              EffectListener* listener, int) {
+    auto* fly = new EffHarvestFly();
+    fly->delay = delay;
+    fly->listener = listener;
+    fly->creatEff(point, itemId, count, 1);
+    flyQueue_.push_back(fly);
+}
+
+void EffectMgr::addEffHarvestVereDaz(const eng::Point& point, const std::string& itemId, int count,
+                                     float delay, EffectListener* listener, int) {
+    auto* fly = new EffHarvestFly();
+    fly->delay = delay;
+    fly->listener = listener;
+    fly->creatEffVereDaz(point, itemId, count, 1);
+    flyQueue_.push_back(fly);
+}
+
+void EffectMgr::addEffHarvestVereDaz2(const eng::Point& point, const std::string& itemId, int count,
+                                      float delay, EffectListener* listener, int) {
+    auto* fly = new EffHarvestFly();
+    fly->delay = delay;
+    fly->listener = listener;
+    fly->creatEffVereDaz2(point, itemId, count, 1);
+    flyQueue_.push_back(fly);
+}
+
+void EffectMgr::addEffDropMineMap(const eng::Point& point, const std::string& itemId, int count, float delay,
+                                  EffectListener* listener, int) {
+    if (itemId == "gold" || itemId == "exp") {
+        addEffDropMineMapGoldExp(point, itemId, count, delay, listener);
+        return;
+    }
+    auto* drop = new EffectDropMineMap();
+    drop->delay = delay;
+    drop->listener = listener;
+    drop->creatEff(point, itemId, count, 1);
+    dropQueue_.push_back(drop);
+}
+
+void EffectMgr::addEffDropMineMapGoldExp(const eng::Point& point, const std::string& itemId, int count,
+                                         float delay, EffectListener* listener) {
+    auto* drop = new EffectDropMineMap();
+    drop->delay = 8 * 0.15f + delay;
+    drop->listener = listener;
+    drop->creatEff(point, itemId, count, 1);
+    dropQueue_.push_back(drop);
+    for (int i = 0; i < 8; ++i) {
+        auto* piece = new EffDropSupFlyMineMap();
+        piece->delay = i * 0.15f + delay;
+        piece->listener = listener;
+        piece->pieceIndex = i;
+        piece->creatEff(point, itemId, count, 1);
+        pieceQueue_.push_back(piece);
+    }
+}
+
+void EffectMgr::addEffUseItem(const eng::Point& point, const std::string& itemId, int count, float delay,
+                              int layer) {
+    EffUseItem().creatEff(point, itemId, count, delay, layer);
+}
+
+void EffectMgr::addEffUseItem(const eng::Point& point, const std::map<std::string, int>& items,
+                              EffectListener* listener, int layer) {
+    (new EffUseItemList())->createEff(point, items, listener, layer);
+}
+
+void EffectMgr::playCollectEffect(const eng::Point& mapPoint) {
+    playEffParticleCircleInGame(mapPoint);
+}
+
+void EffectMgr::playBonusOrderEffect(const eng::Point& point) {
+    playEffParticleCircleInGui(point, 3);
+}
+
+void EffectMgr::playEffTicketShow(const eng::Point& point, int layer) {
+    playEffParticleCircleInGui(point, layer);
+}
+
+void EffectMgr::playEffParticleCircleInGui(const eng::Point& point, int layer) {
+    eng::Node* parent = layerOf(layer);
+    QELAnimation* reused = firstHidden(guiCirclePool_);
+    if (reused && parent && reused->getParent() != parent) {
+        reused->retain();
+        reused->removeFromParentAndCleanup(false);
+        parent->addChild(reused);
+        reused->release();
+    }
+    QELAnimation* node = acquire(guiCirclePool_, makeGuiAnimation, "eff_particle_circle", parent);
+    if (!node) return;
+    node->play("1", -1, -1, -1);
+    node->setAnchorPoint(eng::Point(-0.5f, 0.5f));
+    node->setPosition(point);
+}
+
+void EffectMgr::playEffParticleCircleInGame(const eng::Point& mapPoint) {
+    const bool fresh = firstHidden(mapCirclePool_) == nullptr;
+    QELAnimation* node = acquire(mapCirclePool_, makeGuiAnimation, "eff_particle_circle", mapLayer());
+    if (!node) return;
+    if (fresh) node->setAnchorPoint(eng::Point(1, 0.5f));
+    node->play("1", -1, -1, -1);
+    node->setPosition(mapPoint);
+}
+
+void EffectMgr::playEffWaterTouch(const eng::Point& mapPoint) {
+    const int r = utility ? utility->randomBetween(0, 20) : 0;
+    QELAnimation* node = nullptr;
+    if (r <= 9) {
+        node = acquire(ripplePool_, makeMapAnimation, "eff_touch_water", mapLayer());
+        if (node) node->play("1", -1, -1, -1);
+    } else {
+        const bool fresh = firstHidden(fishPool_) == nullptr;
+        node = acquire(fishPool_, makeMapAnimation, "eff_fish_touch_water", mapLayer());
+        if (node && fresh) node->setScale(0.5f);
+        if (node) node->play(r % 2 == 0 ? "1" : "2", -1, -1, -1);
+    }
+    if (node) node->setPosition(mapPoint);
+}
+
+void EffectMgr::playEffectStoreItem(const eng::Point& point, eng::Node* node) {
+    eng::Node* top = layerOf(3);
+    if (!node || !top) return;
+    top->addChild(node);
+    node->setPosition(point);
+    const eng::Point shop =
+        guiMgr && guiMgr->mainHud ? guiMgr->mainHud->getPositionOfButtonShop() : eng::Point();
+    EffectStoreItem::play(node, point, shop,
+                          eng::CallFunc::create(this, &EffectMgr::finishEffectStore, nullptr));
+}
+
+void EffectMgr::finishEffectStore(eng::Node* node, void*) {
+    if (node) node->removeFromParentAndCleanup(false);
+    CSound::shared()->playEffectById("func_click_button", false);
+}
+
+EffTextRun* EffectMgr::createRectTextRun(const std::string& text, const eng::Point&) {
+    if (textRun_) {
+        textRun_->setText(text);
+    } else {
+        textRun_ = new EffTextRun();
+        textRun_->initEff(text);
+    }
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    textRun_->setPos(eng::Point(visible.width / 2, visible.height * 3 / 4));
+    return textRun_;
+}
+
+QELAnimation* EffectMgr::playEffFirework(const eng::Point& point, int layer) {
+    QELAnimation* node = makeMapAnimation("eff_firework");
+    if (!node) return nullptr;
+    node->play("run", -1, -1, 2);
+    node->setPosition(point);
+    if (eng::Node* parent = layerOf(layer)) parent->addChild(node);
+    return node;
+}
+
+void EffectMgr::updateTime(float) {
+    if (flyQueue_.empty() && dropQueue_.empty()) return;
+    // Take the queues first: starting an effect may queue another.
+    std::vector<EffHarvestFly*> flies;
+    flies.swap(flyQueue_);
+    for (EffHarvestFly* fly : flies) fly->startEff();
+    std::vector<EffectDropMineMap*> drops;
+    drops.swap(dropQueue_);
+    for (EffectDropMineMap* drop : drops) drop->startEff();
+    std::vector<EffDropSupFlyMineMap*> pieces;
+    pieces.swap(pieceQueue_);
+    for (EffDropSupFlyMineMap* piece : pieces) piece->startEff();
+    std::vector<EffDropSupFlyMineMap*> released;
+    released.swap(releaseList_);
+    for (EffDropSupFlyMineMap* piece : released) {
+        if (piece) piece->release();
+    }
+}

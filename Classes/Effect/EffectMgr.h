@@ -1,0 +1,88 @@
+#pragma once
+// The one factory of the game's short visual effects: reward flights, spent items, floating texts,
+// splash and circle animations. Features call one operation; the effect runs and removes itself.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Libs/QELAnimation/AnimationListener.h"
+#include "engine/base/Point.h"
+#include "engine/base/Ref.h"
+
+namespace eng {
+class Node;
+}
+
+class EffDropSupFlyMineMap;
+class EffHarvestFly;
+class EffTextRun;
+class EffectDropMineMap;
+class EffectListener;
+
+class EffectMgr : public eng::Ref, public AnimationListener {
+  public:
+    EffectMgr() = default;
+    ~EffectMgr() override;
+
+    void addEffText(const eng::Point& point, const std::string& text, int layer);
+    void addEffTextFeedVereDaz(const eng::Point& point, const std::string& text, int unused);
+    void addEffTextMissVereDaz(const eng::Point& point, const std::string& text, int unused);
+    void addEffHarvest(const eng::Point& point, const std::string& itemId, int count, float delay,
+                       EffectListener* listener, int unused);
+    void addEffHarvestVereDaz(const eng::Point& point, const std::string& itemId, int count, float delay,
+                              EffectListener* listener, int unused);
+    void addEffHarvestVereDaz2(const eng::Point& point, const std::string& itemId, int count, float delay,
+                               EffectListener* listener, int unused);
+    void addEffDropMineMap(const eng::Point& point, const std::string& itemId, int count, float delay,
+                           EffectListener* listener, int unused);
+    void addEffDropMineMapGoldExp(const eng::Point& point, const std::string& itemId, int count, float delay,
+                                  EffectListener* listener);
+    void addEffUseItem(const eng::Point& point, const std::string& itemId, int count, float delay, int layer);
+    void addEffUseItem(const eng::Point& point, const std::map<std::string, int>& items,
+                       EffectListener* listener, int layer);
+    void playCollectEffect(const eng::Point& mapPoint);
+    void playBonusOrderEffect(const eng::Point& point);
+    void playEffTicketShow(const eng::Point& point, int layer);
+    void playEffParticleCircleInGui(const eng::Point& point, int layer);
+    void playEffParticleCircleInGame(const eng::Point& mapPoint);
+    void playEffectStoreItem(const eng::Point& point, eng::Node* node);
+    void finishEffectStore(eng::Node* node, void* data);
+    void playEffWaterTouch(const eng::Point& mapPoint);
+    EffTextRun* createRectTextRun(const std::string& text, const eng::Point& unused);
+    QELAnimation* playEffFirework(const eng::Point& point, int layer);
+    void updateTime(float dt);
+
+    void onAnimationEvent(int, const char*) override {}
+    void onAnimationListen(QELAnimation* node) override;
+
+    QELAnimation* getAniWaterTouchAvailable() const { return firstHidden(ripplePool_); }
+    QELAnimation* getAniFishWaterTouchAvailable() const { return firstHidden(fishPool_); }
+    QELAnimation* getParticleCircleInGuiAvai() const { return firstHidden(guiCirclePool_); }
+    QELAnimation* getParticleCircleInGameAvai() const { return firstHidden(mapCirclePool_); }
+    const std::vector<QELAnimation*>& getRipplePool() const { return ripplePool_; }
+    const std::vector<QELAnimation*>& getFishPool() const { return fishPool_; }
+    const std::vector<QELAnimation*>& getGuiCirclePool() const { return guiCirclePool_; }
+    size_t getQueuedCount() const { return flyQueue_.size() + dropQueue_.size() + pieceQueue_.size(); }
+    size_t getReleaseCount() const { return releaseList_.size(); }
+
+    // An arrived drop piece of a counter's kind, deleted by the next tick that starts a flight.
+    void releaseDropPiece(EffDropSupFlyMineMap* piece) { releaseList_.push_back(piece); }
+
+  private:
+    static QELAnimation* firstHidden(const std::vector<QELAnimation*>& pool);
+    // The first hidden node of the pool, or a new one added to the parent; shown and playing.
+    QELAnimation* acquire(std::vector<QELAnimation*>& pool, QELAnimation* (*make)(const char*),
+                          const char* name, eng::Node* parent);
+
+    std::vector<EffHarvestFly*> flyQueue_;
+    std::vector<EffectDropMineMap*> dropQueue_;
+    std::vector<EffDropSupFlyMineMap*> pieceQueue_;
+    EffTextRun* textRun_ = nullptr;
+    std::vector<QELAnimation*> ripplePool_;
+    std::vector<QELAnimation*> guiCirclePool_;
+    std::vector<QELAnimation*> mapCirclePool_;
+    std::vector<QELAnimation*> fishPool_;
+    std::vector<EffDropSupFlyMineMap*> releaseList_;
+};
+
+extern EffectMgr* effMgr;

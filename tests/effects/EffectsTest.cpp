@@ -1,0 +1,202 @@
+// The effect manager and its effects on the screen layers: reward flights to the HUD counters with
+// their timing and listeners, mine-map drops, pooled splashes, floating texts and spent items.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Animation/FlashAnimationMgr.h"
+#include "Effect/EffChangeTextNum.h"
+#include "Effect/EffHarvestFly.h"
+#include "Effect/EffectListener.h"
+#include "Effect/EffectMgr.h"
+#include "Game/Hud/GUIGoldInfo.h"
+#include "Gui/GUIMgr.h"
+#include "LayerMgr.h"
+#include "Libs/QELAnimation/BaseFactory.h"
+#include "Libs/QELAnimation/QELAnimation.h"
+#include "SingletonBase.h"
+#include "Utility/Config.h"
+#include "Utility/LabelBM.h"
+#include "Utility/ScreenUtils.h"
+#include "engine/eng.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteFrameCache.h"
+
+namespace {
+
+struct Arrivals : EffectListener {
+    int count = 0;
+    void onListenerEvent() override { ++count; }
+};
+
+class Effects : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        eng::Engine::reset();
+        eng::GLView* view = eng::GLView::create();
+        view->setFrameSize(960, 640);
+        eng::Director::getInstance()->setGLView(view);
+        ScreenUtils::share()->setupScreenScale();
+        for (const char* pack : {"game_0.plist", "game_map.plist", "gui_0.plist"}) {
+            eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(pack);
+        }
+        scene = eng::Scene::create();
+        eng::Director::getInstance()->runWithScene(scene);
+        layerMgr = new LayerMgr();
+        layerMgr->addLayers(scene);
+        config = new Config();
+        config->readAllConfig();
+        animationMgr = new FlashAnimationMgr();
+        animationMgr->loadData();
+        animationMgr->loadGuiData();
+        guiMgr = new GUIMgr();
+        guiMgr->initGUI();
+        effMgr = new EffectMgr();
+    }
+    void TearDown() override {
+        effMgr->release();
+        effMgr = nullptr;
+        delete guiMgr;
+        guiMgr = nullptr;
+        delete animationMgr;
+        animationMgr = nullptr;
+        delete config;
+        config = nullptr;
+        delete layerMgr;
+        layerMgr = nullptr;
+        SingletonBase::destroyAll();
+        eng::Engine::reset();
+    }
+    // One frame as the game runs it: the effect manager's tick, then the engine's.
+    static void frame() {
+        effMgr->updateTime(0.025f);
+        eng::Director::getInstance()->step(0.025f);
+    }
+    static size_t childrenOf(int layer) { return layerMgr->getLayerByIndex(layer)->getChildrenCount(); }
+    // The child of the layer that is not among `before`.
+    static eng::Node* added(int layer, const std::vector<eng::Node*>& before) {
+        for (eng::Node* child : layerMgr->getLayerByIndex(layer)->getChildren()) {
+            if (std::find(before.begin(), before.end(), child) == before.end()) return child;
+        }
+        return nullptr;
+    }
+    static std::vector<eng::Node*> children(int layer) {
+        return layerMgr->getLayerByIndex(layer)->getChildren();
+    }
+
+    eng::Scene* scene = nullptr;
+};
+
+TEST_F(Effects, GoldFlightArrivesAtItsCounterAtTheComputedTimeAndTellsItsListenerOnce) {
+    Arrivals arrivals;
+    const size_t before1 = childrenOf(1), before3 = childrenOf(3);
+    effMgr->addEffHarvest(eng::Point(300, 200), "gold", 25, 0.5f, &arrivals, 0);
+    ASSERT_EQ(childrenOf(1), before1 + 1);
+    eng::Node* icon = layerMgr->getLayerByIndex(1)->getChildren().back();  // the only child of layer 1
+    EXPECT_FALSE(icon->isVisible());  // built hidden, started on the next tick
+    icon->retain();
+    // delay 0.5 + fade-in 0.15 + flight 1.15 = 1.8 s = 72 frames from the starting tick.
+    int frames = 0;
+    while (arrivals.count == 0 && frames < 200) {
+        frame();
+        ++frames;
+        if (frames == 1) EXPECT_TRUE(icon->isVisible());
+        if (frames == 20) EXPECT_EQ(icon->getParent(), layerMgr->getLayerByIndex(1));  // still waiting
+        if (frames == 40) {
+            EXPECT_EQ(icon->getParent(), layerMgr->getLayerByIndex(3));  // flying above the screens
+        }
+    }
+    EXPECT_NEAR(frames * 0.025f, 1.8f, 0.051f);
+    EXPECT_EQ(arrivals.count, 1);
+    EXPECT_EQ(icon->getParent(), nullptr);
+    EXPECT_EQ(icon->getPosition(), guiMgr->goldInfo->getPosIconGold());
+    icon->release();
+    for (int i = 0; i < 40; ++i) frame();
+    EXPECT_EQ(arrivals.count, 1);
+    EXPECT_EQ(childrenOf(3), before3);
+}
+
+TEST_F(Effects, AFlightWithoutItsPictureStillArrivesAndTellsItsListener) {
+    eng::SpriteFrameCache::getInstance()->removeSpriteFrameByName("icon_none.png");
+    Arrivals arrivals;
+    effMgr->addEffHarvest(eng::Point(100, 100), "product_nothing", 3, 0, &arrivals, 0);
+    for (int i = 0; i < 80; ++i) frame();
+    EXPECT_EQ(arrivals.count, 1);
+}
+
+TEST_F(Effects, MineGoldDropMakesNineFlightsAndReleasesItsPiecesLater) {
+    Arrivals arrivals;
+    effMgr->addEffDropMineMap(eng::Point(400, 300), "gold", 10, 0.1f, &arrivals, 0);
+    EXPECT_EQ(effMgr->getQueuedCount(), 9u);
+    for (int i = 0; i < 200; ++i) frame();
+    EXPECT_EQ(arrivals.count, 9);
+    EXPECT_EQ(effMgr->getReleaseCount(), 8u);  // waits for a tick that starts a flight
+    effMgr->addEffHarvest(eng::Point(0, 0), "exp", 1, 0, nullptr, 0);
+    frame();
+    EXPECT_EQ(effMgr->getReleaseCount(), 0u);
+    for (int i = 0; i < 60; ++i) frame();  // lets that flight land
+}
+
+TEST_F(Effects, PooledCirclesAreReusedWhenTheirMovementEnds) {
+    effMgr->playEffParticleCircleInGui(eng::Point(10, 10), 3);
+    effMgr->playEffParticleCircleInGui(eng::Point(20, 20), 3);
+    ASSERT_EQ(effMgr->getGuiCirclePool().size(), 2u);
+    for (int i = 0; i < 80; ++i) frame();
+    EXPECT_TRUE(effMgr->getParticleCircleInGuiAvai());
+    effMgr->playEffParticleCircleInGui(eng::Point(30, 30), 2);
+    EXPECT_EQ(effMgr->getGuiCirclePool().size(), 2u);
+    // The reused node moved to the newly requested layer.
+    EXPECT_EQ(effMgr->getGuiCirclePool()[0]->getParent(), layerMgr->getLayerByIndex(2));
+    EXPECT_EQ(effMgr->getGuiCirclePool()[0]->getAnchorPoint(), eng::Point(-0.5f, 0.5f));
+}
+
+TEST_F(Effects, FloatingTextRisesAndGoes) {
+    const size_t before = childrenOf(2);
+    const std::vector<eng::Node*> old = children(2);
+    effMgr->addEffText(eng::Point(100, 100), "Text", 2);
+    ASSERT_EQ(childrenOf(2), before + 1);
+    eng::Node* label = added(2, old);
+    ASSERT_TRUE(label);
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_NEAR(label->getPositionY(), 150, 0.01);
+    for (int i = 0; i < 21; ++i) frame();
+    EXPECT_EQ(childrenOf(2), before);
+}
+
+TEST_F(Effects, SpentItemListPlaysInIdOrderAndEndsItself) {
+    const size_t before = childrenOf(3);
+    const std::vector<eng::Node*> old = children(3);
+    effMgr->addEffUseItem(eng::Point(100, 100), {{"b", 1}, {"a", 2}}, nullptr, 3);
+    ASSERT_EQ(childrenOf(3), before + 1);
+    auto* first = dynamic_cast<eng::Sprite*>(added(3, old));
+    ASSERT_TRUE(first);
+    ASSERT_FALSE(first->getChildren().empty());
+    EXPECT_EQ(static_cast<LabelBM*>(first->getChildren()[0])->getString(), "2");
+    for (int i = 0; i < 32; ++i) frame();
+    auto* second = dynamic_cast<eng::Sprite*>(added(3, old));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(static_cast<LabelBM*>(second->getChildren()[0])->getString(), "1");
+    for (int i = 0; i < 40; ++i) frame();
+    EXPECT_EQ(childrenOf(3), before);
+}
+
+TEST_F(Effects, RollingNumberCountsOneAFrameAndHidesFiftyStepsPastItsTarget) {
+    EffChangeTextNum number;
+    number.init(layerMgr->getLayerByIndex(3));
+    number.play(100, 103, "");
+    std::vector<std::string> shown;
+    for (int i = 0; i < 3; ++i) {
+        number.updateTime(0.025f);
+        shown.push_back(number.getNumberLabel()->getString());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"101", "102", "103"}));
+    for (int i = 0; i < 50; ++i) number.updateTime(0.025f);
+    EXPECT_TRUE(number.isPlaying());
+    EXPECT_EQ(number.getNumberLabel()->getString(), "103");
+    number.updateTime(0.025f);
+    EXPECT_FALSE(number.isPlaying());
+}
+
+}  // namespace
