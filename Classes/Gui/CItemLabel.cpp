@@ -25,12 +25,12 @@ bool CItemLabel::initWith(int initialCount, FontType font, CScaleSprite* picture
     appendX = withX;
     if (!label) return false;
     addChild(label);
+    // Without an icon (its picture and the fallback both missing) the count is laid out alone.
     icon = picture;
-    if (!icon) return false;
-    addChild(icon);
+    if (icon) addChild(icon);
     setNumItem(initialCount);
     setAnchorPoint(Point(0.0f, 0.0f));
-    return true;
+    return icon != nullptr;
 }
 
 void CItemLabel::setNumItem(int value) {

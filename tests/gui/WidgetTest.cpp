@@ -45,8 +45,26 @@ TEST_F(WidgetTest, AMissingPictureFallsBackAndWithoutTheFallbackNothingIsUsed) {
     CItemLabel* item = CItemLabel::create(1250, FontType(1), "no/such/icon.png", true);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getIcon(), nullptr);
+    ASSERT_NE(item->getLabel(), nullptr);
+    EXPECT_EQ(item->getLabel()->getString(), "1.250x");
+    EXPECT_FLOAT_EQ(item->getContentSize().width, item->getLabel()->getWidth());
     item->setNumItem(7);  // lays out the count alone
     item->setScaleItem(2.0f);
+}
+
+TEST_F(WidgetTest, ItemLabelCountsWithDotsAndCentresTheShorterPart) {
+    guitest::addFrame("product/tall.png", 20, 80);
+    CItemLabel* withX = CItemLabel::create(1250, FontType(1), "product/tall.png", true);
+    EXPECT_EQ(withX->getLabel()->getString(), "1.250x");
+    withX->setNumItem(999);
+    EXPECT_EQ(withX->getLabel()->getString(), "999x");
+    CItemLabel* plain = CItemLabel::create(1250, FontType(1), "product/tall.png", false);
+    EXPECT_EQ(plain->getLabel()->getString(), "1.250");
+    float labelH = plain->getLabel()->getHeight();
+    ASSERT_LT(labelH, 80.0f);
+    EXPECT_FLOAT_EQ(plain->getContentSize().height, 80.0f);
+    EXPECT_FLOAT_EQ(plain->getLabel()->getPosition().y, (80.0f - labelH) / 2);
+    EXPECT_FLOAT_EQ(plain->getIcon()->getPosition().x, plain->getLabel()->getWidth() + plain->getPad());
 }
 
 TEST_F(WidgetTest, ImageSizesHonourTheBaseScaleAndEffectsReturnToIt) {
