@@ -12,8 +12,10 @@
 #include "Network/packet/CmdReceiveHandshake.h"
 #include "Network/packet/CmdReceiveNotifyUserId.h"
 #include "Network/packet/CmdSendHandshake.h"
+#include "Network/packet/ReceiveBuyMissItemSuccess.h"
 #include "Network/packet/ReceiveError.h"
 #include "Network/packet/ReceiveGeneral.h"
+#include "Network/packet/ReceiveStorageData.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
 #include "Utility/GameConfig.h"
@@ -161,6 +163,16 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             ReceiveGeneral reply(payload, length);
             if (!readWhole(reply) || reply.getErrorCode() != kSignedInElsewhereError) return true;
             eng::log("-------online another where--------");
+            return true;
+        }
+        case 1009: {
+            ReceiveBuyMissItemSuccess reply(payload, length);
+            if (readWhole(reply) && dataMgr) dataMgr->processBuyItemMissSuccess(&reply);
+            return true;
+        }
+        case 9003: {
+            ReceiveStorageData reply(payload, length);
+            if (readWhole(reply) && dataMgr) dataMgr->initInventory(&reply);
             return true;
         }
         default:

@@ -31,7 +31,7 @@ public:
     const std::vector<ListenerNetworkClient*>& getListeners() const { return listeners; }
 
 private:
-    // The session messages; false when the command is not one of them.
+    // The commands of the switch; false when the command is not one of them.
     bool handleSession(int command, const char* payload, int length);
     void offerToListeners(int command, const char* payload, int length);
 

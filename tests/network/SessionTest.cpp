@@ -232,3 +232,22 @@ TEST_F(SessionTest, ANewerClientVersionStopsBeforeTheFarmLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace nettest;
+
+TEST_F(SessionTest, StorageRepliesReachThePlayerState) {
+    ASSERT_TRUE(logIn());
+    Inventory* inventory = dataMgr->getInventory();
+    server.push({9003, 0, standin::WireWriter().text("{\"silo\":{\"crop_wheat\":7},\"siloLevel\":3,\"siloTotal\":7}").bytes()});
+    server.push({9003, 3, {}});  // a failed reply without a body changes nothing
+    server.push({1009, 0, {0x00}});  // cut short: dropped whole
+    server.push({50, 0, {}});
+    ASSERT_TRUE(stepUntil([&] { return client()->inboundSize() == 0 && inventory->getCurLevelSilo() == 3; }));
+    for (int i = 0; i < 5; ++i) director()->step(0.025f);
+    EXPECT_EQ(inventory->getNumSilo("crop_wheat"), 7);
+    EXPECT_EQ(inventory->getTotalSilo(), 7);
+}
+
+}  // namespace
