@@ -8,10 +8,17 @@
 #include "DeviceInfo.h"
 #include "GALogSender.h"
 #include "Game.h"
+#include "Game/Friend/GUIFriend.h"
 #include "Game/Guild/ChatMgr.h"
+#include "Game/Hud/GUIDisconnect.h"
+#include "Game/Hud/GUIExpInfo.h"
+#include "Game/Hud/GUIGoldInfo.h"
+#include "Game/Hud/GUIMain.h"
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Game/Social/SocialMgr.h"
+#include "Game/Shop/TestGUIShop.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
@@ -30,15 +37,22 @@ constexpr int kMessagingService = 2;
 
 bool ownFarm() { return dataMgr && dataMgr->isMyFarm(); }
 
-// What a reconnection and an account switch share: the own farm becomes the farm on screen again and
-// the session is cleaned for a new load.
+// What a reconnection and an account switch share: every screen closes, the own farm becomes the farm
+// on screen again, the session is cleaned for a new load and the own-farm HUD comes back.
 void backToOwnFarm(Game& session) {
+    if (guiMgr) guiMgr->hideAll();
     if (!ownFarm()) {
         UserInfo* shown = dataMgr->getCurrentInfo();
         if (shown != dataMgr->getMyInfo()) delete shown;
     }
     dataMgr->setCurrentInfo(dataMgr->getMyInfo());
     session.clean();
+    if (!guiMgr) return;
+    if (guiMgr->shop) guiMgr->shop->offShop();
+    if (guiMgr->expInfo) guiMgr->expInfo->show();
+    if (guiMgr->goldInfo) guiMgr->goldInfo->show();
+    if (guiMgr->friendBar) guiMgr->friendBar->offGuiFriend();
+    if (guiMgr->mainHud) guiMgr->mainHud->visitFriend();
 }
 }  // namespace
 
@@ -112,6 +126,7 @@ void Game::intDataInfo(CmdReceiveGetPlayerInfo* reply) {
 void Game::processGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
     intDataInfo(reply);
     if (ownFarm()) {
+        if (guiMgr && guiMgr->goldInfo) guiMgr->goldInfo->setCanUsePayment(reply->canUsePayment);
         SendDeviceInfo device;
         device.putData(getPhoneNumber(), getMailAccount(), getIMEI());
         SocketClientMgr::shared()->getQelClient()->send(&device);
@@ -140,7 +155,10 @@ void Game::processVuriCheckedInit() {}
 
 void Game::doCancelAuthenVuriInit() { eng::log("doCancelAuthenVuriInit"); }
 
-void Game::processDisconnected() { ChatMgr::shared()->clean(); }
+void Game::processDisconnected() {
+    if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->show();
+    ChatMgr::shared()->clean();
+}
 
 // The session is cleaned before the new connection is made, not after: cleaning empties the socket
 // queues, and on a fast link the handshake reply could already be waiting there.

@@ -5,6 +5,10 @@
 
 #include "CDialog.h"
 #include "Game.h"
+#include "Game/Hud/GUIDisconnect.h"
+#include "Game/Hud/GuiDialog.h"
+#include "Gui/CToast.h"
+#include "Gui/GUIMgr.h"
 #include "Network/ListenerNetworkClient.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
@@ -17,6 +21,7 @@
 #include "Network/packet/ReceiveGeneral.h"
 #include "Network/packet/ReceiveStorageData.h"
 #include "Utility/DataMgr.h"
+#include "Utility/CCLocalizedString.h"
 #include "Utility/DataUtility.h"
 #include "Utility/GameConfig.h"
 #include "engine/base/Log.h"
@@ -64,6 +69,7 @@ void GameClientListener::onFinishConnect(bool connected) {
         return;
     }
     eng::log("Ket noi khong thanh cong");
+    if (guiMgr && guiMgr->dialog) guiMgr->dialog->showDialogConnectionError();
     eng::log("Ket noi khong thanh cong12");
 }
 
@@ -102,7 +108,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         case 999: {
             ReceiveError reply(payload, length);
             if (!readWhole(reply) || reply.getErrorCode() == 0) return true;
-            eng::log("server error %d for command %d", reply.getErrorCode(), reply.failedCommand);
+            if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->showWithError(reply.getErrorCode(), reply.failedCommand);
             return true;
         }
         case 1001: {
@@ -111,6 +117,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             GameConfig* settings = GameConfig::shared();
             if (settings->hasNewVersion(reply.latestVersion)) {
                 settings->setLink(reply.updateLink);
+                if (guiMgr && guiMgr->dialog) guiMgr->dialog->showDialogUpdateVersion();
                 return true;
             }
             if (game) game->processGetPlayerInfo(&reply);
@@ -143,6 +150,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
                 return true;
             }
             eng::log("-------INVALID SIGN--------");
+            if (guiMgr && guiMgr->toast) guiMgr->toast->showToastWithShortTime("Login Error!");
             const std::string none = "-1";
             storeIdentity(&none, nullptr);
             if (dataMgr) {
@@ -163,6 +171,8 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             ReceiveGeneral reply(payload, length);
             if (!readWhole(reply) || reply.getErrorCode() != kSignedInElsewhereError) return true;
             eng::log("-------online another where--------");
+            if (guiMgr && guiMgr->disconnect)
+                guiMgr->disconnect->showText(CCLocalizedString("text_info_account_sign_another_where"));
             return true;
         }
         case 1009: {

@@ -53,6 +53,7 @@ protected:
         SocketClientMgr::destroyInstance();
         server.stop();
         game->clientListener = nullptr;
+        game = nullptr;  // the object stays for the next test; other suites run without a session
         delete listener;
         delete dataMgr;
         dataMgr = nullptr;

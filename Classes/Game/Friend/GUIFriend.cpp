@@ -5,3 +5,5 @@ void GUIFriend::initGUI() {
 }
 
 void GUIFriend::updateFrame() {}
+
+void GUIFriend::offGuiFriend() {}

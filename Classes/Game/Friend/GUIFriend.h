@@ -6,4 +6,6 @@ class GUIFriend : public BaseGUI {
 public:
     void initGUI() override;
     void updateFrame();
+    // Closes the friend bar.
+    void offGuiFriend();
 };
