@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "Game.h"
+#include "Game/GameWorld.h"
+#include "Game/MapLayer.h"
 #include "Libs/QELAnimation/BaseFactory.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Utility/ACSVParser.h"
@@ -179,6 +182,18 @@ std::vector<std::string> FlashAnimationMgr::getAnimationById(const std::string& 
 
 void FlashAnimationMgr::playAnimationById(QELAnimation* node, const std::string& action, int loop) {
     if (node) playA(node, getAnimationById(node->groupId, action), loop);
+}
+
+void FlashAnimationMgr::getAnimationTest() {
+    MapLayer* map = game && game->world ? game->world->getMapLayer() : nullptr;
+    for (const auto& entry : armatureFiles_) {
+        QELAnimation* node = createAnimationA(entry.first, false);
+        if (!node) {
+            eng::log("id animation null %s", entry.first.c_str());
+        } else if (map) {
+            map->addChild(node);
+        }
+    }
 }
 
 void FlashAnimationMgr::playRandomLoopById(QELAnimation* node, const std::string& action) {

@@ -10,8 +10,10 @@
 #include "Libs/QELAnimation/Armature.h"
 #include "Libs/QELAnimation/BaseFactory.h"
 #include "Libs/QELAnimation/Bone.h"
+#include "Libs/QELAnimation/Geometry.h"
 #include "Libs/QELAnimation/TransformUtils.h"
 #include "Libs/QELAnimation/Tween.h"
+#include "Libs/QELAnimation/TweenFunction.h"
 #include "Libs/QELAnimation/XMLDataParser.h"
 #include "Libs/QELAnimation/display/TextureRegionMng.h"
 #include "engine/sprite/PlistValue.h"
@@ -238,6 +240,33 @@ TEST(TransformUtils, OffsetsTakeTheShortWayAndTweensTruncateColours) {
     } eases[] = {
         {0.5f, 1, 0.70710678f}, {0.5f, -1, 0.29289322f}, {0.5f, 2, 0.5f}, {0.3f, 10000, 0}, {0.3f, 0, 0.3f}};
     for (const auto& c : eases) EXPECT_NEAR(qel::Tween::getEaseValue(c.t, c.e), c.expected, 1e-6) << c.e;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TweenFunction, EveryEasingRunsFromBeginToEndAndUnknownTypesEaseInOut) {
+    for (int type = qel::Linear; type <= qel::Bounce_EaseInOut; ++type) {
+        const auto t = static_cast<qel::TweenType>(type);
+        EXPECT_NEAR(qel::TweenFunction::tweenTo(5, 7, 0, 2, t), 0, 1e-5) << type;
+        EXPECT_NEAR(qel::TweenFunction::tweenTo(5, 7, 2, 2, t), 1, 1e-5) << type;
+    }
+    EXPECT_FLOAT_EQ(qel::TweenFunction::tweenTo(0, 0, 0.5f, 2, qel::Sine_EaseInOut),
+                    qel::TweenFunction::tweenTo(0, 0, 0.5f, 2, static_cast<qel::TweenType>(99)));
+    EXPECT_NEAR(qel::TweenFunction::quadEaseOut(1, 0, 1, 2), 0.75f, 1e-6);
+    EXPECT_NEAR(qel::TweenFunction::cubicEaseInOut(1.5f, 0, 1, 2), 0.9375f, 1e-6);
+    EXPECT_LT(qel::TweenFunction::backEaseIn(0.5f, 0, 1, 2, 0), 0);  // overshoots backwards first
+}
+
+TEST(Geometry, PointInPolygonAndTurnReduction) {
+    const float xs[4] = {0, 10, 10, 0}, ys[4] = {0, 0, 10, 10};
+    EXPECT_TRUE(qel::pnpoly(4, xs, ys, 5, 5));
+    EXPECT_FALSE(qel::pnpoly(4, xs, ys, 15, 5));
+    EXPECT_NEAR(qel::getBlance(7, 6.2831855f), 0.717, 1e-3);
+    EXPECT_NEAR(qel::getBlance(-7, 6.2831855f), -0.717, 1e-3);
+    EXPECT_FLOAT_EQ(qel::getBlance(6.2831855f, 6.2831855f), 0);
+    EXPECT_FLOAT_EQ(qel::getBlance(INFINITY, 6.2831855f), 0);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/sprite/Sprite.h"
+
 namespace qel {
 
 bool pnpoly(int n, const float* xs, const float* ys, float x, float y) {
@@ -19,6 +21,18 @@ float getBlance(float value, float period) {
     if (!std::isfinite(value) || !(period > 0)) return 0;
     const float reduced = std::fmod(std::fabs(value), period);
     return value < 0 ? -reduced : reduced;
+}
+
+bool isSpriteContainPoint(const eng::Sprite* sprite, const eng::Point& point, eng::Point& localOut) {
+    if (!sprite) return false;
+    localOut = sprite->convertToNodeSpace(point);
+    const eng::Size& size = sprite->getContentSize();
+    return eng::Rect(0, 0, size.width, size.height).containsPoint(localOut);
+}
+
+bool isSpriteContainPoint(const eng::Sprite* sprite, const eng::Point& point) {
+    eng::Point local;
+    return isSpriteContainPoint(sprite, point, local);
 }
 
 int saturatingInt(double v) {
