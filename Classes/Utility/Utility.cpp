@@ -1,5 +1,8 @@
 #include "Utility/Utility.h"
 
+#include <curl/curl.h>
+#include <rapidjson/document.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -7,8 +10,11 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "Game/Hud/GuiDialog.h"
+#include "Gui/GUIMgr.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
+#include "Utility/DataUtility.h"
 #include "Utility/GameConfig.h"
 #include "Utility/ScreenUtils.h"
 #include "engine/base/Log.h"
@@ -311,6 +317,45 @@ void Utility::finishCheckTime(const char* label) {
     checkTimeEnd = clock();
     eng::log("<Time check> %s: %ld", label ? label : "", static_cast<long>(checkTimeEnd - checkTimeStart));
     checkTimeStart = clock();
+}
+
+size_t Utility::curl_write(void* data, size_t size, size_t count, void* text) {
+    static_cast<std::string*>(text)->append(static_cast<const char*>(data), size * count);
+    return size * count;
+}
+
+bool Utility::checkMaintain() {
+    GameConfig* config = GameConfig::shared();
+    std::string user = DataUtility::sharedUserDefault()->getStringForKey("_user", "-1");
+    CURL* curl = curl_easy_init();
+    if (!curl) return false;
+    // The stored id may have been typed by a developer: it goes into the query encoded.
+    char* encodedUser = curl_easy_escape(curl, user.c_str(), static_cast<int>(user.size()));
+    std::string url = config->getLinkRequest() + "?ver=" + std::to_string(config->getCurrentVersion()) +
+                      "&store=" + std::to_string(config->getStoreType()) + "&uId=" + (encodedUser ? encodedUser : "");
+    curl_free(encodedUser);
+    std::string body;
+    bool ok = curl_easy_setopt(curl, CURLOPT_TIMEOUT, 30L) == CURLE_OK &&
+              curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 5L) == CURLE_OK &&
+              curl_easy_setopt(curl, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+              curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Utility::curl_write) == CURLE_OK &&
+              curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body) == CURLE_OK && curl_easy_perform(curl) == CURLE_OK;
+    curl_easy_cleanup(curl);
+    return ok && parseMaintain(body);
+}
+
+bool Utility::parseMaintain(std::string json) {
+    rapidjson::Document doc;
+    doc.Parse(json.c_str());
+    if (doc.HasParseError() || !doc.IsObject()) {
+        eng::log("Parse maintain Error: %s", json.c_str());
+        return false;
+    }
+    int man = doc.HasMember("man") && doc["man"].IsInt() ? doc["man"].GetInt() : 0;
+    std::string text = doc.HasMember("txt") && doc["txt"].IsString() ? doc["txt"].GetString() : "";
+    if (man < 1) return false;
+    if (guiMgr && guiMgr->dialog) guiMgr->dialog->showDialogMaintain(text.c_str());
+    return true;
 }
 
 const std::string& Utility::scrambleKey() {

@@ -59,6 +59,11 @@ public:
 
     void startCheckTime();
     void finishCheckTime(const char* label);
+    // Blocking maintenance check against the configuration service (30 s at most); true when the
+    // service reports maintenance, which then shows the maintenance dialog.
+    bool checkMaintain();
+    bool parseMaintain(std::string json);
+    static size_t curl_write(void* data, size_t size, size_t count, void* text);
 
     // Repeating-key XOR; the same call scrambles and unscrambles. Stateless and thread-safe.
     static void xOrData(unsigned char* data, int length);
