@@ -7,6 +7,10 @@
 #include "Network/packet/SendGeneral.h"
 #include "server/standin/FrameServer.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace nettest;
@@ -203,6 +207,23 @@ TEST(DefaultSocketTest, LiteralAddressesConnect) {
     std::vector<char> buf;
     EXPECT_LE(s.readData(buf, 5000), 0);
     server.stop();
+}
+
+TEST(DefaultSocketTest, IPv6LiteralConnects) {
+    const int listener = ::socket(AF_INET6, SOCK_STREAM, 0);
+    sockaddr_in6 addr{};
+    addr.sin6_family = AF_INET6;
+    addr.sin6_addr = in6addr_loopback;
+    socklen_t len = sizeof addr;
+    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(listener, 1) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        if (listener >= 0) ::close(listener);
+        GTEST_SKIP() << "no IPv6 loopback here";
+    }
+    DefaultSocket s;
+    EXPECT_TRUE(s.connectSocket("::1", ntohs(addr.sin6_port)));
+    s.closeSocket();
+    ::close(listener);
 }
 
 }  // namespace
