@@ -14,6 +14,7 @@
 #include "Game/Hud/GUIExpInfo.h"
 #include "Game/Hud/GUIGoldInfo.h"
 #include "Game/Hud/GUIMain.h"
+#include "Game/Hud/GUITextInfo.h"
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Shop/TestGUIShop.h"
@@ -26,6 +27,7 @@
 #include "Network/packet/CmdSendGetPlayerInfo.h"
 #include "Network/packet/CmdSendLogin.h"
 #include "Network/packet/SendDeviceInfo.h"
+#include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
 #include "Utility/GameConfig.h"
@@ -154,6 +156,13 @@ void Game::processFaceCheckedInit() {
 void Game::processVuriCheckedInit() {}
 
 void Game::doCancelAuthenVuriInit() { eng::log("doCancelAuthenVuriInit"); }
+
+void Game::showDialogLoginFb() {
+    if (!dataMgr || dataMgr->getMyInfo()->getLevel() <= 5) return;
+    if (SocialMgr::shared()->isConnectedSocial(kFacebook) || !guiMgr || !guiMgr->textInfo) return;
+    guiMgr->textInfo->setTextDetail(CCLocalizedString("txt_detail_need_login_facebook"), 1);
+    guiMgr->textInfo->show();
+}
 
 void Game::processDisconnected() {
     if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->show();

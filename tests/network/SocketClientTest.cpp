@@ -130,6 +130,21 @@ TEST_F(SocketClientTest, RequestsReachTheServerByteForByte) {
               (standin::Bytes{0x90, 0x00, 0x07, 0x01, 0x00, 0x32, 0x00, 0x00, 0x00, 0x6F}));
 }
 
+TEST_F(SocketClientTest, ARequestWhoseBodyDidNotFitIsNotSent) {
+    QuietLog log;
+    CPacket tooLong(8);
+    tooLong.setCommandId(1016);
+    tooLong.putString("a farm name longer than the buffer");
+    client->send(&tooLong);
+    SendGeneral keepAlive;
+    keepAlive.setCommandId(50);
+    keepAlive.putData();
+    client->send(&keepAlive);
+    ASSERT_TRUE(server.waitForCommand(50));
+    EXPECT_TRUE(server.requestsFor(1016).empty());
+    EXPECT_TRUE(log.has("request 1016 dropped"));
+}
+
 TEST_F(SocketClientTest, ServerCloseIsReportedOnceOnTheMainThread) {
     server.closeConnection();
     ASSERT_TRUE(waitUntil([&] { return !client->isConnected(); }));
