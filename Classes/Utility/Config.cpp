@@ -234,10 +234,10 @@ void Config::loadConfigSpriteMap() {
         sprite->name = str(o, "Name");
         sprite->path = str(o, "Path");
         sprite->spriteType = static_cast<int>(num(o, "SpriteType"));
-        sprite->tileWidth = static_cast<float>(static_cast<int>(num(o, "TileWidth")));
-        sprite->tileHeight = static_cast<float>(static_cast<int>(num(o, "TileHeight")));
-        sprite->offsetX = static_cast<float>(num(o, "OffsetX"));
-        sprite->offsetY = static_cast<float>(num(o, "OffsetY"));
+        sprite->tileSize = eng::Size(static_cast<float>(static_cast<int>(num(o, "TileWidth"))),
+                                     static_cast<float>(static_cast<int>(num(o, "TileHeight"))));
+        sprite->offset =
+            eng::Point{static_cast<float>(num(o, "OffsetX")), static_cast<float>(num(o, "OffsetY"))};
         std::string key = sprite->name;
         spriteConfigs.emplace(key, std::move(sprite));
     }
@@ -279,8 +279,7 @@ void Config::loadHabitatConfig() {
             habitat->soundRandom = cell("soundRandom").GetString();
             habitat->soundTimeMin = cell("soundTimeMin").GetFloat();
             habitat->soundTimeMax = cell("soundTimeMax").GetFloat();
-            habitat->width = 3;
-            habitat->height = 3;
+            habitat->size = eng::Size(3, 3);
         }
         if (!cell("Piece").GetString().empty()) {
             habitat->pieces.emplace_back(cell("Piece").GetString(), cell("PieceTileX").GetFloat(),
@@ -513,9 +512,10 @@ std::string Config::getSoundIdByMachine(const std::string& machine) const {
     return cellText(findRow(getMachineTable(), machine), "soundTap");
 }
 
-std::pair<float, float> Config::getTileSizeByFruitTree(const std::string& tree) const {
+eng::Size Config::getTileSizeByFruitTree(const std::string& tree) const {
     const ConfigRow* row = findRow(getFruitTreeTable(), tree);
-    return {static_cast<float>(cellInt(row, "tileWidth")), static_cast<float>(cellInt(row, "tileHeight"))};
+    return eng::Size(static_cast<float>(cellInt(row, "tileWidth")),
+                     static_cast<float>(cellInt(row, "tileHeight")));
 }
 
 int Config::getCapacitySilo(int level) const {

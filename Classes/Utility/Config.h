@@ -106,7 +106,7 @@ class Config {
     bool getSingleMachine(const std::string& machine) const;
     std::string getSoundIdByMachine(const std::string& machine) const;
     // Width and height in tiles.
-    std::pair<float, float> getTileSizeByFruitTree(const std::string& tree) const;
+    eng::Size getTileSizeByFruitTree(const std::string& tree) const;
     int getCapacitySilo(int level) const;
     int getCapacityWare(int level) const;
     std::map<std::string, int> getRequireUpgradeSilo(int level) const;

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "Utility/Piece.h"
+#include "engine/base/Size.h"
 
 struct HabitatConfig {
     std::string name;
     std::string pasture;
-    float width = 0;
-    float height = 0;
+    eng::Size size;
     std::vector<Piece> pieces;
     std::string soundRandom;
     std::string soundTap;

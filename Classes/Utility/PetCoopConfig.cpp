@@ -32,7 +32,7 @@ std::string PetCoopConfig::getFoodType(const std::string& houseId) const {
     return cellText(houseRow(houseId), "foodType");
 }
 
-std::pair<float, float> PetCoopConfig::getArea(const std::string& houseId) const {
+eng::Size PetCoopConfig::getArea(const std::string& houseId) const {
     const ConfigRow* row = houseRow(houseId);
-    return {static_cast<float>(cellInt(row, "width")), static_cast<float>(cellInt(row, "height"))};
+    return eng::Size(static_cast<float>(cellInt(row, "width")), static_cast<float>(cellInt(row, "height")));
 }

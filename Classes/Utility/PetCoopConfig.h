@@ -1,9 +1,9 @@
 #pragma once
 // Queries over the pet-house table.
 #include <string>
-#include <utility>
 
 #include "SingletonBase.h"
+#include "engine/base/Size.h"
 class PetCoopConfig : public SingletonBase {
   public:
     static PetCoopConfig* share();
@@ -14,7 +14,7 @@ class PetCoopConfig : public SingletonBase {
     int getMaxPet(const std::string& houseId) const;
     std::string getFoodType(const std::string& houseId) const;
     // Footprint in tiles (width, height); (0, 0) for an unknown house.
-    std::pair<float, float> getArea(const std::string& houseId) const;
+    eng::Size getArea(const std::string& houseId) const;
 
     static PetCoopConfig* _petCoopConfig;
 };

@@ -1,5 +1,6 @@
 #include "Utility/UserInfo.h"
 
+#include "Game/Friend/FriendObj.h"
 #include "Game/Friend/FriendlyManager.h"
 #include "Network/packet/CmdReceiveGetPlayerInfo.h"
 #include "Utility/AnimalTicketConfig.h"
@@ -87,4 +88,20 @@ void UserInfo::setData(const CmdReceiveGetPlayerInfo* reply) {
     visitFacebook = reply->visitByFacebook != 0;
     friendlyPoint = reply->friendlyPoints;
     updateXu();
+}
+
+void UserInfo::setData(const FriendObj* entry) {
+    uId = entry->uId;
+    level = entry->level;
+    farmName = entry->farmName;
+    userName = entry->userName;
+    avatar = entry->avatar;
+}
+
+void UserInfo::copyDataToFriendObj(FriendObj* entry) const {
+    entry->uId = uId;
+    entry->level = level;
+    entry->farmName = farmName;
+    entry->userName = userName;
+    entry->avatar = avatar;
 }

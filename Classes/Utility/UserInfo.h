@@ -5,6 +5,7 @@
 #include <string>
 
 class CmdReceiveGetPlayerInfo;
+struct FriendObj;
 
 class UserInfo {
   public:
@@ -58,6 +59,9 @@ class UserInfo {
     // Fills progress, currencies, payment identity, farm name, tickets, avatar and flags from the
     // player-information reply; the user id, sign and names stay.
     void setData(const CmdReceiveGetPlayerInfo* reply);
+    // The five fields a friend-list entry carries: user id, level, farm name, user name, avatar.
+    void setData(const FriendObj* entry);
+    void copyDataToFriendObj(FriendObj* entry) const;
     // Takes over another record's progress and payment fields (not its identity, names or tickets).
     void copyData(UserInfo* from);
 

@@ -59,8 +59,8 @@ TEST_F(ShippedCatalogues, PetsAndPetHouses) {
     EXPECT_EQ(2, houses->getMaxPet("pet_house_dog"));
     EXPECT_EQ(0, houses->getMaxPet("pet_house_cat"));
     EXPECT_EQ("food_dog", houses->getFoodType("pet_house_dog"));
-    EXPECT_EQ((std::pair<float, float>{2, 2}), houses->getArea("pet_house_dog"));
-    EXPECT_EQ((std::pair<float, float>{0, 0}), houses->getArea("pet_house_cat"));
+    EXPECT_EQ(eng::Size(2, 2), houses->getArea("pet_house_dog"));
+    EXPECT_EQ(eng::Size(0, 0), houses->getArea("pet_house_cat"));
 }
 
 TEST_F(ShippedCatalogues, ChristmasEventSlots) {

@@ -256,7 +256,7 @@ TEST_F(ShippedEconomy, ItemTypesAndTests) {
     EXPECT_EQ(4, config->getExpHarvest("cow", 1));
     EXPECT_EQ("context/hand.png", config->getIconHarvest(8, "fruit_apple"));
     EXPECT_EQ("", config->getIconHarvest(5, "bakery"));
-    EXPECT_EQ((std::pair<float, float>{2, 2}), config->getTileSizeByFruitTree("fruit_apple"));
+    EXPECT_EQ(eng::Size(2, 2), config->getTileSizeByFruitTree("fruit_apple"));
     EXPECT_FALSE(config->useAnimalTicket("bakery"));
     EXPECT_TRUE(config->getSingleMachine("mini_dairy"));
 }

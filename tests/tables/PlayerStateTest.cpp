@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "Game.h"
+#include "Game/Friend/FriendObj.h"
 #include "Network/QelClient.h"
 #include "Network/packet/ReceiveBuyMissItemSuccess.h"
 #include "Network/packet/ReceiveStorageData.h"
@@ -102,6 +103,24 @@ TEST_F(PlayerState, RubyIsNeverReadBelowZero) {
     EXPECT_EQ(2, info.getXu());
     EXPECT_TRUE(info.isNewUser());
     EXPECT_FALSE(info.isNPC());
+}
+
+TEST_F(PlayerState, FriendEntryFillsOnlyItsFiveFields) {
+    UserInfo visited;
+    visited.setGold(500);
+    visited.setXu(7);
+    FriendObj entry{1, 12, "Vale Farm", "vale", "pic.png"};
+    visited.setData(&entry);
+    EXPECT_TRUE(visited.isNPC());
+    EXPECT_EQ(12, visited.getLevel());
+    EXPECT_EQ("Vale Farm", visited.getFarmName());
+    EXPECT_EQ("vale", visited.getSocialName());
+    EXPECT_EQ(500, visited.getGold());
+    EXPECT_EQ(7, visited.getXu());
+    FriendObj back;
+    visited.copyDataToFriendObj(&back);
+    EXPECT_EQ(1, back.uId);
+    EXPECT_EQ("pic.png", back.avatar);
 }
 
 TEST_F(PlayerState, SiloRefusesWhatDoesNotFit) {

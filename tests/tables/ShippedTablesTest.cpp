@@ -39,7 +39,7 @@ TEST_F(ShippedTables, EveryTableParsesAndHoldsRows) {
     }
     EXPECT_EQ(3u, config->getPaymentConfig().size());
     ASSERT_NE(nullptr, config->getConfigSprite("empty_field_1"));
-    EXPECT_FLOAT_EQ(0.25f, config->getConfigSprite("empty_field_1")->offsetY);
+    EXPECT_FLOAT_EQ(0.25f, config->getConfigSprite("empty_field_1")->offset.y);
     EXPECT_NE(nullptr, config->getConfigAnimal("chicken"));
     EXPECT_NE(nullptr, config->getConfigFruitTree("fruit_apple"));
 }

@@ -127,11 +127,11 @@ TEST_F(StoreLoading, TypedRecordsAndHabitatGroups) {
     EXPECT_FLOAT_EQ(0.5f, barn->pieces[0].tileY);
     EXPECT_FALSE(barn->pieces[1].mirrored);
     EXPECT_FLOAT_EQ(2.5f, barn->soundTimeMin);
-    EXPECT_FLOAT_EQ(3.0f, barn->width);
+    EXPECT_FLOAT_EQ(3.0f, barn->size.width);
     const HabitatConfig* pond = config->getConfigHabitat("pond");
     ASSERT_NE(nullptr, pond);
     EXPECT_TRUE(pond->pieces.empty());
-    EXPECT_FLOAT_EQ(3.0f, pond->height);
+    EXPECT_FLOAT_EQ(3.0f, pond->size.height);
     EXPECT_EQ("tree_apple", config->getConfigFruitTree("fruit_apple")->groupAnimation);
     // An icon name under two characters is kept, with an assertion logged.
     EXPECT_EQ("i", config->getIconTool("fruit_apple"));
@@ -140,8 +140,8 @@ TEST_F(StoreLoading, TypedRecordsAndHabitatGroups) {
     ASSERT_NE(nullptr, deco);
     EXPECT_EQ("p.png", deco->path);
     EXPECT_TRUE(deco->isAnimation());
-    EXPECT_FLOAT_EQ(12.5f, deco->offsetX);
-    EXPECT_FLOAT_EQ(3.0f, deco->tileHeight);
+    EXPECT_FLOAT_EQ(12.5f, deco->offset.x);
+    EXPECT_FLOAT_EQ(3.0f, deco->tileSize.height);
 }
 
 TEST_F(StoreLoading, JsonTableRowsByTheirId) {
