@@ -3,9 +3,18 @@
 #include "Game.h"
 #include "Game/Deco/DecoMgr.h"
 #include "Game/Deco/OrderTable.h"
+#include "Game/Expansion/GuiExpansion.h"
+#include "Game/Fishing/GUIExpandBoat.h"
 #include "Game/GameWorld.h"
+#include "Game/Hud/GUIExpInfo.h"
+#include "Game/Hud/GUIGoldInfo.h"
+#include "Game/Hud/GUITicketTable.h"
 #include "Game/MineBox/MineMapWorld.h"
+#include "Game/Orders/GUIOrderTable.h"
 #include "Game/Payment/ExchangePaymentObject.h"
+#include "Game/Shop/TestGUIInventory.h"
+#include "Game/ZooEvent/GUIEventAnimalInfo.h"
+#include "Gui/GUIMgr.h"
 #include "Network/packet/CmdReceiveGetPlayerInfo.h"
 #include "Network/packet/ReceiveBuyMissItemSuccess.h"
 #include "Network/packet/ReceiveStorageData.h"
@@ -13,6 +22,28 @@
 #include "Utility/DataUtility.h"
 
 DataMgr* dataMgr = nullptr;
+
+namespace {
+
+// A screen of the screen manager, or none before the screens exist.
+template <typename Screen>
+Screen* screen(Screen* GUIMgr::*member) {
+    return guiMgr ? guiMgr->*member : nullptr;
+}
+
+void refreshGold() {
+    if (GUIGoldInfo* gold = screen(&GUIMgr::goldInfo)) gold->updateGold();
+}
+
+void refreshExp() {
+    if (GUIExpInfo* exp = screen(&GUIMgr::expInfo)) exp->updateExp();
+}
+
+void refreshTickets() {
+    if (GUITicketTable* tickets = screen(&GUIMgr::ticketTable)) tickets->refresh();
+}
+
+}  // namespace
 
 DataMgr::DataMgr() : currentInfo(&myInfo) {}
 
@@ -42,6 +73,7 @@ void DataMgr::addExp(int n) {
         myInfo.addLevel(reached - level);
         if (game) game->doUplevel(level, reached);
     }
+    refreshExp();
 }
 
 void DataMgr::addGold(int n) {
@@ -130,8 +162,12 @@ bool DataMgr::canAddItemInventory(const std::string& id, int count) const {
 }
 
 void DataMgr::updateObjRelateInv() {
-    if (!game || !game->world) return;
-    if (OrderTable* board = game->world->getOrderTable()) board->updateOrder();
+    if (TestGUIInventory* storage = screen(&GUIMgr::inventory)) storage->updateInv();
+    if (game && game->world) {
+        if (OrderTable* board = game->world->getOrderTable()) board->updateOrder();
+    }
+    GUIOrderTable* orders = screen(&GUIMgr::orderTable);
+    if (orders && orders->isVisible()) orders->refresh();
 }
 
 void DataMgr::initPlayerInfo(const CmdReceiveGetPlayerInfo* reply) {
@@ -140,6 +176,8 @@ void DataMgr::initPlayerInfo(const CmdReceiveGetPlayerInfo* reply) {
     if (isMyFarm()) {
         myInfo.copyData(currentInfo);
         currentInfo = &myInfo;
+        refreshExp();
+        refreshGold();
     }
     authenShop.init(reply->shopLockState, reply->shopLockWaitEnd);
 }
@@ -152,6 +190,12 @@ void DataMgr::initInventory(const ReceiveStorageData* reply) {
 void DataMgr::processBuyItemMissSuccess(const ReceiveBuyMissItemSuccess* reply) {
     if (!reply || reply->getErrorCode() != 0) return;
     addItemInventory(reply->itemId, reply->count, false);
+    if (TestGUIInventory* storage = screen(&GUIMgr::inventory)) storage->visibleUpgradeInv();
+    refreshTickets();
+    GuiExpansion* expansion = screen(&GUIMgr::expansion);
+    if (expansion && expansion->isVisible()) expansion->updateUpgradeItems();
+    GUIExpandBoat* boats = screen(&GUIMgr::expandBoat);
+    if (boats && boats->isVisible()) boats->updateUpgradeItems();
 }
 
 void DataMgr::changeGameData(int userId, const std::string& sign) {

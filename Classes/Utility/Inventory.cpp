@@ -4,6 +4,8 @@
 
 #include "Game.h"
 #include "Game/GameWorld.h"
+#include "Game/Hud/GUIInfoItemMiss.h"
+#include "Gui/GUIMgr.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/SendGetStorageData.h"
@@ -124,6 +126,16 @@ bool Inventory::useRequirement(const ItemMap& requirement) {
         if (dataMgr->getNumItemInventory(id) < need) return false;
     }
     for (const auto& [id, need] : requirement) dataMgr->addItemInventory(id, -need, true);
+    return true;
+}
+
+bool Inventory::checkLastItemAndShowNotify(const std::string& id, int n,
+                                           EventMissItemListener* listener) const {
+    if (getNumByType(id) != n || !config || !config->isItemCrop(id) || cropGrowing(id)) return false;
+    if (guiMgr && guiMgr->infoItemMiss) {
+        guiMgr->infoItemMiss->initWithDataLast({{id, n}});
+        guiMgr->infoItemMiss->setEventMissItemListener(listener);
+    }
     return true;
 }
 

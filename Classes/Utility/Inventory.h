@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+class EventMissItemListener;
+
 class Inventory {
   public:
     using ItemMap = std::map<std::string, int>;
@@ -47,6 +49,10 @@ class Inventory {
     // Takes every item of the requirement away; on any shortfall nothing is taken and false is
     // answered.
     bool useRequirement(const ItemMap& requirement);
+
+    // When taking `n` would use up the last of a crop no field grows: opens the last-crop warning
+    // with `listener` and answers true.
+    bool checkLastItemAndShowNotify(const std::string& id, int n, EventMissItemListener* listener) const;
 
     // Upgrades: the next level's requirement, checked and consumed together with the level rise.
     bool canUpgradeSilo() const { return canUpgradeStogage(1); }

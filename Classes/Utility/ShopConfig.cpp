@@ -6,6 +6,8 @@
 #include "Game/Fishing/FishingConfig.h"
 #include "Game/Honey/HoneyConfig.h"
 #include "Game/Honey/HoneyObjectMgr.h"
+#include "Game/Shop/TestGUIShop.h"
+#include "Gui/GUIMgr.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/ConfigBuild.h"
@@ -116,6 +118,16 @@ ShopConfig::ShopList* ShopConfig::getListTab(int tab, int subTab, bool refresh) 
         default:
             return nullptr;
     }
+}
+
+int ShopConfig::getIndexItem(int tab, const std::string& id) {
+    int subTab = guiMgr && guiMgr->shop ? guiMgr->shop->getCurtabDeco() : TAB_DECO_ALL;
+    ShopList* list = getListTab(tab, subTab, false);
+    if (!list) return 0;
+    for (size_t i = 0; i < list->size(); ++i) {
+        if ((*list)[i]->id == id) return static_cast<int>(i);
+    }
+    return 0;
 }
 
 void ShopConfig::upOrderMachineShop() {

@@ -31,6 +31,8 @@ class ShopConfig : public SingletonBase {
 
     // The list of a tab (1 buildings, 2 animals, 3 machines, 4 fruit trees, 5 decorations), or null.
     ShopList* getListTab(int tab, int subTab, bool refresh);
+    // Position of the first entry with that id in the tab as the shop shows it; 0 when absent.
+    int getIndexItem(int tab, const std::string& id);
     void upOrderMachineShop();
 
     // Machines of the home-market features, left out of the level lists.

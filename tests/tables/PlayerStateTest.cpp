@@ -185,6 +185,15 @@ TEST_F(PlayerState, RequirementCodes) {
     EXPECT_EQ(2, store()->isRequirementMeet("crop_wheat", 2));
 }
 
+TEST_F(PlayerState, LastCropWarningOnlyWhenTheLastUnitsGo) {
+    store()->setLevelSilo(1);
+    ASSERT_TRUE(store()->addItem("crop_corn", 3, true));
+    ASSERT_TRUE(store()->addItem("fruit_apple", 2, true));
+    EXPECT_TRUE(store()->checkLastItemAndShowNotify("crop_corn", 3, nullptr));
+    EXPECT_FALSE(store()->checkLastItemAndShowNotify("crop_corn", 2, nullptr));
+    EXPECT_FALSE(store()->checkLastItemAndShowNotify("fruit_apple", 2, nullptr));
+}
+
 TEST_F(PlayerState, UseRequirementIsAllOrNothing) {
     store()->setLevelWare(1);
     ASSERT_TRUE(store()->addItem("tool_axe", 3, true));

@@ -75,6 +75,14 @@ TEST_F(ShippedShop, MachineTabShowsTheNextMachinesPrice) {
     EXPECT_EQ(nullptr, ShopConfig::share()->getListTab(9, 0, false));
 }
 
+TEST_F(ShippedShop, IndexOfAnItemInItsTab) {
+    EXPECT_EQ(2, ShopConfig::share()->getIndexItem(1, "cow_habitat"));
+    // Absent, like the first entry, and an unknown tab.
+    EXPECT_EQ(0, ShopConfig::share()->getIndexItem(3, "no_such_machine"));
+    EXPECT_EQ(0, ShopConfig::share()->getIndexItem(3, "bakery"));
+    EXPECT_EQ(0, ShopConfig::share()->getIndexItem(9, "bakery"));
+}
+
 TEST_F(ShippedShop, FruitTreeTabIsBuiltOnce) {
     auto* tab = ShopConfig::share()->getListTab(4, 0, false);
     EXPECT_EQ((std::vector<std::string>{"fruit_apple", "fruit_raspberry"}), idsOf(tab));

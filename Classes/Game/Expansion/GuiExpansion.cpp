@@ -3,3 +3,5 @@
 void GuiExpansion::initGUI() {
     hide();
 }
+
+void GuiExpansion::updateUpgradeItems() {}

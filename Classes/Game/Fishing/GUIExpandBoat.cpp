@@ -3,3 +3,5 @@
 void GUIExpandBoat::initGUI() {
     hide();
 }
+
+void GUIExpandBoat::updateUpgradeItems() {}

@@ -5,4 +5,6 @@
 class GUIExpandBoat : public BaseGUI {
 public:
     void initGUI() override;
+    // Redraws the required items and their buy buttons.
+    void updateUpgradeItems();
 };

@@ -5,3 +5,5 @@ void GUIOrderTable::initGUI() {
 }
 
 void GUIOrderTable::updateTime(float dt) {}
+
+void GUIOrderTable::refresh() {}

@@ -5,5 +5,7 @@
 class GUIOrderTable : public BaseGUI {
 public:
     void initGUI() override;
+    // Redraws the order slots with whether each can be delivered now.
+    void refresh();
     void updateTime(float dt);
 };

@@ -5,3 +5,7 @@ void TestGUIInventory::initGUI() {
 }
 
 void TestGUIInventory::updateTime(float dt) {}
+
+void TestGUIInventory::updateInv() {}
+
+void TestGUIInventory::visibleUpgradeInv() {}

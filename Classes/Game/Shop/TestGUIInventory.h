@@ -5,5 +5,9 @@
 class TestGUIInventory : public BaseGUI {
 public:
     void initGUI() override;
+    // Rebuilds the item list while the storage screen is shown.
+    void updateInv();
+    // Shows the upgrade panel with its required items.
+    void visibleUpgradeInv();
     void updateTime(float dt);
 };

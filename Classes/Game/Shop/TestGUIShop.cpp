@@ -7,3 +7,5 @@ void TestGUIShop::initGUI() {
 void TestGUIShop::clean() {}
 
 void TestGUIShop::offShop() {}
+
+int TestGUIShop::getCurtabDeco() { return 1; }

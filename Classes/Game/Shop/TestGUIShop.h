@@ -5,6 +5,8 @@
 class TestGUIShop : public BaseGUI {
 public:
     void initGUI() override;
+    // The decoration sub-tab now selected; 1 when the decoration view does not exist.
+    int getCurtabDeco();
     void clean();
     void offShop();
 };

@@ -5,3 +5,5 @@ void GUIEventAnimalInfo::initGUI() {
 }
 
 void GUIEventAnimalInfo::updateTime(float dt) {}
+
+void GUIEventAnimalInfo::refresh() {}

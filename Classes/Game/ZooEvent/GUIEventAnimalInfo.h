@@ -5,5 +5,7 @@
 class GUIEventAnimalInfo : public BaseGUI {
 public:
     void initGUI() override;
+    // Redraws the ticket counts and the unlock state.
+    void refresh();
     void updateTime(float dt);
 };
