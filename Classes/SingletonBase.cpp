@@ -1,8 +1,17 @@
 #include "SingletonBase.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 std::vector<SingletonBase*>* SingletonBase::listSingletonClass = new std::vector<SingletonBase*>();
+
+SingletonBase::~SingletonBase() {
+    // A singleton destroyed on its own (a purge) leaves no stale entry for the exit sweep.
+    if (!listSingletonClass) return;
+    auto& list = *listSingletonClass;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
 
 void SingletonBase::autoDestroy() {
     if (!listSingletonClass) listSingletonClass = new std::vector<SingletonBase*>();
@@ -11,13 +20,13 @@ void SingletonBase::autoDestroy() {
 
 void SingletonBase::destroyAll() {
     if (!listSingletonClass) return;
-    // Singletons first created while this runs are not visited: the count is read once.
-    const size_t count = listSingletonClass->size();
-    for (size_t i = 0; i < count; ++i) {
-        eng::log("destroy %d ", static_cast<int>(i));
-        (*listSingletonClass)[i]->destroy();
-    }
-    listSingletonClass->clear();
-    delete listSingletonClass;
+    // The sweep walks the registry as it stands; singletons first made during it register anew
+    // and wait for the next sweep.
+    std::vector<SingletonBase*>* registry = listSingletonClass;
     listSingletonClass = nullptr;
+    for (size_t i = 0; i < registry->size(); ++i) {
+        eng::log("destroy %d ", static_cast<int>(i));
+        (*registry)[i]->destroy();
+    }
+    delete registry;
 }

@@ -1,12 +1,13 @@
 #pragma once
 // Base of every process-long manager reached through a static share()/shared() accessor. The
 // accessor registers the new instance with autoDestroy(); at exit destroyAll() destroys every
-// registered singleton in registration (first-use) order. Main thread only.
+// registered singleton in registration (first-use) order. A singleton deleted otherwise leaves the
+// registry. Main thread only.
 #include <vector>
 
 class SingletonBase {
 public:
-    virtual ~SingletonBase() = default;
+    virtual ~SingletonBase();
     // Deletes the class's single instance and clears its static pointer, so that a later share()
     // builds a fresh one.
     virtual void destroy() = 0;

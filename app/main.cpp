@@ -6,6 +6,8 @@
 #include "DesktopHost.h"
 #include "HostOptions.h"
 #include "engine/director/Application.h"
+#include "host/DesktopHost.h"
+#include "host/PhoneUtility.h"
 
 int main(int argc, char** argv) {
     HostOptions options;
@@ -21,5 +23,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "farm: %s\n%s", error.c_str(), HostOptions::usage());
         return 2;
     }
+    // The device's external data folder (the game's user-default store) is the data folder.
+    const std::string data = options.data.empty() ? HostOptions::defaultDataFolder() : options.data;
+    host::DesktopHost::shared().on(host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;",
+                                   [data](const std::vector<host::Value>&) { return host::Value(data); });
     return DesktopHost::run(options, [] { return eng::createApplication(); });
 }

@@ -9,7 +9,6 @@
 namespace {
 
 std::vector<std::string> destroyed;
-SingletonBase* late = nullptr;
 
 class Probe : public SingletonBase {
 public:
@@ -18,8 +17,7 @@ public:
         destroyed.push_back(name_);
         // A singleton first used during the sweep registers but is not visited by it.
         if (spawn_) {
-            late = new Probe("late");
-            late->autoDestroy();
+            (new Probe("late"))->autoDestroy();
         }
         delete this;
     }
@@ -37,16 +35,27 @@ TEST(SingletonBase, DestroysInRegistrationOrderAndSkipsSingletonsBornDuringTheSw
     (new Probe("second"))->autoDestroy();
     SingletonBase::destroyAll();
     EXPECT_EQ(destroyed, (std::vector<std::string>{"first", "second"}));
-    delete late;  // dropped with the registry, never destroyed
 
-    // The registry is gone; an empty one destroys nothing, and the next use starts a new one.
-    EXPECT_EQ(SingletonBase::listSingletonClass, nullptr);
+    // The late one waits in a new registry for the next sweep.
     destroyed.clear();
     SingletonBase::destroyAll();
+    EXPECT_EQ(destroyed, std::vector<std::string>{"late"});
+    EXPECT_EQ(SingletonBase::listSingletonClass, nullptr);
+    destroyed.clear();
+    SingletonBase::destroyAll();  // none: nothing to do
     EXPECT_TRUE(destroyed.empty());
-    (new Probe("again"))->autoDestroy();
+}
+
+TEST(SingletonBase, ASingletonDeletedOnItsOwnLeavesTheRegistry) {
     SingletonBase::destroyAll();
-    EXPECT_EQ(destroyed, (std::vector<std::string>{"again"}));
+    destroyed.clear();
+    auto* purged = new Probe("purged");
+    purged->autoDestroy();
+    (new Probe("kept"))->autoDestroy();
+    purged->destroy();  // as a purge does
+    destroyed.clear();
+    SingletonBase::destroyAll();
+    EXPECT_EQ(destroyed, std::vector<std::string>{"kept"});
 }
 
 }  // namespace

@@ -10,3 +10,4 @@ int VereDazManager::getCombo() { return 0; }
 int VereDazManager::getFoodWeight() { return 0; }
 
 int VereDazManager::getIncreasePercent() { return 0; }
+void VereDazManager::updateBySecond() {}

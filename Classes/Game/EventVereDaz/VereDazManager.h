@@ -3,6 +3,8 @@
 class VereDazManager {
 public:
     static VereDazManager* share();
+    // Every second, from the session.
+    void updateBySecond();
     int getCombo();
     int getFoodWeight();
     int getIncreasePercent();

@@ -6,3 +6,4 @@ ZavaNpcObject* ZavaNpcObject::share() {
 }
 
 void ZavaNpcObject::initGui() {}
+void ZavaNpcObject::update(float) {}

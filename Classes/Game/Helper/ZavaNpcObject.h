@@ -4,4 +4,6 @@ class ZavaNpcObject {
 public:
     static ZavaNpcObject* share();
     void initGui();
+    // Per frame, from the session.
+    void update(float dt);
 };

@@ -6,3 +6,4 @@ SpinCar* SpinCar::share() {
 }
 
 void SpinCar::initGui() {}
+void SpinCar::update(float) {}

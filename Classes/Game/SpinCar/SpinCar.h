@@ -7,6 +7,8 @@ class SpinCar {
 public:
     static SpinCar* share();
     void initGui();
+    // Per frame, from the session.
+    void update(float dt);
     // The spin car's screen, once initGui has made it.
     BaseGUI* getGui() const { return gui; }
 
