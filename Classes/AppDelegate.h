@@ -1,0 +1,14 @@
+#pragma once
+// The application object the engine drives: launch, background, foreground and, in its destructor,
+// the exit order (the session's managers first, then every registered singleton).
+#include "engine/director/Application.h"
+
+class AppDelegate : public eng::Application {
+public:
+    AppDelegate() = default;
+    ~AppDelegate() override;
+
+    bool onLaunchFinished() override;
+    void onEnterBackground() override;
+    void onEnterForeground() override;
+};
