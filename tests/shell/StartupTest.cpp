@@ -9,6 +9,7 @@
 
 #include "Game.h"
 #include "Game/GameWorld.h"
+#include "Game/Payment/ExchangePaymentObject.h"
 #include "Gui/CScaleSprite.h"
 #include "HelloWorld.h"
 #include "LayerMgr.h"
@@ -251,6 +252,30 @@ TEST_F(Startup, BackgroundStopsLoopsAndMusicAndForegroundBeforeAnyConnectionOnly
     EXPECT_GT(game->secondAccumulator, before);
     EXPECT_TRUE(game->inBackground);  // never connected: nothing else happens
     EXPECT_TRUE(gameServer.requests().empty());
+}
+
+TEST_F(Startup, ForegroundBeforeTheLoginReplySendsItAgainAndAfterItSkipsOneReloadAfterAPurchase) {
+    launch();
+    auto logins = [&] {
+        int n = 0;
+        for (const auto& request : gameServer.requests()) n += request.commandId == 1;
+        return n;
+    };
+    ASSERT_TRUE(stepUntil([&] { return logins() >= 1; }));
+    ASSERT_TRUE(stepUntil([&] { return game->loggedIn; }));
+
+    game->loggedIn = false;  // as if the login reply were still on its way
+    app->onEnterBackground();
+    app->onEnterForeground();
+    EXPECT_TRUE(stepUntil([&] { return logins() >= 2; }));
+    EXPECT_TRUE(game->inBackground);  // the keep-alive stays off on this path
+
+    game->loggedIn = true;
+    ExchangePaymentObject::share()->storePurchaseStarted = 1;
+    app->onEnterBackground();
+    app->onEnterForeground();
+    EXPECT_FALSE(game->inBackground);
+    EXPECT_EQ(ExchangePaymentObject::share()->storePurchaseStarted, 0);  // the next return reloads
 }
 
 TEST_F(Startup, TheBackKeyEndsTheGameOnlyWithoutAScreenManager) {
