@@ -12,6 +12,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/FrameCapture.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication)
     }
     eng::logLevel(eng::LogLevel::Info, "host", "ran %ld frames, %.3f s", frames, simulated);
 
+    eng::FrameCapture::install();
     if (!options.screenshot.empty() && !director->captureFrame(options.screenshot)) {
         eng::logLevel(eng::LogLevel::Info, "host", "no screenshot written");
     }

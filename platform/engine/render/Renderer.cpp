@@ -256,7 +256,7 @@ void Renderer::endStencil() {
     }
 }
 
-bool Renderer::readPixels(Image& out) {
+bool Renderer::readPixels(Image& out, bool keepAlpha) {
     if (!context_) return false;
     flush();
     int w = static_cast<int>(frame_.width), h = static_cast<int>(frame_.height);
@@ -269,7 +269,8 @@ bool Renderer::readPixels(Image& out) {
         std::copy_n(&rows[static_cast<size_t>(h - 1 - y) * stride], stride,
                     &flipped[static_cast<size_t>(y) * stride]);
     }
-    for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
+    if (!keepAlpha)
+        for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
     out = Image(w, h, std::move(flipped));
     return !out.empty();
 }

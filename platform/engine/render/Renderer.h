@@ -61,8 +61,8 @@ class Renderer {
 
     // Sends what is batched to GL.
     void flush();
-    // The frame as RGBA rows, top first, opaque.
-    bool readPixels(Image& out);
+    // The frame as RGBA rows, top first; opaque unless the alpha is kept (premultiplied then).
+    bool readPixels(Image& out, bool keepAlpha = false);
 
     // Shared stand-in textures.
     static Texture2D* placeholderTexture();
