@@ -17,6 +17,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/http/HttpResponse.h"
+#include "engine/http/ScriptedTransport.h"
 
 namespace {
 
@@ -253,6 +254,24 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsAnswersAndReleasesTargets) {
     step();
     EXPECT_TRUE(receiver->answers.empty());
     EXPECT_EQ(receiver->getReferenceCount(), before);
+}
+
+TEST_F(HttpClientTest, ScriptedTransportAnswersWithoutTheNetwork) {
+    auto scripted = std::make_shared<eng::ScriptedTransport>();
+    scripted->answer("http://config.test/check", {200, "{\"man\":1}", "", 0});
+    scripted->answer("http://graph.test/", {0, "", "Couldn't resolve host", 0});
+    eng::HttpClient::getInstance()->setTransport(scripted);
+    get("http://config.test/check?uid=1 ");
+    get("http://graph.test/me");
+    get("http://elsewhere.test/");
+    get("file:///etc/hostname");
+    deliver(4);
+    EXPECT_TRUE(receiver->answers[0].succeeded);
+    EXPECT_EQ(receiver->answers[0].body, "{\"man\":1}");
+    EXPECT_EQ(receiver->answers[1].error, "Couldn't resolve host");
+    EXPECT_FALSE(receiver->answers[2].succeeded);
+    EXPECT_FALSE(receiver->answers[3].succeeded);
+    EXPECT_EQ(scripted->performed().size(), 4u);
 }
 
 TEST(CurlTransport, EncodesWhatAUrlMayNotHold) {

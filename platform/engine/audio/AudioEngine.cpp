@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/director/Engine.h"
 #include "engine/io/FileUtils.h"
 
 namespace eng {
@@ -21,7 +22,10 @@ std::string resolvePath(const char* path) {
 }  // namespace
 
 AudioEngine* AudioEngine::getInstance() {
-    if (!instance()) instance().reset(new AudioEngine());
+    if (!instance()) {
+        instance().reset(new AudioEngine());
+        Engine::addPurgeHook([] { instance().reset(); });
+    }
     return instance().get();
 }
 

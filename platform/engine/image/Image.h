@@ -12,8 +12,9 @@ class Image {
   public:
     enum class Format { Png, Jpeg, Unknown };
 
-    // Pictures larger than this on either side are refused rather than allocated.
-    static constexpr int kMaxSide = 8192;
+    // Pictures larger than this on either side are refused rather than allocated (it is also the
+    // largest texture phones take).
+    static constexpr int kMaxSide = 4096;
 
     Image() = default;
     Image(int width, int height, std::vector<uint8_t> rgba);

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/base/Log.h"
+#include "engine/director/Engine.h"
 
 namespace eng {
 namespace {
@@ -165,6 +166,7 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& fullPath) {
     auto font = parse(bytes.data(), bytes.size(), fullPath);
     if (!font) return nullptr;
     std::lock_guard<std::mutex> lock(cacheMutex());
+    if (cache().empty()) Engine::addPurgeHook([] { BitmapFont::purgeCache(); });
     cache()[fullPath] = font;
     return font;
 }

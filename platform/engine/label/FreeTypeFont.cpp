@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/director/Engine.h"
 
 namespace eng {
 namespace {
@@ -58,6 +59,7 @@ std::shared_ptr<FreeTypeFont> FreeTypeFont::get(const std::string& fontName, flo
     font->face_ = f;
     font->lineHeight_ = static_cast<float>(f->size->metrics.height) / 64;
     font->ascender_ = static_cast<float>(f->size->metrics.ascender) / 64;
+    if (cache().empty()) Engine::addPurgeHook([] { FreeTypeFont::purgeCache(); });
     cache()[key] = font;
     return font;
 }

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/base/Log.h"
+#include "engine/director/Engine.h"
 
 namespace eng {
 namespace {
@@ -26,6 +27,7 @@ void MessageBox::show(const char* text, const char* title) {
     Presenter presenter;
     {
         std::lock_guard<std::mutex> lock(state().mutex);
+        if (state().shown.empty()) Engine::addPurgeHook([] { MessageBox::clearShown(); });
         state().shown.push_back(box);
         presenter = state().presenter;
     }
