@@ -8,6 +8,7 @@
 #include "DeviceInfo.h"
 #include "GALogSender.h"
 #include "Game.h"
+#include "Preloader.h"
 #include "Game/Friend/GUIFriend.h"
 #include "Game/Guild/ChatMgr.h"
 #include "Game/Hud/GUIDisconnect.h"
@@ -37,13 +38,11 @@ namespace {
 constexpr int kFacebook = 0;
 constexpr int kMessagingService = 2;
 
-bool ownFarm() { return dataMgr && dataMgr->isMyFarm(); }
-
 // What a reconnection and an account switch share: every screen closes, the own farm becomes the farm
 // on screen again, the session is cleaned for a new load and the own-farm HUD comes back.
 void backToOwnFarm(Game& session) {
     if (guiMgr) guiMgr->hideAll();
-    if (!ownFarm()) {
+    if (!Game::isMyFarm()) {
         UserInfo* shown = dataMgr->getCurrentInfo();
         if (shown != dataMgr->getMyInfo()) delete shown;
     }
@@ -55,6 +54,7 @@ void backToOwnFarm(Game& session) {
     if (guiMgr->goldInfo) guiMgr->goldInfo->show();
     if (guiMgr->friendBar) guiMgr->friendBar->offGuiFriend();
     if (guiMgr->mainHud) guiMgr->mainHud->visitFriend();
+    preloader.show();
 }
 }  // namespace
 
@@ -78,8 +78,10 @@ void Game::processConnectSuccess() {
         GALogSender::share()->sendDesignEvent("LOADING", "load_in_game", "time_connect_to_server",
                                               static_cast<float>(elapsed), "AREA_LEVEL_", 0, 0);
     if (loadStep > 0) return;  // a load is under way: this handshake is not answered
+    preloader.hideBtnSignIn();
     if (!graphicsReady) {
         ++loadStep;
+        if (guiMgr) initGraphics();  // the drag-hint animation lives on a screen
         graphicsReady = true;
     }
     sendLogin();
@@ -127,7 +129,7 @@ void Game::intDataInfo(CmdReceiveGetPlayerInfo* reply) {
 
 void Game::processGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
     intDataInfo(reply);
-    if (ownFarm()) {
+    if (isMyFarm()) {
         if (guiMgr && guiMgr->goldInfo) guiMgr->goldInfo->setCanUsePayment(reply->canUsePayment);
         SendDeviceInfo device;
         device.putData(getPhoneNumber(), getMailAccount(), getIMEI());
