@@ -45,6 +45,8 @@ constexpr float kReconnectDelay = 5.0f;
 }  // namespace
 
 Game::Game() {
+    layerMgr = nullptr;
+    resMgr = nullptr;
     srand48(static_cast<long>(time(nullptr)));
     utility = new Utility();
 }
