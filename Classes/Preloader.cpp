@@ -26,9 +26,12 @@
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/http/HttpResponse.h"
+#include "engine/sprite/ProgressTimer.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/Texture2D.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 
 Preloader& preloader = *new Preloader();
 
@@ -130,6 +133,7 @@ void Preloader::creatPreload(::Layer* parent) {
     // Sized to the window, which exists only now; a second start-up in the process starts afresh.
     removeAllChildren();
     init();
+    loginButton = nullptr;
     loadingLabel = nullptr;
     progressBar = nullptr;
     progressFrame = nullptr;
@@ -152,6 +156,7 @@ void Preloader::creatPreload(::Layer* parent) {
     parent->addChild(this);
     setTouchEnabled(false);
     initLoading();
+    if (!GameConfig::shared()->isReleaseGame()) initLogin();
     setZOrder(1);
     CDialog::shared();
 }
@@ -162,15 +167,15 @@ void Preloader::initLoading() {
     progressFrame->setAnchorPoint(eng::Point(0.5f, 0));
     addChild(progressFrame);
 
-    progressBar = eng::Sprite::createWithSpriteFrameName("indicator.png");
+    progressBar = eng::ProgressTimer::create(eng::Sprite::createWithSpriteFrameName("indicator.png"));
+    progressBar->setType(eng::ProgressTimer::Type::Bar);
+    progressBar->setMidpoint(eng::Point(0, 0.5f));
+    progressBar->setBarChangeRate(eng::Point(1, 0));
+    progressBar->setPercentage(0);
+    progressBar->setAnchorPoint(eng::Point(0.5f, 0.5f));
     eng::Size frame = progressFrame->getContentSize();
-    if (progressBar) {
-        progressBar->setAnchorPoint(eng::Point(0, 0.5f));
-        progressBar->setPosition(
-            eng::Point((frame.width - progressBar->getContentSize().width) / 2, frame.height * 0.5f));
-        progressFrame->addChild(progressBar);
-    }
-    setProgress(0);
+    progressBar->setPosition(eng::Point(frame.width / 2, frame.height * 0.5f));
+    progressFrame->addChild(progressBar);
 
     loadingLabel = LabelBM::create(CCLocalizedString("text_loading", "").c_str(), FONT_OUTLINE_LARGE, -1,
                                    eng::TextHAlignment::Center);
@@ -184,9 +189,19 @@ void Preloader::initLoading() {
     progressFrame->setVisible(false);
 }
 
-void Preloader::setProgress(float percent) {
-    progressPercent = percent;
-    if (progressBar) progressBar->setScaleX(percent / 100.0f);
+void Preloader::initLogin() { initButton(); }
+
+void Preloader::initButton() {
+    eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    CScaleSprite* normal = CScaleSprite::create("btnLogin.png");
+    CScaleSprite* pressed = CScaleSprite::create("btnLoginDown.png");
+    loginButton = eng::MenuItem::create(normal, pressed, this, &Preloader::meneLoginCallback);
+    loginButton->setScale(1.5f);
+    loginButton->setAnchorPoint(eng::Point(0.5f, 0));
+    loginButton->setPosition(eng::Point(visible.width / 2, visible.height / 16));
+    eng::Menu* menu = eng::Menu::createWithItem(loginButton);
+    menu->setPosition(eng::Point(0, 0));
+    addChild(menu);
 }
 
 void Preloader::onEnter() {
@@ -286,14 +301,14 @@ void Preloader::finishCheckMaintain(eng::Ref*, eng::HttpResponse* response) {
 
 void Preloader::preloadAssets() {
     utility->startCheckTime();
-    setProgress(0);
+    progressBar->setPercentage(0);
     progressFrame->setVisible(true);
     if (!assetLoader) assetLoader = new AssetLoader();
     assetLoader->setListener(this);
     assetLoader->loadAssets();
 }
 
-void Preloader::onLoadingProcess(int percent) { setProgress(static_cast<float>(std::min(100, percent + 10))); }
+void Preloader::onLoadingProcess(int percent) { progressBar->setPercentage(std::min(100, percent + 10)); }
 
 void Preloader::onFinishLoadAssets() {
     timingEvent("time_load_start_content");
@@ -311,7 +326,13 @@ void Preloader::hidePreload() {
     setVisible(false);
 }
 
-// The login button belongs to development builds only; this build has none.
-void Preloader::hideBtnSignIn() {}
+void Preloader::hideBtnSignIn() {
+    if (loginButton) loginButton->setVisible(false);
+}
+
+void Preloader::meneLoginCallback(eng::Ref*) {
+    hideBtnSignIn();
+    checkMaintain();
+}
 
 bool Preloader::ccTouchBegan(eng::Touch*, eng::Event*) { return isVisible(); }

@@ -10,7 +10,8 @@
 
 namespace eng {
 class HttpResponse;
-class Sprite;
+class MenuItem;
+class ProgressTimer;
 class Touch;
 class Event;
 }  // namespace eng
@@ -36,6 +37,9 @@ public:
     void hidePreload();
     void hideBtnSignIn();
     void initLoading();
+    void initLogin();
+    void initButton();
+    void meneLoginCallback(eng::Ref* sender);
     bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
     // The address of the configuration request: the settings' link with the query, every value
@@ -47,21 +51,18 @@ public:
     static bool applyMaintainAnswer(const std::string& text, bool& maintenance, std::string& maintenanceText);
 
     AssetLoader* getAssetLoader() const { return assetLoader; }
-    // The bar's fill, 0 to 100.
-    float getProgressPercent() const { return progressPercent; }
+    eng::ProgressTimer* getProgressBar() const { return progressBar; }
     CScaleSprite* getProgressFrame() const { return progressFrame; }
     LabelBM* getLoadingLabel() const { return loadingLabel; }
 
 private:
-    void setProgress(float percent);
     void fallbackMaintain();
     void timingEvent(const char* name);
 
+    eng::MenuItem* loginButton = nullptr;
     LabelBM* loadingLabel = nullptr;
     AssetLoader* assetLoader = nullptr;
-    // Fills from the left: its horizontal scale is the share loaded.
-    eng::Sprite* progressBar = nullptr;
-    float progressPercent = 0;
+    eng::ProgressTimer* progressBar = nullptr;
     CScaleSprite* progressFrame = nullptr;
     int clockMark = 0;
 };

@@ -25,6 +25,7 @@
 #include "Utility/ScreenUtils.h"
 #include "engine/director/Application.h"
 #include "engine/director/GLView.h"
+#include "engine/sprite/ProgressTimer.h"
 #include "engine/touch/KeypadDispatcher.h"
 #include "server/config/ConfigServer.h"
 #include "server/standin/GameServerStandin.h"
@@ -122,8 +123,8 @@ TEST_F(Startup, LoadsEveryPackWithItsProgressAndHandsOverToTheConnection) {
     std::vector<float> bar;
     AssetLoader* loader = preloader.getAssetLoader();
     ASSERT_TRUE(stepUntil([&] {
-        if (bar.empty() || bar.back() != preloader.getProgressPercent())
-            bar.push_back(preloader.getProgressPercent());
+        if (bar.empty() || bar.back() != preloader.getProgressBar()->getPercentage())
+            bar.push_back(preloader.getProgressBar()->getPercentage());
         return game->world != nullptr;
     }));
     EXPECT_EQ(loader->getLoaded(), 4);
