@@ -1,5 +1,7 @@
 #include "Gui/GUIMgr.h"
 
+#include <cmath>
+
 #include "Game/Achievement/GUIAchivements.h"
 #include "Game/AutoPlay/GUIActiveAutoPlay.h"
 #include "Game/AutoPlay/GUIDogCareAuto.h"
@@ -94,6 +96,12 @@
 #include "Gui/MoveGUI.h"
 #include "Gui/TooltipGUI.h"
 #include "LayerMgr.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/texture/Texture2D.h"
+
+using namespace eng;
 
 GUIMgr* guiMgr = nullptr;
 
@@ -271,4 +279,43 @@ void GUIMgr::hideAll() {
 void GUIMgr::clean() {
     shop->clean();
     orderBoatTable->cleanAll();
+}
+
+RenderTexture* GUIMgr::creatStroke(Sprite* sprite, int size, const Color3B& colour, int opacity) {
+    Texture2D* texture = sprite ? sprite->getTexture() : nullptr;
+    if (!texture) return nullptr;
+    Size picture = texture->getContentSize();
+    float w = picture.width;
+    float h = picture.height;
+    RenderTexture* stroke = RenderTexture::create(static_cast<int>(w + 2 * size), static_cast<int>(h + 2 * size));
+    if (!stroke) return nullptr;
+    const Point start = sprite->getPosition();
+    const Color3B startColour = sprite->getColor();
+    const uint8_t startOpacity = sprite->getOpacity();
+    const bool startVisible = sprite->isVisible();
+    const BlendFunc startBlend = sprite->getBlendFunc();
+    sprite->setColor(colour);
+    sprite->setOpacity(static_cast<uint8_t>(opacity));
+    sprite->setVisible(true);
+    sprite->setBlendFunc(BlendFunc{BlendFunc::SRC_ALPHA, BlendFunc::ONE});
+    const Point anchor = sprite->getAnchorPoint();
+    const Point base(w * anchor.x + size, h * anchor.y + size);
+    const Point target = start - Point(w * anchor.x - w / 2, h * anchor.y - h / 2);
+    stroke->begin();
+    for (int angle = 0; angle < 360; angle += 15) {
+        float radians = angle * 3.14159265f / 180.0f;
+        sprite->setPosition(base + Point(std::sin(radians) * size, std::cos(radians) * size));
+        sprite->visit(stroke->getRenderer(), AffineTransform::identity());
+    }
+    stroke->end();
+    sprite->setPosition(start);
+    sprite->setColor(startColour);
+    sprite->setBlendFunc(startBlend);
+    sprite->setVisible(startVisible);
+    sprite->setOpacity(startOpacity);
+    stroke->setPosition(target);
+    if (Sprite* drawn = stroke->getSprite()) {
+        if (Texture2D* result = drawn->getTexture()) result->setAntiAliasTexParameters();
+    }
+    return stroke;
 }

@@ -3,6 +3,12 @@
 // screens that run timers and hides nearly all of them when the farm changes.
 #include <vector>
 
+namespace eng {
+struct Color3B;
+class RenderTexture;
+class Sprite;
+}  // namespace eng
+
 class BaseGUI;
 class CMessageBox;
 class CToast;
@@ -106,6 +112,9 @@ public:
     void onUpdateBySecond() {}
     void hideAll();
     void clean();
+    // An outline picture of a sprite: the sprite drawn 24 times around a circle of the given size,
+    // in the colour and opacity given, placed where the sprite stands.
+    eng::RenderTexture* creatStroke(eng::Sprite* sprite, int size, const eng::Color3B& colour, int opacity);
 
     bool isReady() const { return ready; }
     const std::vector<BaseGUI*>& getScreenList() const { return screenList; }

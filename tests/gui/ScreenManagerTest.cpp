@@ -99,6 +99,9 @@
 #include "Gui/RenderingSurface.h"
 #include "LayerMgr.h"
 #include "engine/director/Director.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/texture/Texture2D.h"
 #include "engine/touch/TouchDispatcher.h"
 
 namespace {
@@ -317,6 +320,24 @@ TEST_F(ScreenManagerTest, HideAllHidesExactlyItsListAndGrantsNoStepBonus) {
     EXPECT_TRUE(m->friendBar->isVisible());
     EXPECT_TRUE(m->tableChat->isVisible());
     EXPECT_TRUE(m->dialog->isVisible());
+}
+
+TEST_F(ScreenManagerTest, OutlineOfASpriteLeavesTheSpriteAsItWas) {
+    guitest::addFrame("outline.png", 40, 20);
+    eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName("outline.png");
+    ASSERT_NE(sprite, nullptr);
+    scene->addChild(sprite);
+    sprite->setPosition(eng::Point(100, 80));
+    sprite->setOpacity(200);
+    eng::RenderTexture* stroke = guiMgr->creatStroke(sprite, 3, eng::Color3B(255, 0, 0), 120);
+    ASSERT_NE(stroke, nullptr);
+    ASSERT_NE(stroke->getSprite(), nullptr);
+    EXPECT_EQ(stroke->getSprite()->getTexture()->getPixelsWide(), 46);
+    EXPECT_EQ(stroke->getSprite()->getTexture()->getPixelsHigh(), 26);
+    EXPECT_EQ(stroke->getPosition(), eng::Point(100, 80));  // anchor (0.5, 0.5): no shift
+    EXPECT_EQ(sprite->getPosition(), eng::Point(100, 80));
+    EXPECT_EQ(sprite->getOpacity(), 200);
+    EXPECT_EQ(sprite->getColor(), eng::Color3B(255, 255, 255));
 }
 
 }  // namespace

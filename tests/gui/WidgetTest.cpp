@@ -11,7 +11,7 @@
 #include "Gui/CItemLabel.h"
 #include "Gui/CScaleSprite.h"
 #include "Gui/Image.h"
-//PENDING #include "Gui/Progressbar.h"
+#include "Gui/Progressbar.h"
 #include "Gui/ScrollView.h"
 #include "Gui/TooltipGUI.h"
 #include "engine/sprite/SpriteFrameCache.h"
@@ -122,6 +122,24 @@ TEST(TooltipPlacement, StaysInsideTheVisibleRectangle) {
         EXPECT_NEAR(r.x, c.expected.x, 1e-3);
         EXPECT_NEAR(r.y, c.expected.y, 1e-3);
     }
+}
+
+TEST_F(WidgetTest, ProgressBarFillsInFiftyStepsAndStopsAtTheTarget) {
+    auto* bar = new Progressbar("btn_bg.png", "bg_common_popup.png");
+    scene->addChild(bar);
+    bar->setPercent(60, false);
+    bar->setPercent(40, true);  // below the current value: restarts at 0
+    bar->onUpdate();
+    EXPECT_NEAR(bar->getCurrentPercent(), 0.8f, 1e-4);
+    for (int i = 0; i < 60; ++i) bar->onUpdate();
+    EXPECT_FALSE(bar->isAnimating());
+    EXPECT_FLOAT_EQ(bar->getCurrentPercent(), 40.0f);
+    bar->setPercent(50, true);
+    bar->onUpdate();
+    EXPECT_NEAR(bar->getCurrentPercent(), 40.2f, 1e-4);
+    bar->setPercent(10, false);  // stops the animation
+    bar->onUpdate();
+    EXPECT_FLOAT_EQ(bar->getCurrentPercent(), 10.0f);
 }
 
 TEST_F(WidgetTest, ScrollViewHoldsTheContentInsideItsVerticalRange) {
