@@ -18,7 +18,7 @@ namespace {
 
 // Sends the engine log to a file for the run; the default sink comes back afterwards.
 class LogFile {
-public:
+  public:
     explicit LogFile(const std::string& path) {
         if (path.empty()) return;
         file_ = std::fopen(path.c_str(), "a");
@@ -38,7 +38,7 @@ public:
         std::fclose(file_);
     }
 
-private:
+  private:
     FILE* file_ = nullptr;
 };
 

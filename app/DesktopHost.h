@@ -11,7 +11,7 @@ class Application;
 }
 
 class DesktopHost {
-public:
+  public:
     using Factory = std::function<eng::Application*()>;
 
     // Returns the process exit code.

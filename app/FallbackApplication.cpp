@@ -14,9 +14,15 @@ bool FallbackApplication::onLaunchFinished() {
     return true;
 }
 
-void FallbackApplication::onEnterBackground() { eng::Director::getInstance()->stopAnimation(); }
+void FallbackApplication::onEnterBackground() {
+    eng::Director::getInstance()->stopAnimation();
+}
 
-void FallbackApplication::onEnterForeground() { eng::Director::getInstance()->startAnimation(); }
+void FallbackApplication::onEnterForeground() {
+    eng::Director::getInstance()->startAnimation();
+}
 
 // Replaced by the game library's definition when it has one.
-__attribute__((weak)) eng::Application* eng::createApplication() { return new FallbackApplication(); }
+__attribute__((weak)) eng::Application* eng::createApplication() {
+    return new FallbackApplication();
+}

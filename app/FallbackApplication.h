@@ -4,7 +4,7 @@
 #include "engine/director/Application.h"
 
 class FallbackApplication : public eng::Application {
-public:
+  public:
     bool onLaunchFinished() override;
     void onEnterBackground() override;
     void onEnterForeground() override;

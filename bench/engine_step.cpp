@@ -29,8 +29,10 @@ void buildScene(int nodes, int actions) {
             if (running < actions && made % (nodes / actions) == 0) {
                 auto* move = eng::MoveBy::create(0.75f, eng::Point(10, 5));
                 auto* tint = eng::TintBy::create(0.75f, -127, -127, -127);
-                n->runAction(eng::RepeatForever::create(eng::Sequence::create(move, move->reverse(), nullptr)));
-                n->runAction(eng::RepeatForever::create(eng::Sequence::create(tint, tint->reverse(), nullptr)));
+                n->runAction(
+                    eng::RepeatForever::create(eng::Sequence::create(move, move->reverse(), nullptr)));
+                n->runAction(
+                    eng::RepeatForever::create(eng::Sequence::create(tint, tint->reverse(), nullptr)));
                 running += 2;
             }
         }

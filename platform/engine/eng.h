@@ -27,6 +27,7 @@
 #include "engine/node/LayerColor.h"
 #include "engine/node/LayerRGBA.h"
 #include "engine/node/Node.h"
+#include "engine/node/NodeQuery.h"
 #include "engine/node/Scene.h"
 
 // Actions and easing.

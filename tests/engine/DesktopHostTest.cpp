@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -29,8 +28,13 @@ TEST(HostOptions, ParsesEveryFlagAndRefusesBadOnes) {
     EXPECT_EQ(*o.foregroundAt, 1.5);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--size", "800"},     {"--size", "0x480"},  {"--size", "800x480x2"}, {"--frames"},
-        {"--seconds", "-1"},   {"--seconds", "2s"},  {"--bogus"},
+        {"--size", "800"},
+        {"--size", "0x480"},
+        {"--size", "800x480x2"},
+        {"--frames"},
+        {"--seconds", "-1"},
+        {"--seconds", "2s"},
+        {"--bogus"},
         {"--seconds", "1", "--frames", "2"},
     };
     for (const auto& args : bad) {
@@ -53,7 +57,9 @@ struct RecordingApp : eng::Application {
     }
     void onEnterBackground() override { record("background"); }
     void onEnterForeground() override { record("foreground"); }
-    ~RecordingApp() override { g_events->push_back("destroyed, ended " + std::to_string(eng::Director::getInstance()->isEnded())); }
+    ~RecordingApp() override {
+        g_events->push_back("destroyed, ended " + std::to_string(eng::Director::getInstance()->isEnded()));
+    }
     void record(const std::string& what) {
         g_events->push_back(what + " after " + std::to_string(eng::Director::getInstance()->getStepIndex()));
     }

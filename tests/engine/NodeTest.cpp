@@ -159,4 +159,27 @@ TEST_F(NodeTest, OpacityCascadesOnlyWhereTheParentAsksForIt) {
     EXPECT_EQ(dynamic_cast<eng::ColorCapable*>(Node::create()), nullptr);
 }
 
+TEST_F(NodeTest, QueriesFindByTagPathAndTypeAndDumpASubtree) {
+    eng::Layer* layer = eng::Layer::create();
+    layer->init();
+    scene->addChild(layer, 0, 2);
+    eng::ColorNode* icon = eng::ColorNode::create();
+    icon->setContentSize(eng::Size(10, 10));
+    icon->setPosition(5, 5);
+    icon->setOpacity(128);
+    layer->addChild(icon, 3, 123);
+    Node* hidden = Node::create();
+    hidden->setVisible(false);
+    icon->addChild(hidden, -1, 7);
+
+    EXPECT_EQ(eng::NodeQuery::byTagPath(scene, {2, 123, 7}), hidden);
+    EXPECT_EQ(eng::NodeQuery::byTagPath(scene, {2, 9, 7}), nullptr);
+    EXPECT_EQ(eng::NodeQuery::allOfType<eng::ColorNode>(scene), std::vector<eng::ColorNode*>{icon});
+    EXPECT_EQ(eng::NodeQuery::allOfType<eng::Layer>(scene).size(), 1u);
+    EXPECT_EQ(eng::NodeQuery::dump(layer),
+              "eng::Layer tag=2 z=0 pos=(0,0) box=(0,0 960x640)\n"
+              "  eng::ColorNode tag=123 z=3 pos=(5,5) box=(5,5 10x10) color=(255,255,255) opacity=128\n"
+              "    eng::Node tag=7 z=-1 pos=(0,0) box=(5,5 0x0) hidden\n");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -25,9 +26,10 @@ void emit(LogLevel level, const char* tag, const char* format, va_list args) {
     va_end(copy);
     std::string line;
     if (n > 0) {
-        std::vector<char> buf(static_cast<size_t>(n) + 1);
+        const size_t length = std::min(static_cast<size_t>(n), kMaxLogLine);
+        std::vector<char> buf(length + 1);
         std::vsnprintf(buf.data(), buf.size(), format, args);
-        line.assign(buf.data(), static_cast<size_t>(n));
+        line.assign(buf.data(), length);
     }
     std::lock_guard<std::mutex> lock(sinkMutex());
     if (sink()) {
@@ -53,9 +55,14 @@ void logLevel(LogLevel level, const char* tag, const char* format, ...) {
     va_end(args);
 }
 
-void assertLog(bool condition, const char* what, const char* file, int line) {
+void assertLog(bool condition, const char* what, const char* file, const char* function, int line) {
     if (condition) return;
-    logLevel(LogLevel::Error, "assert", "%s (%s:%d)", what ? what : "", file ? file : "?", line);
+    if (function) {
+        logLevel(LogLevel::Error, "assert", "%s (%s, %s:%d)", what ? what : "", function, file ? file : "?",
+                 line);
+    } else {
+        logLevel(LogLevel::Error, "assert", "%s (%s:%d)", what ? what : "", file ? file : "?", line);
+    }
 }
 
 void setLogSink(LogSink s) {

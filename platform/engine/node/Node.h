@@ -97,6 +97,8 @@ class Node : public Ref {
     void setUserTag(int value) { userTag_ = value; }
     int getUserTag() const { return userTag_; }
     bool isRunning() const { return running_; }
+    // What a subtree dump shows of the node's own content (a label's text, a sprite's frame).
+    virtual std::string describe() const { return ""; }
 
     // Transforms and conversions. World space is the running scene's space (GL points).
     const AffineTransform& getNodeToParentTransform() const;
