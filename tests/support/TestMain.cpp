@@ -1,0 +1,33 @@
+// Runs each test process in a fresh, private working folder, so that files a test writes relative
+// to the working folder (the user-default store without a data folder, screenshots, downloads)
+// never meet those of a test running beside it, and never land in the source tree.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/farmtest.XXXXXX";
+    std::string folder;
+    if (mkdtemp(pattern.data()) && chdir(pattern.c_str()) == 0) {
+        folder = pattern;
+    } else {
+        std::perror("test main: no private working folder, staying where we are");
+    }
+
+    int result = RUN_ALL_TESTS();
+
+    if (!folder.empty()) {
+        std::error_code ignored;
+        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+        std::filesystem::remove_all(folder, ignored);
+    }
+    return result;
+}
