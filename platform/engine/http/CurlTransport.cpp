@@ -95,7 +95,7 @@ void CurlTransport::perform(Exchange& ex) {
     ex.status = 0;
     ex.answer.clear();
     if (!isAllowedScheme(ex.url)) {
-        ex.error = "only http and https URLs are fetched";
+        ex.error = kRefusedScheme;
         logLevel(LogLevel::Error, "http", "refused %s: %s", ex.url.c_str(), ex.error.c_str());
         return;
     }
@@ -142,7 +142,7 @@ void CurlTransport::perform(Exchange& ex) {
     } else {
         ex.answer.clear();
         if (progress.overflow || code == CURLE_FILESIZE_EXCEEDED) {
-            ex.error = "answer larger than " + std::to_string(ex.maxBytes) + " bytes";
+            ex.error = tooLargeError(ex.maxBytes);
         } else if (progress.timedOut) {
             ex.error = "read timed out after " + std::to_string(ex.readTimeoutMs) + " ms";
         } else {

@@ -18,6 +18,11 @@ class CurlTransport : public HttpTransport {
     static std::string encodeUrl(const std::string& url);
     // True for http:// and https:// URLs (scheme case-insensitive).
     static bool isAllowedScheme(const std::string& url);
+    // The errors both transports give for a refused scheme and an answer over the cap.
+    static constexpr const char* kRefusedScheme = "only http and https URLs are fetched";
+    static std::string tooLargeError(size_t maxBytes) {
+        return "answer larger than " + std::to_string(maxBytes) + " bytes";
+    }
 };
 
 }  // namespace eng

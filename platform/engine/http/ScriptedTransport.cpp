@@ -42,7 +42,7 @@ void ScriptedTransport::perform(Exchange& ex) {
     ex.status = 0;
     // The same refusals as the real transport, so tests see what the game would.
     if (!CurlTransport::isAllowedScheme(ex.url)) {
-        ex.error = "only http and https URLs are fetched";
+        ex.error = CurlTransport::kRefusedScheme;
         return;
     }
     if (!matched) {
@@ -55,7 +55,7 @@ void ScriptedTransport::perform(Exchange& ex) {
         return;
     }
     if (ex.maxBytes && found.body.size() > ex.maxBytes) {
-        ex.error = "answer larger than " + std::to_string(ex.maxBytes) + " bytes";
+        ex.error = CurlTransport::tooLargeError(ex.maxBytes);
         return;
     }
     ex.completed = true;

@@ -105,10 +105,7 @@ void LabelBMFont::relayout() {
 }
 
 void LabelBMFont::recolor() {
-    const Color3B& c = getDisplayedColor();
-    uint8_t a = getDisplayedOpacity();
-    Color4B color(static_cast<uint8_t>(c.r * a / 255), static_cast<uint8_t>(c.g * a / 255),
-                  static_cast<uint8_t>(c.b * a / 255), a);
+    Color4B color = premultipliedColor(getDisplayedColor(), getDisplayedOpacity());
     for (Glyph& g : glyphs_) g.quad.bl.color = g.quad.br.color = g.quad.tl.color = g.quad.tr.color = color;
 }
 

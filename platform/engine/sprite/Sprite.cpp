@@ -192,11 +192,7 @@ Quad Sprite::makeQuad() const {
         q.br.u = u0, q.br.v = v1;
     }
 
-    const Color3B& c = getDisplayedColor();
-    uint8_t a = getDisplayedOpacity();
-    // Textures hold premultiplied alpha, so the vertex colour is premultiplied too.
-    Color4B color(static_cast<uint8_t>(c.r * a / 255), static_cast<uint8_t>(c.g * a / 255),
-                  static_cast<uint8_t>(c.b * a / 255), a);
+    Color4B color = premultipliedColor(getDisplayedColor(), getDisplayedOpacity());
     q.bl.color = q.br.color = q.tl.color = q.tr.color = color;
     return q;
 }

@@ -66,10 +66,7 @@ void Scale9Sprite::draw(Renderer* renderer, const AffineTransform& nodeToWorld) 
     float dx[4] = {0, left * kx, size.width - right * kx, size.width};
     float dy[4] = {size.height, size.height - top * ky, bottom * ky, 0};  // picture rows run downwards
 
-    const Color3B& c = getDisplayedColor();
-    uint8_t a = getDisplayedOpacity();
-    Color4B color(static_cast<uint8_t>(c.r * a / 255), static_cast<uint8_t>(c.g * a / 255),
-                  static_cast<uint8_t>(c.b * a / 255), a);
+    Color4B color = premultipliedColor(getDisplayedColor(), getDisplayedOpacity());
     Quad quads[9];
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
