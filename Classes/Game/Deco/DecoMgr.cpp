@@ -1,5 +1,7 @@
 #include "Game/Deco/DecoMgr.h"
 
+#include "Animation/FlashAnimationMgr.h"
+
 DecoMgr* DecoMgr::shared() {
     static DecoMgr instance;
     return &instance;
@@ -28,3 +30,9 @@ bool DecoMgr::isChangedCountInShop() {
     return false;
 }
 void DecoMgr::setChangedCountInShop(bool) {}
+Model* DecoMgr::create(std::string) {
+    return nullptr;
+}
+QELAnimation* DecoMgr::createAnimationFromType(std::string name) {
+    return animationMgr ? animationMgr->createAnimationA(name, false) : nullptr;
+}

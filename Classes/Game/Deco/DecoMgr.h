@@ -6,6 +6,9 @@
 #include "Game/Deco/DecoData.h"
 #include "Game/Deco/DecoEff.h"
 
+class Model;
+class QELAnimation;
+
 class DecoMgr {
   public:
     static DecoMgr* shared();
@@ -22,4 +25,8 @@ class DecoMgr {
     std::map<std::string, DecoData> getListDecoDataOnShop();
     bool isChangedCountInShop();
     void setChangedCountInShop(bool changed);
+    // The decoration or fence map object (type code 6) of a decoration id, or none.
+    Model* create(std::string typeId);
+    // An animation node of that name from the animation manager, or none.
+    QELAnimation* createAnimationFromType(std::string name);
 };

@@ -1,8 +1,12 @@
 #pragma once
 // The order board on the farm map.
+#include <string>
 
-class OrderTable {
+#include "Game/Model.h"
+
+class OrderTable : public Model {
   public:
+    OrderTable(int typeCode, const std::string& typeId);
     // Rechecks which order slots can be delivered with the current storage.
     void updateOrder();
 };

@@ -8,4 +8,6 @@ public:
     int getCombo();
     int getFoodWeight();
     int getIncreasePercent();
+    // The player level from which the event is open.
+    int getLevelUnlock() const { return 12; }
 };

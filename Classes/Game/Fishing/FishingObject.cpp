@@ -18,3 +18,4 @@ void FishingObject::destroy() {
 void FishingObject::doGetFishingData() {}
 void FishingObject::updateTime(float) {}
 void FishingObject::clean() {}
+void FishingObject::doMoveLobsterMachine(int, int, char) {}

@@ -10,6 +10,8 @@ public:
     void doGetFishingData();
     void updateTime(float dt);
     void clean();
+    // Reports a moved lobster machine with its own command instead of the move command.
+    void doMoveLobsterMachine(int x, int y, char toggled);
 
 private:
     FishingObject() = default;

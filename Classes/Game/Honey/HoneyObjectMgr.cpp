@@ -12,3 +12,13 @@ int HoneyObjectMgr::getNumBeesCanBuy() {
     return 0;
 }
 void HoneyObjectMgr::updateTime(float) {}
+void HoneyObjectMgr::processPlaceObj(Model*) {}
+int HoneyObjectMgr::getNumTotalBees() {
+    return 0;
+}
+bool HoneyObjectMgr::canAddBeeModel(BeeModel*) {
+    return false;
+}
+bool HoneyObjectMgr::addBeeModel(BeeModel*) {
+    return false;
+}

@@ -1,6 +1,9 @@
 #pragma once
 // The beehive trees, bees and bush flowers of the farm.
 
+class BeeModel;
+class Model;
+
 class HoneyObjectMgr {
   public:
     // Ticked once per game-clock second while a farm is loaded.
@@ -12,4 +15,11 @@ class HoneyObjectMgr {
     int getLevelBeehiveTree();
     // How many more bees the beehive trees can take now.
     int getNumBeesCanBuy();
+    // A placed object got its server id (a new beehive tree gets its first beehive, a new bush flower
+    // reschedules the bees).
+    void processPlaceObj(Model* model);
+    // The bees over all beehive trees.
+    int getNumTotalBees();
+    bool canAddBeeModel(BeeModel* bee);
+    bool addBeeModel(BeeModel* bee);
 };

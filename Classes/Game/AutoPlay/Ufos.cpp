@@ -1,0 +1,3 @@
+#include "Game/AutoPlay/Ufos.h"
+
+Ufos::Ufos(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }

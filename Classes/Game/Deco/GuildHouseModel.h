@@ -1,0 +1,10 @@
+#pragma once
+// The guild house. The feature adds its own behaviour; until then it has the base behaviour.
+#include <string>
+
+#include "Game/Model.h"
+
+class GuildHouseModel : public Model {
+  public:
+    GuildHouseModel(int typeCode, const std::string& typeId);
+};

@@ -1,0 +1,3 @@
+#include "Game/Deco/HorseModel.h"
+
+HorseModel::HorseModel(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }

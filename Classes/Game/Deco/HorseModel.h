@@ -1,0 +1,10 @@
+#pragma once
+// The festive horse. The feature adds its own behaviour; until then it has the base behaviour.
+#include <string>
+
+#include "Game/Model.h"
+
+class HorseModel : public Model {
+  public:
+    HorseModel(int typeCode, const std::string& typeId);
+};

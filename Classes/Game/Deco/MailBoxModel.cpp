@@ -1,0 +1,3 @@
+#include "Game/Deco/MailBoxModel.h"
+
+MailBoxModel::MailBoxModel(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }

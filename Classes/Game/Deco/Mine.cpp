@@ -1,0 +1,5 @@
+#include "Game/Deco/Mine.h"
+
+Mine::Mine(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }
+
+void Mine::visibleArrowFirst() {}

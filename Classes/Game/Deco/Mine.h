@@ -1,0 +1,11 @@
+#pragma once
+// The mine building. The feature adds its own behaviour; until then it has the base behaviour.
+#include <string>
+
+#include "Game/Model.h"
+
+class Mine : public Model {
+  public:
+    Mine(int typeCode, const std::string& typeId);
+    void visibleArrowFirst();
+};

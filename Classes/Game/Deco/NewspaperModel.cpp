@@ -1,0 +1,3 @@
+#include "Game/Deco/NewspaperModel.h"
+
+NewspaperModel::NewspaperModel(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }

@@ -1,0 +1,10 @@
+#pragma once
+// The newspaper stand. The feature adds its own behaviour; until then it has the base behaviour.
+#include <string>
+
+#include "Game/Model.h"
+
+class NewspaperModel : public Model {
+  public:
+    NewspaperModel(int typeCode, const std::string& typeId);
+};

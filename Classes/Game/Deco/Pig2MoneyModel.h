@@ -1,0 +1,10 @@
+#pragma once
+// The second money pig. The feature adds its own behaviour; until then it has the base behaviour.
+#include <string>
+
+#include "Game/Model.h"
+
+class Pig2MoneyModel : public Model {
+  public:
+    Pig2MoneyModel(int typeCode, const std::string& typeId);
+};

@@ -1,0 +1,3 @@
+#include "Game/Deco/ReindeerModel.h"
+
+ReindeerModel::ReindeerModel(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }

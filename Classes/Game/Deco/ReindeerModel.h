@@ -1,0 +1,10 @@
+#pragma once
+// A festive reindeer. The feature adds its own behaviour; until then it has the base behaviour.
+#include <string>
+
+#include "Game/Model.h"
+
+class ReindeerModel : public Model {
+  public:
+    ReindeerModel(int typeCode, const std::string& typeId);
+};

@@ -1,0 +1,3 @@
+#include "Game/Deco/RoadShopModel.h"
+
+RoadShopModel::RoadShopModel(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }

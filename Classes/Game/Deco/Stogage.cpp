@@ -1,0 +1,3 @@
+#include "Game/Deco/Stogage.h"
+
+Stogage::Stogage(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }

@@ -1,0 +1,10 @@
+#pragma once
+// The temple house of the layout. The feature adds its own behaviour; until then it has the base behaviour.
+#include <string>
+
+#include "Game/Model.h"
+
+class TempleHouse : public Model {
+  public:
+    TempleHouse(int typeCode, const std::string& typeId);
+};

@@ -1,0 +1,1 @@
+#include "Game/EventVereDaz/GiftBoxVereDaz.h"

@@ -1,0 +1,10 @@
+#pragma once
+// The lobster machine. The feature adds its own behaviour; until then it has the base behaviour.
+#include <string>
+
+#include "Game/Model.h"
+
+class LobsterMachine : public Model {
+  public:
+    LobsterMachine(int typeCode, const std::string& typeId);
+};

@@ -1,0 +1,1 @@
+#include "Game/Helper/ZavaNpcModel.h"

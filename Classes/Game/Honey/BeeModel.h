@@ -1,0 +1,11 @@
+#pragma once
+// A bee. The feature adds its own behaviour; until then it has the base behaviour.
+#include <string>
+
+#include "Game/Model.h"
+
+class BeeModel : public Model {
+  public:
+    BeeModel(int typeCode, const std::string& typeId);
+    void createBeeOnBeehive();
+};

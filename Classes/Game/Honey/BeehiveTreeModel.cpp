@@ -1,0 +1,3 @@
+#include "Game/Honey/BeehiveTreeModel.h"
+
+BeehiveTreeModel::BeehiveTreeModel(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }

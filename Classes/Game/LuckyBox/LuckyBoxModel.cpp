@@ -1,0 +1,1 @@
+#include "Game/LuckyBox/LuckyBoxModel.h"

@@ -1,0 +1,1 @@
+#include "Game/MineBox/Train.h"

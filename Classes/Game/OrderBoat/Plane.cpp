@@ -1,0 +1,1 @@
+#include "Game/OrderBoat/Plane.h"

@@ -1,0 +1,1 @@
+#include "Game/Orders/HumanOrderNPC.h"

@@ -1,0 +1,5 @@
+#include "Game/Production/Animal.h"
+
+void Animal::hungry() {}
+
+void Animal::idle() {}

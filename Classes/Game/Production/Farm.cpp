@@ -1,0 +1,3 @@
+#include "Game/Production/Farm.h"
+
+void Farm::setImageFarm() {}

@@ -1,0 +1,7 @@
+#include "Game/Production/Forest.h"
+
+Forest* Forest::create(int typeCode, const std::string& typeId) {
+    auto* item = new Forest();
+    item->init(typeCode, typeId);
+    return item;
+}

@@ -1,0 +1,5 @@
+#include "Game/Production/Machine.h"
+
+void Machine::processSpeedUpBuilding() {}
+
+void Machine::processDoneBuild() {}

@@ -1,0 +1,3 @@
+#include "Game/ZooEvent/EventAnimal.h"
+
+void EventAnimal::doActionEmerge() {}

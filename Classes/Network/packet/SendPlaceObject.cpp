@@ -1,0 +1,15 @@
+#include "Network/packet/SendPlaceObject.h"
+
+SendPlaceObject::SendPlaceObject() : CPacket(1000) {
+    setCommandId(9001);
+    setControllerId(1);
+}
+
+void SendPlaceObject::putData(char typeCode, const std::string& typeId, int x, int y, char payWithRuby) {
+    putByte(typeCode);
+    putString(typeId);
+    putInt(x);
+    putInt(y);
+    putByte(payWithRuby);
+    pack();
+}
