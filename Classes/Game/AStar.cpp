@@ -23,7 +23,9 @@ void AStar::destroy() {
     instance = nullptr;
 }
 
-AStar::~AStar() { reset(); }
+AStar::~AStar() {
+    reset();
+}
 
 void AStar::reset() {
     queue.clear();
@@ -99,7 +101,8 @@ bool AStar::findPath(int x1, int y1, int x2, int y2) {
                 if (dx == 0 && dy == 0) continue;
                 NodeStart probe;
                 probe.setPos(c->x + dx, c->y + dy);
-                if (!posInMap(probe.x, probe.y) || !cellIsEmpty(probe.x, probe.y) || isInClosedList(&probe)) continue;
+                if (!posInMap(probe.x, probe.y) || !cellIsEmpty(probe.x, probe.y) || isInClosedList(&probe))
+                    continue;
                 if (NodeStart* q = queue.isInQueue(&probe)) {
                     if (q->g > c->g + 1) {
                         q->g = c->g + 1;

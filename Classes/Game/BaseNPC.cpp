@@ -9,7 +9,9 @@
 #include "engine/action/MoveTo.h"
 #include "engine/action/Sequence.h"
 
-BaseNPC::~BaseNPC() { delete path; }
+BaseNPC::~BaseNPC() {
+    delete path;
+}
 
 bool BaseNPC::init(std::string name) {
     Model::init(90, name);
@@ -102,14 +104,19 @@ void BaseNPC::doneMoveToDes() {
 std::string BaseNPC::getArmatureName() {
     if (movingState != 1) return "Oto1_2";
     switch (direction) {
-        case 2: return "Oto2";
+        case 2:
+            return "Oto2";
         case 3:
-        case 4: return "Oto2_2";
-        default: return "Oto1_2";
+        case 4:
+            return "Oto2_2";
+        default:
+            return "Oto1_2";
     }
 }
 
-void BaseNPC::updateMotion(float) { updateVertexZ(); }
+void BaseNPC::updateMotion(float) {
+    updateVertexZ();
+}
 
 bool BaseNPC::isTouched(eng::Touch* touch) {
     GameWorld* world = GameWorld::current();

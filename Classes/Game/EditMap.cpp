@@ -53,7 +53,8 @@ void EditMap::start() {
     acsvparser::ACSVParser parser;
     parser.SetHeaderRow(0);
     parser.SetTypeRow(1);
-    if (!parser.ParseFile(ScreenUtils::fileCommon(kLayoutFile), acsvparser::ACSVParser::ENCODING_ANSI, true)) {
+    if (!parser.ParseFile(ScreenUtils::fileCommon(kLayoutFile), acsvparser::ACSVParser::ENCODING_ANSI,
+                          true)) {
         std::cout << "Failed to parse file!" << std::endl;
         return;
     }
@@ -77,9 +78,13 @@ std::vector<itemMap> EditMap::getItemList() const {
     return items;
 }
 
-void EditMap::pushInBuffer(const itemMap& record) { layout[getKey(record.x, record.y)] = record; }
+void EditMap::pushInBuffer(const itemMap& record) {
+    layout[getKey(record.x, record.y)] = record;
+}
 
-void EditMap::clearItemOnBuffer(int x, int y) { layout.erase(getKey(x, y)); }
+void EditMap::clearItemOnBuffer(int x, int y) {
+    layout.erase(getKey(x, y));
+}
 
 itemMap EditMap::recordOf(Model* model) {
     itemMap record;
@@ -104,8 +109,8 @@ std::string EditMap::toCsv() const {
         eng::log("%d,%d,%d,%s,%d,%d", r.x, r.y, r.type, r.typeId.c_str(), r.width, r.height);
         if (!first) text += "\n";
         first = false;
-        text += std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.type) + "," + r.typeId + "," +
-                std::to_string(r.width) + "," + std::to_string(r.height);
+        text += std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.type) + "," +
+                r.typeId + "," + std::to_string(r.width) + "," + std::to_string(r.height);
     }
     return text;
 }
@@ -157,4 +162,6 @@ std::string EditMap::toJson() const {
     return text;
 }
 
-void EditMap::saveJsonfile() { writeFile(kNeighbourFile, toJson()); }
+void EditMap::saveJsonfile() {
+    writeFile(kNeighbourFile, toJson());
+}

@@ -95,7 +95,9 @@ void sendToServer(CPacket* packet) {
     if (client) client->send(packet);
 }
 
-int randomBetween(int low, int range) { return utility ? utility->randomBetween(low, range) : low; }
+int randomBetween(int low, int range) {
+    return utility ? utility->randomBetween(low, range) : low;
+}
 
 void hideContextWindows() {
     if (guiMgr && guiMgr->contextMgr) guiMgr->contextMgr->hideAll();
@@ -112,10 +114,10 @@ GameWorld::GameWorld() {
         screenLayer->addChild(mapLayer, 0);
         screenLayer->addChild(overlayLayer, 1);
     }
-    fixedNames = {{"orderTable", 3}, {"templeHouse", 4}, {"roadShop", 5},     {"newspaper", 6},
-                  {"mail_box", 7},   {"bigReindeer", 8}, {"smallReindeer", 9}, {"tetHorse", 10},
-                  {"tray_order_zava", 11}, {"pig_money", 12}, {"pig2_money", 13}, {"zoo_gate", 14},
-                  {"tuan_loc", 15},  {"train", 16}};
+    fixedNames = {{"orderTable", 3},       {"templeHouse", 4}, {"roadShop", 5},      {"newspaper", 6},
+                  {"mail_box", 7},         {"bigReindeer", 8}, {"smallReindeer", 9}, {"tetHorse", 10},
+                  {"tray_order_zava", 11}, {"pig_money", 12},  {"pig2_money", 13},   {"zoo_gate", 14},
+                  {"tuan_loc", 15},        {"train", 16}};
 }
 
 GameWorld::~GameWorld() {
@@ -125,7 +127,9 @@ GameWorld::~GameWorld() {
     mapLayer->release();
 }
 
-GameWorld* GameWorld::current() { return game ? game->world : nullptr; }
+GameWorld* GameWorld::current() {
+    return game ? game->world : nullptr;
+}
 
 // --- Grid and occupancy ---
 
@@ -140,7 +144,8 @@ eng::Point GameWorld::getPosByKey(int key) const {
 }
 
 bool GameWorld::isAreaInMap(const eng::Point& origin, const eng::Size& area) {
-    if (!(area.width >= 1 && area.height >= 1 && area.width <= kMapTiles && area.height <= kMapTiles)) return false;
+    if (!(area.width >= 1 && area.height >= 1 && area.width <= kMapTiles && area.height <= kMapTiles))
+        return false;
     auto inside = [](float v) { return v >= kMinTile && v < kMaxTile; };
     return inside(origin.x) && inside(origin.y) && inside(origin.x + area.width - 1) &&
            inside(origin.y + area.height - 1);
@@ -235,7 +240,8 @@ bool GameWorld::canPlace(const eng::Point& origin, const eng::Size& area, bool f
 bool GameWorld::canMoveModelToPos(Model* model) const {
     if (!model) return false;
     return mapLayer->hasPosInMap(model->getPosLogic(), model->getArea()) &&
-           canPlace(model->getPosLogic(), model->getArea(), model->isPrimerObj(), getKey(model->getOldPosLogic()));
+           canPlace(model->getPosLogic(), model->getArea(), model->isPrimerObj(),
+                    getKey(model->getOldPosLogic()));
 }
 
 bool GameWorld::isNotifyKind(Model* model) {
@@ -261,12 +267,23 @@ bool GameWorld::addModel(Model* model) {
     }
     addObjToMapTitle(model->getArea(), model->getPosLogic(), model->isPrimerObj(), kOwnOrigin);
     switch (model->getType()) {
-        case 2: fields.push_back(model); break;
-        case 3: coops.push_back(model); break;
-        case 5: machines.push_back(model); break;
-        case 8: fruitTrees.push_back(model); break;
-        case 13: petHouses.push_back(model); break;
-        default: break;
+        case 2:
+            fields.push_back(model);
+            break;
+        case 3:
+            coops.push_back(model);
+            break;
+        case 5:
+            machines.push_back(model);
+            break;
+        case 8:
+            fruitTrees.push_back(model);
+            break;
+        case 13:
+            petHouses.push_back(model);
+            break;
+        default:
+            break;
     }
     return true;
 }
@@ -385,7 +402,8 @@ bool GameWorld::canRotate(Model* model) const {
             eng::Point tile(origin.x + i, origin.y + j);
             if (expansion->isTileInExpansion(tile)) return false;
             const bool inside = i < w && j < h;
-            if (!inside && hasObjectInPos(static_cast<int>(tile.x), static_cast<int>(tile.y), floor)) return false;
+            if (!inside && hasObjectInPos(static_cast<int>(tile.x), static_cast<int>(tile.y), floor))
+                return false;
         }
     }
     return true;
@@ -404,8 +422,9 @@ void GameWorld::processRotateModel(Model* model, bool) {
 void GameWorld::sendPlaceObject(Model* model, bool payWithRuby) {
     if (!model) return;
     SendPlaceObject packet;
-    packet.putData(static_cast<char>(model->getType()), model->getTypeId(), static_cast<int>(model->getPosLogic().x),
-                   static_cast<int>(model->getPosLogic().y), payWithRuby ? 1 : 0);
+    packet.putData(static_cast<char>(model->getType()), model->getTypeId(),
+                   static_cast<int>(model->getPosLogic().x), static_cast<int>(model->getPosLogic().y),
+                   payWithRuby ? 1 : 0);
     sendToServer(&packet);
 }
 
@@ -440,41 +459,96 @@ Model* GameWorld::createModel(int typeCode, const std::string& typeId) {
     if (objectPoolMgr) model = dynamic_cast<Model*>(objectPoolMgr->getObject(typeCode, typeId));
     if (!model) {
         switch (typeCode) {
-            case 1: model = buildWithInit<Animal>(typeCode, typeId); break;
-            case 2: model = buildWithInit<Farm>(typeCode, typeId); break;
-            case 3: model = buildWithInit<Coop>(typeCode, typeId); break;
-            case 5: model = buildWithInit<Machine>(typeCode, typeId); break;
-            case 6: model = DecoMgr::shared()->create(typeId); break;
-            case 8: model = buildWithInit<FruitTree>(typeCode, typeId); break;
+            case 1:
+                model = buildWithInit<Animal>(typeCode, typeId);
+                break;
+            case 2:
+                model = buildWithInit<Farm>(typeCode, typeId);
+                break;
+            case 3:
+                model = buildWithInit<Coop>(typeCode, typeId);
+                break;
+            case 5:
+                model = buildWithInit<Machine>(typeCode, typeId);
+                break;
+            case 6:
+                model = DecoMgr::shared()->create(typeId);
+                break;
+            case 8:
+                model = buildWithInit<FruitTree>(typeCode, typeId);
+                break;
             case 9:
-            case 10: model = buildPlain<Stogage>(typeCode, typeId); break;
-            case 11: model = createFixedObject(typeId); break;
-            case 12: model = Forest::create(typeCode, typeId); break;
-            case 13: model = buildWithInit<PetCoop>(typeCode, typeId); break;
-            case 14: model = buildPlain<BeehiveTreeModel>(typeCode, typeId); break;
-            case 15: model = buildPlain<BushFlowerModel>(typeCode, typeId); break;
-            case 23: model = buildPlain<Mine>(typeCode, typeId); break;
-            case 24: model = buildWithInit<Pet>(typeCode, typeId); break;
-            case 25: model = buildPlain<Dock>(typeCode, typeId); break;
-            case 26: model = buildWithInit<LuckyBoxModel>(typeCode, typeId); break;
-            case 27: model = buildPlain<FishingHouseModel>(typeCode, typeId); break;
-            case 28: model = buildPlain<FishingModel>(typeCode, typeId); break;
-            case 29: model = buildPlain<LobsterMachine>(typeCode, typeId); break;
-            case 31: model = buildPlain<GuildHouseModel>(typeCode, typeId); break;
-            case 32: model = buildWithInit<EventAnimal>(typeCode, typeId); break;
-            case 33: model = buildWithInit<GiftBoxVereDaz>(typeCode, typeId); break;
+            case 10:
+                model = buildPlain<Stogage>(typeCode, typeId);
+                break;
+            case 11:
+                model = createFixedObject(typeId);
+                break;
+            case 12:
+                model = Forest::create(typeCode, typeId);
+                break;
+            case 13:
+                model = buildWithInit<PetCoop>(typeCode, typeId);
+                break;
+            case 14:
+                model = buildPlain<BeehiveTreeModel>(typeCode, typeId);
+                break;
+            case 15:
+                model = buildPlain<BushFlowerModel>(typeCode, typeId);
+                break;
+            case 23:
+                model = buildPlain<Mine>(typeCode, typeId);
+                break;
+            case 24:
+                model = buildWithInit<Pet>(typeCode, typeId);
+                break;
+            case 25:
+                model = buildPlain<Dock>(typeCode, typeId);
+                break;
+            case 26:
+                model = buildWithInit<LuckyBoxModel>(typeCode, typeId);
+                break;
+            case 27:
+                model = buildPlain<FishingHouseModel>(typeCode, typeId);
+                break;
+            case 28:
+                model = buildPlain<FishingModel>(typeCode, typeId);
+                break;
+            case 29:
+                model = buildPlain<LobsterMachine>(typeCode, typeId);
+                break;
+            case 31:
+                model = buildPlain<GuildHouseModel>(typeCode, typeId);
+                break;
+            case 32:
+                model = buildWithInit<EventAnimal>(typeCode, typeId);
+                break;
+            case 33:
+                model = buildWithInit<GiftBoxVereDaz>(typeCode, typeId);
+                break;
             case 34: {
                 auto* bee = new BeeModel(typeCode, typeId);
                 bee->createBeeOnBeehive();
                 model = bee;
                 break;
             }
-            case 36: model = buildPlain<TrainGate>(typeCode, typeId); break;
-            case 37: model = buildPlain<NPCIntroMap>(typeCode, typeId); break;
-            case 38: model = buildPlain<Ufos>(typeCode, typeId); break;
-            case 39: model = buildPlain<DogCare>(typeCode, typeId); break;
-            case 40: model = buildPlain<ButterflyModel>(typeCode, typeId); break;
-            default: break;
+            case 36:
+                model = buildPlain<TrainGate>(typeCode, typeId);
+                break;
+            case 37:
+                model = buildPlain<NPCIntroMap>(typeCode, typeId);
+                break;
+            case 38:
+                model = buildPlain<Ufos>(typeCode, typeId);
+                break;
+            case 39:
+                model = buildPlain<DogCare>(typeCode, typeId);
+                break;
+            case 40:
+                model = buildPlain<ButterflyModel>(typeCode, typeId);
+                break;
+            default:
+                break;
         }
         if (!model) return nullptr;  // a failed object was never retained: the autorelease pool frees it
         mapLayer->addChild(model);
@@ -498,20 +572,33 @@ Model* GameWorld::createFixedObject(const std::string& typeId) {
     if (it == fixedNames.end()) return nullptr;
     // Fixed objects keep type code 11 and their name, the key under which the pool hands them back.
     switch (it->second) {
-        case 3: return new OrderTable(11, typeId);
-        case 4: return new TempleHouse(11, typeId);
-        case 5: return new RoadShopModel(11, typeId);
-        case 6: return new NewspaperModel(11, typeId);
-        case 7: return new MailBoxModel(11, typeId);
+        case 3:
+            return new OrderTable(11, typeId);
+        case 4:
+            return new TempleHouse(11, typeId);
+        case 5:
+            return new RoadShopModel(11, typeId);
+        case 6:
+            return new NewspaperModel(11, typeId);
+        case 7:
+            return new MailBoxModel(11, typeId);
         case 8:
-        case 9: return new ReindeerModel(11, typeId);
-        case 10: return new HorseModel(11, typeId);
-        case 11: return new TrayOrderZaVa(11, typeId);
-        case 12: return new PigMoneyModel(11, typeId);
-        case 13: return new Pig2MoneyModel(11, typeId);
-        case 14: return new ZooGate(11, typeId);
-        case 15: return new VereDazModel(11, typeId);
-        default: return nullptr;  // "train": the train gate is type code 36
+        case 9:
+            return new ReindeerModel(11, typeId);
+        case 10:
+            return new HorseModel(11, typeId);
+        case 11:
+            return new TrayOrderZaVa(11, typeId);
+        case 12:
+            return new PigMoneyModel(11, typeId);
+        case 13:
+            return new Pig2MoneyModel(11, typeId);
+        case 14:
+            return new ZooGate(11, typeId);
+        case 15:
+            return new VereDazModel(11, typeId);
+        default:
+            return nullptr;  // "train": the train gate is type code 36
     }
 }
 
@@ -524,12 +611,24 @@ BaseNPC* GameWorld::createNpc(int id) {
     BaseNPC* npc = objectPoolMgr ? dynamic_cast<BaseNPC*>(objectPoolMgr->getObject(90, name)) : nullptr;
     if (!npc) {
         switch (id) {
-            case 6: npc = new Car(); break;
-            case 7: npc = new Plane(); break;
-            case 8: npc = new SpinCarModel(); break;
-            case 9: npc = new ZavaNpcModel(); break;
-            case 10: npc = new Train(); break;
-            default: npc = new HumanOrderNPC(); break;
+            case 6:
+                npc = new Car();
+                break;
+            case 7:
+                npc = new Plane();
+                break;
+            case 8:
+                npc = new SpinCarModel();
+                break;
+            case 9:
+                npc = new ZavaNpcModel();
+                break;
+            case 10:
+                npc = new Train();
+                break;
+            default:
+                npc = new HumanOrderNPC();
+                break;
         }
         npc->init(name);
         mapLayer->addChild(npc);
@@ -725,7 +824,8 @@ void GameWorld::processPlaceObjCmd(ReceivePlaceObject* reply) {
 
 void GameWorld::processPlaceAnimal(ReceivePutNewAnimalInCoop* reply) {
     if (!reply) return;
-    Model* model = getModelByPosLogic(eng::Point(static_cast<float>(reply->x), static_cast<float>(reply->y)), false);
+    Model* model =
+        getModelByPosLogic(eng::Point(static_cast<float>(reply->x), static_cast<float>(reply->y)), false);
     if (auto* coop = dynamic_cast<Coop*>(model)) {
         coop->setAutoIdAnimal(reply->autoId);
     } else if (auto* house = dynamic_cast<PetCoop*>(model)) {
@@ -862,11 +962,13 @@ eng::Point GameWorld::randPosNear(const eng::Point& p, bool check) const {
 
 eng::Point GameWorld::getPosCellEmpty() const {
     const eng::Size size = mapLayer->getMapSize();
-    const eng::Point r(randomBetween(0, static_cast<int>(size.width)), randomBetween(0, static_cast<int>(size.height)));
+    const eng::Point r(randomBetween(0, static_cast<int>(size.width)),
+                       randomBetween(0, static_cast<int>(size.height)));
     if (!getModelByPosLogic(r, false)) return r;
     for (int i = -1; i <= 1; ++i) {
         for (int j = -1; j <= 1; ++j) {
-            if ((i != 0 || j != 0) && !getModelByPosLogic(r + eng::Point(i, j), false)) return r + eng::Point(i, j);
+            if ((i != 0 || j != 0) && !getModelByPosLogic(r + eng::Point(i, j), false))
+                return r + eng::Point(i, j);
         }
     }
     return eng::Point(16, 24);
@@ -914,10 +1016,12 @@ bool GameWorld::canPlacePet(Pet* pet) {
 
 bool GameWorld::addPet(Pet* pet) {
     if (!pet) return false;
-    if (auto* house = dynamic_cast<PetCoop*>(getModelByPosLogic(pet->getPosLogic(), false))) return house->addPet(pet);
+    if (auto* house = dynamic_cast<PetCoop*>(getModelByPosLogic(pet->getPosLogic(), false)))
+        return house->addPet(pet);
     for (Model* model : models) {
         auto* house = dynamic_cast<PetCoop*>(model);
-        if (house && model->getType() == 13 && house->canAddPet(pet->getTypeId(), false)) return house->addPet(pet);
+        if (house && model->getType() == 13 && house->canAddPet(pet->getTypeId(), false))
+            return house->addPet(pet);
     }
     return false;
 }

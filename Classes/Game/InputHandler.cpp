@@ -3,10 +3,10 @@
 #include "Context/ContextMgr.h"
 #include "Effect/EffectMgr.h"
 #include "Game.h"
-#include "Game/BaseNPC.h"
-#include "Game/Deco/Mine.h"
 #include "Game/AutoPlay/DogCare.h"
 #include "Game/AutoPlay/Ufos.h"
+#include "Game/BaseNPC.h"
+#include "Game/Deco/Mine.h"
 #include "Game/EventVereDaz/GiftBoxVereDaz.h"
 #include "Game/Expansion/ExpansionMgr.h"
 #include "Game/Fishing/FishingModel.h"
@@ -21,6 +21,7 @@
 #include "Game/Shop/TestGUIShop.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/MoveGUI.h"
+#include "Preloader.h"
 #include "Utility/ScreenUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -32,24 +33,39 @@ InputHandler* inputHandler = nullptr;
 namespace {
 constexpr float kHoldSeconds = 0.25f;
 
-GameWorld* world() { return GameWorld::current(); }
+GameWorld* world() {
+    return GameWorld::current();
+}
 
-ContextMgr* contextMgr() { return guiMgr ? guiMgr->contextMgr : nullptr; }
+// While the loading screen shows, the map takes no touches.
+bool loading() {
+    return preloader.isVisible();
+}
+
+ContextMgr* contextMgr() {
+    return guiMgr ? guiMgr->contextMgr : nullptr;
+}
 
 void hideContextWindows() {
     if (ContextMgr* context = contextMgr()) context->hideAll();
 }
 
-bool isAutoPlayModel(const Model* model) { return model && (model->getType() == 38 || model->getType() == 39); }
+bool isAutoPlayModel(const Model* model) {
+    return model && (model->getType() == 38 || model->getType() == 39);
+}
 
 // The box's own tile or its picture.
 bool hitsBox(Model* box, const eng::Point& tile, eng::Touch* touch) {
     return box && box->isVisible() && (box->getPosLogic() == tile || box->isTouched(touch));
 }
 
-bool touches(Model* model, eng::Touch* touch) { return model && model->isTouched(touch); }
+bool touches(Model* model, eng::Touch* touch) {
+    return model && model->isTouched(touch);
+}
 
-float dragDistance() { return 40 * ScreenUtils::defaultScale(); }
+float dragDistance() {
+    return 40 * ScreenUtils::defaultScale();
+}
 }  // namespace
 
 InputHandler::InputHandler() {}
@@ -68,7 +84,9 @@ void InputHandler::onExit() {
     eng::Layer::onExit();
 }
 
-bool InputHandler::isTouchPress() const { return guiMgr && guiMgr->moveGui && guiMgr->moveGui->isPressDone(); }
+bool InputHandler::isTouchPress() const {
+    return guiMgr && guiMgr->moveGui && guiMgr->moveGui->isPressDone();
+}
 
 void InputHandler::showMoveOverlay(bool visible) {
     if (guiMgr && guiMgr->moveGui) guiMgr->moveGui->setVisible(visible);
@@ -137,7 +155,7 @@ bool InputHandler::releaseControl(bool clearFocus) {
 void InputHandler::ccTouchesBegan(eng::TouchSet* set, eng::Event* event) {
     GameWorld* w = world();
     eng::Touch* touch = set ? set->anyObject() : nullptr;
-    if (!w || !touch || !w->getMapLayer()->isVisible()) return;
+    if (!w || !touch || !w->getMapLayer()->isVisible() || loading()) return;
     touchStart = touch->getLocation();
     if (Model* focus = w->getCurForcusModel()) {
         focus->unSelected();
@@ -193,7 +211,7 @@ void InputHandler::onObjectTouch(Model* model, eng::Touch* touch) {
 void InputHandler::ccTouchesMoved(eng::TouchSet* set, eng::Event* event) {
     GameWorld* w = world();
     eng::Touch* touch = set ? set->anyObject() : nullptr;
-    if (!w || !touch) return;
+    if (!w || !touch || loading()) return;
     Model* focus = w->getCurForcusModel();
     if (isAutoPlayModel(focus)) {
         onObjectMove(focus, touch);
@@ -241,7 +259,7 @@ void InputHandler::finishTouch(eng::Touch* touch) {
 void InputHandler::ccTouchesEnded(eng::TouchSet* set, eng::Event* event) {
     GameWorld* w = world();
     eng::Touch* touch = set ? set->anyObject() : nullptr;
-    if (!w || !touch || !w->getMapLayer()->isVisible()) return;
+    if (!w || !touch || !w->getMapLayer()->isVisible() || loading()) return;
     holdArmed = false;
     holdTimer = 0;
     w->getMapLayer()->ccTouchesEnded(set, event);

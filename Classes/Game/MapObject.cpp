@@ -22,12 +22,12 @@ bool MapObject::init(const ConfigMapSprite* source) {
     } else {
         sprite = ZSprite::create(row->path.c_str());
         if (sprite) {
-            sprite->setAnchorPoint(eng::Point(row->offsetX, row->offsetY));
+            sprite->setAnchorPoint(row->offset);
             addChild(sprite);
         }
         setImageModel(sprite);
     }
-    size = eng::Size(row->tileWidth, row->tileHeight);
+    size = row->tileSize;
     return true;
 }
 
@@ -38,7 +38,7 @@ void MapObject::setFlipX(bool flip) {
     }
     if (!sprite || !row) return;
     sprite->setFlipX(flip);
-    sprite->setAnchorPoint(flip ? eng::Point(1 - row->offsetX, row->offsetY) : eng::Point(row->offsetX, row->offsetY));
+    sprite->setAnchorPoint(flip ? eng::Point(1 - row->offset.x, row->offset.y) : row->offset);
 }
 
 void MapObject::setAtTile(float x, float y) {
@@ -54,9 +54,13 @@ void MapObject::setVertexZ(float z) {
     setZOrder(static_cast<int>(z + depth + static_cast<float>(zOffset)));
 }
 
-float MapObject::getWidth() const { return sprite ? sprite->getContentSize().width : 0; }
+float MapObject::getWidth() const {
+    return sprite ? sprite->getContentSize().width : 0;
+}
 
-float MapObject::getHeight() const { return sprite ? sprite->getContentSize().height : 0; }
+float MapObject::getHeight() const {
+    return sprite ? sprite->getContentSize().height : 0;
+}
 
 void MapObject::replaceImage(const char* frameName) {
     if (sprite && frameName) sprite->replaceTexure(frameName);

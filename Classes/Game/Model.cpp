@@ -32,7 +32,9 @@ void forEachColorChild(eng::Node* node, Fn fn) {
 }
 }  // namespace
 
-Model::Model() { autorelease(); }
+Model::Model() {
+    autorelease();
+}
 
 Model::~Model() = default;
 
@@ -103,7 +105,9 @@ void Model::onModelSelected(eng::Touch* touch) {
     if (isVisible() && !isMoving()) doSelected(touch);
 }
 
-void Model::onModelTouch(eng::Touch*) { setColorModel(kTouchedGrey); }
+void Model::onModelTouch(eng::Touch*) {
+    setColorModel(kTouchedGrey);
+}
 
 void Model::onModelCancelTouch(eng::Touch*) {
     forEachColorChild(this, [](eng::Node*, eng::ColorCapable* c) { c->setColor(eng::Color3B::white()); });
@@ -143,7 +147,8 @@ void Model::onMovingModel(eng::Touch* touch) {
     float dx = 0, dy = 0;
     if (map->logicToScreen(tile).y > visible.height - tileSize.height / 2) dy = tileSize.height;
     if (map->logicToScreen(tile + eng::Point(0, 1)).x < tileSize.width / 2) dx = -tileSize.width;
-    if (map->logicToScreen(tile + eng::Point(1, 0)).x > visible.width - tileSize.width / 2) dx = tileSize.width;
+    if (map->logicToScreen(tile + eng::Point(1, 0)).x > visible.width - tileSize.width / 2)
+        dx = tileSize.width;
     if (map->logicToScreen(tile + eng::Point(1, 1)).y < tileSize.height / 2) dy = -tileSize.height;
     if (dx != 0 || dy != 0) map->moveViewBy(eng::Point(1.5f * dx, 1.5f * dy), 0.8f, false);
 }
@@ -199,9 +204,13 @@ void Model::doneMove() {
     showGlowSelected(false);
 }
 
-void Model::doSelected(eng::Touch*) { playTapSound(); }
+void Model::doSelected(eng::Touch*) {
+    playTapSound();
+}
 
-void Model::addEffUseItem(std::string itemId) { addEffUseItem(std::move(itemId), 1); }
+void Model::addEffUseItem(std::string itemId) {
+    addEffUseItem(std::move(itemId), 1);
+}
 
 void Model::addEffUseItem(std::string itemId, int count) {
     MapLayer* map = mapLayer();
@@ -234,11 +243,13 @@ bool Model::isInViewArea() {
     const eng::Point& anchor = image->getAnchorPoint();
     float left = at.x + image->getPositionX() - size.width * anchor.x;
     float bottom = at.y + image->getPositionY() - size.height * anchor.y;
-    return !(left + size.width < view.getMinX() || bottom + size.height < view.getMinY() || left > view.getMaxX() ||
-             bottom > view.getMaxY());
+    return !(left + size.width < view.getMinX() || bottom + size.height < view.getMinY() ||
+             left > view.getMaxX() || bottom > view.getMaxY());
 }
 
-eng::Size Model::getSizeMapObject() { return image ? image->getContentSize() : eng::Size(); }
+eng::Size Model::getSizeMapObject() {
+    return image ? image->getContentSize() : eng::Size();
+}
 
 void Model::visit(eng::Renderer* renderer, const eng::AffineTransform& parentToWorld) {
     if (!isInViewArea()) return;
@@ -267,9 +278,13 @@ void Model::cancelRotate() {
     applyFlip();
 }
 
-bool Model::isSameType(Model* other) const { return other && other->typeId == typeId; }
+bool Model::isSameType(Model* other) const {
+    return other && other->typeId == typeId;
+}
 
-void Model::playTapSound() { CSound::shared()->playEffectById(this, tapSoundId.c_str()); }
+void Model::playTapSound() {
+    CSound::shared()->playEffectById(this, tapSoundId.c_str());
+}
 
 eng::Point Model::getScreenCenterPoint() const {
     MapLayer* map = mapLayer();

@@ -10,7 +10,9 @@
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 
-NPCAction::~NPCAction() { delete contract; }
+NPCAction::~NPCAction() {
+    delete contract;
+}
 
 void NPCAction::setContract(Contract* value) {
     if (value == contract) return;
@@ -24,9 +26,13 @@ void NPCAction::signContract() {
     setContract(fresh);
 }
 
-bool NPCAction::canHarvest() { return contract && contract->checkFinishContract(); }
+bool NPCAction::canHarvest() {
+    return contract && contract->checkFinishContract();
+}
 
-int NPCAction::getNumProduct() const { return config ? config->getNumProductHarvest(getType(), getTypeId()) : 0; }
+int NPCAction::getNumProduct() const {
+    return config ? config->getNumProductHarvest(getType(), getTypeId()) : 0;
+}
 
 int NPCAction::addProduct() {
     if (!config || !dataMgr) return 0;
@@ -41,7 +47,8 @@ void NPCAction::addEffAddProduct() {
     GameWorld* world = GameWorld::current();
     if (!world || !world->getMapLayer() || !effMgr || !config) return;
     eng::Point start = world->getMapLayer()->locationToScreen(getPosition());
-    effMgr->addEffHarvest(start, config->getTypeProductHarvest(getType(), getTypeId()), getNumProduct(), 0, nullptr, 0);
+    effMgr->addEffHarvest(start, config->getTypeProductHarvest(getType(), getTypeId()), getNumProduct(), 0,
+                          nullptr, 0);
     effMgr->addEffHarvest(start, "exp", config->getExpHarvest(getTypeId(), getType()), 0.4f, nullptr, 0);
 }
 

@@ -8,7 +8,9 @@
 class NodeStart {
   public:
     // Chebyshev distance: every step, straight or diagonal, costs 1.
-    int distance(const NodeStart& other) const { return std::max(std::abs(x - other.x), std::abs(y - other.y)); }
+    int distance(const NodeStart& other) const {
+        return std::max(std::abs(x - other.x), std::abs(y - other.y));
+    }
     bool compare(const NodeStart& other) const { return x == other.x && y == other.y; }
     void setPos(int px, int py) {
         x = px;

@@ -21,18 +21,22 @@ bool Product::init(int value, const std::string& id) {
     return true;
 }
 
-float Product::getWidth() const { return icon ? 0.6f * icon->getContentSize().width : 0; }
+float Product::getWidth() const {
+    return icon ? 0.6f * icon->getContentSize().width : 0;
+}
 
 void Product::addEff() {
     if (!icon) return;
     const float w = getWidth();
     const eng::Point p = icon->getPosition();
     const int d = utility ? utility->randomBetween(8, 14) : 8;
-    auto* rise = eng::Spawn::create(eng::Ease::create(eng::MoveTo::create(0.06f, eng::Point(p.x, p.y + 0.04f * w)),
-                                                      eng::Ease::Curve::In, 0.25f),
-                                    eng::ScaleTo::create(0.09f, 0.73f));
-    auto* cycle = eng::Sequence::create(rise, eng::MoveTo::create(0.08f, p), eng::ScaleTo::create(0.08f, 0.6f),
-                                        eng::DelayTime::create(static_cast<float>(d) * 0.1f));
+    auto* rise =
+        eng::Spawn::create(eng::Ease::create(eng::MoveTo::create(0.06f, eng::Point(p.x, p.y + 0.04f * w)),
+                                             eng::Ease::Curve::In, 0.25f),
+                           eng::ScaleTo::create(0.09f, 0.73f));
+    auto* cycle =
+        eng::Sequence::create(rise, eng::MoveTo::create(0.08f, p), eng::ScaleTo::create(0.08f, 0.6f),
+                              eng::DelayTime::create(static_cast<float>(d) * 0.1f));
     icon->stopAllActions();
     icon->runAction(eng::RepeatForever::create(cycle));
 }

@@ -14,7 +14,7 @@ using namespace eng;
 namespace {
 
 // A map object that is a scene node, as the farm's objects are.
-struct NodeModel : Node, Model {};
+struct NodeModel : Model {};
 
 class MoveGUITest : public guitest::GuiTest {
 protected:

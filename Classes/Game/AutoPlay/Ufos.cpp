@@ -1,3 +1,5 @@
 #include "Game/AutoPlay/Ufos.h"
 
-Ufos::Ufos(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }
+Ufos::Ufos(int typeCode, const std::string& typeId) {
+    Model::init(typeCode, typeId);
+}

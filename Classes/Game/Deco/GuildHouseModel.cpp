@@ -1,3 +1,5 @@
 #include "Game/Deco/GuildHouseModel.h"
 
-GuildHouseModel::GuildHouseModel(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }
+GuildHouseModel::GuildHouseModel(int typeCode, const std::string& typeId) {
+    Model::init(typeCode, typeId);
+}

@@ -1,3 +1,5 @@
 #include "Game/Deco/HorseModel.h"
 
-HorseModel::HorseModel(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }
+HorseModel::HorseModel(int typeCode, const std::string& typeId) {
+    Model::init(typeCode, typeId);
+}

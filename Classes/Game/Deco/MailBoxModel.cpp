@@ -1,3 +1,5 @@
 #include "Game/Deco/MailBoxModel.h"
 
-MailBoxModel::MailBoxModel(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }
+MailBoxModel::MailBoxModel(int typeCode, const std::string& typeId) {
+    Model::init(typeCode, typeId);
+}

@@ -1,5 +1,7 @@
 #include "Game/Deco/Mine.h"
 
-Mine::Mine(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }
+Mine::Mine(int typeCode, const std::string& typeId) {
+    Model::init(typeCode, typeId);
+}
 
 void Mine::visibleArrowFirst() {}

@@ -1,3 +1,5 @@
 #include "Game/Deco/NewspaperModel.h"
 
-NewspaperModel::NewspaperModel(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }
+NewspaperModel::NewspaperModel(int typeCode, const std::string& typeId) {
+    Model::init(typeCode, typeId);
+}

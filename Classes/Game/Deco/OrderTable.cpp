@@ -1,5 +1,7 @@
 #include "Game/Deco/OrderTable.h"
 
-OrderTable::OrderTable(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }
+OrderTable::OrderTable(int typeCode, const std::string& typeId) {
+    Model::init(typeCode, typeId);
+}
 
 void OrderTable::updateOrder() {}

@@ -1,3 +1,5 @@
 #include "Game/Deco/ReindeerModel.h"
 
-ReindeerModel::ReindeerModel(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }
+ReindeerModel::ReindeerModel(int typeCode, const std::string& typeId) {
+    Model::init(typeCode, typeId);
+}

@@ -1,3 +1,5 @@
 #include "Game/Deco/Stogage.h"
 
-Stogage::Stogage(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }
+Stogage::Stogage(int typeCode, const std::string& typeId) {
+    Model::init(typeCode, typeId);
+}

@@ -1,5 +1,6 @@
 #pragma once
-// The silo (9) or the warehouse (10). The feature adds its own behaviour; until then it has the base behaviour.
+// The silo (9) or the warehouse (10). The feature adds its own behaviour; until then it has the base
+// behaviour.
 #include <string>
 
 #include "Game/Model.h"

@@ -1,3 +1,5 @@
 #include "Game/Deco/TempleHouse.h"
 
-TempleHouse::TempleHouse(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }
+TempleHouse::TempleHouse(int typeCode, const std::string& typeId) {
+    Model::init(typeCode, typeId);
+}

@@ -1,3 +1,5 @@
 #include "Game/EventVereDaz/VereDazModel.h"
 
-VereDazModel::VereDazModel(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }
+VereDazModel::VereDazModel(int typeCode, const std::string& typeId) {
+    Model::init(typeCode, typeId);
+}

@@ -1,7 +1,13 @@
 #include "Game/Fishing/FishingModel.h"
 
-FishingModel::FishingModel(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }
+FishingModel::FishingModel(int typeCode, const std::string& typeId) {
+    Model::init(typeCode, typeId);
+}
 
-void FishingModel::setIndex(int value) { index = value; }
+void FishingModel::setIndex(int value) {
+    index = value;
+}
 
-int FishingModel::getIndex() { return index; }
+int FishingModel::getIndex() {
+    return index;
+}

@@ -1,3 +1,5 @@
 #include "Game/Helper/TrayOrderZaVa.h"
 
-TrayOrderZaVa::TrayOrderZaVa(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }
+TrayOrderZaVa::TrayOrderZaVa(int typeCode, const std::string& typeId) {
+    Model::init(typeCode, typeId);
+}

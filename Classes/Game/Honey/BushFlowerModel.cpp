@@ -1,3 +1,5 @@
 #include "Game/Honey/BushFlowerModel.h"
 
-BushFlowerModel::BushFlowerModel(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }
+BushFlowerModel::BushFlowerModel(int typeCode, const std::string& typeId) {
+    Model::init(typeCode, typeId);
+}

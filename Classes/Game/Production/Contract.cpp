@@ -2,6 +2,8 @@
 
 void Contract::init(int, const std::string&) {}
 
-bool Contract::checkFinishContract() const { return false; }
+bool Contract::checkFinishContract() const {
+    return false;
+}
 
 void Contract::setFinishContract() {}

@@ -1,5 +1,6 @@
 #pragma once
-// A fruit tree with its fruit groups. The feature adds its own behaviour; until then it has the base behaviour.
+// A fruit tree with its fruit groups. The feature adds its own behaviour; until then it has the base
+// behaviour.
 #include <vector>
 
 #include "Game/NPCAction.h"

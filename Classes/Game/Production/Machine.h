@@ -1,5 +1,6 @@
 #pragma once
-// A production machine with its queue. The feature adds its own behaviour; until then it has the base behaviour.
+// A production machine with its queue. The feature adds its own behaviour; until then it has the base
+// behaviour.
 #include "Game/Model.h"
 
 class Machine : public Model {

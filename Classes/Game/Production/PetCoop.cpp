@@ -1,12 +1,20 @@
 #include "Game/Production/PetCoop.h"
 
-bool PetCoop::canAddPet(const std::string&, bool) { return false; }
+bool PetCoop::canAddPet(const std::string&, bool) {
+    return false;
+}
 
-bool PetCoop::addPet(Pet*) { return false; }
+bool PetCoop::addPet(Pet*) {
+    return false;
+}
 
-bool PetCoop::canFeed() { return false; }
+bool PetCoop::canFeed() {
+    return false;
+}
 
-int PetCoop::getNumPetById(const std::string&) { return 0; }
+int PetCoop::getNumPetById(const std::string&) {
+    return 0;
+}
 
 void PetCoop::processPutFood() {}
 

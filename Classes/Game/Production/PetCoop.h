@@ -1,5 +1,6 @@
 #pragma once
-// A pet house with its pets and food trays. The feature adds its own behaviour; until then it has the base behaviour.
+// A pet house with its pets and food trays. The feature adds its own behaviour; until then it has the base
+// behaviour.
 #include <string>
 
 #include "Game/Model.h"

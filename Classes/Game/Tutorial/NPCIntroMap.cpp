@@ -1,3 +1,5 @@
 #include "Game/Tutorial/NPCIntroMap.h"
 
-NPCIntroMap::NPCIntroMap(int typeCode, const std::string& typeId) { Model::init(typeCode, typeId); }
+NPCIntroMap::NPCIntroMap(int typeCode, const std::string& typeId) {
+    Model::init(typeCode, typeId);
+}

@@ -1,6 +1,7 @@
 #include "Network/packet/ReceivePutNewAnimalInCoop.h"
 
-ReceivePutNewAnimalInCoop::ReceivePutNewAnimalInCoop(const char* payload, int length) : CPacket(payload, length) {}
+ReceivePutNewAnimalInCoop::ReceivePutNewAnimalInCoop(const char* payload, int length)
+    : CPacket(payload, length) {}
 
 bool ReceivePutNewAnimalInCoop::readData() {
     parseHeader();

@@ -1,0 +1,138 @@
+// The factory and the farm switch: objects by type code, reuse through the pool, the characters, the
+// fixed references and the emptying of the world.
+#include "Game/BaseNPC.h"
+#include "Game/Fishing/FishingModel.h"
+#include "Game/LuckyBox/LuckyBoxModel.h"
+#include "Utility/UserInfo.h"
+#include "WorldFixture.h"
+
+namespace {
+
+using eng::Point;
+
+class WorldFactoryTest : public WorldFixture {
+  protected:
+    // A small own farm: fields, a coop, a machine, a tree, a pet house, a boat and two characters.
+    std::vector<Model*> buildFarm() {
+        std::vector<Model*> placed = {
+            place(2, "empty_field", 0, 0),  place(2, "wheat", 1, 0),   place(3, "chicken_coop", 4, 4, 2, 2),
+            place(5, "bakery", 8, 8, 2, 2), place(8, "apple", 12, 12), place(13, "dog_house", 14, 4, 2, 2),
+            place(28, "boat", -5, -5)};
+        world->createNpc(3);
+        world->createNpc(6);
+        return placed;
+    }
+};
+
+TEST_F(WorldFactoryTest, UnknownCodesAndNamesBuildNothing) {
+    for (int code : {4, 7, 16, 35, 99}) EXPECT_EQ(world->createModel(code, "x"), nullptr) << code;
+    EXPECT_EQ(world->createModel(11, "train"), nullptr);
+    EXPECT_EQ(world->createModel(11, "unknown"), nullptr);
+    EXPECT_EQ(world->createNpc(0), nullptr);
+    EXPECT_EQ(world->createNpc(11), nullptr);
+    EXPECT_TRUE(world->getNpcs().empty());
+    EXPECT_EQ(BaseNPC::getNameIdNpcFromId(7), "Npc_1");
+}
+
+TEST_F(WorldFactoryTest, VisitorsMayTouchOnlyTheSharedBuildings) {
+    UserInfo friendInfo;
+    friendInfo.setUId(77);
+    dataMgr->getMyInfo()->setUId(5);
+    dataMgr->setCurrentInfo(&friendInfo);
+    Model* coop = world->createModel(3, "chicken_coop");
+    Model* shop = world->createModel(11, "roadShop");
+    dataMgr->setCurrentInfo(dataMgr->getMyInfo());
+    ASSERT_NE(coop, nullptr);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(coop->isTouchable());
+    EXPECT_TRUE(shop->isTouchable());
+    EXPECT_TRUE(world->createModel(3, "chicken_coop")->isTouchable());
+}
+
+TEST_F(WorldFactoryTest, FarmSwitchEmptiesEveryListAndTheRebuildReusesThePooledObjects) {
+    std::vector<Model*> first = buildFarm();
+    BaseNPC* visitor = world->createNpc(3);
+    EXPECT_EQ(world->createNpc(3), visitor);
+    EXPECT_EQ(static_cast<FishingModel*>(first[6])->getIndex(), 1);
+    Model* focus = first[0];
+    world->setCurForcusModel(focus);
+    LuckyBoxModel* box = world->getLuckyBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(world->getLuckyBox(), box);  // made once
+
+    world->clean();
+    EXPECT_TRUE(world->getModels().empty());
+    EXPECT_TRUE(world->getOccupancy(false).empty());
+    EXPECT_TRUE(world->getOccupancy(true).empty());
+    EXPECT_TRUE(world->getOrigins(false).empty());
+    EXPECT_TRUE(world->getOrigins(true).empty());
+    EXPECT_TRUE(world->getFields().empty());
+    EXPECT_TRUE(world->getCoops().empty());
+    EXPECT_TRUE(world->getMachines().empty());
+    EXPECT_TRUE(world->getFruitTrees().empty());
+    EXPECT_TRUE(world->getPetHouses().empty());
+    EXPECT_TRUE(world->getNotifyModels().empty());
+    EXPECT_TRUE(world->getNpcs().empty());
+    EXPECT_TRUE(world->getFishingModels().empty());
+    EXPECT_EQ(world->getCurControlModel(), nullptr);
+    EXPECT_EQ(world->getCurForcusModel(), nullptr);
+    for (Model* model : first) {
+        EXPECT_FALSE(model->isVisible());
+        EXPECT_EQ(model->getParent(), world->getMapLayer());
+        EXPECT_FALSE(model->hadAutoId());
+    }
+    // The lucky box stays with the world, out of the pool.
+    EXPECT_FALSE(objectPoolMgr->contains(box));
+    EXPECT_EQ(world->peekLuckyBox(), box);
+    EXPECT_NE(world->createModel(26, "lucky_box"), box);
+
+    step();  // the autorelease pool drains: pooled objects must survive it
+    std::vector<Model*> second = buildFarm();
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(second[i], first[i]) << i;
+        EXPECT_TRUE(second[i]->isVisible()) << i;
+    }
+    EXPECT_EQ(static_cast<FishingModel*>(second[6])->getIndex(), 1);  // boat indexes start again
+    EXPECT_EQ(world->createNpc(3), visitor);
+    EXPECT_FALSE(visitor->isVisible());  // visitors come back hidden
+    EXPECT_EQ(world->getFields().size(), 2u);
+    EXPECT_EQ(world->getNumModelByType(2, "anything"), 2);  // every field counts
+    EXPECT_EQ(world->getLuckyBox(), box);
+    EXPECT_EQ(world->getModels().back(), box);  // updated again
+}
+
+TEST_F(WorldFactoryTest, BoatsAreIndexedInCreationOrder) {
+    for (int i = 1; i <= 3; ++i) {
+        auto* boat = static_cast<FishingModel*>(world->createModel(28, "boat"));
+        ASSERT_NE(boat, nullptr);
+        EXPECT_EQ(boat->getIndex(), i);
+        EXPECT_EQ(world->getFishModelByIndex(i), boat);
+    }
+}
+
+TEST_F(WorldFactoryTest, AnObjectIsPooledOnlyOnce) {
+    Model* field = place(2, "empty_field", 0, 0);
+    objectPoolMgr->addObject(field);
+    objectPoolMgr->addObject(field);
+    EXPECT_EQ(objectPoolMgr->size(), 1u);
+    EXPECT_EQ(world->createModel(2, "empty_field"), field);
+    EXPECT_NE(world->createModel(2, "empty_field"), field);
+    EXPECT_EQ(objectPoolMgr->getObject(2, "missing"), nullptr);
+}
+
+TEST_F(WorldFactoryTest, QueriesByType) {
+    Model* a = place(5, "bakery", 0, 0);
+    Model* b = place(5, "bakery", 2, 0);
+    place(5, "mill", 4, 0);
+    EXPECT_EQ(world->getModelByType(5, "bakery"), a);
+    EXPECT_EQ(world->getListModelByType(5, "bakery"), (std::vector<Model*>{a, b}));
+    EXPECT_EQ(world->getPosModelByType(5, "mill"), Point(4, 0));
+    EXPECT_EQ(world->getPosModelByType(5, "none"), Point(-1, -1));
+    EXPECT_EQ(world->getNumModelByType(5, "bakery"), 2);
+    Model* none = world->addModelNone(9, 9);
+    EXPECT_EQ(world->getModelByPosLogic(Point(9, 9), false), none);
+    EXPECT_EQ(none->getType(), 30);
+}
+
+}  // namespace

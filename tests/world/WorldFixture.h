@@ -1,0 +1,83 @@
+#pragma once
+// A fresh engine with a 960 x 640 view and its eight screen layers, the session object with the farm
+// world on layer 0, the object pool, the player state on the own farm and the move overlay.
+#include <gtest/gtest.h>
+
+#include "Game.h"
+#include "Game/GameWorld.h"
+#include "Game/MapLayer.h"
+#include "Game/Model.h"
+#include "Game/ObjectPoolMgr.h"
+#include "Gui/GUIMgr.h"
+#include "Gui/MoveGUI.h"
+#include "LayerMgr.h"
+#include "Preloader.h"
+#include "SingletonBase.h"
+#include "Utility/DataMgr.h"
+#include "Utility/Utility.h"
+#include "Utility/ScreenUtils.h"
+#include "engine/eng.h"
+#include "engine/sprite/SpriteFrameCache.h"
+
+class WorldFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        eng::Engine::reset();
+        eng::GLView* view = eng::GLView::create();
+        view->setFrameSize(960, 640);
+        eng::Director::getInstance()->setGLView(view);
+        ScreenUtils::share()->setupScreenScale();
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_0.plist");
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_map.plist");
+        scene = eng::Scene::create();
+        eng::Director::getInstance()->runWithScene(scene);
+        layerMgr = new LayerMgr();
+        layerMgr->addLayers(scene);
+        guiMgr = new GUIMgr();
+        guiMgr->moveGui = new MoveGUI();
+        guiMgr->moveGui->initWithParent(2, false);
+        guiMgr->moveGui->setVisible(false);
+        dataMgr = new DataMgr();
+        objectPoolMgr = new ObjectPoolMgr();
+        game = new Game();
+        game->world = new GameWorld();
+        world = game->world;
+        preloader.setVisible(false);
+        step();
+    }
+    void TearDown() override {
+        delete game;
+        game = nullptr;
+        delete utility;  // made by the session object, which the game never deletes
+        utility = nullptr;
+        delete objectPoolMgr;
+        objectPoolMgr = nullptr;
+        delete dataMgr;
+        dataMgr = nullptr;
+        delete guiMgr->moveGui;
+        delete guiMgr;
+        guiMgr = nullptr;
+        delete layerMgr;
+        layerMgr = nullptr;
+        SingletonBase::destroyAll();
+        eng::Engine::reset();
+    }
+    static void step(float dt = 0.025f) { eng::Director::getInstance()->step(dt); }
+
+    // An object of that kind placed on the tile (area w x h), as the farm loader places one.
+    Model* place(int type, const std::string& id, float x, float y, float w = 1, float h = 1) {
+        Model* model = world->createModel(type, id);
+        if (!model) return nullptr;
+        model->setPosLogic(eng::Point(x, y));
+        model->setArea(eng::Size(w, h));
+        model->setPostionFromLogicPos(eng::Point(x, y));
+        return world->addModel(model) ? model : nullptr;
+    }
+    // The screen point at the middle of a tile.
+    eng::Point screenOfTile(float x, float y) const {
+        return world->getMapLayer()->logicToScreen(eng::Point(x + 0.5f, y + 0.5f));
+    }
+
+    eng::Scene* scene = nullptr;
+    GameWorld* world = nullptr;
+};
