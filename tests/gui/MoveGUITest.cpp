@@ -42,8 +42,7 @@ protected:
 
 TEST_F(MoveGUITest, ArrowPlaysSelectOnceAndThenReportsThePress) {
     EXPECT_EQ(overlay.getArrow()->getParent(), layerMgr->getLayerByIndex(0));
-    auto* model = new NodeModel();
-    model->autorelease();
+    auto* model = new NodeModel();  // map objects hand themselves to the autorelease pool
     scene->addChild(model);
     model->setPosition(Point(320, 200));
     overlay.setModel(model);

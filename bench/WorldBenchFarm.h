@@ -1,0 +1,59 @@
+#pragma once
+// A fresh engine with a 960 x 640 view, the player state, the object pool and the session object with
+// its farm world, for the world benchmarks; torn down when it goes out of scope.
+#include "Game.h"
+#include "Game/GameWorld.h"
+#include "Game/MapLayer.h"
+#include "Game/Model.h"
+#include "Game/ObjectPoolMgr.h"
+#include "SingletonBase.h"
+#include "Utility/DataMgr.h"
+#include "Utility/ScreenUtils.h"
+#include "Utility/Utility.h"
+#include "engine/eng.h"
+
+class WorldBenchFarm {
+  public:
+    WorldBenchFarm() {
+        eng::Engine::reset();
+        eng::GLView* view = eng::GLView::create();
+        view->setFrameSize(960, 640);
+        eng::Director::getInstance()->setGLView(view);
+        ScreenUtils::share()->setupScreenScale();
+        scene = eng::Scene::create();
+        eng::Director::getInstance()->runWithScene(scene);
+        dataMgr = new DataMgr();
+        objectPoolMgr = new ObjectPoolMgr();
+        game = new Game();
+        game->world = new GameWorld();
+        world = game->world;
+        scene->addChild(world->getMapLayer());
+    }
+    ~WorldBenchFarm() {
+        delete game;
+        game = nullptr;
+        delete utility;
+        utility = nullptr;
+        delete objectPoolMgr;
+        objectPoolMgr = nullptr;
+        delete dataMgr;
+        dataMgr = nullptr;
+        SingletonBase::destroyAll();
+        eng::Engine::reset();
+    }
+    WorldBenchFarm(const WorldBenchFarm&) = delete;
+    WorldBenchFarm& operator=(const WorldBenchFarm&) = delete;
+
+    // An object of that kind registered at the tile with that area.
+    Model* place(int type, const std::string& id, int x, int y, int w, int h) {
+        Model* model = world->createModel(type, id);
+        model->setPosLogic(eng::Point(static_cast<float>(x), static_cast<float>(y)));
+        model->setArea(eng::Size(static_cast<float>(w), static_cast<float>(h)));
+        model->setPostionFromLogicPos(model->getPosLogic());
+        world->addModel(model);
+        return model;
+    }
+
+    eng::Scene* scene = nullptr;
+    GameWorld* world = nullptr;
+};
