@@ -31,6 +31,7 @@ class WorldFixture : public ::testing::Test {
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_map.plist");
         scene = eng::Scene::create();
         eng::Director::getInstance()->runWithScene(scene);
+        game = new Game();  // the session object starts without screen layers: make it first
         layerMgr = new LayerMgr();
         layerMgr->addLayers(scene);
         guiMgr = new GUIMgr();
@@ -39,7 +40,6 @@ class WorldFixture : public ::testing::Test {
         guiMgr->moveGui->setVisible(false);
         dataMgr = new DataMgr();
         objectPoolMgr = new ObjectPoolMgr();
-        game = new Game();
         game->world = new GameWorld();
         world = game->world;
         preloader.setVisible(false);
