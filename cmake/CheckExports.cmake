@@ -1,0 +1,12 @@
+# Fails unless the shared library LIB exports every symbol named in SYMBOLS (a ;-list).
+execute_process(COMMAND nm -D --defined-only ${LIB} OUTPUT_VARIABLE table RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIB}")
+endif()
+foreach(sym ${SYMBOLS})
+  string(FIND "${table}" " ${sym}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${LIB} does not export ${sym}")
+  endif()
+endforeach()
+message(STATUS "all ${LIB} exports present")
