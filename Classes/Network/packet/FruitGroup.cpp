@@ -1,0 +1,19 @@
+#include "Network/packet/FruitGroup.h"
+#include "Network/packet/ListCount.h"
+
+#include "Network/packet/MessageBuffer.h"
+
+namespace {
+constexpr int kGroupBytes = 4 + 4 + 2;
+}
+
+void FruitGroup::readList(MessageBuffer& in, std::vector<FruitGroup*>& out) {
+    const int count = readListCount(in, kGroupBytes);
+    for (int i = 0; i < count; ++i) {
+        auto* group = new FruitGroup();
+        group->harvested = in.getInt() > 0;
+        group->flag = in.getInt() > 0;
+        group->value = static_cast<short>(in.getShort());
+        out.push_back(group);
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Reply with a farm's fruit trees (command 8001): the trees' blocks, then one revived byte per tree in
+// the same order. The reply owns its records, and each record its groups.
+#include <string>
+#include <vector>
+
+#include "Network/packet/CPacket.h"
+#include "Network/packet/FruitGroup.h"
+
+struct FruitTreeObject {
+    FruitTreeObject() = default;
+    ~FruitTreeObject();
+    FruitTreeObject(const FruitTreeObject&) = delete;
+    FruitTreeObject& operator=(const FruitTreeObject&) = delete;
+
+    std::string typeId;
+    int x = 0;
+    int y = 0;
+    bool rotated = false;
+    int autoId = 0;
+    // When the current growth started; negative: none running. Kept whole: 32-bit floats would round
+    // present-day times to minutes.
+    long long startTime = 0;
+    // 1 small fruit set, 2 and 3 big fruit set, 4 dead.
+    int stage = 0;
+    std::string cutTool;
+    int extra = 0;
+    std::vector<FruitGroup*> groups;
+    bool revived = false;
+};
+
+class ReceiveGetFruitTreeData : public CPacket {
+public:
+    ReceiveGetFruitTreeData(const char* payload, int length);
+    ~ReceiveGetFruitTreeData() override;
+    void readData();
+
+    std::vector<FruitTreeObject*> trees;
+};

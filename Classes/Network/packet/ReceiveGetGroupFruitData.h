@@ -1,0 +1,18 @@
+#pragma once
+// Push with the fruit groups of one fruit tree (command 8006); a refused one carries no body.
+#include <vector>
+
+#include "Network/packet/CPacket.h"
+#include "Network/packet/FruitGroup.h"
+
+class ReceiveGetGroupFruitData : public CPacket {
+public:
+    ReceiveGetGroupFruitData(const char* payload, int length);
+    ~ReceiveGetGroupFruitData() override;
+    void readData();
+
+    int autoId = 0;
+    int x = 0;
+    int y = 0;
+    std::vector<FruitGroup*> groups;
+};

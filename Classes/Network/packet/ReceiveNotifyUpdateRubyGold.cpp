@@ -1,0 +1,9 @@
+#include "Network/packet/ReceiveNotifyUpdateRubyGold.h"
+
+ReceiveNotifyUpdateRubyGold::ReceiveNotifyUpdateRubyGold(const char* payload, int length)
+    : CPacket(payload, length) {}
+
+void ReceiveNotifyUpdateRubyGold::readData() {
+    parseHeader();
+    amount = static_cast<int>(getLong());
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Request for the own farm's animals (command 3002).
+#include "Network/packet/SendEmptyTextRequest.h"
+
+class SendGetAnimalData : public SendEmptyTextRequest {
+public:
+    SendGetAnimalData() : SendEmptyTextRequest(3002) {}
+};

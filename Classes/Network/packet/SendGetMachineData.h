@@ -1,0 +1,8 @@
+#pragma once
+// Request for the own farm's machines (command 5001).
+#include "Network/packet/SendEmptyTextRequest.h"
+
+class SendGetMachineData : public SendEmptyTextRequest {
+public:
+    SendGetMachineData() : SendEmptyTextRequest(5001) {}
+};

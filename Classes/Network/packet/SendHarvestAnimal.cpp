@@ -1,0 +1,17 @@
+#include "Network/packet/SendHarvestAnimal.h"
+
+SendHarvestAnimal::SendHarvestAnimal() : CPacket(1000) {
+    setCommandId(3005);
+    setControllerId(1);
+}
+
+void SendHarvestAnimal::addAnimal(int animalId, const std::string& kind) {
+    animalIds.push_back(animalId);
+    animalKinds.push_back(kind);
+}
+
+void SendHarvestAnimal::putData() {
+    putShort(static_cast<int>(animalIds.size()));
+    for (int id : animalIds) putInt(id);
+    pack();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The batched field harvest of a drag (command 2003): the harvested fields' ids.
+#include <vector>
+
+#include "Network/packet/CPacket.h"
+
+class SendHarvestOnField : public CPacket {
+public:
+    SendHarvestOnField();
+    void addField(int fieldId) { fieldIds.push_back(fieldId); }
+    void putData();
+
+    std::vector<int> fieldIds;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The stand-in game server's farm: answers the whole farm load from a farm description file (the own
+// farm and the friends' farms that can be visited), applies placements, moves and animals put into
+// coops, and pushes item drops and balance updates. The description's times are seconds before the
+// server clock, so a farm looks the same whenever it is loaded.
+#include <mutex>
+#include <string>
+
+#include <rapidjson/document.h>
+
+#include "server/standin/GameServerStandin.h"
+
+namespace standin {
+
+class FarmScenario {
+public:
+    // The file shipped in assets/: assets/standin/farm.json.
+    static constexpr const char* kDefaultFile = "standin/farm.json";
+    // Server ids given to objects placed or animals bought during a run start here.
+    static constexpr int kFirstNewId = 10000;
+
+    // Reads the description; false (with the reason in error) when the file is missing or not a farm.
+    bool load(const std::string& path, std::string* error = nullptr);
+    // Registers the farm-load, visit and action commands on the server; the scenario must outlive it.
+    void install(GameServerStandin& server);
+
+    static void pushDrop(GameServerStandin& server, const std::string& itemId, int count, int x, int y);
+    static void pushRuby(GameServerStandin& server, long long amount);
+    static void pushGold(GameServerStandin& server, long long amount);
+
+    // What the server holds now, as the description's JSON (placements and moves included).
+    std::string ownFarmJson() const;
+
+    // Reply bodies of the own farm (or of the friend with that user id) at server time now.
+    Bytes body(int command, long long now, const std::string& friendId = "") const;
+
+private:
+    const rapidjson::Value& farm(const std::string& friendId) const;
+    void onPlace(FrameServer& s, const Request& r);
+    void onMove(const Request& r);
+    void onPutAnimal(FrameServer& s, const Request& r);
+    void onFriendData(FrameServer& s, const Request& r, long long now);
+    void onFriendInfo(FrameServer& s, const Request& r);
+
+    mutable std::mutex mutex;
+    rapidjson::Document doc;
+    int nextId = kFirstNewId;
+};
+
+}  // namespace standin

@@ -1,0 +1,101 @@
+// The stand-in server's farm, read back with the client's reply classes: its own codec and the
+// client's must agree on every body of the load.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Network/packet/ReceiveGetAnimalData.h"
+#include "Network/packet/ReceiveGetCoopData.h"
+#include "Network/packet/ReceiveGetDataPet.h"
+#include "Network/packet/ReceiveGetDataPetCoop.h"
+#include "Network/packet/ReceiveGetFieldData.h"
+#include "Network/packet/ReceiveGetFruitTreeData.h"
+#include "Network/packet/ReceiveGetMachineData.h"
+#include "Network/packet/ReceiveGetMapItemData.h"
+#include "Network/packet/ReceiveGetPosStorage.h"
+#include "farmload/FarmBytes.h"
+#include "server/standin/FarmScenario.h"
+
+namespace {
+
+constexpr long long kNow = 1700000000LL;
+
+class StandinFarm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(farm.load(std::string(FARM_TEST_ASSETS) + "/" + standin::FarmScenario::kDefaultFile, &error))
+            << error;
+    }
+
+    // The stand-in's body under a reply header, read whole by the client's class.
+    template <class Reply>
+    std::unique_ptr<Reply> read(int command, const std::string& friendId = "") {
+        const standin::Bytes b = farm.body(command, kNow, friendId);
+        std::vector<char> payload{1, static_cast<char>(command >> 8), static_cast<char>(command & 0xFF), 0};
+        payload.insert(payload.end(), b.begin(), b.end());
+        auto reply = std::make_unique<Reply>(payload.data(), static_cast<int>(payload.size()));
+        reply->readData();
+        EXPECT_FALSE(reply->readPastEnd()) << command;
+        EXPECT_EQ(reply->remaining(), 0) << command;
+        return reply;
+    }
+
+    standin::FarmScenario farm;
+};
+
+TEST_F(StandinFarm, LoadRepliesReadWholeWithTheClientsClasses) {
+    auto fields = read<ReceiveGetFieldData>(2001);
+    ASSERT_EQ(fields->fields.size(), 5u);
+    EXPECT_EQ(fields->fields[0].typeId, "crop_wheat");
+    EXPECT_EQ(fields->fields[0].startTime, kNow - 60);
+    EXPECT_EQ(fields->fields[4].startTime, 0);
+
+    auto coops = read<ReceiveGetCoopData>(3001);
+    ASSERT_EQ(coops->coops.size(), 2u);
+    auto animals = read<ReceiveGetAnimalData>(3002);
+    ASSERT_EQ(animals->animals.size(), 5u);
+    EXPECT_EQ(animals->animals[2].startTime, 0);  // hungry
+    EXPECT_EQ(animals->animals[0].coopId, coops->coops[0]->autoId);
+
+    auto machines = read<ReceiveGetMachineData>(5001);
+    ASSERT_EQ(machines->machines.size(), 2u);
+    EXPECT_EQ(machines->machines[0]->queue.size(), 2u);
+    EXPECT_EQ(machines->machines[1]->builtSince, static_cast<int>(kNow - 600));
+    EXPECT_EQ(machines->machines[1]->level, 2);
+
+    auto trees = read<ReceiveGetFruitTreeData>(8001);
+    ASSERT_EQ(trees->trees.size(), 2u);
+    EXPECT_EQ(trees->trees[1]->startTime, -1);
+    EXPECT_TRUE(trees->trees[1]->revived);
+
+    auto items = read<ReceiveGetMapItemData>(7001);
+    EXPECT_EQ(items->items.size(), 2u);
+    auto houses = read<ReceiveGetDataPetCoop>(16001);
+    auto pets = read<ReceiveGetDataPet>(16002);
+    ASSERT_EQ(pets->pets.size(), 1u);
+    EXPECT_EQ(pets->pets[0].houseId, houses->houses.at(0).autoId);
+    auto storage = read<ReceiveGetPosStorage>(9007);
+    EXPECT_EQ(storage->wareX, 28);
+}
+
+TEST_F(StandinFarm, FriendFarmIsItsOwn) {
+    auto fields = read<ReceiveGetFieldData>(2001, "900001");
+    ASSERT_EQ(fields->fields.size(), 1u);
+    EXPECT_EQ(fields->fields[0].autoId, 11);
+    auto unknown = read<ReceiveGetFieldData>(2001, "123");
+    EXPECT_TRUE(unknown->fields.empty());
+}
+
+TEST(StandinFarmFile, MissingOrForeignFileIsRefused) {
+    standin::FarmScenario farm;
+    std::string error;
+    EXPECT_FALSE(farm.load("/nonexistent/farm.json", &error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos);
+    EXPECT_FALSE(farm.load(std::string(FARM_TEST_ASSETS) + "/config.csv", &error));
+}
+
+}  // namespace
