@@ -115,6 +115,8 @@ public:
 
     // --- Batched actions, level-up and item drops (GameActions.cpp) ---
     void doSendMsgAction();
+    // Frees the five pending action packets unsent.
+    void discardPendingActions();
     void doUplevel(int oldLevel, int newLevel);
     void addEventListenerUpLevel(ListenerEventUpLevel* listener);
     void processDropItem(NotifyItemDrop* push);

@@ -1,12 +1,131 @@
+// Batched farm actions, the level-up fan-out, server item drops and the balance and payment-event
+// replies of the session.
+#include <string>
+
+#include "Effect/EffectMgr.h"
+#include "GALogSender.h"
 #include "Game.h"
+#include "Game/Achievement/AchivementMgr.h"
+#include "Game/AutoPlay/AutoPlayObject.h"
+#include "Game/GameWorld.h"
+#include "Game/Hud/GUIUpLevel.h"
+#include "Game/MapLayer.h"
+#include "Game/Orders/NpcOrderMgr.h"
+#include "Game/Payment/GUIExchangeGold.h"
+#include "Game/Payment/GUIExchangePayment.h"
+#include "Game/Payment/GUIExchangeRuby.h"
+#include "Game/Payment/ExchangePaymentObject.h"
+#include "Gui/GUIMgr.h"
 #include "ListenerEventUpLevel.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/NotifyItemDrop.h"
+#include "Network/packet/SendFeedAnimal.h"
+#include "Network/packet/SendHarvestAnimal.h"
+#include "Network/packet/SendHarvestFruitTree.h"
+#include "Network/packet/SendHarvestOnField.h"
+#include "Network/packet/SendSeedingOnField.h"
+#include "Network/packet/SendUpdateXu.h"
 #include "Utility/DataMgr.h"
+
+namespace {
+
+// The achievement of each animal kind's harvest.
+int kindAchievement(const std::string& kind) {
+    if (kind == "chicken") return 4;
+    if (kind == "cow") return 5;
+    if (kind == "pig") return 6;
+    if (kind == "sheep") return 7;
+    if (kind == "goat") return 8;
+    return 0;
+}
+
+constexpr int kAnyAnimalHarvested = 11;
+constexpr int kFieldHarvested = 9;
+
+// Writes, sends and frees one pending packet; true when there was one.
+template <class Packet>
+bool sendPending(Packet*& pending) {
+    if (!pending) return false;
+    pending->putData();
+    SocketClientMgr::shared()->getQelClient()->send(pending);
+    return true;
+}
+
+}  // namespace
+
+void Game::doSendMsgAction() {
+    AchivementMgr* achievements = AchivementMgr::getInstance();
+    sendPending(pendingFeedAnimal);
+    if (sendPending(pendingHarvestAnimal)) {
+        for (const std::string& kind : pendingHarvestAnimal->animalKinds) {
+            if (const int id = kindAchievement(kind)) achievements->updateAchivement(id, 1, -1);
+            achievements->updateAchivement(kAnyAnimalHarvested, 1, currentTime);
+        }
+    }
+    sendPending(pendingHarvestFruitTree);
+    if (sendPending(pendingHarvestField)) {
+        for (size_t i = 0; i < pendingHarvestField->fieldIds.size(); ++i)
+            achievements->updateAchivement(kFieldHarvested, 1, currentTime);
+    }
+    sendPending(pendingSeeding);
+    discardPendingActions();
+}
+
+void Game::discardPendingActions() {
+    delete pendingFeedAnimal;
+    delete pendingHarvestAnimal;
+    delete pendingHarvestFruitTree;
+    delete pendingHarvestField;
+    delete pendingSeeding;
+    pendingFeedAnimal = nullptr;
+    pendingHarvestAnimal = nullptr;
+    pendingHarvestFruitTree = nullptr;
+    pendingHarvestField = nullptr;
+    pendingSeeding = nullptr;
+}
 
 void Game::doUplevel(int oldLevel, int newLevel) {
     if (dataMgr) dataMgr->doUplevel(oldLevel, newLevel);
+    if (guiMgr && guiMgr->upLevel) {
+        guiMgr->upLevel->initData(oldLevel, newLevel);
+        guiMgr->upLevel->show();
+    }
+    if (guiMgr) {
+        for (BaseGUI* screen : {static_cast<BaseGUI*>(guiMgr->exchangePayment),
+                                static_cast<BaseGUI*>(guiMgr->exchangeGold),
+                                static_cast<BaseGUI*>(guiMgr->exchangeRuby)})
+            if (screen && screen->isVisible()) screen->hide();
+    }
+    // Only the level reached counts: a gain that jumps over 3 or 4 opens neither board here.
+    if (npcOrderMgr && newLevel == 4) npcOrderMgr->sendGetDataOrderNeighbor();
+    if (npcOrderMgr && newLevel == 3) npcOrderMgr->sendGetDataOrderNpc();
     for (ListenerEventUpLevel* listener : upLevelListeners) listener->onListenerUpLevel(oldLevel, newLevel);
+    AutoPlayObject::share()->putItemConfigToMap();
 }
 
-void Game::addEventListenerUpLevel(ListenerEventUpLevel* listener) {
-    upLevelListeners.push_back(listener);
+void Game::addEventListenerUpLevel(ListenerEventUpLevel* listener) { upLevelListeners.push_back(listener); }
+
+void Game::processDropItem(NotifyItemDrop* push) {
+    const eng::Point tile(static_cast<float>(push->x), static_cast<float>(push->y));
+    MapLayer* map = world ? world->getMapLayer() : nullptr;
+    const eng::Point from = map ? map->logicToScreen(tile) : tile;
+    if (push->itemId.empty() || push->itemId == "null") return;
+    if (effMgr) effMgr->addEffHarvest(from, push->itemId, push->count, 1.5f, nullptr, 0);
+    if (dataMgr) dataMgr->addItemInventory(push->itemId, push->count, false);
+    GALogSender::share()->sendDesignEvent("RESOURCE", "bonus_item", push->itemId, static_cast<float>(push->count),
+                                          "AREA_LEVEL_", static_cast<float>(push->x), static_cast<float>(push->y));
+}
+
+void Game::sendUpdateXu() {
+    SendUpdateXu request;
+    request.putData();
+    SocketClientMgr::shared()->getQelClient()->send(&request);
+}
+
+void Game::doGetEventInfo(bool active, long remaining) {
+    ExchangePaymentObject* payment = ExchangePaymentObject::share();
+    payment->bonusGold = 0;
+    payment->bonusRuby = active ? 100 : 0;
+    payment->setEvent(active, remaining);
 }

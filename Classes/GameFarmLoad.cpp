@@ -6,6 +6,7 @@
 #include "Network/SocketClientMgr.h"
 
 void Game::clean() {
+    editMap.clearBuffer();
     inBackground = false;
     farmLoaded = false;
     SocketClientMgr::shared()->getQelClient()->clearQueue();
@@ -13,5 +14,7 @@ void Game::clean() {
     petCoopById.clear();
     loadedPartCount = 0;
     loadStep = 0;
+    // A harvest not yet sent belongs to the farm being left.
+    discardPendingActions();
     ChatMgr::shared()->clean();
 }

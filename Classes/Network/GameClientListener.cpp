@@ -18,7 +18,10 @@
 #include "Network/packet/CmdSendHandshake.h"
 #include "Network/packet/ReceiveBuyMissItemSuccess.h"
 #include "Network/packet/ReceiveError.h"
+#include "Network/packet/NotifyItemDrop.h"
 #include "Network/packet/ReceiveGeneral.h"
+#include "Network/packet/ReceiveGetEventInfo.h"
+#include "Network/packet/ReceiveNotifyUpdateRubyGold.h"
 #include "Network/packet/ReceiveStorageData.h"
 #include "Utility/DataMgr.h"
 #include "Utility/CCLocalizedString.h"
@@ -178,6 +181,26 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         case 1009: {
             ReceiveBuyMissItemSuccess reply(payload, length);
             if (readWhole(reply) && dataMgr) dataMgr->processBuyItemMissSuccess(&reply);
+            return true;
+        }
+        case 9006: {
+            NotifyItemDrop push(payload, length);
+            if (readWhole(push) && game) game->processDropItem(&push);
+            return true;
+        }
+        case 1002:
+        case 1027: {
+            ReceiveNotifyUpdateRubyGold reply(payload, length);
+            if (!readWhole(reply) || reply.getErrorCode() != 0 || !dataMgr) return true;
+            if (command == 1002)
+                dataMgr->updateGem(reply.amount);
+            else
+                dataMgr->updateGold(reply.amount);
+            return true;
+        }
+        case 1023: {
+            ReceiveGetEventInfo reply(payload, length);
+            if (readWhole(reply) && game) game->doGetEventInfo(reply.active, reply.remaining);
             return true;
         }
         case 9003: {

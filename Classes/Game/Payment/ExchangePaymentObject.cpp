@@ -1,5 +1,7 @@
 #include "Game/Payment/ExchangePaymentObject.h"
 
+#include "Game.h"
+
 ExchangePaymentObject* ExchangePaymentObject::share() {
     static ExchangePaymentObject instance;
     return &instance;
@@ -13,3 +15,8 @@ void ExchangePaymentObject::setCanPayVuri(bool) {}
 void ExchangePaymentObject::setCanPaySmsVuri(bool) {}
 void ExchangePaymentObject::sendReceiptGoogle(const char*, const char*) {}
 void ExchangePaymentObject::savePaymentOldUser(bool) {}
+
+void ExchangePaymentObject::setEvent(bool active, long remaining) {
+    eventActive = active;
+    eventEnd = (game ? game->getCurrentTime() : 0) + remaining;
+}

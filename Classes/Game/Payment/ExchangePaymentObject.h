@@ -32,7 +32,17 @@ class ExchangePaymentObject {
     // Told at each login whether a stored user id existed (a returning player).
     void savePaymentOldUser(bool oldUser);
 
+    // The payment event: on or off, ending `remaining` seconds after the game clock now.
+    void setEvent(bool active, long remaining);
+    bool isEventActive() const { return eventActive; }
+    long long getEventEnd() const { return eventEnd; }
+    // Bonus percentages of purchases while the event runs.
+    int bonusGold = 0;
+    int bonusRuby = 0;
+
   private:
     bool dealingGoogle = false;
     bool setupNotSuccess = false;
+    bool eventActive = false;
+    long long eventEnd = 0;
 };
