@@ -148,11 +148,16 @@ void Game::processGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
             return;
         }
     }
+    processContinueLoadGame();
 }
 
 void Game::processFaceCheckedInit() {
     SocialMgr* social = SocialMgr::shared();
-    if (social->isConnectedSocial(kMessagingService)) social->checkConnectedSocialInitGame(kMessagingService);
+    if (social->isConnectedSocial(kMessagingService)) {
+        social->checkConnectedSocialInitGame(kMessagingService);
+        return;
+    }
+    processContinueLoadGame();
 }
 
 void Game::processVuriCheckedInit() {}

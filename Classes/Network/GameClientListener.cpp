@@ -5,6 +5,7 @@
 
 #include "CDialog.h"
 #include "Game.h"
+#include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Hud/GUIDisconnect.h"
 #include "Game/Hud/GuiDialog.h"
 #include "Gui/CToast.h"
@@ -23,6 +24,20 @@
 #include "Network/packet/ReceiveGetEventInfo.h"
 #include "Network/packet/ReceiveNotifyUpdateRubyGold.h"
 #include "Network/packet/ReceiveStorageData.h"
+#include "Network/packet/ReceiveGetAnimalData.h"
+#include "Network/packet/ReceiveGetCoopData.h"
+#include "Network/packet/ReceiveGetDataPet.h"
+#include "Network/packet/ReceiveGetDataPetCoop.h"
+#include "Network/packet/ReceiveGetFieldData.h"
+#include "Network/packet/ReceiveGetFruitTreeData.h"
+#include "Network/packet/ReceiveGetMachineData.h"
+#include "Network/packet/ReceiveGetMapItemData.h"
+#include "Network/packet/SendGetAnimalData.h"
+#include "Network/packet/SendGetCoopData.h"
+#include "Network/packet/SendGetDataPet.h"
+#include "Network/packet/SendGetDataPetCoop.h"
+#include "Network/packet/SendGetExpansionData.h"
+#include "Network/packet/SendGetMachineData.h"
 #include "Utility/DataMgr.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataUtility.h"
@@ -42,6 +57,25 @@ bool readWhole(Reply& reply) {
     eng::log("reply %d is shorter than its fields, dropped", reply.getCommandId());
     return false;
 }
+
+// A farm-load reply: one whose readers ran short hands over no records, but the load chain goes on so
+// that the loading screen is not left waiting.
+template <class Reply>
+bool readLoad(Reply& reply) {
+    reply.readData();
+    if (!reply.readPastEnd()) return true;
+    eng::log("farm reply %d is shorter than its records, its records dropped", reply.getCommandId());
+    return false;
+}
+
+template <class Request>
+void sendNext() {
+    Request request;
+    request.putData();
+    SocketClientMgr::shared()->getQelClient()->send(&request);
+}
+
+bool ownFarm() { return dataMgr && dataMgr->isMyFarm(); }
 
 void storeIdentity(const std::string* userId, const std::string* sign) {
     DataUtility* store = DataUtility::sharedUserDefault();
@@ -181,6 +215,67 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         case 1009: {
             ReceiveBuyMissItemSuccess reply(payload, length);
             if (readWhole(reply) && dataMgr) dataMgr->processBuyItemMissSuccess(&reply);
+            return true;
+        }
+        case 2001: {
+            ReceiveGetFieldData reply(payload, length);
+            const bool whole = readLoad(reply);
+            if (!game || !dataMgr) return true;
+            game->initFieldData(whole ? reply.fields : std::vector<FieldObj>());
+            SendGetExpansionData expansion;
+            expansion.putData(dataMgr->getCurrentInfo()->getUId());
+            SocketClientMgr::shared()->getQelClient()->send(&expansion);
+            if (ownFarm()) sendNext<SendGetCoopData>();
+            return true;
+        }
+        case 3001: {
+            ReceiveGetCoopData reply(payload, length);
+            const bool whole = readLoad(reply);
+            if (!game || !dataMgr) return true;
+            game->initCoopData(whole ? reply.coops : std::vector<CoopObj*>());
+            if (!ownFarm()) return true;
+            const int level = dataMgr->getMyInfo()->getLevel();
+            if (npcOrderMgr && level > 2) npcOrderMgr->sendGetDataOrderNpc();
+            if (npcOrderMgr && level >= 4) npcOrderMgr->sendGetDataOrderNeighbor();
+            sendNext<SendGetAnimalData>();
+            sendNext<SendGetDataPetCoop>();
+            return true;
+        }
+        case 3002: {
+            ReceiveGetAnimalData reply(payload, length);
+            const bool whole = readLoad(reply);
+            if (!game) return true;
+            game->initAnimalData(whole ? reply.animals : std::vector<AnimalObj>());
+            if (ownFarm()) sendNext<SendGetMachineData>();
+            return true;
+        }
+        case 5001: {
+            ReceiveGetMachineData reply(payload, length);
+            const bool whole = readLoad(reply);
+            if (game) game->initMachineData(whole ? reply.machines : std::vector<MachineObj*>());
+            return true;
+        }
+        case 7001: {
+            ReceiveGetMapItemData reply(payload, length);
+            const bool whole = readLoad(reply);
+            if (game) game->initMapItemData(whole ? reply.items : std::vector<ForestObject*>());
+            return true;
+        }
+        case 8001: {
+            ReceiveGetFruitTreeData reply(payload, length);
+            const bool whole = readLoad(reply);
+            if (game) game->initFruitTreeData(whole ? reply.trees : std::vector<FruitTreeObject*>());
+            return true;
+        }
+        case 16001: {
+            ReceiveGetDataPetCoop reply(payload, length);
+            if (readWhole(reply) && reply.getErrorCode() == 0 && game) game->initPetCoop(&reply);
+            if (ownFarm()) sendNext<SendGetDataPet>();  // whatever the answer
+            return true;
+        }
+        case 16002: {
+            ReceiveGetDataPet reply(payload, length);
+            if (readWhole(reply) && reply.getErrorCode() == 0 && game) game->initPet(&reply);
             return true;
         }
         case 9006: {

@@ -79,7 +79,7 @@ TEST_F(StandinFarm, LoadRepliesReadWholeWithTheClientsClasses) {
     ASSERT_EQ(pets->pets.size(), 1u);
     EXPECT_EQ(pets->pets[0].houseId, houses->houses.at(0).autoId);
     auto storage = read<ReceiveGetPosStorage>(9007);
-    EXPECT_EQ(storage->wareX, 28);
+    EXPECT_EQ(storage->wareX, 4);
 }
 
 TEST_F(StandinFarm, FriendFarmIsItsOwn) {

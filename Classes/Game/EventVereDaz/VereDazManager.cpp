@@ -11,3 +11,6 @@ int VereDazManager::getFoodWeight() { return 0; }
 
 int VereDazManager::getIncreasePercent() { return 0; }
 void VereDazManager::updateBySecond() {}
+bool VereDazManager::hasInfoDone() { return false; }
+int VereDazManager::getTypeLb() { return 0; }
+long VereDazManager::getTimneToFeed() { return 0; }

@@ -10,4 +10,9 @@ public:
     int getIncreasePercent();
     // The player level from which the event is open.
     int getLevelUnlock() const { return 12; }
+    // Whether the event's state is known; its state (2: waiting for the next feeding slot); the seconds
+    // to that slot.
+    bool hasInfoDone();
+    int getTypeLb();
+    long getTimneToFeed();
 };

@@ -1,0 +1,8 @@
+#pragma once
+// Request for a farm's road-side shop (command 11002), by its owner's user id.
+#include "Network/packet/SendUserIdRequest.h"
+
+class SendGetShopData : public SendUserIdRequest {
+public:
+    SendGetShopData() : SendUserIdRequest(11002) {}
+};
