@@ -27,7 +27,10 @@ TEST_F(SessionTest, NewPlayerLogsInByteForByte) {
     const Bytes login = loginFrame(-1, "-1");
     ASSERT_TRUE(logIn());
     const auto requests = server.requests();
-    ASSERT_EQ(commands(), (std::vector<int>{0, 1, 1001, 1021}));
+    // The farm load's own requests follow the device report.
+    const std::vector<int> sent = commands();
+    ASSERT_GE(sent.size(), 4u);
+    ASSERT_EQ(std::vector<int>(sent.begin(), sent.begin() + 4), (std::vector<int>{0, 1, 1001, 1021}));
     EXPECT_EQ(requests[0].frame, (Bytes{0x90, 0x00, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x6F}));
     EXPECT_EQ(requests[1].frame, login);
     EXPECT_EQ(requests[2].frame, (Bytes{0x90, 0x00, 0x07, 0x01, 0x03, 0xE9, 0x00, 0x00, 0x00, 0x02}));
@@ -185,9 +188,12 @@ TEST_F(SessionTest, ServerCloseThenReconnectReplaysHandshakeAndLogin) {
     ASSERT_TRUE(game->reconnect());
     EXPECT_EQ(game->loadStep, 0);
     ASSERT_TRUE(stepUntil([&] { return server.requestsFor(1021).size() >= 2; }));
-    EXPECT_EQ(commands(), (std::vector<int>{0, 1, 1001, 1021, 0, 1, 1001, 1021}));
-    EXPECT_EQ(server.requests()[5].frame, loginFrame(777, "s777"));  // the settings as the first load left them
-    EXPECT_EQ(server.requests()[5].connection, 2);
+    EXPECT_EQ(server.requestsFor(0).size(), 2u);
+    EXPECT_EQ(server.requestsFor(1001).size(), 2u);
+    const auto logins = server.requestsFor(1);
+    ASSERT_EQ(logins.size(), 2u);
+    EXPECT_EQ(logins[1].frame, loginFrame(777, "s777"));  // the settings as the first load left them
+    EXPECT_EQ(logins[1].connection, 2);
     EXPECT_EQ(SocketClientMgr::shared()->getQelClients().size(), 1u);
 }
 
