@@ -23,6 +23,8 @@ protected:
         SessionTest::SetUp();
         AchivementMgr::destroyInstance();
         ASSERT_TRUE(logIn());
+        // The farm load's first requests follow the device report; the batch is checked after them.
+        ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(9023).empty(); }));
         server.clearRequests();
     }
     void TearDown() override {
