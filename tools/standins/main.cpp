@@ -2,7 +2,9 @@
 // the configuration service, whose answer points the game at them. Runs until its input closes or
 // it is told to stop.
 //
-//   farm_standins [--config-port N] [--country XX] [--maintenance TEXT]
+//   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE]
+//
+// With --farm the game server answers the farm load from that farm description file.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 
 #include "server/config/ConfigServer.h"
 #include "server/standin/ChatServerStandin.h"
+#include "server/standin/FarmScenario.h"
 #include "server/standin/GameServerStandin.h"
 
 namespace {
@@ -23,6 +26,7 @@ int main(int argc, char** argv) {
     int configPort = 8080;
     std::optional<std::string> country;
     std::optional<std::string> maintenance;
+    std::optional<std::string> farmFile;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
         if (flag == "--config-port") {
@@ -31,14 +35,25 @@ int main(int argc, char** argv) {
             country = argv[i + 1];
         } else if (flag == "--maintenance") {
             maintenance = argv[i + 1];
+        } else if (flag == "--farm") {
+            farmFile = argv[i + 1];
         } else {
-            std::fprintf(stderr, "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT]\n");
+            std::fprintf(stderr, "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE]\n");
             return 2;
         }
     }
     standin::GameServerStandin gameServer;
     standin::ChatServerStandin chatServer;
     standin::ConfigServer configServer;
+    standin::FarmScenario farm;
+    if (farmFile) {
+        std::string error;
+        if (!farm.load(*farmFile, &error)) {
+            std::fprintf(stderr, "farm_standins: %s\n", error.c_str());
+            return 1;
+        }
+        farm.install(gameServer);
+    }
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);
         return 1;
