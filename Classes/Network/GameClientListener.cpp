@@ -5,6 +5,7 @@
 
 #include "CDialog.h"
 #include "Game.h"
+#include "Game/GameWorld.h"
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Hud/GUIDisconnect.h"
 #include "Game/Hud/GuiDialog.h"
@@ -20,6 +21,12 @@
 #include "Network/packet/ReceiveBuyMissItemSuccess.h"
 #include "Network/packet/ReceiveError.h"
 #include "Network/packet/NotifyItemDrop.h"
+#include "Network/packet/ReceiveFinishBuildMachine.h"
+#include "Network/packet/ReceiveGetGroupFruitData.h"
+#include "Network/packet/ReceivePlaceObject.h"
+#include "Network/packet/ReceivePushFoodPetHouse.h"
+#include "Network/packet/ReceivePutNewAnimalInCoop.h"
+#include "Network/packet/ReceiveSpeedUpBuilding.h"
 #include "Network/packet/ReceiveGeneral.h"
 #include "Network/packet/ReceiveGetEventInfo.h"
 #include "Network/packet/ReceiveNotifyUpdateRubyGold.h"
@@ -276,6 +283,43 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         case 16002: {
             ReceiveGetDataPet reply(payload, length);
             if (readWhole(reply) && reply.getErrorCode() == 0 && game) game->initPet(&reply);
+            return true;
+        }
+        case 9001: {
+            ReceivePlaceObject reply(payload, length);
+            if (readWhole(reply) && reply.getErrorCode() == 0 && game && game->world)
+                game->world->processPlaceObjCmd(&reply);
+            return true;
+        }
+        case 3003:
+        case 16004: {
+            ReceivePutNewAnimalInCoop reply(payload, length);
+            if (readWhole(reply) && reply.getErrorCode() == 0 && game && game->world)
+                game->world->processPlaceAnimal(&reply);
+            return true;
+        }
+        case 5006: {
+            ReceiveFinishBuildMachine reply(payload, length);
+            if (readWhole(reply) && reply.getErrorCode() == 0 && game && game->world)
+                game->world->processBuiltMachineFinish(reply.x, reply.y);
+            return true;
+        }
+        case 1010: {
+            ReceiveSpeedUpBuilding reply(payload, length);
+            if (readWhole(reply) && reply.getErrorCode() == 0 && game && game->world)
+                game->world->processSpeedUpBuildingMachine(reply.x, reply.y);
+            return true;
+        }
+        case 16003: {
+            ReceivePushFoodPetHouse reply(payload, length);
+            if (readWhole(reply) && reply.getErrorCode() == 0 && game && game->world)
+                game->world->processPutFood(reply.x, reply.y);
+            return true;
+        }
+        case 8006: {
+            ReceiveGetGroupFruitData reply(payload, length);
+            if (readWhole(reply) && reply.getErrorCode() == 0 && game && game->world)
+                game->world->processGroupFruit(reply.x, reply.y, reply.autoId, reply.groups);
             return true;
         }
         case 9006: {
