@@ -13,8 +13,8 @@ std::string makeTable(size_t bytes) {
     for (int i = 0; text.size() < bytes; ++i) {
         text += "product_" + std::to_string(i) + ",\"Jam, berry " + std::to_string(i % 97) + "\"," +
                 std::to_string(i % 50) + "," + std::to_string(i * 7 % 100000) + "," +
-                std::to_string(i % 86400) + ",0." + std::to_string(i % 1000) + ",crop_wheat:3;egg:" +
-                std::to_string(i % 9) + "," + std::to_string(i % 2) + "\n";
+                std::to_string(i % 86400) + ",0." + std::to_string(i % 1000) +
+                ",crop_wheat:3;egg:" + std::to_string(i % 9) + "," + std::to_string(i % 2) + "\n";
     }
     return text;
 }

@@ -26,7 +26,8 @@ const std::string& folder() {
 }
 
 void removeFiles() {
-    for (const char* name : {"userdata", "userdata.tmp", "userdata.corrupt"}) std::remove((folder() + name).c_str());
+    for (const char* name : {"userdata", "userdata.tmp", "userdata.corrupt"})
+        std::remove((folder() + name).c_str());
     std::remove(eng::UserDefault::getXMLFilePath().c_str());
     std::remove((folder() + "engine").c_str());
     std::remove(folder().c_str());
@@ -37,8 +38,9 @@ void setUpOnce() {
     if (done) return;
     done = true;
     mkdir(folder().c_str(), 0700);
-    host::DesktopHost::shared().on(host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;",
-                                   [](const std::vector<host::Value>&) { return host::Value(folder().substr(0, folder().size() - 1)); });
+    host::DesktopHost::shared().on(
+        host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;",
+        [](const std::vector<host::Value>&) { return host::Value(folder().substr(0, folder().size() - 1)); });
     eng::FileUtils::getInstance().setWritablePath(folder() + "engine/");
     std::atexit(removeFiles);
 }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
@@ -129,7 +130,8 @@ bool ACSVParser::ParseFile(const std::string& path, Encoding encoding, bool flag
     errorCode = 0;
     eng::FileUtils& files = eng::FileUtils::getInstance();
     std::string bytes;
-    if (auto data = files.getFileData(files.fullPathForFilename(path), "r")) bytes.assign(data->begin(), data->end());
+    if (auto data = files.getFileData(files.fullPathForFilename(path), "r"))
+        bytes.assign(data->begin(), data->end());
     if (encoding != ENCODING_ANSI) {
         errorCode = -3;
         return false;

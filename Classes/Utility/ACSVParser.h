@@ -8,15 +8,22 @@
 namespace acsvparser {
 
 class ACSVParser {
-public:
-    enum Type { TYPE_BOOL = 0, TYPE_WCHAR = 1, TYPE_UINT = 2, TYPE_INT = 3, TYPE_FLOAT = 4, TYPE_DOUBLE = 5,
-                TYPE_STRING = 6 };
+  public:
+    enum Type {
+        TYPE_BOOL = 0,
+        TYPE_WCHAR = 1,
+        TYPE_UINT = 2,
+        TYPE_INT = 3,
+        TYPE_FLOAT = 4,
+        TYPE_DOUBLE = 5,
+        TYPE_STRING = 6
+    };
 
     // Every encoding is read one byte per character; only ENCODING_ANSI is accepted by ParseFile.
     enum Encoding { ENCODING_ANSI = 0, ENCODING_UTF16LE = 1, ENCODING_UTF16BE = 2 };
 
     class TypeData {
-    public:
+      public:
         TypeData() = default;
         explicit TypeData(std::string t) : text(std::move(t)) {}
 
@@ -70,7 +77,7 @@ public:
     void ResetState() { errorCode = 0; }
     int GetErrorCode() const { return errorCode; }
 
-private:
+  private:
     using Row = std::vector<TypeData>;
 
     void storeField(std::string& field);

@@ -78,7 +78,8 @@ std::string CCLocalizedString(const char* key, const char* comment, bool reload)
     texts.clear();
 
     eng::FileUtils& files = eng::FileUtils::getInstance();
-    std::string path = files.fullPathForFilename(ScreenUtils::fileCommon(localizedFileName(ConfigBuild::LANGUAGE_VERSION)));
+    std::string path =
+        files.fullPathForFilename(ScreenUtils::fileCommon(localizedFileName(ConfigBuild::LANGUAGE_VERSION)));
     std::string bytes;
     if (auto data = files.getFileData(path, "rb")) bytes.assign(data->begin(), data->end());
 

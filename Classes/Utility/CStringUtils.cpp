@@ -55,7 +55,9 @@ std::map<std::string, int> CStringUtils::populateMap(const std::string& text) {
     return counts;
 }
 
-std::string CStringUtils::toString(int n) { return std::to_string(n); }
+std::string CStringUtils::toString(int n) {
+    return std::to_string(n);
+}
 
 bool CStringUtils::StrToWstr(std::wstring& out, const std::string& text) {
     out.clear();

@@ -10,7 +10,7 @@ class xml_node;
 }
 
 class CStringUtils {
-public:
+  public:
     // Replaces the first occurrence of `what`; false when `what` is empty or absent.
     static bool replace(std::string& text, const std::string& what, const std::string& with);
     static bool replace(std::string& text, const std::string& what, int n);

@@ -3,7 +3,7 @@
 #include <string>
 
 class ConfigBuild {
-public:
+  public:
     // 0 home market, 1 English, 2 Indonesian, 3 Thai, 4 Malaysian (English texts), 5 Myanmar.
     // Starts at the build's market setting; the server configuration's country changes it.
     static int LANGUAGE_VERSION;

@@ -27,11 +27,17 @@ std::string formatDouble(double value) {
     return buf;
 }
 
-bool isNameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80; }
+bool isNameStart(unsigned char c) {
+    return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80;
+}
 
-bool isNameChar(unsigned char c) { return isNameStart(c) || std::isdigit(c) || c == '-' || c == '.'; }
+bool isNameChar(unsigned char c) {
+    return isNameStart(c) || std::isdigit(c) || c == '-' || c == '.';
+}
 
-eng::UserDefault& engineStore() { return *eng::UserDefault::getInstance(); }
+eng::UserDefault& engineStore() {
+    return *eng::UserDefault::getInstance();
+}
 
 }  // namespace
 
@@ -90,8 +96,8 @@ void DataUtility::createXMLFile() {
 void DataUtility::initXmlData() {
     m_pDocument = std::make_unique<pugi::xml_document>();
     std::string text;
-    if (Utility::getEncrypteTextFileData(text, m_sFilePath.c_str()) && m_pDocument->load_string(text.c_str()) &&
-        m_pDocument->child(kRoot)) {
+    if (Utility::getEncrypteTextFileData(text, m_sFilePath.c_str()) &&
+        m_pDocument->load_string(text.c_str()) && m_pDocument->child(kRoot)) {
         return;
     }
     // A store file that cannot be read is kept for inspection; the store starts empty.
@@ -104,7 +110,9 @@ void DataUtility::initXmlData() {
     m_pDocument->append_child(kRoot);
 }
 
-bool DataUtility::save(const std::string& text) { return Utility::saveEncryptTextData(m_sFilePath.c_str(), text); }
+bool DataUtility::save(const std::string& text) {
+    return Utility::saveEncryptTextData(m_sFilePath.c_str(), text);
+}
 
 const char* DataUtility::findValue(const char* key) const {
     pugi::xml_node node = m_pDocument->child(kRoot).child(key);
@@ -204,10 +212,13 @@ void DataUtility::setValueForKey(const char* key, const char* value) {
     save(text);
 }
 
-void DataUtility::flush() { engineStore().flush(); }
+void DataUtility::flush() {
+    engineStore().flush();
+}
 
 void DataUtility::copyDataFromUserdefault() {
-    std::optional<std::string> file = eng::FileUtils::getInstance().getStringFromFile(eng::UserDefault::getXMLFilePath());
+    std::optional<std::string> file =
+        eng::FileUtils::getInstance().getStringFromFile(eng::UserDefault::getXMLFilePath());
     if (!file) return;
     std::string text = *file;
     static const std::string declaration = "<?1.0?>";

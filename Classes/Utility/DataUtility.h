@@ -13,7 +13,7 @@ class xml_document;
 }
 
 class DataUtility : public SingletonBase {
-public:
+  public:
     static DataUtility* sharedUserDefault();
     static void purgeSharedUserDefault();
     void destroy() override;
@@ -48,7 +48,7 @@ public:
     bool save(const std::string& text);
     void copyDataFromUserdefault();
 
-private:
+  private:
     DataUtility();
     ~DataUtility() override;
     // The element text of `key`, or null when the document has no such element.

@@ -85,14 +85,18 @@ void GameConfig::setConfigDoubleRuby(bool value) {
     DataUtility::sharedUserDefault()->flush();
 }
 
-bool GameConfig::getValueConfigDoubleRuby() { return DataUtility::sharedUserDefault()->getBoolForKey(kDoubleRuby, false); }
+bool GameConfig::getValueConfigDoubleRuby() {
+    return DataUtility::sharedUserDefault()->getBoolForKey(kDoubleRuby, false);
+}
 
 void GameConfig::saveNeedReloadAvatarToCache(bool value) {
     DataUtility::sharedUserDefault()->setBoolForKey(kReloadAvatar, value);
     DataUtility::sharedUserDefault()->flush();
 }
 
-bool GameConfig::isNeedReloadAvatar() { return DataUtility::sharedUserDefault()->getBoolForKey(kReloadAvatar, false); }
+bool GameConfig::isNeedReloadAvatar() {
+    return DataUtility::sharedUserDefault()->getBoolForKey(kReloadAvatar, false);
+}
 
 void GameConfig::deleteCacheAvatar() {
     if (!isNeedReloadAvatar()) return;
@@ -107,4 +111,6 @@ void GameConfig::doRefreshAvatarOwner() {
     refreshAvatar = false;
 }
 
-bool GameConfig::isReleaseGame() const { return ConfigBuild::MODE_GAME_DEBUG == 0; }
+bool GameConfig::isReleaseGame() const {
+    return ConfigBuild::MODE_GAME_DEBUG == 0;
+}

@@ -7,7 +7,7 @@
 #include "SingletonBase.h"
 
 class GameConfig : public SingletonBase {
-public:
+  public:
     static GameConfig* shared();
     void destroy() override;
 
@@ -49,7 +49,7 @@ public:
     void updateMoneyRubyCard(const std::vector<std::string>& cards) { moneyCards = cards; }
     const std::vector<std::string>& getListMoneyCardToRuby() const { return moneyCards; }
 
-private:
+  private:
     GameConfig() = default;
     void loadData();
     void updateRefCodeFromJNI();

@@ -59,7 +59,8 @@ void LabelBM::showCount(long number) {
 }
 
 void LabelBM::onUpdateActionJump(float dt) {
-    bool counting = (countStart < countEnd && countValue <= countEnd) || (countStart > countEnd && countValue >= countEnd);
+    bool counting = (countStart < countEnd && countValue <= countEnd) ||
+                    (countStart > countEnd && countValue >= countEnd);
     if (!counting) {
         countValue = static_cast<float>(countEnd);
         showCount(countEnd);
@@ -68,7 +69,8 @@ void LabelBM::onUpdateActionJump(float dt) {
     }
     countValue = static_cast<float>(countValue + static_cast<double>(countEnd - countStart) / countSteps);
     long shown = static_cast<long>(countValue);
-    if ((countStart < countEnd && shown > countEnd) || (countStart > countEnd && shown < countEnd)) shown = countEnd;
+    if ((countStart < countEnd && shown > countEnd) || (countStart > countEnd && shown < countEnd))
+        shown = countEnd;
     showCount(shown);
 }
 
@@ -77,9 +79,13 @@ void LabelBM::pulse(float scale, float hold) {
                                     eng::ScaleTo::create(0.2f, 1.0f)));
 }
 
-void LabelBM::doActionUp() { pulse(1.25f, 0.1f); }
+void LabelBM::doActionUp() {
+    pulse(1.25f, 0.1f);
+}
 
-void LabelBM::doUpEff() { pulse(1.5f, 0.12f); }
+void LabelBM::doUpEff() {
+    pulse(1.5f, 0.12f);
+}
 
 void LabelBM::doActionTwink() {
     blinkTimer = 0;

@@ -7,7 +7,7 @@
 #include "engine/label/LabelBMFont.h"
 
 class LabelBM : public eng::LabelBMFont {
-public:
+  public:
     // Null (and a log line) when the type's font cannot be read. `width` -1: no wrapping.
     static LabelBM* create(const char* text, FontType type, float width = -1,
                            eng::TextHAlignment alignment = eng::TextHAlignment::Left);
@@ -30,7 +30,7 @@ public:
     void doActionTwink();
     void cancelActionTwink();
 
-private:
+  private:
     LabelBM() = default;
     void onUpdateActionJump(float dt);
     void onUpdateActionTwink(float dt);

@@ -55,7 +55,9 @@ void ScreenUtils::init() {
 }
 
 size_t ScreenUtils::choosePack(float frameWidth, float frameHeight) const {
-    auto scaleFor = [&](const ScreenProperty& p) { return std::min(frameWidth / p.width, frameHeight / p.height); };
+    auto scaleFor = [&](const ScreenProperty& p) {
+        return std::min(frameWidth / p.width, frameHeight / p.height);
+    };
     for (size_t i = 0; i < packs.size(); ++i) {
         float s = scaleFor(packs[i]);
         eng::log("scale: %f", s);
@@ -105,7 +107,8 @@ void ScreenUtils::setupScreenScale() {
 
 std::string ScreenUtils::fileFull(const char* name) {
     eng::Size size = share()->getSelectSize();
-    return getFolderResource(static_cast<int>(size.width), static_cast<int>(size.height)) + "/" + (name ? name : "");
+    return getFolderResource(static_cast<int>(size.width), static_cast<int>(size.height)) + "/" +
+           (name ? name : "");
 }
 
 std::string ScreenUtils::getFolderResource(int width, int height) {

@@ -11,7 +11,7 @@
 #include "engine/base/Size.h"
 
 class ScreenUtils : public eng::Ref, public SingletonBase {
-public:
+  public:
     static ScreenUtils* share();
 
     void setupScreenScale();
@@ -36,7 +36,7 @@ public:
     int getNumGuiPack() const { return numGuiPack; }
     const std::vector<ScreenProperty>& getPacks() const { return packs; }
 
-private:
+  private:
     ScreenUtils() = default;
     void init();
     // Index of the pack for a frame of that size: the first pack the screen does not exceed, with

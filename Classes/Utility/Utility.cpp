@@ -2,13 +2,13 @@
 
 #include <curl/curl.h>
 #include <rapidjson/document.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "Game/Hud/GuiDialog.h"
 #include "Gui/GUIMgr.h"
@@ -87,9 +87,13 @@ Utility::Utility() {
     specialChars = {',', '/', '"', '\\', ';', '\''};
 }
 
-std::string Utility::convertIntLongToString(long n) { return std::to_string(n); }
+std::string Utility::convertIntLongToString(long n) {
+    return std::to_string(n);
+}
 
-std::string Utility::longlongToString(unsigned long long n) { return std::to_string(n); }
+std::string Utility::longlongToString(unsigned long long n) {
+    return std::to_string(n);
+}
 
 std::string Utility::pointNumber(long n) {
     std::string digits = std::to_string(n);
@@ -109,7 +113,9 @@ int Utility::randomBetween(int low, int range) {
     return low + static_cast<int>(lrand48() % range);
 }
 
-std::string Utility::getNameImageByTypeItem(std::string name) { return name + ".png"; }
+std::string Utility::getNameImageByTypeItem(std::string name) {
+    return name + ".png";
+}
 
 bool Utility::replace(std::string& text, const std::string& from, const std::string& to) {
     size_t pos = text.find(from);
@@ -190,11 +196,17 @@ std::string Utility::convertToStringTime3(long secs) {
     return "0";
 }
 
-int Utility::getHourFromString(std::string t) { return clockPart(t, 0, 1); }
+int Utility::getHourFromString(std::string t) {
+    return clockPart(t, 0, 1);
+}
 
-int Utility::getMinuteFromString(std::string t) { return clockPart(t, 1, 2); }
+int Utility::getMinuteFromString(std::string t) {
+    return clockPart(t, 1, 2);
+}
 
-int Utility::getSecondFromString(std::string t) { return clockPart(t, 2, 2); }
+int Utility::getSecondFromString(std::string t) {
+    return clockPart(t, 2, 2);
+}
 
 int Utility::getSecondInDay(std::string t) {
     int h = getHourFromString(t), m = getMinuteFromString(t), s = getSecondFromString(t);
@@ -332,14 +344,16 @@ bool Utility::checkMaintain() {
     // The stored id may have been typed by a developer: it goes into the query encoded.
     char* encodedUser = curl_easy_escape(curl, user.c_str(), static_cast<int>(user.size()));
     std::string url = config->getLinkRequest() + "?ver=" + std::to_string(config->getCurrentVersion()) +
-                      "&store=" + std::to_string(config->getStoreType()) + "&uId=" + (encodedUser ? encodedUser : "");
+                      "&store=" + std::to_string(config->getStoreType()) +
+                      "&uId=" + (encodedUser ? encodedUser : "");
     curl_free(encodedUser);
     std::string body;
     bool ok = curl_easy_setopt(curl, CURLOPT_TIMEOUT, 30L) == CURLE_OK &&
               curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 5L) == CURLE_OK &&
               curl_easy_setopt(curl, CURLOPT_URL, url.c_str()) == CURLE_OK &&
               curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Utility::curl_write) == CURLE_OK &&
-              curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body) == CURLE_OK && curl_easy_perform(curl) == CURLE_OK;
+              curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body) == CURLE_OK &&
+              curl_easy_perform(curl) == CURLE_OK;
     curl_easy_cleanup(curl);
     return ok && parseMaintain(body);
 }
@@ -426,7 +440,8 @@ eng::Texture2D* Utility::createTexture(const char* name) {
     if (!GameConfig::shared()->isEncryptImage()) return cache->addImage(full);
 
     std::string lower = full;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     eng::Image::Format format = eng::Image::Format::Unknown;
     if (lower.find(".png") != std::string::npos) {
         format = eng::Image::Format::Png;

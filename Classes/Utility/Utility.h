@@ -16,7 +16,7 @@ class Texture2D;
 }
 
 class Utility {
-public:
+  public:
     using TableMap = std::map<std::string, std::map<std::string, std::string>>;
 
     // Reads the chat filter words of "config/ext/chat_filter.json".
@@ -80,7 +80,7 @@ public:
 
     const std::vector<std::string>& getFilterWords() const { return filterWords; }
 
-private:
+  private:
     std::vector<std::string> filterWords;
     std::vector<char> specialChars;
     clock_t checkTimeStart = 0;

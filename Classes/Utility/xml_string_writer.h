@@ -4,7 +4,7 @@
 #include <string>
 
 class xml_string_writer : public pugi::xml_writer {
-public:
+  public:
     void write(const void* data, size_t size) override;
 
     std::string result;

@@ -1,11 +1,11 @@
-#include "Utility/ACSVParser.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "Utility/ACSVParser.h"
 
 using acsvparser::ACSVParser;
 
@@ -20,7 +20,8 @@ Rows rowsOf(const std::string& text) {
     Rows rows;
     for (unsigned int r = 0; r < parser.GetRowCount(); ++r) {
         std::vector<std::string> cells;
-        for (unsigned int c = 0; c < parser.GetColumnCount(r); ++c) cells.push_back(parser.GetContentAt(r, c).text);
+        for (unsigned int c = 0; c < parser.GetColumnCount(r); ++c)
+            cells.push_back(parser.GetContentAt(r, c).text);
         rows.push_back(cells);
     }
     return rows;
@@ -34,22 +35,23 @@ struct SplitCase {
 
 class CsvSplitting : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(CsvSplitting, CutsCellsAndRows) { EXPECT_EQ(rowsOf(GetParam().text), GetParam().rows); }
+TEST_P(CsvSplitting, CutsCellsAndRows) {
+    EXPECT_EQ(rowsOf(GetParam().text), GetParam().rows);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvSplitting,
-    ::testing::Values(
-        SplitCase{"EmptyFieldInside", "a,,b", {{"a", "", "b"}}},
-        SplitCase{"EmptyFieldAtLineEndIsDropped", "a,b,\n", {{"a", "b"}}},
-        SplitCase{"QuotedSeparatorAndLineEnd", "x,\"p,q\nr\",y", {{"x", "p,q\nr", "y"}}},
-        SplitCase{"DoubledQuotesInsideQuotes", "\"say \"\"hi\"\"\"", {{"say \"hi\""}}},
-        SplitCase{"DoubledQuoteOutsideQuotes", "a\"\"b", {{"a\"b"}}},
-        SplitCase{"TwoQuotesAloneAreOneQuote", "\"\",x", {{"\"", "x"}}},
-        SplitCase{"CrLfLikeLf", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}},
-        SplitCase{"CrInsideQuotesDisappears", "\"a\r\nb\"", {{"a\nb"}}},
-        SplitCase{"EmptyFirstLineMakesNoRow", "\na,b", {{"a", "b"}}},
-        SplitCase{"EmptyLineAfterFirstRowIsRowWithoutCells", "a\n\nb", {{"a"}, {}, {"b"}}},
-        SplitCase{"UnclosedQuoteKeepsTheRest", "a,\"b\nc,d\n", {{"a", "b\nc,d\n"}}}),
+    ::testing::Values(SplitCase{"EmptyFieldInside", "a,,b", {{"a", "", "b"}}},
+                      SplitCase{"EmptyFieldAtLineEndIsDropped", "a,b,\n", {{"a", "b"}}},
+                      SplitCase{"QuotedSeparatorAndLineEnd", "x,\"p,q\nr\",y", {{"x", "p,q\nr", "y"}}},
+                      SplitCase{"DoubledQuotesInsideQuotes", "\"say \"\"hi\"\"\"", {{"say \"hi\""}}},
+                      SplitCase{"DoubledQuoteOutsideQuotes", "a\"\"b", {{"a\"b"}}},
+                      SplitCase{"TwoQuotesAloneAreOneQuote", "\"\",x", {{"\"", "x"}}},
+                      SplitCase{"CrLfLikeLf", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}},
+                      SplitCase{"CrInsideQuotesDisappears", "\"a\r\nb\"", {{"a\nb"}}},
+                      SplitCase{"EmptyFirstLineMakesNoRow", "\na,b", {{"a", "b"}}},
+                      SplitCase{"EmptyLineAfterFirstRowIsRowWithoutCells", "a\n\nb", {{"a"}, {}, {"b"}}},
+                      SplitCase{"UnclosedQuoteKeepsTheRest", "a,\"b\nc,d\n", {{"a", "b\nc,d\n"}}}),
     [](const ::testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
 TEST(CsvReader, RowCountIgnoresTheEmptyLastRow) {
@@ -75,9 +77,10 @@ TEST(CsvReader, LookupsOutsideTheTableGiveEmptyCells) {
     ACSVParser parser;
     parser.SetHeaderRow(0);
     parser.SetTypeRow(1);
-    ASSERT_TRUE(parser.ParseString("id,n,n,extra\nstring,int,int,int\nwheat,3,4\n", ACSVParser::ENCODING_ANSI));
-    EXPECT_EQ(parser.GetContentForHeaderAt("n", 0).GetInt(), 3);  // first column of a repeated name
-    EXPECT_EQ(parser.GetContentForHeaderAt("N", 0).text, "");     // case-sensitive
+    ASSERT_TRUE(
+        parser.ParseString("id,n,n,extra\nstring,int,int,int\nwheat,3,4\n", ACSVParser::ENCODING_ANSI));
+    EXPECT_EQ(parser.GetContentForHeaderAt("n", 0).GetInt(), 3);   // first column of a repeated name
+    EXPECT_EQ(parser.GetContentForHeaderAt("N", 0).text, "");      // case-sensitive
     EXPECT_EQ(parser.GetContentForHeaderAt("extra", 0).text, "");  // row too short
     EXPECT_EQ(parser.GetContentForHeaderAt("id", 5).text, "");     // no such row
     EXPECT_EQ(parser.GetContentAt(0, 9).text, "");
@@ -122,23 +125,19 @@ TEST_P(CsvConversion, ParsesOrFailsTheWholeTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvConversion,
-    ::testing::Values(ConversionCase{"IntLeadingBlankAndTail", "int", " 12abc", true},
-                      ConversionCase{"IntWord", "int", "abc", false},
-                      ConversionCase{"IntEmpty", "int", "", true},
-                      ConversionCase{"IntBlankOnly", "int", " ", false},
-                      ConversionCase{"IntTooLarge", "int", "2147483648", false},
-                      ConversionCase{"IntLowest", "int", "-2147483648", true},
-                      ConversionCase{"UintNegative", "uint", "-1", false},
-                      ConversionCase{"BoolEmpty", "bool", "", true},
-                      ConversionCase{"BoolOne", "bool", "1", true},
-                      ConversionCase{"BoolTwo", "bool", "2", false},
-                      ConversionCase{"BoolWord", "bool", "true", false},
-                      ConversionCase{"WcharEmpty", "wchar", "", false},
-                      ConversionCase{"WcharBlank", "wchar", "  ", false},
-                      ConversionCase{"WcharLetter", "wchar", " x", true},
-                      ConversionCase{"FloatEmpty", "float", "", true},
-                      ConversionCase{"DoubleWord", "double", "x1", false},
-                      ConversionCase{"StringAnything", "string", "12abc", true}),
+    ::testing::Values(
+        ConversionCase{"IntLeadingBlankAndTail", "int", " 12abc", true},
+        ConversionCase{"IntWord", "int", "abc", false}, ConversionCase{"IntEmpty", "int", "", true},
+        ConversionCase{"IntBlankOnly", "int", " ", false},
+        ConversionCase{"IntTooLarge", "int", "2147483648", false},
+        ConversionCase{"IntLowest", "int", "-2147483648", true},
+        ConversionCase{"UintNegative", "uint", "-1", false}, ConversionCase{"BoolEmpty", "bool", "", true},
+        ConversionCase{"BoolOne", "bool", "1", true}, ConversionCase{"BoolTwo", "bool", "2", false},
+        ConversionCase{"BoolWord", "bool", "true", false}, ConversionCase{"WcharEmpty", "wchar", "", false},
+        ConversionCase{"WcharBlank", "wchar", "  ", false},
+        ConversionCase{"WcharLetter", "wchar", " x", true}, ConversionCase{"FloatEmpty", "float", "", true},
+        ConversionCase{"DoubleWord", "double", "x1", false},
+        ConversionCase{"StringAnything", "string", "12abc", true}),
     [](const ::testing::TestParamInfo<ConversionCase>& info) { return info.param.name; });
 
 TEST(CsvReader, ConvertedValues) {

@@ -1,11 +1,10 @@
-#include "Utility/CStringUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
 
+#include "Utility/CStringUtils.h"
 #include "Utility/Utility.h"
 
 namespace {
@@ -25,7 +24,8 @@ TEST(CStringUtils, ReplaceFirstAndAll) {
     };
     for (const Case& c : cases) {
         std::string t = c.text;
-        bool answer = c.all ? CStringUtils::replaceAll(t, c.what, c.with) : CStringUtils::replace(t, c.what, c.with);
+        bool answer =
+            c.all ? CStringUtils::replaceAll(t, c.what, c.with) : CStringUtils::replace(t, c.what, c.with);
         EXPECT_EQ(answer, c.answer) << c.text << " " << c.what;
         EXPECT_EQ(t, c.result) << c.text << " " << c.what;
     }
@@ -56,8 +56,10 @@ TEST(CStringUtils, SplitAppendsPieces) {
 }
 
 TEST(CStringUtils, PopulateMapKeepsTheFirstCountOfAnId) {
-    EXPECT_EQ(CStringUtils::populateMap("wheat:3;corn:2;wheat:9"), (std::map<std::string, int>{{"wheat", 3}, {"corn", 2}}));
-    EXPECT_EQ(CStringUtils::populateMap("egg: 4;milk:x"), (std::map<std::string, int>{{"egg", 4}, {"milk", 0}}));
+    EXPECT_EQ(CStringUtils::populateMap("wheat:3;corn:2;wheat:9"),
+              (std::map<std::string, int>{{"wheat", 3}, {"corn", 2}}));
+    EXPECT_EQ(CStringUtils::populateMap("egg: 4;milk:x"),
+              (std::map<std::string, int>{{"egg", 4}, {"milk", 0}}));
     EXPECT_TRUE(CStringUtils::populateMap("").empty());
     EXPECT_TRUE(CStringUtils::populateMap("x").empty());
     EXPECT_EQ(CStringUtils::populateMap("wheat;corn:2;b"), (std::map<std::string, int>{{"corn", 2}}));
@@ -83,7 +85,8 @@ TEST(CStringUtils, NodeToStringIndentsWithTabs) {
     root.append_child("_user").text().set("12 & 3");
     root.append_child("sound_effect").text().set("true");
     EXPECT_EQ(node_to_string(doc),
-              "<userDefaultRoot>\n\t<_user>12 &amp; 3</_user>\n\t<sound_effect>true</sound_effect>\n</userDefaultRoot>\n");
+              "<userDefaultRoot>\n\t<_user>12 &amp; "
+              "3</_user>\n\t<sound_effect>true</sound_effect>\n</userDefaultRoot>\n");
 }
 
 }  // namespace

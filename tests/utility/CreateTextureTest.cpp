@@ -20,7 +20,7 @@ namespace {
 // A package root with a config.csv whose "encryptImage" the case chooses and pictures written
 // plain or scrambled by the project's own scrambler.
 class CreateTexture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::Engine::reset();
         root = ::testing::TempDir() + "textures_" + std::to_string(getpid()) + "/";
@@ -45,7 +45,8 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     void writePicture(const std::string& name, std::string bytes, bool scramble) {
-        if (scramble) Utility::xOrData(reinterpret_cast<unsigned char*>(&bytes[0]), static_cast<int>(bytes.size()));
+        if (scramble)
+            Utility::xOrData(reinterpret_cast<unsigned char*>(&bytes[0]), static_cast<int>(bytes.size()));
         std::ofstream(root + name, std::ios::binary) << bytes;
     }
     std::string root;

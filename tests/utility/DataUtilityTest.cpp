@@ -1,5 +1,3 @@
-#include "Utility/DataUtility.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "StoreFolder.h"
+#include "Utility/DataUtility.h"
 #include "Utility/Utility.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -22,10 +21,12 @@ std::string readBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool exists(const std::string& path) { return std::ifstream(path).good(); }
+bool exists(const std::string& path) {
+    return std::ifstream(path).good();
+}
 
 class UserData : public ::testing::Test {
-protected:
+  protected:
     static std::string folder() { return storefolder::folder(); }
     void SetUp() override { storefolder::reset(); }
     void TearDown() override {

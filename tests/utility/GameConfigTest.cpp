@@ -1,5 +1,3 @@
-#include "Utility/GameConfig.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +9,7 @@
 #include "StoreFolder.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataUtility.h"
+#include "Utility/GameConfig.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "host/DesktopHost.h"
@@ -19,11 +18,12 @@
 namespace {
 
 const char* const kHeader =
-    "serverIp,serverPort,chatIp,chatPort,clientVersion,storeType,encryptImage,encryptCommon,linkRequest,subProId,"
+    "serverIp,serverPort,chatIp,chatPort,clientVersion,storeType,encryptImage,encryptCommon,linkRequest,"
+    "subProId,"
     "refCode\nstring,int,string,int,int,int,int,int,string,int,string\n";
 
 class Settings : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = ::testing::TempDir() + "settings_" + std::to_string(getpid()) + "/";
         ASSERT_EQ(std::system(("mkdir -p '" + root + "'").c_str()), 0);
@@ -32,7 +32,8 @@ protected:
         storefolder::reset();
         host.on(host::PhoneUtility::kClass, "getQuentaRefCode", "()Ljava/lang/String;",
                 [this](const std::vector<host::Value>&) { return host::Value(refCode); });
-        eng::setLogSink([this](eng::LogLevel, const std::string&, const std::string& line) { logged.push_back(line); });
+        eng::setLogSink(
+            [this](eng::LogLevel, const std::string&, const std::string& line) { logged.push_back(line); });
     }
     void TearDown() override {
         eng::setLogSink(nullptr);
@@ -91,7 +92,8 @@ TEST_F(Settings, ReadsTheFirstRowByHeader) {
 TEST_F(Settings, ScrambleSwitchIsOnOnlyAboveZero) {
     const std::pair<const char*, bool> cases[] = {{"2", true}, {"1", true}, {"0", false}, {"-1", false}};
     for (const auto& c : cases) {
-        EXPECT_EQ(load(std::string("a,1,b,2,100,16,") + c.first + ",0,x,0,0")->isEncryptImage(), c.second) << c.first;
+        EXPECT_EQ(load(std::string("a,1,b,2,100,16,") + c.first + ",0,x,0,0")->isEncryptImage(), c.second)
+            << c.first;
     }
 }
 

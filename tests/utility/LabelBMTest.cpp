@@ -1,5 +1,3 @@
-#include "Utility/LabelBM.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Utility/LabelBM.h"
 #include "engine/director/Director.h"
 #include "engine/director/Engine.h"
 #include "engine/io/FileUtils.h"
@@ -18,13 +17,14 @@ namespace {
 // A package root with the five font files (digits, a few letters; no page picture) and a running
 // scene that the label joins, so that its per-frame steps run.
 class Labels : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::Engine::reset();
         root = ::testing::TempDir() + "labels_" + std::to_string(getpid()) + "/";
         ASSERT_EQ(std::system(("mkdir -p '" + root + "font'").c_str()), 0);
-        std::string font = "info face=\"t\" size=10\ncommon lineHeight=10 base=8 scaleW=64 scaleH=64 pages=1\n"
-                           "page id=0 file=\"t.png\"\nchars count=14\n";
+        std::string font =
+            "info face=\"t\" size=10\ncommon lineHeight=10 base=8 scaleW=64 scaleH=64 pages=1\n"
+            "page id=0 file=\"t.png\"\nchars count=14\n";
         for (char c : std::string("0123456789-+xa")) {
             font += "char id=" + std::to_string(static_cast<int>(c)) +
                     " x=0 y=0 width=5 height=8 xoffset=0 yoffset=0 xadvance=6 page=0\n";
@@ -63,9 +63,9 @@ TEST_F(Labels, FontTypesChooseFileAndColour) {
         int type;
         const char* file;
         eng::Color3B color;
-    } cases[] = {{0, "font/small.fnt", {72, 38, 0}},          {1, "font/outline_small.fnt", {255, 255, 255}},
-                 {2, "font/large.fnt", {72, 38, 0}},          {3, "font/outline_large.fnt", {255, 255, 255}},
-                 {4, "font/num_font.fnt", {255, 255, 255}},   {7, "", {255, 255, 255}}};
+    } cases[] = {{0, "font/small.fnt", {72, 38, 0}},        {1, "font/outline_small.fnt", {255, 255, 255}},
+                 {2, "font/large.fnt", {72, 38, 0}},        {3, "font/outline_large.fnt", {255, 255, 255}},
+                 {4, "font/num_font.fnt", {255, 255, 255}}, {7, "", {255, 255, 255}}};
     for (const auto& c : cases) {
         FontItem item = LabelBM::getFontItem(static_cast<FontType>(c.type));
         EXPECT_EQ(item.fontFile, c.file) << c.type;

@@ -1,5 +1,3 @@
-#include "Utility/CCLocalizedString.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
 #include "engine/io/FileUtils.h"
 
@@ -14,7 +13,7 @@ namespace {
 
 // A package root of its own holding the text files the test writes.
 class LocalizedTexts : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = ::testing::TempDir() + "texts_" + std::to_string(getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
@@ -47,9 +46,14 @@ TEST_F(LocalizedTexts, EntryLinesAndComments) {
           "\t\"spaced\"\t=\t\"  inner  \";\n"
           "no equals sign here\n"
           "\"bare\" = plain text;;\n");
-    const std::pair<const char*, const char*> cases[] = {
-        {"greeting", "Hello\nworld"}, {"site", "site"},       {"ab", "def"},       {"abc", "abc"},
-        {"quoted", "cut "},           {"spaced", "  inner  "}, {"bare", "plain text"}, {"missing", "missing"}};
+    const std::pair<const char*, const char*> cases[] = {{"greeting", "Hello\nworld"},
+                                                         {"site", "site"},
+                                                         {"ab", "def"},
+                                                         {"abc", "abc"},
+                                                         {"quoted", "cut "},
+                                                         {"spaced", "  inner  "},
+                                                         {"bare", "plain text"},
+                                                         {"missing", "missing"}};
     for (const auto& c : cases) EXPECT_EQ(CCLocalizedString(c.first), c.second) << c.first;
 }
 
@@ -99,7 +103,8 @@ TEST(ShippedTexts, EveryMarketHasEveryEnglishKey) {
     for (int market = 0; market <= 5; ++market) {
         ConfigBuild::LANGUAGE_VERSION = market;
         CCLocalizedString("", "", true);
-        for (const std::string& key : keys) EXPECT_NE(CCLocalizedString(key.c_str()), key) << market << " " << key;
+        for (const std::string& key : keys)
+            EXPECT_NE(CCLocalizedString(key.c_str()), key) << market << " " << key;
     }
     ConfigBuild::LANGUAGE_VERSION = saved;
     eng::FileUtils::getInstance().setResourceRoot("/nonexistent");

@@ -10,26 +10,28 @@
 #include "Utility/DataUtility.h"
 #include "Utility/GameConfig.h"
 #include "Utility/Utility.h"
-#include "server/config/ConfigServer.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "host/DesktopHost.h"
 #include "host/PhoneUtility.h"
+#include "server/config/ConfigServer.h"
 
 namespace {
 
 // The blocking maintenance check against the stand-in configuration service on loopback.
 class MaintainCheck : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = ::testing::TempDir() + "maintain_" + std::to_string(getpid()) + "/";
         ASSERT_EQ(std::system(("mkdir -p '" + root + "'").c_str()), 0);
         ASSERT_GT(server.start(), 0);
         std::ofstream(root + "config.csv", std::ios::binary)
-            << "clientVersion,storeType,linkRequest\nint,int,string\n100,16," << server.getLinkRequest() << "\n";
+            << "clientVersion,storeType,linkRequest\nint,int,string\n100,16," << server.getLinkRequest()
+            << "\n";
         eng::FileUtils::getInstance().setResourceRoot(root);
         storefolder::reset();
-        eng::setLogSink([this](eng::LogLevel, const std::string&, const std::string& line) { logged.push_back(line); });
+        eng::setLogSink(
+            [this](eng::LogLevel, const std::string&, const std::string& line) { logged.push_back(line); });
     }
     void TearDown() override {
         eng::setLogSink(nullptr);
@@ -71,12 +73,9 @@ TEST_F(MaintainCheck, NormalBrokenAndMissingAnswersAreFalse) {
 
 TEST(ParseMaintain, MembersOfTheWrongTypeCountAsMissing) {
     Utility u;
-    const std::pair<const char*, bool> cases[] = {{"{\"man\":0,\"txt\":\"\"}", false},
-                                                  {"{}", false},
-                                                  {"{\"man\":\"1\"}", false},
-                                                  {"[1]", false},
-                                                  {"{\"man\":2,\"txt\":5}", true},
-                                                  {"{\"man\":1}", true}};
+    const std::pair<const char*, bool> cases[] = {{"{\"man\":0,\"txt\":\"\"}", false}, {"{}", false},
+                                                  {"{\"man\":\"1\"}", false},          {"[1]", false},
+                                                  {"{\"man\":2,\"txt\":5}", true},     {"{\"man\":1}", true}};
     for (const auto& c : cases) EXPECT_EQ(u.parseMaintain(c.first), c.second) << c.first;
 }
 

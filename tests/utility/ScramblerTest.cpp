@@ -20,13 +20,13 @@ void writeBytes(const std::string& path, const std::string& bytes) {
 }
 
 class ScrambledFile : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         std::remove(path.c_str());
         std::remove((path + ".tmp").c_str());
     }
-    std::string path = ::testing::TempDir() + "scrambled_" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string path =
+        ::testing::TempDir() + "scrambled_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
 TEST(Scrambler, KeyIsFourteenLowercaseLettersAndRepeats) {

@@ -1,5 +1,3 @@
-#include "Utility/ScreenUtils.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "Utility/GameConfig.h"
+#include "Utility/ScreenUtils.h"
 #include "engine/director/Director.h"
 #include "engine/director/Engine.h"
 #include "engine/director/GLView.h"
@@ -17,7 +16,7 @@ namespace {
 
 // A package root holding screen.csv and config.csv, and a view with the frame size of the case.
 class ScreenScale : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::Engine::reset();
         root = ::testing::TempDir() + "screen_" + std::to_string(getpid()) + "/";
@@ -59,7 +58,8 @@ protected:
 };
 
 std::string twoPacks(const char* selectScale) {
-    return std::string(selectScale) + ",2,960,640,480,320,0.5,1,2\n" + selectScale + ",2,960,640,960,640,1,3,4\n";
+    return std::string(selectScale) + ",2,960,640,480,320,0.5,1,2\n" + selectScale +
+           ",2,960,640,960,640,1,3,4\n";
 }
 
 TEST_F(ScreenScale, SelectScaleDecidesBetweenNeighbouringPacks) {
@@ -86,7 +86,8 @@ TEST_F(ScreenScale, SmallScreensTakeTheFirstPackAndLargeOnesTheLast) {
     view->release();
     EXPECT_EQ(setUp(2048, 1536)->getSelectSize().height, 640);
     EXPECT_EQ(screen->getNumGamePack(), 3);
-    EXPECT_EQ(eng::FileUtils::getInstance().getSearchPaths(), (std::vector<std::string>{"common/", "960_640/"}));
+    EXPECT_EQ(eng::FileUtils::getInstance().getSearchPaths(),
+              (std::vector<std::string>{"common/", "960_640/"}));
 }
 
 TEST_F(ScreenScale, ContentScaleTextureRatioAndGuiRatio) {

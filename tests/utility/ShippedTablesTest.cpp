@@ -31,7 +31,8 @@ TEST(ShippedTables, ScreenPacksGoFromSmallestToLargest) {
     parse(screen, "screen.csv");
     ASSERT_GE(screen.GetRowCount(), 2u);
     for (unsigned int r = 1; r < screen.GetRowCount(); ++r) {
-        EXPECT_GT(screen.GetContentForHeaderAt("width", r).GetInt(), screen.GetContentForHeaderAt("width", r - 1).GetInt());
+        EXPECT_GT(screen.GetContentForHeaderAt("width", r).GetInt(),
+                  screen.GetContentForHeaderAt("width", r - 1).GetInt());
         EXPECT_GT(screen.GetContentForHeaderAt("height", r).GetInt(),
                   screen.GetContentForHeaderAt("height", r - 1).GetInt());
     }

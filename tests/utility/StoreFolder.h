@@ -28,20 +28,22 @@ inline const std::string& folder() {
     return dir;
 }
 
-inline std::string storePath() { return folder() + "userdata"; }
+inline std::string storePath() {
+    return folder() + "userdata";
+}
 
 inline void removeFiles() {
-    for (const char* name : {"userdata", "userdata.tmp", "userdata.corrupt"}) std::remove((folder() + name).c_str());
+    for (const char* name : {"userdata", "userdata.tmp", "userdata.corrupt"})
+        std::remove((folder() + name).c_str());
     std::remove(eng::UserDefault::getXMLFilePath().c_str());
 }
 
 // Points the host and the engine's store at the folder and empties both stores.
 inline void reset() {
     DataUtility::purgeSharedUserDefault();
-    host::DesktopHost::shared().on(host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;",
-                                   [](const std::vector<host::Value>&) {
-                                       return host::Value(folder().substr(0, folder().size() - 1));
-                                   });
+    host::DesktopHost::shared().on(
+        host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;",
+        [](const std::vector<host::Value>&) { return host::Value(folder().substr(0, folder().size() - 1)); });
     eng::FileUtils::getInstance().setWritablePath(folder() + "engine/");
     eng::UserDefault::destroyInstance();
     removeFiles();

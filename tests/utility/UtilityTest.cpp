@@ -1,15 +1,13 @@
-#include "Utility/Utility.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "Utility/ConfigBuild.h"
+#include "Utility/Utility.h"
 #include "engine/io/FileUtils.h"
 
 namespace {
@@ -17,7 +15,8 @@ namespace {
 TEST(UtilityNumbers, PointNumberGroupsFromAThousand) {
     Utility u;
     const std::pair<long, const char*> cases[] = {
-        {0, "0"}, {999, "999"}, {1000, "1.000"}, {1234567, "1.234.567"}, {100000, "100.000"}, {-5000, "-5000"}};
+        {0, "0"},        {999, "999"}, {1000, "1.000"}, {1234567, "1.234.567"}, {100000, "100.000"},
+        {-5000, "-5000"}};
     for (const auto& c : cases) EXPECT_EQ(u.pointNumber(c.first), c.second) << c.first;
     EXPECT_EQ(u.convertIntLongToString(-42), "-42");
     EXPECT_EQ(u.longlongToString(18446744073709551615ull), "18446744073709551615");
@@ -25,9 +24,9 @@ TEST(UtilityNumbers, PointNumberGroupsFromAThousand) {
 
 TEST(UtilityTimes, ClockFormats) {
     Utility u;
-    const std::pair<long, const char*> time1[] = {{0, "0"},         {-5, "0"},         {5, "00:05"},
-                                                  {60, "01:00"},    {65, "01:05"},     {3600, "1:00:00"},
-                                                  {3725, "1:02:05"}, {86400, "24:00:00"}, {90000, "25:00:00"}};
+    const std::pair<long, const char*> time1[] = {
+        {0, "0"},          {-5, "0"},         {5, "00:05"},        {60, "01:00"},      {65, "01:05"},
+        {3600, "1:00:00"}, {3725, "1:02:05"}, {86400, "24:00:00"}, {90000, "25:00:00"}};
     for (const auto& c : time1) EXPECT_EQ(u.convertToStringTime(c.first), c.second) << c.first;
     const std::pair<long, const char*> time3[] = {
         {0, "0"}, {-1, "0"}, {5, "5s "}, {60, "1m 0s "}, {3725, "1h 2m 5s "}};
@@ -51,8 +50,8 @@ TEST(UtilityRuby, PriceOfTimeLeftStaysWithinZeroAndPrice) {
         long price, total, elapsed;
         int rubies;
     };
-    const Case cases[] = {{10, 100, 25, 8}, {10, 100, 0, 10}, {10, 100, -50, 10}, {10, 100, 100, 0},
-                          {10, 100, 150, 0}, {10, 0, 0, 0},    {10, -5, 1, 0},    {0, 100, 1, 0}};
+    const Case cases[] = {{10, 100, 25, 8},  {10, 100, 0, 10}, {10, 100, -50, 10}, {10, 100, 100, 0},
+                          {10, 100, 150, 0}, {10, 0, 0, 0},    {10, -5, 1, 0},     {0, 100, 1, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(Utility::getRubiWithTime(c.price, c.total, c.elapsed), c.rubies)
             << c.price << " " << c.total << " " << c.elapsed;
@@ -87,7 +86,8 @@ TEST(UtilityTexts, ReplaceAndCleanUp) {
 
     const std::pair<const char*, const char*> standard[] = {
         {"   one  two ", "one two"}, {"   ", ""}, {"", ""}, {"a", "a"}, {"a  ", "a"}, {"a\t b", "a\t b"}};
-    for (const auto& c : standard) EXPECT_EQ(u.standardizedString(c.first), c.second) << '"' << c.first << '"';
+    for (const auto& c : standard)
+        EXPECT_EQ(u.standardizedString(c.first), c.second) << '"' << c.first << '"';
 
     EXPECT_EQ(u.filterSpecialCharater(",/\"\\;'"), "");
     EXPECT_EQ(u.filterSpecialCharater("Jo's farm, 1/2"), "Jos farm 12");
@@ -104,8 +104,9 @@ TEST(UtilityMarket, CountryTablesAndFileSuffixes) {
         EXPECT_EQ(u.getLanguageByCountry(c.country), c.language) << c.country;
     }
     int saved = ConfigBuild::LANGUAGE_VERSION;
-    const std::pair<int, const char*> suffixes[] = {{0, "intro.png"},    {1, "intro_eng.png"}, {2, "intro_id.png"},
-                                                    {3, "intro_th.png"}, {4, "intro_eng.png"}, {5, "intro_mm.png"}};
+    const std::pair<int, const char*> suffixes[] = {{0, "intro.png"},     {1, "intro_eng.png"},
+                                                    {2, "intro_id.png"},  {3, "intro_th.png"},
+                                                    {4, "intro_eng.png"}, {5, "intro_mm.png"}};
     for (const auto& c : suffixes) {
         ConfigBuild::LANGUAGE_VERSION = c.first;
         EXPECT_EQ(u.getFileContentByLocal("intro.png"), c.second);
@@ -140,7 +141,7 @@ namespace {
 
 // A package root of its own with the files one test writes under "common".
 class UtilityPackage : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = ::testing::TempDir() + "utility_pkg_" + std::to_string(getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
@@ -187,7 +188,8 @@ TEST_F(UtilityPackage, JsonTextIsCutAfterItsLastBrace) {
 }
 
 TEST_F(UtilityPackage, CsvTablesAsParsersAndMaps) {
-    write("config/t.csv", "id,gold,name,gold\nstring,int,string,int\nwheat,3,Wheat,9,extra\nwheat,4,Again\ncorn,5\n");
+    write("config/t.csv",
+          "id,gold,name,gold\nstring,int,string,int\nwheat,3,Wheat,9,extra\nwheat,4,Again\ncorn,5\n");
     std::unique_ptr<acsvparser::ACSVParser> parser = Utility::readFileCSV("config/t.csv");
     ASSERT_TRUE(parser);
     EXPECT_EQ(parser->GetRowCount(), 3u);

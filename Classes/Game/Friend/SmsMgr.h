@@ -2,6 +2,6 @@
 // Calls into the host for SMS, links, installed apps, the picture cache and the network code.
 
 class SmsMgr {
-public:
+  public:
     static void deleteCacheAvatar();
 };
