@@ -23,6 +23,7 @@
 #include "engine/eng.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
+#include "support/MapFixture.h"
 
 namespace {
 
@@ -31,19 +32,11 @@ struct Arrivals : EffectListener {
     void onListenerEvent() override { ++count; }
 };
 
-class Effects : public ::testing::Test {
+class Effects : public MapFixture {
   protected:
     void SetUp() override {
-        eng::Engine::reset();
-        eng::GLView* view = eng::GLView::create();
-        view->setFrameSize(960, 640);
-        eng::Director::getInstance()->setGLView(view);
-        ScreenUtils::share()->setupScreenScale();
-        for (const char* pack : {"game_0.plist", "game_map.plist", "gui_0.plist"}) {
-            eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(pack);
-        }
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
+        MapFixture::SetUp();
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
         layerMgr = new LayerMgr();
         layerMgr->addLayers(scene);
         config = new Config();
@@ -66,8 +59,7 @@ class Effects : public ::testing::Test {
         config = nullptr;
         delete layerMgr;
         layerMgr = nullptr;
-        SingletonBase::destroyAll();
-        eng::Engine::reset();
+        MapFixture::TearDown();
     }
     // One frame as the game runs it: the effect manager's tick, then the engine's.
     static void frame() {
@@ -86,7 +78,6 @@ class Effects : public ::testing::Test {
         return layerMgr->getLayerByIndex(layer)->getChildren();
     }
 
-    eng::Scene* scene = nullptr;
 };
 
 TEST_F(Effects, GoldFlightArrivesAtItsCounterAtTheComputedTimeAndTellsItsListenerOnce) {

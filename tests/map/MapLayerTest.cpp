@@ -11,7 +11,7 @@
 #include "Game/MapSprite.h"
 #include "engine/sprite/SpriteBatchNode.h"
 #include "engine/sprite/SpriteFrame.h"
-#include "map/MapFixture.h"
+#include "support/MapFixture.h"
 
 namespace {
 

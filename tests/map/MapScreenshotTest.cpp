@@ -11,7 +11,7 @@
 #include "Utility/Config.h"
 #include "engine/image/Image.h"
 #include "engine/render/FrameCapture.h"
-#include "map/MapFixture.h"
+#include "support/MapFixture.h"
 
 namespace {
 

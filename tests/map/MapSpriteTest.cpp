@@ -9,7 +9,7 @@
 #include "Gui/ZSprite.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/ui/MessageBox.h"
-#include "map/MapFixture.h"
+#include "support/MapFixture.h"
 
 namespace {
 

@@ -17,20 +17,12 @@
 #include "Utility/Utility.h"
 #include "Utility/ScreenUtils.h"
 #include "engine/eng.h"
-#include "engine/sprite/SpriteFrameCache.h"
+#include "support/MapFixture.h"
 
-class WorldFixture : public ::testing::Test {
+class WorldFixture : public MapFixture {
   protected:
     void SetUp() override {
-        eng::Engine::reset();
-        eng::GLView* view = eng::GLView::create();
-        view->setFrameSize(960, 640);
-        eng::Director::getInstance()->setGLView(view);
-        ScreenUtils::share()->setupScreenScale();
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_0.plist");
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_map.plist");
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
+        MapFixture::SetUp();
         game = new Game();  // the session object starts without screen layers: make it first
         layerMgr = new LayerMgr();
         layerMgr->addLayers(scene);
@@ -59,10 +51,8 @@ class WorldFixture : public ::testing::Test {
         guiMgr = nullptr;
         delete layerMgr;
         layerMgr = nullptr;
-        SingletonBase::destroyAll();
-        eng::Engine::reset();
+        MapFixture::TearDown();
     }
-    static void step(float dt = 0.025f) { eng::Director::getInstance()->step(dt); }
 
     // An object of that kind placed on the tile (area w x h), as the farm loader places one.
     Model* place(int type, const std::string& id, float x, float y, float w = 1, float h = 1) {
@@ -78,6 +68,5 @@ class WorldFixture : public ::testing::Test {
         return world->getMapLayer()->logicToScreen(eng::Point(x + 0.5f, y + 0.5f));
     }
 
-    eng::Scene* scene = nullptr;
     GameWorld* world = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh engine with a 960 x 640 view, the package's search paths and its game picture sheets.
+// A fresh engine with a 960 x 640 view, the package's search paths and its game picture sheets;
+// the base of the map, world and effect fixtures.
 #include <gtest/gtest.h>
 
 #include "SingletonBase.h"
