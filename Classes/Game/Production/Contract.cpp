@@ -1,9 +1,41 @@
 #include "Game/Production/Contract.h"
 
-void Contract::init(int, const std::string&) {}
+#include <climits>
 
-bool Contract::checkFinishContract() const {
-    return false;
+#include "Game.h"
+#include "Utility/Config.h"
+
+namespace {
+
+long long now() { return game ? game->getCurrentTime() : 0; }
+
+}  // namespace
+
+void Contract::init(int typeCode, const std::string& typeId) {
+    duration = config ? config->getTimeContractItem(typeCode, typeId) : 0;
+    startTime = now();
 }
 
-void Contract::setFinishContract() {}
+int Contract::getContractTime() const {
+    // Step by step in single precision: the stored durations were computed this way (100 s at 60 % is 39).
+    const float d = static_cast<float>(duration);
+    const float f = static_cast<float>(discount) / 100.0f;
+    const float m = d * f;
+    const float r = d - m;
+    return static_cast<int>(r);
+}
+
+int Contract::getTimeRemain() const {
+    const long long remain = getContractTime() + startTime - now();
+    if (remain > INT_MAX) return INT_MAX;
+    if (remain < INT_MIN) return INT_MIN;
+    return static_cast<int>(remain);
+}
+
+bool Contract::checkFinishContract() const {
+    return now() - startTime > getContractTime();
+}
+
+void Contract::setFinishContract() {
+    startTime = now() - getContractTime() + 1;
+}

@@ -19,3 +19,7 @@ int Coop::getcurrentPet() {
 void Coop::setAutoIdAnimal(int) {}
 
 void Coop::arrangeAnimal() {}
+
+int Coop::getMaxTimeRemainOfAnimal() {
+    return -1000;
+}

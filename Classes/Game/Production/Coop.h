@@ -14,4 +14,7 @@ class Coop : public Model {
     int getcurrentPet();
     void setAutoIdAnimal(int autoId);
     void arrangeAnimal();
+    // The longest remaining time, in seconds, of the animals that are neither ready nor hungry; -1000
+    // when there is none.
+    int getMaxTimeRemainOfAnimal();
 };

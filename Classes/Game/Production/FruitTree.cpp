@@ -2,6 +2,6 @@
 
 void FruitTree::setListFruitGroup(const std::vector<FruitGroup*>&) {}
 
-void FruitTree::initFruitGrow(float, int) {}
+void FruitTree::initFruitGrow(long long, int) {}
 
 void FruitTree::setHasRevive(bool) {}

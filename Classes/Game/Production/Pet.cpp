@@ -1,1 +1,5 @@
 #include "Game/Production/Pet.h"
+
+void Pet::setPosRandAddCoop() {}
+
+void Pet::refreshStateInit() {}
