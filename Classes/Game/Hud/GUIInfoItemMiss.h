@@ -10,6 +10,13 @@ class EventMissItemListener;
 class GUIInfoItemMiss : public BaseGUI {
 public:
     void initGUI() override;
+    void initWithDataMiss(std::map<std::string, int> items);
+    void initWithItem(const std::string& itemId, int count);
     void initWithDataLast(std::map<std::string, int> items);
+    void initWithDataConfirm(std::map<std::string, int> items);
+    void initWithDataItemConfirm(const std::string& itemId, int count);
+    void initWithDataConfirm2(std::map<std::string, int> items);
+    void confirmDoAction(int rubyPrice, const std::string& textKey);
+    void setTextDetail(const std::string& text);
     void setEventMissItemListener(EventMissItemListener* listener);
 };
