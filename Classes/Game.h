@@ -158,6 +158,11 @@ public:
     SendHarvestFruitTree* pendingHarvestFruitTree = nullptr;
     SendHarvestOnField* pendingHarvestField = nullptr;
     SendSeedingOnField* pendingSeeding = nullptr;
+
+private:
+    // The own farm's part of the completion step: HUD, shop and storage requests, the once-per-process
+    // or account-switch requests and the features' data requests.
+    void completeOwnFarm(bool tutorialDone);
 };
 
 extern Game* game;

@@ -1,16 +1,80 @@
 // The farm load sequence: the clean before a load, the own farm's first requests, the placing of each
-// reply's records and the completion step that requests every feature's data and hides the loading
-// screen.
+// reply's records and of the map layout's fixed objects, and the completion step that requests every
+// feature's data, centres the view and hides the loading screen.
 //
-// Placing the records on the map comes with the farm world; until then the loaders count the parts.
+// A record's tile goes through the world's map check when it is added (`GameWorld::addModel`): a record
+// outside the map is logged and its object goes back to the pool, so it never reaches the occupancy.
+#include <cstdlib>
 #include <ctime>
 
+#include "CDialog.h"
+#include "GALogSender.h"
 #include "Game.h"
 #include "Game/Achievement/AchivementMgr.h"
+#include "Game/AutoPlay/AutoPlayObject.h"
+#include "Game/BaseNPC.h"
+#include "Game/Deco/DecoFence.h"
+#include "Game/Deco/DecoMgr.h"
+#include "Game/Deco/DecoObject.h"
+#include "Game/Deco/HorseModel.h"
+#include "Game/Deco/MailBoxModel.h"
+#include "Game/Deco/Mine.h"
+#include "Game/Deco/NewspaperModel.h"
+#include "Game/Deco/OrderTable.h"
+#include "Game/Deco/ReindeerModel.h"
+#include "Game/Deco/TempleHouse.h"
+#include "Game/EventVereDaz/VereDazManager.h"
+#include "Game/Expansion/ExpansionMgr.h"
+#include "Game/Fishing/FishingModel.h"
+#include "Game/Fishing/FishingObject.h"
+#include "Game/Friend/FriendMgr.h"
+#include "Game/GameWorld.h"
 #include "Game/Guild/ChatMgr.h"
+#include "Game/Guild/GuildMgr.h"
+#include "Game/Helper/ZavaNpcObject.h"
+#include "Game/Honey/HoneyObjectMgr.h"
+#include "Game/Hud/GUIExpInfo.h"
+#include "Game/Hud/GUIGoldInfo.h"
+#include "Game/Hud/GUITicketTable.h"
+#include "Game/LuckyBox/LuckyBoxObject.h"
+#include "Game/MapLayer.h"
+#include "Game/MineBox/MineMapWorld.h"
+#include "Game/Newspaper/NewspaperMng.h"
+#include "Game/Notice/NoticeMgr.h"
+#include "Game/ObjectPoolMgr.h"
+#include "Game/Orders/NpcOrderMgr.h"
+#include "Game/Payment/ExchangePaymentObject.h"
+#include "Game/Payment/PayRubiObject.h"
+#include "Game/Payment/SellOffItemMgr.h"
+#include "Game/Product.h"
+#include "Game/Production/Animal.h"
+#include "Game/Production/Contract.h"
+#include "Game/Production/Coop.h"
+#include "Game/Production/Farm.h"
+#include "Game/Production/Forest.h"
+#include "Game/Production/FruitTree.h"
+#include "Game/Production/Machine.h"
+#include "Game/Production/Pet.h"
+#include "Game/Production/PetCoop.h"
+#include "Game/Setting/GUIVoteTillora.h"
+#include "Game/Shop/TestGUIShop.h"
+#include "Game/Social/SocialMgr.h"
+#include "Game/SpinCar/SpinCar.h"
+#include "Game/Tutorial/TutorialMgr.h"
+#include "Game/ZooEvent/AnimalManager.h"
+#include "Gui/GUIMgr.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CmdSendGetFarmData.h"
+#include "Network/packet/ReceiveGetAnimalData.h"
+#include "Network/packet/ReceiveGetCoopData.h"
+#include "Network/packet/ReceiveGetDataPet.h"
+#include "Network/packet/ReceiveGetDataPetCoop.h"
+#include "Network/packet/ReceiveGetFieldData.h"
+#include "Network/packet/ReceiveGetFruitTreeData.h"
+#include "Network/packet/ReceiveGetMachineData.h"
+#include "Network/packet/ReceiveGetMapItemData.h"
+#include "Network/packet/ReceiveGetPosStorage.h"
 #include "Network/packet/SendGetAchivementData.h"
 #include "Network/packet/SendGetDataMine.h"
 #include "Network/packet/SendGetEventInfo.h"
@@ -19,19 +83,73 @@
 #include "Network/packet/SendGetPosStorage.h"
 #include "Network/packet/SendGetShopData.h"
 #include "Preloader.h"
+#include "Utility/Config.h"
 #include "Utility/DataMgr.h"
+#include "Utility/GameConfig.h"
 #include "Utility/Inventory.h"
 #include "engine/base/Log.h"
 
 namespace {
 
 constexpr int kLoadParts = 5;
+constexpr int kSkippedLayoutType = 100;
+constexpr int kFacebook = 0;
+constexpr int kSpinCarNpc = 8;
+// The value a product icon of a machine's queue is made with.
+constexpr int kMachineProductIcon = 1000;
 
 template <class Request, class... Args>
 void sendRequest(Args... args) {
     Request request;
     request.putData(args...);
     SocketClientMgr::shared()->getQelClient()->send(&request);
+}
+
+eng::Point tileOf(int x, int y) {
+    return eng::Point(static_cast<float>(x), static_cast<float>(y));
+}
+
+// The first steps of placing a record: the model of that kind on its tile, visible when the tile is
+// in the unlocked land; none (a placeholder then holds the tile) when the factory makes nothing.
+Model* makeOnTile(GameWorld* world, int code, const std::string& typeId, int x, int y) {
+    Model* model = world->createModel(code, typeId);
+    if (!model) {
+        world->addModelNone(x, y);
+        return nullptr;
+    }
+    model->setVisible(ExpansionMgr::shared()->isObjectInMap(static_cast<float>(x), static_cast<float>(y), 1));
+    model->setPosLogic(tileOf(x, y));
+    model->setPosition(world->getMapLayer()->logicToLocation(tileOf(x, y)));
+    return model;
+}
+
+void turn(Model* model, bool rotated) {
+    if (rotated) model->rotate(false);
+    model->setRotateOld();
+}
+
+// A growth timer of the object's kind started at the server's time.
+Contract* contractFrom(Model* model, long long startTime) {
+    auto* contract = new Contract();
+    contract->init(model->getType(), model->getTypeId());
+    contract->setStartTime(startTime);
+    return contract;
+}
+
+// An object that the factory made but that has no place on this farm goes back to the pool, so that
+// it does not stay on the map layer unowned.
+void putBack(Model* model) {
+    if (objectPoolMgr) objectPoolMgr->addObject(model);
+}
+
+Product* productIcon(const std::string& itemId) {
+    auto* icon = new Product();
+    if (!icon->init(kMachineProductIcon, itemId)) {
+        delete icon;
+        return nullptr;
+    }
+    icon->autorelease();
+    return icon;
 }
 
 }  // namespace
@@ -44,43 +162,299 @@ void Game::processContinueLoadGame() {
     inventory->sendGetDataWare();
     inventory->sendGetDataSilo();
     sendRequest<SendGetFruitTreeData>();
+    NewspaperMng::shared()->requestPaperDiscountData();
     sendRequest<SendGetMapItemData>();
+    DecoMgr::shared()->sendRequestGetData();
     sendRequest<SendGetAchivementData>();
     AchivementMgr::getInstance()->initAchivementDataAfterCmd();
 }
 
 void Game::initFieldData(const std::vector<FieldObj>& fields) {
     eng::log("init field data");
+    if (world) {
+        for (const FieldObj& record : fields) {
+            const std::string typeId = record.typeId.empty() ? "empty_field" : record.typeId;
+            Model* model = makeOnTile(world, 2, typeId, record.x, record.y);
+            if (!model) continue;
+            turn(model, record.rotated != 0);
+            if (auto* field = dynamic_cast<Farm*>(model)) {
+                if (record.startTime > 0) field->setContract(contractFrom(model, record.startTime));
+                field->setImageFarm();
+            }
+            model->setAutoId(record.autoId);
+            world->addModel(model);
+        }
+    }
     ++loadedPartCount;
 }
 
-void Game::initCoopData(const std::vector<CoopObj*>& coops) { ++loadedPartCount; }
+void Game::initCoopData(const std::vector<CoopObj*>& coops) {
+    if (world) {
+        for (const CoopObj* record : coops) {
+            if (!record) continue;
+            eng::log("init coop %d %d ", record->x, record->y);
+            Model* model = makeOnTile(world, 3, record->typeId, record->x, record->y);
+            if (!model) continue;
+            model->setAutoId(record->autoId);
+            auto* coop = dynamic_cast<Coop*>(model);
+            if (world->addModel(model) && coop) coopById[record->autoId] = coop;
+        }
+    }
+    ++loadedPartCount;
+}
 
 void Game::initAnimalData(const std::vector<AnimalObj>& animals) {
     eng::log("animal data");
+    if (world) {
+        for (const AnimalObj& record : animals) {
+            Model* model = world->createModel(1, record.typeId);
+            if (!model) continue;
+            auto* animal = dynamic_cast<Animal*>(model);
+            auto home = coopById.find(record.coopId);
+            if (!animal || home == coopById.end()) {
+                eng::log("animal %d: no coop %d on the farm, not placed", record.autoId, record.coopId);
+                putBack(model);
+                continue;
+            }
+            animal->setVisible(true);
+            animal->setAutoId(record.autoId);
+            if (!home->second->addAnimal(animal)) {
+                putBack(model);
+                continue;
+            }
+            if (record.startTime <= 0) {
+                animal->hungry();
+            } else {
+                animal->setContract(contractFrom(animal, record.startTime));
+                animal->idle();
+            }
+        }
+        for (auto& entry : coopById) entry.second->arrangeAnimal();
+    }
     eng::log("animal data done");
     ++loadedPartCount;
 }
 
-void Game::initFruitTreeData(const std::vector<FruitTreeObject*>& trees) { ++loadedPartCount; }
+void Game::initFruitTreeData(const std::vector<FruitTreeObject*>& trees) {
+    if (world) {
+        for (const FruitTreeObject* record : trees) {
+            if (!record) continue;
+            Model* model = makeOnTile(world, 8, record->typeId, record->x, record->y);
+            if (!model) continue;
+            turn(model, record->rotated);
+            model->setAutoId(record->autoId);
+            auto* tree = dynamic_cast<FruitTree*>(model);
+            if (tree) tree->setCutItem(record->cutTool);
+            if (!world->addModel(model) || !tree) continue;
+            tree->initFruitGrow(record->startTime, record->stage);
+            tree->setHasRevive(record->revived);
+            tree->setListFruitGroup(record->groups);
+        }
+    }
+    ++loadedPartCount;
+}
 
 void Game::initMapItemData(const std::vector<ForestObject*>& items) {
     eng::log("initMapItemData so luong cay %d", static_cast<int>(items.size()));
+    if (world) {
+        for (const ForestObject* record : items) {
+            if (!record) continue;
+            Model* model = makeOnTile(world, 12, record->typeId, record->x, record->y);
+            if (!model) continue;
+            turn(model, record->rotated);
+            model->setAutoId(record->autoId);
+            if (world->addModel(model))
+                if (auto* item = dynamic_cast<Forest*>(model)) item->idle();
+        }
+    }
+    ++loadedPartCount;
+}
+
+void Game::initDecoData(const std::vector<DecoObject*>& decorations,
+                        const std::map<int, long long>& extraById) {
+    eng::log("initDecoData");
+    if (world) {
+        for (const DecoObject* record : decorations) {
+            if (!record) continue;
+            Model* model = makeOnTile(world, 6, record->typeId, record->x, record->y);
+            if (!model) continue;
+            turn(model, record->rotated);
+            model->setAutoId(record->autoId);
+            if (auto* fence = dynamic_cast<DecoFence*>(model))
+                fence->updateLinkWithOther(model->getPosLogic(), true);
+            if (!world->addModel(model)) continue;
+            auto extra = extraById.find(record->autoId);
+            const int value = extra == extraById.end() ? 0 : static_cast<int>(extra->second);
+            DecoMgr::shared()->addDecoToMap(model, value, record->typeId, true);
+        }
+    }
     ++loadedPartCount;
 }
 
 void Game::initMachineData(const std::vector<MachineObj*>& machines) {
+    if (world) {
+        for (const MachineObj* record : machines) {
+            if (!record) continue;
+            eng::log("init machine %d %d", record->x, record->y);
+            Model* model = makeOnTile(world, 5, record->typeId, record->x, record->y);
+            if (!model) continue;
+            auto* machine = dynamic_cast<Machine*>(model);
+            if (machine) machine->setBuiltSince(record->builtSince);
+            turn(model, record->rotated != 0);
+            model->setAutoId(record->autoId);
+            if (machine) {
+                machine->setQueueStartTime(record->headStartTime);
+                machine->setQueueCapacity(record->slotCount);
+                machine->setUpgradeLevel(record->level);
+                for (const std::string& id : record->queue) machine->addProductQueue(productIcon(id));
+                for (const std::string& id : record->completed) machine->addProductComplete(productIcon(id));
+                machine->setLastProduct(record->lastProduct);
+                machine->setLastInQueueTime(record->lastInQueueTime);
+            }
+            if (world->addModel(model) && machine) machine->initCompletedProduct();
+        }
+    }
     eng::log("init machine");
     ++loadedPartCount;
     initDataComplete();
 }
 
 void Game::initPetCoop(ReceiveGetDataPetCoop* reply) {
+    if (world && reply) {
+        for (const CoopPetObject& record : reply->houses) {
+            Model* model = makeOnTile(world, 13, record.typeId, record.x, record.y);
+            if (!model) continue;
+            auto* house = dynamic_cast<PetCoop*>(model);
+            if (house) {
+                house->setNumFood(record.foodCount);
+                house->refreshTrayFood();
+            }
+            if (record.rotated != 0) model->rotate(false);
+            model->setAutoId(record.autoId);
+            if (world->addModel(model) && house) petCoopById.emplace(record.autoId, house);
+        }
+    }
     eng::log("init coop pet");
     ++loadedPartCount;
 }
 
-void Game::initPet(ReceiveGetDataPet* reply) {}
+void Game::initPet(ReceiveGetDataPet* reply) {
+    if (!world || !reply) return;
+    for (const PetObject& record : reply->pets) {
+        Model* model = world->createModel(24, record.typeId);
+        if (!model) continue;
+        auto* pet = dynamic_cast<Pet*>(model);
+        auto home = petCoopById.find(record.houseId);
+        if (!pet || home == petCoopById.end()) {
+            eng::log("pet %d: no pet house %d on the farm, not placed", record.autoId, record.houseId);
+            putBack(model);
+            continue;
+        }
+        pet->setVisible(true);
+        pet->setAutoId(record.autoId);
+        if (!home->second->addPet(pet)) {
+            putBack(model);
+            continue;
+        }
+        pet->setPosRandAddCoop();
+        pet->setHarvestTime(record.harvestTime);
+        pet->setIsFeed(static_cast<char>(record.fed));
+        pet->refreshStateInit();
+    }
+}
+
+void Game::initStorage(ReceiveGetPosStorage* reply) {
+    if (!reply || reply->getErrorCode() != 0 || !world) return;
+    world->initStorage(reply->siloX, reply->siloY, reply->wareX, reply->wareY);
+}
+
+void Game::sendGetDataMine() {
+    sendRequest<SendGetDataMine>();
+}
+
+void Game::initMineData(ReceiveGetDataMine* reply) {
+    if (!world) return;
+    world->initMine();
+    if (Mine* mine = world->getMine()) mine->initMine(reply);
+}
+
+void Game::initEventAnimalData() {
+    if (!world || !config) return;
+    for (const auto& [key, row] : config->getEventAnimalTable()) {
+        Model* model = world->createModel(32, key);
+        if (!model) continue;
+        const eng::Point tile(static_cast<float>(std::atof(cellText(&row, "x").c_str())),
+                              static_cast<float>(std::atof(cellText(&row, "y").c_str())));
+        model->setArea(eng::Size(static_cast<float>(cellInt(&row, "width")),
+                                 static_cast<float>(cellInt(&row, "height"))));
+        model->setPosLogic(tile);
+        model->setPosition(world->getMapLayer()->logicToLocation(tile));
+        world->addModel(model);
+        model->setVisible(false);  // the event shows it
+    }
+}
+
+void Game::loadGameFromMapConfig() {
+    MapLayer* map = world->getMapLayer();
+    for (const itemMap& item : editMap.getItemList()) {
+        if (item.type == kSkippedLayoutType) continue;
+        Model* model = world->createModel(item.type, item.typeId);
+        if (!model) {
+            world->addModelNone(item.x, item.y);
+            continue;
+        }
+        const eng::Point tile = tileOf(item.x, item.y);
+        model->setPosLogic(tile);
+        model->setArea(eng::Size(static_cast<float>(item.width), static_cast<float>(item.height)));
+        model->setPosition(map->logicToLocation(tile));
+        model->updateVertexZ();
+        if (dynamic_cast<TempleHouse*>(model)) map->setDefautPositionCenter(model->getPosition());
+        if (item.type == 11) {
+            const std::string& name = item.typeId;
+            if (name == "orderTable") {
+                world->setOrderTable(dynamic_cast<OrderTable*>(model));
+            } else if (name == "roadShop") {
+                world->setRoadShopModel(model);
+            } else if (name == "newspaper") {
+                world->setNewspaper(model);
+                if (auto* stand = dynamic_cast<NewspaperModel*>(model)) stand->visibleArrowFirst();
+            } else if (name == "mail_box") {
+                world->setMailBox(model);
+            } else if (name == "smallReindeer") {
+                world->setSmallReindeer(model);
+            } else if (name == "bigReindeer") {
+                world->setBigReindeer(model);
+                if (auto* reindeer = dynamic_cast<ReindeerModel*>(model)) reindeer->visibleArrowFirst();
+            } else if (name == "tetHorse") {
+                world->setHorse(model);
+                if (auto* horse = dynamic_cast<HorseModel*>(model)) horse->visibleArrowFirst();
+            } else if (name == "templeHouse") {
+                world->setTempleHouse(model);
+                map->addEffMap(tile);
+            }
+        }
+        if (item.type == 28)
+            if (auto* boat = dynamic_cast<FishingModel*>(model)) boat->setPosFromIndexConfig();
+        auto* animal = item.type == 1 ? dynamic_cast<Animal*>(model) : nullptr;
+        const bool placed = animal ? world->addAnimal(animal) : world->addModel(model);
+        if (!placed && animal) putBack(model);
+    }
+}
+
+void Game::loadTitleMapConfig() {
+    for (const itemMap& item : editMap.getItemList()) {
+        const eng::Size size(static_cast<float>(item.width), static_cast<float>(item.height));
+        const eng::Point tile = tileOf(item.x, item.y);
+        const int owner = item.typeId == "item_none" ? GameWorld::kPlaceholderOwner : GameWorld::kOwnOrigin;
+        world->addObjToMapTitle(size, tile, false, owner);
+        world->addObjToMapTitle(size, tile, true, GameWorld::kPlaceholderOwner);
+    }
+}
+
+void Game::initAutoPlay() {
+    if (game && game->world) game->world->createUfosAndDogCare();
+    AutoPlayObject::share()->doGetData();
+}
 
 void Game::initDataComplete() {
     const time_t now = static_cast<time_t>(currentTime);
@@ -90,18 +464,98 @@ void Game::initDataComplete() {
     eng::log("load day %d", loadDay);
     eng::log("initDataComplete");
     if (loadedPartCount != kLoadParts) eng::log("couint ninit %d", loadedPartCount);
-    if (isMyFarm()) {
-        sendRequest<SendGetShopData>(dataMgr->getMyInfo()->getUId());
-        sendRequest<SendGetPosStorage>();
-        sendUpdateXu();
+    if (world) {
+        loadGameFromMapConfig();
+        loadTitleMapConfig();
+        initEventAnimalData();
     }
+    GameConfig::shared()->deleteCacheAvatar();
+    const bool tutorialDone = !tutorialMgr || tutorialMgr->isFinishTutorial();
+    if (isMyFarm()) {
+        completeOwnFarm(tutorialDone);
+    } else {
+        AnimalManager::shared()->sendRequestFriendEventAnimal();
+        LuckyBoxObject::share()->doGetDataLuckyBox(true);
+    }
+    Model* mailBox = world ? world->getMailBox() : nullptr;
+    if (auto* box = dynamic_cast<MailBoxModel*>(mailBox)) box->updateWhenSwitchHouse();
+    AchivementMgr::getInstance()->checkNotify();
     sendGetDataMine();
+    if (npcOrderMgr)
+        npcOrderMgr->getOrderBoatMgr()->sendGetDataOrder(dataMgr->getCurrentInfo()->getUId(), 0, 0);
+    if (mineMapWorld) mineMapWorld->sendGetDataMineMap(false, false);
+    if (tutorialDone && world) {
+        Model* centre = isMyFarm() ? world->getTempleHouse() : mailBox;
+        if (centre) world->getMapLayer()->moveViewPointToCenter(centre->getPosition());
+    }
     preloader.hidePreload();
     sendRequest<SendGetEventInfo>();
+    if (guiMgr && guiMgr->voteTillora) guiMgr->voteTillora->showGui();
     farmLoaded = true;
+    GameConfig::shared()->doRefreshAvatarOwner();
+    DecoMgr::shared()->doActionInitGameDone();
 }
 
-void Game::sendGetDataMine() { sendRequest<SendGetDataMine>(); }
+void Game::completeOwnFarm(bool tutorialDone) {
+    if (guiMgr) {
+        if (guiMgr->goldInfo) guiMgr->goldInfo->updateGold();
+        if (guiMgr->expInfo) guiMgr->expInfo->updateExp();
+        if (guiMgr->shop) guiMgr->shop->initGame();
+        if (guiMgr->ticketTable) guiMgr->ticketTable->refresh();
+    }
+    UserInfo* me = dataMgr->getMyInfo();
+    sendRequest<SendGetShopData>(me->getUId());
+    if (tutorialMgr) tutorialMgr->startGame();
+    if (world && world->getOrderTable()) world->getOrderTable()->updateOrder();
+    sendRequest<SendGetPosStorage>();
+    sendUpdateXu();
+    ExchangePaymentObject* payment = ExchangePaymentObject::share();
+    if (firstFarmLoad) {
+        eng::log("connectToServer");
+        const int ticks = static_cast<int>(clock());
+        const int elapsed = ticks - connectStartTicks;
+        connectStartTicks = ticks;
+        if (elapsed > 0)
+            GALogSender::share()->sendDesignEvent("LOADING", "load_in_game", "time_load_data_start_game",
+                                                  static_cast<float>(elapsed), "AREA_LEVEL_", 0, 0);
+        firstFarmLoad = false;
+        payment->sendGetDataInfoCard();
+        NoticeMgr::shared()->requestGetListNotice();
+        SpinCar::share()->doGetDataSpinCar();
+        if (friendMgr) friendMgr->initGame();
+        payment->doGetLinkAtmExchange();
+        payment->doSendInfoPaymentUrl();
+        GALogSender::share()->sendUserEvent();
+        SocialMgr* social = SocialMgr::shared();
+        social->loadInfoSocialInit();
+        social->getRiroRez()->sendTrackLoginVuri(me->getPayId(), "none", "googlePlay",
+                                                 GameConfig::shared()->getRefCode());
+        if (!social->isConnectedSocial(kFacebook))
+            CDialog::shared()->sendLogLogin(me->getPayId().c_str(), "facebook", "null", "null");
+        showDialogLoginFb();
+    } else {
+        if (accountSwitched) {
+            accountSwitched = false;
+            if (friendMgr) friendMgr->reloadFollowFriend();
+            SpinCar::share()->doGetDataSpinCar();
+            payment->doGetLinkAtmExchange();
+        }
+        if (friendMgr) friendMgr->reloadInfoFriend();
+        if (world)
+            if (BaseNPC* spinCar = world->createNpc(kSpinCarNpc)) spinCar->setVisible(true);
+    }
+    if (tutorialMgr) tutorialMgr->doCheckLevelFinishTut(me->getLevel());
+    AnimalManager::shared()->sendGetData();
+    VereDazManager::share()->sendGetInfoEvent();
+    LuckyBoxObject::share()->doGetDataLuckyBox(false);
+    ZavaNpcObject::share()->doGetData();
+    PayRubiObject::share()->doGetData();
+    FishingObject::share()->doGetFishingData();
+    GuildMgr::share()->doGetData();
+    SellOffItemMgr::share()->doGetInfo();
+    HoneyObjectMgr::shared()->doGetDataInfoHoney();
+    if (tutorialDone) initAutoPlay();
+}
 
 void Game::clean() {
     editMap.clearBuffer();
@@ -110,9 +564,29 @@ void Game::clean() {
     SocketClientMgr::shared()->getQelClient()->clearQueue();
     coopById.clear();
     petCoopById.clear();
+    if (world) world->clean();
+    if (npcOrderMgr) npcOrderMgr->clean();
+    if (mineMapWorld) mineMapWorld->clean();
     loadedPartCount = 0;
     loadStep = 0;
     // A harvest not yet sent belongs to the farm being left.
     discardPendingActions();
+    if (guiMgr) guiMgr->clean();
+    if (tutorialMgr) tutorialMgr->clean();
+    SpinCar::share()->clean();
+    FishingObject::share()->clean();
+    GuildMgr::share()->clean();
     ChatMgr::shared()->clean();
+    SellOffItemMgr::share()->clean();
+    DecoMgr::shared()->clearData();
+    ExchangePaymentObject::share()->clean();
+}
+
+void Game::reloadMyFarm(int userId) {
+    if (guiMgr) guiMgr->hideAll();
+    dataMgr->getCurrentInfo()->setUId(userId);
+    dataMgr->getMyInfo()->setUId(userId);
+    clean();
+    sendGetPlayerInfo();
+    preloader.show();
 }

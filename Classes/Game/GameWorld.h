@@ -150,6 +150,7 @@ class GameWorld {
     OrderTable* getOrderTable() const { return orderTable; }
     Model* getRoadShopModel() const { return roadShop; }
     Model* getTempleHouse() const { return templeHouse; }
+    Model* getMailBox() const { return mailBox; }
     Mine* getMine() const { return mine; }
     Dock* getDock() const { return dock; }
     TrainGate* getTrainGate() const { return trainGate; }

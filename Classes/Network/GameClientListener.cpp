@@ -39,6 +39,7 @@
 #include "Network/packet/ReceiveGetFruitTreeData.h"
 #include "Network/packet/ReceiveGetMachineData.h"
 #include "Network/packet/ReceiveGetMapItemData.h"
+#include "Network/packet/ReceiveGetPosStorage.h"
 #include "Network/packet/SendGetAnimalData.h"
 #include "Network/packet/SendGetCoopData.h"
 #include "Network/packet/SendGetDataPet.h"
@@ -221,7 +222,13 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 1009: {
             ReceiveBuyMissItemSuccess reply(payload, length);
-            if (readWhole(reply) && dataMgr) dataMgr->processBuyItemMissSuccess(&reply);
+            reply.readData();
+            // A refusal needs no body: its error code alone gives the ruby back.
+            if (reply.readPastEnd() && reply.getErrorCode() == 0) {
+                eng::log("reply %d is shorter than its fields, dropped", command);
+                return true;
+            }
+            if (dataMgr) dataMgr->processBuyItemMissSuccess(&reply);
             return true;
         }
         case 2001: {
@@ -340,6 +347,11 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         case 1023: {
             ReceiveGetEventInfo reply(payload, length);
             if (readWhole(reply) && game) game->doGetEventInfo(reply.active, reply.remaining);
+            return true;
+        }
+        case 9007: {
+            ReceiveGetPosStorage reply(payload, length);
+            if (readWhole(reply) && reply.getErrorCode() == 0 && game) game->initStorage(&reply);
             return true;
         }
         case 9003: {

@@ -16,7 +16,10 @@
 #include "Game/ZooEvent/GUIEventAnimalInfo.h"
 #include "Gui/GUIMgr.h"
 #include "Network/packet/CmdReceiveGetPlayerInfo.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
 #include "Network/packet/ReceiveBuyMissItemSuccess.h"
+#include "Network/packet/SendBuyMissItem.h"
 #include "Network/packet/ReceiveStorageData.h"
 #include "Utility/Config.h"
 #include "Utility/DataUtility.h"
@@ -187,8 +190,30 @@ void DataMgr::initInventory(const ReceiveStorageData* reply) {
     inventory.applyStorageJson(reply->data);
 }
 
+bool DataMgr::sendBuyItemMiss(const std::string& itemId, int count, int price) {
+    if (!checkUseGem(price, true)) return false;
+    SendBuyMissItem request;
+    request.itemId = itemId;
+    request.count = count;
+    request.putData();
+    SocketClientMgr::shared()->getQelClient()->send(&request);
+    addXu(-price);
+    pendingBuyPrices.push_back(price);
+    return true;
+}
+
 void DataMgr::processBuyItemMissSuccess(const ReceiveBuyMissItemSuccess* reply) {
-    if (!reply || reply->getErrorCode() != 0) return;
+    if (!reply) return;
+    // The server answers the purchases in the order they were sent.
+    int price = 0;
+    if (!pendingBuyPrices.empty()) {
+        price = pendingBuyPrices.front();
+        pendingBuyPrices.pop_front();
+    }
+    if (reply->getErrorCode() != 0) {
+        if (price > 0) addXu(price);
+        return;
+    }
     addItemInventory(reply->itemId, reply->count, false);
     if (TestGUIInventory* storage = screen(&GUIMgr::inventory)) storage->visibleUpgradeInv();
     refreshTickets();

@@ -1,6 +1,7 @@
 #pragma once
 // The player's state: the own record, the record of the farm on screen, the silo and warehouse and
 // the road-side shop's lock. Every reward and cost reaches the player through it by item id.
+#include <deque>
 #include <string>
 
 #include "Game/RoadShop/AuthenticShopObj.h"
@@ -53,7 +54,10 @@ class DataMgr {
     void initPlayerInfo(const CmdReceiveGetPlayerInfo* reply);
     // Applies the storage reply; a failed or malformed reply changes nothing.
     void initInventory(const ReceiveStorageData* reply);
-    // Adds what was bought with ruby; a failed reply changes nothing.
+    // Buys missing items with ruby (1009): false, with the payment screen opened, when the player
+    // cannot pay; otherwise the request goes out and the price is taken at once.
+    bool sendBuyItemMiss(const std::string& itemId, int count, int price);
+    // Adds what was bought with ruby; a refused purchase gives its ruby back.
     void processBuyItemMissSuccess(const ReceiveBuyMissItemSuccess* reply);
     // Takes over a new account's user id and login sign, in memory and in the user-default store.
     void changeGameData(int userId, const std::string& sign);
@@ -67,6 +71,8 @@ class DataMgr {
     UserInfo* currentInfo;
     Inventory inventory;
     AuthenticShopObj authenShop;
+    // The ruby taken for each purchase the server has not answered yet, in the order sent.
+    std::deque<int> pendingBuyPrices;
 };
 
 // The single player-state manager, made by the game session at start-up.

@@ -36,3 +36,11 @@ Model* DecoMgr::create(std::string) {
 QELAnimation* DecoMgr::createAnimationFromType(std::string name) {
     return animationMgr ? animationMgr->createAnimationA(name, false) : nullptr;
 }
+
+void DecoMgr::sendRequestGetData() {}
+
+void DecoMgr::addDecoToMap(Model*, int, std::string, bool) {}
+
+void DecoMgr::clearData() {}
+
+void DecoMgr::doActionInitGameDone() {}

@@ -12,6 +12,13 @@ class QELAnimation;
 class DecoMgr {
   public:
     static DecoMgr* shared();
+    // Requests the decorations of the own farm (15001).
+    void sendRequestGetData();
+    // Registers a decoration placed by the farm load, with its extra value.
+    void addDecoToMap(Model* model, int extra, std::string typeId, bool fromLoad);
+    void clearData();
+    // The effects that follow a completed farm load.
+    void doActionInitGameDone();
 
     // Gold price of the next decoration of that id; 0 when it is not sold for gold.
     int getPriceItem(std::string id);

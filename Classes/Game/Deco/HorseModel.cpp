@@ -3,3 +3,5 @@
 HorseModel::HorseModel(int typeCode, const std::string& typeId) {
     Model::init(typeCode, typeId);
 }
+
+void HorseModel::visibleArrowFirst() {}

@@ -3,3 +3,5 @@
 MailBoxModel::MailBoxModel(int typeCode, const std::string& typeId) {
     Model::init(typeCode, typeId);
 }
+
+void MailBoxModel::updateWhenSwitchHouse() {}

@@ -7,4 +7,6 @@
 class MailBoxModel : public Model {
   public:
     MailBoxModel(int typeCode, const std::string& typeId);
+    // Shows the mail box of the farm now on screen.
+    void updateWhenSwitchHouse();
 };

@@ -5,3 +5,5 @@ Mine::Mine(int typeCode, const std::string& typeId) {
 }
 
 void Mine::visibleArrowFirst() {}
+
+void Mine::initMine(ReceiveGetDataMine*) {}

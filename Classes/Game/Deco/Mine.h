@@ -4,8 +4,12 @@
 
 #include "Game/Model.h"
 
+class ReceiveGetDataMine;
+
 class Mine : public Model {
   public:
     Mine(int typeCode, const std::string& typeId);
     void visibleArrowFirst();
+    // The mine's state from the mine reply (9008).
+    void initMine(ReceiveGetDataMine* reply);
 };

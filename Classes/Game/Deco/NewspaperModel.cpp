@@ -3,3 +3,5 @@
 NewspaperModel::NewspaperModel(int typeCode, const std::string& typeId) {
     Model::init(typeCode, typeId);
 }
+
+void NewspaperModel::visibleArrowFirst() {}

@@ -7,4 +7,6 @@
 class NewspaperModel : public Model {
   public:
     NewspaperModel(int typeCode, const std::string& typeId);
+    // The arrow that points the object out the first time.
+    void visibleArrowFirst();
 };

@@ -3,3 +3,5 @@
 ReindeerModel::ReindeerModel(int typeCode, const std::string& typeId) {
     Model::init(typeCode, typeId);
 }
+
+void ReindeerModel::visibleArrowFirst() {}

@@ -7,4 +7,6 @@
 class ReindeerModel : public Model {
   public:
     ReindeerModel(int typeCode, const std::string& typeId);
+    // The arrow that points the object out the first time.
+    void visibleArrowFirst();
 };

@@ -14,3 +14,4 @@ void VereDazManager::updateBySecond() {}
 bool VereDazManager::hasInfoDone() { return false; }
 int VereDazManager::getTypeLb() { return 0; }
 long VereDazManager::getTimneToFeed() { return 0; }
+void VereDazManager::sendGetInfoEvent() {}

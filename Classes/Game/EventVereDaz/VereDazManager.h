@@ -5,6 +5,7 @@ public:
     static VereDazManager* share();
     // Every second, from the session.
     void updateBySecond();
+    void sendGetInfoEvent();
     int getCombo();
     int getFoodWeight();
     int getIncreasePercent();

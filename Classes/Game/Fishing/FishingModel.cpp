@@ -11,3 +11,5 @@ void FishingModel::setIndex(int value) {
 int FishingModel::getIndex() {
     return index;
 }
+
+void FishingModel::setPosFromIndexConfig() {}

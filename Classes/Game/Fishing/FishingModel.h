@@ -9,6 +9,8 @@ class FishingModel : public Model {
     FishingModel(int typeCode, const std::string& typeId);
     void setIndex(int value);
     int getIndex();
+    // Takes the position configured for its index.
+    void setPosFromIndexConfig();
 
   private:
     int index = 0;

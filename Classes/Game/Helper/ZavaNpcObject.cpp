@@ -7,3 +7,4 @@ ZavaNpcObject* ZavaNpcObject::share() {
 
 void ZavaNpcObject::initGui() {}
 void ZavaNpcObject::update(float) {}
+void ZavaNpcObject::doGetData() {}

@@ -6,4 +6,5 @@ public:
     void initGui();
     // Per frame, from the session.
     void update(float dt);
+    void doGetData();
 };

@@ -22,3 +22,4 @@ bool HoneyObjectMgr::canAddBeeModel(BeeModel*) {
 bool HoneyObjectMgr::addBeeModel(BeeModel*) {
     return false;
 }
+void HoneyObjectMgr::doGetDataInfoHoney() {}

@@ -10,6 +10,7 @@ class HoneyObjectMgr {
     void updateTime(float dt);
 
     static HoneyObjectMgr* shared();
+    void doGetDataInfoHoney();
 
     // Level (from 1) of the first beehive tree on the farm; 0 when there is none.
     int getLevelBeehiveTree();

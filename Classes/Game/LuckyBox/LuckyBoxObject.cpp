@@ -6,3 +6,4 @@ LuckyBoxObject* LuckyBoxObject::share() {
 }
 
 void LuckyBoxObject::initGui() {}
+void LuckyBoxObject::doGetDataLuckyBox(bool) {}

@@ -4,4 +4,5 @@ class LuckyBoxObject {
 public:
     static LuckyBoxObject* share();
     void initGui();
+    void doGetDataLuckyBox(bool otherFarm);
 };

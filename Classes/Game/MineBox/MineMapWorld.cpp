@@ -5,3 +5,5 @@ int MineMapWorld::getPickaxeNum() {
     return 0;
 }
 void MineMapWorld::updateTime(float) {}
+void MineMapWorld::sendGetDataMineMap(bool, bool) {}
+void MineMapWorld::clean() {}

@@ -5,6 +5,9 @@ class MineMapWorld {
   public:
     // Ticked once per game-clock second.
     void updateTime(float dt);
+    // Requests the mine map's data (7005).
+    void sendGetDataMineMap(bool a, bool b);
+    void clean();
 
     void addPickaxe(int n);
     int getPickaxeNum();

@@ -1,3 +1,15 @@
 #include "Game/Newspaper/NewspaperMng.h"
 
-void NewspaperMng::purge() {}
+NewspaperMng* NewspaperMng::instance = nullptr;
+
+NewspaperMng* NewspaperMng::shared() {
+    if (!instance) instance = new NewspaperMng();
+    return instance;
+}
+
+void NewspaperMng::purge() {
+    delete instance;
+    instance = nullptr;
+}
+
+void NewspaperMng::requestPaperDiscountData() {}

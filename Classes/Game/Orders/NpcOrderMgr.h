@@ -1,5 +1,6 @@
 #pragma once
 // The truck board and the visitor orders.
+#include "Game/OrderBoat/OrderBoatMgr.h"
 
 class NpcOrderMgr {
 public:
@@ -7,6 +8,10 @@ public:
     void clean();
     void sendGetDataOrderNpc();
     void sendGetDataOrderNeighbor();
+    OrderBoatMgr* getOrderBoatMgr() { return &orderBoatMgr; }
+
+private:
+    OrderBoatMgr orderBoatMgr;
 };
 
 extern NpcOrderMgr* npcOrderMgr;

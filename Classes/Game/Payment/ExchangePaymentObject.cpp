@@ -20,3 +20,7 @@ void ExchangePaymentObject::setEvent(bool active, long remaining) {
     eventActive = active;
     eventEnd = (game ? game->getCurrentTime() : 0) + remaining;
 }
+
+void ExchangePaymentObject::sendGetDataInfoCard() {}
+void ExchangePaymentObject::doGetLinkAtmExchange() {}
+void ExchangePaymentObject::doSendInfoPaymentUrl() {}

@@ -31,6 +31,10 @@ class ExchangePaymentObject {
 
     // Told at each login whether a stored user id existed (a returning player).
     void savePaymentOldUser(bool oldUser);
+    // Requests the payment options, the exchange link and the payment address (once per process).
+    void sendGetDataInfoCard();
+    void doGetLinkAtmExchange();
+    void doSendInfoPaymentUrl();
 
     // The payment event: on or off, ending `remaining` seconds after the game clock now.
     void setEvent(bool active, long remaining);

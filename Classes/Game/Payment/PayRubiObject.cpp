@@ -6,3 +6,4 @@ PayRubiObject* PayRubiObject::share() {
 }
 
 void PayRubiObject::initGui() {}
+void PayRubiObject::doGetData() {}

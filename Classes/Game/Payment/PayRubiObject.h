@@ -4,4 +4,5 @@ class PayRubiObject {
 public:
     static PayRubiObject* share();
     void initGui();
+    void doGetData();
 };

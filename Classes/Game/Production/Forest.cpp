@@ -5,3 +5,5 @@ Forest* Forest::create(int typeCode, const std::string& typeId) {
     item->init(typeCode, typeId);
     return item;
 }
+
+void Forest::idle() {}

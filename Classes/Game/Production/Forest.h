@@ -6,4 +6,6 @@ class Forest : public Model {
   public:
     // A new forest item of that kind, or none.
     static Forest* create(int typeCode, const std::string& typeId);
+    // The item's still state once it is on the map.
+    void idle();
 };

@@ -9,3 +9,5 @@ void TestGUIShop::clean() {}
 void TestGUIShop::offShop() {}
 
 int TestGUIShop::getCurtabDeco() { return 1; }
+
+void TestGUIShop::initGame() {}

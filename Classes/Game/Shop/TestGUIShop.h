@@ -9,4 +9,6 @@ public:
     int getCurtabDeco();
     void clean();
     void offShop();
+    // Sets up the shop's tabs for the farm that finished loading.
+    void initGame();
 };

@@ -8,3 +8,5 @@ SocialMgr* SocialMgr::shared() {
 bool SocialMgr::isConnectedSocial(int) { return false; }
 
 void SocialMgr::checkConnectedSocialInitGame(int) {}
+
+void SocialMgr::loadInfoSocialInit() {}

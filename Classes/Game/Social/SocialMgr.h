@@ -1,5 +1,6 @@
 #pragma once
 // The social logins (Facebook 0, game centre 1, messaging service 2).
+#include "Game/Social/RiroRez.h"
 
 class SocialMgr {
 public:
@@ -9,4 +10,10 @@ public:
     bool isConnectedSocial(int platform);
     // Asks the host whether the platform's session is still valid; the answer reaches the session.
     void checkConnectedSocialInitGame(int platform);
+    // Reloads the Facebook profile and renews the messaging-service token.
+    void loadInfoSocialInit();
+    RiroRez* getRiroRez() { return &riroRez; }
+
+private:
+    RiroRez riroRez;
 };

@@ -7,3 +7,5 @@ SpinCar* SpinCar::share() {
 
 void SpinCar::initGui() {}
 void SpinCar::update(float) {}
+void SpinCar::doGetDataSpinCar() {}
+void SpinCar::clean() {}

@@ -9,6 +9,8 @@ public:
     void initGui();
     // Per frame, from the session.
     void update(float dt);
+    void doGetDataSpinCar();
+    void clean();
     // The spin car's screen, once initGui has made it.
     BaseGUI* getGui() const { return gui; }
 

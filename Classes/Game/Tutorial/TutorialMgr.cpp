@@ -13,3 +13,12 @@ void TutorialMgr::onGameMessage(CPacket*) {}
 void TutorialMgr::setIdStepTutInit(int) {}
 
 void TutorialMgr::setGrownFreeRubyMap(const std::map<std::string, int>&) {}
+
+void TutorialMgr::startGame() {}
+
+void TutorialMgr::doCheckLevelFinishTut(int) {}
+
+// Without the tutorial's steps the player is past it.
+bool TutorialMgr::isFinishTutorial() { return true; }
+
+void TutorialMgr::clean() {}

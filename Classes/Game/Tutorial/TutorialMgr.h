@@ -18,6 +18,11 @@ class TutorialMgr {
     // The tutorial step and the free speed-ups used, from the player information.
     void setIdStepTutInit(int step);
     void setGrownFreeRubyMap(const std::map<std::string, int>& used);
+    // Starts the tutorial's current step once the own farm is loaded.
+    void startGame();
+    void doCheckLevelFinishTut(int level);
+    bool isFinishTutorial();
+    void clean();
 };
 
 // The single tutorial, made by the game session at start-up.

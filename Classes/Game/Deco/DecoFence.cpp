@@ -1,0 +1,3 @@
+#include "Game/Deco/DecoFence.h"
+
+void DecoFence::updateLinkWithOther(const eng::Point&, bool) {}

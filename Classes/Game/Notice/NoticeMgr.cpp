@@ -1,0 +1,8 @@
+#include "Game/Notice/NoticeMgr.h"
+
+NoticeMgr* NoticeMgr::shared() {
+    static NoticeMgr instance;
+    return &instance;
+}
+
+void NoticeMgr::requestGetListNotice() {}

@@ -1,0 +1,3 @@
+#include "Game/OrderBoat/OrderBoatMgr.h"
+
+void OrderBoatMgr::sendGetDataOrder(int, char, char) {}

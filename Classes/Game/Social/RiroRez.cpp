@@ -1,0 +1,4 @@
+#include "Game/Social/RiroRez.h"
+
+void RiroRez::sendTrackLoginVuri(const std::string&, const std::string&, const std::string&,
+                                 const std::string&) {}
