@@ -15,6 +15,17 @@ void AutoPlayObject::destroy() {
     instance = nullptr;
 }
 
+// No item is produced by the UFO until auto play is built.
+bool AutoPlayObject::isItemAuto(const std::string&) {
+    return false;
+}
+bool AutoPlayObject::isUnlockUfosLevel() {
+    return false;
+}
+void AutoPlayObject::pushItemAuto(const std::map<std::string, int>&, int) {}
+void AutoPlayObject::showUnlockDogcareLevel() {}
+void AutoPlayObject::showUnlockUfosLevel() {}
+
 void AutoPlayObject::doGetData() {}
 void AutoPlayObject::updateTime(float) {}
 void AutoPlayObject::putItemConfigToMap() {}

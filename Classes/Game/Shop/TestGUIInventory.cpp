@@ -9,3 +9,7 @@ void TestGUIInventory::updateTime(float dt) {}
 void TestGUIInventory::updateInv() {}
 
 void TestGUIInventory::visibleUpgradeInv() {}
+
+void TestGUIInventory::showSilo() {}
+
+void TestGUIInventory::showWareHouse() {}

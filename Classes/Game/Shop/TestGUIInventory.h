@@ -9,5 +9,8 @@ public:
     void updateInv();
     // Shows the upgrade panel with its required items.
     void visibleUpgradeInv();
+    // Opens the storage screen on the silo or on the warehouse.
+    void showSilo();
+    void showWareHouse();
     void updateTime(float dt);
 };
