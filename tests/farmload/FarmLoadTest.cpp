@@ -1,63 +1,49 @@
 // The own farm's load against the stand-in server's farm: the requests after the player information,
 // the reply chain ending on the machines, then the loading screen hidden, the farm loaded and the
-// post-load requests sent.
+// post-load requests sent; the records on the map; the once-per-process requests; a newer server
+// version.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "Game/Achievement/AchivementMgr.h"
+#include "Game/BaseNPC.h"
+#include "Game/MapLayer.h"
+#include "Game/Production/Contract.h"
+#include "Game/Production/Farm.h"
+#include "Game/Production/FruitTree.h"
+#include "Game/Production/Machine.h"
 #include "Preloader.h"
-#include "network/SessionFixture.h"
-#include "server/standin/FarmScenario.h"
+#include "farmload/FarmSessionFixture.h"
+#include "host/DesktopHost.h"
 
 namespace {
 
+using farmtest::kServerTime;
 using standin::WireWriter;
 
-class FarmLoad : public nettest::SessionTest {
-protected:
+class FarmLoad : public farmtest::FarmSession {
+  protected:
     void SetUp() override {
-        SessionTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(farm.load(std::string(FARM_TEST_ASSETS) + "/" + standin::FarmScenario::kDefaultFile, &error))
-            << error;
-        farm.install(server);
-        server.scenario().serverTime = 1700000000LL;
+        FarmSession::SetUp();
+        game->editMap.start();
     }
-    void TearDown() override {
-        AchivementMgr::destroyInstance();
-        SessionTest::TearDown();
-    }
-
-    // Commands of the requests after the first one of `command`.
-    std::vector<int> from(int command) const {
-        std::vector<int> all = commands();
-        auto at = std::find(all.begin(), all.end(), command);
-        return std::vector<int>(at, all.end());
-    }
-
-    standin::FarmScenario farm;
 };
 
 TEST_F(FarmLoad, OwnFarmLoadsThroughTheChainAndEndsOnTheMachines) {
-    preloader.setVisible(true);
-    game->connectToServer();
-    ASSERT_TRUE(nettest::stepUntil([&] { return game->farmLoaded; }));
-    ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(1023).size() >= 1; }));
+    ASSERT_TRUE(loadOwnFarm());
     const std::vector<int> sent = from(1021);
     // The first requests of the own farm, in order, right after the device report.
     ASSERT_GE(sent.size(), 8u);
-    EXPECT_EQ(std::vector<int>(sent.begin(), sent.begin() + 7), (std::vector<int>{1021, 2001, 9003, 9003, 8001, 7001, 9023}));
+    EXPECT_EQ(std::vector<int>(sent.begin(), sent.begin() + 7),
+              (std::vector<int>{1021, 2001, 9003, 9003, 8001, 7001, 9023}));
     const auto storage = server.requestsFor(9003);
     EXPECT_EQ(storage[0].body, WireWriter().u8(2).bytes());  // warehouse first, then silo
     EXPECT_EQ(storage[1].body, WireWriter().u8(1).bytes());
     // The chain: 7004 and 3001 after the fields, 3002 and 16001 after the coops, 5001 after the
     // animals, 16002 after the pet houses; the load ends on 5001 with 11002, 9007, 1002, 9008, 1023.
-    auto position = [&](int command) {
-        return std::find(sent.begin(), sent.end(), command) - sent.begin();
-    };
+    auto position = [&](int command) { return std::find(sent.begin(), sent.end(), command) - sent.begin(); };
     EXPECT_LT(position(2001), position(7004));
     EXPECT_LT(position(7004), position(3001));
     EXPECT_LT(position(3001), position(3002));
@@ -68,10 +54,132 @@ TEST_F(FarmLoad, OwnFarmLoadsThroughTheChainAndEndsOnTheMachines) {
     EXPECT_TRUE(std::search(sent.begin(), sent.end(), completion.begin(), completion.end()) != sent.end());
     EXPECT_EQ(server.requestsFor(7004)[0].body, WireWriter().i32(dataMgr->getMyInfo()->getUId()).bytes());
     EXPECT_EQ(server.requestsFor(11002)[0].body, WireWriter().i32(dataMgr->getMyInfo()->getUId()).bytes());
+    for (int empty : {2001, 3001, 3002, 5001, 8001, 7001, 16001, 16002, 9007, 9008})
+        EXPECT_EQ(server.requestsFor(empty)[0].body, WireWriter().text("").bytes()) << empty;
     EXPECT_EQ(server.requestsFor(1002)[0].body, WireWriter().i32(111).bytes());
     EXPECT_EQ(server.requestsFor(1023)[0].body, WireWriter().i32(11).bytes());
     EXPECT_FALSE(preloader.isVisible());
     EXPECT_TRUE(game->farmLoaded);
+}
+
+TEST_F(FarmLoad, RecordsLandOnTheirTilesWithTheServersIdsAndTimes) {
+    ASSERT_TRUE(loadOwnFarm());
+    GameWorld* world = game->world;
+
+    auto* wheat = dynamic_cast<Farm*>(at(2, 6, 6));
+    ASSERT_NE(wheat, nullptr);
+    EXPECT_EQ(wheat->getTypeId(), "crop_wheat");
+    EXPECT_EQ(wheat->getAutoId(), 101);
+    ASSERT_NE(wheat->getContract(), nullptr);
+    EXPECT_EQ(wheat->getContract()->getStartTime(), kServerTime - 60);  // the server's start, whole
+    auto* empty = dynamic_cast<Farm*>(at(2, 6, 9));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->getTypeId(), "empty_field");
+    EXPECT_EQ(empty->getContract(), nullptr);
+    EXPECT_TRUE(empty->isRotated());
+    EXPECT_EQ(world->getFields().size(), 5u);
+    EXPECT_EQ(world->getModelByPosLogic(eng::Point(6, 6), false), wheat);
+
+    Model* chickens = at(3, 16, 6);
+    ASSERT_NE(chickens, nullptr);
+    EXPECT_EQ(chickens->getAutoId(), 201);
+    EXPECT_EQ(game->coopById.count(201), 1u);
+    EXPECT_EQ(game->coopById.count(202), 1u);
+
+    auto* mill = dynamic_cast<Machine*>(at(5, 2, 14));
+    ASSERT_NE(mill, nullptr);
+    EXPECT_EQ(mill->getAutoId(), 401);
+    EXPECT_EQ(mill->getQueueCapacity(), 3);
+    EXPECT_EQ(mill->getQueueStartTime(), kServerTime - 120);
+    EXPECT_EQ(mill->getLastProduct(), "food_cow");
+    EXPECT_EQ(mill->getLastInQueueTime(), kServerTime - 100);
+    EXPECT_EQ(mill->getBuiltSince(), 0);
+    auto* bakery = dynamic_cast<Machine*>(at(5, 2, 20));
+    ASSERT_NE(bakery, nullptr);
+    EXPECT_EQ(bakery->getBuiltSince(), kServerTime - 600);
+    EXPECT_EQ(bakery->getUpgradeLevel(), 2);
+    EXPECT_TRUE(bakery->isRotated());
+
+    auto* apple = dynamic_cast<FruitTree*>(at(8, 22, 20));
+    ASSERT_NE(apple, nullptr);
+    EXPECT_EQ(apple->getCutItem(), "tool_axe");
+    EXPECT_EQ(apple->getAutoId(), 501);
+    ASSERT_NE(at(12, -2, 28), nullptr);
+    EXPECT_TRUE(at(12, -2, 28)->isRotated());
+    EXPECT_EQ(at(13, 20, 0)->getAutoId(), 801);
+    EXPECT_EQ(game->petCoopById.count(801), 1u);
+
+    // The layout's fixed buildings join the farm; its "item_none" entries only block their tiles.
+    ASSERT_NE(world->getTempleHouse(), nullptr);
+    EXPECT_EQ(world->getTempleHouse()->getPosLogic(), eng::Point(10, 4));
+    EXPECT_NE(world->getOrderTable(), nullptr);
+    EXPECT_NE(world->getMailBox(), nullptr);
+    EXPECT_EQ(world->getModelByPosLogic(eng::Point(0, 0), false), nullptr);
+    EXPECT_FALSE(world->canPlace(eng::Point(0, 0), eng::Size(1, 1), false, -1));
+    for (Model* model : world->getModels()) EXPECT_NE(model->getTypeId(), "item_none");
+
+    // The storage positions come after the completion.
+    ASSERT_TRUE(nettest::stepUntil([&] { return at(9, 0, 2) && at(10, 4, 2); }));
+    EXPECT_EQ(at(9, 0, 2)->getTypeId(), "silo");
+    EXPECT_EQ(at(10, 4, 2)->getTypeId(), "wareHouse");
+}
+
+TEST_F(FarmLoad, OncePerProcessRequestsRunOnTheFirstLoadOnly) {
+    ASSERT_TRUE(loadOwnFarm());
+    host::DesktopHost& host = host::DesktopHost::shared();
+    EXPECT_EQ(host.callsTo("sendLogLogin").size(), 1u);  // the link-Facebook reminder's login record
+    EXPECT_FALSE(game->firstFarmLoad);
+    Model* firstWheat = at(2, 6, 6);
+
+    // A reload after an account switch: the farm comes back from the pool, the once-per-process
+    // requests stay done, the switch's own refresh runs once and the spin car shows.
+    game->accountSwitched = true;
+    server.clearRequests();
+    game->reloadMyFarm(dataMgr->getMyInfo()->getUId());
+    EXPECT_FALSE(game->farmLoaded);
+    EXPECT_TRUE(game->world->getModels().empty());
+    EXPECT_TRUE(preloader.isVisible());
+    ASSERT_TRUE(nettest::stepUntil([&] { return game->farmLoaded; }));
+    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(1023).empty(); }));
+    EXPECT_EQ(host.callsTo("sendLogLogin").size(), 1u);
+    EXPECT_FALSE(game->accountSwitched);
+    EXPECT_EQ(at(2, 6, 6), firstWheat);
+    ASSERT_EQ(game->world->getNpcs().count(8), 1u);
+    EXPECT_TRUE(game->world->getNpcs().at(8)->isVisible());
+    EXPECT_EQ(server.requestsFor(2001).size(), 1u);
+    EXPECT_EQ(server.requestsFor(11002).size(), 1u);
+}
+
+TEST_F(FarmLoad, VisitedFarmCompletionSendsNoneOfTheOwnFarmsRequests) {
+    ASSERT_TRUE(loadOwnFarm());
+    UserInfo neighbour;
+    neighbour.setUId(900001);
+    dataMgr->setCurrentInfo(&neighbour);
+    server.clearRequests();
+    game->clean();
+    preloader.setVisible(true);
+    game->initDataComplete();
+    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(1023).empty(); }));
+    const std::vector<int> sent = commands();
+    EXPECT_EQ(sent, (std::vector<int>{9008, 1023}));
+    EXPECT_TRUE(game->farmLoaded);
+    EXPECT_FALSE(preloader.isVisible());
+    EXPECT_EQ(game->world->getNpcs().count(8), 0u);  // no spin car on a visit
+    dataMgr->setCurrentInfo(dataMgr->getMyInfo());
+}
+
+TEST_F(FarmLoad, ANewerServerVersionShowsOnlyTheUpdateDialog) {
+    server.scenario().latestVersion = GameConfig::shared()->getCurrentVersion() + 1;
+    server.scenario().updateLink = "https://example.invalid/farm-update";
+    preloader.setVisible(true);
+    game->connectToServer();
+    ASSERT_TRUE(nettest::stepUntil(
+        [&] { return GameConfig::shared()->getLinkDownLoad() == "https://example.invalid/farm-update"; }));
+    for (int i = 0; i < 10; ++i) nettest::director()->step(0.025f);
+    EXPECT_EQ(commands(), (std::vector<int>{0, 1, 1001}));  // handshake, login, player information
+    EXPECT_FALSE(game->farmLoaded);
+    EXPECT_TRUE(preloader.isVisible());
+    EXPECT_TRUE(game->world->getModels().empty());
 }
 
 }  // namespace

@@ -1,20 +1,28 @@
 // Local notifications through the desktop host's recorder: the times kept whole, the building texts,
-// the hand-over guard and the cancel.
+// the hand-over guard and the cancel; going to the background with a farm on the map.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <variant>
 
 #include "CNotification.h"
 #include "Game.h"
+#include "Game/Production/Contract.h"
+#include "Game/Production/Coop.h"
+#include "Game/Production/Farm.h"
+#include "Game/Production/Machine.h"
+#include "Utility/CCLocalizedString.h"
+#include "Utility/Config.h"
+#include "farmload/FarmSessionFixture.h"
 #include "host/DesktopHost.h"
 #include "host/UtilityHelper.h"
 
 namespace {
 
 class Notification : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         host::DesktopHost::shared().reset();
         CNotification::purge();
@@ -75,6 +83,89 @@ TEST_F(Notification, WithoutAFarmNothingIsScheduledAndASecondStartWaitsForTheCan
     n->cancelAll();
     EXPECT_FALSE(n->isStarted);
     EXPECT_EQ(host::DesktopHost::shared().callsTo("cancelAllNotification").size(), 1u);
+}
+
+}  // namespace
+
+// Going to the background with a farm on the map: the times come from the world's fields, coops and
+// machines and reach the host recorder as whole device seconds.
+
+namespace {
+
+class FarmNotification : public farmtest::FarmSession {
+  protected:
+    void SetUp() override {
+        FarmSession::SetUp();
+        config = new Config();
+        config->readAllConfig();
+        CNotification::purge();
+        game->currentTime = farmtest::kServerTime;
+    }
+    void TearDown() override {
+        CNotification::purge();
+        delete config;
+        config = nullptr;
+        FarmSession::TearDown();
+    }
+    Model* place(int type, const std::string& id, float x, float y) {
+        Model* model = game->world->createModel(type, id);
+        model->setPosLogic(eng::Point(x, y));
+        EXPECT_TRUE(game->world->addModel(model));
+        return model;
+    }
+    // A crop sown `ago` seconds before the game clock, growing for `duration` seconds.
+    void sow(float x, float y, int ago, int duration) {
+        auto* field = static_cast<Farm*>(place(2, "crop_wheat", x, y));
+        auto* crop = new Contract();
+        crop->setStartTime(game->getCurrentTime() - ago);
+        crop->setDuration(duration);
+        field->setContract(crop);
+    }
+    void build(const std::string& id, float x, float y, long long since) {
+        static_cast<Machine*>(place(5, id, x, y))->setBuiltSince(since);
+    }
+    // The host's notifications: text -> device time.
+    static std::map<std::string, int64_t> scheduled() {
+        std::map<std::string, int64_t> out;
+        for (const auto& call : host::DesktopHost::shared().callsTo("addNotify"))
+            out[std::get<std::string>(call.args[0])] = std::get<int64_t>(call.args[1]);
+        return out;
+    }
+};
+
+TEST_F(FarmNotification, GoingToTheBackgroundSchedulesWhatTheFarmGives) {
+    sow(0, 0, 60, 600);  // ripe in 540 s
+    sow(2, 0, 0, 1200);  // ripe in 1200 s: the last crop counts
+    place(2, "empty_field", 4, 0);
+    build("bakery", 0, 4, game->getCurrentTime() - 10);  // 60 s to build: 50 s left, met first
+    build("bakery", 2, 4, game->getCurrentTime() - 40);  // same name: no second notification
+    build("feed_mill", 4, 4, 0);                         // built long ago: its time is past
+    place(3, "chicken_habitat", 0, 8);                   // no animal producing
+    place(3, "duck_habitat", 2, 8);                      // a kind without a notification
+
+    CNotification* n = CNotification::shared();
+    const long long before = n->getCurrentTime();
+    n->startNotification();
+    const long long after = n->getCurrentTime();
+
+    const auto notes = scheduled();
+    ASSERT_EQ(notes.size(), 2u);
+    const int64_t crops = notes.at(CCLocalizedString("text_notification_all_crop_ready"));
+    EXPECT_GE(crops, before + 1200);
+    EXPECT_LE(crops, after + 1200);
+    const int64_t bakery = notes.at("Bakery has finished building!");
+    EXPECT_GE(bakery, before + 50);
+    EXPECT_LE(bakery, after + 50);
+    EXPECT_EQ(host::DesktopHost::shared().callsTo("showNotify").size(), 1u);
+
+    // A second trip to the background before coming back hands nothing over again.
+    n->startNotification();
+    EXPECT_EQ(host::DesktopHost::shared().callsTo("addNotify").size(), 2u);
+    EXPECT_EQ(host::DesktopHost::shared().callsTo("showNotify").size(), 1u);
+    // Back and away again: a fresh gathering.
+    n->cancelAll();
+    n->startNotification();
+    EXPECT_EQ(host::DesktopHost::shared().callsTo("addNotify").size(), 4u);
 }
 
 }  // namespace

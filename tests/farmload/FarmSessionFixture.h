@@ -1,0 +1,94 @@
+#pragma once
+// A session against the stand-in server's farm with the farm world on the screen layers, as the game
+// has it once its objects are made: the load's records land on the map.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Game/Achievement/AchivementMgr.h"
+#include "Game/GameWorld.h"
+#include "Game/Model.h"
+#include "Game/ObjectPoolMgr.h"
+#include "LayerMgr.h"
+#include "Preloader.h"
+#include "SingletonBase.h"
+#include "Utility/ScreenUtils.h"
+#include "engine/eng.h"
+#include "engine/sprite/SpriteFrameCache.h"
+#include "network/SessionFixture.h"
+#include "server/standin/FarmScenario.h"
+
+namespace farmtest {
+
+constexpr long long kServerTime = 1700000000LL;
+
+class FarmSession : public nettest::SessionTest {
+  protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        eng::GLView* view = eng::GLView::create();
+        view->setFrameSize(960, 640);
+        eng::Director::getInstance()->setGLView(view);
+        ScreenUtils::share()->setupScreenScale();
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_0.plist");
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_map.plist");
+        eng::Scene* scene = eng::Scene::create();
+        eng::Director::getInstance()->runWithScene(scene);
+        layerMgr = new LayerMgr();
+        layerMgr->addLayers(scene);
+        objectPoolMgr = new ObjectPoolMgr();
+        game->world = new GameWorld();
+        // The session object lives for the process: each test starts as a fresh process would.
+        game->firstFarmLoad = true;
+        game->coopById.clear();
+        game->petCoopById.clear();
+        game->loadedPartCount = 0;
+        AchivementMgr::destroyInstance();
+        std::string error;
+        ASSERT_TRUE(
+            farm.load(std::string(FARM_TEST_ASSETS) + "/" + standin::FarmScenario::kDefaultFile, &error))
+            << error;
+        farm.install(server);
+        server.scenario().serverTime = kServerTime;
+    }
+    void TearDown() override {
+        game->world->clean();
+        game->coopById.clear();
+        game->petCoopById.clear();
+        delete game->world;
+        game->world = nullptr;
+        delete objectPoolMgr;
+        objectPoolMgr = nullptr;
+        delete layerMgr;
+        layerMgr = nullptr;
+        AchivementMgr::destroyInstance();
+        SingletonBase::destroyAll();
+        SessionTest::TearDown();
+    }
+
+    // Logs in and steps until the own farm is loaded and its last post-load request has arrived.
+    bool loadOwnFarm() {
+        preloader.setVisible(true);
+        game->connectToServer();
+        return nettest::stepUntil([&] { return game->farmLoaded; }) &&
+               nettest::stepUntil([&] { return !server.requestsFor(1023).empty(); });
+    }
+
+    // Commands of the requests from the first one of `command` on.
+    std::vector<int> from(int command) const {
+        std::vector<int> all = commands();
+        auto at = std::find(all.begin(), all.end(), command);
+        return std::vector<int>(at, all.end());
+    }
+
+    // The world's object of that kind on the tile, or none.
+    Model* at(int type, float x, float y) const {
+        for (Model* model : game->world->getModels())
+            if (model->getType() == type && model->getPosLogic() == eng::Point(x, y)) return model;
+        return nullptr;
+    }
+
+    standin::FarmScenario farm;
+};
+
+}  // namespace farmtest
