@@ -173,9 +173,9 @@ TEST(FarmLoadReplies, FruitTreeGroupsAndTheRevivedByteAfterTheBlocks) {
     EXPECT_EQ(t.extra, 9);
     ASSERT_EQ(t.groups.size(), 2u);
     EXPECT_TRUE(t.groups[0]->harvested);
-    EXPECT_FALSE(t.groups[0]->flag);
-    EXPECT_EQ(t.groups[0]->value, 3);
-    EXPECT_TRUE(t.groups[1]->flag);
+    EXPECT_FALSE(t.groups[0]->serverFlag);
+    EXPECT_EQ(t.groups[0]->serverValue, 3);
+    EXPECT_TRUE(t.groups[1]->serverFlag);
     EXPECT_TRUE(t.revived);
 }
 
@@ -197,7 +197,7 @@ TEST(FarmLoadReplies, GroupUpdateReadsNoBodyWhenRefused) {
     auto a = read<ReceiveGetGroupFruitData>(accepted);
     EXPECT_EQ(a->autoId, 5);
     ASSERT_EQ(a->groups.size(), 1u);
-    EXPECT_EQ(a->groups[0]->value, 4);
+    EXPECT_EQ(a->groups[0]->serverValue, 4);
 }
 
 TEST(FarmLoadReplies, PetHousesAndPets) {

@@ -1,10 +1,20 @@
 #include "Network/packet/FruitGroup.h"
-#include "Network/packet/ListCount.h"
 
+#include "Network/packet/ListCount.h"
 #include "Network/packet/MessageBuffer.h"
 
 namespace {
 constexpr int kGroupBytes = 4 + 4 + 2;
+}
+
+FruitGroup::FruitGroup(const FruitGroup* other) {
+    if (other) *this = *other;
+}
+
+void FruitGroup::clean() {
+    harvested = false;
+    serverFlag = false;
+    serverValue = 0;
 }
 
 void FruitGroup::readList(MessageBuffer& in, std::vector<FruitGroup*>& out) {
@@ -12,8 +22,8 @@ void FruitGroup::readList(MessageBuffer& in, std::vector<FruitGroup*>& out) {
     for (int i = 0; i < count; ++i) {
         auto* group = new FruitGroup();
         group->harvested = in.getInt() > 0;
-        group->flag = in.getInt() > 0;
-        group->value = static_cast<short>(in.getShort());
+        group->serverFlag = in.getInt() > 0;
+        group->serverValue = static_cast<short>(in.getShort());
         out.push_back(group);
     }
 }

@@ -6,10 +6,17 @@ class MessageBuffer;
 
 struct FruitGroup {
     bool harvested = false;
-    bool flag = false;
-    short value = 0;
+    // Delivered by the server with the group; kept and copied, not interpreted by the client.
+    bool serverFlag = false;
+    short serverValue = 0;
 
-    // Reads a count (int16) and that many groups (harvested and flag as int32, true when greater than
-    // 0; value as int16), appending new groups that the caller owns.
+    FruitGroup() = default;
+    // A copy of another group (all three fields).
+    explicit FruitGroup(const FruitGroup* other);
+
+    void clean();
+
+    // Reads a count (int16) and that many groups (harvested and serverFlag as int32, true when greater
+    // than 0; serverValue as int16), appending new groups that the caller owns.
     static void readList(MessageBuffer& in, std::vector<FruitGroup*>& out);
 };
