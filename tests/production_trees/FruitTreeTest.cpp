@@ -2,11 +2,11 @@
 // half-time turn to big with its flowers, picking fruit groups by their bones into the batched 8002,
 // the three crops and death, cutting (8004) and reviving (8007), taps during transitions, the auto
 // harvest, the fruit groups from the server and the clean-up for the pool.
+#include "CSound.h"
 #include "Network/packet/SendCutFruitTree.h"
 #include "Network/packet/SendHarvestFruitTree.h"
 #include "Network/packet/SendReviveFruitTree.h"
 #include "TreeFixture.h"
-#include "CSound.h"
 #include "Utility/UserInfo.h"
 #include "engine/audio/AudioEngine.h"
 
@@ -16,7 +16,8 @@ using Bytes = standin::Bytes;
 
 Bytes idAndFlag(int id, int flag) {
     return {static_cast<unsigned char>(id >> 24), static_cast<unsigned char>(id >> 16),
-            static_cast<unsigned char>(id >> 8), static_cast<unsigned char>(id), static_cast<unsigned char>(flag)};
+            static_cast<unsigned char>(id >> 8), static_cast<unsigned char>(id),
+            static_cast<unsigned char>(flag)};
 }
 
 template <class Packet>
@@ -92,9 +93,9 @@ TEST_F(FruitTreeTest, TheFarmLoadSetsStageStateAndTheGroupsInPlay) {
         const char* idle;
     };
     const Case cases[] = {
-        {1, -1, 4, 2, true, 2, "small_idle"},  {2, -1, 4, 2, true, 3, "big_idle"},
-        {2, -1, 2, 2, true, 2, "big_idle"},    {3, -1, 6, 2, true, 4, "big_idle"},
-        {3, -1, 1, 2, true, 1, "big_idle"},    {4, -1, 4, 1, false, 0, "death_idle"},
+        {1, -1, 4, 2, true, 2, "small_idle"},    {2, -1, 4, 2, true, 3, "big_idle"},
+        {2, -1, 2, 2, true, 2, "big_idle"},      {3, -1, 6, 2, true, 4, "big_idle"},
+        {3, -1, 1, 2, true, 1, "big_idle"},      {4, -1, 4, 1, false, 0, "death_idle"},
         {2, kNow, 4, 1, false, 3, "small_idle"}, {3, kNow - 10, 4, 1, false, 4, "big_idle"},
     };
     for (const Case& c : cases) {
@@ -356,8 +357,11 @@ TEST_F(FruitTreeTest, TheSelectActionFollowsTheStage) {
         long long start;
         const char* action;
     };
-    const Case cases[] = {{1, -1, "small_select"}, {2, kNow, "small_select"}, {2, -1, "big_select"},
-                          {3, -1, "big_select"},   {4, -1, "death_select"}};
+    const Case cases[] = {{1, -1, "small_select"},
+                          {2, kNow, "small_select"},
+                          {2, -1, "big_select"},
+                          {3, -1, "big_select"},
+                          {4, -1, "death_select"}};
     for (const Case& c : cases) {
         FruitTree* tree = loadTree("fruit_apple", 4, 4, 57, c.start, c.stage);
         ASSERT_NE(tree, nullptr);

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <thread>
 
-#include "Animation/FlashAnimationMgr.h"
 #include "Game/Achievement/AchivementMgr.h"
 #include "Game/Production/Contract.h"
 #include "Game/Production/FruitTree.h"
@@ -14,7 +13,6 @@
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/FruitGroup.h"
-#include "Utility/Config.h"
 #include "Utility/ConfigBuild.h"
 #include "server/standin/FrameServer.h"
 #include "world/WorldFixture.h"
@@ -26,10 +24,7 @@ class TreeFixture : public WorldFixture {
 
     void SetUp() override {
         WorldFixture::SetUp();
-        config = new Config();
-        config->readAllConfig();
-        animationMgr = new FlashAnimationMgr();
-        animationMgr->loadData();
+        loadTreeData();
         dataMgr->getInventory()->setLevelSilo(1);
         dataMgr->getInventory()->setLevelWare(1);
         game->currentTime = kNow;
@@ -44,10 +39,6 @@ class TreeFixture : public WorldFixture {
         server.stop();
         AchivementMgr::destroyInstance();
         WorldFixture::TearDown();
-        delete animationMgr;
-        animationMgr = nullptr;
-        delete config;
-        config = nullptr;
         ConfigBuild::LANGUAGE_VERSION = 0;
     }
 

@@ -3,6 +3,7 @@
 // world on layer 0, the object pool, the player state on the own farm and the move overlay.
 #include <gtest/gtest.h>
 
+#include "Animation/FlashAnimationMgr.h"
 #include "Game.h"
 #include "Game/GameWorld.h"
 #include "Game/MapLayer.h"
@@ -13,6 +14,7 @@
 #include "LayerMgr.h"
 #include "Preloader.h"
 #include "SingletonBase.h"
+#include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Utility.h"
 #include "Utility/ScreenUtils.h"
@@ -52,6 +54,24 @@ class WorldFixture : public MapFixture {
         delete layerMgr;
         layerMgr = nullptr;
         MapFixture::TearDown();
+        delete animationMgr;
+        animationMgr = nullptr;
+        if (ownsConfig) {
+            delete config;
+            config = nullptr;
+        }
+    }
+
+    // The tables and skeletons that fruit trees are built from; loaded only by the tests that place
+    // trees, as loading them takes a noticeable part of a second.
+    void loadTreeData() {
+        if (!config) {
+            config = new Config();
+            config->readAllConfig();
+            ownsConfig = true;
+        }
+        animationMgr = new FlashAnimationMgr();
+        animationMgr->loadData();
     }
 
     // An object of that kind placed on the tile (area w x h), as the farm loader places one.
@@ -69,4 +89,5 @@ class WorldFixture : public MapFixture {
     }
 
     GameWorld* world = nullptr;
+    bool ownsConfig = false;
 };

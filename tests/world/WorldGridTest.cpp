@@ -94,9 +94,10 @@ TEST_F(WorldGridTest, RecordsOutsideTheMapAreSkippedWithALogLine) {
 }
 
 TEST_F(WorldGridTest, RemovingErasesTheObjectFromEveryListAndPoolsIt) {
+    loadTreeData();
     Model* field = place(2, "empty_field", 0, 0);
     Model* house = place(13, "dog_house", 4, 4, 2, 2);
-    Model* tree = place(8, "apple", 8, 8);
+    Model* tree = place(8, "fruit_apple", 8, 8);
     world->setCurForcusModel(field);
     for (Model* model : {field, house, tree}) world->removeModel(model);
     EXPECT_TRUE(world->getModels().empty());

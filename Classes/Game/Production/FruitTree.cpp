@@ -38,10 +38,13 @@ constexpr int kAchievementFruit = 16;
 constexpr int kAchievementBerry = 17;
 
 // Every action that plays once and then returns to the idle loop.
-const char* const kOneOffActions[] = {"small_to_big", "big_to_death", "death_to_big", "death_cut",  "small_harvest",
-                                      "big_harvest",  "small_select", "big_select",   "death_select"};
+const char* const kOneOffActions[] = {"small_to_big", "big_to_death",  "death_to_big",
+                                      "death_cut",    "small_harvest", "big_harvest",
+                                      "small_select", "big_select",    "death_select"};
 
-long long now() { return game ? game->getCurrentTime() : 0; }
+long long now() {
+    return game ? game->getCurrentTime() : 0;
+}
 
 MapLayer* mapLayer() {
     GameWorld* world = GameWorld::current();
@@ -54,6 +57,13 @@ void sendToServer(CPacket* packet) {
 
 void playSound(const std::string& id) {
     if (!id.empty()) CSound::shared()->playEffectById(id.c_str(), false);
+}
+
+// A fruit bone: "small_fruit_" or "big_fruit_" and the group number from 1.
+std::string fruitBone(const char* prefix, int number) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%s%d", prefix, number);
+    return name;
 }
 
 bool isOneOff(const std::string& movement) {
@@ -74,8 +84,8 @@ bool FruitTree::init(int code, std::string id) {
     clearListFruitGroup();
     initFruitGroup();
     setTapSound(configFruitTree->tapSound);
-    QELAnimation* node = animationMgr ? animationMgr->createAnimationById(configFruitTree->groupAnimation, true)
-                                      : nullptr;
+    QELAnimation* node =
+        animationMgr ? animationMgr->createAnimationById(configFruitTree->groupAnimation, true) : nullptr;
     if (!node) return false;
     if (MapLayer* map = mapLayer()) node->setPosition(map->TileToPoint(eng::Point(0.5f, 0.5f)));
     node->setAnimationListener(this);
@@ -192,13 +202,10 @@ int FruitTree::getNumFruit() const {
 }
 
 std::string FruitTree::getFruit(int i) const {
-    const char* prefix = stage == kStageSmall                            ? "small_fruit_"
+    const char* prefix = stage == kStageSmall                          ? "small_fruit_"
                          : stage == kStageMedium || stage == kStageBig ? "big_fruit_"
-                                                                        : nullptr;
-    if (!prefix) return std::string();
-    char name[64];
-    std::snprintf(name, sizeof name, "%s%d", prefix, i + 1);
-    return name;
+                                                                       : nullptr;
+    return prefix ? fruitBone(prefix, i + 1) : std::string();
 }
 
 bool FruitTree::isFinishHarvest() const {
@@ -310,8 +317,9 @@ void FruitTree::revive() {
     if (inventory->getNumWare(reviveItem) < 1) {
         MapLayer* map = mapLayer();
         if (effMgr && map)
-            effMgr->addEffText(map->locationToScreen(getPosition()),
-                               CCLocalizedString("text_not_enough_item_revive", "text_not_enough_item_revive"), 0);
+            effMgr->addEffText(
+                map->locationToScreen(getPosition()),
+                CCLocalizedString("text_not_enough_item_revive", "text_not_enough_item_revive"), 0);
         hideToolWindow();
         return;
     }
@@ -401,14 +409,11 @@ void FruitTree::hideAllFruit() {
     QELAnimation* node = getAnimation();
     if (!node || !configFruitTree) return;
     // One skeleton carries the fruits of both sizes: all of them are hidden, not only this stage's.
-    const int count = std::max({configFruitTree->smallTimes, configFruitTree->bigTimes,
-                                static_cast<int>(listFruitGroup.size())});
-    char name[64];
+    const int count = std::max(
+        {configFruitTree->smallTimes, configFruitTree->bigTimes, static_cast<int>(listFruitGroup.size())});
     for (int i = 1; i <= count; ++i) {
-        for (const char* prefix : {"small_fruit_", "big_fruit_"}) {
-            std::snprintf(name, sizeof name, "%s%d", prefix, i);
-            node->setBoneVisible(name, false);
-        }
+        node->setBoneVisible(fruitBone("small_fruit_", i), false);
+        node->setBoneVisible(fruitBone("big_fruit_", i), false);
     }
 }
 
