@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Animation/FlashAnimationMgr.h"
 #include "Game/Achievement/AchivementMgr.h"
 #include "Game/GameWorld.h"
 #include "Game/Model.h"
@@ -12,6 +13,7 @@
 #include "LayerMgr.h"
 #include "Preloader.h"
 #include "SingletonBase.h"
+#include "Utility/Config.h"
 #include "Utility/ScreenUtils.h"
 #include "engine/eng.h"
 #include "engine/sprite/SpriteFrameCache.h"
@@ -37,6 +39,11 @@ class FarmSession : public nettest::SessionTest {
         layerMgr = new LayerMgr();
         layerMgr->addLayers(scene);
         objectPoolMgr = new ObjectPoolMgr();
+        // Fruit trees are built from their table rows and skeletons.
+        config = new Config();
+        config->readAllConfig();
+        animationMgr = new FlashAnimationMgr();
+        animationMgr->loadData();
         game->world = new GameWorld();
         // The session object lives for the process: each test starts as a fresh process would.
         game->firstFarmLoad = true;
@@ -59,6 +66,10 @@ class FarmSession : public nettest::SessionTest {
         game->world = nullptr;
         delete objectPoolMgr;
         objectPoolMgr = nullptr;
+        delete animationMgr;
+        animationMgr = nullptr;
+        delete config;
+        config = nullptr;
         delete layerMgr;
         layerMgr = nullptr;
         AchivementMgr::destroyInstance();

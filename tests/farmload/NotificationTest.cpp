@@ -96,15 +96,11 @@ class FarmNotification : public farmtest::FarmSession {
   protected:
     void SetUp() override {
         FarmSession::SetUp();
-        config = new Config();
-        config->readAllConfig();
         CNotification::purge();
         game->currentTime = farmtest::kServerTime;
     }
     void TearDown() override {
         CNotification::purge();
-        delete config;
-        config = nullptr;
         FarmSession::TearDown();
     }
     Model* place(int type, const std::string& id, float x, float y) {
