@@ -3,12 +3,14 @@
 // the three crops and death, cutting (8004) and reviving (8007), taps during transitions, the auto
 // harvest, the fruit groups from the server and the clean-up for the pool.
 #include "CSound.h"
+#include "Game/Hud/GUIInfoItemMiss.h"
 #include "Network/packet/SendCutFruitTree.h"
 #include "Network/packet/SendHarvestFruitTree.h"
 #include "Network/packet/SendReviveFruitTree.h"
 #include "TreeFixture.h"
 #include "Utility/UserInfo.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/sprite/SpriteFrameCache.h"
 
 namespace {
 
@@ -263,17 +265,25 @@ TEST_F(FruitTreeTest, CuttingWithTheItemInStockSendsAtOnceAndRemovesTheTreeAfter
     EXPECT_EQ(server.requestsFor(8004).size(), 1u);
 }
 
-TEST_F(FruitTreeTest, CuttingWithoutTheItemWaitsForItsPurchase) {
+TEST_F(FruitTreeTest, CuttingWithoutTheItemBuysItInTheMissItemDialog) {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
+    auto dialog = std::make_unique<GUIInfoItemMiss>();
+    dialog->initWithParent(3, true);
+    guiMgr->infoItemMiss = dialog.get();
     FruitTree* tree = ripeTree(4);
     ASSERT_NE(tree, nullptr);
     tree->cut();
     EXPECT_EQ(tree->getStage(), 4);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->getItems(), (std::map<std::string, int>{{"tool_saw", 1}}));
+    EXPECT_EQ(dialog->getListener(), tree);
     tree->onDoLassItemListener({});
     tree->cancelDoMissItemListener({});
     EXPECT_EQ(tree->getStage(), 4);
-    // The dialog adds the bought item, then calls back.
-    dataMgr->addItemInventory("tool_saw", 1, false);
-    tree->onDoMissItemListener({{"tool_saw", 1}});
+
+    dataMgr->getMyInfo()->setXu(50);
+    dialog->onButtonRelease(GUIInfoItemMiss::BTN_RUBY, nullptr);  // buys the saw, then calls back
+    EXPECT_LT(dataMgr->getMyInfo()->getXu(), 50);
     EXPECT_EQ(tree->getStage(), FruitTree::kStageCutting);
     EXPECT_EQ(stock("tool_saw"), 0);
     auto sent = requestsFor(8004, 1);
@@ -281,6 +291,7 @@ TEST_F(FruitTreeTest, CuttingWithoutTheItemWaitsForItsPurchase) {
     EXPECT_EQ(sent[0].body, idAndFlag(57, 1));
     tree->onDoMissItemListener({{"tool_saw", 1}});  // a repeated answer cuts nothing more
     EXPECT_EQ(server.requestsFor(8004).size(), 1u);
+    guiMgr->infoItemMiss = nullptr;
 }
 
 TEST_F(FruitTreeTest, ReviveGivesOneMoreBigCropOnce) {
