@@ -222,12 +222,9 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 1009: {
             ReceiveBuyMissItemSuccess reply(payload, length);
-            reply.readData();
-            // A refusal needs no body: its error code alone gives the ruby back.
-            if (reply.readPastEnd() && reply.getErrorCode() == 0) {
-                eng::log("reply %d is shorter than its fields, dropped", command);
-                return true;
-            }
+            // A refusal carries no body: its error code alone gives the ruby back.
+            reply.parseHeader();
+            if (reply.getErrorCode() == 0 && !readWhole(reply)) return true;
             if (dataMgr) dataMgr->processBuyItemMissSuccess(&reply);
             return true;
         }

@@ -1,6 +1,8 @@
 #include "server/standin/FarmScenario.h"
 
+#include <algorithm>
 #include <ctime>
+#include <vector>
 #include <fstream>
 #include <sstream>
 
@@ -333,6 +335,8 @@ void FarmScenario::install(GameServerStandin& server) {
     server.on(9001, [this](FrameServer& s, const Request& r) { onPlace(s, r); });
     server.on(9002, [this](FrameServer&, const Request& r) { onMove(r); });
     server.on(3003, [this](FrameServer& s, const Request& r) { onPutAnimal(s, r); });
+    server.on(1009, [this](FrameServer& s, const Request& r) { onBuyMissItem(s, r); });
+    server.on(2003, [this](FrameServer& s, const Request& r) { onHarvestFields(s, r); });
     // A visit.
     server.on(12001, [this, &server](FrameServer& s, const Request& r) { onFriendData(s, r, clockNow(server)); });
     server.on(1015, [this](FrameServer& s, const Request& r) { onFriendInfo(s, r); });
@@ -429,6 +433,48 @@ void FarmScenario::onPutAnimal(FrameServer& s, const Request& r) {
         own["animals"].PushBack(animal, alloc);
     }
     s.reply(r, {3003, 0, WireWriter().i32(id).i32(x).i32(y).bytes()});
+}
+
+void FarmScenario::onBuyMissItem(FrameServer& s, const Request& r) {
+    WireReader in(r.body);
+    const std::string itemId = in.text();
+    const int count = in.i32();
+    // A purchase the server cannot make is refused without a body.
+    if (!in.ok() || itemId.empty() || count <= 0) {
+        s.reply(r, {1009, kPurchaseRefused, {}});
+        return;
+    }
+    s.reply(r, {1009, 0, WireWriter().text(itemId).i32(count).bytes()});
+}
+
+void FarmScenario::onHarvestFields(FrameServer& s, const Request& r) {
+    WireReader in(r.body);
+    const int count = in.i16();
+    std::vector<int> ids;
+    for (int i = 0; i < count && in.ok(); ++i) ids.push_back(in.i32());
+    if (!in.ok() || ids.empty()) return;
+    int x = 0;
+    int y = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        Value& own = doc["own"];
+        if (!own.HasMember("fields") || !own["fields"].IsArray()) return;
+        bool found = false;
+        for (Value& f : own["fields"].GetArray()) {
+            const int id = static_cast<int>(num(f, "autoId", -1));
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) continue;
+            if (!found) {
+                x = static_cast<int>(num(f, "x"));
+                y = static_cast<int>(num(f, "y"));
+                found = true;
+            }
+            // Harvested: the field is empty again.
+            f.EraseMember("crop");
+            f.EraseMember("sownAgo");
+        }
+        if (!found) return;
+    }
+    s.push({9006, 0, WireWriter().text(kHarvestDrop).i32(1).i32(x).i32(y).bytes()}, {}, r.connection);
 }
 
 void FarmScenario::onFriendData(FrameServer& s, const Request& r, long long now) {

@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in game server's farm: answers the whole farm load from a farm description file (the own
 // farm and the friends' farms that can be visited), applies placements, moves and animals put into
-// coops, and pushes item drops and balance updates. The description's times are seconds before the
+// coops, sells missing items for ruby, drops a bonus item where fields are harvested, and pushes item
+// drops and balance updates. The description's times are seconds before the
 // server clock, so a farm looks the same whenever it is loaded.
 #include <mutex>
 #include <string>
@@ -18,6 +19,10 @@ public:
     static constexpr const char* kDefaultFile = "standin/farm.json";
     // Server ids given to objects placed or animals bought during a run start here.
     static constexpr int kFirstNewId = 10000;
+    // The bonus item a field harvest drops on the first harvested field's tile.
+    static constexpr const char* kHarvestDrop = "tool_screw";
+    // Error code of a refused purchase of missing items.
+    static constexpr int kPurchaseRefused = 1;
 
     // Reads the description; false (with the reason in error) when the file is missing or not a farm.
     bool load(const std::string& path, std::string* error = nullptr);
@@ -39,6 +44,8 @@ private:
     void onPlace(FrameServer& s, const Request& r);
     void onMove(const Request& r);
     void onPutAnimal(FrameServer& s, const Request& r);
+    void onBuyMissItem(FrameServer& s, const Request& r);
+    void onHarvestFields(FrameServer& s, const Request& r);
     void onFriendData(FrameServer& s, const Request& r, long long now);
     void onFriendInfo(FrameServer& s, const Request& r);
 
