@@ -3,3 +3,5 @@
 void GUIReiceiveGift::initGUI() {
     hide();
 }
+
+std::string GUIReiceiveGift::getIconName(const std::string&) { return std::string(); }

@@ -5,4 +5,6 @@
 class GUIReiceiveGift : public BaseGUI {
 public:
     void initGUI() override;
+    // The icon file of a reward item, the game-wide rule of every screen that shows rewards.
+    static std::string getIconName(const std::string& itemId);
 };

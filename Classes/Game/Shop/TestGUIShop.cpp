@@ -4,6 +4,8 @@ void TestGUIShop::initGUI() {
     hide();
 }
 
+void TestGUIShop::updateNotifyNewUnlock(const std::vector<std::string>&) {}
+
 void TestGUIShop::clean() {}
 
 void TestGUIShop::offShop() {}

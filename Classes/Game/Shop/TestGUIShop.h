@@ -5,6 +5,8 @@
 class TestGUIShop : public BaseGUI {
 public:
     void initGUI() override;
+    // Counts the listed items on each shop tab's new-item badge and the total on the shop button.
+    void updateNotifyNewUnlock(const std::vector<std::string>& itemIds);
     // The decoration sub-tab now selected; 1 when the decoration view does not exist.
     int getCurtabDeco();
     void clean();

@@ -6,6 +6,9 @@ bool TutorialMgr::isActionGrownFreeRuby(std::string, int) {
     return false;
 }
 void TutorialMgr::readConfigTut() {}
+
+void TutorialMgr::doHideTutAfterUpLevel() {}
+
 void TutorialMgr::updateTime() {}
 
 void TutorialMgr::onGameMessage(CPacket*) {}

@@ -8,6 +8,10 @@ class CPacket;
 class TutorialMgr {
   public:
     void readConfigTut();
+    // While the level-up screen is open: hides the tutorial screen and sets hidTutAfterUpLevel; the
+    // level-up screen clears the mark and shows the tutorial again when it closes.
+    void doHideTutAfterUpLevel();
+    bool hidTutAfterUpLevel = false;
     // Ticked once per game-clock second.
     void updateTime();
 

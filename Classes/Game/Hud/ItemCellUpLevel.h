@@ -1,0 +1,39 @@
+#pragma once
+// One row of the level-up list: up to three item buttons with their counts. Buttons and labels stay
+// with the row when it is reused, hidden until a slot needs them again.
+#include <vector>
+
+#include "engine/base/Size.h"
+#include "engine/node/Node.h"
+
+namespace eng {
+class ScrollView;
+}
+class BaseButton;
+class LabelBM;
+struct ItemUpLevel;
+
+class ItemCellUpLevel : public eng::Node {
+  public:
+    static constexpr int kSlots = 3;
+
+    ENG_CREATE_FUNC(ItemCellUpLevel)
+    ~ItemCellUpLevel() override;
+
+    // Fills the next slot with the item; null when the row is full or no item is given.
+    BaseButton* addBtn(const ItemUpLevel* item, eng::ScrollView* scrollView);
+    // Empties the row for reuse, hiding its buttons and labels.
+    void clean();
+    bool isFullItem() const { return filled >= kSlots; }
+    void setSlotSize(const eng::Size& size) { slotSize = size; }
+
+    const std::vector<BaseButton*>& getButtons() const { return buttons; }
+    const std::vector<LabelBM*>& getLabels() const { return labels; }
+    int getFilled() const { return filled; }
+
+  private:
+    std::vector<BaseButton*> buttons;
+    std::vector<LabelBM*> labels;
+    short filled = 0;
+    eng::Size slotSize;
+};

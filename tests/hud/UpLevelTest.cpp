@@ -1,0 +1,165 @@
+// The level-up screen: the list a level change brings, its layout by size, the reuse of its rows
+// and the flight of the bonus items on closing.
+#include <string>
+#include <vector>
+
+#include "Effect/EffectMgr.h"
+#include "Game/Hud/GUIUpLevel.h"
+#include "Game/Hud/ItemCellUpLevel.h"
+#include "Game/Hud/TableViewUpLevel.h"
+#include "HudFixture.h"
+#include "engine/ui/TableViewCell.h"
+
+using namespace eng;
+
+namespace {
+
+class UpLevelTest : public HudTest {
+  protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        effMgr = new EffectMgr();
+        screen = make<GUIUpLevel>(2, true);
+        W = screen->getBackground()->getWidth();
+        H = screen->getBackground()->getHeight();
+    }
+    void TearDown() override {
+        screen.reset();
+        effMgr->release();
+        effMgr = nullptr;
+        HudTest::TearDown();
+    }
+    std::vector<std::string> ids() {
+        std::vector<std::string> shown;
+        for (const ItemUpLevel& item : screen->getList()) shown.push_back(item.id);
+        return shown;
+    }
+    ItemCellUpLevel* row(unsigned index) {
+        TableViewCell* cell = screen->getTableView()->getTableView()->cellAtIndex(index);
+        return cell ? static_cast<ItemCellUpLevel*>(cell->getChildByTag(TableViewUpLevel::kRowTag)) : nullptr;
+    }
+    std::vector<std::string> countsOfRow(unsigned index) {
+        std::vector<std::string> counts;
+        ItemCellUpLevel* cell = row(index);
+        for (int i = 0; cell && i < cell->getFilled(); ++i)
+            counts.push_back(cell->getLabels()[i]->getString());
+        return counts;
+    }
+    static std::vector<ItemUpLevel> entries(size_t n) {
+        std::vector<ItemUpLevel> list(n);
+        for (size_t i = 0; i < n; ++i) list[i].id = "crop_" + std::to_string(i);
+        return list;
+    }
+
+    std::unique_ptr<GUIUpLevel> screen;
+    float W = 0;
+    float H = 0;
+};
+
+TEST_F(UpLevelTest, IsBuiltHiddenWithTheListUnderTheLevelText) {
+    EXPECT_FALSE(screen->isVisible());
+    ASSERT_NE(screen->getTableView(), nullptr);
+    EXPECT_EQ(screen->getTableView()->getPosition(), Point(-0.4f * W, -0.45f * H));
+    EXPECT_EQ(screen->getTableView()->getTableView()->getViewSize(), Size(W, 0.65f * H));
+    EXPECT_EQ(screen->getLabelBM(GUIUpLevel::LABEL_LEVEL)->getPosition(), Point(0, 0.25f * H));
+    EXPECT_EQ(screen->getTableView()->getSizeList(), 0u);
+}
+
+TEST_F(UpLevelTest, MergesUnlocksAdditionsAndTheNewLevelsBonus) {
+    // Level 5 opens the cow: its coop and the dairy are unlocked and allowed once more.
+    screen->initData(4, 5);
+    EXPECT_EQ(ids(), (std::vector<std::string>{"cow_habitat", "dairy", "product_cheese", "food_cow",
+                                               "empty_field", "cow", "gold", "ruby"}));
+    const std::vector<ItemUpLevel>& list = screen->getList();
+    EXPECT_EQ(list[0].count, 1);
+    EXPECT_TRUE(list[0].isNew);
+    EXPECT_EQ(list[4].count, 2);
+    EXPECT_FALSE(list[4].isNew);
+    EXPECT_EQ(list[6].count, 50);
+    EXPECT_TRUE(list[6].isBonus);
+    EXPECT_TRUE(list[7].isBonus);
+    EXPECT_TRUE(screen->isScrollEnabled());
+    EXPECT_EQ(screen->getTableView()->getSizeList(), 3u);
+    EXPECT_EQ(screen->getLabelBM(GUIUpLevel::LABEL_LEVEL)->getString(),
+              localized("Text_info_up_level") + "5");
+
+    // Rows of three; a count shows as "+n" and nothing when there is none.
+    EXPECT_EQ(countsOfRow(0), (std::vector<std::string>{"+1", "+1", ""}));
+    EXPECT_EQ(countsOfRow(1), (std::vector<std::string>{"", "+2", "+5"}));
+    EXPECT_EQ(countsOfRow(2), (std::vector<std::string>{"+50", "+1"}));
+    // The item buttons are filed by list index; new items carry one behaviour more (their badge).
+    ASSERT_NE(screen->getButton(GUIUpLevel::FIRST_ITEM_BUTTON + 7), nullptr);
+    EXPECT_EQ(screen->getButton(GUIUpLevel::FIRST_ITEM_BUTTON + 3)->getBehaviors().size(),
+              screen->getButton(GUIUpLevel::FIRST_ITEM_BUTTON + 4)->getBehaviors().size() + 1);
+    EXPECT_EQ(screen->getButton(GUIUpLevel::FIRST_ITEM_BUTTON)->itemId, "cow_habitat");
+}
+
+TEST_F(UpLevelTest, AJumpListsEveryLevelsUnlocksButOnlyTheLastBonus) {
+    screen->initData(5, 7);
+    EXPECT_EQ(ids(), (std::vector<std::string>{"crop_carrot", "empty_field", "gold"}));
+    EXPECT_EQ(screen->getList()[1].count, 4);
+    EXPECT_EQ(screen->getList()[2].count, 70);
+    EXPECT_EQ(screen->getLabelBM(GUIUpLevel::LABEL_LEVEL)->getString(),
+              localized("Text_info_up_level") + "7");
+}
+
+TEST_F(UpLevelTest, TheListSitsByItsSize) {
+    struct Case {
+        size_t n;
+        Point at;
+        bool scroll;
+        unsigned rows;
+    } cases[] = {
+        {0, Point(-0.4f * W, -0.45f * H), false, 0u},  {1, Point(-0.1f * W, -0.55f * H), false, 1u},
+        {2, Point(-0.22f * W, -0.55f * H), false, 1u}, {6, Point(-0.4f * W, -0.45f * H), false, 2u},
+        {7, Point(-0.4f * W, -0.45f * H), true, 3u},
+    };
+    for (const Case& c : cases) {
+        screen->addItemList(entries(c.n));
+        EXPECT_EQ(screen->getTableView()->getPosition(), c.at) << c.n;
+        EXPECT_EQ(screen->isScrollEnabled(), c.scroll) << c.n;
+        EXPECT_EQ(screen->getTableView()->getSizeList(), c.rows) << c.n;
+    }
+}
+
+TEST_F(UpLevelTest, AShorterListReusesTheRowAndUnfilesTheButtonsItNoLongerShows) {
+    screen->addItemList(entries(3));
+    ItemCellUpLevel* first = row(0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->getButtons().size(), 3u);
+    BaseButton* kept = first->getButtons()[0];
+
+    screen->addItemList(entries(1));
+    ASSERT_EQ(row(0), first);
+    EXPECT_EQ(first->getButtons()[0], kept);
+    EXPECT_EQ(first->getFilled(), 1);
+    EXPECT_TRUE(first->getButtons()[0]->getVisible());
+    EXPECT_FALSE(first->getButtons()[1]->getVisible());
+    EXPECT_FALSE(first->getLabels()[2]->isVisible());
+    EXPECT_EQ(screen->getButton(GUIUpLevel::FIRST_ITEM_BUTTON), kept);
+    EXPECT_EQ(screen->getButton(GUIUpLevel::FIRST_ITEM_BUTTON + 1), nullptr);
+}
+
+TEST_F(UpLevelTest, ClosingLetsTheBonusFlyAndEmptiesTheList) {
+    screen->initData(4, 5);
+    screen->show();
+    EXPECT_TRUE(screen->isVisible());
+    press(screen->getButton(GUIUpLevel::BTN_CLOSE));
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(effMgr->getQueuedCount(), 2u);  // the gold and the ruby
+    EXPECT_TRUE(screen->getList().empty());
+    EXPECT_EQ(screen->getButton(GUIUpLevel::FIRST_ITEM_BUTTON), nullptr);
+
+    // Hiding a closed screen, as the screen manager does on a visit, flies nothing.
+    screen->initData(4, 5);
+    screen->hide();
+    EXPECT_EQ(effMgr->getQueuedCount(), 2u);
+    for (int frame = 0; frame < 200 && effMgr->getQueuedCount() > 0; ++frame) {
+        effMgr->updateTime(0.025f);
+        step(0.025f);
+    }
+    EXPECT_EQ(effMgr->getQueuedCount(), 0u);
+    step(3.0f);  // lets the flights land
+}
+
+}  // namespace
