@@ -4,4 +4,6 @@ void GUISellOffITem::initGUI() {
     hide();
 }
 
+void GUISellOffITem::refresh() {}
+
 void GUISellOffITem::updateTime(float dt) {}

@@ -5,5 +5,7 @@
 class GUISellOffITem : public BaseGUI {
 public:
     void initGUI() override;
+    // Redraws the running deal before the screen is shown.
+    void refresh();
     void updateTime(float dt);
 };

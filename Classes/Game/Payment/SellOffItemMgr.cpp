@@ -15,6 +15,11 @@ void SellOffItemMgr::destroy() {
     instance = nullptr;
 }
 
+// No deal runs until the deals are built.
+bool SellOffItemMgr::isRunning() { return false; }
+bool SellOffItemMgr::checkTimeExpire() { return true; }
+long SellOffItemMgr::getTimeRemain() { return 0; }
+
 void SellOffItemMgr::doGetInfo() {}
 void SellOffItemMgr::updateTime(float) {}
 void SellOffItemMgr::clean() {}

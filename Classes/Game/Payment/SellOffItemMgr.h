@@ -6,6 +6,10 @@ class SellOffItemMgr : public SingletonBase {
 public:
     static SellOffItemMgr* share();
     void destroy() override;
+    // Whether a deal is running, whether its end time has passed, and its seconds left.
+    bool isRunning();
+    bool checkTimeExpire();
+    long getTimeRemain();
 
     void doGetInfo();
     void updateTime(float dt);

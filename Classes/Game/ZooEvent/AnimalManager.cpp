@@ -5,6 +5,10 @@ AnimalManager* AnimalManager::shared() {
     return &instance;
 }
 
+int AnimalManager::getKey() { return 0; }
+
+int AnimalManager::getUnlockState() { return 0; }
+
 void AnimalManager::sendGetData() {}
 
 void AnimalManager::sendRequestFriendEventAnimal() {}
