@@ -29,3 +29,4 @@ void AutoPlayObject::showUnlockUfosLevel() {}
 void AutoPlayObject::doGetData() {}
 void AutoPlayObject::updateTime(float) {}
 void AutoPlayObject::putItemConfigToMap() {}
+bool AutoPlayObject::isExpireDogCareAuto() const { return true; }

@@ -21,6 +21,8 @@ public:
     void doGetData();
     void updateTime(float dt);
     void putItemConfigToMap();
+    // True when the dog care is not running (its end time has come).
+    bool isExpireDogCareAuto() const;
 
 private:
     AutoPlayObject() = default;

@@ -7,7 +7,9 @@
 
 namespace {
 
-long long now() { return game ? game->getCurrentTime() : 0; }
+long long now() {
+    return game ? game->getCurrentTime() : 0;
+}
 
 }  // namespace
 
@@ -22,6 +24,9 @@ int Contract::getContractTime() const {
     const float f = static_cast<float>(discount) / 100.0f;
     const float m = d * f;
     const float r = d - m;
+    // A duration or discount far out of range from the tables must not overflow the conversion.
+    if (r >= 2147483648.0f) return INT_MAX;
+    if (r <= -2147483648.0f) return INT_MIN;
     return static_cast<int>(r);
 }
 

@@ -9,6 +9,8 @@ class SendFeedAnimal : public CPacket {
 public:
     SendFeedAnimal();
     void addAnimal(int animalId, bool boughtWithRuby);
+    // Whether one more animal (its id and its flag) still fits the body buffer.
+    bool hasRoom() const { return 4 + 5 * (static_cast<int>(animalIds.size()) + 1) <= getCapacity(); }
     void putData();
 
     std::vector<int> animalIds;

@@ -10,6 +10,8 @@ class SendHarvestAnimal : public CPacket {
 public:
     SendHarvestAnimal();
     void addAnimal(int animalId, const std::string& kind);
+    // Whether one more animal id still fits the body buffer (the kinds are not sent).
+    bool hasRoom() const { return 2 + 4 * (static_cast<int>(animalIds.size()) + 1) <= getCapacity(); }
     void putData();
 
     std::vector<int> animalIds;

@@ -5,8 +5,18 @@ SendHarvestFruitTree::SendHarvestFruitTree() : CPacket(1000) {
     setControllerId(1);
 }
 
-void SendHarvestFruitTree::addFruit(int treeId, int fruitIndex) {
-    fruits.push_back(std::to_string(treeId) + "_" + std::to_string(fruitIndex));
+namespace {
+std::string fruitName(int treeId, int fruitIndex) {
+    return std::to_string(treeId) + "_" + std::to_string(fruitIndex);
+}
+}  // namespace
+
+void SendHarvestFruitTree::addFruit(int treeId, int fruitIndex) { fruits.push_back(fruitName(treeId, fruitIndex)); }
+
+bool SendHarvestFruitTree::hasRoomFor(int treeId, int fruitIndex) const {
+    int bytes = 2;
+    for (const std::string& fruit : fruits) bytes += 2 + static_cast<int>(fruit.size());
+    return bytes + 2 + static_cast<int>(fruitName(treeId, fruitIndex).size()) <= getCapacity();
 }
 
 void SendHarvestFruitTree::putData() {

@@ -9,6 +9,8 @@ class SendHarvestFruitTree : public CPacket {
 public:
     SendHarvestFruitTree();
     void addFruit(int treeId, int fruitIndex);
+    // Whether the name of one more fruit still fits the body buffer.
+    bool hasRoomFor(int treeId, int fruitIndex) const;
     void putData();
 
     std::vector<std::string> fruits;

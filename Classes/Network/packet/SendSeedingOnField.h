@@ -10,6 +10,8 @@ class SendSeedingOnField : public CPacket {
 public:
     SendSeedingOnField();
     void addSeed(const std::string& seedId, int fieldId, bool boughtWithRuby);
+    // Whether one more field sown with that seed still fits the body buffer.
+    bool hasRoomFor(const std::string& seedId) const;
     void putData();
 
     std::vector<std::string> seedIds;
