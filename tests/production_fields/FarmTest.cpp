@@ -3,6 +3,7 @@
 // pool clean and the miss-item callback.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -92,16 +93,23 @@ TEST_F(FarmTest, DragOverTenFieldsWithThreeSeedsSowsThree) {
     int sown = 0;
     for (Farm* f : fields) sown += f->sowSeed("crop_wheat", 0, true) ? 1 : 0;
     EXPECT_EQ(sown, 3);
+    EXPECT_FALSE(guiMgr->infoItemMiss->isVisible());  // seeds ran out during the drag: no dialog
     EXPECT_EQ(silo("crop_wheat"), 0);
     ASSERT_NE(game->pendingSeeding, nullptr);
     EXPECT_EQ(game->pendingSeeding->fieldIds, (std::vector<int>{200, 201, 202}));
     for (size_t i = 3; i < fields.size(); ++i) EXPECT_FALSE(fields[i]->hasSeed()) << i;
 }
 
-TEST_F(FarmTest, NoSeedLeavesTheFieldAsItIs) {
+TEST_F(FarmTest, NoSeedOpensTheMissItemDialogWithTheFieldAsListener) {
+    GUIInfoItemMiss* dialog = guiMgr->infoItemMiss;
     Farm* f = field("", 0, 0, 31);
-    EXPECT_FALSE(f->sowSeed("crop_wheat", 0, true));
     EXPECT_FALSE(f->sowSeed("crop_wheat", 0, false));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(f->sowSeed("crop_wheat", 0, true));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->getMode(), GUIInfoItemMiss::MODE_MISS);
+    EXPECT_EQ(dialog->getItems(), (std::map<std::string, int>{{"crop_wheat", 1}}));
+    EXPECT_EQ(dialog->getListener(), static_cast<EventMissItemListener*>(f));
     EXPECT_FALSE(f->hasSeed());
     EXPECT_FALSE(f->hasContract());
     EXPECT_EQ(game->pendingSeeding, nullptr);
@@ -231,7 +239,11 @@ TEST_F(FarmTest, FullSiloKeepsTheCropRipe) {
     EXPECT_EQ(f->getState(), 2);
     EXPECT_TRUE(f->hasContract());
     EXPECT_EQ(game->pendingHarvestField, nullptr);
+    EXPECT_TRUE(guiMgr->fullInventory->isVisible());
+    EXPECT_TRUE(guiMgr->fullInventory->isSiloFull());
+    guiMgr->fullInventory->hide();
     EXPECT_EQ(f->harvestAuto(), 0);
+    EXPECT_FALSE(guiMgr->fullInventory->isVisible());  // the auto play gets no popup
     EXPECT_EQ(f->getState(), 2);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -124,8 +125,13 @@ TEST_F(ForestTest, MissingToolIsBoughtAndTheClearingIsMarkedBought) {
     f->collect(0);
     EXPECT_EQ(f->getCollectState(), 0);
     EXPECT_EQ(movementOf(f), "idle");
-    stockTool("tool_dynamite", 1);  // what the dialog added
-    f->onDoMissItemListener({{"tool_dynamite", 1}});
+    GUIInfoItemMiss* dialog = guiMgr->infoItemMiss;
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->getItems(), (std::map<std::string, int>{{"tool_dynamite", 1}}));
+    EXPECT_EQ(dialog->getListener(), static_cast<EventMissItemListener*>(f));
+    dataMgr->addXu(10 - dataMgr->getMyInfo()->getXu());
+    dialog->onTouchBtnGem(nullptr);  // pays 3 ruby for the dynamite
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 7);
     EXPECT_EQ(f->getCollectState(), 2);
     EXPECT_EQ(ware("tool_dynamite"), 0);
     EXPECT_EQ(bodies(7002, 1), (std::vector<Bytes>{{0, 0, 2, 0x5A, 1}}));
