@@ -1,12 +1,15 @@
 #pragma once
-// A fresh engine with a 960 x 640 view, the player state, the object pool and the session object with
-// its farm world, for the world benchmarks; torn down when it goes out of scope.
+// A fresh engine with a 960 x 640 view, the data tables and skeletons, the player state, the object
+// pool and the session object with its farm world, for the world benchmarks; torn down when it goes
+// out of scope.
+#include "Animation/FlashAnimationMgr.h"
 #include "Game.h"
 #include "Game/GameWorld.h"
 #include "Game/MapLayer.h"
 #include "Game/Model.h"
 #include "Game/ObjectPoolMgr.h"
 #include "SingletonBase.h"
+#include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "Utility/ScreenUtils.h"
 #include "Utility/Utility.h"
@@ -22,6 +25,10 @@ class WorldBenchFarm {
         ScreenUtils::share()->setupScreenScale();
         scene = eng::Scene::create();
         eng::Director::getInstance()->runWithScene(scene);
+        config = new Config();
+        config->readAllConfig();
+        animationMgr = new FlashAnimationMgr();
+        animationMgr->loadData();
         dataMgr = new DataMgr();
         objectPoolMgr = new ObjectPoolMgr();
         game = new Game();
@@ -38,15 +45,20 @@ class WorldBenchFarm {
         objectPoolMgr = nullptr;
         delete dataMgr;
         dataMgr = nullptr;
+        delete animationMgr;
+        animationMgr = nullptr;
+        delete config;
+        config = nullptr;
         SingletonBase::destroyAll();
         eng::Engine::reset();
     }
     WorldBenchFarm(const WorldBenchFarm&) = delete;
     WorldBenchFarm& operator=(const WorldBenchFarm&) = delete;
 
-    // An object of that kind registered at the tile with that area.
+    // An object of that kind registered at the tile with that area; none when the kind cannot be made.
     Model* place(int type, const std::string& id, int x, int y, int w, int h) {
         Model* model = world->createModel(type, id);
+        if (!model) return nullptr;
         model->setPosLogic(eng::Point(static_cast<float>(x), static_cast<float>(y)));
         model->setArea(eng::Size(static_cast<float>(w), static_cast<float>(h)));
         model->setPostionFromLogicPos(model->getPosLogic());

@@ -4,17 +4,29 @@
 
 #include <string>
 
+#include "Game/NPCAction.h"
 #include "WorldBenchFarm.h"
 
 namespace {
 
 void BM_GameUpdateTimeFarmOf500(benchmark::State& state) {
     WorldBenchFarm farm;
-    const int kinds[] = {2, 3, 5, 8, 13};
+    const struct {
+        int type;
+        const char* id;
+    } kinds[] = {{2, "empty_field"},
+                 {3, "chicken_habitat"},
+                 {5, "feed_mill"},
+                 {8, "fruit_apple"},
+                 {13, "pet_house_dog"}};
     int placed = 0;
     for (int y = -16; y < 32 && placed < 500; y += 2) {
         for (int x = -16; x < 32 && placed < 500; x += 2, ++placed) {
-            farm.place(kinds[placed % 5], "kind" + std::to_string(placed % 7), x, y, 1, 1);
+            // Half the fields grow a crop on its timer, the others stand empty.
+            const bool crop = kinds[placed % 5].type == 2 && placed % 2 == 0;
+            Model* model =
+                farm.place(kinds[placed % 5].type, crop ? "crop_wheat" : kinds[placed % 5].id, x, y, 1, 1);
+            if (crop && model) static_cast<NPCAction*>(model)->signContract();
         }
     }
     for (int id = 1; id <= 10; ++id) farm.world->createNpc(id);
