@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FieldsFixture.h"
+#include "Libs/QELAnimation/Animation.h"
 #include "Network/packet/SendHarvestOnField.h"
 #include "Network/packet/SendSeedingOnField.h"
 #include "Utility/DataMgr.h"
@@ -261,6 +262,17 @@ TEST_F(FarmTest, RipeCropWigglesOnceItsIdleCheckComes) {
     Farm* f = ripeField("crop_wheat", 0, 0, 81);
     EXPECT_EQ(movementOf(f), "crop_wheat_4");
     ASSERT_TRUE(framesUntil([&] { return movementOf(f) == "crop_wheat_selected"; }));
+    for (int i = 0; i < 8; ++i) step();  // past the tween-in, into the movement
+    const qel::Animation* movement = f->getAnimation()->getArmature()->getAnimation();
+    const float playedFor = movement->getCurrentTime();
+    ASSERT_GT(playedFor, 0);
+    // Idle checks come and go while the movement has not ended: it is not started again.
+    for (int i = 0; i < 200; ++i) world->updateTime(0.025f);
+    EXPECT_EQ(movementOf(f), "crop_wheat_selected");
+    EXPECT_EQ(movement->getCurrentTime(), playedFor);
+    // Once it has ended, a later check starts it again.
+    ASSERT_TRUE(framesUntil([&] { return movement->getCurrentTime() < playedFor; }));
+    EXPECT_EQ(movementOf(f), "crop_wheat_selected");
 }
 
 TEST_F(FarmTest, DogCareDiscountReachesFieldsSownBeforeIt) {
