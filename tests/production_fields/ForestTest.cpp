@@ -137,6 +137,15 @@ TEST_F(ForestTest, MissingToolIsBoughtAndTheClearingIsMarkedBought) {
     EXPECT_EQ(bodies(7002, 1), (std::vector<Bytes>{{0, 0, 2, 0x5A, 1}}));
 }
 
+TEST_F(ForestTest, DialogPaidWithNothingShortClearsWithoutTheBoughtMark) {
+    Forest* f = item("forest_tree", 604);
+    f->collect(0);             // no axe: the dialog opens
+    stockTool("tool_axe", 1);  // an axe arrives before the dialog is paid
+    f->onDoMissItemListener({});
+    EXPECT_EQ(f->getCollectState(), 2);
+    EXPECT_EQ(bodies(7002, 1), (std::vector<Bytes>{{0, 0, 2, 0x5C, 0}}));
+}
+
 TEST_F(ForestTest, ItemOffTheScreenIsClearedSilently) {
     stockTool("tool_axe", 1);
     Forest* f = item("forest_tree", 603, -20);

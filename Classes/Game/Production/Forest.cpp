@@ -130,8 +130,9 @@ void Forest::collect(char bought) {
     SocketClientMgr::shared()->getQelClient()->send(&request);
 }
 
-void Forest::onDoMissItemListener(std::map<std::string, int>) {
-    collect(1);
+void Forest::onDoMissItemListener(std::map<std::string, int> items) {
+    // Nothing bought (the tool was back in stock when the dialog was paid): the server charges nothing.
+    collect(items.empty() ? 0 : 1);
 }
 
 void Forest::onAnimationEvent(int, const char*) {
