@@ -4,6 +4,7 @@
 // harvest, the fruit groups from the server and the clean-up for the pool.
 #include "CSound.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
+#include "Network/GameClientListener.h"
 #include "Network/packet/SendCutFruitTree.h"
 #include "Network/packet/SendHarvestFruitTree.h"
 #include "Network/packet/SendReviveFruitTree.h"
@@ -409,6 +410,36 @@ TEST_F(FruitTreeTest, GroupsFromTheServerAreCopiedAndOnlyThoseInPlayAreDrawn) {
     EXPECT_EQ(tree->getStage(), 3);
 
     world->processGroupFruit(20, 20, 5, {});  // no tree there: nothing happens
+}
+
+// The server's group push (8006) as the dispatcher receives it: header, then id, tile and groups.
+TEST_F(FruitTreeTest, TheGroupPushReachesTheTreeOnItsTileOnlyWhenWholeAndAccepted) {
+    struct Case {
+        const char* what;
+        int error;
+        size_t cut;  // bytes dropped from the end
+        bool applied;
+    };
+    const Case cases[] = {{"accepted", 0, 0, true}, {"refused", 3, 0, false}, {"short", 0, 3, false}};
+    GameClientListener listener;
+    for (const Case& c : cases) {
+        FruitTree* tree = ripeTree(1, 4);
+        ASSERT_NE(tree, nullptr);
+        Bytes payload = {1, 8006 >> 8, 8006 & 0xff, static_cast<unsigned char>(c.error)};
+        for (int v : {77, 4, 4}) {
+            const Bytes b = idAndFlag(v, 0);
+            payload.insert(payload.end(), b.begin(), b.end() - 1);
+        }
+        payload.insert(payload.end(), {0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 9});  // one picked group
+        payload.resize(payload.size() - c.cut);
+        CPacket packet(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size()));
+        packet.parseHeader();
+        listener.onReceived(&packet);
+        EXPECT_EQ(tree->getAutoId(), c.applied ? 77 : 57) << c.what;
+        EXPECT_EQ(tree->getListFruitGroup().size(), c.applied ? 1u : 4u) << c.what;
+        EXPECT_EQ(boneShown(tree, "small_fruit_1"), !c.applied) << c.what;
+        discard(tree);
+    }
 }
 
 TEST_F(FruitTreeTest, FruitGroupCopiesAndCleans) {
