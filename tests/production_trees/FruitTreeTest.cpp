@@ -181,6 +181,22 @@ TEST_F(FruitTreeTest, DraggingOverTheFruitsPicksEachGroupOnceIntoOneBatchedReque
     EXPECT_EQ(sent[0].body, expected);
 }
 
+TEST_F(FruitTreeTest, AFullBatchGoesOutBeforeTheNextFruitJoinsIt) {
+    FruitTree* tree = ripeTree(1);
+    ASSERT_NE(tree, nullptr);
+    auto* full = new SendHarvestFruitTree();
+    while (full->hasRoomFor(57, 0)) full->addFruit(58, 1);  // as long as the next entry
+    const size_t batched = full->fruits.size();
+    game->pendingHarvestFruitTree = full;
+    tree->processHarvest(0);
+    ASSERT_NE(game->pendingHarvestFruitTree, nullptr);
+    EXPECT_EQ(game->pendingHarvestFruitTree->fruits, std::vector<std::string>{"57_0"});
+    auto sent = requestsFor(8002, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_GE(sent[0].body.size(), 2u);
+    EXPECT_EQ((sent[0].body[0] << 8) | sent[0].body[1], static_cast<int>(batched));
+}
+
 TEST_F(FruitTreeTest, BerriesCountForTheBerryAchievementToo) {
     FruitTree* tree = ripeTree(1, 4, "fruit_raspberry");
     ASSERT_NE(tree, nullptr);

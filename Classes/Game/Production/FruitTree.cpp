@@ -238,8 +238,11 @@ void FruitTree::processHarvest(int group) {
     if (QELAnimation* node = getAnimation()) node->setBoneVisible(getFruit(group), false);
     listFruitGroup[group]->harvested = true;
     if (game) {
-        if (!game->pendingHarvestFruitTree) game->pendingHarvestFruitTree = new SendHarvestFruitTree();
-        game->pendingHarvestFruitTree->addFruit(getAutoId(), group);
+        // A batch that cannot take one more fruit goes out first, so that none outgrows its buffer.
+        SendHarvestFruitTree*& pending = game->pendingHarvestFruitTree;
+        if (pending && !pending->hasRoomFor(getAutoId(), group)) game->doSendMsgAction();
+        if (!pending) pending = new SendHarvestFruitTree();
+        pending->addFruit(getAutoId(), group);
     }
     AchivementMgr* achievements = AchivementMgr::getInstance();
     achievements->updateAchivement(kAchievementFruit, amount, now());
