@@ -19,7 +19,6 @@
 #include "Utility/DataMgr.h"
 #include "Utility/Utility.h"
 #include "engine/node/ColorCapable.h"
-#include "engine/sprite/Sprite.h"
 
 int Farm::discountTimeConst = 0;
 
