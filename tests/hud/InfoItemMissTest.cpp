@@ -286,4 +286,43 @@ TEST_F(InfoItemMissTest, AConfirmListingShowsEveryEntryWithTheCallersText) {
     }
 }
 
+// An action whose repeat finds the next item short opens the dialog again while answering.
+class Reopener : public EventMissItemListener {
+public:
+    explicit Reopener(GUIInfoItemMiss* shown) : dialog(shown) {}
+    void onDoMissItemListener(ItemMap items) override { dialog->initWithItem("good_egg", 2); }
+    void onDoLassItemListener(ItemMap items) override { dialog->initWithItem("good_egg", 2); }
+
+private:
+    GUIInfoItemMiss* dialog;
+};
+
+TEST_F(InfoItemMissTest, ADialogOpenedAgainWhileAnsweringStaysOpen) {
+    Reopener reopener(dialog.get());
+    me()->setXu(20);
+    dialog->setEventMissItemListener(&reopener);
+    dialog->initWithItem("crop_corn", 1);
+    press(button(GUIInfoItemMiss::BTN_RUBY));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->getItems(), (ItemMap{{"good_egg", 2}}));
+    EXPECT_EQ(me()->getXu(), 18);  // the corn was still charged
+
+    dialog->initWithDataConfirm({{"crop_corn", 1}});
+    press(button(GUIInfoItemMiss::BTN_CHECK));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->getMode(), GUIInfoItemMiss::MODE_MISS);
+}
+
+TEST_F(InfoItemMissTest, ANegativeRequirementNeverPaysThePlayer) {
+    me()->setXu(5);
+    dialog->setEventMissItemListener(listener.get());
+    dialog->initWithDataMiss({{"tool_pickaxe", -50}});
+    EXPECT_EQ(price(), "0");
+    EXPECT_TRUE(dialog->getItemIcons().empty());
+    press(button(GUIInfoItemMiss::BTN_RUBY));
+    ASSERT_EQ(listener->calls.size(), 1u);
+    EXPECT_TRUE(listener->calls[0].items.empty());
+    EXPECT_EQ(me()->getXu(), 5);
+}
+
 }  // namespace

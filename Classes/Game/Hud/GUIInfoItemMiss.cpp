@@ -1,5 +1,7 @@
 #include "Game/Hud/GUIInfoItemMiss.h"
 
+#include <algorithm>
+
 #include "Game.h"
 #include "Game/AutoPlay/AutoPlayObject.h"
 #include "Game/GameWorld.h"
@@ -110,6 +112,7 @@ void GUIInfoItemMiss::initGUI() {
 }
 
 void GUIInfoItemMiss::clean() {
+    ++openings;
     for (BaseButton* icon : itemIcons) {
         if (icon->image) icon->image->removeFromParentAndCleanup(true);
         delete icon;
@@ -146,7 +149,7 @@ void GUIInfoItemMiss::placeRow(float spanShare, float y) {
 }
 
 void GUIInfoItemMiss::showPrice(int price) {
-    if (priceLabel) priceLabel->setText(utility->pointNumber(price).c_str());
+    if (priceLabel) priceLabel->setText(utility->pointNumber(std::max(0, price)).c_str());
 }
 
 void GUIInfoItemMiss::initWithDataMiss(std::map<std::string, int> required) {
@@ -281,10 +284,12 @@ void GUIInfoItemMiss::onButtonRelease(int id, Touch* touch) {
         case BTN_CHECK:
             onTouchBtnOkLastItem(touch);
             break;
-        case BTN_CANCEL:
+        case BTN_CANCEL: {
+            int before = openings;
             if (listener) listener->cancelDoMissItemListener(items);
-            setVisible(false);
+            hideUnlessReopened(before);
             break;
+        }
         case BTN_UFO:
             AutoPlayObject::share()->pushItemAuto(items, 1);
             setVisible(false);
@@ -295,15 +300,22 @@ void GUIInfoItemMiss::onButtonRelease(int id, Touch* touch) {
 }
 
 void GUIInfoItemMiss::onTouchBtnOkLastItem(Touch*) {
+    int before = openings;
     if (listener) listener->onDoLassItemListener(items);
-    setVisible(false);
+    hideUnlessReopened(before);
+}
+
+void GUIInfoItemMiss::hideUnlessReopened(int openingsBefore) {
+    if (openings == openingsBefore) setVisible(false);
 }
 
 void GUIInfoItemMiss::onTouchBtnGem(Touch*) {
     if (!listener || !dataMgr || !config) return;
+    int before = openings;
     switch (mode) {
         case MODE_MISS: {
-            int price = config->calculateGemFromMapItem(items, true);
+            // A negative count must never pay the player.
+            int price = std::max(0, config->calculateGemFromMapItem(items, true));
             if (dataMgr->checkUseGem(price, true)) {
                 std::map<std::string, int> bought;
                 for (const auto& [item, count] : items) {
@@ -329,5 +341,5 @@ void GUIInfoItemMiss::onTouchBtnGem(Touch*) {
         default:
             return;
     }
-    setVisible(false);
+    hideUnlessReopened(before);
 }

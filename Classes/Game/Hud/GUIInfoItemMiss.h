@@ -69,6 +69,8 @@ class GUIInfoItemMiss : public BaseGUI {
     // Centres the row of listed icons around x 0 at the given height.
     void placeRow(float spanShare, float y);
     void showPrice(int price);
+    // Hides the dialog after an answer, unless the listener opened it again while answering.
+    void hideUnlessReopened(int openingsBefore);
     float rowSpan() const;
 
     eng::Node* itemContainer = nullptr;
@@ -83,6 +85,8 @@ class GUIInfoItemMiss : public BaseGUI {
     int mode = MODE_MISS;
     int fixedPrice = 0;
     BaseButton* ufoButton = nullptr;
+    // Counts the openings (each empties the listing first), so an answer can tell a reopening.
+    int openings = 0;
     float bgWidth = 0;
     float bgHeight = 0;
 };
