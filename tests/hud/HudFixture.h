@@ -10,6 +10,7 @@
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "engine/director/Director.h"
+#include "engine/io/FileUtils.h"
 #include "gui/GuiTestSupport.h"
 
 class HudTest : public guitest::GuiTest {

@@ -288,12 +288,12 @@ TEST_F(InfoItemMissTest, AConfirmListingShowsEveryEntryWithTheCallersText) {
 
 // An action whose repeat finds the next item short opens the dialog again while answering.
 class Reopener : public EventMissItemListener {
-public:
+  public:
     explicit Reopener(GUIInfoItemMiss* shown) : dialog(shown) {}
     void onDoMissItemListener(ItemMap items) override { dialog->initWithItem("good_egg", 2); }
     void onDoLassItemListener(ItemMap items) override { dialog->initWithItem("good_egg", 2); }
 
-private:
+  private:
     GUIInfoItemMiss* dialog;
 };
 

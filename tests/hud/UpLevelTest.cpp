@@ -1,5 +1,10 @@
 // The level-up screen: the list a level change brings, its layout by size, the reuse of its rows
 // and the flight of the bonus items on closing.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -160,6 +165,67 @@ TEST_F(UpLevelTest, ClosingLetsTheBonusFlyAndEmptiesTheList) {
     }
     EXPECT_EQ(effMgr->getQueuedCount(), 0u);
     step(3.0f);  // lets the flights land
+}
+
+// Small tables of our own: two crops opening at level 3, whose bonus gives one of them again.
+class UpLevelTablesTest : public UpLevelTest {
+  protected:
+    void SetUp() override {
+        UpLevelTest::SetUp();
+        root = std::filesystem::temp_directory_path() / ("farm_uplevel_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "config");
+        write("config/cropConfig.csv",
+              "id,time,level,rPrice\nstring,int,int,int\ncrop_a,60,3,1\ncrop_b,60,3,1\n");
+        write("config/levelConfig.csv",
+              "level,ExpToNextLevel,bonus\nint,int,string\n1,25,null\n2,50,nul\n3,75,crop_a:4;gold:10\n4,100,"
+              "null\n");
+        const char* assets = std::getenv("FARM_ASSETS");
+        std::string shipped = assets ? assets : FARM_TEST_ASSETS;
+        FileUtils::getInstance().setResourceRoot(root.string());
+        FileUtils::getInstance().setSearchPaths({"", shipped + "/960_640"});
+        delete config;
+        config = new Config();
+        config->readAllConfig();
+    }
+    void TearDown() override {
+        UpLevelTest::TearDown();
+        std::filesystem::remove_all(root);
+    }
+    void write(const std::string& name, const std::string& text) { std::ofstream(root / name) << text; }
+
+    std::filesystem::path root;
+};
+
+TEST_F(UpLevelTablesTest, ABonusItemAlreadyListedKeepsItsPlaceAndFlies) {
+    screen->initData(2, 3);
+    EXPECT_EQ(ids(), (std::vector<std::string>{"crop_a", "crop_b", "gold"}));
+    const std::vector<ItemUpLevel>& list = screen->getList();
+    EXPECT_EQ(list[0].count, 4);
+    EXPECT_TRUE(list[0].isNew);
+    EXPECT_TRUE(list[0].isBonus);
+    EXPECT_FALSE(list[1].isBonus);
+    EXPECT_EQ(list[2].count, 10);
+    EXPECT_FALSE(list[2].isNew);
+    EXPECT_EQ(countsOfRow(0), (std::vector<std::string>{"+4", "", "+10"}));
+
+    screen->show();
+    press(screen->getButton(GUIUpLevel::BTN_CLOSE));
+    EXPECT_EQ(effMgr->getQueuedCount(), 2u);
+    for (int frame = 0; frame < 200 && effMgr->getQueuedCount() > 0; ++frame) {
+        effMgr->updateTime(0.025f);
+        step(0.025f);
+    }
+    step(3.0f);
+}
+
+TEST_F(UpLevelTablesTest, ALevelThatBringsNothingShowsOnlyItsText) {
+    for (int level : {2, 4}) {  // bonus "nul" and "null"
+        screen->initData(level - 1, level);
+        EXPECT_TRUE(screen->getList().empty()) << level;
+        EXPECT_EQ(screen->getTableView()->getSizeList(), 0u);
+        EXPECT_EQ(screen->getLabelBM(GUIUpLevel::LABEL_LEVEL)->getString(),
+                  localized("Text_info_up_level") + std::to_string(level));
+    }
 }
 
 }  // namespace
