@@ -167,9 +167,13 @@ void GUIInfoItemMiss::initWithDataMiss(std::map<std::string, int> required) {
             ufoButton->setVisible(true);
         }
     }
+    openPriced(MODE_MISS, price);
+}
+
+void GUIInfoItemMiss::openPriced(int newMode, int price) {
     placeRow(0.5f, -0.11f * bgHeight);
     showPrice(price);
-    setInfoGuiWithTypeMiss(MODE_MISS);
+    setInfoGuiWithTypeMiss(newMode);
     setVisible(true);
     setPosTextDetailOnbg(0, items.empty() ? 0.0f : 0.18f);
 }
@@ -218,11 +222,7 @@ void GUIInfoItemMiss::initWithDataConfirm2(std::map<std::string, int> toBuy) {
         if (config) price += config->calculateGemToBuyItem(item, count);
         addItemRow(iconOf(item, MODE_BUY_CONFIRM, false), count);
     }
-    placeRow(0.5f, -0.11f * bgHeight);
-    showPrice(price);
-    setInfoGuiWithTypeMiss(MODE_BUY_CONFIRM);
-    setVisible(true);
-    setPosTextDetailOnbg(0, items.empty() ? 0.0f : 0.18f);
+    openPriced(MODE_BUY_CONFIRM, price);
 }
 
 void GUIInfoItemMiss::confirmDoAction(int rubyPrice, const std::string& textKey) {

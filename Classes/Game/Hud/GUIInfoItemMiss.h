@@ -69,6 +69,8 @@ class GUIInfoItemMiss : public BaseGUI {
     // Centres the row of listed icons around x 0 at the given height.
     void placeRow(float spanShare, float y);
     void showPrice(int price);
+    // Shows a miss or buy listing with its price; the text moves to the centre when no item was asked for.
+    void openPriced(int newMode, int price);
     // Hides the dialog after an answer, unless the listener opened it again while answering.
     void hideUnlessReopened(int openingsBefore);
     float rowSpan() const;
