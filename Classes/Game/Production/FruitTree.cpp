@@ -297,16 +297,21 @@ void FruitTree::onDoMissItemListener(std::map<std::string, int>) {
     doActionCut(true);
 }
 
-void FruitTree::doActionCut(bool boughtWithRuby) {
-    playSound(configFruitTree ? configFruitTree->cutSound : std::string());
-    stage = kStageCutting;
-    playAction("death_cut");
-    if (dataMgr) dataMgr->addItemInventory(cutItem, -1, true);
-    SendCutFruitTree request;
+template <class Request>
+void FruitTree::useToolAndSend(const std::string& item, bool boughtWithRuby) {
+    if (dataMgr) dataMgr->addItemInventory(item, -1, true);
+    Request request;
     request.autoId = getAutoId();
     request.putData(boughtWithRuby);
     sendToServer(&request);
     hideToolWindow();
+}
+
+void FruitTree::doActionCut(bool boughtWithRuby) {
+    playSound(configFruitTree ? configFruitTree->cutSound : std::string());
+    stage = kStageCutting;
+    playAction("death_cut");
+    useToolAndSend<SendCutFruitTree>(cutItem, boughtWithRuby);
 }
 
 bool FruitTree::canRevive() const {
@@ -337,12 +342,7 @@ void FruitTree::doActionRevive() {
     setState(kStateGrowing);
     updateGrowStep();
     playAction("death_to_big");
-    if (dataMgr) dataMgr->addItemInventory(reviveItem, -1, true);
-    SendReviveFruitTree request;
-    request.autoId = getAutoId();
-    request.putData(false);
-    sendToServer(&request);
-    hideToolWindow();
+    useToolAndSend<SendReviveFruitTree>(reviveItem, false);
 }
 
 void FruitTree::hideToolWindow() {

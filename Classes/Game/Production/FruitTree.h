@@ -88,6 +88,9 @@ class FruitTree : public NPCAction, public AnimationListener, public EventMissIt
     // A one-off action of the tree is still playing: the idle loop waits for its end.
     bool isPlayingAction() const;
     void doActionCut(bool boughtWithRuby);
+    // Takes one of the tool from the store, tells the server and closes the tool window.
+    template <class Request>
+    void useToolAndSend(const std::string& item, bool boughtWithRuby);
     void hideToolWindow();
 
     int missAction = 0;
