@@ -81,18 +81,22 @@ void DataMgr::addExp(int n) {
 
 void DataMgr::addGold(int n) {
     myInfo.addGold(n);
+    refreshGold();
 }
 
 void DataMgr::addXu(int n) {
     myInfo.addXu(n);
+    refreshGold();
 }
 
 void DataMgr::updateGold(int value) {
     myInfo.setGold(value);
+    refreshGold();
 }
 
 void DataMgr::updateGem(int value) {
     myInfo.setXu(value);
+    refreshGold();
 }
 
 bool DataMgr::checkUseGem(int amount, bool openPayment) {
