@@ -66,19 +66,20 @@ TEST_F(FarmLoad, RecordsLandOnTheirTilesWithTheServersIdsAndTimes) {
     ASSERT_TRUE(loadOwnFarm());
     GameWorld* world = game->world;
 
-    auto* wheat = dynamic_cast<Farm*>(at(2, 6, 6));
+    auto* wheat = dynamic_cast<Farm*>(at(2, 9, 8));
     ASSERT_NE(wheat, nullptr);
     EXPECT_EQ(wheat->getTypeId(), "crop_wheat");
     EXPECT_EQ(wheat->getAutoId(), 101);
+    EXPECT_TRUE(wheat->isVisible());  // on the map and no land locked
     ASSERT_NE(wheat->getContract(), nullptr);
     EXPECT_EQ(wheat->getContract()->getStartTime(), kServerTime - 60);  // the server's start, whole
-    auto* empty = dynamic_cast<Farm*>(at(2, 6, 9));
+    auto* empty = dynamic_cast<Farm*>(at(2, 10, 9));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->getTypeId(), "empty_field");
     EXPECT_EQ(empty->getContract(), nullptr);
     EXPECT_TRUE(empty->isRotated());
     EXPECT_EQ(world->getFields().size(), 5u);
-    EXPECT_EQ(world->getModelByPosLogic(eng::Point(6, 6), false), wheat);
+    EXPECT_EQ(world->getModelByPosLogic(eng::Point(9, 8), false), wheat);
 
     Model* chickens = at(3, 16, 6);
     ASSERT_NE(chickens, nullptr);
@@ -86,7 +87,7 @@ TEST_F(FarmLoad, RecordsLandOnTheirTilesWithTheServersIdsAndTimes) {
     EXPECT_EQ(game->coopById.count(201), 1u);
     EXPECT_EQ(game->coopById.count(202), 1u);
 
-    auto* mill = dynamic_cast<Machine*>(at(5, 2, 14));
+    auto* mill = dynamic_cast<Machine*>(at(5, 6, 2));
     ASSERT_NE(mill, nullptr);
     EXPECT_EQ(mill->getAutoId(), 401);
     EXPECT_EQ(mill->getQueueCapacity(), 3);
@@ -94,19 +95,19 @@ TEST_F(FarmLoad, RecordsLandOnTheirTilesWithTheServersIdsAndTimes) {
     EXPECT_EQ(mill->getLastProduct(), "food_cow");
     EXPECT_EQ(mill->getLastInQueueTime(), kServerTime - 100);
     EXPECT_EQ(mill->getBuiltSince(), 0);
-    auto* bakery = dynamic_cast<Machine*>(at(5, 2, 20));
+    auto* bakery = dynamic_cast<Machine*>(at(5, 14, 8));
     ASSERT_NE(bakery, nullptr);
     EXPECT_EQ(bakery->getBuiltSince(), kServerTime - 600);
     EXPECT_EQ(bakery->getUpgradeLevel(), 2);
     EXPECT_TRUE(bakery->isRotated());
 
-    auto* apple = dynamic_cast<FruitTree*>(at(8, 22, 20));
+    auto* apple = dynamic_cast<FruitTree*>(at(8, 15, 3));
     ASSERT_NE(apple, nullptr);
     EXPECT_EQ(apple->getCutItem(), "tool_axe");
     EXPECT_EQ(apple->getAutoId(), 501);
-    ASSERT_NE(at(12, -2, 28), nullptr);
-    EXPECT_TRUE(at(12, -2, 28)->isRotated());
-    EXPECT_EQ(at(13, 20, 0)->getAutoId(), 801);
+    ASSERT_NE(at(12, 5, 4), nullptr);
+    EXPECT_TRUE(at(12, 5, 4)->isRotated());
+    EXPECT_EQ(at(13, 9, 2)->getAutoId(), 801);
     EXPECT_EQ(game->petCoopById.count(801), 1u);
 
     // The layout's fixed buildings join the farm; its "item_none" entries only block their tiles.
@@ -129,7 +130,7 @@ TEST_F(FarmLoad, OncePerProcessRequestsRunOnTheFirstLoadOnly) {
     host::DesktopHost& host = host::DesktopHost::shared();
     EXPECT_EQ(host.callsTo("sendLogLogin").size(), 1u);  // the link-Facebook reminder's login record
     EXPECT_FALSE(game->firstFarmLoad);
-    Model* firstWheat = at(2, 6, 6);
+    Model* firstWheat = at(2, 9, 8);
 
     // A reload after an account switch: the farm comes back from the pool, the once-per-process
     // requests stay done, the switch's own refresh runs once and the spin car shows.
@@ -143,7 +144,7 @@ TEST_F(FarmLoad, OncePerProcessRequestsRunOnTheFirstLoadOnly) {
     ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(1023).empty(); }));
     EXPECT_EQ(host.callsTo("sendLogLogin").size(), 1u);
     EXPECT_FALSE(game->accountSwitched);
-    EXPECT_EQ(at(2, 6, 6), firstWheat);
+    EXPECT_EQ(at(2, 9, 8), firstWheat);
     ASSERT_EQ(game->world->getNpcs().count(8), 1u);
     EXPECT_TRUE(game->world->getNpcs().at(8)->isVisible());
     EXPECT_EQ(server.requestsFor(2001).size(), 1u);

@@ -81,7 +81,9 @@ TEST_F(FarmPlacing, FieldsTakeTheirCropTheServersStartAndTheirTile) {
         EXPECT_EQ(placed->getTypeId(), c.typeId) << c.name;
         EXPECT_EQ(placed->getAutoId(), records[i].autoId) << c.name;
         EXPECT_EQ(placed->getContract() != nullptr, c.timer) << c.name;
-        if (c.timer) EXPECT_EQ(placed->getContract()->getStartTime(), c.start) << c.name;
+        if (c.timer) {
+            EXPECT_EQ(placed->getContract()->getStartTime(), c.start) << c.name;
+        }
     }
     EXPECT_EQ(game->loadedPartCount, 1);
 }

@@ -13,8 +13,16 @@ bool ExpansionMgr::isTileInExpansion(const eng::Point&) const {
     return false;
 }
 
-bool ExpansionMgr::isObjectInMap(float, float, int) const {
-    return false;
+// Without land expansion no land is locked: an object is in the unlocked land when its tiles are on
+// the map.
+bool ExpansionMgr::isObjectInMap(float x, float y, int size) const {
+    for (int i = 0; i < size; ++i) {
+        for (int j = 0; j < size; ++j) {
+            const eng::Point tile(x + i, y + j);
+            if (!isTileInMap(tile) || isTileInExpansion(tile)) return false;
+        }
+    }
+    return true;
 }
 
 void ExpansionMgr::ccTouchesBegan(eng::TouchSet*, eng::Event*) {}
