@@ -13,7 +13,7 @@ void buildWalls(WorldBenchFarm& farm) {
         const bool gapLeft = ((y + 13) / 4) % 2 == 0;
         for (int x = -16; x < 32; x += 2) {
             if ((gapLeft && x < -12) || (!gapLeft && x >= 28)) continue;
-            farm.place(5, "wall", x, y, 2, 2);
+            farm.place(5, "feed_mill", x, y, 2, 2);
         }
     }
 }
