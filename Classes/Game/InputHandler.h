@@ -37,6 +37,8 @@ class InputHandler : public eng::Layer {
     bool isTouchPress() const;
 
     bool isHoldArmed() const { return holdArmed; }
+    // Lets the touched object keep the current touch from holding it (a finger on an animal in a coop).
+    void disarmHold() { holdArmed = false; }
     bool isDragging() const { return dragged; }
     eng::Touch* getMovingTouch() const { return movingTouch; }
 

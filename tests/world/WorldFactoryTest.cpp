@@ -15,7 +15,7 @@ class WorldFactoryTest : public WorldFixture {
     // A small own farm: fields, a coop, a machine, a tree, a pet house, a boat and two characters.
     std::vector<Model*> buildFarm() {
         std::vector<Model*> placed = {
-            place(2, "empty_field", 0, 0),  place(2, "crop_wheat", 1, 0),    place(3, "chicken_coop", 4, 4, 2, 2),
+            place(2, "empty_field", 0, 0),  place(2, "crop_wheat", 1, 0),    place(3, "chicken_habitat", 4, 4, 2, 2),
             place(5, "bakery", 8, 8, 2, 2), place(8, "fruit_apple", 12, 12), place(13, "dog_house", 14, 4, 2, 2),
             place(28, "boat", -5, -5)};
         world->createNpc(3);
@@ -39,14 +39,15 @@ TEST_F(WorldFactoryTest, VisitorsMayTouchOnlyTheSharedBuildings) {
     friendInfo.setUId(77);
     dataMgr->getMyInfo()->setUId(5);
     dataMgr->setCurrentInfo(&friendInfo);
-    Model* coop = world->createModel(3, "chicken_coop");
+    loadTables();
+    Model* coop = world->createModel(3, "chicken_habitat");
     Model* shop = world->createModel(11, "roadShop");
     dataMgr->setCurrentInfo(dataMgr->getMyInfo());
     ASSERT_NE(coop, nullptr);
     ASSERT_NE(shop, nullptr);
     EXPECT_FALSE(coop->isTouchable());
     EXPECT_TRUE(shop->isTouchable());
-    EXPECT_TRUE(world->createModel(3, "chicken_coop")->isTouchable());
+    EXPECT_TRUE(world->createModel(3, "chicken_habitat")->isTouchable());
 }
 
 TEST_F(WorldFactoryTest, FarmSwitchEmptiesEveryListAndTheRebuildReusesThePooledObjects) {

@@ -62,14 +62,17 @@ class WorldFixture : public MapFixture {
         }
     }
 
+    // The shipped game tables, which coops are built from.
+    void loadTables() {
+        if (config) return;
+        config = new Config();
+        config->readAllConfig();
+        ownsConfig = true;
+    }
     // The tables and skeletons that fruit trees are built from; loaded only by the tests that place
     // trees, as loading them takes a noticeable part of a second.
     void loadTreeData() {
-        if (!config) {
-            config = new Config();
-            config->readAllConfig();
-            ownsConfig = true;
-        }
+        loadTables();
         animationMgr = new FlashAnimationMgr();
         animationMgr->loadData();
     }

@@ -23,7 +23,8 @@ TEST_F(WorldGridTest, KeysOnThe32WideMap) {
 }
 
 TEST_F(WorldGridTest, AddingRegistersTilesOriginAndListsAndTheFirstOwnerKeepsATile) {
-    Model* coop = place(3, "chicken_coop", 2, 2, 2, 2);
+    loadTables();
+    Model* coop = place(3, "chicken_habitat", 2, 2, 2, 2);
     ASSERT_NE(coop, nullptr);
     Model* machine = place(5, "bakery", 3, 3, 2, 2);  // overlaps the coop's tile (3, 3)
     ASSERT_NE(machine, nullptr);

@@ -5,4 +5,11 @@
 class ContextCoop : public BaseGUI {
 public:
     void initGUI() override;
+    // Set when the window opens for a coop and cleared by the first animal fed afterwards; while it is
+    // set, feeding without food offers to buy it.
+    bool hasBuyOffer() const { return buyOffer; }
+    void setBuyOffer(bool value) { buyOffer = value; }
+
+private:
+    bool buyOffer = false;
 };

@@ -3,3 +3,5 @@
 void ContextProgressbar::initGUI() {
     hide();
 }
+
+void ContextProgressbar::initWithModelAction(Model*) {}

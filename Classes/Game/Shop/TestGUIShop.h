@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "Gui/BaseGUI.h"
 
 // Declared for the screen manager and the session; the shop, storage and player trade feature builds it.
@@ -13,4 +15,6 @@ public:
     void offShop();
     // Sets up the shop's tabs for the farm that finished loading.
     void initGame();
+    // Opens the shop on its animal tab, scrolled to that animal.
+    void showTabPetWhenByCoop(const std::string& animalId);
 };
