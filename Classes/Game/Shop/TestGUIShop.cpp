@@ -13,4 +13,5 @@ void TestGUIShop::offShop() {}
 int TestGUIShop::getCurtabDeco() { return 1; }
 
 void TestGUIShop::initGame() {}
+
 void TestGUIShop::showTabPetWhenByCoop(const std::string&) {}
