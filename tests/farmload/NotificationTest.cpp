@@ -137,7 +137,7 @@ TEST_F(FarmNotification, GoingToTheBackgroundSchedulesWhatTheFarmGives) {
     build("bakery", 2, 4, game->getCurrentTime() - 40);  // same name: no second notification
     build("feed_mill", 4, 4, 0);                         // built long ago: its time is past
     place(3, "chicken_habitat", 0, 8);                   // no animal producing
-    place(3, "duck_habitat", 2, 8);                      // a kind without a notification
+    place(3, "cow_habitat", 2, 8);                       // nor here: an empty coop has no time
 
     CNotification* n = CNotification::shared();
     const long long before = n->getCurrentTime();

@@ -35,6 +35,7 @@ class CoopFixture : public WorldFixture {
         animationMgr->loadAllConfig();
         guiMgr->contextCoop = new ContextCoop();
         guiMgr->infoItemMiss = new GUIInfoItemMiss();
+        guiMgr->infoItemMiss->initWithParent(3, true);
         game->currentTime = kNow;
     }
     void TearDown() override {
