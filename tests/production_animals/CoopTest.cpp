@@ -297,6 +297,20 @@ TEST_F(CoopTest, DraggedFoodFeedsOnlyHungryAnimalsUnderTheFinger) {
     EXPECT_TRUE(elsewhere->isHungry());
 }
 
+// A drag over more animals than one request holds sends the full request and starts another.
+TEST_F(CoopTest, FeedingBeyondOneRequestStartsAnother) {
+    Coop* coop = placeCoop();
+    ASSERT_NE(coop, nullptr);
+    dataMgr->addItemInventory("food_chicken", 5, false);
+    game->pendingFeedAnimal = new SendFeedAnimal();
+    while (game->pendingFeedAnimal->hasRoom()) game->pendingFeedAnimal->addAnimal(1, false);
+    const size_t full = game->pendingFeedAnimal->animalIds.size();
+    EXPECT_EQ(full, 199u);
+    hungry(coop, 77)->feed(0);
+    ASSERT_NE(game->pendingFeedAnimal, nullptr);
+    EXPECT_EQ(game->pendingFeedAnimal->animalIds, std::vector<int>{77});
+}
+
 TEST_F(CoopTest, OccupiedCoopSoundsOnceAtTheStartOfEachPause) {
     Coop* coop = placeCoop();
     ASSERT_NE(coop, nullptr);

@@ -35,6 +35,15 @@ MapLayer* mapLayer() {
     GameWorld* world = GameWorld::current();
     return world ? world->getMapLayer() : nullptr;
 }
+
+// The session's pending request of a kind, made when none is pending. One that has no room for another
+// animal is sent first, with the other pending ones, so that no batch outgrows its buffer.
+template <class Request>
+Request* pendingRequest(Request*& slot) {
+    if (slot && !slot->hasRoom()) game->doSendMsgAction();
+    if (!slot) slot = new Request();
+    return slot;
+}
 }  // namespace
 
 bool Animal::init(int type, std::string animalId) {
@@ -222,10 +231,7 @@ int Animal::doHarvest(bool showFull) {
     // Straight to hungry without its loop: the harvest movement plays first, and its end starts the loop.
     aniState = ANIMAL_HUNGRY;
     if (animationMgr) animationMgr->playAnimationById(getAnimation(), "harvest_animation", 0);
-    if (game) {
-        if (!game->pendingHarvestAnimal) game->pendingHarvestAnimal = new SendHarvestAnimal();
-        game->pendingHarvestAnimal->addAnimal(getAutoId(), getTypeId());
-    }
+    if (game) pendingRequest(game->pendingHarvestAnimal)->addAnimal(getAutoId(), getTypeId());
     return count;
 }
 
@@ -253,10 +259,7 @@ bool Animal::doFeed(char paid, bool offerBuy) {
     CSound::shared()->playEffectById("ani_feed", false);
     signContract();
     dataMgr->addItemInventory(food, -1, true);
-    if (game) {
-        if (!game->pendingFeedAnimal) game->pendingFeedAnimal = new SendFeedAnimal();
-        game->pendingFeedAnimal->addAnimal(getAutoId(), paid != 0);
-    }
+    if (game) pendingRequest(game->pendingFeedAnimal)->addAnimal(getAutoId(), paid != 0);
     idle();
     addEffUseItem(food);
     if (window) window->setBuyOffer(false);
