@@ -176,6 +176,24 @@ TEST_F(AnimalTest, FeedingNeedsHungerFoodAndAServerId) {
     EXPECT_EQ(game->pendingFeedAnimal->boughtWithRuby, (std::vector<bool>{false, true}));
 }
 
+TEST_F(AnimalTest, MissingFoodIsOfferedOnceAndForgottenWithTheFarm) {
+    Coop* coop = placeCoop();
+    ASSERT_NE(coop, nullptr);
+    Animal* animal = hungry(coop, 1);
+    GUIInfoItemMiss* dialog = guiMgr->infoItemMiss;
+    animal->feed(0);  // the coop window offers nothing to buy
+    EXPECT_EQ(dialog->getListener(), nullptr);
+    guiMgr->contextCoop->setBuyOffer(true);
+    animal->feed(0);
+    EXPECT_EQ(dialog->getListener(), static_cast<EventMissItemListener*>(animal));
+    EXPECT_TRUE(dialog->isVisible());
+    // The farm goes while the dialog is open: the animal is dropped, and the dialog with it.
+    world->clean();
+    step();
+    EXPECT_EQ(dialog->getListener(), nullptr);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
 TEST_F(AnimalTest, BoughtFoodFeedsAndSendsAtOnce) {
     Coop* coop = placeCoop();
     ASSERT_NE(coop, nullptr);

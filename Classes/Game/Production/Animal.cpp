@@ -46,6 +46,15 @@ Request* pendingRequest(Request*& slot) {
 }
 }  // namespace
 
+Animal::~Animal() {
+    // Animals are dropped with their coop's farm: the miss-item dialog must not answer one that is gone.
+    GUIInfoItemMiss* dialog = guiMgr ? guiMgr->infoItemMiss : nullptr;
+    if (dialog && dialog->getListener() == static_cast<EventMissItemListener*>(this)) {
+        dialog->setEventMissItemListener(nullptr);
+        dialog->hide();
+    }
+}
+
 bool Animal::init(int type, std::string animalId) {
     coop = nullptr;
     NPCAction::init(type, std::move(animalId));

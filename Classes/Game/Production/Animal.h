@@ -23,6 +23,7 @@ class Animal : public NPCAction, public AnimationListener, public EventMissItemL
     static constexpr int kTagMove = 1;
     static constexpr int kTagIdle = 2;
 
+    ~Animal() override;
     bool init(int type, std::string animalId) override;
     void updateVertexZ() override;
     void updateTime(float dt) override;
