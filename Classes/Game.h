@@ -163,6 +163,8 @@ private:
     // The own farm's part of the completion step: HUD, shop and storage requests, the once-per-process
     // or account-switch requests and the features' data requests.
     void completeOwnFarm(bool tutorialDone);
+    // The analytics event of a loading step: the processor time since the previous step.
+    void sendLoadTimeEvent(const char* step);
 };
 
 extern Game* game;

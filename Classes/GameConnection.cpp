@@ -71,12 +71,7 @@ void Game::connectToServer() {
 void Game::processConnectSuccess() {
     GALogSender::sendLogConnectSucessQel();
     eng::log("connectToServer");
-    const int now = static_cast<int>(clock());
-    const int elapsed = now - connectStartTicks;
-    connectStartTicks = now;
-    if (elapsed > 0)
-        GALogSender::share()->sendDesignEvent("LOADING", "load_in_game", "time_connect_to_server",
-                                              static_cast<float>(elapsed), "AREA_LEVEL_", 0, 0);
+    sendLoadTimeEvent("time_connect_to_server");
     if (loadStep > 0) return;  // a load is under way: this handshake is not answered
     preloader.hideBtnSignIn();
     if (!graphicsReady) {
@@ -85,6 +80,15 @@ void Game::processConnectSuccess() {
         graphicsReady = true;
     }
     sendLogin();
+}
+
+void Game::sendLoadTimeEvent(const char* step) {
+    const int now = static_cast<int>(clock());
+    const int elapsed = now - connectStartTicks;
+    connectStartTicks = now;
+    if (elapsed > 0)
+        GALogSender::share()->sendDesignEvent("LOADING", "load_in_game", step, static_cast<float>(elapsed),
+                                              "AREA_LEVEL_", 0, 0);
 }
 
 void Game::sendLogin() {

@@ -142,6 +142,29 @@ void putBack(Model* model) {
     if (objectPoolMgr) objectPoolMgr->addObject(model);
 }
 
+// An animal or pet of the record, always visible, taken in by its house; none (and the object back in
+// the pool) when the house is not on this farm or does not take it.
+template <class Lodger, class House>
+Lodger* lodge(GameWorld* world, int code, const std::string& typeId, int autoId,
+              const std::map<int, House*>& houses, int houseId, bool (House::*takeIn)(Lodger*)) {
+    Model* model = world->createModel(code, typeId);
+    if (!model) return nullptr;
+    auto* lodger = dynamic_cast<Lodger*>(model);
+    auto home = houses.find(houseId);
+    if (!lodger || home == houses.end()) {
+        eng::log("%s %d: no house %d on the farm, not placed", typeId.c_str(), autoId, houseId);
+        putBack(model);
+        return nullptr;
+    }
+    lodger->setVisible(true);
+    lodger->setAutoId(autoId);
+    if (!(home->second->*takeIn)(lodger)) {
+        putBack(model);
+        return nullptr;
+    }
+    return lodger;
+}
+
 Product* productIcon(const std::string& itemId) {
     auto* icon = new Product();
     if (!icon->init(kMachineProductIcon, itemId)) {
@@ -207,21 +230,9 @@ void Game::initAnimalData(const std::vector<AnimalObj>& animals) {
     eng::log("animal data");
     if (world) {
         for (const AnimalObj& record : animals) {
-            Model* model = world->createModel(1, record.typeId);
-            if (!model) continue;
-            auto* animal = dynamic_cast<Animal*>(model);
-            auto home = coopById.find(record.coopId);
-            if (!animal || home == coopById.end()) {
-                eng::log("animal %d: no coop %d on the farm, not placed", record.autoId, record.coopId);
-                putBack(model);
-                continue;
-            }
-            animal->setVisible(true);
-            animal->setAutoId(record.autoId);
-            if (!home->second->addAnimal(animal)) {
-                putBack(model);
-                continue;
-            }
+            Animal* animal = lodge<Animal>(world, 1, record.typeId, record.autoId, coopById, record.coopId,
+                                           &Coop::addAnimal);
+            if (!animal) continue;
             if (record.startTime <= 0) {
                 animal->hungry();
             } else {
@@ -341,21 +352,9 @@ void Game::initPetCoop(ReceiveGetDataPetCoop* reply) {
 void Game::initPet(ReceiveGetDataPet* reply) {
     if (!world || !reply) return;
     for (const PetObject& record : reply->pets) {
-        Model* model = world->createModel(24, record.typeId);
-        if (!model) continue;
-        auto* pet = dynamic_cast<Pet*>(model);
-        auto home = petCoopById.find(record.houseId);
-        if (!pet || home == petCoopById.end()) {
-            eng::log("pet %d: no pet house %d on the farm, not placed", record.autoId, record.houseId);
-            putBack(model);
-            continue;
-        }
-        pet->setVisible(true);
-        pet->setAutoId(record.autoId);
-        if (!home->second->addPet(pet)) {
-            putBack(model);
-            continue;
-        }
+        Pet* pet = lodge<Pet>(world, 24, record.typeId, record.autoId, petCoopById, record.houseId,
+                              &PetCoop::addPet);
+        if (!pet) continue;
         pet->setPosRandAddCoop();
         pet->setHarvestTime(record.harvestTime);
         pet->setIsFeed(static_cast<char>(record.fed));
@@ -512,12 +511,7 @@ void Game::completeOwnFarm(bool tutorialDone) {
     ExchangePaymentObject* payment = ExchangePaymentObject::share();
     if (firstFarmLoad) {
         eng::log("connectToServer");
-        const int ticks = static_cast<int>(clock());
-        const int elapsed = ticks - connectStartTicks;
-        connectStartTicks = ticks;
-        if (elapsed > 0)
-            GALogSender::share()->sendDesignEvent("LOADING", "load_in_game", "time_load_data_start_game",
-                                                  static_cast<float>(elapsed), "AREA_LEVEL_", 0, 0);
+        sendLoadTimeEvent("time_load_data_start_game");
         firstFarmLoad = false;
         payment->sendGetDataInfoCard();
         NoticeMgr::shared()->requestGetListNotice();

@@ -123,7 +123,7 @@ TEST_F(FarmPlacing, AnimalsAndPetsWithoutTheirHouseAreNotLeftOnTheMap) {
     const size_t pooled = objectPoolMgr->size();
     game->initAnimalData({stray});
     EXPECT_EQ(objectPoolMgr->size(), pooled + 1);
-    EXPECT_TRUE(logged("no coop 999"));
+    EXPECT_TRUE(logged("chicken 399: no house 999"));
 
     const char petHouseless[] = {1,
                                  0x3E,
