@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "Game/BaseNPC.h"
 #include "Game/MapLayer.h"
+#include "Game/Production/Animal.h"
 #include "Game/Production/Contract.h"
+#include "Game/Production/Coop.h"
 #include "Game/Production/Farm.h"
 #include "Game/Production/FruitTree.h"
 #include "Game/Production/Machine.h"
@@ -84,8 +87,20 @@ TEST_F(FarmLoad, RecordsLandOnTheirTilesWithTheServersIdsAndTimes) {
     Model* chickens = at(3, 16, 6);
     ASSERT_NE(chickens, nullptr);
     EXPECT_EQ(chickens->getAutoId(), 201);
-    EXPECT_EQ(game->coopById.count(201), 1u);
-    EXPECT_EQ(game->coopById.count(202), 1u);
+    // The animals sit in their coops: fed ones grow from the server's time, the unfed one is hungry.
+    ASSERT_EQ(game->coopById.count(201), 1u);
+    ASSERT_EQ(game->coopById.count(202), 1u);
+    EXPECT_EQ(game->coopById[201], chickens);
+    const std::vector<Animal*>& hens = game->coopById[201]->getAnimals();
+    ASSERT_EQ(hens.size(), 3u);
+    std::map<int, Animal*> byId;
+    for (Animal* hen : hens) byId[hen->getAutoId()] = hen;
+    ASSERT_EQ(byId.count(301), 1u);
+    ASSERT_NE(byId[301]->getContract(), nullptr);
+    EXPECT_EQ(byId[301]->getContract()->getStartTime(), kServerTime - 300);
+    ASSERT_EQ(byId.count(303), 1u);
+    EXPECT_EQ(byId[303]->getContract(), nullptr);
+    EXPECT_EQ(game->coopById[202]->getAnimals().size(), 2u);
 
     auto* mill = dynamic_cast<Machine*>(at(5, 6, 2));
     ASSERT_NE(mill, nullptr);

@@ -13,6 +13,8 @@
 #include "Game/Production/Coop.h"
 #include "Game/Production/Farm.h"
 #include "Game/Production/Machine.h"
+#include "Network/packet/ReceiveGetAnimalData.h"
+#include "Network/packet/ReceiveGetCoopData.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "farmload/FarmSessionFixture.h"
@@ -162,6 +164,47 @@ TEST_F(FarmNotification, GoingToTheBackgroundSchedulesWhatTheFarmGives) {
     n->cancelAll();
     n->startNotification();
     EXPECT_EQ(host::DesktopHost::shared().callsTo("addNotify").size(), 4u);
+}
+
+// Two chicken houses that finish in 300 s and 900 s, loaded as the server sends them: one chicken
+// notification, at the later one.
+TEST_F(FarmNotification, TwoChickenHousesGiveOneNotificationAtTheLaterOne) {
+    Contract growth;
+    growth.init(1, "chicken");
+    const long long duration = growth.getContractTime();
+    CoopObj first;
+    first.typeId = "chicken_habitat";
+    first.x = 0;
+    first.y = 8;
+    first.autoId = 201;
+    CoopObj second = first;
+    second.x = 8;
+    second.autoId = 202;
+    game->initCoopData({&first, &second});
+    AnimalObj hen;
+    hen.typeId = "chicken";
+    hen.autoId = 301;
+    hen.coopId = 201;
+    hen.startTime = game->getCurrentTime() - duration + 300;
+    AnimalObj late = hen;
+    late.autoId = 302;
+    late.coopId = 202;
+    late.startTime = game->getCurrentTime() - duration + 900;
+    AnimalObj hungry = hen;
+    hungry.autoId = 303;
+    hungry.startTime = 0;
+    game->initAnimalData({hen, late, hungry});
+    ASSERT_EQ(game->coopById.at(201)->getAnimals().size(), 2u);
+
+    CNotification* n = CNotification::shared();
+    const long long before = n->getCurrentTime();
+    n->startNotification();
+    const long long after = n->getCurrentTime();
+    const auto notes = scheduled();
+    ASSERT_EQ(notes.size(), 1u);
+    const int64_t chickens = notes.at(CCLocalizedString("text_notification_chicken_ready"));
+    EXPECT_GE(chickens, before + 900);
+    EXPECT_LE(chickens, after + 900);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 using standin::WireWriter;
 
 class ServerActions : public farmtest::FarmSession {
-protected:
+  protected:
     void SetUp() override {
         FarmSession::SetUp();
         ASSERT_TRUE(loadOwnFarm());
