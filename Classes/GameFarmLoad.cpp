@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "CDialog.h"
+#include "CSound.h"
 #include "GALogSender.h"
 #include "Game.h"
 #include "Game/Achievement/AchivementMgr.h"
@@ -35,9 +36,14 @@
 #include "Game/Honey/HoneyObjectMgr.h"
 #include "Game/Hud/GUIExpInfo.h"
 #include "Game/Hud/GUIGoldInfo.h"
+#include "Game/Hud/GUIMain.h"
 #include "Game/Hud/GUITicketTable.h"
 #include "Game/LuckyBox/LuckyBoxObject.h"
 #include "Game/MapLayer.h"
+#include "Game/MineBox/GuiMineMain.h"
+#include "Game/MineBox/MineInputHandler.h"
+#include "Game/MineBox/MineMap.h"
+#include "Game/MineBox/MineMapLoading.h"
 #include "Game/MineBox/MineMapWorld.h"
 #include "Game/Newspaper/NewspaperMng.h"
 #include "Game/Notice/NoticeMgr.h"
@@ -63,6 +69,7 @@
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/ZooEvent/AnimalManager.h"
 #include "Gui/GUIMgr.h"
+#include "LayerMgr.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CmdSendGetFarmData.h"
@@ -97,6 +104,8 @@ constexpr int kFacebook = 0;
 constexpr int kSpinCarNpc = 8;
 // The value a product icon of a machine's queue is made with.
 constexpr int kMachineProductIcon = 1000;
+constexpr const char* kMineMapMusic = "sound/music/mine_map_minigame_music.mp3";
+constexpr const char* kFarmMusic = "sound/music/music_introduction.mp3";
 
 template <class Request, class... Args>
 void sendRequest(Args... args) {
@@ -551,6 +560,45 @@ void Game::completeOwnFarm(bool tutorialDone) {
     if (tutorialDone) initAutoPlay();
 }
 
+void Game::initMineMap() {
+    if (!mineMapReady) {
+        mineMapReady = true;
+        if (mineMapWorld) mineMapWorld->initMineWorld();
+        mineInputHandler = MineInputHandler::create();
+        if (layerMgr) layerMgr->getLayerByIndex(2)->addChild(mineInputHandler);
+    }
+    if (mineMapWorld) mineMapWorld->initMapData();
+}
+
+void Game::visitMineMap(bool enter) {
+    if (guiMgr && guiMgr->expInfo) guiMgr->expInfo->changeInMineMap(enter);
+    if (guiMgr && guiMgr->goldInfo) guiMgr->goldInfo->visibleSizeWhenMineMap(enter);
+    if (enter) initMineMap();
+    if (world) world->getMapLayer()->setVisible(!enter);
+    if (guiMgr && guiMgr->mainHud) {
+        if (enter)
+            guiMgr->mainHud->hide();
+        else
+            guiMgr->mainHud->show();
+    }
+    MineMap* mineMap = mineMapWorld ? mineMapWorld->getMineMap() : nullptr;
+    if (mineMap) mineMap->setVisible(enter);
+    if (enter) {
+        if (guiMgr && guiMgr->mineMain) {
+            guiMgr->mineMain->show();
+            guiMgr->mineMain->refresh();
+        }
+        if (mineMap) mineMap->viewDefaultPosition();
+        MineMapLoading::getInstane()->show();
+        CSound::shared()->playMusic(kMineMapMusic, true);
+    } else {
+        if (guiMgr && guiMgr->mineMain) guiMgr->mineMain->hide();
+        MineMapLoading::getInstane()->setVisible(false);
+        CSound::shared()->playMusic(kFarmMusic, true);
+    }
+    if (mineMapWorld) mineMapWorld->visibleGridObj(enter);
+}
+
 void Game::clean() {
     editMap.clearBuffer();
     inBackground = false;
@@ -573,6 +621,7 @@ void Game::clean() {
     ChatMgr::shared()->clean();
     SellOffItemMgr::share()->clean();
     DecoMgr::shared()->clearData();
+    visitMineMap(false);
     ExchangePaymentObject::share()->clean();
 }
 

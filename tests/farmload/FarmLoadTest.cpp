@@ -11,6 +11,7 @@
 
 #include "Game/BaseNPC.h"
 #include "Game/MapLayer.h"
+#include "Game/MineBox/MineInputHandler.h"
 #include "Game/Production/Animal.h"
 #include "Game/Production/Contract.h"
 #include "Game/Production/Coop.h"
@@ -18,6 +19,7 @@
 #include "Game/Production/FruitTree.h"
 #include "Game/Production/Machine.h"
 #include "Preloader.h"
+#include "engine/audio/AudioEngine.h"
 #include "farmload/FarmSessionFixture.h"
 #include "host/DesktopHost.h"
 
@@ -196,6 +198,26 @@ TEST_F(FarmLoad, ANewerServerVersionShowsOnlyTheUpdateDialog) {
     EXPECT_FALSE(game->farmLoaded);
     EXPECT_TRUE(preloader.isVisible());
     EXPECT_TRUE(game->world->getModels().empty());
+}
+
+TEST_F(FarmLoad, AReloadLeavesTheMineMapAndPlaysTheFarmMusicAgain) {
+    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    game->visitMineMap(true);
+    EXPECT_TRUE(game->mineMapReady);
+    ASSERT_NE(mineInputHandler, nullptr);
+    EXPECT_EQ(mineInputHandler->getParent(), layerMgr->getLayerByIndex(2));
+    EXPECT_FALSE(game->world->getMapLayer()->isVisible());
+    EXPECT_EQ(audio->musicPath(), "sound/music/mine_map_minigame_music.mp3");
+    MineInputHandler* handler = mineInputHandler;
+
+    game->clean();
+    EXPECT_TRUE(game->world->getMapLayer()->isVisible());
+    EXPECT_EQ(audio->musicPath(), "sound/music/music_introduction.mp3");
+    EXPECT_TRUE(audio->musicLoops());
+    // The mine map's touch handler is made once per process.
+    game->visitMineMap(true);
+    EXPECT_EQ(mineInputHandler, handler);
+    game->visitMineMap(false);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Animation/FlashAnimationMgr.h"
 #include "Game/Achievement/AchivementMgr.h"
 #include "Game/GameWorld.h"
+#include "Game/MineBox/MineInputHandler.h"
 #include "Game/Model.h"
 #include "Game/ObjectPoolMgr.h"
 #include "LayerMgr.h"
@@ -47,6 +48,8 @@ class FarmSession : public nettest::SessionTest {
         game->world = new GameWorld();
         // The session object lives for the process: each test starts as a fresh process would.
         game->firstFarmLoad = true;
+        game->mineMapReady = false;
+        mineInputHandler = nullptr;
         game->coopById.clear();
         game->petCoopById.clear();
         game->loadedPartCount = 0;

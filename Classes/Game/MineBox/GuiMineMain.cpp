@@ -5,3 +5,5 @@ void GuiMineMain::initGUI() {
 }
 
 void GuiMineMain::updateTime() {}
+
+void GuiMineMain::refresh() {}

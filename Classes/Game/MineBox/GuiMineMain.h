@@ -6,4 +6,5 @@ class GuiMineMain : public BaseGUI {
 public:
     void initGUI() override;
     void updateTime();
+    void refresh();
 };

@@ -7,3 +7,6 @@ int MineMapWorld::getPickaxeNum() {
 void MineMapWorld::updateTime(float) {}
 void MineMapWorld::sendGetDataMineMap(bool, bool) {}
 void MineMapWorld::clean() {}
+void MineMapWorld::initMineWorld() {}
+void MineMapWorld::initMapData() {}
+void MineMapWorld::visibleGridObj(bool) {}

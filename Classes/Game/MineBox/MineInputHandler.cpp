@@ -1,0 +1,3 @@
+#include "Game/MineBox/MineInputHandler.h"
+
+MineInputHandler* mineInputHandler = nullptr;

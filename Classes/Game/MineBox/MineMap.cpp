@@ -1,0 +1,3 @@
+#include "Game/MineBox/MineMap.h"
+
+void MineMap::viewDefaultPosition() {}
