@@ -18,9 +18,11 @@
 #include "LayerMgr.h"
 #include "Libs/QELAnimation/Armature.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Utility/ScreenUtils.h"
 #include "Utility/Utility.h"
 #include "engine/action/CallFunc.h"
 #include "engine/director/Director.h"
+#include "engine/sprite/ParticleSystem.h"
 
 EffectMgr* effMgr = nullptr;
 
@@ -156,6 +158,26 @@ void EffectMgr::addEffUseItem(const eng::Point& point, const std::map<std::strin
 
 void EffectMgr::playCollectEffect(const eng::Point& mapPoint) {
     playEffParticleCircleInGame(mapPoint);
+}
+
+eng::ParticleSystem* EffectMgr::createBurst(const char* plist) {
+    eng::ParticleSystem* burst = eng::ParticleSystem::create(ScreenUtils::fileFull(plist));
+    if (!burst) return nullptr;
+    burst->setAutoRemoveOnFinish(true);
+    burst->setBlendAdditive(false);
+    return burst;
+}
+
+void EffectMgr::addEffBuildFinish(const eng::Point& mapPoint) {
+    MapLayer* map = mapLayer();
+    if (!map) return;
+    for (const char* plist :
+         {"particles/build_finish.plist", "particles/build_finish2.plist", "particles/build_finish3.plist"}) {
+        eng::ParticleSystem* burst = createBurst(plist);
+        if (!burst) continue;
+        burst->setPosition(mapPoint);
+        map->addChild(burst, 100000);
+    }
 }
 
 void EffectMgr::playBonusOrderEffect(const eng::Point& point) {

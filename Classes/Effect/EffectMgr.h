@@ -11,6 +11,7 @@
 
 namespace eng {
 class Node;
+class ParticleSystem;
 }
 
 class EffDropSupFlyMineMap;
@@ -41,6 +42,11 @@ class EffectMgr : public eng::Ref, public AnimationListener {
     void addEffUseItem(const eng::Point& point, const std::map<std::string, int>& items,
                        EffectListener* listener, int layer);
     void playCollectEffect(const eng::Point& mapPoint);
+    // The three build-finished bursts at a map point, above the map objects.
+    void addEffBuildFinish(const eng::Point& mapPoint);
+    // A particle burst of a package file that removes itself when done, blended normally; none when the
+    // file cannot be read.
+    static eng::ParticleSystem* createBurst(const char* plist);
     void playBonusOrderEffect(const eng::Point& point);
     void playEffTicketShow(const eng::Point& point, int layer);
     void playEffParticleCircleInGui(const eng::Point& point, int layer);

@@ -3,3 +3,5 @@
 void ContextMachine::initGUI() {
     hide();
 }
+
+void ContextMachine::initWithMachine(Machine*) {}

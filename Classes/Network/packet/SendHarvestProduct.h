@@ -1,0 +1,8 @@
+#pragma once
+// Collects a machine's oldest finished product (command 5002): the server picks the oldest.
+#include "Network/packet/SendMachineRequest.h"
+
+class SendHarvestProduct : public SendMachineRequest {
+  public:
+    SendHarvestProduct() : SendMachineRequest(5002) {}
+};
