@@ -179,7 +179,7 @@ void GuiUpgradeMachine::refresh() {
     readRequirement();
     std::string icon = GUIReiceiveGift::getIconName(requiredItem);
     CStringUtils::replace(icon, "guiInfo/iconGold.png", kSmallGoldIcon);
-    productIcon->replaceTexture(icon);
+    if (!icon.empty()) productIcon->replaceTexture(icon);
     productIcon->setScale(1);
     const float iconWidth = productIcon->getWidth();
     const float iconScale = iconWidth > 0 ? 1.1f * smallIconWidth / iconWidth : 1;
