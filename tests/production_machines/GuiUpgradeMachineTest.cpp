@@ -45,7 +45,7 @@ TEST_F(UpgradeScreen, TheButtonAndPriceFollowTheOwnedCount) {
         float percent;
     };
     const Case cases[] = {
-        {0, true, 10, "0/3", 0}, {1, true, 7, "1/3", 33}, {2, true, 4, "2/3", 66},
+        {0, true, 10, "0/3", 0},   {1, true, 7, "1/3", 33},     {2, true, 4, "2/3", 66},
         {3, false, 0, "3/3", 100}, {15, false, 0, "15/3", 100},
     };
     int held = 0;
@@ -152,7 +152,8 @@ TEST_F(UpgradeScreen, AtTheTopLevelOnlyTheStarsAndTheMaxLevelTextRemain) {
     EXPECT_FALSE(screen->getProgressBar()->isVisible());
     EXPECT_FALSE(screen->getProductIcon()->isVisible());
     EXPECT_TRUE(screen->getMaxLevelLabel()->isVisible());
-    for (int i = 0; i < GuiUpgradeMachine::MAX_LEVEL; ++i) EXPECT_TRUE(screen->getEarnedStar(i)->getVisible());
+    for (int i = 0; i < GuiUpgradeMachine::MAX_LEVEL; ++i)
+        EXPECT_TRUE(screen->getEarnedStar(i)->getVisible());
     dialog()->setEventMissItemListener(nullptr);
     screen->onUpgrade();
     EXPECT_EQ(dialog()->getListener(), nullptr);

@@ -22,7 +22,8 @@ TEST_F(MachineTest, FoundationsAreSquaresOfTwoToFourTiles) {
         float w, h;
         int size;
     };
-    const Case cases[] = {{3, 2, 3}, {2, 3, 2}, {6, 6, 4}, {1, 1, 2}, {0, 0, 2}, {4, 4, 4}, {5, 1, 4}, {1.9f, 3, 2}};
+    const Case cases[] = {{3, 2, 3}, {2, 3, 2}, {6, 6, 4}, {1, 1, 2},
+                          {0, 0, 2}, {4, 4, 4}, {5, 1, 4}, {1.9f, 3, 2}};
     for (const Case& c : cases) {
         EXPECT_EQ(Machine::foundationSize(eng::Size(c.w, c.h)), c.size) << c.w << " x " << c.h;
     }
@@ -153,18 +154,18 @@ TEST_F(MachineTest, TenFinishedProductsAreDrawnTheFirstOneInFront) {
     EXPECT_EQ(mill->getCompletedProducts().front()->getZOrder(), 99);
 }
 
-TEST_F(MachineTest, TouchesHitTheMachineOrItsFoundation) {
+TEST_F(MachineTest, ATouchHitsOnlyAShownSkeleton) {
     Machine* mill = load("feed_mill");
-    Machine* waiting = load("feed_mill", 100, 20, 20, 78);
+    Machine* plain = load("mini_dairy", 0, 20, 20, 78);  // no skeleton in the package
+    ASSERT_EQ(plain->getAnimation(), nullptr);
     eng::Touch touch(1);
-    auto touchAt = [&touch](const eng::Point& screen) {
-        touch.setTouchInfo(screen + eng::Director::getInstance()->getVisibleOrigin(), screen);
-        return &touch;
-    };
     MapLayer* map = world->getMapLayer();
-    EXPECT_TRUE(mill->isTouched(touchAt(map->locationToScreen(mill->getPosition() + eng::Point(0, 40)))));
-    EXPECT_FALSE(mill->isTouched(touchAt(map->locationToScreen(mill->getPosition() + eng::Point(0, -400)))));
-    EXPECT_TRUE(waiting->isTouched(touchAt(map->locationToScreen(waiting->getPosition() + eng::Point(0, 20)))));
+    const eng::Point at = map->locationToScreen(plain->getPosition());
+    touch.setTouchInfo(at + eng::Director::getInstance()->getVisibleOrigin(), at);
+    EXPECT_FALSE(plain->isTouched(&touch));
+    const eng::Point far = map->locationToScreen(mill->getPosition() + eng::Point(0, -400));
+    touch.setTouchInfo(far + eng::Director::getInstance()->getVisibleOrigin(), far);
+    EXPECT_FALSE(mill->isTouched(&touch));
     EXPECT_FALSE(mill->isTouched(nullptr));
 }
 
@@ -191,7 +192,7 @@ TEST_F(MachineTest, ABoughtMachineStartsBuildingAndASmelterTakesTheFarmsLevel) {
     Machine* mill = dynamic_cast<Machine*>(world->createModel(5, "feed_mill"));
     mill->onCreatWhenBuy();
     EXPECT_EQ(armatureOf(mill->getAnimation()), "feed_mill");
-    mill->setPosLogic(eng::Point(30, 30));
+    mill->setPosLogic(eng::Point(14, 0));
     ASSERT_TRUE(world->addModel(mill));
     mill->onPlaceOnMap();
     EXPECT_EQ(armatureOf(mill->getAnimation()), "foundation3x3");

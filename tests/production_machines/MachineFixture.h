@@ -21,6 +21,7 @@
 #include "Network/SocketClientMgr.h"
 #include "Utility/Config.h"
 #include "engine/io/FileUtils.h"
+#include "engine/sprite/SpriteFrameCache.h"
 #include "network/NetworkFixture.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
@@ -68,7 +69,9 @@ class MachineTest : public WorldFixture {
         animationMgr->loadData();
         effMgr = new EffectMgr();
         guiMgr->contextMgr = new ContextMgr();
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
         guiMgr->infoItemMiss = new GUIInfoItemMiss();
+        guiMgr->infoItemMiss->initWithParent(3, true);
         guiMgr->contextMachine = new ContextMachine();
         ASSERT_TRUE(server.start());
         SocketClientMgr::shared()->getQelClient()->connect("127.0.0.1", server.port());

@@ -31,6 +31,7 @@ TEST_F(AStarTest, PathsInAnEmptyArea) {
 }
 
 TEST_F(AStarTest, ABlockedGoalGivesThePathToTheNearestTile) {
+    loadTables();
     place(5, "bakery", 5, 0, 2, 2);  // the goal (5, 0) is inside the building
     AStar* finder = AStar::shared();
     EXPECT_FALSE(finder->findPath(0, 0, 5, 0));
@@ -45,12 +46,13 @@ TEST_F(AStarTest, ABlockedGoalGivesThePathToTheNearestTile) {
 }
 
 TEST_F(AStarTest, PlaceholdersDoNotBlockAndWallsAreWalkedAround) {
+    loadTables();
     // A wall of layout placeholders from y 7 to 13: walked straight through.
     world->addObjToMapTitle(eng::Size(1, 7), eng::Point(1, 7), false, GameWorld::kPlaceholderOwner);
     AStar* finder = AStar::shared();
     EXPECT_TRUE(finder->findPath(0, 10, 2, 10));
     EXPECT_EQ(finder->getPath().size(), 2u);
-    place(5, "wall", 1, -3, 1, 7);  // a wall from y -3 to 3 between start and goal
+    place(5, "dairy", 1, -3, 1, 7);  // a wall from y -3 to 3 between start and goal
     EXPECT_TRUE(finder->findPath(0, 0, 2, 0));
     for (const PosNode& step : finder->getPath()) {
         EXPECT_FALSE(step.x == 1 && step.y >= -3 && step.y <= 3) << step.x << "," << step.y;

@@ -25,6 +25,7 @@ class PlacementTest : public WorldFixture {
   protected:
     void SetUp() override {
         WorldFixture::SetUp();
+        loadTables();
         ASSERT_TRUE(server.start());
         SocketClientMgr::shared()->getQelClient()->connect("127.0.0.1", server.port());
         ASSERT_TRUE(server.waitForConnections(1));

@@ -124,12 +124,13 @@ TEST_F(WorldFactoryTest, AnObjectIsPooledOnlyOnce) {
 }
 
 TEST_F(WorldFactoryTest, QueriesByType) {
+    loadTables();
     Model* a = place(5, "bakery", 0, 0);
     Model* b = place(5, "bakery", 2, 0);
-    place(5, "mill", 4, 0);
+    place(5, "feed_mill", 4, 0);
     EXPECT_EQ(world->getModelByType(5, "bakery"), a);
     EXPECT_EQ(world->getListModelByType(5, "bakery"), (std::vector<Model*>{a, b}));
-    EXPECT_EQ(world->getPosModelByType(5, "mill"), Point(4, 0));
+    EXPECT_EQ(world->getPosModelByType(5, "feed_mill"), Point(4, 0));
     EXPECT_EQ(world->getPosModelByType(5, "none"), Point(-1, -1));
     EXPECT_EQ(world->getNumModelByType(5, "bakery"), 2);
     Model* none = world->addModelNone(9, 9);

@@ -62,7 +62,7 @@ class WorldFixture : public MapFixture {
         }
     }
 
-    // The shipped game tables, which coops are built from.
+    // The shipped game tables, which coops and machines are built from.
     void loadTables() {
         if (config) return;
         config = new Config();

@@ -117,6 +117,7 @@ TEST_F(WorldGridTest, RemovingErasesTheObjectFromEveryListAndPoolsIt) {
 }
 
 TEST_F(WorldGridTest, RotationIgnoresPlaceholdersAndTheOwnFootprint) {
+    loadTables();
     Model* model = place(5, "bakery", 0, 0, 3, 1);
     world->addObjToMapTitle(Size(1, 1), Point(0, 2), false, GameWorld::kPlaceholderOwner);
     EXPECT_TRUE(world->canRotate(model));
@@ -127,6 +128,7 @@ TEST_F(WorldGridTest, RotationIgnoresPlaceholdersAndTheOwnFootprint) {
 }
 
 TEST_F(WorldGridTest, RotateTwiceRestoresAndCancelRotateUndoesAnUncommittedTurn) {
+    loadTables();
     Model* model = place(5, "bakery", 0, 0, 3, 1);
     model->setRotateOld();
     model->rotate(false);
