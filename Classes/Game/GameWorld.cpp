@@ -838,6 +838,11 @@ void GameWorld::processPutFood(int x, int y) {
     if (house) house->processPutFood();
 }
 
+void GameWorld::processPutFoodRefused(int x, int y) {
+    auto* house = dynamic_cast<PetCoop*>(getModelByPosLogic(eng::Point(x, y), false));
+    if (house) house->processPutFoodRefused();
+}
+
 void GameWorld::processSpeedUpBuildingMachine(int x, int y) {
     auto* machine = dynamic_cast<Machine*>(getModelByPosLogic(eng::Point(x, y), false));
     if (machine) machine->processSpeedUpBuilding();

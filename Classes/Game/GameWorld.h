@@ -120,6 +120,7 @@ class GameWorld {
     void processPlaceObjCmd(ReceivePlaceObject* reply);
     void processPlaceAnimal(ReceivePutNewAnimalInCoop* reply);
     void processPutFood(int x, int y);
+    void processPutFoodRefused(int x, int y);
     void processSpeedUpBuildingMachine(int x, int y);
     void processBuiltMachineFinish(int x, int y);
     void processGroupFruit(int x, int y, int id, const std::vector<FruitGroup*>& groups);

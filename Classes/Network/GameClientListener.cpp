@@ -316,8 +316,12 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 16003: {
             ReceivePushFoodPetHouse reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0 && game && game->world)
+            if (!readWhole(reply) || !game || !game->world) return true;
+            if (reply.getErrorCode() == 0) {
                 game->world->processPutFood(reply.x, reply.y);
+            } else {
+                game->world->processPutFoodRefused(reply.x, reply.y);
+            }
             return true;
         }
         case 8006: {

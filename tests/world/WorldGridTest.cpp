@@ -42,9 +42,10 @@ TEST_F(WorldGridTest, AddingRegistersTilesOriginAndListsAndTheFirstOwnerKeepsATi
 }
 
 TEST_F(WorldGridTest, PlacementTest) {
+    loadTreeData();
     place(2, "empty_field", 0, 0, 1, 1);
     world->addObjToMapTitle(Size(1, 1), Point(5, 5), true, GameWorld::kPlaceholderOwner);
-    auto* pet = static_cast<Pet*>(world->createModel(24, "dog"));
+    auto* pet = static_cast<Pet*>(world->createModel(24, "pet_dog"));
     ASSERT_NE(pet, nullptr);
     pet->setPosition(world->getMapLayer()->logicToLocation(Point(7.5f, 7.5f)));
     world->getPets().push_back(pet);
@@ -97,7 +98,7 @@ TEST_F(WorldGridTest, RecordsOutsideTheMapAreSkippedWithALogLine) {
 TEST_F(WorldGridTest, RemovingErasesTheObjectFromEveryListAndPoolsIt) {
     loadTreeData();
     Model* field = place(2, "empty_field", 0, 0);
-    Model* house = place(13, "dog_house", 4, 4, 2, 2);
+    Model* house = place(13, "pet_house_dog", 4, 4, 2, 2);
     Model* tree = place(8, "fruit_apple", 8, 8);
     world->setCurForcusModel(field);
     for (Model* model : {field, house, tree}) world->removeModel(model);

@@ -10,6 +10,8 @@ void TestGUIShop::clean() {}
 
 void TestGUIShop::offShop() {}
 
+void TestGUIShop::showTabAnimal() {}
+
 int TestGUIShop::getCurtabDeco() { return 1; }
 
 void TestGUIShop::initGame() {}

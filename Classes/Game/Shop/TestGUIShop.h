@@ -17,4 +17,6 @@ public:
     void initGame();
     // Opens the shop on its animal tab, scrolled to that animal.
     void showTabPetWhenByCoop(const std::string& animalId);
+    // Opens the shop on its animal tab.
+    void showTabAnimal();
 };
