@@ -113,7 +113,8 @@ class PetFixture : public WorldFixture {
     }
     int tileWidth() const { return static_cast<int>(world->getMapLayer()->getTileSize().width); }
 
-    static constexpr int kMarker = 50;
+    // A command the client never sends by itself (50, the keep-alive, may go out at any frame).
+    static constexpr int kMarker = 30001;
     size_t markers = 0;
     standin::FrameServer server;
 };
