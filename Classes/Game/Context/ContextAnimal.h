@@ -1,8 +1,59 @@
 #pragma once
+// The window over a tapped event animal: the animal's name and one draggable item, the food it asks
+// for, with the owned count against the required count. Dragging the item onto the animal, when it can
+// eat, feeds it. A screen of its own, not an item window: no tabs and exactly one item.
+#include <string>
+
 #include "Gui/BaseGUI.h"
 
-// Declared for the screen manager and the session; the map-object context menus feature builds it.
+class EventAnimal;
+class LabelBM;
+
+// The one item of the event-animal window. Copied by value.
+class itemContextAnimal {
+  public:
+    std::string id;
+    std::string icon;
+    std::string sound = "func_click_shop_icon";
+    int count = 5;
+};
+
 class ContextAnimal : public BaseGUI {
-public:
+  public:
+    static constexpr int kItemButton = 0;
+    static constexpr int kBackground = 1;
+
+    void onButtonTouched(int id, eng::Touch* touch) override;
+    void onButtonDrag(int id, eng::Touch* touch) override;
+    void onButtonRelease(int id, eng::Touch* touch) override;
     void initGUI() override;
+    virtual void doDragItem(eng::Touch* touch);
+    virtual void doReleaseItem(eng::Touch* touch);
+
+    void initWithEventAnimal(EventAnimal* animal);
+    // After a feeding answer: redraws the window from the current requirement while it is shown.
+    void refreshItem(const std::string& item, int count);
+    void showWithItemList(const itemContextAnimal& item);
+    void setPosbyModel(EventAnimal* animal);
+    void updateLabel();
+
+    EventAnimal* getAnimal() const { return animal; }
+    const itemContextAnimal& getItem() const { return item; }
+    LabelBM* getNameLabel() const { return nameLabel; }
+    LabelBM* getOwnedLabel() const { return ownedLabel; }
+    LabelBM* getRequiredLabel() const { return requiredLabel; }
+
+  private:
+    // The item of the animal's own requirement; an empty item for an animal the event does not list.
+    itemContextAnimal itemFor(EventAnimal* animal) const;
+    int required() const;
+    void showOnly();
+
+    Image* backgroundImage = nullptr;
+    LabelBM* nameLabel = nullptr;
+    LabelBM* ownedLabel = nullptr;
+    LabelBM* requiredLabel = nullptr;
+    EventAnimal* animal = nullptr;
+    BaseButton* itemButton = nullptr;
+    itemContextAnimal item;
 };

@@ -1,8 +1,11 @@
 #pragma once
-#include "Gui/BaseGUI.h"
+// The window over an idle fishing boat: one item per fishing tool. Releasing a tool over the boat sends
+// it out fishing with that tool.
+#include "Game/Context/ContextBase.h"
 
-// Declared for the screen manager and the session; the map-object context menus feature builds it.
-class ContextFishingBoat : public BaseGUI {
-public:
+class ContextFishingBoat : public ContextBase {
+  public:
     void initGUI() override;
+    void show() override;
+    void doReleaseItem(eng::Touch* touch, itemContext item) override;
 };

@@ -5,6 +5,10 @@ FishingConfig* FishingConfig::share() {
     return &instance;
 }
 
+std::vector<std::string> FishingConfig::getListToolFish() {
+    return {};
+}
+
 const LobsterPoolConfig* FishingConfig::getLobsterPoolConfig() {
     return nullptr;
 }

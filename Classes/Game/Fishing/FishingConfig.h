@@ -1,10 +1,15 @@
 #pragma once
 // The fishing settings of "config/fishingConfig.json".
+#include <string>
+#include <vector>
+
 #include "Game/Fishing/LobsterPoolConfig.h"
 
 class FishingConfig {
   public:
     static FishingConfig* share();
+    // The row ids of "config/toolFishConfig.csv", ascending.
+    std::vector<std::string> getListToolFish();
 
     // The lobster-pool settings, or none when the fishing settings have none.
     const LobsterPoolConfig* getLobsterPoolConfig();

@@ -15,6 +15,16 @@ void FishingObject::destroy() {
     instance = nullptr;
 }
 
+LobsterPool* FishingObject::getLobsterPool() {
+    return lobsterPool;
+}
+void FishingObject::setLobsterPool(LobsterPool* pool) {
+    lobsterPool = pool;
+}
+void FishingObject::doHarvestLobster(eng::Touch*) {}
+void FishingObject::doFishingIndex(FishingModel*, const std::string&) {}
+void FishingObject::doUpgradeLobsterPool() {}
+
 void FishingObject::doGetFishingData() {}
 void FishingObject::updateTime(float) {}
 void FishingObject::clean() {}

@@ -1,11 +1,29 @@
 #pragma once
 // Fishing: boats, nets, catches and the lobster pools of the farm.
+#include <string>
+
 #include "SingletonBase.h"
+
+class FishingModel;
+class LobsterPool;
+namespace eng {
+class Touch;
+}
 
 class FishingObject : public SingletonBase {
 public:
     static FishingObject* share();
     void destroy() override;
+
+    // The farm's lobster pool; the fishing data set it. Not owned.
+    LobsterPool* getLobsterPool();
+    void setLobsterPool(LobsterPool* pool);
+    // Harvests the ready lobster of the lobster machine under the finger (17016).
+    void doHarvestLobster(eng::Touch* touch);
+    // Sends the boat out with the tool (17005), or offers the missing tool.
+    void doFishingIndex(FishingModel* boat, const std::string& tool);
+    // Upgrades the pool for gold after a confirmation (17007), or tells why not.
+    void doUpgradeLobsterPool();
 
     void doGetFishingData();
     void updateTime(float dt);
@@ -16,4 +34,5 @@ public:
 private:
     FishingObject() = default;
     static FishingObject* instance;
+    LobsterPool* lobsterPool = nullptr;
 };

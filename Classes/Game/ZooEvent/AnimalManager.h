@@ -1,9 +1,19 @@
 #pragma once
 // The zoo event's animals, made on first use.
+#include <map>
+#include <string>
+
+#include "Game/ZooEvent/AnimalFoodRequire.h"
 
 class AnimalManager {
   public:
     static AnimalManager* shared();
+    // True with 10 or more keys; otherwise the feature offers to buy keys.
+    bool checkHaveKey();
+    void setKey(int count);
+    // The event record of an animal kind: its food and the count it asks for; null when not listed.
+    const AnimalFoodRequire* getFoodRequire(const std::string& typeId) const;
+    void setFoodRequire(const std::string& typeId, const AnimalFoodRequire& record);
     // The player's event keys, and the zoo gate's state (4: open, keys counted).
     int getKey();
     int getUnlockState();
@@ -11,4 +21,8 @@ class AnimalManager {
     void sendGetData();
     // Requests the event animals of the visited farm (24008).
     void sendRequestFriendEventAnimal();
+
+  private:
+    int key = 0;
+    std::map<std::string, AnimalFoodRequire> foodRequires;
 };

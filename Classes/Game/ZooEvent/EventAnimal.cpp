@@ -1,3 +1,9 @@
 #include "Game/ZooEvent/EventAnimal.h"
 
+bool EventAnimal::canEat() {
+    return false;
+}
+
+void EventAnimal::feed() {}
+
 void EventAnimal::doActionEmerge() {}

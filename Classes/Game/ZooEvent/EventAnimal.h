@@ -4,5 +4,9 @@
 
 class EventAnimal : public Model {
   public:
+    // Whether it can eat now: not from the start of its eating until the eating ends.
+    virtual bool canEat();
+    // Feeds it its required food, or opens the miss-item dialog for the food.
+    virtual void feed();
     void doActionEmerge();
 };
