@@ -1,7 +1,346 @@
 #include "Game/Context/ContextProgressbar.h"
 
-void ContextProgressbar::initGUI() {
-    hide();
+#include <algorithm>
+
+#include "Effect/EffectMgr.h"
+#include "GALogSender.h"
+#include "Game.h"
+#include "Game/Deco/Mine.h"
+#include "Game/Fishing/BoatFishObject.h"
+#include "Game/Fishing/FishingConfig.h"
+#include "Game/Fishing/FishingModel.h"
+#include "Game/Fishing/FishingObject.h"
+#include "Game/GameWorld.h"
+#include "Game/Guild/GuildConfig.h"
+#include "Game/Guild/GuildMgr.h"
+#include "Game/MapLayer.h"
+#include "Game/MineBox/TrainGate.h"
+#include "Game/Model.h"
+#include "Game/NPCAction.h"
+#include "Game/OrderBoat/Dock.h"
+#include "Game/Production/Contract.h"
+#include "Game/Production/Machine.h"
+#include "Game/Tutorial/TutorialMgr.h"
+#include "Game/ZooEvent/AnimalManager.h"
+#include "Gui/BaseButton.h"
+#include "Gui/BubbleBehavior.h"
+#include "Gui/DoubleTouchBehavior.h"
+#include "Gui/Image.h"
+#include "Gui/Progressbar.h"
+#include "Gui/RenderingSurface.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/SendSpeedUpGrowing.h"
+#include "Utility/CCLocalizedString.h"
+#include "Utility/Config.h"
+#include "Utility/DataMgr.h"
+#include "Utility/Utility.h"
+#include "engine/director/Director.h"
+
+namespace {
+
+// The zoo gate unlocks in half a day.
+constexpr long long kZooGateUnlockSeconds = 43200;
+
+constexpr int kMachine = 5;
+constexpr int kBuilding = 11;
+constexpr int kMine = 23;
+constexpr int kDock = 25;
+constexpr int kFishingHouse = 27;
+constexpr int kFishingBoat = 28;
+constexpr int kGuildHouse = 31;
+constexpr int kTrainGate = 36;
+
+bool isZooGate(const Model* model) {
+    return model->getType() == kBuilding && model->getTypeId() == "zoo_gate";
 }
 
-void ContextProgressbar::initWithModelAction(Model*) {}
+int boatIndex(Model* model) {
+    auto* boat = dynamic_cast<FishingModel*>(model);
+    return boat ? boat->getIndex() : 0;
+}
+
+MapLayer* mapLayer() {
+    GameWorld* world = GameWorld::current();
+    return world ? world->getMapLayer() : nullptr;
+}
+
+LabelBM* centredLabel(const char* text) {
+    return LabelBM::create(text, FONT_OUTLINE_SMALL, -1, eng::TextHAlignment::Center);
+}
+
+void setLabel(LabelBM* label, const std::string& text) {
+    if (label) label->setText(text.c_str());
+}
+
+}  // namespace
+
+void ContextProgressbar::initGUI() {
+    progressBar = new Progressbar("guiInfo/imageProgressExp.png", "guiInfo/imageBgExp.png");
+    surface->addChild(progressBar);
+    progressBar->setPosition(0, 0);
+    const float barWidth = progressBar->getWidth();
+    const float barHeight = progressBar->getHeight();
+
+    nameLabel = centredLabel("2345");
+    if (nameLabel) {
+        surface->addChild(nameLabel, 2);
+        nameLabel->setPos(0, barHeight / 2);
+    }
+    timeLabel = centredLabel("");
+    if (timeLabel) surface->addChild(timeLabel, 2);
+
+    rubyButton = addButton(kRubyButton, "payment_gem/btn_time_gem_1.png");
+    rubyButton->addBehavior(new BubbleBehavior());
+    rubyButton->addBehavior(new DoubleTouchBehavior());
+    rubyButton->setPosition(barWidth / 2 + rubyButton->image->getWidth() / 2, 0);
+    priceLabel = addRubyPrice(rubyButton, "1");
+    setVisible(false);
+}
+
+LabelBM* ContextProgressbar::addRubyPrice(BaseButton* button, const char* text) {
+    const float buttonWidth = button->image->getWidth();
+    auto* gem = new Image("payment_gem/icon_gem_small.png");
+    const float gemX = buttonWidth / 2 - gem->getWidth() * 0.6f;
+    button->addIcon(gem, eng::Point(gemX, 0));
+    LabelBM* price = centredLabel(text);
+    if (!price) return nullptr;
+    price->setAnchorPoint(eng::Point(1, 0.5f));
+    price->setPos(gemX - gem->getWidth() * 0.65f, 0);
+    button->image->addChild(price);
+    return price;
+}
+
+void ContextProgressbar::setVisible(bool visible) {
+    if (!visible && rubyButton && rubyButton->image) rubyButton->image->stopAllActions();
+    BaseGUI::setVisible(visible);
+}
+
+void ContextProgressbar::addBubbleBtnRubiTut() {
+    if (rubyButton && rubyButton->image) rubyButton->image->addEffNotifytint();
+}
+
+void ContextProgressbar::initWithModelAction(Model* target) {
+    if (!target || target->getState() != 1) return;
+    rubyButton->setVisible(true, true);
+    progressBar->setVisible(true);
+    if (priceLabel) priceLabel->setVisible(true);
+    if (timeLabel) timeLabel->setVisible(true);
+    setPosByModel(target);
+    show();
+    model = target;
+
+    std::string nameKey = target->getTypeId();
+    if (target->getType() == kFishingBoat)
+        if (BoatFishObject* record = FishingObject::share()->getBoatFishObject(boatIndex(target)))
+            nameKey = record->getId();
+    nameKey += "_name";
+    setLabel(nameLabel, CCLocalizedString(nameKey.c_str(), nameKey.c_str()));
+
+    setTimeOnProgress();
+    if (timeLabel) timeLabel->setPos(0, timeLabel->getHeight() / 2 - progressBar->getHeight() / 2);
+    show();
+
+    long long elapsed = 0;
+    long long total = 0;
+    int fullPrice = 0;
+    getTimeAndRubi(target, elapsed, total, fullPrice);
+    setLabel(priceLabel, std::to_string(fullPrice));
+}
+
+void ContextProgressbar::onUpdate() {
+    if (model && isVisible()) setTimeOnProgress();
+}
+
+void ContextProgressbar::getTimeAndRubi(Model* target, long long& elapsed, long long& total, int& fullPrice) {
+    elapsed = 0;
+    total = 0;
+    fullPrice = 0;
+    if (!target) return;
+    const int type = target->getType();
+    const std::string& typeId = target->getTypeId();
+    if (type == kFishingBoat)
+        fullPrice = FishingObject::share()->getRubiQuickTimeFishingBoat(boatIndex(target));
+    else if (config)
+        fullPrice = config->calculateGemFromTimeOfModel(type, typeId, 0);
+
+    const long long now = game ? game->getCurrentTime() : 0;
+    if (auto* grower = dynamic_cast<NPCAction*>(target)) {
+        if (Contract* contract = grower->getContract()) {
+            elapsed = now - contract->getStartTime();
+            total = contract->getContractTime();
+        }
+        return;
+    }
+    GameWorld* world = GameWorld::current();
+    switch (type) {
+        case kMachine:
+            if (auto* machine = dynamic_cast<Machine*>(target)) {
+                elapsed = now - machine->getBuiltSince();
+                total = config ? config->getBuildTimeMachine(typeId) : 0;
+            }
+            break;
+        case kBuilding:
+            if (isZooGate(target)) {
+                elapsed =
+                    std::min(now - AnimalManager::shared()->getStartUnlockTime(), kZooGateUnlockSeconds);
+                total = kZooGateUnlockSeconds;
+            }
+            break;
+        case kMine:
+            if (Mine* mine = world ? world->getMine() : nullptr) {
+                elapsed = now - mine->getBuiltime();
+                total = mine->getUnlockTime();
+            }
+            break;
+        case kDock:
+            if (Dock* dock = world ? world->getDock() : nullptr) {
+                elapsed = now - dock->getBuiltime();
+                total = dock->getUnlockTime();
+            }
+            break;
+        case kFishingHouse:
+            elapsed = now - FishingObject::share()->getBuildSince();
+            total = FishingConfig::share()->getTimeUnlockFishing();
+            break;
+        case kFishingBoat:
+            elapsed = now - FishingObject::share()->getTimeStartBoatFishing(boatIndex(target));
+            total = FishingObject::share()->getTimeFishing(boatIndex(target));
+            break;
+        case kGuildHouse:
+            elapsed = now - GuildMgr::share()->getBuiltSince();
+            total = GuildConfig::share()->getTimeUnlock();
+            break;
+        case kTrainGate:
+            if (TrainGate* gate = world ? world->getTrainGate() : nullptr) {
+                elapsed = now - gate->getBuiltime();
+                total = gate->getUnlockTime();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void ContextProgressbar::setTimeOnProgress() {
+    if (!model || !isVisible()) return;
+    long long elapsed = 0;
+    long long total = 0;
+    int fullPrice = 0;
+    getTimeAndRubi(model, elapsed, total, fullPrice);
+    if (total <= 0) return;
+    const double fraction = static_cast<double>(elapsed) / static_cast<double>(total);
+    if (fraction < 1) {
+        const int price =
+            Utility::getRubiWithTime(fullPrice, static_cast<long>(total), static_cast<long>(elapsed));
+        const long long remaining = total - elapsed;
+        progressBar->setPercent(static_cast<float>(std::max(0.0, fraction) * 100), false);
+        if (utility) setLabel(timeLabel, utility->convertToStringTime2(static_cast<int>(remaining)));
+        setLabel(priceLabel, std::to_string(price));
+        return;
+    }
+    rubyButton->setVisible(false, false);
+    setVisible(false);
+}
+
+void ContextProgressbar::setPosByModel(Model* target) {
+    MapLayer* map = mapLayer();
+    if (!target || !map) return;
+    eng::Point p = map->locationToScreen(target->getPosition());
+    const float buttonWidth = rubyButton->image->getWidth();
+    const float width = progressBar->getWidth() + buttonWidth;
+    const float height = progressBar->getHeight();
+    const float left = progressBar->getPositionX() + buttonWidth / 2 - width / 2;
+    const float right = left + width;
+    const float bottom = progressBar->getPositionY() - height / 2;
+    const float top = bottom + height;
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    if (p.x + left < 0) p.x = -left;
+    if (p.x + right > visible.width) p.x = visible.width - right;
+    if (p.y + bottom < 0) p.y = -bottom;
+    if (p.y + top > visible.height) p.y = visible.height - top;
+    map->moveViewPointTo(target->getPosition(), p);
+    setPos(p.x, p.y);
+}
+
+void ContextProgressbar::onButtonRelease(int id, eng::Touch*) {
+    if (id != kRubyButton || !model) return;
+    long long elapsed = 0;
+    long long total = 0;
+    int fullPrice = 0;
+    getTimeAndRubi(model, elapsed, total, fullPrice);
+    // Without readable times the price is not defined, and a growth without its contract cannot finish.
+    if (total <= 0) return;
+    const int price =
+        Utility::getRubiWithTime(fullPrice, static_cast<long>(total), static_cast<long>(elapsed));
+    if (tutorialMgr) tutorialMgr->updateGrowFreeRuby(model->getTypeId(), 1);
+    if (!dataMgr || !dataMgr->checkUseGem(price, true)) return;
+    hide();
+
+    Model* target = model;
+    std::string analyticsItem;
+    const bool charged = finishByOwner(target, analyticsItem);
+    if (!analyticsItem.empty())
+        GALogSender::share()->sendBusinessEvent("PLAYER", "quick_speed_rubi", analyticsItem, price, "ruby",
+                                                "AREA_LEVEL_");
+    if (!charged) return;
+    dataMgr->addXu(-price);
+    if (effMgr) {
+        MapLayer* map = mapLayer();
+        const eng::Point screen = map ? map->locationToScreen(target->getPosition()) : target->getPosition();
+        effMgr->addEffUseItem(screen, "ruby", -price, 0, 1);
+        effMgr->playEffParticleCircleInGame(target->getPosition());
+    }
+}
+
+bool ContextProgressbar::finishByOwner(Model* target, std::string& analyticsItem) {
+    GameWorld* world = GameWorld::current();
+    switch (target->getType()) {
+        case kMachine: {
+            analyticsItem = "machine_build";
+            auto* machine = dynamic_cast<Machine*>(target);
+            return machine && machine->doBuilt();
+        }
+        case kBuilding:
+            if (!isZooGate(target)) return false;
+            AnimalManager::shared()->setIsDealing(true);
+            AnimalManager::shared()->sendQuickUnlock();
+            return true;
+        case kMine: {
+            analyticsItem = "mine_build";
+            Mine* mine = world ? world->getMine() : nullptr;
+            if (!mine) return false;
+            mine->doBuitDoneUsingRuby();
+            return true;
+        }
+        case kDock: {
+            analyticsItem = "dock_build";
+            Dock* dock = world ? world->getDock() : nullptr;
+            return dock && dock->doBuitDoneUsingRuby();
+        }
+        case kFishingHouse:
+            analyticsItem = "dock_fishing_build";
+            return FishingObject::share()->doQuickFinishDockFishing();
+        case kFishingBoat:
+            analyticsItem = "sailIn_fishing";
+            return FishingObject::share()->doQuickSailIn(boatIndex(target));
+        case kGuildHouse:
+            analyticsItem = "guild_build";
+            return GuildMgr::share()->doQuickFinishUnlock();
+        case kTrainGate: {
+            analyticsItem = "train_build";
+            TrainGate* gate = world ? world->getTrainGate() : nullptr;
+            return gate && gate->doBuitDoneUsingRuby();
+        }
+        default:
+            break;
+    }
+    auto* grower = dynamic_cast<NPCAction*>(target);
+    if (!grower || !grower->hasContract()) return false;
+    analyticsItem = "speed_up_" + target->getTypeId();
+    grower->doFinishContract();
+    SendSpeedUpGrowing request;
+    request.putData(target->getType(), target->getAutoId());
+    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&request);
+    return true;
+}

@@ -12,4 +12,9 @@ class Mine : public Model {
     void visibleArrowFirst();
     // The mine's state from the mine reply (9008).
     void initMine(ReceiveGetDataMine* reply);
+    // Game-clock start of the rebuilding and its duration in seconds.
+    long long getBuiltime();
+    int getUnlockTime();
+    // Sends the finish request 9010 with the ruby flag and marks the mine finishing.
+    void doBuitDoneUsingRuby();
 };

@@ -18,3 +18,5 @@ int FishingConfig::getRubiQuickFinishFishing(long) {
 int FishingConfig::getRubiQuickLobtser(long) {
     return 0;
 }
+
+int FishingConfig::getTimeUnlockFishing() { return 0; }

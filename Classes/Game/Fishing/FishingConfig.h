@@ -15,4 +15,6 @@ class FishingConfig {
     const LobsterPoolConfig* getLobsterPoolConfig();
     int getRubiQuickFinishFishing(long remaining);
     int getRubiQuickLobtser(long remaining);
+    // The fishing dock's build time in seconds.
+    int getTimeUnlockFishing();
 };

@@ -29,3 +29,17 @@ void FishingObject::doGetFishingData() {}
 void FishingObject::updateTime(float) {}
 void FishingObject::clean() {}
 void FishingObject::doMoveLobsterMachine(int, int, char) {}
+
+long long FishingObject::getBuildSince() { return 0; }
+
+long long FishingObject::getTimeStartBoatFishing(int) { return 0; }
+
+long long FishingObject::getTimeFishing(int) { return 0; }
+
+int FishingObject::getRubiQuickTimeFishingBoat(int) { return 0; }
+
+BoatFishObject* FishingObject::getBoatFishObject(int) { return nullptr; }
+
+bool FishingObject::doQuickFinishDockFishing() { return false; }
+
+bool FishingObject::doQuickSailIn(int) { return false; }

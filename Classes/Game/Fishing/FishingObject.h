@@ -4,6 +4,7 @@
 
 #include "SingletonBase.h"
 
+class BoatFishObject;
 class FishingModel;
 class LobsterPool;
 namespace eng {
@@ -30,6 +31,16 @@ public:
     void clean();
     // Reports a moved lobster machine with its own command instead of the move command.
     void doMoveLobsterMachine(int x, int y, char toggled);
+    // The fishing dock's build start; a boat's fishing start, duration and ruby price of coming back.
+    long long getBuildSince();
+    long long getTimeStartBoatFishing(int index);
+    long long getTimeFishing(int index);
+    int getRubiQuickTimeFishingBoat(int index);
+    // The record of a boat, or none.
+    BoatFishObject* getBoatFishObject(int index);
+    // Unless a request is pending: finish the dock (17008) or bring a boat back (17009); true when sent.
+    bool doQuickFinishDockFishing();
+    bool doQuickSailIn(int index);
 
 private:
     FishingObject() = default;

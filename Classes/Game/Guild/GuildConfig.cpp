@@ -8,3 +8,5 @@ GuildConfig* GuildConfig::share() {
 int GuildConfig::getRubyQuickTime(long) {
     return 0;
 }
+
+int GuildConfig::getTimeUnlock() { return 0; }

@@ -7,4 +7,6 @@ class GuildConfig {
 
     // Rubies to finish the guild house at once.
     int getRubyQuickTime(long remaining);
+    // The guild house's build time in seconds.
+    int getTimeUnlock();
 };

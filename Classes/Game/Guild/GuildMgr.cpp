@@ -18,3 +18,7 @@ void GuildMgr::destroy() {
 void GuildMgr::doGetData() {}
 void GuildMgr::updateTime(float) {}
 void GuildMgr::clean() {}
+
+long long GuildMgr::getBuiltSince() { return 0; }
+
+bool GuildMgr::doQuickFinishUnlock() { return false; }

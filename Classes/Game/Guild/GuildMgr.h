@@ -10,6 +10,10 @@ public:
     void doGetData();
     void updateTime(float dt);
     void clean();
+    // The guild house's build start.
+    long long getBuiltSince();
+    // Unless a request is pending and when the rubies suffice, sends the quick finish 23014; true when sent.
+    bool doQuickFinishUnlock();
 
 private:
     GuildMgr() = default;

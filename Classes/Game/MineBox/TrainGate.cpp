@@ -11,3 +11,9 @@ bool TrainGate::isDoneBuild() {
 }
 
 void TrainGate::visibleArrowFirst() {}
+
+long long TrainGate::getBuiltime() { return 0; }
+
+int TrainGate::getUnlockTime() { return 0; }
+
+bool TrainGate::doBuitDoneUsingRuby() { return false; }

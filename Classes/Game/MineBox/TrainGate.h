@@ -9,5 +9,10 @@ class TrainGate : public Model {
     TrainGate(int typeCode, const std::string& typeId);
     void initDock(long buildStart);
     bool isDoneBuild();
+    // Game-clock start of the building and its duration in seconds.
+    long long getBuiltime();
+    int getUnlockTime();
+    // While being built: sends the finish request 7009 with the ruby flag, marks it finishing, true.
+    bool doBuitDoneUsingRuby();
     void visibleArrowFirst();
 };

@@ -11,3 +11,9 @@ bool Dock::isDoneBuild() {
 }
 
 void Dock::visibleArrowFirst() {}
+
+long long Dock::getBuiltime() { return 0; }
+
+int Dock::getUnlockTime() { return 0; }
+
+bool Dock::doBuitDoneUsingRuby() { return false; }

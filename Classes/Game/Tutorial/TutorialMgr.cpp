@@ -5,6 +5,8 @@ TutorialMgr* tutorialMgr = nullptr;
 bool TutorialMgr::isActionGrownFreeRuby(std::string, int) {
     return false;
 }
+void TutorialMgr::updateGrowFreeRuby(std::string, int) {}
+
 void TutorialMgr::readConfigTut() {}
 
 void TutorialMgr::doHideTutAfterUpLevel() {}

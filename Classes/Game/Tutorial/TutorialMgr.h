@@ -17,6 +17,8 @@ class TutorialMgr {
 
     // Whether the tutorial still grants `n` more free ruby speed-ups of that id.
     bool isActionGrownFreeRuby(std::string id, int n);
+    // Counts n more ruby speed-ups of that id, the counter behind the free ones.
+    void updateGrowFreeRuby(std::string id, int n);
     // Every request the game socket sends, in the order sent.
     void onGameMessage(CPacket* packet);
     // The tutorial step and the free speed-ups used, from the player information.

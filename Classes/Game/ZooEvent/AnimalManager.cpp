@@ -1,5 +1,9 @@
 #include "Game/ZooEvent/AnimalManager.h"
 
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/SendRefreshEnqueue.h"
+
 AnimalManager* AnimalManager::shared() {
     static AnimalManager instance;
     return &instance;
@@ -29,3 +33,15 @@ int AnimalManager::getUnlockState() { return 0; }
 void AnimalManager::sendGetData() {}
 
 void AnimalManager::sendRequestFriendEventAnimal() {}
+
+long long AnimalManager::getStartUnlockTime() { return 0; }
+
+void AnimalManager::setIsDealing(bool) {}
+
+void AnimalManager::sendQuickUnlock() {}
+
+void AnimalManager::sendRefreshEnqueue(int machineId) {
+    SendRefreshEnqueue request;
+    request.putData(machineId);
+    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&request);
+}

@@ -21,6 +21,12 @@ class AnimalManager {
     void sendGetData();
     // Requests the event animals of the visited farm (24008).
     void sendRequestFriendEventAnimal();
+    // The start of the zoo gate's timed unlock; the request-in-flight flag; the ruby finish (24006).
+    long long getStartUnlockTime();
+    void setIsDealing(bool dealing);
+    void sendQuickUnlock();
+    // Frees a single machine's product choice on the server (5008).
+    void sendRefreshEnqueue(int machineId);
 
   private:
     int key = 0;

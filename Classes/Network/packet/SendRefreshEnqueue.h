@@ -1,0 +1,8 @@
+#pragma once
+// Frees a single machine's product choice for ruby (command 5008).
+#include "Network/packet/SendMachineRequest.h"
+
+class SendRefreshEnqueue : public SendMachineRequest {
+  public:
+    SendRefreshEnqueue() : SendMachineRequest(5008) {}
+};
