@@ -172,7 +172,8 @@ void ContextMachine::showQuickPrice(int price) {
 }
 
 void ContextMachine::initWithMachine(Machine* shown) {
-    if (!shown) return;
+    // Nothing to fill before the window has been built.
+    if (!shown || slots.empty()) return;
     ContextBase::clean();
     cleanProduct();
     hideAllItem();
@@ -487,6 +488,7 @@ void ContextMachine::placeExpandButton() {
 
 void ContextMachine::setPosByModel(Model* model) {
     ItemSlotProductContext* producing = getItemSlotProduct(0);
+    if (!producing) return;
     const float W = producing->getWidth();
     const float H = producing->getHeight();
     slotContainer->setPosition(0, -H);

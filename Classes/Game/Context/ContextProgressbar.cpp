@@ -121,7 +121,8 @@ void ContextProgressbar::addBubbleBtnRubiTut() {
 }
 
 void ContextProgressbar::initWithModelAction(Model* target) {
-    if (!target || target->getState() != 1) return;
+    // Nothing to fill before the window has been built.
+    if (!target || target->getState() != 1 || !rubyButton) return;
     rubyButton->setVisible(true, true);
     progressBar->setVisible(true);
     if (priceLabel) priceLabel->setVisible(true);
@@ -245,7 +246,7 @@ void ContextProgressbar::setTimeOnProgress() {
 
 void ContextProgressbar::setPosByModel(Model* target) {
     MapLayer* map = mapLayer();
-    if (!target || !map) return;
+    if (!target || !map || !rubyButton) return;
     eng::Point p = map->locationToScreen(target->getPosition());
     const float buttonWidth = rubyButton->image->getWidth();
     const float width = progressBar->getWidth() + buttonWidth;
