@@ -20,8 +20,8 @@ using standin::WireWriter;
 // A growing object of the field kind with a contract of its own.
 class Grower : public NPCAction {
   public:
-    Grower(int seconds, long long start) {
-        Model::init(2, "crop_wheat");
+    Grower(int seconds, long long start, const std::string& crop = "crop_wheat") {
+        Model::init(2, crop);
         auto* contract = new Contract();
         contract->setDuration(seconds);
         contract->setStartTime(start);
@@ -49,8 +49,8 @@ class ProgressWindow : public machinetest::MachineTest {
     std::string price() { return window.getPriceLabel()->getString(); }
     bool rubyShown() { return window.getRubyButton()->getVisible(); }
     // A grower on the map, which keeps it.
-    Grower* grower(int seconds, long long ago) {
-        auto* made = new Grower(seconds, game->currentTime - ago);
+    Grower* grower(int seconds, long long ago, const std::string& crop = "crop_wheat") {
+        auto* made = new Grower(seconds, game->currentTime - ago, crop);
         world->getMapLayer()->addChild(made);
         return made;
     }
@@ -135,6 +135,44 @@ TEST_F(ProgressWindow, AGrowingObjectFinishesItsContractAndSendsItsKindAndId) {
     EXPECT_LE(grower.getContract()->getTimeRemain(), 2);
     EXPECT_EQ(sent(1011), std::vector<standin::Bytes>{WireWriter().u8(2).i32(41).bytes()});
     window.setVisible(false);
+}
+
+TEST_F(ProgressWindow, AFreeSpeedUpFinishesWithoutCharge) {
+    // A crop without a price row costs nothing, as a speed-up the tutorial makes free.
+    Grower& free = *grower(600, 150, "crop_unknown");
+    window.initWithModelAction(&free);
+    EXPECT_EQ(price(), "0");
+    window.onButtonRelease(ContextProgressbar::kRubyButton, nullptr);
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 100);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(sent(1011), std::vector<standin::Bytes>{WireWriter().u8(2).i32(41).bytes()});
+}
+
+TEST_F(ProgressWindow, TimeSourcesByKind) {
+    struct Case {
+        int type;
+        const char* typeId;
+        long long elapsed, total;
+    };
+    // The zoo gate's unlock began at clock 0 here: half a day at most, however long ago.
+    const Case cases[] = {
+        {11, "zoo_gate", 43200, 43200},
+        {11, "temple_house", 0, 0},
+        {40, "something", 0, 0},
+    };
+    game->currentTime = 100000;
+    for (const Case& c : cases) {
+        auto* model = new Model();
+        model->init(c.type, c.typeId);
+        world->getMapLayer()->addChild(model);
+        long long elapsed = -1, total = -1;
+        int full = -1;
+        window.getTimeAndRubi(model, elapsed, total, full);
+        EXPECT_EQ(elapsed, c.elapsed) << c.typeId;
+        EXPECT_EQ(total, c.total) << c.typeId;
+        EXPECT_EQ(full, config->calculateGemFromTimeOfModel(c.type, c.typeId, 0)) << c.typeId;
+    }
+    EXPECT_EQ(config->calculateGemFromTimeOfModel(11, "zoo_gate", 0), 26);
 }
 
 TEST_F(ProgressWindow, AnObjectWithoutReadableTimesKeepsItsTextsAndCannotBeFinished) {
