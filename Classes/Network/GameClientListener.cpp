@@ -5,10 +5,13 @@
 
 #include "CDialog.h"
 #include "Game.h"
+#include "Game/Friend/FriendMgr.h"
 #include "Game/GameWorld.h"
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Hud/GUIDisconnect.h"
 #include "Game/Hud/GuiDialog.h"
+#include "Game/RoadShop/GUIRoadShop.h"
+#include "Game/Social/SocialMgr.h"
 #include "Gui/CToast.h"
 #include "Gui/GUIMgr.h"
 #include "Network/ListenerNetworkClient.h"
@@ -36,6 +39,9 @@
 #include "Network/packet/ReceiveGetDataPet.h"
 #include "Network/packet/ReceiveGetDataPetCoop.h"
 #include "Network/packet/ReceiveGetFieldData.h"
+#include "Network/packet/ReceiveGetFriendList.h"
+#include "Network/packet/ReceiveGetInfoFriendFacebook.h"
+#include "Network/packet/ReceiveGetSocialPlayerInfo.h"
 #include "Network/packet/ReceiveGetFruitTreeData.h"
 #include "Network/packet/ReceiveGetMachineData.h"
 #include "Network/packet/ReceiveGetMapItemData.h"
@@ -236,7 +242,14 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             SendGetExpansionData expansion;
             expansion.putData(dataMgr->getCurrentInfo()->getUId());
             SocketClientMgr::shared()->getQelClient()->send(&expansion);
-            if (ownFarm()) sendNext<SendGetCoopData>();
+            if (ownFarm()) {
+                sendNext<SendGetCoopData>();
+            } else if (friendMgr) {
+                friendMgr->sendGetFruitTreeData();
+                friendMgr->sendGetDecorationData();
+                friendMgr->sendGetCoopData();
+                friendMgr->sendGetPetHouseData();
+            }
             return true;
         }
         case 3001: {
@@ -244,7 +257,10 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             const bool whole = readLoad(reply);
             if (!game || !dataMgr) return true;
             game->initCoopData(whole ? reply.coops : std::vector<CoopObj*>());
-            if (!ownFarm()) return true;
+            if (!ownFarm()) {
+                if (friendMgr) friendMgr->sendGetAnimalData();
+                return true;
+            }
             const int level = dataMgr->getMyInfo()->getLevel();
             if (npcOrderMgr && level > 2) npcOrderMgr->sendGetDataOrderNpc();
             if (npcOrderMgr && level >= 4) npcOrderMgr->sendGetDataOrderNeighbor();
@@ -257,7 +273,10 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             const bool whole = readLoad(reply);
             if (!game) return true;
             game->initAnimalData(whole ? reply.animals : std::vector<AnimalObj>());
-            if (ownFarm()) sendNext<SendGetMachineData>();
+            if (ownFarm())
+                sendNext<SendGetMachineData>();
+            else if (friendMgr)
+                friendMgr->sendGetMapItemData();
             return true;
         }
         case 5001: {
@@ -270,6 +289,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             ReceiveGetMapItemData reply(payload, length);
             const bool whole = readLoad(reply);
             if (game) game->initMapItemData(whole ? reply.items : std::vector<ForestObject*>());
+            if (!ownFarm() && friendMgr) friendMgr->sendGetMachineData();
             return true;
         }
         case 8001: {
@@ -281,7 +301,11 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         case 16001: {
             ReceiveGetDataPetCoop reply(payload, length);
             if (readWhole(reply) && reply.getErrorCode() == 0 && game) game->initPetCoop(&reply);
-            if (ownFarm()) sendNext<SendGetDataPet>();  // whatever the answer
+            // whatever the answer
+            if (ownFarm())
+                sendNext<SendGetDataPet>();
+            else if (friendMgr)
+                friendMgr->sendGetPetData();
             return true;
         }
         case 16002: {
@@ -358,6 +382,30 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         case 9003: {
             ReceiveStorageData reply(payload, length);
             if (readWhole(reply) && dataMgr) dataMgr->initInventory(&reply);
+            return true;
+        }
+        case 12002:
+        case 12004: {
+            ReceiveGetFriendList reply(payload, length);
+            if (!readWhole(reply)) return true;
+            if (friendMgr) friendMgr->initData(&reply);
+            if (command == 12002 && guiMgr && guiMgr->roadShop) guiMgr->roadShop->updateFriendButton();
+            return true;
+        }
+        case 1015: {
+            ReceiveGetSocialPlayerInfo reply(payload, length);
+            if (readWhole(reply) && dataMgr) dataMgr->setCurPlayerInfoSocial(&reply);
+            return true;
+        }
+        case 12003:
+        case 12010: {
+            ReceiveGetInfoFriendFacebook reply(payload, length);
+            if (!readWhole(reply)) return true;
+            SocialMgr* social = SocialMgr::shared();
+            if (command == 12003)
+                social->getFacebookMgr()->setInfoDataFriendVuri(&reply);
+            else
+                social->getRiroRez()->setInfoDataFriendVuri(&reply);
             return true;
         }
         default:

@@ -6,6 +6,7 @@
 #include "Game/Expansion/GuiExpansion.h"
 #include "Game/Fishing/GUIExpandBoat.h"
 #include "Game/GameWorld.h"
+#include "Game/Hud/GUIBarFriendName.h"
 #include "Game/Hud/GUIExpInfo.h"
 #include "Game/Hud/GUIGoldInfo.h"
 #include "Game/Hud/GUITicketTable.h"
@@ -19,6 +20,7 @@
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/ReceiveBuyMissItemSuccess.h"
+#include "Network/packet/ReceiveGetSocialPlayerInfo.h"
 #include "Network/packet/SendBuyMissItem.h"
 #include "Network/packet/ReceiveStorageData.h"
 #include "Utility/Config.h"
@@ -187,6 +189,14 @@ void DataMgr::initPlayerInfo(const CmdReceiveGetPlayerInfo* reply) {
         refreshGold();
     }
     authenShop.init(reply->shopLockState, reply->shopLockWaitEnd);
+}
+
+void DataMgr::setCurPlayerInfoSocial(const ReceiveGetSocialPlayerInfo* reply) {
+    if (!reply || reply->getErrorCode() != 0) return;
+    // A profile that arrives after its farm was left must not rename the farm on screen.
+    if (reply->userId != currentInfo->getUId()) return;
+    currentInfo->setData(reply);
+    if (guiMgr && guiMgr->barFriendName) guiMgr->barFriendName->refreshWithUserInfo(currentInfo);
 }
 
 void DataMgr::initInventory(const ReceiveStorageData* reply) {

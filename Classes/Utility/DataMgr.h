@@ -10,6 +10,7 @@
 
 class CmdReceiveGetPlayerInfo;
 class ReceiveBuyMissItemSuccess;
+class ReceiveGetSocialPlayerInfo;
 class ReceiveStorageData;
 
 class DataMgr {
@@ -52,6 +53,9 @@ class DataMgr {
 
     // Applies the player-information reply; a failed reply changes nothing.
     void initPlayerInfo(const CmdReceiveGetPlayerInfo* reply);
+    // Fills the shown player's record from his profile and refreshes the visit bar; a missing or
+    // failed reply, or the profile of another player than the one shown, changes nothing.
+    void setCurPlayerInfoSocial(const ReceiveGetSocialPlayerInfo* reply);
     // Applies the storage reply; a failed or malformed reply changes nothing.
     void initInventory(const ReceiveStorageData* reply);
     // Buys missing items with ruby (1009): false, with the payment screen opened, when the player

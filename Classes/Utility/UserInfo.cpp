@@ -3,6 +3,7 @@
 #include "Game/Friend/FriendObj.h"
 #include "Game/Friend/FriendlyManager.h"
 #include "Network/packet/CmdReceiveGetPlayerInfo.h"
+#include "Network/packet/ReceiveGetSocialPlayerInfo.h"
 #include "Utility/AnimalTicketConfig.h"
 #include "Utility/TicketConfig.h"
 
@@ -91,17 +92,27 @@ void UserInfo::setData(const CmdReceiveGetPlayerInfo* reply) {
 }
 
 void UserInfo::setData(const FriendObj* entry) {
-    uId = entry->uId;
+    uId = entry->uid;
     level = entry->level;
     farmName = entry->farmName;
-    userName = entry->userName;
+    userName = entry->name;
     avatar = entry->avatar;
 }
 
+void UserInfo::setData(const ReceiveGetSocialPlayerInfo* profile) {
+    uId = profile->userId;
+    farmName = profile->farmName;
+    level = profile->level;
+    avatar = profile->avatar;
+    userName = profile->userName;
+    visitFacebook = profile->visitFacebook;
+    idFacebook = profile->facebookId;
+}
+
 void UserInfo::copyDataToFriendObj(FriendObj* entry) const {
-    entry->uId = uId;
+    entry->uid = uId;
     entry->level = level;
     entry->farmName = farmName;
-    entry->userName = userName;
+    entry->name = userName;
     entry->avatar = avatar;
 }

@@ -5,7 +5,8 @@
 #include <string>
 
 class CmdReceiveGetPlayerInfo;
-struct FriendObj;
+class ReceiveGetSocialPlayerInfo;
+class FriendObj;
 
 class UserInfo {
   public:
@@ -62,6 +63,8 @@ class UserInfo {
     // The five fields a friend-list entry carries: user id, level, farm name, user name, avatar.
     void setData(const FriendObj* entry);
     void copyDataToFriendObj(FriendObj* entry) const;
+    // The shown player's profile: user id, farm name, level, avatar, user name, Facebook visit and id.
+    void setData(const ReceiveGetSocialPlayerInfo* profile);
     // Takes over another record's progress and payment fields (not its identity, names or tickets).
     void copyData(UserInfo* from);
 

@@ -109,7 +109,12 @@ TEST_F(PlayerState, FriendEntryFillsOnlyItsFiveFields) {
     UserInfo visited;
     visited.setGold(500);
     visited.setXu(7);
-    FriendObj entry{1, 12, "Vale Farm", "vale", "pic.png"};
+    FriendObj entry;
+    entry.uid = 1;
+    entry.level = 12;
+    entry.farmName = "Vale Farm";
+    entry.name = "vale";
+    entry.avatar = "pic.png";
     visited.setData(&entry);
     EXPECT_TRUE(visited.isNPC());
     EXPECT_EQ(12, visited.getLevel());
@@ -119,7 +124,7 @@ TEST_F(PlayerState, FriendEntryFillsOnlyItsFiveFields) {
     EXPECT_EQ(7, visited.getXu());
     FriendObj back;
     visited.copyDataToFriendObj(&back);
-    EXPECT_EQ(1, back.uId);
+    EXPECT_EQ(1, back.uid);
     EXPECT_EQ("pic.png", back.avatar);
 }
 

@@ -30,3 +30,4 @@ void AutoPlayObject::doGetData() {}
 void AutoPlayObject::updateTime(float) {}
 void AutoPlayObject::putItemConfigToMap() {}
 bool AutoPlayObject::isExpireDogCareAuto() const { return true; }
+void AutoPlayObject::clean() {}

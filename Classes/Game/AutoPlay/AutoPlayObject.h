@@ -23,6 +23,7 @@ public:
     void putItemConfigToMap();
     // True when the dog care is not running (its end time has come).
     bool isExpireDogCareAuto() const;
+    void clean();
 
 private:
     AutoPlayObject() = default;

@@ -7,3 +7,7 @@ void GUIFriend::initGUI() {
 void GUIFriend::updateFrame() {}
 
 void GUIFriend::offGuiFriend() {}
+
+void GUIFriend::refresh() {}
+
+void GUIFriend::setEnableBtnInviteFriend(bool) {}

@@ -8,4 +8,7 @@ public:
     void updateFrame();
     // Closes the friend bar.
     void offGuiFriend();
+    // Redraws the rows from the friend manager's lists.
+    void refresh();
+    void setEnableBtnInviteFriend(bool enable);
 };

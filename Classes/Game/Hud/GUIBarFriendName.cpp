@@ -7,3 +7,5 @@ void GUIBarFriendName::initGUI() {
 void GUIBarFriendName::onUpdateTime(float dt) {}
 
 void GUIBarFriendName::refreshWithUserInfo(UserInfo* info) {}
+
+void GUIBarFriendName::refreshWithFriend(FriendObj* record) {}

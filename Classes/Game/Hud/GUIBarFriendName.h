@@ -1,6 +1,7 @@
 #pragma once
 #include "Gui/BaseGUI.h"
 
+class FriendObj;
 class UserInfo;
 
 // Declared for the screen manager and the session; the main HUD and common dialogs feature builds it.
@@ -9,4 +10,5 @@ public:
     void initGUI() override;
     void onUpdateTime(float dt);
     void refreshWithUserInfo(UserInfo* info);
+    void refreshWithFriend(FriendObj* record);
 };

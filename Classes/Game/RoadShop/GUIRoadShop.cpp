@@ -3,3 +3,5 @@
 void GUIRoadShop::initGUI() {
     hide();
 }
+
+void GUIRoadShop::updateFriendButton() {}

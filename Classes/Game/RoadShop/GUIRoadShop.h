@@ -5,4 +5,6 @@
 class GUIRoadShop : public BaseGUI {
 public:
     void initGUI() override;
+    // Refills the next and previous neighbour buttons from the friend manager's list.
+    void updateFriendButton();
 };

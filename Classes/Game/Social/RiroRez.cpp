@@ -2,3 +2,5 @@
 
 void RiroRez::sendTrackLoginVuri(const std::string&, const std::string&, const std::string&,
                                  const std::string&) {}
+
+void RiroRez::setInfoDataFriendVuri(ReceiveGetInfoFriendFacebook*) {}

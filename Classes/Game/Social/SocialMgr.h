@@ -1,6 +1,9 @@
 #pragma once
 // The social logins (Facebook 0, game centre 1, messaging service 2).
+#include "Game/Social/FacebookMgr.h"
 #include "Game/Social/RiroRez.h"
+
+class UserSocialBase;
 
 class SocialMgr {
 public:
@@ -12,8 +15,16 @@ public:
     void checkConnectedSocialInitGame(int platform);
     // Reloads the Facebook profile and renews the messaging-service token.
     void loadInfoSocialInit();
+    // The platform's stored user record, or null.
+    UserSocialBase* getUserSocial(int platform);
+    void logOutSocial(int platform);
+    // Asks the server again for the game data of the social friends.
+    void reloadInfoFriend();
+
+    FacebookMgr* getFacebookMgr() { return &facebookMgr; }
     RiroRez* getRiroRez() { return &riroRez; }
 
 private:
+    FacebookMgr facebookMgr;
     RiroRez riroRez;
 };

@@ -260,6 +260,7 @@ bool FarmScenario::load(const std::string& path, std::string* error) {
         doc.SetObject();
         return false;
     }
+    friends.loadBeside(path);
     return true;
 }
 
@@ -340,6 +341,7 @@ void FarmScenario::install(GameServerStandin& server) {
     // A visit.
     server.on(12001, [this, &server](FrameServer& s, const Request& r) { onFriendData(s, r, clockNow(server)); });
     server.on(1015, [this](FrameServer& s, const Request& r) { onFriendInfo(s, r); });
+    friends.install(server, *this);
 }
 
 void FarmScenario::onPlace(FrameServer& s, const Request& r) {

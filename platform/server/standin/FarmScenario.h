@@ -9,6 +9,7 @@
 
 #include <rapidjson/document.h>
 
+#include "server/standin/FriendFarm.h"
 #include "server/standin/GameServerStandin.h"
 
 namespace standin {
@@ -52,6 +53,7 @@ private:
     mutable std::mutex mutex;
     rapidjson::Document doc;
     int nextId = kFirstNewId;
+    FriendFarm friends;  // the visitable friend and the friend lists, from friend.json beside the farm
 };
 
 }  // namespace standin

@@ -1,0 +1,5 @@
+#include "Game/Social/FacebookMgr.h"
+
+void FacebookMgr::setInfoDataFriendVuri(ReceiveGetInfoFriendFacebook*) {}
+
+void FacebookMgr::requestUpdateFriendAvatars(const std::vector<std::string>&) {}

@@ -1,0 +1,5 @@
+#include "Game/Social/UserSocialBase.h"
+
+void UserSocialBase::setConnected(bool value) {
+    connected = value;
+}

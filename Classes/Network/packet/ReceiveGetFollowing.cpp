@@ -1,0 +1,6 @@
+#include "Network/packet/ReceiveGetFollowing.h"
+
+void ReceiveGetFollowing::readData() {
+    ReceiveGetInfoFriendFacebook::readData();
+    readTexts(avatars);
+}

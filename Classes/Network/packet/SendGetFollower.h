@@ -1,0 +1,8 @@
+#pragma once
+// Request for the players who follow the own player (command 12007).
+#include "Network/packet/SendByteMarkerRequest.h"
+
+class SendGetFollower : public SendByteMarkerRequest {
+  public:
+    SendGetFollower() : SendByteMarkerRequest(12007) {}
+};

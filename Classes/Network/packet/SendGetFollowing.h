@@ -1,0 +1,8 @@
+#pragma once
+// Request for the players the own player follows (command 12006).
+#include "Network/packet/SendByteMarkerRequest.h"
+
+class SendGetFollowing : public SendByteMarkerRequest {
+  public:
+    SendGetFollowing() : SendByteMarkerRequest(12006) {}
+};

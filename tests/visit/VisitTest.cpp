@@ -1,0 +1,160 @@
+// Visiting other farms against the stand-in server and coming home: the session cleaned, the friend
+// farm's data-set chain in its order with its bodies, the load ending on the machines, and the way home
+// reloading the own farm from the player information.
+#include <gtest/gtest.h>
+
+#include "Game/Friend/FriendObj.h"
+#include "VisitFixture.h"
+
+namespace visittest {
+namespace {
+
+// Requests only the own farm's load sends.
+const int kOwnFarmOnly[] = {2001, 3001, 3002,  5001,  7001, 8001, 9003,
+                            9007, 9023, 16001, 16002, 1001, 1021, 1002};
+
+class Visit : public VisitSession {};
+
+TEST_F(Visit, FriendFarmLoadsThroughTheFriendDataChain) {
+    loadOwnFarm();
+    const int me = dataMgr->getMyInfo()->getUId();
+    game->loadedPartCount = 3;  // left by the own farm
+    ASSERT_TRUE(friendMgr->visitFriendFromId(kFriend));
+    // The session is cleaned for the new farm and the loading screen is up.
+    EXPECT_FALSE(game->farmLoaded);
+    EXPECT_EQ(game->loadedPartCount, 0);
+    EXPECT_EQ(game->loadStep, 0);
+    EXPECT_TRUE(preloader.isVisible());
+    EXPECT_FALSE(Game::isMyFarm());
+    EXPECT_EQ(dataMgr->getCurrentInfo()->getUId(), kFriend);
+    ASSERT_TRUE(finishLoad());
+
+    // The chain: the fields, then the land parts and four data sets, each reply asking for the next.
+    const std::vector<int> expected{12001, 1015,  7004,  12001, 12001, 12001,
+                                    12001, 12001, 12001, 12001, 12001};
+    const std::vector<int> all = commands();
+    ASSERT_GE(all.size(), expected.size());
+    EXPECT_EQ(std::vector<int>(all.begin(), all.begin() + expected.size()), expected);
+    EXPECT_EQ(dataSets(), (std::vector<std::string>{"FieldModel", "FruitTreeModel", "DecoModel", "CoopModel",
+                                                    "PetHouseModel", "AnimalModel", "PetModel",
+                                                    "MapItemModel", "MachineModel"}));
+    const auto friendRequests = server.requestsFor(12001);
+    EXPECT_EQ(friendRequests[0].body, friendData(kFriend, "FieldModel"));
+    EXPECT_EQ(friendRequests[8].body, friendData(kFriend, "MachineModel"));
+    // 12001 = 30 E1, then "900002", "MachineModel" and the zero byte.
+    EXPECT_EQ(
+        friendRequests[8].frame,
+        (standin::Bytes{0x90, 0x00, 0x1A, 0x01, 0x2E, 0xE1, 0x00, 0x06, '9', '0', '0', '0', '0', '2', 0x00,
+                        0x0C, 'M',  'a',  'c',  'h',  'i',  'n',  'e',  'M', 'o', 'd', 'e', 'l', 0x00}));
+    EXPECT_EQ(server.requestsFor(1015)[0].body, userId(kFriend));
+    EXPECT_EQ(server.requestsFor(7004)[0].body, userId(kFriend));
+
+    // The machines' reply completed the load: every part of the friend's farm was placed.
+    EXPECT_TRUE(game->farmLoaded);
+    EXPECT_FALSE(preloader.isVisible());
+    EXPECT_EQ(game->loadedPartCount, 7);
+    EXPECT_TRUE(sent(9008));
+    EXPECT_TRUE(sent(1023));
+    for (int command : kOwnFarmOnly) EXPECT_FALSE(sent(command)) << command;
+    for (const auto& r : server.requestsFor(11002)) EXPECT_NE(r.body, userId(me));
+
+    // The profile reply filled the visited player's record; the own record is untouched.
+    UserInfo* shown = dataMgr->getCurrentInfo();
+    EXPECT_EQ(shown->getFarmName(), "Willow farm");
+    EXPECT_EQ(shown->getSocialName(), "willow");
+    EXPECT_EQ(shown->getLevel(), 9);
+    EXPECT_TRUE(shown->canVisitFacebook());
+    EXPECT_EQ(shown->getIdFacebook(), "100000002");
+    EXPECT_EQ(dataMgr->getMyInfo()->getUId(), me);
+    EXPECT_NE(dataMgr->getMyInfo()->getFarmName(), "Willow farm");
+}
+
+TEST_F(Visit, BackHomeReloadsTheOwnFarm) {
+    loadOwnFarm();
+    const int me = dataMgr->getMyInfo()->getUId();
+    ASSERT_TRUE(friendMgr->visitFriendFromId(kFriend));
+    ASSERT_TRUE(finishLoad());
+    server.clearRequests();
+
+    friendMgr->backHome();
+    EXPECT_EQ(dataMgr->getCurrentInfo(), dataMgr->getMyInfo());
+    EXPECT_TRUE(Game::isMyFarm());
+    EXPECT_FALSE(game->farmLoaded);
+    EXPECT_TRUE(preloader.isVisible());
+    ASSERT_TRUE(finishLoad());
+    const std::vector<int> all = commands();
+    ASSERT_GE(all.size(), 3u);
+    EXPECT_EQ(std::vector<int>(all.begin(), all.begin() + 3), (std::vector<int>{1001, 1021, 2001}));
+    EXPECT_EQ(server.requestsFor(1001)[0].body, userId(2));  // the store type
+    EXPECT_EQ(server.requestsFor(7004)[0].body, userId(me));
+    EXPECT_TRUE(sent(5001));
+    EXPECT_FALSE(sent(12001));
+    EXPECT_EQ(server.requestsFor(11002).at(0).body, userId(me));
+    EXPECT_FALSE(preloader.isVisible());
+}
+
+TEST_F(Visit, AnotherVisitFromAVisitedFarmReplacesTheShownPlayer) {
+    loadOwnFarm();
+    ASSERT_TRUE(friendMgr->visitFriendFromId(kFriend));
+    ASSERT_TRUE(finishLoad());
+    UserInfo* visited = dataMgr->getCurrentInfo();
+    server.clearRequests();
+
+    ASSERT_TRUE(friendMgr->visitFriendFromId(kOtherFriend));
+    EXPECT_EQ(dataMgr->getCurrentInfo(), visited);  // the same record, refilled
+    EXPECT_EQ(visited->getUId(), kOtherFriend);
+    ASSERT_TRUE(finishLoad());
+    EXPECT_EQ(server.requestsFor(12001).at(0).body, friendData(kOtherFriend, "FieldModel"));
+    EXPECT_EQ(dataSets().back(), "MachineModel");
+    EXPECT_EQ(visited->getUId(), kOtherFriend);
+}
+
+TEST_F(Visit, RefusedVisitsChangeNothing) {
+    loadOwnFarm();
+    const int me = dataMgr->getMyInfo()->getUId();
+    // The farm already shown, by id and by row; a row that does not exist; the connect placeholder.
+    EXPECT_FALSE(friendMgr->visitFriendFromId(me));
+    EXPECT_FALSE(friendMgr->visiFriend(0));
+    EXPECT_FALSE(friendMgr->visiFriend(-1));
+    friendMgr->putItemFacebookToConnect();
+    EXPECT_FALSE(friendMgr->visiFriend(0));
+    EXPECT_TRUE(game->farmLoaded);
+    EXPECT_EQ(dataMgr->getCurrentInfo(), dataMgr->getMyInfo());
+    for (int i = 0; i < 20; ++i) nettest::director()->step(0.025f);
+    EXPECT_TRUE(commands().empty());
+}
+
+TEST_F(Visit, TheNeighbourFarmIsBuiltLocallyButItsProfileIsAskedFor) {
+    loadOwnFarm();
+    ASSERT_TRUE(friendMgr->visitFriendFromId(FriendObj::kNeighbourId));
+    EXPECT_TRUE(game->farmLoaded);  // completed at once
+    EXPECT_FALSE(Game::isMyFarm());
+    ASSERT_TRUE(server.waitForCommand(1015));
+    EXPECT_EQ(server.requestsFor(1015)[0].body, userId(1));
+    EXPECT_FALSE(sent(12001));
+}
+
+TEST_F(Visit, AVisitByRowUsesTheFriendListAndVisitingOneselfGoesHome) {
+    loadOwnFarm();
+    const int me = dataMgr->getMyInfo()->getUId();
+    friendMgr->initGame();
+    ASSERT_TRUE(nettest::stepUntil([&] { return friendMgr->getObjectFriend(kFriend) != nullptr; }));
+    int row = 0;
+    while (friendMgr->getItemFriend(row)->uid != kFriend) ++row;
+    server.clearRequests();
+    ASSERT_TRUE(friendMgr->visiFriend(row));
+    ASSERT_TRUE(finishLoad());
+    EXPECT_EQ(server.requestsFor(12001).at(0).body, friendData(kFriend, "FieldModel"));
+    EXPECT_EQ(dataMgr->getCurrentInfo()->getUId(), kFriend);
+    server.clearRequests();
+
+    // The own player met on another list (a guild, a ranking) takes the player home.
+    ASSERT_TRUE(friendMgr->visitFriendFromId(me));
+    EXPECT_EQ(dataMgr->getCurrentInfo(), dataMgr->getMyInfo());
+    ASSERT_TRUE(finishLoad());
+    EXPECT_TRUE(sent(1001));
+    EXPECT_FALSE(sent(12001));
+}
+
+}  // namespace
+}  // namespace visittest
