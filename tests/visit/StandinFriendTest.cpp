@@ -43,7 +43,7 @@ TEST(StandinFriendFile, OnlyAFriendWithAFarmAndAProfileIsAccepted) {
     EXPECT_EQ(friends.friendId(), 0);
     // A friend file has no friend file beside it.
     EXPECT_FALSE(friends.loadBeside(kAssets + standin::FriendFarm::kFileName));
-    ASSERT_TRUE(friends.loadBeside(kAssets + standin::FarmScenario::kDefaultFile, &error)) << error;
+    ASSERT_TRUE(friends.loadBeside(kAssets + "farm.json", &error)) << error;
     EXPECT_EQ(friends.friendId(), 900002);
 }
 
