@@ -1,5 +1,6 @@
 #pragma once
 // The shop-facing settings of one decoration kind.
+#include <string>
 
 struct DecoData {
     int gold = 0;
@@ -12,4 +13,6 @@ struct DecoData {
     int ticketAnimal2 = 0;
     int level = 0;
     int priority = 0;
+    // The shop icon file; empty when the decoration has none.
+    std::string iconShop;
 };

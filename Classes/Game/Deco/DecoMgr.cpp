@@ -17,6 +17,9 @@ std::string DecoMgr::getNameImageIcon(std::string) {
     return std::string();
 }
 void DecoMgr::addDecoToStore(std::string, int) {}
+DecoData DecoMgr::getDecoData(std::string) {
+    return {};
+}
 const DecoEff* DecoMgr::getDecoEff(std::string) {
     return nullptr;
 }

@@ -25,6 +25,8 @@ class DecoMgr {
     bool isDeco(std::string id);
     // The decoration's icon picture, with the shop icon's fallbacks.
     std::string getNameImageIcon(std::string id);
+    // The decoration's record; an empty one for an unknown id.
+    DecoData getDecoData(std::string id);
     void addDecoToStore(std::string id, int count);
     // The timed effect of a decoration kind, or none.
     const DecoEff* getDecoEff(std::string id);

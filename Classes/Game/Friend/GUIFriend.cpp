@@ -11,3 +11,7 @@ void GUIFriend::offGuiFriend() {}
 void GUIFriend::refresh() {}
 
 void GUIFriend::setEnableBtnInviteFriend(bool) {}
+
+bool GUIFriend::isShowFriend() { return showFriend; }
+
+void GUIFriend::setShowFriend(bool open) { showFriend = !open; }

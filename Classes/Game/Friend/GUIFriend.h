@@ -11,4 +11,10 @@ public:
     // Redraws the rows from the friend manager's lists.
     void refresh();
     void setEnableBtnInviteFriend(bool enable);
+    // Whether the bar is open; setShowFriend(open) flips the bar from the state `open`.
+    bool isShowFriend();
+    void setShowFriend(bool open);
+
+private:
+    bool showFriend = false;
 };

@@ -5,5 +5,7 @@ void GUITableChat::initGUI() {
 }
 
 bool GUITableChat::isShow() {
-    return false;
+    return showChat;
 }
+
+void GUITableChat::setShowChat(bool open) { showChat = open; }

@@ -6,4 +6,8 @@ class GUITableChat : public BaseGUI {
 public:
     void initGUI() override;
     bool isShow();
+    void setShowChat(bool open);
+
+private:
+    bool showChat = false;
 };

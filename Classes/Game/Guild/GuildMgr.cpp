@@ -22,3 +22,5 @@ void GuildMgr::clean() {}
 long long GuildMgr::getBuiltSince() { return 0; }
 
 bool GuildMgr::doQuickFinishUnlock() { return false; }
+
+int GuildMgr::getStateGuild() { return 0; }

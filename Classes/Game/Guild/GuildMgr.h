@@ -14,6 +14,8 @@ public:
     long long getBuiltSince();
     // Unless a request is pending and when the rubies suffice, sends the quick finish 23014; true when sent.
     bool doQuickFinishUnlock();
+    // 4 once the guild house is open.
+    int getStateGuild();
 
 private:
     GuildMgr() = default;

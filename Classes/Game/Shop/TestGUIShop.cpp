@@ -17,3 +17,7 @@ int TestGUIShop::getCurtabDeco() { return 1; }
 void TestGUIShop::initGame() {}
 
 void TestGUIShop::showTabPetWhenByCoop(const std::string&) {}
+
+bool TestGUIShop::isShowShop() { return showShop; }
+
+void TestGUIShop::setStateShowShop(bool open) { showShop = open; }

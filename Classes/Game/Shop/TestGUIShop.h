@@ -19,4 +19,10 @@ public:
     void showTabPetWhenByCoop(const std::string& animalId);
     // Opens the shop on its animal tab.
     void showTabAnimal();
+    // Whether the shop panel is open, and the state it is told to take (it slides itself).
+    bool isShowShop();
+    void setStateShowShop(bool open);
+
+private:
+    bool showShop = false;
 };

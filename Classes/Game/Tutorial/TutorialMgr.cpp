@@ -26,4 +26,6 @@ void TutorialMgr::doCheckLevelFinishTut(int) {}
 // Without the tutorial's steps the player is past it.
 bool TutorialMgr::isFinishTutorial() { return true; }
 
+void TutorialMgr::showIntro() {}
+
 void TutorialMgr::clean() {}

@@ -28,6 +28,8 @@ class TutorialMgr {
     void startGame();
     void doCheckLevelFinishTut(int level);
     bool isFinishTutorial();
+    // Replays the tutorial's introduction.
+    void showIntro();
     void clean();
 };
 
