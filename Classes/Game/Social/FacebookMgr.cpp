@@ -1,5 +1,7 @@
 #include "Game/Social/FacebookMgr.h"
 
+void FacebookMgr::login() {}
+
 void FacebookMgr::setInfoDataFriendVuri(ReceiveGetInfoFriendFacebook*) {}
 
 void FacebookMgr::requestUpdateFriendAvatars(const std::vector<std::string>&) {}

@@ -16,6 +16,9 @@ class FacebookMgr {
     // Asks Facebook for the pictures of these friends.
     void requestUpdateFriendAvatars(const std::vector<std::string>& socialIds);
 
+    // Starts the Facebook login; the result arrives through the social call-backs.
+    void login();
+
   private:
     std::map<std::string, FriendObj*> friends;
 };

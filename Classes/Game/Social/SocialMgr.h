@@ -1,5 +1,7 @@
 #pragma once
 // The social logins (Facebook 0, game centre 1, messaging service 2).
+#include <string>
+
 #include "Game/Social/FacebookMgr.h"
 #include "Game/Social/RiroRez.h"
 
@@ -22,9 +24,12 @@ public:
     void reloadInfoFriend();
 
     FacebookMgr* getFacebookMgr() { return &facebookMgr; }
+    // Set when a game-centre login finishes; empty otherwise.
+    const std::string& getGameCenterId() const { return gameCenterId; }
     RiroRez* getRiroRez() { return &riroRez; }
 
 private:
     FacebookMgr facebookMgr;
     RiroRez riroRez;
+    std::string gameCenterId;
 };
