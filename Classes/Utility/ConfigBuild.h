@@ -9,6 +9,8 @@ class ConfigBuild {
     static int LANGUAGE_VERSION;
     static std::string MAIL_FEEDBACK;
     static const int MODE_GAME_DEBUG = 0;
+    // The application id of the app package; the store page is "market://details?id=" + this.
+    static constexpr const char* APP_PACKAGE_ID = "com.qel.veltaro";
 
     // Takes a market value 0 to 5; anything else is logged and ignored.
     static void setLanguageVersion(int version);

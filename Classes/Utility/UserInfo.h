@@ -38,6 +38,7 @@ class UserInfo {
     void setSign(const std::string& value) { sign = value; }
     void setFarmName(const std::string& value) { farmName = value; }
     void setVisitFacebook(bool value) { visitFacebook = value; }
+    void setVoted(short value) { voted = value; }
     void addExp(int n) { exp += n; }
     void addLevel(int n) { level += n; }
     void addGold(int n) { gold += n; }
