@@ -1,6 +1,6 @@
-// Runs each test process in a fresh, private working folder, so that files a test writes relative
-// to the working folder (the user-default store without a data folder, screenshots, downloads)
-// never meet those of a test running beside it, and never land in the source tree.
+// Runs each test process in a fresh, private working folder, which is also its temporary folder, so
+// that files a test writes (the user-default store without a data folder, screenshots, downloads,
+// scratch files) never meet those of a test running beside it, and never land in the source tree.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
     std::string folder;
     if (mkdtemp(pattern.data()) && chdir(pattern.c_str()) == 0) {
         folder = pattern;
+        // Tests that ask for a temporary folder get this one too: processes running side by side
+        // (other suites, other checkouts) otherwise share /tmp and overwrite each other's files.
+        setenv("TEST_TMPDIR", folder.c_str(), 1);
     } else {
         std::perror("test main: no private working folder, staying where we are");
     }
