@@ -482,6 +482,12 @@ void Game::initDataComplete() {
     if (isMyFarm()) {
         completeOwnFarm(tutorialDone);
     } else {
+        if (friendMgr) {
+            friendMgr->sendGetRoadShopData();
+            friendMgr->sendGetPosStorageData();
+            friendMgr->sendGetFishingData();
+            friendMgr->sendGetDataHoneyBee();
+        }
         AnimalManager::shared()->sendRequestFriendEventAnimal();
         LuckyBoxObject::share()->doGetDataLuckyBox(true);
     }

@@ -35,9 +35,10 @@ TEST_F(Visit, FriendFarmLoadsThroughTheFriendDataChain) {
     const std::vector<int> all = commands();
     ASSERT_GE(all.size(), expected.size());
     EXPECT_EQ(std::vector<int>(all.begin(), all.begin() + expected.size()), expected);
-    EXPECT_EQ(dataSets(), (std::vector<std::string>{"FieldModel", "FruitTreeModel", "DecoModel", "CoopModel",
-                                                    "PetHouseModel", "AnimalModel", "PetModel",
-                                                    "MapItemModel", "MachineModel"}));
+    EXPECT_EQ(dataSets(),
+              (std::vector<std::string>{"FieldModel", "FruitTreeModel", "DecoModel", "CoopModel",
+                                        "PetHouseModel", "AnimalModel", "PetModel", "MapItemModel",
+                                        "MachineModel", "Storage", "FishingModel", "HoneyBeeDataModel"}));
     const auto friendRequests = server.requestsFor(12001);
     EXPECT_EQ(friendRequests[0].body, friendData(kFriend, "FieldModel"));
     EXPECT_EQ(friendRequests[8].body, friendData(kFriend, "MachineModel"));
@@ -56,7 +57,9 @@ TEST_F(Visit, FriendFarmLoadsThroughTheFriendDataChain) {
     EXPECT_TRUE(sent(9008));
     EXPECT_TRUE(sent(1023));
     for (int command : kOwnFarmOnly) EXPECT_FALSE(sent(command)) << command;
-    for (const auto& r : server.requestsFor(11002)) EXPECT_NE(r.body, userId(me));
+    // The completion asks for the friend's road shop and the visited farm's own data sets.
+    ASSERT_EQ(server.requestsFor(11002).size(), 1u);
+    EXPECT_EQ(server.requestsFor(11002)[0].body, userId(kFriend));
 
     // The profile reply filled the visited player's record; the own record is untouched.
     UserInfo* shown = dataMgr->getCurrentInfo();
@@ -105,7 +108,11 @@ TEST_F(Visit, AnotherVisitFromAVisitedFarmReplacesTheShownPlayer) {
     EXPECT_EQ(visited->getUId(), kOtherFriend);
     ASSERT_TRUE(finishLoad());
     EXPECT_EQ(server.requestsFor(12001).at(0).body, friendData(kOtherFriend, "FieldModel"));
-    EXPECT_EQ(dataSets().back(), "MachineModel");
+    // The chain ends on the machines; the completion then asks for the visited farm's own data sets.
+    const std::vector<std::string> sets = dataSets();
+    ASSERT_GE(sets.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(sets.end() - 4, sets.end()),
+              (std::vector<std::string>{"MachineModel", "Storage", "FishingModel", "HoneyBeeDataModel"}));
     EXPECT_EQ(visited->getUId(), kOtherFriend);
 }
 
@@ -131,7 +138,9 @@ TEST_F(Visit, TheNeighbourFarmIsBuiltLocallyButItsProfileIsAskedFor) {
     EXPECT_FALSE(Game::isMyFarm());
     ASSERT_TRUE(server.waitForCommand(1015));
     EXPECT_EQ(server.requestsFor(1015)[0].body, userId(1));
-    EXPECT_FALSE(sent(12001));
+    // No farm chain is asked for; only the completion's own data sets of the shown farm.
+    for (const std::string& set : dataSets())
+        EXPECT_TRUE(set == "Storage" || set == "FishingModel" || set == "HoneyBeeDataModel") << set;
 }
 
 TEST_F(Visit, AVisitByRowUsesTheFriendListAndVisitingOneselfGoesHome) {
