@@ -1,5 +1,130 @@
 #include "Game/Context/ContextControl.h"
 
-void ContextControl::initGUI() {
-    hide();
+#include <string>
+
+#include "Game.h"
+#include "Game/Context/ContextMgr.h"
+#include "Game/Deco/Mine.h"
+#include "Game/Honey/BushFlowerModel.h"
+#include "Game/Honey/BushFlower_Config.h"
+#include "Game/Honey/HoneyConfig.h"
+#include "Game/Production/Farm.h"
+#include "Game/Production/Forest.h"
+#include "Game/Production/FruitTree.h"
+#include "Gui/GUIMgr.h"
+#include "Utility/Config.h"
+#include "Utility/FruitTreeConfig.h"
+
+namespace {
+
+constexpr int kActionHarvest = 2001;
+constexpr int kActionCutTree = 2003;
+constexpr int kActionPickFruit = 2004;
+constexpr int kActionChop = 2006;
+constexpr int kActionReviveTree = 2010;
+constexpr int kActionRotate = 3000;
+constexpr int kActionStoreDeco = 3002;
+constexpr int kActionCutBushFlower = 3600;
+constexpr int kActionMining = 4003;
+
+itemContext tool(const std::string& id, const std::string& icon, int action, int target = 0) {
+    itemContext item;
+    item.id = id;
+    item.icon = icon;
+    item.action = action;
+    item.target = target;
+    return item;
+}
+
+itemContext iconTool(const std::string& id, int action, int target) {
+    return tool(id, config ? config->getIconTool(id) : std::string(), action, target);
+}
+
+itemContext actionItem(const std::string& id, int action) {
+    return tool(id, "context/" + id + ".png", action);
+}
+
+void processDoAction(eng::Touch* touch, const itemContext& item) {
+    if (guiMgr && guiMgr->contextMgr) guiMgr->contextMgr->processDoAction(touch, item);
+}
+
+}  // namespace
+
+void ContextControl::showTools(const std::vector<itemContext>& tools, Model* model) {
+    if (tools.empty()) return;
+    showWithItemList(tools, static_cast<int>(tools.size()));
+    setPosByModel(model);
+    setVisible(true);
+}
+
+void ContextControl::initWithFarmHarvest(Farm* field) {
+    if (!field) return;
+    const std::string icon = config ? config->getIconHarvest(2, Farm::kEmptyField) : std::string();
+    showTools({tool("harvest_" + field->getTypeId(), icon, kActionHarvest)}, field);
+}
+
+void ContextControl::initWithFruitTreeHarvest(FruitTree* tree) {
+    if (!tree) return;
+    showTools({iconTool(tree->getTypeId(), kActionPickFruit, 0)}, tree);
+}
+
+void ContextControl::initWithFruitTreeCut(FruitTree* tree) {
+    const FruitTreeConfig* row = tree && config ? config->getConfigFruitTree(tree->getTypeId()) : nullptr;
+    if (!row) return;
+    std::vector<itemContext> tools{iconTool(row->cutType, kActionCutTree, tree->getAutoId())};
+    if (tree->canRevive()) tools.push_back(iconTool(row->reviveType, kActionReviveTree, tree->getAutoId()));
+    showTools(tools, tree);
+}
+
+void ContextControl::initWithForest(Forest* forest) {
+    if (!forest) return;
+    showTools({iconTool(forest->getForestConfig().tool, kActionChop, forest->getAutoId())}, forest);
+}
+
+void ContextControl::initWithBushFlower(BushFlowerModel* flower) {
+    const BushFlower_Config* honey = HoneyConfig::shared()->getBushFlowerConfig();
+    if (!flower || !honey) return;
+    showTools({iconTool(honey->toolCut, kActionCutBushFlower, flower->getAutoId())}, flower);
+}
+
+void ContextControl::initWithMine(Mine* mine) {
+    if (!mine || !config) return;
+    std::vector<itemContext> tools;
+    for (const std::string& id : config->getListToolToMining())
+        tools.push_back(tool(id, "product/" + id + ".png", kActionMining));
+    showTools(tools, mine);
+}
+
+void ContextControl::initRotateWithModel(Model* model) {
+    if (!model) return;
+    showTools({actionItem("imageRotateContext", kActionRotate)}, model);
+}
+
+void ContextControl::initWithDecorations(Model* model) {
+    if (!model) return;
+    std::vector<itemContext> tools;
+    if (model->canRotate()) tools.push_back(actionItem("imageRotateContext", kActionRotate));
+    tools.push_back(actionItem("imageStoreContext", kActionStoreDeco));
+    showTools(tools, model);
+}
+
+void ContextControl::doDragItem(eng::Touch* touch, itemContext item) {
+    switch (item.action) {
+        case 3000:
+        case 3001:
+        case 3002:
+        case kActionMining:
+            // These act only where the finger lifts.
+            return;
+        default:
+            break;
+    }
+    processDoAction(touch, item);
+    // The harvest tool closes with the finger, like a dragged seed.
+    if (item.action == kActionHarvest) visibleOneItem(item.id);
+}
+
+void ContextControl::doReleaseItem(eng::Touch* touch, itemContext item) {
+    processDoAction(touch, item);
+    if ((item.action == kActionHarvest || item.action == kActionPickFruit) && game) game->doSendMsgAction();
 }

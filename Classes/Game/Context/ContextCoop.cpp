@@ -3,3 +3,5 @@
 void ContextCoop::initGUI() {
     hide();
 }
+
+void ContextCoop::initWithCoop(Coop*) {}

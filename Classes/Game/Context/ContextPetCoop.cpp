@@ -3,3 +3,5 @@
 void ContextPetCoop::initGUI() {
     hide();
 }
+
+void ContextPetCoop::initWithPetCoop(PetCoop*) {}

@@ -3,3 +3,7 @@
 void ContextDecoEff::initGUI() {
     hide();
 }
+
+void ContextDecoEff::initWithDecoItem(DecoItem*) {}
+
+void ContextDecoEff::updateTime() {}

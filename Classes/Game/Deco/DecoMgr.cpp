@@ -47,3 +47,5 @@ void DecoMgr::addDecoToMap(Model*, int, std::string, bool) {}
 void DecoMgr::clearData() {}
 
 void DecoMgr::doActionInitGameDone() {}
+
+void DecoMgr::storeItem(Model*) {}

@@ -38,4 +38,6 @@ class DecoMgr {
     Model* create(std::string typeId);
     // An animation node of that name from the animation manager, or none.
     QELAnimation* createAnimationFromType(std::string name);
+    // Moves a placed decoration or fence back into the store.
+    void storeItem(Model* model);
 };

@@ -13,3 +13,21 @@ long long Mine::getBuiltime() { return 0; }
 int Mine::getUnlockTime() { return 0; }
 
 void Mine::doBuitDoneUsingRuby() {}
+
+bool Mine::isUnlocking() {
+    return false;
+}
+
+bool Mine::isDoneBuild() {
+    return false;
+}
+
+bool Mine::hasProductComplete() {
+    return false;
+}
+
+bool Mine::harvestProduct() {
+    return false;
+}
+
+void Mine::miningItem(eng::Touch*, itemContext) {}

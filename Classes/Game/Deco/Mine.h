@@ -2,6 +2,7 @@
 // The mine building. The feature adds its own behaviour; until then it has the base behaviour.
 #include <string>
 
+#include "Game/Context/itemContext.h"
 #include "Game/Model.h"
 
 class ReceiveGetDataMine;
@@ -17,4 +18,11 @@ class Mine : public Model {
     int getUnlockTime();
     // Sends the finish request 9010 with the ruby flag and marks the mine finishing.
     void doBuitDoneUsingRuby();
+    // Being rebuilt; fully built; mined ore waiting; collects the first waiting ore.
+    bool isUnlocking();
+    bool isDoneBuild();
+    bool hasProductComplete();
+    bool harvestProduct();
+    // Uses a dropped mining tool on the mine.
+    void miningItem(eng::Touch* touch, itemContext item);
 };

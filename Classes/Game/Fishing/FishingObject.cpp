@@ -43,3 +43,11 @@ BoatFishObject* FishingObject::getBoatFishObject(int) { return nullptr; }
 bool FishingObject::doQuickFinishDockFishing() { return false; }
 
 bool FishingObject::doQuickSailIn(int) { return false; }
+
+bool FishingObject::isBuildingFishing() {
+    return false;
+}
+
+void FishingObject::doOpenContext(FishingModel*) {}
+
+void FishingObject::doOpenConextLobster(LobsterMachine*) {}

@@ -6,6 +6,7 @@
 
 class BoatFishObject;
 class FishingModel;
+class LobsterMachine;
 class LobsterPool;
 namespace eng {
 class Touch;
@@ -41,6 +42,12 @@ public:
     // Unless a request is pending: finish the dock (17008) or bring a boat back (17009); true when sent.
     bool doQuickFinishDockFishing();
     bool doQuickSailIn(int index);
+    // The fishing dock is being built.
+    bool isBuildingFishing();
+    // Opens the boat window of an idle boat, or the progress window of a boat at sea.
+    void doOpenContext(FishingModel* boat);
+    // Opens the lobster window while the pool is built or being built.
+    void doOpenConextLobster(LobsterMachine* machine);
 
 private:
     FishingObject() = default;

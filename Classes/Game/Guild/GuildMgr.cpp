@@ -24,3 +24,5 @@ long long GuildMgr::getBuiltSince() { return 0; }
 bool GuildMgr::doQuickFinishUnlock() { return false; }
 
 int GuildMgr::getStateGuild() { return 0; }
+
+void GuildMgr::doOpendContext(Model*) {}

@@ -2,6 +2,8 @@
 // The guild manager: the player's guild, its data and its clock.
 #include "SingletonBase.h"
 
+class Model;
+
 class GuildMgr : public SingletonBase {
 public:
     static GuildMgr* share();
@@ -16,6 +18,8 @@ public:
     bool doQuickFinishUnlock();
     // 4 once the guild house is open.
     int getStateGuild();
+    // Opens the progress window of the guild house while it is being built.
+    void doOpendContext(Model* house);
 
 private:
     GuildMgr() = default;

@@ -3,3 +3,5 @@
 void ContextBeehiveTree::initGUI() {
     hide();
 }
+
+void ContextBeehiveTree::initWithBeehiveTree(BeehiveTreeModel*) {}

@@ -23,3 +23,8 @@ bool HoneyObjectMgr::addBeeModel(BeeModel*) {
     return false;
 }
 void HoneyObjectMgr::doGetDataInfoHoney() {}
+BushFlowerObject* HoneyObjectMgr::getBushFlower(int) {
+    return nullptr;
+}
+void HoneyObjectMgr::cutBussFlower(Model*) {}
+void HoneyObjectMgr::doCollectHoneyModel(const eng::Point&) {}

@@ -1,7 +1,12 @@
 #pragma once
 // The beehive trees, bees and bush flowers of the farm.
 
+namespace eng {
+struct Point;
+}
+
 class BeeModel;
+class BushFlowerObject;
 class Model;
 
 class HoneyObjectMgr {
@@ -23,4 +28,10 @@ class HoneyObjectMgr {
     int getNumTotalBees();
     bool canAddBeeModel(BeeModel* bee);
     bool addBeeModel(BeeModel* bee);
+    // The bush-flower record with that object id, or none.
+    BushFlowerObject* getBushFlower(int autoId);
+    // Cuts a dead bush flower with the configured tool.
+    void cutBussFlower(Model* flower);
+    // Offers the collect-nectar action to every beehive tree at the screen point.
+    void doCollectHoneyModel(const eng::Point& at);
 };

@@ -3,3 +3,5 @@
 void ProgressBushFlower::initGUI() {
     hide();
 }
+
+void ProgressBushFlower::initWithModelAction(Model*) {}

@@ -17,3 +17,7 @@ long long TrainGate::getBuiltime() { return 0; }
 int TrainGate::getUnlockTime() { return 0; }
 
 bool TrainGate::doBuitDoneUsingRuby() { return false; }
+
+bool TrainGate::isUnlocking() {
+    return false;
+}

@@ -14,5 +14,7 @@ class TrainGate : public Model {
     int getUnlockTime();
     // While being built: sends the finish request 7009 with the ruby flag, marks it finishing, true.
     bool doBuitDoneUsingRuby();
+    // Being built.
+    bool isUnlocking();
     void visibleArrowFirst();
 };

@@ -17,3 +17,7 @@ long long Dock::getBuiltime() { return 0; }
 int Dock::getUnlockTime() { return 0; }
 
 bool Dock::doBuitDoneUsingRuby() { return false; }
+
+bool Dock::isUnlocking() {
+    return false;
+}

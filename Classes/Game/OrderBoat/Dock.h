@@ -14,5 +14,7 @@ class Dock : public Model {
     int getUnlockTime();
     // While being built: sends the finish request 6008 with the ruby flag, marks it finishing, true.
     bool doBuitDoneUsingRuby();
+    // Being built.
+    bool isUnlocking();
     void visibleArrowFirst();
 };

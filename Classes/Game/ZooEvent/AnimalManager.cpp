@@ -45,3 +45,5 @@ void AnimalManager::sendRefreshEnqueue(int machineId) {
     request.putData(machineId);
     if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&request);
 }
+
+void AnimalManager::doOpendContext() {}

@@ -27,6 +27,8 @@ class AnimalManager {
     void sendQuickUnlock();
     // Frees a single machine's product choice on the server (5008).
     void sendRefreshEnqueue(int machineId);
+    // Opens the zoo gate's timer window while it unlocks.
+    void doOpendContext();
 
   private:
     int key = 0;

@@ -7,3 +7,11 @@ bool EventAnimal::canEat() {
 void EventAnimal::feed() {}
 
 void EventAnimal::doActionEmerge() {}
+
+bool EventAnimal::hasRealeased() {
+    return false;
+}
+
+bool EventAnimal::hasUnlock() {
+    return false;
+}

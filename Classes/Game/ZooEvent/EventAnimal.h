@@ -9,4 +9,7 @@ class EventAnimal : public Model {
     // Feeds it its required food, or opens the miss-item dialog for the food.
     virtual void feed();
     void doActionEmerge();
+    // Released by the event data; unlocked for the player.
+    bool hasRealeased();
+    bool hasUnlock();
 };
