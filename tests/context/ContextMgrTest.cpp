@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ContextFixture.h"
+#include "Game/Production/Coop.h"
 #include "Game/Production/Forest.h"
 #include "Game/Production/FruitTree.h"
 #include "Libs/QELAnimation/QELAnimation.h"
@@ -28,6 +29,15 @@ class Probe : public Model {
         std::string typeId;
     };
     std::vector<Drag> drags;
+};
+
+// A real coop that records the context items dragged over it instead of acting on its animals.
+class CoopSpy : public Coop {
+  public:
+    void onButtonDrag(const eng::Point&, int action, std::string typeId) override {
+        drags.push_back(std::to_string(action) + " " + typeId);
+    }
+    std::vector<std::string> drags;
 };
 
 itemContext itemOf(const std::string& id, int action, int target = 0) {
@@ -84,6 +94,17 @@ class ContextMgrTest : public ContextFixture {
         map()->addChild(p);
         if (!world->addModel(p)) return nullptr;
         return p;
+    }
+    CoopSpy* coop(float x, float y) {
+        auto* c = new CoopSpy();
+        if (!c->init(3, "chicken_habitat")) {
+            delete c;
+            return nullptr;
+        }
+        c->setPosLogic(eng::Point(centreTile().x + x, centreTile().y + y));
+        c->setPostionFromLogicPos(c->getPosLogic());
+        map()->addChild(c);
+        return world->addModel(c) ? c : nullptr;
     }
     void setLevel(int level) { dataMgr->getMyInfo()->addLevel(level - dataMgr->getMyInfo()->getLevel()); }
     // Taps the object as the map input does: it becomes the focused model and its window opens.
@@ -245,11 +266,22 @@ TEST_F(ContextMgrTest, FruitPickingScansTowardLargerTilesOnceForEachTree) {
     EXPECT_TRUE(behind->drags.empty());
     EXPECT_TRUE(beyond->drags.empty());
 
-    // Feeding scans the other way, and only coops; a plain object of type 3 is no coop to feed.
-    Probe* coopBehind = probe(3, "coop_chicken", -2, -2, 1, 1);
-    contexts->processDoAction(finger, itemOf("food_chicken", 2002));
-    EXPECT_TRUE(coopBehind->drags.empty());
     EXPECT_EQ(ahead->drags.size(), 1u);
+}
+
+TEST_F(ContextMgrTest, FeedingScansTowardSmallerTilesAndFeedsOnlyCoopsOfThatFood) {
+    CoopSpy* behind = coop(-6, -6);
+    CoopSpy* rightBelow = coop(1, 1);
+    ASSERT_TRUE(behind && rightBelow);
+    Probe* notACoop = probe(3, "chicken_habitat", 0, -1);
+    eng::Touch* finger = fingerOn(0, 0);
+
+    contexts->processDoAction(finger, itemOf("food_cow", 2002));
+    EXPECT_TRUE(behind->drags.empty());
+    contexts->processDoAction(finger, itemOf("food_chicken", 2002));
+    EXPECT_EQ(behind->drags, std::vector<std::string>{"2002 chicken_habitat"});
+    EXPECT_TRUE(rightBelow->drags.empty());
+    EXPECT_TRUE(notACoop->drags.empty());
 }
 
 TEST_F(ContextMgrTest, SeedsSowOnlyEmptyFields) {

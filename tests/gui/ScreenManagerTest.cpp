@@ -308,6 +308,16 @@ TEST_F(ScreenManagerTest, HideAllHidesExactlyItsListAndGrantsNoStepBonus) {
         m->firstPay,
         m->infoSmsDcb,
         m->inputMobileNumber,
+        // The context windows, through the dispatcher.
+        m->contextMachine,
+        m->contextAnimal,
+        m->contextFarm,
+        m->contextControl,
+        m->contextCoop,
+        m->contextPetCoop,
+        m->contextFishingBoat,
+        m->contextLobsterMachine,
+        m->contextDecoEff,
     };
     m->hideAll();
     for (BaseGUI* screen : m->getScreenList()) {

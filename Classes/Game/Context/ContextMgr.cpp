@@ -107,7 +107,10 @@ void ContextMgr::initWithModel(Model* model) {
     switch (model->getType()) {
         case 1: {
             // An animal opens the window of the coop that holds it.
-            (void)w;
+            auto* animal = dynamic_cast<Animal*>(model);
+            Model* owner = animal && w ? w->getModelByPosLogic(animal->getPosLogicCoop(), false) : nullptr;
+            if (auto* coop = dynamic_cast<Coop*>(owner); coop && guiMgr->contextCoop)
+                guiMgr->contextCoop->initWithCoop(coop);
             break;
         }
         case 2:
@@ -326,7 +329,7 @@ void ContextMgr::processDoAction(eng::Touch* touch, itemContext item) {
 void ContextMgr::processFeed(const eng::Point& at, const eng::Point& tile, const std::string& food) {
     for (Model* model : modelsInScan(tile, -1, 3)) {
         auto* coop = dynamic_cast<Coop*>(model);
-        if (coop && !food.empty()) coop->onButtonDrag(coop->convertToNodeSpace(at), 2002, coop->getTypeId());
+        if (coop && coop->canFeedPetWithFood(food)) coop->onButtonDrag(coop->convertToNodeSpace(at), 2002, coop->getTypeId());
     }
 }
 
