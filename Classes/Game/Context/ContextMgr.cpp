@@ -209,6 +209,13 @@ void ContextMgr::initWithFarm(Farm* field) {
 
 void ContextMgr::initWithMachine(Machine* machine) {
     if (!machine || !guiMgr) return;
+    // Built by the clock but not yet confirmed: the machine finishes itself.
+    if (machine->isBuildFinish()) return;
+    if (!machine->isDoneBuild()) {
+        showProgress(machine);
+        return;
+    }
+    if (machine->hasProductComplete() && machine->harvestProduct()) return;
     if (guiMgr->contextMachine) guiMgr->contextMachine->initWithMachine(machine);
 }
 
