@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "ContextFixture.h"
+#include "Game/Product.h"
 #include "Game/Production/Coop.h"
 #include "Game/Production/Forest.h"
 #include "Game/Production/FruitTree.h"
+#include "Game/Production/Machine.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/packet/FruitGroup.h"
 #include "Utility/ConfigBuild.h"
@@ -151,6 +153,34 @@ TEST_F(ContextMgrTest, HiddenObjectsAndOtherBuildingsThanTheZooGateOpenNothing) 
     tapOn(probe(99, "anything", 4, 0));
     EXPECT_TRUE(visibleWindows().empty());
     contexts->initWithModel(nullptr);
+    EXPECT_TRUE(visibleWindows().empty());
+}
+
+TEST_F(ContextMgrTest, TappingAMachineCollectsItsFinishedProductFirst) {
+    auto* mill = dynamic_cast<Machine*>(place(5, "feed_mill", centreTile().x, centreTile().y, 3, 3));
+    ASSERT_NE(mill, nullptr);
+    mill->setAutoId(40);
+    Product* done = Product::create();
+    done->init(1000, "food_chicken");
+    mill->addProductComplete(done);
+    const int before = stock("food_chicken");
+
+    tapOn(mill);
+    EXPECT_FALSE(mill->hasProductComplete());
+    EXPECT_GT(stock("food_chicken"), before);
+    const int collected = stock("food_chicken");
+    tapOn(mill);  // nothing left: the queue window's turn
+    EXPECT_EQ(stock("food_chicken"), collected);
+
+    // A machine still being built collects nothing and opens no item window.
+    auto* building = dynamic_cast<Machine*>(place(5, "feed_mill", centreTile().x + 4, centreTile().y, 3, 3));
+    ASSERT_NE(building, nullptr);
+    building->setBuiltSince(game->getCurrentTime());
+    Product* early = Product::create();
+    early->init(1000, "food_chicken");
+    building->addProductComplete(early);
+    tapOn(building);
+    EXPECT_TRUE(building->hasProductComplete());
     EXPECT_TRUE(visibleWindows().empty());
 }
 

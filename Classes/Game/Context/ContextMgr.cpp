@@ -137,6 +137,9 @@ void ContextMgr::initWithModel(Model* model) {
             if (auto* forest = dynamic_cast<Forest*>(model)) initWithForest(forest);
             break;
         case 13:
+            if (auto* house = dynamic_cast<PetCoop*>(model);
+                house && house->hasPet() && guiMgr->contextPetCoop)
+                guiMgr->contextPetCoop->initWithPetCoop(house);
             break;
         case 14:
             if (auto* tree = dynamic_cast<BeehiveTreeModel*>(model); tree && guiMgr->contextBeehiveTree)
@@ -336,7 +339,8 @@ void ContextMgr::processDoAction(eng::Touch* touch, itemContext item) {
 void ContextMgr::processFeed(const eng::Point& at, const eng::Point& tile, const std::string& food) {
     for (Model* model : modelsInScan(tile, -1, 3)) {
         auto* coop = dynamic_cast<Coop*>(model);
-        if (coop && coop->canFeedPetWithFood(food)) coop->onButtonDrag(coop->convertToNodeSpace(at), 2002, coop->getTypeId());
+        if (coop && coop->canFeedPetWithFood(food))
+            coop->onButtonDrag(coop->convertToNodeSpace(at), 2002, coop->getTypeId());
     }
 }
 
@@ -350,12 +354,13 @@ void ContextMgr::processCallPet(eng::Touch* touch) {
     auto* house = w ? dynamic_cast<PetCoop*>(w->getCurForcusModel()) : nullptr;
     if (!house || !house->isTouched(touch)) return;
     if (guiMgr && guiMgr->contextPetCoop) guiMgr->contextPetCoop->hide();
+    house->callPet();
 }
 
 void ContextMgr::processFeedPet(eng::Touch* touch) {
     GameWorld* w = world();
     auto* house = w ? dynamic_cast<PetCoop*>(w->getCurForcusModel()) : nullptr;
-    (void)house;
+    if (house && house->isTouched(touch) && house->canPushFood()) house->pushFood(0);
 }
 
 void ContextMgr::doRotate() {
