@@ -12,6 +12,8 @@
 #include "Game/Production/Forest.h"
 #include "Game/Production/FruitTree.h"
 #include "Game/Production/Machine.h"
+#include "Game/Production/Pet.h"
+#include "Game/Production/PetCoop.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/packet/FruitGroup.h"
 #include "Utility/ConfigBuild.h"
@@ -312,6 +314,33 @@ TEST_F(ContextMgrTest, FeedingScansTowardSmallerTilesAndFeedsOnlyCoopsOfThatFood
     EXPECT_EQ(behind->drags, std::vector<std::string>{"2002 chicken_habitat"});
     EXPECT_TRUE(rightBelow->drags.empty());
     EXPECT_TRUE(notACoop->drags.empty());
+}
+
+TEST_F(ContextMgrTest, PetFoodGoesOnlyIntoTheFocusedPetHouseUnderTheFinger) {
+    auto* home = dynamic_cast<PetCoop*>(place(13, "pet_house_dog", centreTile().x, centreTile().y, 2, 2));
+    ASSERT_NE(home, nullptr);
+    home->setAutoId(900);
+    auto* dog = dynamic_cast<Pet*>(world->createModel(24, "pet_dog"));
+    ASSERT_NE(dog, nullptr);
+    home->addPet(dog);
+    dataMgr->addItemInventory("food_dog", 2, false);
+    // The house answers touches on its drawn skeleton.
+    if (QELAnimation* node = home->getAnimation()) node->draw(nullptr, eng::AffineTransform::identity());
+    eng::Touch* onHouse = nullptr;
+    for (float x = -1; x <= 2 && !onHouse; x += 0.5f)
+        for (float y = -1; y <= 2 && !onHouse; y += 0.5f)
+            if (home->isTouched(fingerOn(x, y))) onHouse = touches.back();
+    ASSERT_NE(onHouse, nullptr);
+
+    tapOn(home);
+    contexts->processDoAction(fingerOn(6, 6), itemOf("food_dog", 2008));
+    EXPECT_FALSE(home->isWaitingFood());
+    world->setCurForcusModel(nullptr);
+    contexts->processDoAction(onHouse, itemOf("food_dog", 2008));
+    EXPECT_FALSE(home->isWaitingFood());
+    world->setCurForcusModel(home);
+    contexts->processDoAction(onHouse, itemOf("food_dog", 2008));
+    EXPECT_TRUE(home->isWaitingFood());
 }
 
 TEST_F(ContextMgrTest, SeedsSowOnlyEmptyFields) {
