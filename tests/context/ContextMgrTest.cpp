@@ -174,7 +174,7 @@ TEST_F(ContextMgrTest, TappingAMachineCollectsItsFinishedProductFirst) {
     tapOn(mill);  // nothing left: the queue window's turn
     EXPECT_EQ(stock("food_chicken"), collected);
 
-    // A machine still being built collects nothing and opens no item window.
+    // A machine still being built collects nothing and shows its building progress.
     auto* building = dynamic_cast<Machine*>(place(5, "feed_mill", centreTile().x + 4, centreTile().y, 3, 3));
     ASSERT_NE(building, nullptr);
     building->setBuiltSince(game->getCurrentTime());
@@ -183,7 +183,7 @@ TEST_F(ContextMgrTest, TappingAMachineCollectsItsFinishedProductFirst) {
     building->addProductComplete(early);
     tapOn(building);
     EXPECT_TRUE(building->hasProductComplete());
-    EXPECT_TRUE(visibleWindows().empty());
+    EXPECT_EQ(visibleWindows(), std::vector<BaseGUI*>{guiMgr->contextProgressbar});
 }
 
 TEST_F(ContextMgrTest, ClearingForestWaitsForLevelFive) {
