@@ -9,6 +9,7 @@
 #include "Game/GameWorld.h"
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Hud/GUIDisconnect.h"
+#include "Game/Hud/GiftCodeMgr.h"
 #include "Game/Hud/GuiDialog.h"
 #include "Game/RoadShop/GUIRoadShop.h"
 #include "Game/Social/SocialMgr.h"
@@ -32,6 +33,7 @@
 #include "Network/packet/ReceiveSpeedUpBuilding.h"
 #include "Network/packet/ReceiveGeneral.h"
 #include "Network/packet/ReceiveGetEventInfo.h"
+#include "Network/packet/ReceiveGift.h"
 #include "Network/packet/ReceiveNotifyUpdateRubyGold.h"
 #include "Network/packet/ReceiveStorageData.h"
 #include "Network/packet/ReceiveGetAnimalData.h"
@@ -406,6 +408,13 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
                 social->getFacebookMgr()->setInfoDataFriendVuri(&reply);
             else
                 social->getRiroRez()->setInfoDataFriendVuri(&reply);
+            return true;
+        }
+        case 18001: {
+            // The reply's own error field decides; the header's error byte is not consulted.
+            ReceiveGift reply(payload, length);
+            if (!readWhole(reply) || !giftCodeMgr) return true;
+            if (reply.error != 0) giftCodeMgr->raiseError(reply.error);
             return true;
         }
         default:
