@@ -3,6 +3,7 @@
 
 #include "Game/Hud/GUIGiftcode.h"
 #include "Game/Hud/GiftCodeMgr.h"
+#include "Gui/RenderingSurface.h"
 #include "Network/GameClientListener.h"
 #include "Network/packet/ReceiveGift.h"
 #include "ServerFixture.h"
