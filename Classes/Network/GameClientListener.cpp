@@ -414,7 +414,10 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             // The reply's own error field decides; the header's error byte is not consulted.
             ReceiveGift reply(payload, length);
             if (!readWhole(reply) || !giftCodeMgr) return true;
-            if (reply.error != 0) giftCodeMgr->raiseError(reply.error);
+            if (reply.error == 0)
+                giftCodeMgr->receiveGift(reply.count, reply.itemIds, reply.amounts);
+            else
+                giftCodeMgr->raiseError(reply.error);
             return true;
         }
         default:

@@ -1,11 +1,17 @@
 #include "Game/Hud/GiftCodeMgr.h"
 
+#include <algorithm>
+
 #include "Game/Hud/GUIGiftcode.h"
+#include "Game/Hud/GUIReiceiveGift.h"
+#include "Game/Hud/ObjectItemGift.h"
+#include "Gui/GUIMgr.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/ReceiveGift.h"
 #include "Network/packet/SendGiftCode.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/DataMgr.h"
 
 GiftCodeMgr* giftCodeMgr = nullptr;
 
@@ -41,4 +47,34 @@ void GiftCodeMgr::raiseError(int error) {
         panel->showError(CCLocalizedString(key, key));
     else
         panel->cleanText();
+}
+
+void GiftCodeMgr::receiveGift(int count, const std::vector<std::string>& itemIds, const std::vector<int>& amounts) {
+    GUIReiceiveGift* popup = guiMgr ? guiMgr->receiveGift : nullptr;
+    if (!popup) return;
+    // The popup copies the entries.
+    const size_t n = std::min({static_cast<size_t>(std::max(count, 0)), itemIds.size(), amounts.size()});
+    std::vector<ObjectItemGift> items;
+    items.reserve(n);
+    for (size_t i = 0; i < n; ++i) items.emplace_back(itemIds[i], amounts[i]);
+    std::vector<ObjectItemGift*> list;
+    for (ObjectItemGift& item : items) list.push_back(&item);
+    popup->addItemList(list, this);
+    popup->showGui(true);
+    if (!panel) return;
+    panel->cleanText();
+    if (BaseGUI* holder = panel->getHolder()) holder->hide();
+}
+
+void GiftCodeMgr::onReceive() {
+    if (guiMgr && guiMgr->receiveGift) addItemToInventory(guiMgr->receiveGift->getItemList());
+}
+
+void GiftCodeMgr::onClose() { onReceive(); }
+
+void GiftCodeMgr::addItemToInventory(const std::vector<ObjectItemGift*>& list) {
+    if (dataMgr)
+        for (const ObjectItemGift* item : list)
+            if (item) dataMgr->addItemInventory(item->getItemId(), item->getCount(), false);
+    if (guiMgr && guiMgr->receiveGift) guiMgr->receiveGift->doEffFlyItem();
 }

@@ -5,5 +5,3 @@ void FacebookMgr::login() {}
 void FacebookMgr::setInfoDataFriendVuri(ReceiveGetInfoFriendFacebook*) {}
 
 void FacebookMgr::requestUpdateFriendAvatars(const std::vector<std::string>&) {}
-
-void FacebookMgr::login() {}

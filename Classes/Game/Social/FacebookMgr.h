@@ -9,8 +9,6 @@ class ReceiveGetInfoFriendFacebook;
 
 class FacebookMgr {
   public:
-    // Starts the login through the host; the result arrives through the social call-backs.
-    void login();
     // The Facebook friends who play, by social id.
     const std::map<std::string, FriendObj*>& getFriendFaceList() const { return friends; }
     // Merges the server's game data of the Facebook friends (12003) into the friend map.

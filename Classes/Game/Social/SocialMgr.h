@@ -27,8 +27,6 @@ public:
     // Set when a game-centre login finishes; empty otherwise.
     const std::string& getGameCenterId() const { return gameCenterId; }
     RiroRez* getRiroRez() { return &riroRez; }
-    // Set when a game-centre login finishes; empty otherwise.
-    const std::string& getGameCenterId() const { return gameCenterId; }
 
 private:
     FacebookMgr facebookMgr;
