@@ -1,7 +1,51 @@
 #include "Game/Context/ContextPetCoop.h"
 
-void ContextPetCoop::initGUI() {
-    hide();
+#include "Game.h"
+#include "Game/Context/ContextMgr.h"
+#include "Game/GameWorld.h"
+#include "Game/Production/PetCoop.h"
+#include "Gui/BaseButton.h"
+#include "Gui/GUIMgr.h"
+#include "Utility/PetCoopConfig.h"
+
+namespace {
+
+ContextMgr* contextMgr() {
+    return guiMgr ? guiMgr->contextMgr : nullptr;
 }
 
-void ContextPetCoop::initWithPetCoop(PetCoop*) {}
+}  // namespace
+
+void ContextPetCoop::initWithPetCoop(PetCoop* house) {
+    if (!house) return;
+    const std::string& houseId = house->getTypeId();
+    itemContext call;
+    call.id = "callPet_" + houseId;
+    call.icon = "context/iconCallPet.png";
+    call.action = 2007;
+    itemContext food;
+    foodItem = PetCoopConfig::share()->getFoodType(houseId);
+    food.id = foodItem;
+    food.icon = "product/" + foodItem + ".png";
+    food.action = 2008;
+    showWithItemList({call, food}, 2);
+    setPosByModel(house);
+    show();
+    showFoodFor(house);
+}
+
+void ContextPetCoop::showFoodFor(PetCoop* house) {
+    if (BaseButton* button = getBtnItemById(foodItem)) button->setVisible(house->canPushFood());
+}
+
+void ContextPetCoop::doDragItem(eng::Touch* touch, itemContext item) {
+    if (item.action == 2007 && contextMgr()) contextMgr()->processDoAction(touch, item);
+}
+
+void ContextPetCoop::doReleaseItem(eng::Touch* touch, itemContext item) {
+    if (item.action != 2008) return;
+    if (contextMgr()) contextMgr()->processDoAction(touch, item);
+    Model* focus = game && game->world ? game->world->getCurForcusModel() : nullptr;
+    if (auto* house = dynamic_cast<PetCoop*>(focus)) showFoodFor(house);
+    updateLabelBtn();
+}
