@@ -24,12 +24,14 @@ Point VisibleRect::left() {
 
 Point VisibleRect::right() {
     init();
-    return Point(visibleRect.origin.x + visibleRect.size.width, visibleRect.origin.y + visibleRect.size.height / 2);
+    return Point(visibleRect.origin.x + visibleRect.size.width,
+                 visibleRect.origin.y + visibleRect.size.height / 2);
 }
 
 Point VisibleRect::top() {
     init();
-    return Point(visibleRect.origin.x + visibleRect.size.width / 2, visibleRect.origin.y + visibleRect.size.height);
+    return Point(visibleRect.origin.x + visibleRect.size.width / 2,
+                 visibleRect.origin.y + visibleRect.size.height);
 }
 
 Point VisibleRect::bottom() {
@@ -50,7 +52,8 @@ Point VisibleRect::leftTop() {
 
 Point VisibleRect::rightTop() {
     init();
-    return Point(visibleRect.origin.x + visibleRect.size.width, visibleRect.origin.y + visibleRect.size.height);
+    return Point(visibleRect.origin.x + visibleRect.size.width,
+                 visibleRect.origin.y + visibleRect.size.height);
 }
 
 Point VisibleRect::leftBottom() {
@@ -61,4 +64,13 @@ Point VisibleRect::leftBottom() {
 Point VisibleRect::rightBottom() {
     init();
     return Point(visibleRect.origin.x + visibleRect.size.width, visibleRect.origin.y);
+}
+
+eng::Point VisibleRect::keepOnScreen(eng::Point p, float left, float right, float bottom, float top) {
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    if (p.x + left < 0) p.x = -left;
+    if (p.x + right > visible.width) p.x = visible.width - right;
+    if (p.y + bottom < 0) p.y = -bottom;
+    if (p.y + top > visible.height) p.y = visible.height - top;
+    return p;
 }

@@ -3,7 +3,7 @@
 #include "engine/base/Rect.h"
 
 class VisibleRect {
-public:
+  public:
     static void init();
     static eng::Rect getVisibleRect();
     static eng::Point left();
@@ -15,7 +15,10 @@ public:
     static eng::Point rightTop();
     static eng::Point leftBottom();
     static eng::Point rightBottom();
+    // Moves `p` so that a box spanning [left, right] x [bottom, top] around it lies inside the visible
+    // size as the engine reports it now; the left and bottom edges win when the box is too big.
+    static eng::Point keepOnScreen(eng::Point p, float left, float right, float bottom, float top);
 
-private:
+  private:
     static eng::Rect visibleRect;
 };

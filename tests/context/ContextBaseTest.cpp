@@ -10,6 +10,8 @@
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "GuiTestSupport.h"
+#include "Utility/LabelBM.h"
+#include "engine/io/FileUtils.h"
 
 namespace {
 
@@ -149,6 +151,26 @@ TEST_F(ContextBaseTest, DraggingShrinksToTheItemAndLiftingTheFingerClosesTheWind
     // Buttons that are not items are not passed on.
     window.onButtonDrag(999, nullptr);
     EXPECT_EQ(window.dragged.size(), 1u);
+}
+
+TEST_F(ContextBaseTest, CountBadgesKeepTheirLabelsAcrossFrames) {
+    const std::string assets = FARM_TEST_ASSETS;
+    eng::FileUtils::getInstance().setSearchPaths({assets + "/common", assets + "/960_640"});
+    guitest::addFrame("context/imageNumItem.png", 30, 20);
+    window.showWithItemList(itemsNamed(1), 1);
+    step(0.1f);  // the frame's autorelease pool drains
+    BaseButton* button = window.getBtnItemById("seed_1");
+    LabelBM* badge = nullptr;
+    for (eng::Node* child : button->image->getParent()->getChildren())
+        for (eng::Node* inner : child->getChildren())
+            if (auto* label = dynamic_cast<LabelBM*>(inner)) badge = label;
+    ASSERT_NE(badge, nullptr) << "the count label hangs on the badge";
+    window.updateLabelBtn();
+    EXPECT_EQ(badge->getString(), "0");
+    // Rebuilding the button drops the old badge and its label with it, and makes a new one.
+    window.showWithItemList(itemsNamed(1, 3000), 1);
+    step(0.1f);
+    window.updateLabelBtn();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "Gui/RenderingSurface.h"
 #include "Gui/SoundBehavior.h"
 #include "Gui/StickBehavior.h"
+#include "Gui/VisibleRect.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
@@ -152,11 +153,7 @@ void ContextAnimal::setPosbyModel(EventAnimal* target) {
         const float height = 2 * backgroundImage->getHeight();
         const float left = -width * anchor.x;
         const float bottom = -height * anchor.y;
-        const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-        if (p.x + left < 0) p.x = -left;
-        if (p.x + left + width > visible.width) p.x = visible.width - left - width;
-        if (p.y + bottom < 0) p.y = -bottom;
-        if (p.y + bottom + height > visible.height) p.y = visible.height - bottom - height;
+        p = VisibleRect::keepOnScreen(p, left, left + width, bottom, bottom + height);
     }
     map->moveViewPointTo(map->logicToLocation(target->getPosLogic()), p);
     setPos(p.x, p.y);

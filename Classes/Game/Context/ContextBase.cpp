@@ -18,6 +18,7 @@
 #include "Gui/StickBehavior.h"
 #include "Gui/TooltipUnlockBehavior.h"
 #include "Gui/TouchTooltipBehavior.h"
+#include "Gui/VisibleRect.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
 #include "Utility/Utility.h"
@@ -189,6 +190,8 @@ void ContextBase::addItemToBtn(const itemContext& item, const eng::Point& at) {
 }
 
 void ContextBase::addBehaviorBtn(BaseButton* button, const itemContext& item) {
+    // A rebuilt button's old badge went with its behaviours.
+    countLabels.erase(item.id);
     button->itemId = item.id;
     button->addBehavior(new EmergeBehavior());
     if (!isRotateOrStore(item.action)) {
@@ -214,9 +217,10 @@ void ContextBase::addBehaviorBtn(BaseButton* button, const itemContext& item) {
     if (showsCount(item.action)) {
         button->image->setZOrder(1);
         LabelBM* label = LabelBM::create(stockText(item.id).c_str(), FontType(1));
+        // The badge exists once the behaviour is attached; only then can it take (and keep) the label.
         auto* note = new NoteBehavior();
-        note->addLabel(label);
         button->addBehavior(note);
+        note->addLabel(label);
         countLabels[item.id] = label;
     }
 }
@@ -337,11 +341,7 @@ void ContextBase::setPosByPosLogic(const eng::Point& tile) {
         const float right = left + shown->getWidth();
         const float bottom = shown->getPosition().y - shown->getHeight() * anchor.y;
         const float top = bottom + shown->getHeight();
-        const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-        if (p.x + left < 0) p.x = -left;
-        if (p.x + right > visible.width) p.x = visible.width - right;
-        if (p.y + bottom < 0) p.y = -bottom;
-        if (p.y + top > visible.height) p.y = visible.height - top;
+        p = VisibleRect::keepOnScreen(p, left, right, bottom, top);
         map->moveViewPointTo(map->logicToLocation(tile), p);
     }
     setPos(p.x, p.y);

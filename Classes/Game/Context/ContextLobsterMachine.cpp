@@ -15,6 +15,7 @@
 #include "Gui/Image.h"
 #include "Gui/Progressbar.h"
 #include "Gui/RenderingSurface.h"
+#include "Gui/VisibleRect.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -284,11 +285,7 @@ void ContextLobsterMachine::setPosByPosLogic(const eng::Point& tile) {
         const float height = 2 * PH + bubble->getHeight();
         const float left = at.x + RW / 2 - width / 2;
         const float bottom = at.y - PH / 2;
-        const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-        if (p.x + left < 0) p.x = -left;
-        if (p.x + left + width > visible.width) p.x = visible.width - left - width;
-        if (p.y + bottom < 0) p.y = -bottom;
-        if (p.y + bottom + height > visible.height) p.y = visible.height - bottom - height;
+        p = VisibleRect::keepOnScreen(p, left, left + width, bottom, bottom + height);
     }
     map->moveViewPointTo(map->logicToLocation(tile), p);
     setPos(p.x, p.y);

@@ -20,6 +20,7 @@
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "Gui/TooltipWithString.h"
+#include "Gui/VisibleRect.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/SendExpandQueueMachine.h"
@@ -511,11 +512,7 @@ void ContextMachine::setPosByModel(Model* model) {
         const float right = content.width - W / 2;
         const float bottom = -(content.height + H);
         const float top = shown->getHeight();
-        const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-        if (p.x + left < 0) p.x = -left;
-        if (p.y + bottom < 0) p.y = -bottom;
-        if (p.x + right > visible.width) p.x = visible.width - right;
-        if (p.y + top > visible.height) p.y = visible.height - top;
+        p = VisibleRect::keepOnScreen(p, left, right, bottom, top);
         map->moveViewPointTo(map->logicToLocation(tile), p);
     }
     setPos(p.x, p.y);

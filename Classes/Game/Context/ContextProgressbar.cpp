@@ -28,6 +28,7 @@
 #include "Gui/Image.h"
 #include "Gui/Progressbar.h"
 #include "Gui/RenderingSurface.h"
+#include "Gui/VisibleRect.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/SendSpeedUpGrowing.h"
@@ -255,11 +256,7 @@ void ContextProgressbar::setPosByModel(Model* target) {
     const float right = left + width;
     const float bottom = progressBar->getPositionY() - height / 2;
     const float top = bottom + height;
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    if (p.x + left < 0) p.x = -left;
-    if (p.x + right > visible.width) p.x = visible.width - right;
-    if (p.y + bottom < 0) p.y = -bottom;
-    if (p.y + top > visible.height) p.y = visible.height - top;
+    p = VisibleRect::keepOnScreen(p, left, right, bottom, top);
     map->moveViewPointTo(target->getPosition(), p);
     setPos(p.x, p.y);
 }
