@@ -18,5 +18,6 @@ function(farm_library name dir)
   endif()
 endfunction()
 
-# The libraries every test, benchmark and fuzz target links.
+# The libraries every test, benchmark and fuzz target links (FarmAllShared may swap them for one
+# shared library).
 set(FARM_ALL_LIBS farmcore standin host engine CACHE INTERNAL "")
