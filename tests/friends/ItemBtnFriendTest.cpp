@@ -1,0 +1,136 @@
+// The friend row button: what each row kind shows, the name cut, the level text and the avatar reuse.
+#include "Game/Friend/FriendObj.h"
+#include "Game/Friend/ItemBtnFriend.h"
+#include "Gui/CAvatar.h"
+#include "Gui/CScaleSprite.h"
+#include "HudFixture.h"
+#include "Utility/Utility.h"
+#include "engine/sprite/SpriteFrameCache.h"
+
+namespace {
+
+class ItemBtnFriendTest : public HudTest {
+  protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        utility = new Utility();
+        guitest::addFrame("guiFriend/imgSlotFriend.png", 80, 90);
+        guitest::addFrame("guiFriend/img_bg_avatar.png", 80, 90);
+        guitest::addFrame("guiFriend/imgIconFanpage.png", 70, 90);
+        guitest::addFrame("guiFriend/imgIconStarLevel.png", 30, 30);
+        guitest::addFrame("guiFriend/vozoz_avatar.png", 60, 60);
+        guitest::addFrame("guiFriend/imgLogoFacebook.png", 60, 60);
+        guitest::addFrame("guiFriend/default_avatar.png", 60, 60);
+        guitest::addFrame("guiFriend/iconNotifyNeedHelpFriend.png", 20, 20);
+        button = std::make_unique<ItemBtnFriend>(7, true);
+    }
+    void TearDown() override {
+        button.reset();
+        delete utility;
+        utility = nullptr;
+        HudTest::TearDown();
+    }
+    static FriendObj player(const std::string& name, int level) {
+        FriendObj record;
+        record.uid = 42;
+        record.name = name;
+        record.level = level;
+        record.socialId = "fb42";
+        record.avatar = "";  // no picture address: nothing is downloaded
+        return record;
+    }
+    bool shows(const char* frameName) {
+        return button->image->getSprite()->isFrameDisplayed(
+            eng::SpriteFrameCache::getInstance()->spriteFrameByName(frameName));
+    }
+
+    std::unique_ptr<ItemBtnFriend> button;
+};
+
+TEST_F(ItemBtnFriendTest, NamesAreCutToFiveBytesAndLevelsShowAsTheyAreAsked) {
+    struct Case {
+        std::string name, shown;
+    } cases[] = {{"Abcdefgh", "Abcde"}, {"Abcde", "Abcde"}, {"Ab", "Ab"}, {"", ""}};
+    for (const Case& c : cases) {
+        button->setTextName(c.name);
+        EXPECT_EQ(button->getNameLabel()->getString(), c.shown) << c.name;
+    }
+    button->setTextLevel(1234);
+    EXPECT_EQ(button->getLevelLabel()->getString(), "1.234");
+    FriendObj record = player("Farmer", 1234);
+    button->refresh(0, &record);
+    EXPECT_EQ(button->getLevelLabel()->getString(), "1234");
+    EXPECT_EQ(button->getNameLabel()->getString(), "Farme");
+    EXPECT_EQ(button->getId(), 7);
+}
+
+TEST_F(ItemBtnFriendTest, EachRowKindShowsItsFrameAndAPlayerRowShowsItsPartsAgain) {
+    FriendObj fanPage;
+    fanPage.kind = FriendObj::kFanPage;
+    button->refresh(0, &fanPage);
+    EXPECT_TRUE(shows("guiFriend/imgIconFanpage.png"));
+    EXPECT_FALSE(button->getStarIcon()->isVisible());
+    EXPECT_FALSE(button->getNameLabel()->isVisible());
+    EXPECT_FALSE(button->getDefaultAvatar()->isVisible());
+    EXPECT_EQ(button->getWidth(), button->getWidthBgItemFriend());
+
+    FriendObj record = player("Farmer", 3);
+    record.followed = true;
+    record.needHelp = true;
+    button->refresh(1, &record);
+    EXPECT_TRUE(shows("guiFriend/img_bg_avatar.png"));
+    EXPECT_TRUE(button->getStarIcon()->isVisible());
+    EXPECT_TRUE(button->getNameLabel()->isVisible());
+    EXPECT_TRUE(button->getNeedHelpIcon()->isVisible());
+    EXPECT_GT(button->getWidth(), button->getWidthBgItemFriend());
+
+    record.followed = false;
+    record.needHelp = false;
+    button->refresh(2, &record);
+    EXPECT_TRUE(shows("guiFriend/imgSlotFriend.png"));
+    EXPECT_FALSE(button->getNeedHelpIcon()->isVisible());
+
+    FriendObj unknown;
+    unknown.kind = 9;
+    button->refresh(3, &unknown);
+    EXPECT_TRUE(shows("guiFriend/imgSlotFriend.png"));
+    button->refresh(4, nullptr);
+    EXPECT_EQ(button->getFriendRecord(), &unknown);
+}
+
+TEST_F(ItemBtnFriendTest, SpecialSocialIdsShowTheNeighbourOrTheConnectLogo) {
+    FriendObj neighbour = player("Vozoz", 10);
+    neighbour.socialId = FriendObj::kNoSocialId;
+    button->refresh(0, &neighbour);
+    ASSERT_NE(button->getAvatarSprite(), nullptr);
+    EXPECT_EQ(button->getAvatarSprite()->getZOrder(), -1);
+    EXPECT_TRUE(button->getStarIcon()->isVisible());
+
+    FriendObj connect = player("", 0);
+    connect.socialId = FriendObj::kConnectPlaceholderId;
+    button->refresh(1, &connect);
+    ASSERT_NE(button->getAvatarSprite(), nullptr);
+    EXPECT_EQ(button->getAvatarSprite()->getZOrder(), 1);
+    EXPECT_FALSE(button->getStarIcon()->isVisible());
+    EXPECT_FALSE(button->getDefaultAvatar()->isVisible());
+
+    button->clean();
+    EXPECT_FALSE(button->getVisible());
+    EXPECT_TRUE(button->getStarIcon()->isVisible());
+    EXPECT_EQ(button->getFriendRecord(), nullptr);
+}
+
+TEST_F(ItemBtnFriendTest, ASecondAvatarRepointsTheOneSprite) {
+    button->setAvatar("", 5, false);
+    CAvatar* first = button->getAvatarSprite();
+    ASSERT_NE(first, nullptr);
+    button->setAvatar("", 6, false);
+    EXPECT_EQ(button->getAvatarSprite(), first);
+    int avatars = 0;
+    for (eng::Node* child : button->image->getChildren()) avatars += dynamic_cast<CAvatar*>(child) != nullptr;
+    EXPECT_EQ(avatars, 1);
+    button->removeAvatar();
+    EXPECT_EQ(button->getAvatarSprite(), nullptr);
+}
+
+}  // namespace
