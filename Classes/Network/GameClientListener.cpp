@@ -1,5 +1,6 @@
 #include "Network/GameClientListener.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -112,6 +113,10 @@ GameClientListener::GameClientListener() = default;
 GameClientListener::~GameClientListener() = default;
 
 void GameClientListener::addClientListener(ListenerNetworkClient* listener) { listeners.push_back(listener); }
+
+void GameClientListener::removeClientListener(ListenerNetworkClient* listener) {
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+}
 
 void GameClientListener::onFinishConnect(bool connected) {
     if (connected) {

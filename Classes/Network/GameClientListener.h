@@ -23,6 +23,8 @@ public:
     ~GameClientListener() override;
 
     void addClientListener(ListenerNetworkClient* listener);
+    // A listener that goes away before the session leaves the list, so no reply reaches it.
+    void removeClientListener(ListenerNetworkClient* listener);
 
     void onFinishConnect(bool connected) override;
     void onDisconnected() override;
