@@ -1,8 +1,141 @@
 #include "Game/Friend/FriendlyManager.h"
 
-FriendlyManager* FriendlyManager::share() {
-    static FriendlyManager instance;
-    return &instance;
+#include "Game.h"
+#include "Game/Deco/DecoMgr.h"
+#include "Game/Friend/GUIFriendlySpin.h"
+#include "Game/Friend/GiftObject.h"
+#include "Gui/GUIMgr.h"
+#include "Network/GameClientListener.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/ReceiveHelpGiftData.h"
+#include "Network/packet/ReceiveSpinHelpGift.h"
+#include "Network/packet/SendGetHelpGiftListData.h"
+#include "Network/packet/SendSpinHelpGift.h"
+#include "Utility/DataMgr.h"
+#include "Utility/UserInfo.h"
+#include "engine/base/Log.h"
+
+FriendlyManager* FriendlyManager::_instance = nullptr;
+
+namespace {
+GUIFriendlySpin* wheel() { return guiMgr ? guiMgr->friendlySpin : nullptr; }
+
+template <class Request>
+void sendRequest() {
+    Request request;
+    request.putData();
+    SocketClientMgr::shared()->getQelClient()->send(&request);
 }
 
-void FriendlyManager::setFriendlyPoint(int) {}
+// Neither reply's error byte is consulted; a body shorter than its fields is dropped.
+template <class Reply>
+bool readReply(Reply& reply) {
+    reply.readData();
+    if (!reply.readPastEnd()) return true;
+    eng::log("help-gift reply %d is shorter than its fields, dropped", reply.getCommandId());
+    return false;
+}
+}  // namespace
+
+FriendlyManager* FriendlyManager::share() {
+    if (!_instance) {
+        _instance = new FriendlyManager();
+        _instance->autoDestroy();
+    }
+    return _instance;
+}
+
+FriendlyManager::FriendlyManager() : spinedItem(new GiftObject()) { init(); }
+
+FriendlyManager::~FriendlyManager() {
+    if (game && game->clientListener) game->clientListener->removeClientListener(this);
+    clear();
+    delete spinedItem;
+}
+
+void FriendlyManager::destroy() {
+    delete _instance;
+    _instance = nullptr;
+}
+
+void FriendlyManager::init() {
+    if (game && game->clientListener) game->clientListener->addClientListener(this);
+}
+
+void FriendlyManager::setFriendlyPoint(int points) {
+    friendlyPoint = points;
+    if (GUIFriendlySpin* screen = wheel()) screen->updateFriendlyPointLb();
+}
+
+void FriendlyManager::addPoint(int n) {
+    friendlyPoint += n;
+    checkSpin();
+}
+
+void FriendlyManager::addPoint2(int n) {
+    if (GUIFriendlySpin* screen = wheel()) screen->doAction(n);
+    friendlyPoint += n;
+    checkSpin();
+}
+
+void FriendlyManager::checkSpin() {
+    if (GUIFriendlySpin* screen = wheel()) screen->checkSpin();
+}
+
+void FriendlyManager::getSpinData() {
+    if (!dataMgr || dataMgr->getMyInfo()->getLevel() < kMinLevel) return;
+    sendRequest<SendGetHelpGiftListData>();
+}
+
+void FriendlyManager::sendSpin() { sendRequest<SendSpinHelpGift>(); }
+
+void FriendlyManager::resetItem() {
+    spinedItem->itemId.clear();
+    spinedItem->count = 0;
+}
+
+void FriendlyManager::clear() {
+    for (GiftObject* gift : giftList) delete gift;
+    giftList.clear();
+}
+
+bool FriendlyManager::onListenerNetwork(int command, const char* payload, int length) {
+    if (command == 20001) {
+        ReceiveHelpGiftData reply(payload, length);
+        if (readReply(reply)) processGetSpinData(reply);
+        return true;
+    }
+    if (command == 20002) {
+        ReceiveSpinHelpGift reply(payload, length);
+        if (readReply(reply)) processReceiveSpin(reply);
+        return true;
+    }
+    return false;
+}
+
+void FriendlyManager::processGetSpinData(const ReceiveHelpGiftData& reply) {
+    clear();
+    for (int i = 0; i < reply.count; ++i) {
+        auto* gift = new GiftObject();
+        gift->itemId = reply.itemIds[i];
+        gift->count = reply.counts[i];
+        giftList.push_back(gift);
+    }
+    if (GUIFriendlySpin* screen = wheel()) {
+        screen->refreshItemList();
+        screen->checkSpin();
+        screen->show();
+    }
+}
+
+void FriendlyManager::processReceiveSpin(const ReceiveSpinHelpGift& reply) {
+    spinedItem->itemId = reply.itemId;
+    spinedItem->count = reply.count;
+    if (GUIFriendlySpin* screen = wheel()) screen->stopSpin();
+    if (spinedItem->itemId.empty()) return;
+    if (DecoMgr::shared()->isDeco(spinedItem->itemId))
+        DecoMgr::shared()->addDecoToStore(spinedItem->itemId, spinedItem->count);
+    else if (dataMgr)
+        dataMgr->addItemInventory(spinedItem->itemId, spinedItem->count, false);
+}

@@ -1,9 +1,51 @@
 #pragma once
-// Friendship points and the help-gift wheel.
+// Friendly points, earned by helping friends and spent on the help-gift wheel, and the wheel's gifts
+// and won gift as the server sends them.
+#include <vector>
 
-class FriendlyManager {
-  public:
+#include "Network/ListenerNetworkClient.h"
+#include "SingletonBase.h"
+
+class GiftObject;
+class ReceiveHelpGiftData;
+class ReceiveSpinHelpGift;
+
+class FriendlyManager : public SingletonBase, public ListenerNetworkClient {
+public:
+    static constexpr int kSpinPrice = 25;
+    static constexpr int kPointsPerCrate = 5;
+    // The wheel opens from this player level on.
+    static constexpr int kMinLevel = 19;
+
     static FriendlyManager* share();
+    void destroy() override;
+    bool onListenerNetwork(int command, const char* payload, int length) override;
 
+    void init();
+    int getFriendlyPoint() const { return friendlyPoint; }
     void setFriendlyPoint(int points);
+    void addPoint(int n);
+    // Lets the wheel's label count the change before it is made.
+    void addPoint2(int n);
+    void checkSpin();
+    bool canSpin() const { return friendlyPoint >= kSpinPrice; }
+    const std::vector<GiftObject*>& getGiftList() const { return giftList; }
+    GiftObject* getSpinedItem() const { return spinedItem; }
+    void getSpinData();
+    void sendSpin();
+    void resetItem();
+    void clear();
+
+    void processGetSpinData(const ReceiveHelpGiftData& reply);
+    void processReceiveSpin(const ReceiveSpinHelpGift& reply);
+
+private:
+    FriendlyManager();
+    ~FriendlyManager() override;
+
+    static FriendlyManager* _instance;
+
+    int friendlyPoint = 0;
+    std::vector<GiftObject*> giftList;
+    GiftObject* spinedItem = nullptr;
 };

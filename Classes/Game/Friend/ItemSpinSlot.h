@@ -1,0 +1,26 @@
+#pragma once
+// One gift slot of the help-gift wheel: an unlit and a lit background with the gift on top.
+#include <string>
+
+#include "engine/node/Node.h"
+
+class GiftImage;
+class Image;
+
+class ItemSpinSlot : public eng::Node {
+public:
+    // The count is not shown until the slot's gift arrives.
+    ItemSpinSlot(const std::string& frameName, int count);
+    ~ItemSpinSlot() override;
+
+    void changeTopImage(const std::string& frameName, int count);
+    void changeBackgroundToNormal();
+    void changeBackgroundToLighter();
+    bool isLit() const;
+    GiftImage* getGiftImage() const { return giftImage; }
+
+private:
+    Image* imgLit = nullptr;
+    Image* imgNormal = nullptr;
+    GiftImage* giftImage = nullptr;
+};

@@ -1,0 +1,264 @@
+// Friendly points and the help-gift wheel: the points' rules, the 20001/20002 replies, and the wheel's
+// light from the press through the request, the slowing down and the rest to the collected gift.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Effect/EffectMgr.h"
+#include "Game/Friend/FriendlyManager.h"
+#include "Game/Friend/GUIFriendlySpin.h"
+#include "Game/Friend/GiftImage.h"
+#include "Game/Friend/GiftObject.h"
+#include "Game/Friend/ItemSpinSlot.h"
+#include "Game/Friend/SpinCircle.h"
+#include "Gui/CScaleSprite.h"
+#include "Gui/GUIMgr.h"
+#include "HudFixture.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Utility/LabelBM.h"
+#include "Utility/UserInfo.h"
+#include "farmload/FarmBytes.h"
+
+namespace {
+
+using farmtest::ReplyBuilder;
+
+class FriendlySpinTest : public HudTest {
+  protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        effMgr = new EffectMgr();
+        guiMgr = new GUIMgr();
+        spin = make<GUIFriendlySpin>(2, true);
+        guiMgr->friendlySpin = spin.get();
+        friendly = FriendlyManager::share();
+    }
+    void TearDown() override {
+        guiMgr->friendlySpin = nullptr;
+        spin.reset();
+        delete guiMgr;
+        guiMgr = nullptr;
+        delete effMgr;
+        effMgr = nullptr;
+        SocketClientMgr::destroyInstance();
+        HudTest::TearDown();
+    }
+
+    size_t sent() { return SocketClientMgr::shared()->getQelClient()->outboundSize(); }
+    SpinCircle* wheel() { return spin->getSpinCircle(); }
+
+    void receiveGifts(const std::vector<std::pair<std::string, int>>& gifts) {
+        ReplyBuilder reply(20001, 0);
+        reply.putInt(static_cast<int>(gifts.size()));
+        for (const auto& g : gifts) {
+            reply.putString(g.first);
+            reply.putInt(g.second);
+        }
+        const auto bytes = reply.bytes();
+        EXPECT_TRUE(friendly->onListenerNetwork(20001, reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<int>(bytes.size())));
+    }
+    void receiveWon(const std::string& itemId, int count) {
+        ReplyBuilder reply(20002, 3);  // the error byte is not consulted
+        reply.putString(itemId);
+        reply.putInt(count);
+        const auto bytes = reply.bytes();
+        EXPECT_TRUE(friendly->onListenerNetwork(20002, reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<int>(bytes.size())));
+    }
+    // Ten distinct gifts; slot 7 holds "crop_corn".
+    void tenGifts() {
+        receiveGifts({{"gold", 100}, {"ruby", 1}, {"exp", 5}, {"crop_wheat", 2}, {"good_egg", 1},
+                      {"product_bread", 3}, {"food_chicken", 4}, {"crop_corn", 6}, {"tool_axe", 1},
+                      {"ore_iron", 2}});
+    }
+    void pressSpin() { spin->onButtonRelease(GUIFriendlySpin::BTN_SPIN, nullptr); }
+    // Runs frames until the light has gone to another slot; the slot it went to.
+    int nextSlot() {
+        const int from = wheel()->getCurrentSlot();
+        eng::Director::getInstance()->stepUntil([&] { return wheel()->getCurrentSlot() != from; }, 400);
+        return wheel()->getCurrentSlot();
+    }
+
+    std::unique_ptr<GUIFriendlySpin> spin;
+    FriendlyManager* friendly = nullptr;
+};
+
+TEST_F(FriendlySpinTest, PointsPayForASpinAndTheWheelOpensFromLevelNineteen) {
+    friendly->setFriendlyPoint(24);
+    EXPECT_FALSE(friendly->canSpin());
+    friendly->addPoint(FriendlyManager::kPointsPerCrate);
+    EXPECT_TRUE(friendly->canSpin());
+
+    friendly->setFriendlyPoint(30);
+    friendly->addPoint2(-FriendlyManager::kSpinPrice);
+    EXPECT_EQ(friendly->getFriendlyPoint(), 5);
+    step(1.0f);
+    EXPECT_EQ(spin->getPointLabel()->getString(), "5");
+
+    const size_t before = sent();
+    me()->addLevel(18 - me()->getLevel());
+    friendly->getSpinData();
+    EXPECT_EQ(sent(), before);
+    me()->addLevel(1);
+    friendly->getSpinData();
+    EXPECT_EQ(sent(), before + 1);
+}
+
+TEST_F(FriendlySpinTest, TheGiftListIsReplacedShownAndAShortReplyChangesNothing) {
+    receiveGifts({{"gold", 1}, {"good_egg", 1}});
+    receiveGifts({{"ruby", 1}, {"gold", 50}, {"crop_wheat", 1}, {"crop_corn", 2}});
+    ASSERT_EQ(friendly->getGiftList().size(), 4u);
+    EXPECT_EQ(friendly->getGiftList()[1]->itemId, "gold");
+    EXPECT_TRUE(spin->isVisible());
+    // Ruby and gold show their amount even at one; another gift of one shows none.
+    EXPECT_TRUE(wheel()->getSlot(0)->getGiftImage()->getLbNumber()->isVisible());
+    EXPECT_FALSE(wheel()->getSlot(2)->getGiftImage()->getLbNumber()->isVisible());
+    EXPECT_EQ(wheel()->getSlot(3)->getGiftImage()->getLbNumber()->getString(), "x2");
+
+    ReplyBuilder cut(20001, 0);
+    cut.putInt(3);
+    cut.putString("gold");
+    const auto bytes = cut.bytes();
+    EXPECT_TRUE(friendly->onListenerNetwork(20001, reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<int>(bytes.size())));
+    EXPECT_EQ(friendly->getGiftList().size(), 4u);
+    EXPECT_FALSE(friendly->onListenerNetwork(20003, nullptr, 0));
+}
+
+TEST_F(FriendlySpinTest, TheWonGiftIsGrantedAtOnceAndResetAfterCollecting) {
+    const long long gold = me()->getGold();
+    receiveWon("gold", 40);
+    EXPECT_EQ(me()->getGold(), gold + 40);
+    EXPECT_TRUE(friendly->getSpinedItem()->isValid());
+    friendly->resetItem();
+    EXPECT_FALSE(friendly->getSpinedItem()->isValid());
+}
+
+TEST_F(FriendlySpinTest, WithTooFewPointsTheWheelStaysIdle) {
+    tenGifts();
+    friendly->setFriendlyPoint(24);
+    pressSpin();
+    EXPECT_EQ(wheel()->getStatus(), SpinCircle::kIdle);
+    EXPECT_FALSE(wheel()->isUpdating());
+    EXPECT_EQ(friendly->getFriendlyPoint(), 24);
+}
+
+TEST_F(FriendlySpinTest, ASpinSendsOneRequestSlowsDownAndRestsOnTheWonGift) {
+    tenGifts();
+    friendly->setFriendlyPoint(25);
+    const size_t before = sent();
+    pressSpin();
+    EXPECT_EQ(wheel()->getStatus(), SpinCircle::kSpinning);
+    EXPECT_EQ(wheel()->getCurrentSlot(), SpinCircle::kStartSlot);
+    EXPECT_EQ(friendly->getFriendlyPoint(), 0);
+    pressSpin();  // a second press while spinning does nothing
+    EXPECT_EQ(friendly->getFriendlyPoint(), 0);
+
+    step(1.1f);
+    EXPECT_FALSE(wheel()->isSpinSent());
+    EXPECT_EQ(sent(), before);
+    step(0.2f);
+    EXPECT_TRUE(wheel()->isSpinSent());
+    step(2.0f);
+    EXPECT_EQ(sent(), before + 1);
+
+    // Bring the light to slot 4, then the result (slot 7) arrives: d = 3.
+    while (wheel()->getCurrentSlot() != 4) nextSlot();
+    receiveWon("crop_corn", 6);
+    EXPECT_EQ(wheel()->getStatus(), SpinCircle::kStopping);
+    EXPECT_DOUBLE_EQ(wheel()->getDeceleration(), 1.15 / 13);
+    EXPECT_FALSE(wheel()->getSpinButton()->getVisible());
+
+    // A tap while the wheel slows down collects nothing.
+    spin->onTouchEnded(nullptr, nullptr);
+    EXPECT_TRUE(friendly->getSpinedItem()->isValid());
+
+    int changes = 0;
+    double slowest = SpinCircle::kSpinSpeed;
+    while (wheel()->getStatus() == SpinCircle::kStopping && changes < 100) {
+        nextSlot();
+        ++changes;
+        slowest = std::min(slowest, wheel()->getSpeed());
+    }
+    EXPECT_EQ(wheel()->getStatus(), SpinCircle::kAtRest);
+    EXPECT_EQ(wheel()->getCurrentSlot(), 7);
+    EXPECT_GE(changes, SpinCircle::kMinStopSteps);
+    EXPECT_GE(slowest, SpinCircle::kMinSpeed);
+    EXPECT_FALSE(wheel()->isUpdating());
+
+    step(0.5f);
+    EXPECT_TRUE(wheel()->getResultImage()->isVisible());
+    EXPECT_EQ(wheel()->getResultImage()->getLbNumber()->getString(), "x6");
+
+    spin->onTouchEnded(nullptr, nullptr);
+    EXPECT_EQ(wheel()->getStatus(), SpinCircle::kIdle);
+    EXPECT_FALSE(friendly->getSpinedItem()->isValid());
+    EXPECT_FALSE(wheel()->getResultImage()->isVisible());
+    effMgr->updateTime(0);  // the game loop starts the queued flight
+    step(3.0f);             // it arrives and the spin button returns
+    EXPECT_TRUE(wheel()->getSpinButton()->getVisible());
+}
+
+TEST_F(FriendlySpinTest, AWonGiftOnNoSlotOrAShortListStillBringsTheWheelToRest) {
+    receiveGifts({{"gold", 10}, {"ruby", 2}, {"exp", 3}});
+    friendly->setFriendlyPoint(50);
+    pressSpin();
+    step(1.5f);
+    receiveWon("crop_unknown", 1);
+    step(10.0f);
+    EXPECT_EQ(wheel()->getStatus(), SpinCircle::kAtRest);
+    EXPECT_FALSE(wheel()->isUpdating());
+}
+
+TEST_F(FriendlySpinTest, ShowingTheScreenAgainWhileSpinningResetsTheWheelAndALateResultStillRests) {
+    tenGifts();
+    friendly->setFriendlyPoint(25);
+    pressSpin();
+    step(1.5f);  // the request is out
+    spin->hide();
+    spin->show();
+    EXPECT_EQ(wheel()->getStatus(), SpinCircle::kIdle);
+    EXPECT_FALSE(wheel()->isUpdating());
+
+    receiveWon("gold", 100);
+    step(10.0f);
+    EXPECT_EQ(wheel()->getStatus(), SpinCircle::kAtRest);
+}
+
+class GiftImageTest : public HudTest {};
+
+TEST_F(GiftImageTest, ThePictureShrinksIntoTheSlotOnlyWhenItExceedsItBothWays) {
+    guitest::addFrame("helpGift/slot3.png", 40, 40);
+    guitest::addFrame("tall.png", 80, 120);
+    guitest::addFrame("wide.png", 80, 40);
+    guitest::addFrame("small.png", 40, 40);
+    struct Case {
+        const char* frame;
+        float scale;
+    } cases[] = {{"tall.png", 1.0f / 3}, {"wide.png", 1.0f}, {"small.png", 1.0f}};
+    for (const Case& c : cases) {
+        auto* gift = new GiftImage(c.frame, 2);
+        scene->addChild(gift);
+        gift->toDefaultSize();
+        EXPECT_FLOAT_EQ(gift->getSprite()->getScale(), c.scale) << c.frame;
+        EXPECT_FLOAT_EQ(gift->getLbNumber()->getPositionX(), gift->getWidth() * 0.35f) << c.frame;
+    }
+
+    auto* half = new GiftImage("small.png", 0);
+    scene->addChild(half);
+    EXPECT_TRUE(half->getLbNumber()->isVisible());  // x0 shows
+    half->scaleDefault(0.5f);
+    half->toDefaultSize();
+    EXPECT_FLOAT_EQ(half->getWidth(), 20.0f);
+    // A swapped frame keeps the shrink until the next fit, which still ends inside the box.
+    half->replaceTexture("tall.png", 1);
+    EXPECT_FLOAT_EQ(half->getWidth(), 40.0f);
+    EXPECT_FALSE(half->getLbNumber()->isVisible());
+    half->toDefaultSize();
+    EXPECT_LE(half->getWidth(), 20.0f + 1e-4f);
+    EXPECT_LE(half->getHeight(), 20.0f + 1e-4f);
+}
+
+}  // namespace
