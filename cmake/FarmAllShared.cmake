@@ -19,6 +19,8 @@ endforeach()
 # Spelled out as linker options: the archives also name each other as plain dependencies, which CMake's
 # whole-archive feature refuses to mix.
 target_link_options(farm_all PRIVATE "LINKER:--whole-archive" ${archives} "LINKER:--no-whole-archive")
+# Linker options are not inputs to CMake: without this the library is not relinked when an archive changes.
+set_property(TARGET farm_all APPEND PROPERTY LINK_DEPENDS ${archives})
 target_link_libraries(farm_all PUBLIC
   Threads::Threads ZLIB::ZLIB CURL::libcurl PNG::PNG JPEG::JPEG Freetype::Freetype
   PkgConfig::PUGIXML PkgConfig::EGL PkgConfig::GLES2 PkgConfig::HTTPLIB)

@@ -2,6 +2,8 @@
 
 void FacebookMgr::login() {}
 
+void FacebookMgr::inviteFriend() {}
+
 void FacebookMgr::setInfoDataFriendVuri(ReceiveGetInfoFriendFacebook*) {}
 
 void FacebookMgr::requestUpdateFriendAvatars(const std::vector<std::string>&) {}

@@ -18,6 +18,8 @@ class FacebookMgr {
 
     // Starts the Facebook login; the result arrives through the social call-backs.
     void login();
+    // Opens the host's invite dialog for Facebook friends.
+    void inviteFriend();
 
   private:
     std::map<std::string, FriendObj*> friends;
