@@ -1,18 +1,194 @@
 #include "Game/Social/SocialMgr.h"
 
+#include "CDialog.h"
+#include "Game.h"
+#include "Game/Friend/FriendMgr.h"
+#include "Game/Friend/FriendObj.h"
+#include "Game/Setting/GUISetting.h"
+#include "Game/Social/UserSocialBase.h"
+#include "Gui/GUIMgr.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/ReceiveGetInfoFriendFacebook.h"
+#include "Network/packet/SendSetInfoSocial.h"
+#include "Utility/DataMgr.h"
+#include "Utility/UserInfo.h"
+
+SocialMgr* SocialMgr::instance = nullptr;
+
+namespace {
+void updateSettingScreen() {
+    if (guiMgr && guiMgr->setting) guiMgr->setting->updateState();
+}
+}  // namespace
+
 SocialMgr* SocialMgr::shared() {
-    static SocialMgr instance;
-    return &instance;
+    if (!instance) {
+        instance = new SocialMgr();
+        instance->init();
+        instance->autoDestroy();
+    }
+    return instance;
 }
 
-bool SocialMgr::isConnectedSocial(int) { return false; }
+void SocialMgr::destroy() {
+    delete instance;
+    instance = nullptr;
+}
 
-void SocialMgr::checkConnectedSocialInitGame(int) {}
+SocialMgr::~SocialMgr() {
+    cleanSocialList();
+    delete facebookMgr;
+    delete riroRez;
+}
 
-void SocialMgr::loadInfoSocialInit() {}
+void SocialMgr::init() {
+    cleanSocialList();
+    gameCenterId.clear();
+    delete riroRez;
+    delete facebookMgr;
+    riroRez = new RiroRez();
+    facebookMgr = new FacebookMgr();
+    auto* facebook = new UserSocialBase(kFacebook);
+    facebook->init();
+    users[kFacebook] = facebook;
+    // The messaging-service login never survives a restart.
+    auto* vuri = new UserSocialBase(kVuri);
+    vuri->init();
+    vuri->setConnected(false);
+    users[kVuri] = vuri;
+}
 
-UserSocialBase* SocialMgr::getUserSocial(int) { return nullptr; }
+UserSocialBase* SocialMgr::getUserSocial(int platform) {
+    auto it = users.find(platform);
+    return it == users.end() ? nullptr : it->second;
+}
 
-void SocialMgr::logOutSocial(int) {}
+bool SocialMgr::isConnectedSocial(int platform) {
+    UserSocialBase* user = getUserSocial(platform);
+    return user && user->isConnected();
+}
 
-void SocialMgr::reloadInfoFriend() {}
+void SocialMgr::setUserSocialData(int platform, const std::string& name, const std::string& id,
+                                  const std::string& avatar, const std::string&) {
+    UserSocialBase* user = getUserSocial(platform);
+    if (!user) return;
+    user->userName = name;
+    user->userId = id;
+    user->avatar = avatar;
+    user->setConnected(true);
+    user->saveToLocal();
+}
+
+void SocialMgr::saveCacheUser(int platform) {
+    if (UserSocialBase* user = getUserSocial(static_cast<unsigned char>(platform))) user->saveToLocal();
+}
+
+void SocialMgr::sendInfoFacebookUser(const std::string& name, const std::string& id, const std::string& avatar,
+                                     const std::string& link) {
+    SendSetInfoSocial request;
+    request.putData(kFacebook, id, avatar, name, link);
+    SocketClientMgr::shared()->getQelClient()->send(&request);
+}
+
+void SocialMgr::checkConnectedSocialInitGame(int platform) {
+    if (!isConnectedSocial(platform)) return;
+    if (platform == kFacebook)
+        facebookMgr->validConnectedInit();
+    else if (platform == kVuri)
+        riroRez->validConnectedInit();
+}
+
+void SocialMgr::validFaceConnectedInit(int result, const std::string& token) {
+    if (UserSocialBase* user = getUserSocial(kFacebook)) user->setConnected(result > 0);
+    facebookMgr->setToken(result > 0 ? token : std::string());
+    if (game) game->processFaceCheckedInit();
+}
+
+void SocialMgr::validVuriConnectedInit(int result, const std::string& code) {
+    if (UserSocialBase* user = getUserSocial(kVuri)) user->setConnected(result > 0);
+    riroRez->setAuthenCode(result > 0 ? code : std::string());
+    if (game) game->processVuriCheckedInit();
+}
+
+void SocialMgr::cancelAuthenVuri() {
+    Game::doCancelAuthenVuriInit();
+    if (isConnectedSocial(kVuri)) getUserSocial(kVuri)->setConnected(false);
+    updateSettingScreen();
+}
+
+void SocialMgr::loadInfoSocialInit() {
+    if (isConnectedSocial(kFacebook)) facebookMgr->requestGetInfoProfileOwner();
+    if (isConnectedSocial(kVuri) && !riroRez->getAuthenCode().empty())
+        riroRez->processGetAuthenAndError(riroRez->getAuthenCode(), 0);
+    updateSettingScreen();
+}
+
+void SocialMgr::logOutSocial(int platform) {
+    if (UserSocialBase* user = getUserSocial(platform)) user->setConnected(false);
+    if (platform == kFacebook) {
+        facebookMgr->logOut();
+        facebookMgr->clearListFriend();
+    } else if (platform == kVuri) {
+        riroRez->logOut();
+        riroRez->clearListFriend();
+    }
+}
+
+void SocialMgr::addFriendSocialToList(const std::vector<std::string>& names, const std::vector<std::string>& ids,
+                                      const std::vector<std::string>& avatars, FriendMap* map) {
+    if (!map) return;
+    // The three lists describe one friend per index; a shorter list ends the walk.
+    const size_t n = std::min(ids.size(), std::min(names.size(), avatars.size()));
+    for (size_t i = 0; i < n; ++i) {
+        if (map->count(ids[i])) continue;
+        auto* record = new FriendObj();
+        record->socialId = ids[i];
+        record->avatar = avatars[i];
+        record->name = names[i];
+        record->needHelp = false;
+        (*map)[ids[i]] = record;
+    }
+}
+
+void SocialMgr::setDataInfoFriendSocial(ReceiveGetInfoFriendFacebook* reply, FriendMap* map) {
+    if (!map) return;
+    if (reply && reply->getErrorCode() == 0) {
+        // Lists of another length than the ids' are read only as far as they go.
+        for (size_t i = 0; i < reply->socialIds.size(); ++i) {
+            for (auto& entry : *map) {
+                FriendObj* record = entry.second;
+                if (!record || record->socialId != reply->socialIds[i]) continue;
+                if (i < reply->farmNames.size()) record->farmName = reply->farmNames[i];
+                if (i < reply->levels.size()) record->level = reply->levels[i];
+                if (i < reply->userIds.size()) record->uid = reply->userIds[i];
+                if (i < reply->needHelp.size()) record->needHelp = reply->needHelp[i];
+                if (record->farmName.empty()) record->farmName = record->name;
+            }
+        }
+    }
+    if (friendMgr) friendMgr->showFriend();
+}
+
+void SocialMgr::reloadInfoFriend() {
+    if (!friendMgr) return;
+    auto keys = [](const FriendMap& map) {
+        std::vector<std::string> ids;
+        for (const auto& entry : map) ids.push_back(entry.first);
+        return ids;
+    };
+    if (isConnectedSocial(kFacebook)) friendMgr->sendGetInfoFriendFromSocial(keys(facebookMgr->getFriendFaceList()), 12003);
+    if (isConnectedSocial(kVuri)) friendMgr->sendGetInfoFriendFromSocial(keys(riroRez->getFriendVuriList()), 12010);
+}
+
+void SocialMgr::sendLogLoginTracking() {
+    UserSocialBase* facebook = getUserSocial(kFacebook);
+    if (!facebook || !dataMgr) return;
+    CDialog::shared()->sendLogLogin(dataMgr->getMyInfo()->getPayId().c_str(), "facebook", facebook->userId.c_str(),
+                                    "null");
+}
+
+void SocialMgr::cleanSocialList() {
+    for (auto& entry : users) delete entry.second;
+    users.clear();
+}

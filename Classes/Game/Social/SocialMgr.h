@@ -1,35 +1,69 @@
 #pragma once
-// The social logins (Facebook 0, game centre 1, messaging service 2).
+// The social accounts linked on this device (0 Facebook, 1 game centre, 2 the messaging service): one
+// stored user record per platform with a record here (0 and 2), the two login managers, the 1020
+// profile report, the start-up session checks with the host and the social friend maps' merge.
+#include <map>
 #include <string>
+#include <vector>
 
 #include "Game/Social/FacebookMgr.h"
 #include "Game/Social/RiroRez.h"
+#include "SingletonBase.h"
+#include "engine/base/Ref.h"
 
+class FriendObj;
+class ReceiveGetInfoFriendFacebook;
 class UserSocialBase;
 
-class SocialMgr {
+class SocialMgr : public SingletonBase, public eng::Ref {
 public:
-    static SocialMgr* shared();
+    static constexpr int kFacebook = 0;
+    static constexpr int kGameCenter = 1;
+    static constexpr int kVuri = 2;
+    using FriendMap = std::map<std::string, FriendObj*>;
 
-    // Whether the platform's user is marked as connected on this device.
+    static SocialMgr* shared();
+    void destroy() override;
+    ~SocialMgr() override;
+
+    void init();
+    UserSocialBase* getUserSocial(int platform);
     bool isConnectedSocial(int platform);
+    void setUserSocialData(int platform, const std::string& name, const std::string& id, const std::string& avatar,
+                           const std::string& link);
+    void saveCacheUser(int platform);
+    void sendInfoFacebookUser(const std::string& name, const std::string& id, const std::string& avatar,
+                              const std::string& link);
     // Asks the host whether the platform's session is still valid; the answer reaches the session.
     void checkConnectedSocialInitGame(int platform);
+    void validFaceConnectedInit(int result, const std::string& token);
+    void validVuriConnectedInit(int result, const std::string& code);
+    void cancelAuthenVuri();
     // Reloads the Facebook profile and renews the messaging-service token.
     void loadInfoSocialInit();
-    // The platform's stored user record, or null.
-    UserSocialBase* getUserSocial(int platform);
     void logOutSocial(int platform);
+    // New friends by social id; an id already in the map keeps its entry.
+    static void addFriendSocialToList(const std::vector<std::string>& names, const std::vector<std::string>& ids,
+                                      const std::vector<std::string>& avatars, FriendMap* map);
+    // Merges a 12003/12010 reply into a friend map and rebuilds the friend lists.
+    static void setDataInfoFriendSocial(ReceiveGetInfoFriendFacebook* reply, FriendMap* map);
     // Asks the server again for the game data of the social friends.
     void reloadInfoFriend();
+    void sendLogLoginTracking();
+    void cleanSocialList();
 
-    FacebookMgr* getFacebookMgr() { return &facebookMgr; }
-    // Set when a game-centre login finishes; empty otherwise.
+    FacebookMgr* getFacebookMgr() { return facebookMgr; }
+    RiroRez* getRiroRez() { return riroRez; }
+    // Never filled on this platform.
     const std::string& getGameCenterId() const { return gameCenterId; }
-    RiroRez* getRiroRez() { return &riroRez; }
 
 private:
-    FacebookMgr facebookMgr;
-    RiroRez riroRez;
+    SocialMgr() = default;
+
+    static SocialMgr* instance;
+
+    std::map<int, UserSocialBase*> users;
     std::string gameCenterId;
+    RiroRez* riroRez = nullptr;
+    FacebookMgr* facebookMgr = nullptr;
 };

@@ -1,0 +1,16 @@
+#include "Network/packet/SendSetInfoSocial.h"
+
+SendSetInfoSocial::SendSetInfoSocial() : CPacket(1000) {
+    setCommandId(1020);
+    setControllerId(1);
+}
+
+void SendSetInfoSocial::putData(int platform, const std::string& socialId, const std::string& avatar,
+                                const std::string& name, const std::string& link) {
+    putString(socialId);
+    putString(avatar);
+    putString(name);
+    putByte(platform);
+    putString(link);
+    pack();
+}
