@@ -11,6 +11,8 @@ class ConfigBuild {
     static const int MODE_GAME_DEBUG = 0;
     // The application id of the app package; the store page is "market://details?id=" + this.
     static constexpr const char* APP_PACKAGE_ID = "com.qel.veltaro";
+    // Base address of the Facebook Graph API (version 2.11) that the profile and friend queries use.
+    static constexpr const char* FACEBOOK_GRAPH_URL = "https://graph.facebook.com/v2.11";
 
     // Takes a market value 0 to 5; anything else is logged and ignored.
     static void setLanguageVersion(int version);

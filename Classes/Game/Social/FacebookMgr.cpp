@@ -1,18 +1,74 @@
 #include "Game/Social/FacebookMgr.h"
 
+#include <rapidjson/document.h>
+
+#include "GALogSender.h"
+#include "Game/Friend/FriendMgr.h"
 #include "Game/Friend/FriendObj.h"
+#include "Game/Friend/GUIFriend.h"
+#include "Game/Setting/GUISetting.h"
 #include "Game/Social/SocialMgr.h"
+#include "Gui/GUIMgr.h"
+#include "Utility/ConfigBuild.h"
+#include "engine/http/HttpClient.h"
+#include "engine/http/HttpRequest.h"
+#include "engine/http/HttpResponse.h"
 #include "host/HostBridge.h"
 
 namespace {
 constexpr const char* kHostClass = "com/qel/social/FacebookMgr";
+constexpr const char* kArea = "AREA_LEVEL_";
+constexpr const char* kFields = "fields=id,name,link,picture";
 
 bool callHost(const char* method) { return host::HostBridge::call(kHostClass, method, "()V"); }
+
+void designEvent(const char* what, const char* detail) {
+    GALogSender::share()->sendDesignEvent("authen_sign_in", "facebook_sign_in", what, detail, 1.0f, kArea, 0, 0);
+}
+
+void designEvent(const char* what) {
+    GALogSender::share()->sendDesignEvent("authen_sign_in", "facebook_sign_in", what, 1.0f, kArea, 0, 0);
+}
+
+void updateSettingScreen() {
+    if (guiMgr && guiMgr->setting) guiMgr->setting->updateState();
+}
+
+// The answer's text up to its last closing brace (bytes after it are dropped), parsed; false when it
+// is not JSON or the transfer did not succeed.
+bool parseAnswer(eng::HttpResponse* response, rapidjson::Document& json) {
+    if (!response || !response->getHttpRequest() || !response->isSucceed()) return false;
+    const std::vector<char>& data = *response->getResponseData();
+    std::string text(data.begin(), data.end());
+    const size_t end = text.rfind('}');
+    if (end == std::string::npos) return false;
+    text.resize(end + 1);
+    json.Parse(text.c_str(), text.size());
+    return !json.HasParseError();
+}
+
+std::string member(const rapidjson::Value& object, const char* name) {
+    if (!object.IsObject()) return "";
+    auto it = object.FindMember(name);
+    return it != object.MemberEnd() && it->value.IsString() ? it->value.GetString() : "";
+}
+
+// "picture" -> "data" -> "url", each level only when present.
+std::string pictureUrl(const rapidjson::Value& object) {
+    if (!object.IsObject()) return "";
+    auto picture = object.FindMember("picture");
+    if (picture == object.MemberEnd() || !picture->value.IsObject()) return "";
+    auto data = picture->value.FindMember("data");
+    if (data == picture->value.MemberEnd()) return "";
+    return member(data->value, "url");
+}
 }  // namespace
 
 FacebookMgr::~FacebookMgr() { clearListFriend(); }
 
-void FacebookMgr::login() { callHost("login"); }
+void FacebookMgr::login() {
+    if (!callHost("login")) designEvent("click_sign_facebook");
+}
 
 void FacebookMgr::inviteFriend() { callHost("inviteFriend"); }
 
@@ -22,11 +78,80 @@ void FacebookMgr::validConnectedInit() {
     if (!callHost("validConnectedInit")) SocialMgr::shared()->validFaceConnectedInit(0, "");
 }
 
-void FacebookMgr::requestGetInfoProfileOwner() {}
-
 void FacebookMgr::logOut() {
     token.clear();
     callHost("logOut");
+}
+
+void FacebookMgr::loginFailed() {
+    designEvent("fail_sign_facebook", "not_open_session");
+}
+
+void FacebookMgr::sendGraphRequest(const std::string& pathAndQuery, int connectTimeout,
+                                   void (FacebookMgr::*callback)(eng::Ref*, eng::HttpResponse*), const char* tag) {
+    eng::HttpClient* client = eng::HttpClient::getInstance();
+    client->setTimeoutForConnect(connectTimeout);
+    auto* request = new eng::HttpRequest();
+    // The URL carries the access token: it is never logged.
+    request->setUrl((std::string(ConfigBuild::FACEBOOK_GRAPH_URL) + pathAndQuery).c_str());
+    request->setRequestType(eng::HttpRequest::Type::Get);
+    request->setTag(tag);
+    request->setResponseCallback(this, callback);
+    client->send(request);
+    request->release();
+}
+
+void FacebookMgr::requestGetInfoProfileOwner() {
+    sendGraphRequest(std::string("/me?") + kFields + "&" + "access_token" + "=" + token, 5,
+                     &FacebookMgr::responseGetProfileOwner, "profile");
+}
+
+void FacebookMgr::requestGetFriendFacebok() {
+    sendGraphRequest(std::string("/me/friends?") + kFields + "&" + "limit=200" + "&" + "access_token" + "=" + token,
+                     10, &FacebookMgr::responserGetFriendFacebok, "friends");
+}
+
+void FacebookMgr::getFriend() { SocialMgr::shared()->getFacebookMgr()->requestGetFriendFacebok(); }
+
+void FacebookMgr::responseGetProfileOwner(eng::Ref*, eng::HttpResponse* response) {
+    rapidjson::Document json;
+    if (!parseAnswer(response, json)) return;
+    processDataUser(member(json, "name"), member(json, "id"), pictureUrl(json), member(json, "link"));
+    if (guiMgr && guiMgr->friendBar) guiMgr->friendBar->setEnableBtnInviteFriend(true);
+}
+
+void FacebookMgr::processDataUser(const std::string& name, const std::string& id, const std::string& avatar,
+                                  const std::string& link) {
+    SocialMgr* social = SocialMgr::shared();
+    social->setUserSocialData(SocialMgr::kFacebook, name, id, avatar, link);
+    social->sendInfoFacebookUser(name, id, avatar, link);
+    getFriend();
+    updateSettingScreen();
+    if (id.empty()) designEvent("fail_get_profile", "jni_get_data");
+    social->sendLogLoginTracking();
+}
+
+void FacebookMgr::responserGetFriendFacebok(eng::Ref*, eng::HttpResponse* response) {
+    rapidjson::Document json;
+    if (!parseAnswer(response, json) || !json.IsObject()) return;
+    auto data = json.FindMember("data");
+    if (data == json.MemberEnd()) return;
+    std::vector<std::string> ids, pictures, names;
+    if (data->value.IsArray()) {
+        for (const rapidjson::Value& entry : data->value.GetArray()) {
+            ids.push_back(member(entry, "id"));
+            pictures.push_back(pictureUrl(entry));
+            names.push_back(member(entry, "name"));
+            if (ids.size() >= kMaxFriends) break;
+        }
+    }
+    SocialMgr::addFriendSocialToList(names, ids, pictures, &friends);
+    if (friendMgr) friendMgr->sendGetInfoFriendFromSocial(ids, 12003);
+    if (ids.empty()) designEvent("fail_get_friend_facebook", "jni_get_data");
+}
+
+void FacebookMgr::updateFriendAvatar(const std::string& socialId, const std::string& address) {
+    if (friendMgr) friendMgr->updateFriendAvatar(socialId, address);
 }
 
 void FacebookMgr::clearListFriend() {
@@ -37,5 +162,3 @@ void FacebookMgr::clearListFriend() {
 void FacebookMgr::setInfoDataFriendVuri(ReceiveGetInfoFriendFacebook* reply) {
     SocialMgr::setDataInfoFriendSocial(reply, &friends);
 }
-
-void FacebookMgr::requestUpdateFriendAvatars(const std::vector<std::string>&) {}

@@ -13,12 +13,40 @@
 #include "Network/packet/SendSetInfoSocial.h"
 #include "Utility/DataMgr.h"
 #include "Utility/UserInfo.h"
+#include "host/SocialNatives.h"
 
 SocialMgr* SocialMgr::instance = nullptr;
 
 namespace {
 void updateSettingScreen() {
     if (guiMgr && guiMgr->setting) guiMgr->setting->updateState();
+}
+
+FacebookMgr* facebook() { return SocialMgr::shared()->getFacebookMgr(); }
+
+// The host's social classes answer through these, on the main thread.
+void registerNatives() {
+    host::SocialNatives::Handlers h;
+    h.validInitFace = [](int32_t result, const std::string& token) {
+        SocialMgr::shared()->validFaceConnectedInit(result, token);
+    };
+    h.setTokenFacebook = [](const std::string& token) {
+        facebook()->setToken(token);
+        facebook()->requestGetInfoProfileOwner();
+        updateSettingScreen();
+    };
+    h.loginFacebookFail = [] { facebook()->loginFailed(); };
+    h.loadDataUserDone = [](const std::string& name, const std::string& id, const std::string& avatar,
+                            const std::string& link) { facebook()->processDataUser(name, id, avatar, link); };
+    h.getProfileOwner = [] { facebook()->requestGetInfoProfileOwner(); };
+    h.vuriComplete = [](const std::string& code, int32_t error) {
+        SocialMgr::shared()->getRiroRez()->processGetAuthenAndError(code, error);
+    };
+    h.vuriValidConnectedInit = [](int32_t result, const std::string& code) {
+        SocialMgr::shared()->validVuriConnectedInit(result, code);
+    };
+    h.vuriCancelAuthen = [] { SocialMgr::shared()->cancelAuthenVuri(); };
+    host::SocialNatives::setHandlers(std::move(h));
 }
 }  // namespace
 
@@ -38,7 +66,8 @@ void SocialMgr::destroy() {
 
 SocialMgr::~SocialMgr() {
     cleanSocialList();
-    delete facebookMgr;
+    // An HTTP request under way may still hold the Facebook manager; it goes when that answer does.
+    if (facebookMgr) facebookMgr->release();
     delete riroRez;
 }
 
@@ -46,7 +75,7 @@ void SocialMgr::init() {
     cleanSocialList();
     gameCenterId.clear();
     delete riroRez;
-    delete facebookMgr;
+    if (facebookMgr) facebookMgr->release();
     riroRez = new RiroRez();
     facebookMgr = new FacebookMgr();
     auto* facebook = new UserSocialBase(kFacebook);
@@ -57,6 +86,7 @@ void SocialMgr::init() {
     vuri->init();
     vuri->setConnected(false);
     users[kVuri] = vuri;
+    registerNatives();
 }
 
 UserSocialBase* SocialMgr::getUserSocial(int platform) {

@@ -6,6 +6,7 @@
 
 #include "host/Natives.h"
 #include "host/RendererEntry.h"
+#include "host/SocialNatives.h"
 #include "host/jni/JniHost.h"
 
 extern "C" {
@@ -51,6 +52,47 @@ JNIEXPORT void JNICALL Java_com_qel_veltaro_UtilityHelper_nativeSendSourceDownlo
 
 JNIEXPORT void JNICALL Java_com_qel_veltaro_UtilityHelper_nativeSendReferrer(JNIEnv* env, jclass, jstring text) {
     host::Natives::sendReferrer(host::JniHost::toString(env, text));
+}
+
+// The host's Facebook connector.
+JNIEXPORT void JNICALL Java_com_qel_social_FacebookConnector_nativeValidInitFace(JNIEnv* env, jclass, jint result,
+                                                                               jstring token) {
+    host::SocialNatives::validInitFace(result, host::JniHost::toString(env, token));
+}
+
+JNIEXPORT void JNICALL Java_com_qel_social_FacebookConnector_nativeSetTokenFacebook(JNIEnv* env, jclass,
+                                                                                  jstring token) {
+    host::SocialNatives::setTokenFacebook(host::JniHost::toString(env, token));
+}
+
+JNIEXPORT void JNICALL Java_com_qel_social_FacebookConnector_nativeLoginFacebookFail(JNIEnv*, jclass) {
+    host::SocialNatives::loginFacebookFail();
+}
+
+JNIEXPORT void JNICALL Java_com_qel_social_FacebookConnector_nativeLoadDataUserDone(JNIEnv* env, jclass, jstring name,
+                                                                                  jstring id, jstring avatar,
+                                                                                  jstring link) {
+    host::SocialNatives::loadDataUserDone(host::JniHost::toString(env, name), host::JniHost::toString(env, id),
+                                          host::JniHost::toString(env, avatar), host::JniHost::toString(env, link));
+}
+
+JNIEXPORT void JNICALL Java_com_qel_social_FacebookConnector_getProfileOwner(JNIEnv*, jclass) {
+    host::SocialNatives::getProfileOwner();
+}
+
+// The host's messaging-service authorisation.
+JNIEXPORT void JNICALL Java_com_qel_social_VedoVedoze_nativeVedoVedozeComplete(JNIEnv* env, jclass, jstring code,
+                                                                             jint error) {
+    host::SocialNatives::vuriComplete(host::JniHost::toString(env, code), error);
+}
+
+JNIEXPORT void JNICALL Java_com_qel_social_VedoVedoze_nativeValidConnectedInit(JNIEnv* env, jclass, jint result,
+                                                                             jstring code) {
+    host::SocialNatives::vuriValidConnectedInit(result, host::JniHost::toString(env, code));
+}
+
+JNIEXPORT void JNICALL Java_com_qel_social_VedoVedoze_nativeVuriCancelAuthen(JNIEnv*, jclass) {
+    host::SocialNatives::vuriCancelAuthen();
 }
 
 }  // extern "C"
