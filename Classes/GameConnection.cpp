@@ -17,7 +17,9 @@
 #include "Game/Hud/GUIMain.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Game/Payment/ExchangePaymentObject.h"
+#include "Game/Hud/GUIChangeGame.h"
 #include "Game/Social/SocialMgr.h"
+#include "Game/Social/UserSocialBase.h"
 #include "Game/Shop/TestGUIShop.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Gui/GUIMgr.h"
@@ -27,11 +29,14 @@
 #include "Network/packet/CmdReceiveGetPlayerInfo.h"
 #include "Network/packet/CmdSendGetPlayerInfo.h"
 #include "Network/packet/CmdSendLogin.h"
+#include "Network/packet/ReceiveSetSocialInfo.h"
+#include "Network/packet/SendRequestChangeGameSocialId.h"
 #include "Network/packet/SendDeviceInfo.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
 #include "Utility/GameConfig.h"
+#include "Utility/UserInfo.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -155,16 +160,48 @@ void Game::processGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
     processContinueLoadGame();
 }
 
+// An answer that comes after the app went to the background does not continue the load: the return
+// to the foreground reloads the farm.
 void Game::processFaceCheckedInit() {
     SocialMgr* social = SocialMgr::shared();
     if (social->isConnectedSocial(kMessagingService)) {
         social->checkConnectedSocialInitGame(kMessagingService);
         return;
     }
-    processContinueLoadGame();
+    if (!continueLoadDone) processContinueLoadGame();
 }
 
-void Game::processVuriCheckedInit() {}
+void Game::processVuriCheckedInit() {
+    if (!continueLoadDone) processContinueLoadGame();
+}
+
+void Game::processReplySetInfoSocial(ReceiveSetSocialInfo* reply) {
+    if (!reply || !dataMgr) return;
+    UserInfo* me = dataMgr->getMyInfo();
+    const bool changeShown = guiMgr && guiMgr->changeGame && guiMgr->changeGame->isVisible();
+    if (reply->userId != me->getUId() && !changeShown) {
+        if (!me->isNewUser()) {
+            if (guiMgr && guiMgr->changeGame)
+                guiMgr->changeGame->showNewGame(reply->name, reply->level, reply->userId,
+                                                static_cast<char>(reply->platform));
+        } else {
+            me->setOldId(reply->userId);
+            SocialMgr* social = SocialMgr::shared();
+            std::string socialId;
+            if (reply->platform == SocialMgr::kGameCenter) {
+                socialId = social->getGameCenterId();
+            } else if (UserSocialBase* user = social->getUserSocial(reply->platform)) {
+                socialId = user->userId;
+            }
+            eng::log("game id and user sign social %d %s", reply->platform, socialId.c_str());
+            SendRequestChangeGameSocialId request;
+            request.newPlayer = true;
+            request.putData(static_cast<char>(reply->platform), socialId);
+            SocketClientMgr::shared()->getQelClient()->send(&request);
+        }
+    }
+    SocialMgr::shared()->saveCacheUser(reply->platform);
+}
 
 void Game::doCancelAuthenVuriInit() { eng::log("doCancelAuthenVuriInit"); }
 

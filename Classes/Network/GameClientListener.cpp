@@ -33,6 +33,7 @@
 #include "Network/packet/ReceivePutNewAnimalInCoop.h"
 #include "Network/packet/ReceiveSpeedUpBuilding.h"
 #include "Network/packet/ReceiveGeneral.h"
+#include "Network/packet/ReceiveSetSocialInfo.h"
 #include "Network/packet/ReceiveGetEventInfo.h"
 #include "Network/packet/ReceiveGift.h"
 #include "Network/packet/ReceiveNotifyUpdateRubyGold.h"
@@ -223,6 +224,19 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             if (!readWhole(reply)) return true;
             if (reply.getErrorCode() == 0 && dataMgr) adoptIdentity(reply);
             if (game) game->reloadNewGame();
+            return true;
+        }
+        case 1020:
+        case 1040: {
+            // A refused reply carries no body: there is no linked farm to act on.
+            ReceiveSetSocialInfo reply(payload, length);
+            if (readWhole(reply) && reply.getErrorCode() == 0 && game) game->processReplySetInfoSocial(&reply);
+            return true;
+        }
+        case 19040: {
+            ReceiveGeneral reply(payload, length);
+            if (readWhole(reply) && guiMgr && guiMgr->toast)
+                guiMgr->toast->showToastWithShortTime("reset sucessfully id vuri");
             return true;
         }
         case 1051: {

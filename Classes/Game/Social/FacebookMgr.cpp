@@ -1,12 +1,11 @@
 #include "Game/Social/FacebookMgr.h"
 
-#include <rapidjson/document.h>
-
 #include "GALogSender.h"
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Friend/FriendObj.h"
 #include "Game/Friend/GUIFriend.h"
 #include "Game/Setting/GUISetting.h"
+#include "Game/Social/SocialAnswer.h"
 #include "Game/Social/SocialMgr.h"
 #include "Gui/GUIMgr.h"
 #include "Utility/ConfigBuild.h"
@@ -34,25 +33,6 @@ void updateSettingScreen() {
     if (guiMgr && guiMgr->setting) guiMgr->setting->updateState();
 }
 
-// The answer's text up to its last closing brace (bytes after it are dropped), parsed; false when it
-// is not JSON or the transfer did not succeed.
-bool parseAnswer(eng::HttpResponse* response, rapidjson::Document& json) {
-    if (!response || !response->getHttpRequest() || !response->isSucceed()) return false;
-    const std::vector<char>& data = *response->getResponseData();
-    std::string text(data.begin(), data.end());
-    const size_t end = text.rfind('}');
-    if (end == std::string::npos) return false;
-    text.resize(end + 1);
-    json.Parse(text.c_str(), text.size());
-    return !json.HasParseError();
-}
-
-std::string member(const rapidjson::Value& object, const char* name) {
-    if (!object.IsObject()) return "";
-    auto it = object.FindMember(name);
-    return it != object.MemberEnd() && it->value.IsString() ? it->value.GetString() : "";
-}
-
 // "picture" -> "data" -> "url", each level only when present.
 std::string pictureUrl(const rapidjson::Value& object) {
     if (!object.IsObject()) return "";
@@ -60,7 +40,7 @@ std::string pictureUrl(const rapidjson::Value& object) {
     if (picture == object.MemberEnd() || !picture->value.IsObject()) return "";
     auto data = picture->value.FindMember("data");
     if (data == picture->value.MemberEnd()) return "";
-    return member(data->value, "url");
+    return social::textMember(data->value, "url");
 }
 }  // namespace
 
@@ -115,8 +95,8 @@ void FacebookMgr::getFriend() { SocialMgr::shared()->getFacebookMgr()->requestGe
 
 void FacebookMgr::responseGetProfileOwner(eng::Ref*, eng::HttpResponse* response) {
     rapidjson::Document json;
-    if (!parseAnswer(response, json)) return;
-    processDataUser(member(json, "name"), member(json, "id"), pictureUrl(json), member(json, "link"));
+    if (!social::parseAnswer(response, json)) return;
+    processDataUser(social::textMember(json, "name"), social::textMember(json, "id"), pictureUrl(json), social::textMember(json, "link"));
     if (guiMgr && guiMgr->friendBar) guiMgr->friendBar->setEnableBtnInviteFriend(true);
 }
 
@@ -133,15 +113,15 @@ void FacebookMgr::processDataUser(const std::string& name, const std::string& id
 
 void FacebookMgr::responserGetFriendFacebok(eng::Ref*, eng::HttpResponse* response) {
     rapidjson::Document json;
-    if (!parseAnswer(response, json) || !json.IsObject()) return;
+    if (!social::parseAnswer(response, json) || !json.IsObject()) return;
     auto data = json.FindMember("data");
     if (data == json.MemberEnd()) return;
     std::vector<std::string> ids, pictures, names;
     if (data->value.IsArray()) {
         for (const rapidjson::Value& entry : data->value.GetArray()) {
-            ids.push_back(member(entry, "id"));
+            ids.push_back(social::textMember(entry, "id"));
             pictures.push_back(pictureUrl(entry));
-            names.push_back(member(entry, "name"));
+            names.push_back(social::textMember(entry, "name"));
             if (ids.size() >= kMaxFriends) break;
         }
     }

@@ -66,15 +66,15 @@ void SocialMgr::destroy() {
 
 SocialMgr::~SocialMgr() {
     cleanSocialList();
-    // An HTTP request under way may still hold the Facebook manager; it goes when that answer does.
+    // An HTTP request under way may still hold a login manager; it goes when that answer does.
     if (facebookMgr) facebookMgr->release();
-    delete riroRez;
+    if (riroRez) riroRez->release();
 }
 
 void SocialMgr::init() {
     cleanSocialList();
     gameCenterId.clear();
-    delete riroRez;
+    if (riroRez) riroRez->release();
     if (facebookMgr) facebookMgr->release();
     riroRez = new RiroRez();
     facebookMgr = new FacebookMgr();
