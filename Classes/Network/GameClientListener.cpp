@@ -50,6 +50,12 @@
 #include "Network/packet/ReceiveGetMachineData.h"
 #include "Network/packet/ReceiveGetMapItemData.h"
 #include "Network/packet/ReceiveGetPosStorage.h"
+#include "Network/packet/ReceiveDataNewOrder.h"
+#include "Network/packet/ReceiveDataOrderNpc.h"
+#include "Network/packet/ReceiveDeliverOrder.h"
+#include "Network/packet/ReceiveTimeRenewOrder.h"
+#include "Network/packet/ReceiveTruckData.h"
+#include "Network/packet/ReceiveTruckDataBonus.h"
 #include "Network/packet/SendGetAnimalData.h"
 #include "Network/packet/SendGetCoopData.h"
 #include "Network/packet/SendGetDataPet.h"
@@ -403,6 +409,37 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         case 9003: {
             ReceiveStorageData reply(payload, length);
             if (readWhole(reply) && dataMgr) dataMgr->initInventory(&reply);
+            return true;
+        }
+        case 10001: {
+            ReceiveDataOrderNpc reply(payload, length);
+            if (readWhole(reply) && npcOrderMgr) npcOrderMgr->receiveDataOrder(&reply);
+            return true;
+        }
+        case 10002: {
+            ReceiveDeliverOrder reply(payload, length);
+            if (readWhole(reply) && npcOrderMgr) npcOrderMgr->processDeliverOrder(&reply);
+            return true;
+        }
+        case 10003: {
+            ReceiveTimeRenewOrder reply(payload, length);
+            if (readWhole(reply) && npcOrderMgr) npcOrderMgr->processSetTimeRenewOrder(&reply);
+            return true;
+        }
+        case 10009: {
+            ReceiveDataNewOrder reply(payload, length);
+            if (readWhole(reply) && npcOrderMgr) npcOrderMgr->receiveDataNewOrder(&reply);
+            return true;
+        }
+        case 10010: {
+            ReceiveTruckData reply(payload, length);
+            if (readWhole(reply) && npcOrderMgr) npcOrderMgr->processGetTruckData(&reply);
+            return true;
+        }
+        case 10011: {
+            ReceiveTruckDataBonus reply(payload, length);
+            reply.parseHeader();
+            if (reply.getErrorCode() == 0 && readWhole(reply) && npcOrderMgr) npcOrderMgr->receiveTruckBonusTicket(&reply);
             return true;
         }
         case 12002:

@@ -1,1 +1,272 @@
 #include "Game/Orders/HumanOrderNPC.h"
+
+#include "Game/GameWorld.h"
+#include "Game/MapLayer.h"
+#include "Game/Orders/GUINpcOrder.h"
+#include "Game/Orders/NpcOrderMgr.h"
+#include "Game/Orders/OrderSlot.h"
+#include "Gui/GUIMgr.h"
+#include "Gui/Image.h"
+#include "Libs/QELAnimation/Bone.h"
+#include "Libs/QELAnimation/QELAnimation.h"
+#include "Utility/Utility.h"
+
+namespace {
+
+constexpr float kWalkSpeed = 130;
+
+MapLayer* mapOfWorld() {
+    GameWorld* world = GameWorld::current();
+    return world ? world->getMapLayer() : nullptr;
+}
+
+int randomBetween(int low, int range) {
+    return utility ? utility->randomBetween(low, range) : low;
+}
+
+}  // namespace
+
+HumanOrderNPC::HumanOrderNPC() {
+    setVelocity(kWalkSpeed);
+    configPath();
+    configRectMoving();
+    setTouchable(true);
+    quote = new Image(this, "guiOrderNPC/imgQuoteNpc.png", 0, 0);
+    quote->setVisible(false);
+}
+
+HumanOrderNPC::~HumanOrderNPC() = default;
+
+void HumanOrderNPC::configPath() {
+    entryPath.clear();
+    exitPath.clear();
+    MapLayer* map = mapOfWorld();
+    if (!map) return;
+    const eng::Point entry[] = {{2, 32}, {17.3f, 32}, {17.3f, 8}};
+    const eng::Point exit[] = {{17.3f, 8}, {17.3f, 32}, {32, 32}};
+    for (const eng::Point& tile : entry) entryPath.push_back(map->logicToLocation(tile));
+    for (const eng::Point& tile : exit) exitPath.push_back(map->logicToLocation(tile));
+}
+
+void HumanOrderNPC::configRectMoving() {
+    MapLayer* map = mapOfWorld();
+    if (!map) return;
+    const eng::Size tile = map->getTileSize();
+    wanderSize = eng::Size(1.5f * tile.width, 1.5f * tile.height);
+    wanderCornerA = map->logicToLocation(eng::Point(16, 18));
+    wanderCornerB = map->logicToLocation(eng::Point(16, 20));
+}
+
+eng::Point HumanOrderNPC::randPosFromRect() {
+    const float x = wanderCornerB.x + randomBetween(0, static_cast<int>(wanderSize.width));
+    const float y = wanderCornerA.y - randomBetween(0, static_cast<int>(wanderSize.height));
+    return eng::Point(x, y);
+}
+
+void HumanOrderNPC::setTouchable(bool value) {
+    touchable = value;
+    setNpcTouchable(value);
+}
+
+void HumanOrderNPC::readTopMarker() {
+    QELAnimation* body = getAnimation();
+    if (qel::Bone* top = body ? body->getBone("bone_top") : nullptr) {
+        top->setVisible(false);
+        topMarker = top->getCenterPointData();
+    }
+}
+
+bool HumanOrderNPC::init(std::string name) {
+    BaseNPC::init(name);
+    readTopMarker();
+    return true;
+}
+
+void HumanOrderNPC::addEventCompleteLoadAni(QELAnimation* animation) {
+    readTopMarker();
+    BaseNPC::addEventCompleteLoadAni(animation);
+}
+
+void HumanOrderNPC::initPos() {
+    setPosition(eng::Point(0, 0));
+}
+
+std::string HumanOrderNPC::getArmatureName() {
+    return getMovingState() == 1 ? "Walk" : "Idle1";
+}
+
+void HumanOrderNPC::doAfterSetDirection() {
+    QELAnimation* body = getAnimation();
+    if (!body) return;
+    const int d = getDirection();
+    body->setFlipY(d == 1 || d == 4);
+}
+
+void HumanOrderNPC::setOrder(OrderSlot* order) {
+    orderSlot = order ? order->getSlot() : -1;
+}
+
+OrderSlot* HumanOrderNPC::getOrder() const {
+    if (orderSlot < 0 || !npcOrderMgr) return nullptr;
+    return npcOrderMgr->getOrder(NpcOrderMgr::kVisitor, orderSlot);
+}
+
+void HumanOrderNPC::startMovingByPos(const eng::Point& location) {
+    setStartPos(location);
+    setPosition(location);
+    setMovingState(1);
+    play();
+}
+
+void HumanOrderNPC::playStart() {
+    setPosition(randPosFromRect());
+    freeMotion = true;
+    freeMotionTimer = 0;
+    lastIdle = 0;
+    setDirection(1);
+}
+
+void HumanOrderNPC::playMovingGetOrder(float delay) {
+    if (entryPath.empty()) return;
+    setPosPathList(new std::vector<eng::Point>(entryPath.begin() + 1, entryPath.end()));
+    setDelay(delay);
+    startMovingByPos(entryPath.front());
+    leaving = false;
+    freeMotion = false;
+    setTouchable(false);
+}
+
+void HumanOrderNPC::doneMoveToDes() {
+    BaseNPC::doneMoveToDes();
+    if (!leaving) {
+        freeMotion = true;
+        setTouchable(true);
+        return;
+    }
+    OrderSlot* order = getOrder();
+    leaving = false;
+    if (order && order->getAvaiable()) {
+        playMovingGetOrder(0);
+    } else {
+        setVisible(false);
+    }
+}
+
+void HumanOrderNPC::updateMotion(float dt) {
+    BaseNPC::updateMotion(dt);
+    if (!freeMotion) return;
+    freeMotionTimer += dt;
+    if (freeMotionTimer > kFreeMotionPeriod) {
+        freeMotionTimer = 0;
+        playFreeMotion();
+    }
+}
+
+void HumanOrderNPC::playFreeMotion() {
+    if (isMoving()) return;
+    quote->setVisible(false);
+    int r = randomBetween(1, 10);
+    if (r <= 4) {
+        if (r == lastIdle) {
+            ++r;
+            if (r > 3) r = 1;
+        }
+        lastIdle = r;
+        if (getAnimation()) getAnimation()->play("Idle" + std::to_string(r), -1, -1, -1);
+        setMovingState(kIdle);
+        if (r != 3) showQuote();
+        return;
+    }
+    setPosPathList(new std::vector<eng::Point>{randPosFromRect()});
+    startMovingByPos(getPosition());
+}
+
+void HumanOrderNPC::showQuote() {
+    QELAnimation* body = getAnimation();
+    if (!body || !body->isLoadComplete()) return;
+    quote->setPos(0.3f * quote->getWidth(), 1.2f * topMarker.y);
+    quote->setVisible(true);
+    if (quoteProduct) {
+        quoteProduct->removeFromParentAndCleanup(true);
+        quoteProduct = nullptr;
+    }
+    OrderSlot* order = getOrder();
+    if (!order || order->getRequire().empty()) return;
+    const std::string& item = order->getRequire().begin()->first;
+    quoteProduct = new Image(quote, "product/" + item + ".png", quote->getWidth() / 2, quote->getHeight() * 0.6f);
+    quoteProduct->setScale(0.5f);
+}
+
+void HumanOrderNPC::stopWalking() {
+    quote->setVisible(false);
+    freeMotion = false;
+    setTouchable(false);
+    stopActionByTag(kLegTag);
+    if (getAnimation()) getAnimation()->stop();
+}
+
+void HumanOrderNPC::playDeleiver() {
+    stopWalking();
+    if (getAnimation()) getAnimation()->play("Happy", -1, -1, -1);
+    setMovingState(kIdle);
+    orderSlot = -1;
+}
+
+void HumanOrderNPC::onAnimationEvent(int, const char* movementName) {
+    if (movementName && std::string(movementName) == "Happy") playMopvingDone();
+}
+
+void HumanOrderNPC::playMopvingDone() {
+    freeMotion = false;
+    if (exitPath.empty()) return;
+    const bool onFirst = getPosition() == exitPath.front();
+    setPosPathList(new std::vector<eng::Point>(exitPath.begin() + (onFirst ? 1 : 0), exitPath.end()));
+    startMovingByPos(getPosition());
+    leaving = true;
+    setTouchable(false);
+}
+
+void HumanOrderNPC::doDeleteOrder() {
+    stopWalking();
+    playMopvingDone();
+}
+
+void HumanOrderNPC::continuePlayFree() {
+    freeMotion = true;
+    playFreeMotion();
+}
+
+bool HumanOrderNPC::isTouched(eng::Touch* touch) {
+    return BaseNPC::isTouched(touch);
+}
+
+void HumanOrderNPC::onModelSelected(eng::Touch* touch) {
+    doSelected(touch);
+}
+
+void HumanOrderNPC::doSelected(eng::Touch*) {
+    if (guiMgr && guiMgr->npcOrder) guiMgr->npcOrder->showWithOrder(getOrder(), getTypeId());
+}
+
+void HumanOrderNPC::onModelTouch(eng::Touch* touch) {
+    Model::onModelTouch(touch);
+    freeMotion = false;
+}
+
+void HumanOrderNPC::onModelCancelTouch(eng::Touch* touch) {
+    Model::onModelCancelTouch(touch);
+}
+
+void HumanOrderNPC::clean() {
+    BaseNPC::clean();
+    leaving = false;
+    freeMotion = false;
+    freeMotionTimer = 0;
+    lastIdle = 0;
+    setTouchable(true);
+    orderSlot = -1;
+    setDelay(0);
+    setPosPathList(nullptr);
+    setMovingState(kIdle);
+    stopAllActions();
+}

@@ -1,8 +1,515 @@
 #include "Game/Orders/NpcOrderMgr.h"
 
+#include <cerrno>
+#include <cstdlib>
+
+#include <rapidjson/document.h>
+
+#include "Effect/EffectMgr.h"
+#include "Game.h"
+#include "Game/Achievement/AchivementMgr.h"
+#include "Game/Deco/OrderTable.h"
+#include "Game/GameWorld.h"
+#include "Game/Hud/GUIDisconnect.h"
+#include "Game/Hud/GUIInfoItemMiss.h"
+#include "Game/MapLayer.h"
+#include "Game/Orders/Car.h"
+#include "Game/Orders/GUINpcOrder.h"
+#include "Game/Orders/GUIOrderTable.h"
+#include "Game/Orders/HumanOrderNPC.h"
+#include "Game/Orders/OrderSlot.h"
+#include "Game/Tutorial/GUITutorial.h"
+#include "Game/Tutorial/TutorialMgr.h"
+#include "Gui/GUIMgr.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/ReceiveDataNewOrder.h"
+#include "Network/packet/ReceiveDataOrderNpc.h"
+#include "Network/packet/ReceiveDeliverOrder.h"
+#include "Network/packet/ReceiveTimeRenewOrder.h"
+#include "Network/packet/ReceiveTruckData.h"
+#include "Network/packet/ReceiveTruckDataBonus.h"
+#include "Network/packet/SendDeleteOrder.h"
+#include "Network/packet/SendDeliverOrder.h"
+#include "Network/packet/SendGetNewOrder.h"
+#include "Network/packet/SendGetOrderNpc.h"
+#include "Network/packet/SendGetTruckData.h"
+#include "Network/packet/SendReceiveTruckBonus.h"
+#include "Utility/DataMgr.h"
+#include "Utility/TicketConfig.h"
+#include "engine/base/Log.h"
+
 NpcOrderMgr* npcOrderMgr = nullptr;
 
-void NpcOrderMgr::updateTime() {}
-void NpcOrderMgr::clean() {}
-void NpcOrderMgr::sendGetDataOrderNpc() {}
-void NpcOrderMgr::sendGetDataOrderNeighbor() {}
+namespace {
+
+using rapidjson::Value;
+
+// The board shows slots 0 to 8 and the wire carries a slot as one byte.
+constexpr int kMaxSlot = 127;
+// The tutorial step from which the board starts even before the tutorial ends.
+constexpr int kBoardTutorialStep = 35;
+
+void send(CPacket& packet) {
+    SocketClientMgr::shared()->getQelClient()->send(&packet);
+}
+
+// An integer member, 0 when it is missing or not an integer.
+long long integer(const Value& order, const char* key) {
+    auto it = order.FindMember(key);
+    if (it == order.MemberEnd() || !it->value.IsInt64()) return 0;
+    return it->value.GetInt64();
+}
+
+int integer32(const Value& order, const char* key) {
+    const long long v = integer(order, key);
+    return v < INT32_MIN || v > INT32_MAX ? 0 : static_cast<int>(v);
+}
+
+// Adds the item counts of an object member; entries that are not 32-bit integers are left out.
+template <class Push>
+void items(const Value& order, const char* key, Push push) {
+    auto it = order.FindMember(key);
+    if (it == order.MemberEnd() || !it->value.IsObject()) return;
+    for (const auto& entry : it->value.GetObject()) {
+        if (!entry.value.IsInt()) {
+            eng::log("order %s entry %s is not an integer, left out", key, entry.name.GetString());
+            continue;
+        }
+        push(std::string(entry.name.GetString(), entry.name.GetStringLength()), entry.value.GetInt());
+    }
+}
+
+// The fields every order carries; the caller sets slot and kind.
+OrderSlot* readOrder(const Value& order, bool goldAndExpAreShown) {
+    auto* slot = new OrderSlot();
+    items(order, "require", [slot](const std::string& item, int count) { slot->pushRequire(item, count); });
+    items(order, "reward", [slot, goldAndExpAreShown](const std::string& item, int amount) {
+        slot->pushReward(item, amount);
+        if (item == "gold") {
+            slot->setOriginalGold(amount);
+            if (goldAndExpAreShown) slot->setGoldNumber(amount);
+        } else if (item == "exp") {
+            slot->setOriginalExp(amount);
+            if (goldAndExpAreShown) slot->setExpNumber(amount);
+        }
+    });
+    slot->setAvaiabe(integer32(order, "avaiable"));
+    slot->setTimeRenew(integer(order, "timeRenew"));
+    slot->setGreenTicket(integer32(order, "isGreen"));
+    return slot;
+}
+
+// A member name as a slot number: decimal digits only, within the wire's byte; -1 otherwise.
+int slotNumber(const Value& name) {
+    const char* text = name.GetString();
+    if (name.GetStringLength() == 0 || name.GetStringLength() > 3) return -1;
+    char* end = nullptr;
+    errno = 0;
+    const long n = std::strtol(text, &end, 10);
+    if (errno != 0 || end != text + name.GetStringLength() || n < 0 || n > kMaxSlot || text[0] == '-' ||
+        text[0] == '+' || text[0] == ' ')
+        return -1;
+    return static_cast<int>(n);
+}
+
+bool parseObject(const std::string& json, rapidjson::Document& doc) {
+    doc.Parse(json.c_str(), json.size());
+    if (doc.HasParseError() || !doc.IsObject()) {
+        eng::log("order data is not a JSON object, left out");
+        return false;
+    }
+    return true;
+}
+
+GameWorld* world() { return game ? game->world : nullptr; }
+
+Car* truck() {
+    GameWorld* w = world();
+    return w ? dynamic_cast<Car*>(w->getNpcById(NpcOrderMgr::kTruckId)) : nullptr;
+}
+
+eng::Point screenOf(eng::Node* node) {
+    GameWorld* w = world();
+    if (!node || !w || !w->getMapLayer()) return eng::Point();
+    return w->getMapLayer()->locationToScreen(node->getPosition());
+}
+
+int myLevel() { return dataMgr ? dataMgr->getMyInfo()->getLevel() : 0; }
+
+}  // namespace
+
+NpcOrderMgr::~NpcOrderMgr() {
+    for (SlotMap* slots : {&visitorSlots, &boardSlots}) {
+        for (auto& [number, slot] : *slots) delete slot;
+        slots->clear();
+    }
+}
+
+void NpcOrderMgr::updateTime() {
+    for (SlotMap* slots : {&visitorSlots, &boardSlots}) {
+        for (auto& [number, slot] : *slots) {
+            if (!slot->getAvaiable()) slot->updateTime();
+        }
+    }
+    orderBoatMgr.updateTime();
+}
+
+void NpcOrderMgr::clean() {
+    truckBonusPending = false;
+    for (SlotMap* slots : {&visitorSlots, &boardSlots}) {
+        for (auto& [number, slot] : *slots) delete slot;
+        slots->clear();
+    }
+    visitingSlots.clear();
+    orderBoatMgr.clean();
+}
+
+void NpcOrderMgr::sendGetDataOrderNpc() {
+    if (myLevel() <= 2) return;
+    SendGetOrderNpc request;
+    request.putData(kVisitor);
+    send(request);
+}
+
+void NpcOrderMgr::sendGetDataOrderNeighbor() {
+    if (myLevel() < 4) return;
+    SendGetOrderNpc request;
+    request.putData(kBoard);
+    send(request);
+}
+
+NpcOrderMgr::SlotMap* NpcOrderMgr::getOrderMap(int kind) {
+    if (kind == kVisitor) return &visitorSlots;
+    if (kind == kBoard) return &boardSlots;
+    return nullptr;
+}
+
+OrderSlot* NpcOrderMgr::getOrder(int kind, int slot) {
+    SlotMap* slots = getOrderMap(kind);
+    if (!slots) return nullptr;
+    auto it = slots->find(slot);
+    return it == slots->end() ? nullptr : it->second;
+}
+
+int NpcOrderMgr::getIdNpcBySlot(int avatar) {
+    return avatar >= 1 && avatar <= 4 ? avatar + 1 : 1;
+}
+
+void NpcOrderMgr::fillList(SlotMap& slots, int kind, const std::string& json) {
+    rapidjson::Document doc;
+    if (!parseObject(json, doc)) return;
+    for (const auto& member : doc.GetObject()) {
+        const int number = slotNumber(member.name);
+        if (number < 0 || !member.value.IsObject()) {
+            eng::log("order list entry \"%s\" is not a slot's order, left out", member.name.GetString());
+            continue;
+        }
+        if (slots.count(number)) continue;  // the first entry of a slot wins
+        const Value& order = member.value;
+        OrderSlot* slot = readOrder(order, false);
+        slot->setSlot(number);
+        slot->setType(kind);
+        if (kind == kBoard) {
+            slot->setGoldBonusLevel(integer32(order, "goldLevelBonus"));
+            slot->setExpBonusLevel(integer32(order, "expLevelBonus"));
+            const int goldPercent = integer32(order, "curGoldPercent");
+            const int expPercent = integer32(order, "curExpPercent");
+            slot->setGoldBonusPercent(goldPercent);
+            slot->setExpBonusPercent(expPercent);
+            const long long gold = slot->getOriginalGold();
+            const long long exp = slot->getOriginalExp();
+            slot->setGoldNumber(static_cast<int>(gold + gold * goldPercent / 100));
+            slot->setExpNumber(static_cast<int>(exp + exp * expPercent / 100));
+        } else {
+            slot->setAvatar(integer32(order, "avatar"));
+        }
+        slots.emplace(number, slot);
+    }
+}
+
+void NpcOrderMgr::replaceSlot(SlotMap& slots, OrderSlot* order) {
+    auto it = slots.find(order->getSlot());
+    if (it != slots.end()) {
+        delete it->second;
+        slots.erase(it);
+    }
+    slots.emplace(order->getSlot(), order);
+}
+
+void NpcOrderMgr::refreshOrderTable() {
+    GameWorld* w = world();
+    if (OrderTable* table = w ? w->getOrderTable() : nullptr) table->updateOrder();
+}
+
+void NpcOrderMgr::startBoard() {
+    const bool allowed = !tutorialMgr || tutorialMgr->isFinishTutorial() || tutorialMgr->isTutOrderTable() ||
+                         tutorialMgr->indexStepCur > kBoardTutorialStep;
+    if (!allowed) return;
+    if (Car* car = truck()) car->setVisible(true);
+    sendGetTruckData();
+    refreshOrderTable();
+}
+
+void NpcOrderMgr::receiveDataOrder(ReceiveDataOrderNpc* reply) {
+    if (!reply || reply->getErrorCode() != 0) return;
+    if (reply->kind == kVisitor) {
+        fillList(visitorSlots, kVisitor, reply->json);
+        showNpcOrder(false);
+    } else if (reply->kind == kBoard) {
+        fillList(boardSlots, kBoard, reply->json);
+        startBoard();
+    }
+}
+
+void NpcOrderMgr::receiveDataNewOrder(ReceiveDataNewOrder* reply) {
+    if (!reply) return;
+    const int kind = reply->kind;
+    const int number = reply->slot;
+    if (reply->getErrorCode() == 0) {
+        SlotMap* slots = getOrderMap(kind);
+        rapidjson::Document doc;
+        if (slots && number >= 0 && parseObject(reply->json, doc)) {
+            OrderSlot* order = readOrder(doc, true);
+            order->setSlot(number);
+            order->setType(kind);
+            if (kind == kBoard) {
+                order->setGoldBonusLevel(0);
+                order->setExpBonusLevel(0);
+                order->setGoldBonusPercent(0);
+                order->setExpBonusPercent(0);
+            } else {
+                order->setAvatar(integer32(doc, "avatar"));
+            }
+            replaceSlot(*slots, order);
+            if (kind == kVisitor) {
+                showNpcOrder(true);
+            } else {
+                if (guiMgr && guiMgr->orderTable) guiMgr->orderTable->updateSlot(number);
+                refreshOrderTable();
+            }
+        }
+        if (kind == retryKind && number == retrySlot) retryCount = 0;
+        return;
+    }
+    if (reply->getErrorCode() != kRetryError) return;
+    if (retryCount > kMaxRetries) {
+        if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->showWithError(kRetryError, reply->getCommandId());
+        return;
+    }
+    auto paid = lastPaid.find({kind, number});
+    sendGetNewOrder(number, kind, paid == lastPaid.end() ? 0 : paid->second);
+    ++retryCount;
+    retrySlot = number;
+    retryKind = kind;
+}
+
+void NpcOrderMgr::sendGetNewOrder(int slot, int kind, char paid) {
+    lastPaid[{kind, slot}] = paid;
+    SendGetNewOrder request;
+    request.putData(kind, slot, paid);
+    send(request);
+}
+
+void NpcOrderMgr::forgetVisiting(int slot) {
+    for (auto it = visitingSlots.begin(); it != visitingSlots.end(); ++it) {
+        if (*it == slot) {
+            visitingSlots.erase(it);
+            return;
+        }
+    }
+}
+
+bool NpcOrderMgr::doDeliverOrder(int slot, char kind, char bought, bool askLastCrop) {
+    if (kind == kVisitor) forgetVisiting(slot);
+    OrderSlot* order = getOrder(kind, slot);
+    // A slot waiting for its next order has nothing to deliver.
+    if (!order || !order->getAvaiable()) return false;
+    const int result = order->canDeliverOrder();
+    GUIInfoItemMiss* dialog = guiMgr ? guiMgr->infoItemMiss : nullptr;
+    if (result == 0 || (result == 2 && askLastCrop)) {
+        pendingMissKind = kind;
+        if (dialog) {
+            if (result == 0) {
+                dialog->initWithDataMiss(order->getRequire());
+            } else {
+                dialog->initWithDataLast(order->getRequire());
+            }
+            dialog->setEventMissItemListener(this);
+        }
+        return false;
+    }
+    if (result == 3) return false;
+    SendDeliverOrder request;
+    request.putData(kind, slot, bought);
+    AchivementMgr* achievements = AchivementMgr::getInstance();
+    if (kind == kVisitor) {
+        achievements->updateAchivement(1, 1, -1);
+    } else {
+        achievements->updateAchivement(0, 1, -1);
+        achievements->updateAchivement(10, 1, game ? game->getCurrentTime() : 0);
+    }
+    send(request);
+    order->deliverOrder();
+    return true;
+}
+
+void NpcOrderMgr::doDeleteOrder(int slot, char kind) {
+    if (kind == kVisitor) {
+        forgetVisiting(slot);
+    } else if (kind != kBoard) {
+        return;
+    }
+    OrderSlot* order = getOrder(kind, slot);
+    if (!order) return;
+    order->clean();
+    SendDeleteOrder request;
+    request.putData(kind, slot);
+    send(request);
+}
+
+void NpcOrderMgr::onDoMissItemListener(std::map<std::string, int>) {
+    if (pendingMissKind == kVisitor && guiMgr && guiMgr->npcOrder) guiMgr->npcOrder->doDeliveOrder(1, false);
+    if (pendingMissKind == kBoard && guiMgr && guiMgr->orderTable) guiMgr->orderTable->doDeleiveOrder(1, false);
+    pendingMissKind = -1;
+}
+
+void NpcOrderMgr::onDoLassItemListener(std::map<std::string, int>) {
+    if (pendingMissKind == kVisitor && guiMgr && guiMgr->npcOrder) guiMgr->npcOrder->doDeliveOrder(0, false);
+    if (pendingMissKind == kBoard && guiMgr && guiMgr->orderTable) guiMgr->orderTable->doDeleiveOrder(0, false);
+    pendingMissKind = -1;
+}
+
+void NpcOrderMgr::setRenew(int kind, int slot, long long renew, bool now) {
+    if (OrderSlot* order = getOrder(kind, slot)) {
+        order->setTimeRenew(now && game ? game->getCurrentTime() : renew);
+        if (guiMgr && guiMgr->orderTable) guiMgr->orderTable->showWaitTime();
+    }
+}
+
+void NpcOrderMgr::processDeliverOrder(ReceiveDeliverOrder* reply) {
+    if (!reply || reply->getErrorCode() != 0) return;
+    setRenew(reply->kind, reply->slot, reply->timeRenew, reply->renewNow != 0);
+    truckExtraGold = reply->extraGold;
+    truckExtraExp = reply->extraExp;
+    truckBonusPending = truckExp > 0 || truckGold > 0;
+}
+
+void NpcOrderMgr::processSetTimeRenewOrder(ReceiveTimeRenewOrder* reply) {
+    if (!reply || reply->getErrorCode() != 0) return;
+    setRenew(reply->kind, reply->slot, reply->timeRenew, reply->renewNow != 0);
+}
+
+void NpcOrderMgr::showNpcOrder(bool arriving) {
+    if (visitorSlots.empty()) return;
+    int count = static_cast<int>(visitingSlots.size());
+    GameWorld* w = world();
+    if (!w) return;
+    for (auto& [number, order] : visitorSlots) {
+        if (count > 1) break;
+        if (!order->getAvaiable()) continue;
+        auto* visitor = dynamic_cast<HumanOrderNPC*>(w->getNpcById(getIdNpcBySlot(order->getAvatar())));
+        if (!visitor || visitor->isVisible()) continue;
+        visitor->setVisible(true);
+        visitor->setOrder(order);
+        ++count;
+        visitingSlots.push_back(number);
+        if (!arriving || (tutorialMgr && !tutorialMgr->isFinishTutorial())) {
+            visitor->playToturial();
+            return;
+        }
+        visitor->playMovingGetOrder(2.0f * count);
+    }
+}
+
+void NpcOrderMgr::showNpcOrderTut() {
+    if (visitingSlots.empty()) {
+        showNpcOrder(false);
+        return;
+    }
+    if (visitorSlots.empty() || visitorSlots.begin()->first != visitingSlots.front()) return;
+    GameWorld* w = world();
+    OrderSlot* first = visitorSlots.begin()->second;
+    auto* visitor = w ? dynamic_cast<HumanOrderNPC*>(w->getNpcById(getIdNpcBySlot(first->getAvatar()))) : nullptr;
+    if (!visitor || !visitor->isVisible() || visitor->isMoving()) return;
+    const eng::Point p = visitor->getPosition() + eng::Point(0, visitor->getTopMarker().y);
+    if (guiMgr && guiMgr->tutorial) guiMgr->tutorial->showArrowAndMoveMap(p, p);
+}
+
+void NpcOrderMgr::sendGetTruckData() {
+    SendGetTruckData request;
+    request.putData();
+    send(request);
+}
+
+void NpcOrderMgr::sendReceiveTruckBonus() {
+    SendReceiveTruckBonus request;
+    request.putData();
+    send(request);
+}
+
+void NpcOrderMgr::processGetTruckData(ReceiveTruckData* reply) {
+    if (!reply || reply->getErrorCode() != 0) return;
+    setTructData(reply);
+    if (reply->exp > 0 || reply->gold > 0) truckBonusPending = true;
+}
+
+void NpcOrderMgr::setTructData(ReceiveTruckData* cargo) {
+    if (!cargo) return;
+    truckExtraGold = cargo->extraGold;
+    truckExtraExp = cargo->extraExp;
+    truckExp = cargo->exp;
+    truckGold = cargo->gold;
+    if (cargo->exp > 0 || cargo->gold > 0) {
+        if (Car* car = truck()) car->playStateHaveBonus();
+    }
+}
+
+bool NpcOrderMgr::receiveTruckBonus() {
+    if (!truckBonusPending) return false;
+    Car* car = truck();
+    if (!car || car->isMoving() || car->isDeparting()) return false;
+    truckBonusPending = false;
+    car->playAniEffBonus();
+    const eng::Point p = screenOf(car);
+    if (effMgr) {
+        if (truckExp > 0) {
+            effMgr->addEffHarvest(p, "exp", truckExp, 0, this, 0);
+            if (truckGold > 0) effMgr->addEffHarvest(p, "gold", truckGold, 0, nullptr, 0);
+        } else if (truckGold > 0) {
+            effMgr->addEffHarvest(p, "gold", truckGold, 0, this, 0);
+        }
+    }
+    if (dataMgr) {
+        dataMgr->addExp(truckExp + truckExtraExp);
+        dataMgr->addGold(truckGold + truckExtraGold);
+    }
+    sendReceiveTruckBonus();
+    truckExp = 0;
+    truckGold = 0;
+    car->playStateIdleNormal();
+    return true;
+}
+
+void NpcOrderMgr::onListenerEvent() {
+    Car* car = truck();
+    if (!car || car->isMoving()) return;
+    const eng::Point p = screenOf(car);
+    if (effMgr) {
+        if (truckExtraGold > 0) effMgr->addEffHarvest(p, "goldBonus", truckExtraGold, 0, nullptr, 0);
+        if (truckExtraExp > 0) effMgr->addEffHarvest(p, "expBonus", truckExtraExp, 0, nullptr, 0);
+    }
+    truckExtraGold = 0;
+    truckExtraExp = 0;
+}
+
+void NpcOrderMgr::receiveTruckBonusTicket(ReceiveTruckDataBonus* reply) {
+    if (!reply || reply->ticket.empty()) return;
+    if (TicketConfig::share()->getId(reply->ticket) < 0) return;
+    if (dataMgr) dataMgr->addTicket(reply->ticket, 1);
+    GameWorld* w = world();
+    if (!w || !effMgr) return;
+    const auto& npcs = w->getNpcs();
+    auto known = npcs.find(kTruckId);
+    if (known != npcs.end()) effMgr->addEffHarvest(screenOf(known->second), reply->ticket, 1, 1.5f, nullptr, 0);
+}

@@ -1,17 +1,113 @@
 #pragma once
-// The truck board and the visitor orders.
+// The player's orders: the visitors' orders (kind 1) and the truck board's (kind 2), the truck's
+// reward, and the order protocol. The server decides every order; the manager loads the lists,
+// delivers and deletes orders (applied locally at once), asks for a slot's next order when its wait is
+// over, and lets at most two visitors onto the farm. It also holds the order boat's manager.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Effect/EffectListener.h"
+#include "Game/Hud/EventMissItemListener.h"
 #include "Game/OrderBoat/OrderBoatMgr.h"
 
-class NpcOrderMgr {
-public:
+class OrderSlot;
+class ReceiveDataNewOrder;
+class ReceiveDataOrderNpc;
+class ReceiveDeliverOrder;
+class ReceiveTimeRenewOrder;
+class ReceiveTruckData;
+class ReceiveTruckDataBonus;
+
+class NpcOrderMgr : public EventMissItemListener, public EffectListener {
+  public:
+    using SlotMap = std::map<int, OrderSlot*>;
+    static constexpr int kVisitor = 1;
+    static constexpr int kBoard = 2;
+    // Error of 10009 that asks for the request again.
+    static constexpr int kRetryError = 16;
+    // Resends in a row before the error is shown.
+    static constexpr int kMaxRetries = 3;
+    // Character id of the truck.
+    static constexpr int kTruckId = 6;
+
+    NpcOrderMgr() = default;
+    ~NpcOrderMgr();
+    NpcOrderMgr(const NpcOrderMgr&) = delete;
+    NpcOrderMgr& operator=(const NpcOrderMgr&) = delete;
+
+    // Once per game-clock second.
     void updateTime();
+    // Before another farm is built.
     void clean();
+    // 10001 for the visitors (from level 3) and for the board (from level 4).
     void sendGetDataOrderNpc();
     void sendGetDataOrderNeighbor();
-    OrderBoatMgr* getOrderBoatMgr() { return &orderBoatMgr; }
 
-private:
+    void receiveDataOrder(ReceiveDataOrderNpc* reply);
+    void processDeliverOrder(ReceiveDeliverOrder* reply);
+    void processSetTimeRenewOrder(ReceiveTimeRenewOrder* reply);
+    void receiveDataNewOrder(ReceiveDataNewOrder* reply);
+
+    // True when the delivery was sent and applied; false when it waits on the miss-item dialog or is
+    // refused.
+    bool doDeliverOrder(int slot, char kind, char bought, bool askLastCrop);
+    void doDeleteOrder(int slot, char kind);
+    OrderSlot* getOrder(int kind, int slot);
+    SlotMap* getOrderMap(int kind);
+    void sendGetNewOrder(int slot, int kind, char paid);
+    // The visiting character that brings an order of that avatar.
+    static int getIdNpcBySlot(int avatar);
+    void showNpcOrder(bool arriving);
+    void showNpcOrderTut();
+    const std::vector<int>& getVisitingSlots() const { return visitingSlots; }
+
+    // The truck's reward.
+    void sendGetTruckData();
+    void sendReceiveTruckBonus();
+    void processGetTruckData(ReceiveTruckData* reply);
+    void setTructData(ReceiveTruckData* cargo);
+    // Pays out the truck's reward; false when there is none or the truck is busy.
+    bool receiveTruckBonus();
+    void receiveTruckBonusTicket(ReceiveTruckDataBonus* reply);
+    bool hasTruckBonus() const { return truckBonusPending; }
+    int getTruckGold() const { return truckGold; }
+    int getTruckExp() const { return truckExp; }
+    int getTruckExtraGold() const { return truckExtraGold; }
+    int getTruckExtraExp() const { return truckExtraExp; }
+
+    // The reward flight that was listened for has arrived.
+    void onListenerEvent() override;
+    void onDoMissItemListener(std::map<std::string, int> items) override;
+    void onDoLassItemListener(std::map<std::string, int> items) override;
+
+    OrderBoatMgr* getOrderBoatMgr() { return &orderBoatMgr; }
+    int getRetryCount() const { return retryCount; }
+
+  private:
+    void fillList(SlotMap& slots, int kind, const std::string& json);
+    void replaceSlot(SlotMap& slots, OrderSlot* order);
+    void setRenew(int kind, int slot, long long renew, bool now);
+    void forgetVisiting(int slot);
+    void startBoard();
+    static void refreshOrderTable();
+
+    SlotMap visitorSlots;
+    SlotMap boardSlots;
+    int truckGold = 0;
+    int truckExp = 0;
+    int truckExtraGold = 0;
+    int truckExtraExp = 0;
+    signed char pendingMissKind = -1;
+    int retryCount = 0;
+    int retrySlot = -1;
+    int retryKind = -1;
+    // The paid flag of the last 10009 of each (kind, slot), so that a retried paid request stays paid.
+    std::map<std::pair<int, int>, char> lastPaid;
+    std::vector<int> visitingSlots;
     OrderBoatMgr orderBoatMgr;
+    bool truckBonusPending = false;
 };
 
 extern NpcOrderMgr* npcOrderMgr;

@@ -26,6 +26,10 @@ void TutorialMgr::doCheckLevelFinishTut(int) {}
 // Without the tutorial's steps the player is past it.
 bool TutorialMgr::isFinishTutorial() { return true; }
 
+bool TutorialMgr::isTutOrderNpc() { return false; }
+
+bool TutorialMgr::isTutOrderTable() { return false; }
+
 void TutorialMgr::showIntro() {}
 
 void TutorialMgr::clean() {}

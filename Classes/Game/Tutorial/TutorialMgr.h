@@ -28,6 +28,11 @@ class TutorialMgr {
     void startGame();
     void doCheckLevelFinishTut(int level);
     bool isFinishTutorial();
+    // The current step delivers a visitor order, or a truck-board order or collects the truck's reward.
+    bool isTutOrderNpc();
+    bool isTutOrderTable();
+    // Index of the current step.
+    int indexStepCur = 0;
     // Replays the tutorial's introduction.
     void showIntro();
     void clean();

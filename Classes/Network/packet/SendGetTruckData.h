@@ -1,0 +1,8 @@
+#pragma once
+// Asks what the order truck brings (command 10010); the body is one empty text.
+#include "Network/packet/SendEmptyTextRequest.h"
+
+class SendGetTruckData : public SendEmptyTextRequest {
+  public:
+    SendGetTruckData() : SendEmptyTextRequest(10010) {}
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Tells the server the truck's reward was collected (command 10011); the body is one empty text.
+#include "Network/packet/SendEmptyTextRequest.h"
+
+class SendReceiveTruckBonus : public SendEmptyTextRequest {
+  public:
+    SendReceiveTruckBonus() : SendEmptyTextRequest(10011) {}
+};

@@ -1,0 +1,201 @@
+// The visitors: who comes onto the farm and when, their walk in, wander and walk out, and the order
+// dialog that a tap on one opens.
+#include <cstdlib>
+
+#include "Game/MapLayer.h"
+#include "Libs/QELAnimation/QELAnimation.h"
+#include "OrderFixture.h"
+
+namespace ordertest {
+namespace {
+
+std::string order(int avatar, int count = 2, int available = 1) {
+    return R"({"require":{"crop_wheat":)" + std::to_string(count) +
+           R"(},"reward":{"gold":120,"exp":15},"avaiable":)" + std::to_string(available) +
+           R"(,"timeRenew":0,"isGreen":0,"avatar":)" + std::to_string(avatar) + "}";
+}
+
+class VisitorTest : public OrderTest {
+  protected:
+    void SetUp() override {
+        OrderTest::SetUp();
+        dialog = guiMgr->npcOrder;
+    }
+    // Three visitor orders, brought by characters 2, 3 and 4.
+    void loadThree() {
+        loadList(R"({"0":)" + order(1) + R"(,"1":)" + order(2) + R"(,"2":)" + order(3) + "}", 1);
+    }
+    void newOrder(int slot, int avatar, int available = 1) {
+        reply(10009, 0, WireWriter().text(order(avatar, 2, available)).u8(1).u8(slot).bytes());
+    }
+    // Frames until the character stands still (bounded).
+    bool arrive(HumanOrderNPC* npc) {
+        for (int i = 0; i < 4000; ++i) {
+            frames(1, 0.05f);
+            if (!npc->isMoving()) return true;
+        }
+        return false;
+    }
+    void press(int id) { dialog->onButtonRelease(id, nullptr); }
+
+    GUINpcOrder* dialog = nullptr;
+};
+
+TEST_F(VisitorTest, AtMostTwoVisitorsComeOnAndTheSecondWalksIn) {
+    loadThree();
+    EXPECT_TRUE(visitor(2)->isVisible());
+    EXPECT_TRUE(visitor(2)->isFreeMotion());  // placed at once, wandering
+    EXPECT_FALSE(visitor(2)->isMoving());
+    EXPECT_FALSE(visitor(3)->isVisible());
+    EXPECT_EQ(npcOrderMgr->getVisitingSlots(), std::vector<int>{0});
+
+    newOrder(1, 2);
+    HumanOrderNPC* second = visitor(3);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_TRUE(second->isMoving());
+    EXPECT_FALSE(second->isNpcTouchable());
+    const eng::Point start = second->getPosition();
+    EXPECT_EQ(start, second->getEntryPath().front());
+    frames(78, 0.05f);  // 3.9 s: still waiting for its 4 s
+    EXPECT_EQ(second->getPosition(), start);
+    frames(10, 0.05f);
+    EXPECT_NE(second->getPosition(), start);
+    EXPECT_EQ(npcOrderMgr->getVisitingSlots(), (std::vector<int>{0, 1}));
+
+    newOrder(2, 3);
+    EXPECT_FALSE(visitor(4)->isVisible());
+    ASSERT_TRUE(arrive(second));
+    EXPECT_TRUE(second->isNpcTouchable());
+    EXPECT_TRUE(second->isFreeMotion());
+}
+
+TEST_F(VisitorTest, TheDialogShowsTheOrderAndDeliversIt) {
+    loadThree();
+    HumanOrderNPC* npc = visitor(2);
+    give("crop_wheat", 3);
+    npc->doSelected(nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->getPortrait("Npc_2")->isVisible());
+    EXPECT_FALSE(dialog->getPortrait("Npc_1")->isVisible());
+    EXPECT_EQ(dialog->getLabelBM(GUINpcOrder::LABEL_COUNT)->getString(), "2");
+    EXPECT_EQ(dialog->getLabelBM(GUINpcOrder::LABEL_HELD)->getString(), "3");
+    EXPECT_EQ(dialog->getLabelBM(GUINpcOrder::LABEL_REWARD)->getString(), "120");
+    EXPECT_TRUE(dialog->getButton(GUINpcOrder::BTN_DELETE)->isEnable());
+
+    const int gold = stock("gold");
+    world->getMapLayer()->moveViewPointToCenter(npc->getPosition());  // its movements run while on screen
+    press(GUINpcOrder::BTN_DELIVER);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(sent(10002).at(0), (Bytes{1, 0, 0}));
+    EXPECT_EQ(stock("gold"), gold + 120);
+    EXPECT_EQ(npc->getAnimation()->getCurrentAnimationId(), "Happy");
+    EXPECT_FALSE(npc->isNpcTouchable());
+    EXPECT_EQ(npc->getOrder(), nullptr);
+    // After "Happy" it walks out and, carrying nothing, disappears at the exit.
+    for (int i = 0; i < 200 && !npc->isLeaving(); ++i) frames(1, 0.05f);
+    EXPECT_TRUE(npc->isLeaving());
+    ASSERT_TRUE(arrive(npc));
+    EXPECT_FALSE(npc->isVisible());
+}
+
+TEST_F(VisitorTest, ShortItemsOpenTheMissDialogAndPayingDeliversTheSameOrder) {
+    loadThree();
+    HumanOrderNPC* npc = visitor(2);
+    npc->doSelected(nullptr);
+    press(GUINpcOrder::BTN_DELIVER);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(guiMgr->infoItemMiss->isVisible());
+    EXPECT_EQ(countSent(10002), 0u);
+    EXPECT_TRUE(npcOrderMgr->getVisitingSlots().empty());  // the slot leaves the list even so
+    give("crop_wheat", 2);
+    npcOrderMgr->onDoMissItemListener({{"crop_wheat", 2}});
+    EXPECT_EQ(sent(10002).at(0), (Bytes{1, 0, 1}));
+    EXPECT_EQ(npc->getAnimation()->getCurrentAnimationId(), "Happy");
+}
+
+TEST_F(VisitorTest, ADeletedVisitorComesBackWhenItsSlotHasANewOrder) {
+    loadThree();
+    HumanOrderNPC* npc = visitor(2);
+    npc->doSelected(nullptr);
+    press(GUINpcOrder::BTN_DELETE);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(sent(10003).at(0), (Bytes{1, 0}));
+    EXPECT_TRUE(npc->isLeaving());
+    EXPECT_FALSE(npc->isNpcTouchable());
+    newOrder(0, 1);  // replaces the slot's object while the visitor walks out
+    for (int i = 0; i < 4000 && npc->isLeaving(); ++i) frames(1, 0.05f);
+    EXPECT_FALSE(npc->isLeaving());
+    EXPECT_TRUE(npc->isVisible());
+    EXPECT_TRUE(npc->isMoving());  // straight back in
+    ASSERT_NE(npc->getOrder(), nullptr);
+    EXPECT_TRUE(npc->getOrder()->getAvaiable());
+    ASSERT_TRUE(arrive(npc));
+    EXPECT_TRUE(npc->isNpcTouchable());
+}
+
+TEST_F(VisitorTest, LaterResumesWanderingAndAnEmptiedSlotOpensNothing) {
+    loadThree();
+    HumanOrderNPC* npc = visitor(2);
+    npc->onModelTouch(nullptr);
+    EXPECT_FALSE(npc->isFreeMotion());
+    npc->doSelected(nullptr);
+    press(GUINpcOrder::BTN_LATER);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(npc->isFreeMotion());
+
+    npcOrderMgr->getOrder(1, 0)->clean();
+    npc->doSelected(nullptr);
+    EXPECT_FALSE(dialog->isVisible());
+    dialog->doDeliveOrder(0, true);
+    EXPECT_EQ(countSent(10002), 0u);
+}
+
+TEST_F(VisitorTest, TheTutorialLeavesOnlyDelivering) {
+    loadThree();
+    visitor(2)->doSelected(nullptr);
+    dialog->setTutorial(true);
+    EXPECT_FALSE(dialog->getButton(GUINpcOrder::BTN_DELETE)->isEnable());
+    EXPECT_FALSE(dialog->getButton(GUINpcOrder::BTN_LATER)->isEnable());
+    EXPECT_TRUE(dialog->getButton(GUINpcOrder::BTN_DELIVER)->isEnable());
+    dialog->setTutorial(false);
+    EXPECT_TRUE(dialog->getButton(GUINpcOrder::BTN_LATER)->isEnable());
+}
+
+TEST_F(VisitorTest, TheSameIdleIsNeverPlayedTwiceInARow) {
+    loadThree();
+    HumanOrderNPC* npc = visitor(2);
+    srand48(7);
+    int idles = 0;
+    for (int i = 0; i < 300; ++i) {
+        npc->stopActionByTag(BaseNPC::kLegTag);
+        npc->setMovingState(BaseNPC::kIdle);
+        const int before = npc->getLastIdle();
+        npc->playFreeMotion();
+        if (npc->isMoving()) continue;  // it walked to another wander point
+        ++idles;
+        EXPECT_NE(npc->getLastIdle(), before);
+        EXPECT_GE(npc->getLastIdle(), 1);
+        EXPECT_LE(npc->getLastIdle(), 4);
+    }
+    EXPECT_GT(idles, 50);
+}
+
+TEST_F(VisitorTest, TheQuoteShowsTheFirstWantedProduct) {
+    loadList(R"({"0":{"require":{"crop_wheat":1,"crop_corn":2},"reward":{"gold":5},"avaiable":1,"timeRenew":0,)"
+             R"("isGreen":0,"avatar":1},"1":{"require":{},"reward":{"gold":5},"avaiable":1,"timeRenew":0,)"
+             R"("isGreen":0,"avatar":2}})",
+             1);
+    HumanOrderNPC* npc = visitor(2);
+    npc->showQuote();
+    EXPECT_TRUE(npc->getQuote()->isVisible());
+    ASSERT_NE(npc->getQuoteProduct(), nullptr);
+    // An order with nothing to ask for shows the bubble alone.
+    HumanOrderNPC* other = visitor(3);
+    other->setOrder(npcOrderMgr->getOrder(1, 1));
+    other->showQuote();
+    EXPECT_TRUE(other->getQuote()->isVisible());
+    EXPECT_EQ(other->getQuoteProduct(), nullptr);
+}
+
+}  // namespace
+}  // namespace ordertest
