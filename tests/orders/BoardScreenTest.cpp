@@ -143,12 +143,14 @@ TEST_F(BoardScreenTest, TheSpeedUpCostsThreeRubyAndAsksForThePaidOrder) {
     EXPECT_EQ(stock("ruby"), 7);
     EXPECT_EQ(sent(10009).at(0), (Bytes{2, 1, 1}));
     // The new order arrives for the selected slot and shows at once.
-    reply(10009, 0,
-          WireWriter()
-              .text(R"({"require":{"crop_corn":2},"reward":{"gold":40,"exp":4},"avaiable":1,"timeRenew":0,"isGreen":0})")
-              .u8(2)
-              .u8(1)
-              .bytes());
+    reply(
+        10009, 0,
+        WireWriter()
+            .text(
+                R"({"require":{"crop_corn":2},"reward":{"gold":40,"exp":4},"avaiable":1,"timeRenew":0,"isGreen":0})")
+            .u8(2)
+            .u8(1)
+            .bytes());
     EXPECT_TRUE(board->getRewardPanel()->isVisible());
     EXPECT_EQ(board->getRequireButtons().size(), 1u);
 }
@@ -214,12 +216,14 @@ TEST_F(BoardScreenTest, ANewOrderForAnotherSlotKeepsTheSelectedPanel) {
     loadList(kList, 2);
     open();
     select(GUIOrderTable::BTN_NOTE + 4);
-    reply(10009, 0,
-          WireWriter()
-              .text(R"({"require":{"crop_corn":2,"good_egg":1},"reward":{"gold":40},"avaiable":1,"timeRenew":0,"isGreen":0})")
-              .u8(2)
-              .u8(1)
-              .bytes());
+    reply(
+        10009, 0,
+        WireWriter()
+            .text(
+                R"({"require":{"crop_corn":2,"good_egg":1},"reward":{"gold":40},"avaiable":1,"timeRenew":0,"isGreen":0})")
+            .u8(2)
+            .u8(1)
+            .bytes());
     EXPECT_EQ(board->getRequireButtons().size(), 1u);
     EXPECT_EQ(board->getRequireButtons()[0]->itemId, "crop_wheat");
     EXPECT_TRUE(board->getNote(1)->getVisible());

@@ -15,10 +15,10 @@
 #include "Game/Orders/GUIOrderTable.h"
 #include "Game/Orders/HumanOrderNPC.h"
 #include "Game/Orders/ItemOderTable.h"
-#include "Gui/BaseButton.h"
-#include "Gui/Image.h"
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Orders/OrderSlot.h"
+#include "Gui/BaseButton.h"
+#include "Gui/Image.h"
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
@@ -146,7 +146,9 @@ class OrderTest : public WorldFixture {
     }
 
     // An order list: slot numbers to order objects, as JSON text.
-    static Bytes listReply(const std::string& json, int kind) { return WireWriter().text(json).u8(kind).bytes(); }
+    static Bytes listReply(const std::string& json, int kind) {
+        return WireWriter().text(json).u8(kind).bytes();
+    }
     void loadList(const std::string& json, int kind) { reply(10001, 0, listReply(json, kind)); }
 
     Car* truck() { return dynamic_cast<Car*>(world->getNpcById(6)); }

@@ -14,7 +14,8 @@ const char* kBoardList =
 
 std::string visitorOrder(int avatar, const std::string& item = "crop_wheat", int available = 1) {
     return R"({"require":{")" + item + R"(":2},"reward":{"gold":120,"exp":15},"avaiable":)" +
-           std::to_string(available) + R"(,"timeRenew":0,"isGreen":0,"avatar":)" + std::to_string(avatar) + "}";
+           std::to_string(available) + R"(,"timeRenew":0,"isGreen":0,"avatar":)" + std::to_string(avatar) +
+           "}";
 }
 
 using OrderProtocol = OrderTest;
@@ -81,9 +82,10 @@ TEST_F(OrderProtocol, BadOrderDataIsLeftOutWithoutHarm) {
     const Case cases[] = {
         {"not JSON", listReply("{\"0\":{\"require\"", 2), 0},
         {"an array", listReply("[1,2]", 2), 0},
-        {"names that are no slot", listReply(R"({"x":{"avaiable":1},"-1":{"avaiable":1},"999":{"avaiable":1},)"
-                                             R"("1e1":{"avaiable":1}," 2":{"avaiable":1}})",
-                                             2),
+        {"names that are no slot",
+         listReply(R"({"x":{"avaiable":1},"-1":{"avaiable":1},"999":{"avaiable":1},)"
+                   R"("1e1":{"avaiable":1}," 2":{"avaiable":1}})",
+                   2),
          0},
         {"an order that is no object", listReply(R"({"0":5,"1":{"avaiable":1}})", 2), 1},
         {"a short body", Bytes{0, 40, '{', '}'}, 0},
@@ -192,9 +194,10 @@ TEST_F(OrderProtocol, ShortItemsOpenTheMissDialogAndPayingDeliversBought) {
 }
 
 TEST_F(OrderProtocol, AcceptingTheLastCropDeliversUnbought) {
-    loadList(R"({"3":{"require":{"crop_wheat":2},"reward":{"gold":10},"avaiable":1,"timeRenew":0,"isGreen":0,)"
-             R"("goldLevelBonus":0,"expLevelBonus":0,"curGoldPercent":0,"curExpPercent":0}})",
-             2);
+    loadList(
+        R"({"3":{"require":{"crop_wheat":2},"reward":{"gold":10},"avaiable":1,"timeRenew":0,"isGreen":0,)"
+        R"("goldLevelBonus":0,"expLevelBonus":0,"curGoldPercent":0,"curExpPercent":0}})",
+        2);
     give("crop_wheat", 2);  // all there is, and no field grows it
     guiMgr->orderTable->onButtonRelease(GUIOrderTable::BTN_NOTE + 3, nullptr);
     ASSERT_EQ(npcOrderMgr->getOrder(2, 3)->canDeliverOrder(), 2);
@@ -247,12 +250,14 @@ TEST_F(OrderProtocol, ANewOrderReplacesItsSlot) {
     loadList(kBoardList, 2);
     OrderSlot* old = npcOrderMgr->getOrder(2, 1);
     ASSERT_FALSE(old->getAvaiable());
-    reply(10009, 0,
-          WireWriter()
-              .text(R"({"require":{"crop_wheat":1},"reward":{"gold":70,"exp":9},"avaiable":1,"timeRenew":0,"isGreen":0})")
-              .u8(2)
-              .u8(1)
-              .bytes());
+    reply(
+        10009, 0,
+        WireWriter()
+            .text(
+                R"({"require":{"crop_wheat":1},"reward":{"gold":70,"exp":9},"avaiable":1,"timeRenew":0,"isGreen":0})")
+            .u8(2)
+            .u8(1)
+            .bytes());
     OrderSlot* fresh = npcOrderMgr->getOrder(2, 1);
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->getAvaiable());

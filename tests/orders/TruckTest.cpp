@@ -19,7 +19,8 @@ class TruckTest : public OrderTest {
         return false;
     }
     void loadTruck(int gold, int exp, int extraGold, int extraExp) {
-        reply(10010, 0, WireWriter().i32(gold).i32(exp).i32(10).i32(10).i32(0).i32(extraGold).i32(extraExp).bytes());
+        reply(10010, 0,
+              WireWriter().i32(gold).i32(exp).i32(10).i32(10).i32(0).i32(extraGold).i32(extraExp).bytes());
     }
 };
 

@@ -181,10 +181,11 @@ TEST_F(VisitorTest, TheSameIdleIsNeverPlayedTwiceInARow) {
 }
 
 TEST_F(VisitorTest, TheQuoteShowsTheFirstWantedProduct) {
-    loadList(R"({"0":{"require":{"crop_wheat":1,"crop_corn":2},"reward":{"gold":5},"avaiable":1,"timeRenew":0,)"
-             R"("isGreen":0,"avatar":1},"1":{"require":{},"reward":{"gold":5},"avaiable":1,"timeRenew":0,)"
-             R"("isGreen":0,"avatar":2}})",
-             1);
+    loadList(
+        R"({"0":{"require":{"crop_wheat":1,"crop_corn":2},"reward":{"gold":5},"avaiable":1,"timeRenew":0,)"
+        R"("isGreen":0,"avatar":1},"1":{"require":{},"reward":{"gold":5},"avaiable":1,"timeRenew":0,)"
+        R"("isGreen":0,"avatar":2}})",
+        1);
     HumanOrderNPC* npc = visitor(2);
     npc->showQuote();
     EXPECT_TRUE(npc->getQuote()->isVisible());

@@ -17,9 +17,9 @@ constexpr float kFastSpeed = 9000;
 constexpr float kSlowSpeed = 700;
 constexpr int kBonusEffectZ = 2;
 
-const char* const kCargoBones[] = {"Layer 88", "Layer 89", "Layer 25", "Layer 87",       "Layer 86",
+const char* const kCargoBones[] = {"Layer 88", "Layer 89", "Layer 25",       "Layer 87", "Layer 86",
                                    "Layer 79", "Layer 85", "Shape 2 copy 6", "Layer 63", "Layer 46",
-                                   "Layer 43", "Layer 78", "Layer 15", "Layer 72",       "Layer 65"};
+                                   "Layer 43", "Layer 78", "Layer 15",       "Layer 72", "Layer 65"};
 
 MapLayer* mapOfWorld() {
     GameWorld* world = GameWorld::current();

@@ -57,7 +57,8 @@ void GUINpcOrder::initGUI() {
     deliverButton->setPosition(tipX, y);
     tipY = tip->getHeight() / 2 + y + 15;
     tip->setPos(tipX, tipY);
-    for (BaseButton* button : {laterButton, deleteButton, deliverButton}) button->addBehavior(new BubbleBehavior());
+    for (BaseButton* button : {laterButton, deleteButton, deliverButton})
+        button->addBehavior(new BubbleBehavior());
 
     if (LabelBM* youHave = addLabelBM(LABEL_YOU_HAVE, CCLocalizedString("Text_You_Have", "you have item"),
                                       FONT_OUTLINE_SMALL, -1)) {
@@ -176,7 +177,8 @@ void GUINpcOrder::updateContent() {
     }
     auto gold = order->getReward().find("gold");
     if (gold == order->getReward().end()) return;
-    if (BaseButton* icon = getButton(BTN_REWARD)) icon->replaceTexture(config ? config->getNameImgByType("gold") : "");
+    if (BaseButton* icon = getButton(BTN_REWARD))
+        icon->replaceTexture(config ? config->getNameImgByType("gold") : "");
     if (LabelBM* label = getLabelBM(LABEL_REWARD)) label->setText(formatted(gold->second).c_str());
 }
 

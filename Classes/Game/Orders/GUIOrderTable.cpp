@@ -46,7 +46,8 @@ Car* truck() {
     return world ? dynamic_cast<Car*>(world->getNpcById(NpcOrderMgr::kTruckId)) : nullptr;
 }
 
-LabelBM* makeLabel(const std::string& text, FontType font, const Point& anchor, eng::Node* parent, float width = -1) {
+LabelBM* makeLabel(const std::string& text, FontType font, const Point& anchor, eng::Node* parent,
+                   float width = -1) {
     LabelBM* label = LabelBM::create(text.c_str(), font, width, eng::TextHAlignment::Center);
     if (!label) return nullptr;
     label->setAnchorPoint(anchor);
@@ -72,7 +73,8 @@ void GUIOrderTable::initGUI() {
     addItem();
     hide();
 
-    guideText = makeLabel(localized("Text_guide_order_table"), FONT_LARGE, Point(0.5f, 0.5f), surface, 0.4f * bgWidth);
+    guideText = makeLabel(localized("Text_guide_order_table"), FONT_LARGE, Point(0.5f, 0.5f), surface,
+                          0.4f * bgWidth);
     waitText = makeLabel(localized("text_wait_order_come_back"), FONT_LARGE, Point(0.5f, 0.5f), surface,
                          0.4f * bgWidth);
     for (LabelBM* text : {guideText, waitText}) {
@@ -95,9 +97,11 @@ void GUIOrderTable::initGUI() {
     deliverButton->setPosition(bgWidth / 2 - deliverButton->image->getWidth() / 2,
                                -bgHeight / 2 + deliverButton->image->getHeight() / 2);
     BaseButton* close = addButton(BTN_CLOSE, "guiInventory/btnCloseInventory.png");
-    close->setPosition(bgWidth / 2 - close->image->getWidth() / 2, bgHeight / 2 - close->image->getHeight() / 2);
+    close->setPosition(bgWidth / 2 - close->image->getWidth() / 2,
+                       bgHeight / 2 - close->image->getHeight() / 2);
     deleteButton = addButton(BTN_DELETE, "guiOrderTable/btnDeleteOrder.png");
-    deleteButton->setPosition(deleteButton->image->getWidth(), -bgHeight / 2 + deleteButton->image->getHeight() / 2);
+    deleteButton->setPosition(deleteButton->image->getWidth(),
+                              -bgHeight / 2 + deleteButton->image->getHeight() / 2);
     for (BaseButton* button : {deliverButton, close, deleteButton}) button->addBehavior(new BubbleBehavior());
     rewardPanel->setVisible(false);
 
@@ -108,12 +112,13 @@ void GUIOrderTable::initGUI() {
     Image* speedImage = speedUpButton->image;
     Image* gem = new Image(speedImage, "payment_gem/icon_gem_small.png", 0, 0);
     gem->setPos(speedImage->getWidth() / 2 - 0.6f * gem->getWidth(), 0);
-    speedUpPrice = makeLabel(std::to_string(kSpeedUpPrice), FONT_OUTLINE_SMALL, Point(1.0f, 0.5f), speedImage);
+    speedUpPrice =
+        makeLabel(std::to_string(kSpeedUpPrice), FONT_OUTLINE_SMALL, Point(1.0f, 0.5f), speedImage);
     if (speedUpPrice) speedUpPrice->setPos(gem->getPositionX() - 0.65f * gem->getWidth(), 0);
     speedUpButton->setVisible(false);
 
-    if (LabelBM* title = makeLabel(localized("text_title_order_neighbor"), FONT_OUTLINE_LARGE, Point(0.5f, 0.5f),
-                                   surface)) {
+    if (LabelBM* title = makeLabel(localized("text_title_order_neighbor"), FONT_OUTLINE_LARGE,
+                                   Point(0.5f, 0.5f), surface)) {
         title->setPos(0, 0.4f * bgHeight);
     }
     deliverButton->setEnable(false);
@@ -195,7 +200,8 @@ void GUIOrderTable::show() {
     if (speedUpButton) speedUpButton->setVisible(false);
     initWithData();
     BaseGUI::show();
-    if (ItemOderTable* note = selectedSlot >= 0 ? getNote(selectedSlot) : nullptr) note->image->addEffectSweep();
+    if (ItemOderTable* note = selectedSlot >= 0 ? getNote(selectedSlot) : nullptr)
+        note->image->addEffectSweep();
 }
 
 void GUIOrderTable::refresh() {

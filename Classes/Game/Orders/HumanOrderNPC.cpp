@@ -193,7 +193,8 @@ void HumanOrderNPC::showQuote() {
     OrderSlot* order = getOrder();
     if (!order || order->getRequire().empty()) return;
     const std::string& item = order->getRequire().begin()->first;
-    quoteProduct = new Image(quote, "product/" + item + ".png", quote->getWidth() / 2, quote->getHeight() * 0.6f);
+    quoteProduct =
+        new Image(quote, "product/" + item + ".png", quote->getWidth() / 2, quote->getHeight() * 0.6f);
     quoteProduct->setScale(0.5f);
 }
 

@@ -21,8 +21,8 @@ ItemOderTable::ItemOderTable() : BaseButton(0, new Image("guiOrderTable/noteOrde
 
 ItemOderTable::~ItemOderTable() = default;
 
-void ItemOderTable::addRow(const std::string& key, const std::string& icon, float scale, float y, float labelX,
-                           const char* text) {
+void ItemOderTable::addRow(const std::string& key, const std::string& icon, float scale, float y,
+                           float labelX, const char* text) {
     eng::Node* row = eng::Node::create();
     row->setPosition(0, y);
     image->addChild(row, 1);

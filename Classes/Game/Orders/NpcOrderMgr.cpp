@@ -1,9 +1,9 @@
 #include "Game/Orders/NpcOrderMgr.h"
 
+#include <rapidjson/document.h>
+
 #include <cerrno>
 #include <cstdlib>
-
-#include <rapidjson/document.h>
 
 #include "Effect/EffectMgr.h"
 #include "Game.h"
@@ -122,7 +122,9 @@ bool parseObject(const std::string& json, rapidjson::Document& doc) {
     return true;
 }
 
-GameWorld* world() { return game ? game->world : nullptr; }
+GameWorld* world() {
+    return game ? game->world : nullptr;
+}
 
 Car* truck() {
     GameWorld* w = world();
@@ -135,7 +137,9 @@ eng::Point screenOf(eng::Node* node) {
     return w->getMapLayer()->locationToScreen(node->getPosition());
 }
 
-int myLevel() { return dataMgr ? dataMgr->getMyInfo()->getLevel() : 0; }
+int myLevel() {
+    return dataMgr ? dataMgr->getMyInfo()->getLevel() : 0;
+}
 
 }  // namespace
 
@@ -294,7 +298,8 @@ void NpcOrderMgr::receiveDataNewOrder(ReceiveDataNewOrder* reply) {
     }
     if (reply->getErrorCode() != kRetryError) return;
     if (retryCount > kMaxRetries) {
-        if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->showWithError(kRetryError, reply->getCommandId());
+        if (guiMgr && guiMgr->disconnect)
+            guiMgr->disconnect->showWithError(kRetryError, reply->getCommandId());
         return;
     }
     auto paid = lastPaid.find({kind, number});
@@ -370,13 +375,15 @@ void NpcOrderMgr::doDeleteOrder(int slot, char kind) {
 
 void NpcOrderMgr::onDoMissItemListener(std::map<std::string, int>) {
     if (pendingMissKind == kVisitor && guiMgr && guiMgr->npcOrder) guiMgr->npcOrder->doDeliveOrder(1, false);
-    if (pendingMissKind == kBoard && guiMgr && guiMgr->orderTable) guiMgr->orderTable->doDeleiveOrder(1, false);
+    if (pendingMissKind == kBoard && guiMgr && guiMgr->orderTable)
+        guiMgr->orderTable->doDeleiveOrder(1, false);
     pendingMissKind = -1;
 }
 
 void NpcOrderMgr::onDoLassItemListener(std::map<std::string, int>) {
     if (pendingMissKind == kVisitor && guiMgr && guiMgr->npcOrder) guiMgr->npcOrder->doDeliveOrder(0, false);
-    if (pendingMissKind == kBoard && guiMgr && guiMgr->orderTable) guiMgr->orderTable->doDeleiveOrder(0, false);
+    if (pendingMissKind == kBoard && guiMgr && guiMgr->orderTable)
+        guiMgr->orderTable->doDeleiveOrder(0, false);
     pendingMissKind = -1;
 }
 
@@ -430,7 +437,8 @@ void NpcOrderMgr::showNpcOrderTut() {
     if (visitorSlots.empty() || visitorSlots.begin()->first != visitingSlots.front()) return;
     GameWorld* w = world();
     OrderSlot* first = visitorSlots.begin()->second;
-    auto* visitor = w ? dynamic_cast<HumanOrderNPC*>(w->getNpcById(getIdNpcBySlot(first->getAvatar()))) : nullptr;
+    auto* visitor =
+        w ? dynamic_cast<HumanOrderNPC*>(w->getNpcById(getIdNpcBySlot(first->getAvatar()))) : nullptr;
     if (!visitor || !visitor->isVisible() || visitor->isMoving()) return;
     const eng::Point p = visitor->getPosition() + eng::Point(0, visitor->getTopMarker().y);
     if (guiMgr && guiMgr->tutorial) guiMgr->tutorial->showArrowAndMoveMap(p, p);
@@ -511,5 +519,6 @@ void NpcOrderMgr::receiveTruckBonusTicket(ReceiveTruckDataBonus* reply) {
     if (!w || !effMgr) return;
     const auto& npcs = w->getNpcs();
     auto known = npcs.find(kTruckId);
-    if (known != npcs.end()) effMgr->addEffHarvest(screenOf(known->second), reply->ticket, 1, 1.5f, nullptr, 0);
+    if (known != npcs.end())
+        effMgr->addEffHarvest(screenOf(known->second), reply->ticket, 1, 1.5f, nullptr, 0);
 }

@@ -49,9 +49,11 @@ void OrderSlot::deliverOrderNpc() {
     GameWorld* world = game ? game->world : nullptr;
     BaseNPC* visitor = world ? world->getNpcById(NpcOrderMgr::getIdNpcBySlot(avatar)) : nullptr;
     eng::Point screen;
-    if (visitor && world->getMapLayer()) screen = world->getMapLayer()->locationToScreen(visitor->getPosition());
+    if (visitor && world->getMapLayer())
+        screen = world->getMapLayer()->locationToScreen(visitor->getPosition());
     for (const auto& [item, amount] : reward) {
-        if ((item == "gold" || item == "exp") && effMgr) effMgr->addEffHarvest(screen, item, amount, 0, nullptr, 0);
+        if ((item == "gold" || item == "exp") && effMgr)
+            effMgr->addEffHarvest(screen, item, amount, 0, nullptr, 0);
         // The server has already credited the reward: a full store must not lose it.
         if (dataMgr) dataMgr->addItemInventory(item, amount, false);
     }

@@ -1,6 +1,7 @@
 #include "Network/packet/ReceiveDeliverOrder.h"
 
-ReceiveDeliverOrder::ReceiveDeliverOrder(const char* payload, int length) : ReceiveTimeRenewOrder(payload, length) {}
+ReceiveDeliverOrder::ReceiveDeliverOrder(const char* payload, int length)
+    : ReceiveTimeRenewOrder(payload, length) {}
 
 void ReceiveDeliverOrder::readData() {
     parseHeader();
