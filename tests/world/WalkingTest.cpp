@@ -7,11 +7,19 @@ namespace {
 
 using eng::Point;
 
-class WalkingTest : public WorldFixture {};
+class WalkingTest : public WorldFixture {
+  protected:
+    // A walker with the base behaviour only, at the base speed, on the map.
+    BaseNPC* walker() {
+        auto* npc = new BaseNPC();
+        npc->init("walker");
+        world->getMapLayer()->addChild(npc);
+        return npc;
+    }
+};
 
 TEST_F(WalkingTest, OneLegPerPointThenIdle) {
-    BaseNPC* npc = world->createNpc(6);
-    ASSERT_NE(npc, nullptr);
+    BaseNPC* npc = walker();
     npc->setPosition(Point(0, 0));
     npc->setStartPos(Point(0, 0));
     npc->setPosPathList(new std::vector<Point>{{130, 0}, {130, 130}});
