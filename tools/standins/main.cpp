@@ -16,6 +16,7 @@
 #include "server/standin/ChatServerStandin.h"
 #include "server/standin/FarmScenario.h"
 #include "server/standin/GameServerStandin.h"
+#include "server/standin/OrderScenario.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
@@ -46,13 +47,15 @@ int main(int argc, char** argv) {
     standin::ChatServerStandin chatServer;
     standin::ConfigServer configServer;
     standin::FarmScenario farm;
+    standin::OrderScenario orders;
     if (farmFile) {
         std::string error;
-        if (!farm.load(*farmFile, &error)) {
+        if (!farm.load(*farmFile, &error) || !orders.load(*farmFile, &error)) {
             std::fprintf(stderr, "farm_standins: %s\n", error.c_str());
             return 1;
         }
         farm.install(gameServer);
+        orders.install(gameServer);
     }
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);

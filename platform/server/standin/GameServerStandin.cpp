@@ -12,6 +12,10 @@ GameServerStandin::GameServerStandin(GameScenario scenario) : config(std::move(s
     // 1021, the device report, is only recorded: the client reads no answer to it.
 }
 
+long long GameServerStandin::now() const {
+    return config.serverTime ? config.serverTime : static_cast<long long>(std::time(nullptr));
+}
+
 void GameServerStandin::addPlayer(const PlayerRecord& p) {
     std::lock_guard<std::mutex> lock(playersMutex);
     players[p.userId] = p;
@@ -35,6 +39,7 @@ void GameServerStandin::onLogin(const Request& r) {
         if (userId == -1 || !in.ok()) {
             p.userId = nextUserId++;
             p.sign = "sign" + std::to_string(p.userId);
+            p.level = config.newPlayerLevel;
             players[p.userId] = p;
             created = true;
         } else {
@@ -43,6 +48,7 @@ void GameServerStandin::onLogin(const Request& r) {
                 // Returning from an earlier run of the stand-in: take the player as it comes.
                 p.userId = userId;
                 p.sign = sign;
+                p.level = config.newPlayerLevel;
                 players[userId] = p;
             } else {
                 p = it->second;
@@ -66,8 +72,7 @@ void GameServerStandin::onPlayerInfo(const Request& r) {
         auto user = userByConnection.find(r.connection);
         if (user != userByConnection.end()) p = players[user->second];
     }
-    const long long now = config.serverTime ? config.serverTime : static_cast<long long>(std::time(nullptr));
-    reply(r, {1001, 0, playerInfoBody(p, now, config.latestVersion, config.updateLink)});
+    reply(r, {1001, 0, playerInfoBody(p, now(), config.latestVersion, config.updateLink)});
 }
 
 Bytes GameServerStandin::playerInfoBody(const PlayerRecord& p, long long serverTime, int latestVersion,

@@ -27,6 +27,8 @@ struct GameScenario {
     std::string updateLink = "https://example.invalid/update";
     // Error code of the 1012 push sent for a login whose sign does not match.
     int invalidSignCode = 1;
+    // Level of a player the server meets for the first time.
+    int newPlayerLevel = 1;
 };
 
 class GameServerStandin : public FrameServer {
@@ -36,6 +38,8 @@ public:
     explicit GameServerStandin(GameScenario scenario = {});
 
     GameScenario& scenario() { return config; }
+    // The server's clock: the scenario's fixed time, or the machine's.
+    long long now() const;
     // A player the server already knows (a returning player).
     void addPlayer(const PlayerRecord& player);
     PlayerRecord player(int userId) const;
