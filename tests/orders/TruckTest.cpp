@@ -86,6 +86,31 @@ TEST_F(TruckTest, ADeliveryTripWaitsDrivesOutComesBackLoaded) {
     EXPECT_EQ(car->getPosition(), car->getOutRoute().front());
 }
 
+TEST_F(TruckTest, TheTutorialDriveInScrollsTheMapWithTheTruck) {
+    Car* car = truck();
+    car->playTutOrder();
+    EXPECT_EQ(car->getTutorialStage(), 1);
+    EXPECT_EQ(car->getPosition(), car->getBackRoute().front());
+    MapLayer* map = world->getMapLayer();
+    map->stopAllActions();  // the centring glide; what is left is the following
+    frames(2, 0.05f);
+    const eng::Point onScreen = map->locationToScreen(car->getPosition());
+    const eng::Point mapAt = map->getPosition();
+    frames(10, 0.05f);
+    ASSERT_TRUE(car->isMoving());
+    EXPECT_NE(map->getPosition(), mapAt);
+    const eng::Point now = map->locationToScreen(car->getPosition());
+    EXPECT_NEAR(now.x, onScreen.x, 1.0);
+    EXPECT_NEAR(now.y, onScreen.y, 1.0);
+    ASSERT_TRUE(driveHome());
+    EXPECT_EQ(car->getTutorialStage(), 2);  // waiting for the first delivery to come back
+    EXPECT_EQ(movement(), "car1_1");
+    car->playMovingPayOrder(0);
+    ASSERT_TRUE(driveHome());
+    EXPECT_EQ(car->getTutorialStage(), 0);
+    EXPECT_EQ(movement(), "car3_4");
+}
+
 TEST_F(TruckTest, ARewardWithExpAndGoldIsCollectedWithItsExtras) {
     loadTruck(300, 40, 5, 6);
     ASSERT_TRUE(npcOrderMgr->hasTruckBonus());
