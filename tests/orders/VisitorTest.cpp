@@ -5,6 +5,7 @@
 #include "Game/MapLayer.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "OrderFixture.h"
+#include "engine/touch/Touch.h"
 
 namespace ordertest {
 namespace {
@@ -67,6 +68,19 @@ TEST_F(VisitorTest, AtMostTwoVisitorsComeOnAndTheSecondWalksIn) {
     ASSERT_TRUE(arrive(second));
     EXPECT_TRUE(second->isNpcTouchable());
     EXPECT_TRUE(second->isFreeMotion());
+}
+
+TEST_F(VisitorTest, AHiddenOrWalkingVisitorTakesNoTap) {
+    loadThree();
+    auto tapOn = [&](HumanOrderNPC* npc) {
+        const eng::Point at = world->getMapLayer()->locationToScreen(npc->getPosition());
+        eng::Touch touch(1);
+        touch.setTouchInfo(at, at);
+        return npc->isTouched(&touch);
+    };
+    EXPECT_FALSE(tapOn(visitor(5)));  // off the farm, waiting hidden at the map's origin
+    newOrder(1, 2);
+    EXPECT_FALSE(tapOn(visitor(3)));  // walking in
 }
 
 TEST_F(VisitorTest, TheDialogShowsTheOrderAndDeliversIt) {

@@ -205,7 +205,7 @@ void Car::onAnimationEvent(int, const char* movementName) {
 }
 
 bool Car::isTouched(eng::Touch* touch) {
-    if (isMoving() || departing) return false;
+    if (isMoving() || departing || !isVisible()) return false;
     return BaseNPC::isTouched(touch);
 }
 

@@ -283,8 +283,8 @@ void GUIOrderTable::visibleRewardWithSlot(int slot) {
         icon->setVisible(true);
     }
     if (order->getGreenTicket()) {
-        getRewardLabel("voucher")->setVisible(true);
-        getRewardIcon("voucher")->setVisible(true);
+        if (LabelBM* voucher = getRewardLabel("voucher")) voucher->setVisible(true);
+        if (Image* voucher = getRewardIcon("voucher")) voucher->setVisible(true);
     }
     ItemOderTable* note = getNote(slot);
     BaseButton* wait = getWaitMarker(slot);

@@ -238,7 +238,8 @@ void HumanOrderNPC::continuePlayFree() {
 }
 
 bool HumanOrderNPC::isTouched(eng::Touch* touch) {
-    return BaseNPC::isTouched(touch);
+    // A visitor off the farm waits hidden at the map's origin: it must not take taps there.
+    return isVisible() && BaseNPC::isTouched(touch);
 }
 
 void HumanOrderNPC::onModelSelected(eng::Touch* touch) {
