@@ -52,12 +52,7 @@ Game::Game() {
 }
 
 Game::~Game() {
-    // The pending packets belong to whoever is mid-drag; they are dropped, not freed, here.
-    pendingFeedAnimal = nullptr;
-    pendingHarvestAnimal = nullptr;
-    pendingHarvestFruitTree = nullptr;
-    pendingHarvestField = nullptr;
-    pendingSeeding = nullptr;
+    discardPendingActions();
     delete world;
     world = nullptr;
     delete mineMapWorld;

@@ -46,7 +46,14 @@ QELAnimation* makeGuiAnimation(const char* name) {
 
 }  // namespace
 
-EffectMgr::~EffectMgr() = default;
+// Effects that never started are still owned by their queues; a started one belongs to its actions.
+EffectMgr::~EffectMgr() {
+    for (EffHarvestFly* fly : flyQueue_) fly->release();
+    for (EffectDropMineMap* drop : dropQueue_) drop->release();
+    for (EffDropSupFlyMineMap* piece : pieceQueue_) piece->release();
+    for (EffDropSupFlyMineMap* piece : releaseList_)
+        if (piece) piece->release();
+}
 
 QELAnimation* EffectMgr::firstHidden(const std::vector<QELAnimation*>& pool) {
     for (QELAnimation* node : pool) {
