@@ -6,6 +6,7 @@
 
 #include "CDialog.h"
 #include "Game.h"
+#include "Game/Expansion/ExpansionMgr.h"
 #include "Game/Friend/FriendMgr.h"
 #include "Game/GameWorld.h"
 #include "Game/Orders/NpcOrderMgr.h"
@@ -46,6 +47,7 @@
 #include "Network/packet/ReceiveGetFriendList.h"
 #include "Network/packet/ReceiveGetInfoFriendFacebook.h"
 #include "Network/packet/ReceiveGetSocialPlayerInfo.h"
+#include "Network/packet/ReceiveGetExpansionData.h"
 #include "Network/packet/ReceiveGetFruitTreeData.h"
 #include "Network/packet/ReceiveGetMachineData.h"
 #include "Network/packet/ReceiveGetMapItemData.h"
@@ -317,6 +319,17 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             const bool whole = readLoad(reply);
             if (game) game->initMapItemData(whole ? reply.items : std::vector<ForestObject*>());
             if (!ownFarm() && friendMgr) friendMgr->sendGetMachineData();
+            return true;
+        }
+        case 7004: {
+            // Applied whatever its error byte: a refusal without a body locks every part. A list cut
+            // short locks nothing rather than keep the land of the farm shown before.
+            ReceiveGetExpansionData reply(payload, length);
+            if (readLoad(reply)) {
+                ExpansionMgr::shared()->processDataOpened(reply.parts);
+            } else {
+                ExpansionMgr::shared()->clearAll();
+            }
             return true;
         }
         case 8001: {

@@ -14,6 +14,7 @@
 
 #include "server/config/ConfigServer.h"
 #include "server/standin/ChatServerStandin.h"
+#include "server/standin/ExpansionScenario.h"
 #include "server/standin/FarmScenario.h"
 #include "server/standin/GameServerStandin.h"
 #include "server/standin/OrderScenario.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     standin::ConfigServer configServer;
     standin::FarmScenario farm;
     standin::OrderScenario orders;
+    standin::ExpansionScenario expansion;
     if (farmFile) {
         std::string error;
         if (!farm.load(*farmFile, &error) || !orders.load(*farmFile, &error)) {
@@ -56,6 +58,11 @@ int main(int argc, char** argv) {
         }
         farm.install(gameServer);
         orders.install(gameServer);
+        if (expansion.loadBeside(*farmFile, &error)) {
+            expansion.install(gameServer, farm);
+        } else {
+            std::fprintf(stderr, "farm_standins: %s; land parts are not opened\n", error.c_str());
+        }
     }
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);

@@ -288,6 +288,19 @@ Bytes FarmScenario::body(int command, long long now, const std::string& friendId
     }
 }
 
+bool FarmScenario::openPart(const std::string& name) {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto& alloc = doc.GetAllocator();
+    Value& own = doc["own"];
+    if (!own.HasMember("expansion")) own.AddMember("expansion", Value(rapidjson::kArrayType), alloc);
+    if (!own["expansion"].IsArray()) own["expansion"].SetArray();
+    Value& opened = own["expansion"];
+    for (const Value& part : opened.GetArray())
+        if (part.IsString() && name == part.GetString()) return false;
+    opened.PushBack(Value(name.c_str(), alloc), alloc);
+    return true;
+}
+
 std::string FarmScenario::ownFarmJson() const {
     std::lock_guard<std::mutex> lock(mutex);
     return toJson(member(doc, "own"));

@@ -34,6 +34,10 @@ public:
     static void pushRuby(GameServerStandin& server, long long amount);
     static void pushGold(GameServerStandin& server, long long amount);
 
+    // Adds a land part to the own farm's opened parts, which the next 7004 answer lists; false when
+    // it is listed already.
+    bool openPart(const std::string& name);
+
     // What the server holds now, as the description's JSON (placements and moves included).
     std::string ownFarmJson() const;
 

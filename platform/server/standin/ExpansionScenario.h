@@ -1,0 +1,34 @@
+#pragma once
+// The stand-in game server's land expansion: a part opened on the client (9016, which has no answer)
+// joins the own farm's opened parts, so that the next farm load's 7004 answer lists it. Only parts of
+// the package's part table are opened; any other name changes nothing.
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "server/standin/GameServerStandin.h"
+
+namespace standin {
+
+class FarmScenario;
+
+class ExpansionScenario {
+public:
+    // The part table, relative to the folder of the farm description (assets/standin/).
+    static constexpr const char* kPartTable = "../common/config/ext/part.csv";
+
+    // Reads the part names of a part table; false (with the reason in error) when it cannot be read.
+    bool load(const std::string& partTable, std::string* error = nullptr);
+    // Reads the package's part table found from a farm description file's folder.
+    bool loadBeside(const std::string& farmFile, std::string* error = nullptr);
+    // Registers 9016; the farm and this scenario must outlive the server.
+    void install(GameServerStandin& server, FarmScenario& farm);
+
+    bool isPart(const std::string& name) const;
+
+private:
+    mutable std::mutex mutex;
+    std::set<std::string> parts;
+};
+
+}  // namespace standin
