@@ -10,6 +10,8 @@ class ReceiveGetDataMine;
 class Mine : public Model {
   public:
     Mine(int typeCode, const std::string& typeId);
+    // Fixed buildings stand where the layout or the server puts them.
+    bool canMoveByControl() override { return false; }
     void visibleArrowFirst();
     // The mine's state from the mine reply (9008).
     void initMine(ReceiveGetDataMine* reply);

@@ -7,6 +7,8 @@
 class NewspaperModel : public Model {
   public:
     NewspaperModel(int typeCode, const std::string& typeId);
+    // Fixed buildings stand where the layout or the server puts them.
+    bool canMoveByControl() override { return false; }
     // The arrow that points the object out the first time.
     void visibleArrowFirst();
 };

@@ -7,6 +7,8 @@
 class OrderTable : public Model {
   public:
     OrderTable(int typeCode, const std::string& typeId);
+    // Fixed buildings stand where the layout or the server puts them.
+    bool canMoveByControl() override { return false; }
     // Rechecks which order slots can be delivered with the current storage.
     void updateOrder();
 };

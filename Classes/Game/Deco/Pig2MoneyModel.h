@@ -7,4 +7,6 @@
 class Pig2MoneyModel : public Model {
   public:
     Pig2MoneyModel(int typeCode, const std::string& typeId);
+    // Fixed buildings stand where the layout or the server puts them.
+    bool canMoveByControl() override { return false; }
 };

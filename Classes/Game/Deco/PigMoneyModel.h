@@ -7,4 +7,6 @@
 class PigMoneyModel : public Model {
   public:
     PigMoneyModel(int typeCode, const std::string& typeId);
+    // Fixed buildings stand where the layout or the server puts them.
+    bool canMoveByControl() override { return false; }
 };

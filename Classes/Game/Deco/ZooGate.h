@@ -7,4 +7,6 @@
 class ZooGate : public Model {
   public:
     ZooGate(int typeCode, const std::string& typeId);
+    // Fixed buildings stand where the layout or the server puts them.
+    bool canMoveByControl() override { return false; }
 };
