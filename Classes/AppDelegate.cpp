@@ -110,11 +110,11 @@ void AppDelegate::onEnterForeground() {
     game->inBackground = false;
     eng::log("Back Home!!");
     ExchangePaymentObject* payment = ExchangePaymentObject::share();
-    if (!payment->storePurchaseStarted && friendMgr) friendMgr->backHome();
-    payment->storePurchaseStarted = 0;
-    if (payment->smsPaymentSent && guiMgr && guiMgr->textInfo) {
+    if (!payment->returningFromPayment && friendMgr) friendMgr->backHome();
+    payment->returningFromPayment = false;
+    if (payment->showProcessingOnReturn && guiMgr && guiMgr->textInfo) {
         guiMgr->textInfo->setTextDetail(CCLocalizedString("txt_system_processing", ""), 0);
         guiMgr->textInfo->show();
-        payment->smsPaymentSent = false;
+        payment->showProcessingOnReturn = false;
     }
 }

@@ -44,8 +44,8 @@ void CDialog::registerNatives() {
     handlers.sendBuyItemToServer = [](const std::string& a, const std::string& b, const std::string& c) {
         onSendBuyItemToServer(a.c_str(), b.c_str(), c.c_str());
     };
-    handlers.resetDealing = [] { ExchangePaymentObject::share()->setDealingGoogle(false); };
-    handlers.setupDealing = [] { ExchangePaymentObject::share()->setDealingGoogle(true); };
+    handlers.resetDealing = [] { ExchangePaymentObject::share()->onStorePurchaseEnded(); };
+    handlers.setupDealing = [] { ExchangePaymentObject::share()->onStorePurchaseStarted(); };
     handlers.setupNotSuccess = [] { ExchangePaymentObject::share()->setSetupNotSuccess(true); };
     handlers.sendSourceDownload = [](const std::string& t) { onSendSourceDownload(t.c_str()); };
     handlers.sendReferrer = [](const std::string& t) { onSendReferrer(t.c_str()); };
@@ -101,7 +101,7 @@ void CDialog::consumeBegin() { UtilityHelper::consumeBegin(); }
 
 void CDialog::sendBuyItemGooglePlay(const char* productId) {
     UtilityHelper::sendBuyItemGooglePlay(text(productId));
-    ExchangePaymentObject::share()->storePurchaseStarted = 1;
+    ExchangePaymentObject::share()->returningFromPayment = true;
 }
 
 void CDialog::consumePurchase(const char* a, const char* b) {

@@ -125,7 +125,7 @@ void Game::sendUpdateXu() {
 
 void Game::doGetEventInfo(bool active, long remaining) {
     ExchangePaymentObject* payment = ExchangePaymentObject::share();
-    payment->bonusGold = 0;
-    payment->bonusRuby = active ? 100 : 0;
+    payment->setParamEventGold(0);
+    payment->setParamEventRubi(active ? 100 : 0);
     payment->setEvent(active, remaining);
 }

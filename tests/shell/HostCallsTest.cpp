@@ -91,11 +91,11 @@ TEST_F(HostCalls, DeviceDataGetsItsDefaultsWhereTheHostHasNone) {
 }
 
 TEST_F(HostCalls, StorePurchaseMarksTheFlowStartedEvenWhenTheHostLacksTheMethod) {
-    ExchangePaymentObject::share()->storePurchaseStarted = 0;
+    ExchangePaymentObject::share()->returningFromPayment = false;
     CDialog::shared()->sendBuyItemGooglePlay("pack_1");
-    EXPECT_EQ(ExchangePaymentObject::share()->storePurchaseStarted, 1);
+    EXPECT_TRUE(ExchangePaymentObject::share()->returningFromPayment);
     EXPECT_EQ(DesktopHost::shared().callsTo("sendBuyItemGooglePlay").size(), 1u);
-    ExchangePaymentObject::share()->storePurchaseStarted = 0;
+    ExchangePaymentObject::share()->returningFromPayment = false;
 }
 
 TEST_F(HostCalls, NativesWaitForTheMainThreadAndApplyThere) {

@@ -272,11 +272,11 @@ TEST_F(Startup, ForegroundBeforeTheLoginReplySendsItAgainAndAfterItSkipsOneReloa
     EXPECT_TRUE(game->inBackground);  // the keep-alive stays off on this path
 
     game->loggedIn = true;
-    ExchangePaymentObject::share()->storePurchaseStarted = 1;
+    ExchangePaymentObject::share()->returningFromPayment = true;
     app->onEnterBackground();
     app->onEnterForeground();
     EXPECT_FALSE(game->inBackground);
-    EXPECT_EQ(ExchangePaymentObject::share()->storePurchaseStarted, 0);  // the next return reloads
+    EXPECT_FALSE(ExchangePaymentObject::share()->returningFromPayment);  // the next return reloads
 }
 
 TEST_F(Startup, TheBackKeyEndsTheGameOnlyWithoutAScreenManager) {

@@ -12,12 +12,15 @@
 #include <string>
 #include <unistd.h>
 
+#include <rapidjson/document.h>
+
 #include "server/config/ConfigServer.h"
 #include "server/standin/ChatServerStandin.h"
 #include "server/standin/ExpansionScenario.h"
 #include "server/standin/FarmScenario.h"
 #include "server/standin/GameServerStandin.h"
 #include "server/standin/OrderScenario.h"
+#include "server/standin/PaymentScenario.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
@@ -64,6 +67,16 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "farm_standins: %s; land parts are not opened\n", error.c_str());
         }
     }
+    // Purchases credit the balances the farm starts with.
+    standin::PaymentScenario payment;
+    if (farmFile) {
+        rapidjson::Document own;
+        own.Parse(farm.ownFarmJson().c_str());
+        if (own.IsObject() && own.HasMember("gold") && own["gold"].IsInt() && own.HasMember("ruby") &&
+            own["ruby"].IsInt())
+            payment.setBalance(own["gold"].GetInt(), own["ruby"].GetInt());
+    }
+    payment.install(gameServer);
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);
         return 1;

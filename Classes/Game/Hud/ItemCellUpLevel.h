@@ -21,7 +21,7 @@ class ItemCellUpLevel : public eng::Node {
     ~ItemCellUpLevel() override;
 
     // Fills the next slot with the item; null when the row is full or no item is given.
-    BaseButton* addBtn(const ItemUpLevel* item, eng::ScrollView* scrollView);
+    virtual BaseButton* addBtn(const ItemUpLevel* item, eng::ScrollView* scrollView);
     // Empties the row for reuse, hiding its buttons and labels.
     void clean();
     bool isFullItem() const { return filled >= kSlots; }

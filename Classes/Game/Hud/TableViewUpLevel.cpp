@@ -53,12 +53,14 @@ void TableViewUpLevel::addBtnGui(BaseButton* button, int id) {
     button->id = id;
 }
 
+ItemCellUpLevel* TableViewUpLevel::makeRow() { return ItemCellUpLevel::create(); }
+
 TableViewCell* TableViewUpLevel::tableCellAtIndex(TableView* table, unsigned idx) {
     TableViewCell* cell = table->dequeueCell();
     ItemCellUpLevel* row = cell ? static_cast<ItemCellUpLevel*>(cell->getChildByTag(kRowTag)) : nullptr;
     if (!cell) cell = TableViewCell::create();
     if (!row) {
-        row = ItemCellUpLevel::create();
+        row = makeRow();
         row->setTag(kRowTag);
         row->setSlotSize(Size(cellSize.width / ItemCellUpLevel::kSlots, cellSize.height));
         row->setPosition(cellSize.width * 0.08f, 0);

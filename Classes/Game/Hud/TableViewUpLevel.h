@@ -9,6 +9,7 @@
 
 class BaseButton;
 class BaseGUI;
+class ItemCellUpLevel;
 struct ItemUpLevel;
 
 class TableViewUpLevel : public eng::Layer, public eng::TableViewDataSource, public eng::TableViewDelegate {
@@ -39,6 +40,10 @@ class TableViewUpLevel : public eng::Layer, public eng::TableViewDataSource, pub
     unsigned numberOfCellsInTableView(eng::TableView* table) override { return getSizeList(); }
 
     eng::TableView* getTableView() const { return tableView; }
+
+  protected:
+    // The content node of a new row; lists with another slot look give their own.
+    virtual ItemCellUpLevel* makeRow();
 
   private:
     eng::TableView* tableView = nullptr;

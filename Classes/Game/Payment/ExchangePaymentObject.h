@@ -1,52 +1,171 @@
 #pragma once
-// The payment hub: every purchase channel of the market.
+// The payment hub: one for the process. It keeps the payment switches the servers send, the price
+// tables, the purchase-in-progress flags and the payment event, sends the payment requests, takes
+// every payment reply from the dispatcher and opens the payment screen that fits the market.
+#include <rapidjson/document.h>
+
+#include <map>
 #include <string>
+#include <vector>
 
-class ExchangePaymentObject {
+#include "Game/Payment/FirstPayObject.h"
+#include "Network/ListenerNetworkClient.h"
+#include "SingletonBase.h"
+
+class NotifyPurchase;
+class ReceiveBuyItemGoogle;
+class ReceiveGetInfoIAPPayment;
+class ReceiveInfoExchange;
+class ReceiveReceiptAppleValidate;
+
+// The provider groups of the Southeast-Asian markets.
+enum PROVIDER_PAYMENT_SEA { PROVIDER_MOL = 1, PROVIDER_BLUE = 2, PROVIDER_CODA = 3, PROVIDER_UNIPIN = 4 };
+
+class ExchangePaymentObject : public SingletonBase, public ListenerNetworkClient {
   public:
+    // Store products: six gold packs, then six ruby packs.
+    static constexpr int kSkuCount = 12;
+    // Revenue event of the attribution tracker for a credited purchase (an event name, not a secret).
+    static constexpr const char* kRevenueToken = "de7vor";
+
     static ExchangePaymentObject* share();
+    void destroy() override;
+    void init();
+    // Farm switch: no store purchase is in progress any more.
+    void clean();
 
-    // Opens the payment screen (the screen where ruby is bought when all three are false).
-    void showGuiPayment(bool, bool, bool);
+    bool onListenerNetwork(int command, const char* payload, int length) override;
 
-    // Switches from the server configuration answer.
-    void setDealingPayment(bool on);
-    void setActiveProvider(const std::string& code, bool on);
-    void setActiveSmsProvider(const std::string& code, bool on);
-    void setCanPayVuri(bool on);
-    void setCanPaySmsVuri(bool on);
+    // Switches.
+    void setDealingPayment(bool on) { dealingPayment = on; }
+    bool canDealingPayment() const { return dealingPayment; }
+    void setActiveProvider(const std::string& code, bool on) { cardProviders[code] = on; }
+    bool canDealingCardProvider(const std::string& code) const;
+    void setActiveSmsProvider(const std::string& code, bool on) { smsProviders[code] = on; }
+    bool canDealingSms(const std::string& code) const;
+    void setCanPayVuri(bool on) { payVuri = on; }
+    bool canPayVuri() const { return payVuri; }
+    void setCanPaySmsVuri(bool on) { paySmsVuri = on; }
+    bool canPaySmsVuri() const { return paySmsVuri; }
+    int getProvider() const { return provider; }
+    void setPayProviderSea(bool on, const std::string& key, int group);
+    bool canPayProviderSea(const std::string& key, int group) const;
+    void setInfoPaymentFromJson(const rapidjson::Value& document);
+    // Stores the client version the account first paid under, once per device.
+    void savePaymentOldUser(bool existingAccount);
 
-    // Store purchase hooks of the host.
-    void sendReceiptGoogle(const char* a, const char* b);
+    // Store purchase state.
     void setDealingGoogle(bool on) { dealingGoogle = on; }
     bool isDealingGoogle() const { return dealingGoogle; }
     void setSetupNotSuccess(bool on) { setupNotSuccess = on; }
     bool getSetupNotSuccess() const { return setupNotSuccess; }
-    void clean() { dealingGoogle = false; }
+    // The host's store purchase has started, or has ended; one that ended without handing us its
+    // receipt was cancelled or failed in the store, and the player is told so.
+    void onStorePurchaseStarted();
+    void onStorePurchaseEnded();
 
-    // Set when the host's store purchase flow opens; the return to the foreground skips one reload.
-    char storePurchaseStarted = 0;
-    // Set when an SMS payment was sent; the return to the foreground shows "processing".
-    bool smsPaymentSent = false;
+    // The payment event.
+    void setEvent(bool active, long remainingSeconds);
+    bool getEvent() const { return event; }
+    // The game-clock second at which the event ends.
+    long long getTimeEvent() const { return timeEvent; }
+    void setParamEventGold(int percent) { paramEventGold = percent; }
+    void setParamEventRubi(int percent) { paramEventRubi = percent; }
+    int getParamEventGold() const { return paramEventGold; }
+    int getParamEventRubi() const { return paramEventRubi; }
 
-    // Told at each login whether a stored user id existed (a returning player).
-    void savePaymentOldUser(bool oldUser);
-    // Requests the payment options, the exchange link and the payment address (once per process).
+    // Screens.
+    void showGuiPayment(bool smsTab, bool gold, bool third);
+    bool canShowGui();
+    std::string getCurrencyUnit() const;
+
+    // Information requests.
     void sendGetDataInfoCard();
     void doGetLinkAtmExchange();
     void doSendInfoPaymentUrl();
 
-    // The payment event: on or off, ending `remaining` seconds after the game clock now.
-    void setEvent(bool active, long remaining);
-    bool isEventActive() const { return eventActive; }
-    long long getEventEnd() const { return eventEnd; }
-    // Bonus percentages of purchases while the event runs.
-    int bonusGold = 0;
-    int bonusRuby = 0;
+    // Price tables.
+    void processInfoData(ReceiveInfoExchange* reply);
+    void processInfoDataDefault();
+    void putMapMoneyToLog(bool isGold, int amount, int price);
+    int getMoneyByRubyAdded(bool isGold, int added) const;
+    void processGetInfoIAPPayment(ReceiveGetInfoIAPPayment* reply);
+    int getGoldIAPByIdSku(const std::string& productId) const;
+    int getRubyIAPByIdSku(const std::string& productId) const;
+    std::string getIdIAPItem(int index) const;
+
+    // Store purchase and purchase notice.
+    void sendReceiptGoogle(const char* purchaseData, const char* signature);
+    void processReceiveBuyItemGoogle(ReceiveBuyItemGoogle* reply);
+    void processNotifyPurchace(NotifyPurchase* notice);
+    void processValidReceiptApple(ReceiveReceiptAppleValidate* reply);
+
+    FirstPayObject& getFirstPay() { return firstPay; }
+    const std::map<int, int>& getSmsGoldTable() const { return smsGoldTable; }
+    const std::map<int, int>& getSmsRubyTable() const { return smsRubyTable; }
+    const std::map<int, int>& getCardGoldTable() const { return cardGoldTable; }
+    const std::map<int, int>& getCardRubyTable() const { return cardRubyTable; }
+    const std::map<int, int>& getPcardGoldTable() const { return pcardGoldTable; }
+    const std::map<int, int>& getPcardRubyTable() const { return pcardRubyTable; }
+    int getMoneyPerRuby() const { return moneyPerRuby; }
+    bool isWaitingReply() const { return waitingReply; }
+    bool isTablesPending() const { return tablesPending; }
+    bool isReceiptPending() const { return receiptPending; }
+
+    const std::string& getLinkUrlAtmGold() const { return linkUrlAtmGold; }
+    const std::string& getLinkUrlAtmRubi() const { return linkUrlAtmRubi; }
+
+    // Read and cleared by the foreground handler.
+    bool returningFromPayment = false;
+    bool showProcessingOnReturn = false;
 
   private:
+    ExchangePaymentObject();
+    ~ExchangePaymentObject() override;
+    std::map<std::string, bool>* providerGroup(int group);
+    const std::map<std::string, bool>* providerGroup(int group) const;
+    void applyVersionSwitch(const rapidjson::Value& document);
+    void applyProviderObject(const rapidjson::Value& object, const char* const* keys, int group);
+    void fillTable(const std::string& json, std::map<int, int>& table, bool isGold);
+    void fillDefaultTable(std::map<int, int>& table, const std::map<int, int>& entries);
+
+    static ExchangePaymentObject* instance;
+
+    std::string linkUrlAtmGold;
+    std::string linkUrlAtmRubi;
+    std::map<std::string, bool> cardProviders;
+    std::map<std::string, bool> smsProviders;
+    bool dealingPayment = true;
+    bool waitingReply = false;
+    bool event = false;
+    int paramEventGold = 0;
+    int paramEventRubi = 0;
     bool dealingGoogle = false;
     bool setupNotSuccess = false;
-    bool eventActive = false;
-    long long eventEnd = 0;
+    bool payVuri = false;
+    long long timeEvent = 0;
+    std::map<int, int> goldMoneyLog;
+    std::map<int, int> rubyMoneyLog;
+    bool paySmsVuri = true;
+    bool tablesPending = false;
+    int provider = 1;
+    std::map<int, int> smsGoldTable;
+    std::map<int, int> smsRubyTable;
+    std::map<int, int> cardGoldTable;
+    std::map<int, int> cardRubyTable;
+    std::map<int, int> pcardGoldTable;
+    std::map<int, int> pcardRubyTable;
+    std::map<std::string, int> iapGoldBySku;
+    std::map<std::string, int> iapRubyBySku;
+    std::map<std::string, bool> blueProviders;
+    std::map<std::string, bool> molProviders;
+    std::map<std::string, bool> codaProviders;
+    std::map<std::string, bool> unipinProviders;
+    int moneyPerRuby = 400;
+    FirstPayObject firstPay;
+    std::vector<std::string> iapSkus;
+    // A receipt went to the server and its answer has not come yet.
+    bool receiptPending = false;
+    // The store purchase in progress handed us its receipt.
+    bool receiptSent = false;
 };

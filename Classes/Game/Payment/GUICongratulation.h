@@ -1,8 +1,21 @@
 #pragma once
+// The popup the payment hub shows when a purchase has been credited.
 #include "Gui/BaseGUI.h"
 
-// Declared for the screen manager and the session; the payment and purchase promotions feature builds it.
 class GUICongratulation : public BaseGUI {
-public:
+  public:
+    static constexpr int BTN_CLOSE = 10001;
+
     void initGUI() override;
+    void onButtonRelease(int id, eng::Touch* touch) override;
+
+    Image* getPicture() const { return picture; }
+    // The picture's file, in the market's language.
+    const std::string& getPictureFile() const { return pictureFile; }
+    LabelBM* getTitle() const { return title; }
+
+  private:
+    LabelBM* title = nullptr;
+    Image* picture = nullptr;
+    std::string pictureFile;
 };

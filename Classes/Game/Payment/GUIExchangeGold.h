@@ -1,8 +1,9 @@
 #pragma once
-#include "Gui/BaseGUI.h"
+// The gold pack window.
+#include "Game/Payment/GUIExchangePack.h"
 
-// Declared for the screen manager and the session; the payment and purchase promotions feature builds it.
-class GUIExchangeGold : public BaseGUI {
-public:
-    void initGUI() override;
+class GUIExchangeGold : public GUIExchangePack {
+  public:
+    GUIExchangeGold() : GUIExchangePack(true) {}
+    void doAddGold(int packIndex) { buyPack(packIndex); }
 };

@@ -3,3 +3,7 @@
 void GUIExchangePayment::initGUI() {
     hide();
 }
+
+void GUIExchangePayment::showGui(bool, bool) {}
+
+void GUIExchangePayment::updateNotifyEvent() {}

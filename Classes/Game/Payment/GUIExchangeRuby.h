@@ -1,8 +1,9 @@
 #pragma once
-#include "Gui/BaseGUI.h"
+// The ruby pack window.
+#include "Game/Payment/GUIExchangePack.h"
 
-// Declared for the screen manager and the session; the payment and purchase promotions feature builds it.
-class GUIExchangeRuby : public BaseGUI {
-public:
-    void initGUI() override;
+class GUIExchangeRuby : public GUIExchangePack {
+  public:
+    GUIExchangeRuby() : GUIExchangePack(false) {}
+    void doAddRuby(int packIndex) { buyPack(packIndex); }
 };

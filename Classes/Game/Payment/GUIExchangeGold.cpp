@@ -1,5 +1,0 @@
-#include "Game/Payment/GUIExchangeGold.h"
-
-void GUIExchangeGold::initGUI() {
-    hide();
-}

@@ -1,5 +1,0 @@
-#include "Game/Payment/GUIExchangeRuby.h"
-
-void GUIExchangeRuby::initGUI() {
-    hide();
-}

@@ -1,0 +1,7 @@
+#include "Game/Payment/TableViewFirstPay.h"
+
+#include "Game/Payment/ItemCellFirstPay.h"
+
+ItemCellUpLevel* TableViewFirstPay::makeRow() {
+    return ItemCellFirstPay::create();
+}

@@ -1,0 +1,20 @@
+#include "Network/packet/SendBuyItemOnGoogle.h"
+
+#include <utility>
+
+SendBuyItemOnGoogle::SendBuyItemOnGoogle(std::string purchaseData, std::string signature,
+                                         std::string storeType)
+    : CPacket(20000),
+      purchaseData(std::move(purchaseData)),
+      signature(std::move(signature)),
+      storeType(std::move(storeType)) {
+    setCommandId(1037);
+    setControllerId(1);
+}
+
+void SendBuyItemOnGoogle::putData() {
+    putString(purchaseData);
+    putString(signature);
+    putString(storeType);
+    pack();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Tells the server how often the first-payment offer was shown (command 1057): the count (int32).
+#include "Network/packet/CPacket.h"
+
+class SendLogFirstPayPopup : public CPacket {
+  public:
+    SendLogFirstPayPopup() : CPacket(1000) {
+        setCommandId(1057);
+        setControllerId(1);
+    }
+    void putData(int shownCount) {
+        putInt(shownCount);
+        pack();
+    }
+};

@@ -1,0 +1,120 @@
+#pragma once
+// The payment hub with every screen of the screen manager, the session's clock and dispatcher, a
+// fresh user-default store and the English market; replies are handed to the dispatcher as the
+// network would. PaymentServerTest also connects to the stand-in game server with the payment
+// scenario and puts the host's store stand-in in place.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Game.h"
+#include "Game/Payment/ExchangePaymentObject.h"
+#include "Gui/CToast.h"
+#include "Gui/GUIMgr.h"
+#include "Network/GameClientListener.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/CPacket.h"
+#include "Utility/ConfigBuild.h"
+#include "Utility/DataUtility.h"
+#include "Utility/Utility.h"
+#include "host/DesktopHost.h"
+#include "hud/HudFixture.h"
+#include "network/NetworkFixture.h"
+#include "server/standin/PaymentScenario.h"
+#include "server/standin/Wire.h"
+
+class PaymentTest : public HudTest {
+  protected:
+    // A present-day game clock.
+    static constexpr long long kNow = 1800000000;
+
+    void SetUp() override {
+        // The session object lives for the process, as in the game (made first: it resets the
+        // layer manager the engine fixture builds, and makes the shared helpers).
+        static Game* session = new Game();
+        game = session;
+        HudTest::SetUp();
+        std::remove("userdata");
+        DataUtility::purgeSharedUserDefault();
+        ConfigBuild::setLanguageVersion(1);
+        game->currentTime = kNow;
+        guitest::addFrame("payment_gem/bg_exchange_rubi.png", 800, 560);
+        guitest::addFrame("payment_gem/slot_bag_money.png", 200, 100);
+        guitest::addFrame("guiInventory/btnCloseInventory.png", 60, 60);
+        dispatcher = new GameClientListener();
+        game->clientListener = dispatcher;
+        guiMgr = new GUIMgr();
+        guiMgr->initGUI();
+        hub = ExchangePaymentObject::share();
+    }
+    void TearDown() override {
+        SocketClientMgr::destroyInstance();  // requests sent without a server stay with their client
+        delete guiMgr;
+        guiMgr = nullptr;
+        SingletonBase::destroyAll();
+        game->clientListener = nullptr;
+        game = nullptr;
+        delete dispatcher;
+        dispatcher = nullptr;
+        DataUtility::purgeSharedUserDefault();
+        std::remove("userdata");
+        host::DesktopHost::shared().reset();
+        ConfigBuild::setLanguageVersion(1);
+        HudTest::TearDown();
+    }
+
+    // Hands a server message to the dispatcher: controller id, command id, error byte, body.
+    void deliver(int command, const standin::Bytes& body, int error = 0) {
+        std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xff),
+                                     static_cast<char>(error)};
+        payload.insert(payload.end(), body.begin(), body.end());
+        CPacket packet(payload.data(), static_cast<int>(payload.size()));
+        packet.setControllerId(packet.getByte());
+        packet.setCommandId(packet.getShort());
+        dispatcher->onReceived(&packet);
+    }
+
+    void setLevel(int level) { me()->addLevel(level - me()->getLevel()); }
+
+    std::string toastText() {
+        CToast* toast = guiMgr->toast;
+        return toast && toast->isVisible() && toast->getLabel() ? toast->getLabel()->getString() : "";
+    }
+
+    GameClientListener* dispatcher = nullptr;
+    ExchangePaymentObject* hub = nullptr;
+};
+
+class PaymentServerTest : public PaymentTest {
+  protected:
+    void SetUp() override {
+        PaymentTest::SetUp();
+        scenario.install(server);
+        ASSERT_TRUE(server.start());
+        QelClient* client = SocketClientMgr::shared()->getQelClient();
+        client->setListener(dispatcher);
+        client->connect("127.0.0.1", server.port());
+        ASSERT_TRUE(server.waitForConnections(1));
+    }
+    void TearDown() override {
+        SocketClientMgr::destroyInstance();
+        server.stop();
+        PaymentTest::TearDown();
+    }
+
+    // The bodies the server received for a command, stepping the game until `count` came.
+    std::vector<standin::Bytes> sent(int command, size_t count = 1) {
+        nettest::stepUntil([&] { return server.requestsFor(command).size() >= count; });
+        std::vector<standin::Bytes> bodies;
+        for (const auto& r : server.requestsFor(command)) bodies.push_back(r.body);
+        return bodies;
+    }
+    // Steps the game a little, for what may (or must not) still arrive.
+    void settle(int frames = 40) {
+        for (int i = 0; i < frames; ++i) nettest::stepUntil([] { return false; }, 1);
+    }
+
+    standin::GameServerStandin server;
+    standin::PaymentScenario scenario;
+};

@@ -1,0 +1,205 @@
+// A store purchase from the pack window through the host's store and the server's confirmation,
+// and the purchase notice that credits it.
+#include <algorithm>
+#include <mutex>
+
+#include "CDialog.h"
+#include "Game/Payment/AddPackSlot.h"
+#include "Game/Payment/GUICongratulation.h"
+#include "Game/Payment/GUIExchangeGold.h"
+#include "Game/Payment/GUIExchangeRuby.h"
+#include "PaymentFixture.h"
+#include "Utility/GameConfig.h"
+#include "engine/base/Log.h"
+#include "host/StoreStandin.h"
+
+using standin::WireReader;
+using standin::WireWriter;
+
+class StorePurchaseTest : public PaymentServerTest {
+  protected:
+    void SetUp() override {
+        PaymentServerTest::SetUp();
+        GameConfig::shared()->setStoreType(2);
+        CDialog::registerNatives();
+        store.install();
+        scenario.setBalance(500, 20);
+        me()->setGold(500);
+        me()->setXu(20);
+        eng::setLogSink([this](eng::LogLevel, const std::string&, const std::string& line) {
+            std::lock_guard<std::mutex> lock(logMutex);
+            logLines.push_back(line);
+        });
+    }
+    void TearDown() override {
+        eng::setLogSink(nullptr);
+        PaymentServerTest::TearDown();
+    }
+
+    GUIExchangeRuby* ruby() { return guiMgr->exchangeRuby; }
+    bool congratulated() { return guiMgr->congratulation->isVisible(); }
+    // Opens the ruby window and taps a pack.
+    void buyRubyPack(int index) {
+        ruby()->show();
+        press(ruby()->getSlot(index));
+    }
+    bool logged(const std::string& text) {
+        std::lock_guard<std::mutex> lock(logMutex);
+        return std::any_of(logLines.begin(), logLines.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    host::StoreStandin store;
+    std::mutex logMutex;
+    std::vector<std::string> logLines;
+};
+
+TEST_F(StorePurchaseTest, TheServersConfirmationCreditsThePackAndConsumesThePurchase) {
+    buyRubyPack(2);
+    EXPECT_EQ(store.requestedProducts(), std::vector<std::string>{"sku_ruby_3"});
+    EXPECT_TRUE(hub->returningFromPayment);
+
+    auto receipts = sent(1037);
+    ASSERT_EQ(receipts.size(), 1u);
+    WireReader in(receipts[0]);
+    EXPECT_EQ(in.text(),
+              "{\"orderId\":\"ORDER.1\",\"productId\":\"sku_ruby_3\",\"purchaseToken\":\"token-1\"}");
+    EXPECT_EQ(in.text(), "sig:sku_ruby_3:token-1");
+    EXPECT_EQ(in.text(), "2");
+    EXPECT_TRUE(in.ok());
+    EXPECT_EQ(in.left(), 0u);
+    EXPECT_TRUE(hub->isDealingGoogle());  // held while the receipt is with the server
+
+    ASSERT_TRUE(nettest::stepUntil([&] { return !store.consumedTokens().empty() && congratulated(); }));
+    EXPECT_EQ(store.consumedTokens(), std::vector<std::string>{"token-1"});
+    EXPECT_EQ(me()->getXu(), 380);
+    EXPECT_EQ(me()->getGold(), 500);
+    EXPECT_EQ(sent(1002).size(), 1u);
+    EXPECT_TRUE(server.requestsFor(1027).empty());
+    EXPECT_FALSE(ruby()->isVisible());
+    ASSERT_TRUE(nettest::stepUntil([&] { return !hub->isDealingGoogle(); }));  // the store ended it
+
+    // The receipt is the player's secret: it never reaches the log.
+    EXPECT_FALSE(logged("token-1"));
+    EXPECT_FALSE(logged("sig:"));
+}
+
+TEST_F(StorePurchaseTest, ACancelledPurchaseSendsNothingGrantsNothingAndSaysSo) {
+    store.setOutcome(host::StoreStandin::Outcome::Cancel);
+    buyRubyPack(0);
+    ASSERT_TRUE(nettest::stepUntil([&] { return !toastText().empty(); }));
+    EXPECT_EQ(toastText(), localized("text_purchase_not_completed"));
+    settle();
+    EXPECT_TRUE(server.requestsFor(1037).empty());
+    EXPECT_EQ(me()->getXu(), 20);
+    EXPECT_FALSE(hub->isDealingGoogle());
+    EXPECT_FALSE(congratulated());
+
+    // The next tap buys again.
+    store.setOutcome(host::StoreStandin::Outcome::Buy);
+    press(ruby()->getSlot(0));
+    ASSERT_TRUE(nettest::stepUntil([&] { return me()->getXu() == 86; }));
+}
+
+TEST_F(StorePurchaseTest, ARefusedReceiptIsNotConsumedGrantsNothingAndSaysSo) {
+    store.setOutcome(host::StoreStandin::Outcome::BadSignature);
+    buyRubyPack(5);
+    ASSERT_EQ(sent(1037).size(), 1u);
+    ASSERT_TRUE(nettest::stepUntil([&] { return toastText() == localized("text_card_payment_unsuccess"); }));
+    settle();
+    EXPECT_TRUE(store.consumedTokens().empty());
+    EXPECT_EQ(me()->getXu(), 20);
+    EXPECT_EQ(scenario.ruby(), 20);
+    EXPECT_FALSE(congratulated());
+    EXPECT_TRUE(server.requestsFor(1002).empty());
+    EXPECT_FALSE(hub->isDealingGoogle());
+}
+
+TEST_F(StorePurchaseTest, AReceiptHandedOverTwiceIsCreditedOnce) {
+    const std::string data =
+        "{\"orderId\":\"ORDER.9\",\"productId\":\"sku_gold_1\",\"purchaseToken\":\"token-9\"}";
+    const std::string signature = host::StoreStandin::signatureFor("sku_gold_1", "token-9");
+    hub->sendReceiptGoogle(data.c_str(), signature.c_str());
+    EXPECT_EQ(toastText(), localized("txt_system_processing"));
+    ASSERT_TRUE(nettest::stepUntil([&] { return me()->getGold() == 20500; }));
+    EXPECT_EQ(sent(1027).size(), 1u);
+    hub->sendReceiptGoogle(data.c_str(), signature.c_str());
+    ASSERT_TRUE(nettest::stepUntil([&] { return toastText() == localized("text_card_payment_unsuccess"); }));
+    settle();
+    EXPECT_EQ(me()->getGold(), 20500);
+    EXPECT_EQ(scenario.gold(), 20500);
+    EXPECT_EQ(store.consumedTokens(), std::vector<std::string>{"token-9"});
+}
+
+class PurchaseNoticeTest : public PaymentServerTest {
+  protected:
+    void notice(const std::string& kind, int gold, int ruby) {
+        deliver(1035, standin::PaymentScenario::purchaseNotice(kind, gold, ruby));
+    }
+};
+
+TEST_F(PurchaseNoticeTest, TheNoticeSetsTheBalanceOfItsKindAndAsksForIt) {
+    const struct {
+        const char* kind;
+        int gold, ruby;
+        int expectGold, expectRuby;
+        int request;
+    } cases[] = {
+        {"gold", 15000, 320, 15000, 300, 1027},  // the ruby field of a gold notice is ignored
+        {"ruby", 0, 530, 10000, 530, 1002},
+        {"Gold", 15000, 530, 10000, 530, 1002},  // the kind is compared exactly
+        {"ruby", 0, 100, 10000, 100, 1002},      // a lower balance is still taken
+    };
+    size_t goldRequests = 0, rubyRequests = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        me()->setGold(10000);
+        me()->setXu(300);
+        guiMgr->exchangeRuby->show();
+        guiMgr->exchangeGold->show();
+        notice(c.kind, c.gold, c.ruby);
+        EXPECT_EQ(me()->getGold(), c.expectGold);
+        EXPECT_EQ(me()->getXu(), c.expectRuby);
+        (c.request == 1027 ? goldRequests : rubyRequests) += 1;
+        EXPECT_EQ(sent(1027, goldRequests).size(), goldRequests);
+        EXPECT_EQ(sent(1002, rubyRequests).size(), rubyRequests);
+        EXPECT_TRUE(guiMgr->congratulation->isVisible());
+        EXPECT_FALSE(guiMgr->exchangeRuby->isVisible());
+        EXPECT_FALSE(guiMgr->exchangeGold->isVisible());
+    }
+}
+
+TEST_F(PurchaseNoticeTest, TwoNoticesLeaveOnePopupThatOneCloseHides) {
+    GUICongratulation* popup = guiMgr->congratulation;
+    notice("ruby", 0, 50);
+    notice("ruby", 0, 80);
+    EXPECT_TRUE(popup->isVisible());
+    press(popup->getButton(GUICongratulation::BTN_CLOSE));
+    EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(PurchaseNoticeTest, AReceiptCheckOfAnotherStoreCountsOnlyForAReceiptOfOurs) {
+    const standin::Bytes body = WireWriter().i32(1).text("ok").bytes();
+    hub->onStorePurchaseStarted();
+    deliver(1033, body);  // nothing of ours is with the server
+    EXPECT_FALSE(guiMgr->congratulation->isVisible());
+    EXPECT_TRUE(hub->isDealingGoogle());
+
+    hub->sendReceiptGoogle("data", "signature");
+    deliver(1033, body, 5);
+    EXPECT_FALSE(guiMgr->congratulation->isVisible());
+    deliver(1033, WireWriter().i32(40000).bytes());  // a count its bytes cannot hold
+    EXPECT_FALSE(guiMgr->congratulation->isVisible());
+    deliver(1033, body);
+    EXPECT_TRUE(guiMgr->congratulation->isVisible());
+    EXPECT_FALSE(hub->isDealingGoogle());
+}
+
+TEST_F(PurchaseNoticeTest, ThePicturesLanguageFollowsTheMarket) {
+    // The popup was built in the English market.
+    EXPECT_EQ(guiMgr->congratulation->getPictureFile(), "payment_gem/bg_congrats_eng.png");
+    ConfigBuild::setLanguageVersion(0);
+    GUICongratulation home;
+    home.initWithParent(3, true);
+    EXPECT_EQ(home.getPictureFile(), "payment_gem/bg_congrats.png");
+}
