@@ -55,8 +55,12 @@ TEST_F(FarmLoad, OwnFarmLoadsThroughTheChainAndEndsOnTheMachines) {
     EXPECT_LT(position(3002), position(16001));
     EXPECT_LT(position(3002), position(5001));
     EXPECT_LT(position(16001), position(16002));
-    const std::vector<int> completion{11002, 9007, 1002, 9008, 1023};
-    EXPECT_TRUE(std::search(sent.begin(), sent.end(), completion.begin(), completion.end()) != sent.end());
+    // On the first load of the process the payment and feature requests come between 1002 and 9008.
+    auto next = sent.begin();
+    for (int command : {11002, 9007, 1002, 9008, 1023}) {
+        next = std::find(next, sent.end(), command);
+        EXPECT_NE(next, sent.end()) << command;
+    }
     EXPECT_EQ(server.requestsFor(7004)[0].body, WireWriter().i32(dataMgr->getMyInfo()->getUId()).bytes());
     EXPECT_EQ(server.requestsFor(11002)[0].body, WireWriter().i32(dataMgr->getMyInfo()->getUId()).bytes());
     for (int empty : {2001, 3001, 3002, 5001, 8001, 7001, 16001, 16002, 9007, 9008})
