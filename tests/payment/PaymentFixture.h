@@ -90,6 +90,8 @@ class PaymentServerTest : public PaymentTest {
   protected:
     void SetUp() override {
         PaymentTest::SetUp();
+        // The handshake stays unanswered: no login and farm load run beside the payment traffic.
+        server.off(0);
         scenario.install(server);
         ASSERT_TRUE(server.start());
         QelClient* client = SocketClientMgr::shared()->getQelClient();
