@@ -82,10 +82,12 @@ class FarmSession : public nettest::SessionTest {
 
     // Logs in and steps until the own farm is loaded and its last post-load request has arrived.
     bool loadOwnFarm() {
+        // The first load of the process asks for the payment event early as well; 1023 ends every load.
+        const size_t events = game->firstFarmLoad ? 2 : 1;
         preloader.setVisible(true);
         game->connectToServer();
         return nettest::stepUntil([&] { return game->farmLoaded; }) &&
-               nettest::stepUntil([&] { return !server.requestsFor(1023).empty(); });
+               nettest::stepUntil([&] { return server.requestsFor(1023).size() >= events; });
     }
 
     // Commands of the requests from the first one of `command` on.

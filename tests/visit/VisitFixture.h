@@ -41,10 +41,12 @@ class VisitSession : public nettest::SessionTest {
 
     // Logs in and loads the own farm, then forgets what the server has seen so far.
     void loadOwnFarm() {
+        // The first load of the process asks for the payment event early as well; 1023 ends every load.
+        const size_t events = game->firstFarmLoad ? 2 : 1;
         preloader.setVisible(true);
         game->connectToServer();
         ASSERT_TRUE(nettest::stepUntil([&] { return game->farmLoaded; }));
-        ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(1023).size() >= 1; }));
+        ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(1023).size() >= events; }));
         server.clearRequests();
     }
 
