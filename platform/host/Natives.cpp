@@ -1,27 +1,17 @@
 #include "host/Natives.h"
 
-#include "engine/base/Log.h"
-#include "engine/director/MainThreadQueue.h"
+#include "host/NativeDispatch.h"
 
 namespace host {
 
 namespace {
 Natives::Handlers handlers;
 
-// Runs `work` with the handlers on the main thread; a native without a handler is logged and dropped.
 template <class F>
 void onMain(const char* name, F work) {
-    eng::MainThreadQueue::getInstance().post([name, work = std::move(work)]() {
-        if (!work(handlers)) eng::log("native %s: no handler", name);
-    });
+    detail::onMain(name, handlers, std::move(work));
 }
-
-template <class H, class... A>
-bool run(const H& handler, A&&... args) {
-    if (!handler) return false;
-    handler(std::forward<A>(args)...);
-    return true;
-}
+using detail::run;
 }  // namespace
 
 void Natives::setHandlers(Handlers h) { handlers = std::move(h); }

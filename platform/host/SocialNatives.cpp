@@ -1,28 +1,17 @@
 #include "host/SocialNatives.h"
 
-#include "engine/base/Log.h"
-#include "engine/director/MainThreadQueue.h"
+#include "host/NativeDispatch.h"
 
 namespace host {
 
 namespace {
 SocialNatives::Handlers handlers;
 
-// Runs `work` with the handlers on the main thread; a native without a handler is logged (never its
-// arguments, which carry tokens) and dropped.
 template <class F>
 void onMain(const char* name, F work) {
-    eng::MainThreadQueue::getInstance().post([name, work = std::move(work)]() {
-        if (!work(handlers)) eng::log("native %s: no handler", name);
-    });
+    detail::onMain(name, handlers, std::move(work));
 }
-
-template <class H, class... A>
-bool run(const H& handler, A&&... args) {
-    if (!handler) return false;
-    handler(std::forward<A>(args)...);
-    return true;
-}
+using detail::run;
 }  // namespace
 
 void SocialNatives::setHandlers(Handlers h) { handlers = std::move(h); }

@@ -8,7 +8,7 @@
 #include "Game/Social/FacebookMgr.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
-#include "HudFixture.h"
+#include "SocialHttpFixture.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "engine/director/Director.h"
@@ -20,32 +20,15 @@ namespace {
 
 const std::string kGraph = "https://graph.facebook.com/v2.11";
 
-class FacebookMgrTest : public HudTest {
+class FacebookMgrTest : public SocialHttpTest {
   protected:
     void SetUp() override {
-        HudTest::SetUp();
-        dataMgr->getMyInfo()->setUId(100);
-        friendMgr = new FriendMgr();
-        transport = std::make_shared<eng::ScriptedTransport>();
-        eng::HttpClient::getInstance()->setTransport(transport);
+        SocialHttpTest::SetUp();
         facebook = SocialMgr::shared()->getFacebookMgr();
-    }
-    void TearDown() override {
-        eng::HttpClient::destroyInstance();
-        SocketClientMgr::destroyInstance();
-        delete friendMgr;
-        friendMgr = nullptr;
-        HudTest::TearDown();
     }
     void answer(const std::string& path, const std::string& body, long status = 200) {
         transport->answer(kGraph + path, {status, body, "", 0});
     }
-    // Lets the HTTP worker finish and the answers reach the main thread.
-    void settle() {
-        ASSERT_TRUE(eng::HttpClient::getInstance()->waitUntilIdle(20));
-        step(0.1f);
-    }
-    size_t sent() { return SocketClientMgr::shared()->getQelClient()->outboundSize(); }
     UserSocialBase* record() { return SocialMgr::shared()->getUserSocial(SocialMgr::kFacebook); }
     static std::string friends(int n, int firstId = 0) {
         std::string body = "{\"data\":[";
@@ -57,7 +40,6 @@ class FacebookMgrTest : public HudTest {
         return body + "]}";
     }
 
-    std::shared_ptr<eng::ScriptedTransport> transport;
     FacebookMgr* facebook = nullptr;
 };
 
@@ -68,7 +50,6 @@ TEST_F(FacebookMgrTest, TheTokenFromTheHostLoadsTheProfileWhichIsStoredToldAndFo
     host::SocialNatives::setTokenFacebook("tok");
     step(0.05f);
     EXPECT_EQ(facebook->getToken(), "tok");
-    settle();
     settle();
 
     ASSERT_GE(transport->performed().size(), 2u);

@@ -8,7 +8,7 @@
 #include "Game/Social/RiroRez.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
-#include "HudFixture.h"
+#include "SocialHttpFixture.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/SendAuthenTokenVuri.h"
@@ -20,32 +20,17 @@
 
 namespace {
 
-class RiroRezTest : public HudTest {
+class RiroRezTest : public SocialHttpTest {
   protected:
     void SetUp() override {
-        HudTest::SetUp();
-        dataMgr->getMyInfo()->setUId(100);
-        friendMgr = new FriendMgr();
-        transport = std::make_shared<eng::ScriptedTransport>();
-        eng::HttpClient::getInstance()->setTransport(transport);
+        SocialHttpTest::SetUp();
         vuri = SocialMgr::shared()->getRiroRez();
         market = ConfigBuild::LANGUAGE_VERSION;
     }
     void TearDown() override {
         ConfigBuild::LANGUAGE_VERSION = market;
-        eng::HttpClient::destroyInstance();
-        SocketClientMgr::destroyInstance();
-        delete friendMgr;
-        friendMgr = nullptr;
-        HudTest::TearDown();
+        SocialHttpTest::TearDown();
     }
-    void settle() {
-        for (int i = 0; i < 4; ++i) {
-            ASSERT_TRUE(eng::HttpClient::getInstance()->waitUntilIdle(20));
-            step(0.05f);
-        }
-    }
-    size_t sent() { return SocketClientMgr::shared()->getQelClient()->outboundSize(); }
     UserSocialBase* record() { return SocialMgr::shared()->getUserSocial(SocialMgr::kVuri); }
     // Answers every request of the chain; the profile and friend bodies are the test's.
     void script(const std::string& profile, const std::string& friends) {
@@ -54,7 +39,6 @@ class RiroRezTest : public HudTest {
         transport->answer("https://openapi.vuri.example/query?act=lstfri", {200, friends, "", 0});
     }
 
-    std::shared_ptr<eng::ScriptedTransport> transport;
     RiroRez* vuri = nullptr;
     int market = 0;
 };
