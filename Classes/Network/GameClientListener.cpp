@@ -7,23 +7,31 @@
 #include "CDialog.h"
 #include "Game.h"
 #include "Game/Expansion/ExpansionMgr.h"
+#include "Game/Achievement/AchivementMgr.h"
 #include "Game/Friend/FriendMgr.h"
 #include "Game/GameWorld.h"
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Hud/GUIDisconnect.h"
 #include "Game/Hud/GiftCodeMgr.h"
 #include "Game/Hud/GuiDialog.h"
+#include "Game/Notice/NoticeMgr.h"
 #include "Game/RoadShop/GUIRoadShop.h"
 #include "Game/Social/SocialMgr.h"
+#include "Game/Tutorial/TutorialMgr.h"
 #include "Gui/CToast.h"
 #include "Gui/GUIMgr.h"
 #include "Network/ListenerNetworkClient.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CmdGetContentNotice.h"
+#include "Network/packet/CmdGetListNotice.h"
+#include "Network/packet/CmdReceiveGetGiftNotice.h"
 #include "Network/packet/CmdReceiveGetPlayerInfo.h"
 #include "Network/packet/CmdReceiveHandshake.h"
 #include "Network/packet/CmdReceiveNotifyUserId.h"
 #include "Network/packet/CmdSendHandshake.h"
+#include "Network/packet/ReceiveAchivementData.h"
+#include "Network/packet/ReceiveAchivementDetail.h"
 #include "Network/packet/ReceiveBuyMissItemSuccess.h"
 #include "Network/packet/ReceiveError.h"
 #include "Network/packet/NotifyItemDrop.h"
@@ -40,6 +48,8 @@
 #include "Network/packet/ReceiveNotifyUpdateRubyGold.h"
 #include "Network/packet/ReceiveStorageData.h"
 #include "Network/packet/ReceiveGetAnimalData.h"
+#include "Network/packet/ReceiveGetRewardAchivement.h"
+#include "Network/packet/ReceiveGetTutFinish.h"
 #include "Network/packet/ReceiveGetCoopData.h"
 #include "Network/packet/ReceiveGetDataPet.h"
 #include "Network/packet/ReceiveGetDataPetCoop.h"
@@ -487,6 +497,44 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
                 giftCodeMgr->receiveGift(reply.count, reply.itemIds, reply.amounts);
             else
                 giftCodeMgr->raiseError(reply.error);
+            return true;
+        }
+        case 1042: {
+            ReceiveGetTutFinish reply(payload, length);
+            if (readWhole(reply) && tutorialMgr) tutorialMgr->processGetFinishedTut(&reply);
+            return true;
+        }
+        case 9023: {
+            ReceiveAchivementData reply(payload, length);
+            if (!readWhole(reply)) return true;
+            AchivementMgr* achievements = AchivementMgr::getInstance();
+            achievements->initAchivementData(&reply);
+            achievements->initAchivementDataAfterCmd();
+            return true;
+        }
+        case 9024: {
+            ReceiveGetRewardAchivement reply(payload, length);
+            if (readWhole(reply)) AchivementMgr::getInstance()->doReceiveReward(&reply);
+            return true;
+        }
+        case 9025: {
+            ReceiveAchivementDetail reply(payload, length);
+            if (readWhole(reply)) AchivementMgr::getInstance()->updateDetail(&reply);
+            return true;
+        }
+        case 9013: {
+            CmdGetListNotice reply(payload, length);
+            if (readWhole(reply)) NoticeMgr::shared()->processListNotice(reply.notices);
+            return true;
+        }
+        case 9014: {
+            CmdGetContentNotice reply(payload, length);
+            if (readWhole(reply)) NoticeMgr::shared()->processGetContentNotice(reply.takeContent());
+            return true;
+        }
+        case 9015: {
+            CmdReceiveGetGiftNotice reply(payload, length);
+            if (readWhole(reply)) NoticeMgr::shared()->processGetItemBonus(reply.index, reply.getErrorCode() == 0);
             return true;
         }
         default:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Game/Achievement/AchivementMgr.h"
+#include "support/AchievementSeed.h"
 #include "ListenerEventUpLevel.h"
 #include "Network/packet/NotifyItemDrop.h"
 #include "Network/packet/SendFeedAnimal.h"
@@ -26,6 +27,7 @@ protected:
         // The farm load's first requests follow the device report; the batch is checked after them.
         ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(9023).empty(); }));
         server.clearRequests();
+        testsupport::seedAchievements();
     }
     void TearDown() override {
         game->discardPendingActions();

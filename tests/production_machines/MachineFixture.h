@@ -12,6 +12,7 @@
 #include "Animation/FlashAnimationMgr.h"
 #include "Effect/EffectMgr.h"
 #include "Game/Achievement/AchivementMgr.h"
+#include "support/AchievementSeed.h"
 #include "Game/Context/ContextMachine.h"
 #include "Game/Context/ContextMgr.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
@@ -77,6 +78,7 @@ class MachineTest : public WorldFixture {
         SocketClientMgr::shared()->getQelClient()->connect("127.0.0.1", server.port());
         ASSERT_TRUE(server.waitForConnections(1));
         game->currentTime = 1000;
+        testsupport::seedAchievements();
     }
     void TearDown() override {
         SocketClientMgr::destroyInstance();

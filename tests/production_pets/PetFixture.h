@@ -9,6 +9,7 @@
 
 #include "Effect/EffectMgr.h"
 #include "Game/Achievement/AchivementMgr.h"
+#include "support/AchievementSeed.h"
 #include "Game/Production/Pet.h"
 #include "Game/Production/PetCoop.h"
 #include "Libs/QELAnimation/Bone.h"
@@ -33,6 +34,7 @@ class PetFixture : public WorldFixture {
         loadTreeData();
         effMgr = new EffectMgr();
         AchivementMgr::destroyInstance();
+        testsupport::seedAchievements();
         dataMgr->getMyInfo()->setUId(7);
         dataMgr->getMyInfo()->addLevel(20);
         game->currentTime = kNow;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Game/Achievement/AchivementMgr.h"
+#include "support/AchievementSeed.h"
 #include "Game/Production/Contract.h"
 #include "Game/Production/FruitTree.h"
 #include "Libs/QELAnimation/Armature.h"
@@ -29,6 +30,7 @@ class TreeFixture : public WorldFixture {
         dataMgr->getInventory()->setLevelWare(1);
         game->currentTime = kNow;
         ConfigBuild::LANGUAGE_VERSION = 0;
+        testsupport::seedAchievements();
         ASSERT_TRUE(server.start());
         SocketClientMgr::shared()->getQelClient()->connect("127.0.0.1", server.port());
         ASSERT_TRUE(server.waitForConnections(1));

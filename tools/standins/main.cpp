@@ -21,6 +21,7 @@
 #include "server/standin/GameServerStandin.h"
 #include "server/standin/OrderScenario.h"
 #include "server/standin/PaymentScenario.h"
+#include "server/standin/GuidanceScenario.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
@@ -53,6 +54,11 @@ int main(int argc, char** argv) {
     standin::FarmScenario farm;
     standin::OrderScenario orders;
     standin::ExpansionScenario expansion;
+    standin::GuidanceScenario guidance;
+    guidance.notices.push_back({1, true, "Welcome to the farm", "27/12"});
+    guidance.contents[0] = {1, false, "", "Welcome", "A gift to start with.", {{"gold", 100}, {"ruby", 2}}, "", "OK",
+                            "", ""};
+    guidance.install(gameServer);
     if (farmFile) {
         std::string error;
         if (!farm.load(*farmFile, &error) || !orders.load(*farmFile, &error)) {

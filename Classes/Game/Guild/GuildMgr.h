@@ -20,6 +20,8 @@ public:
     int getStateGuild();
     // Opens the progress window of the guild house while it is being built.
     void doOpendContext(Model* house);
+    // Whether the player belongs to a guild.
+    bool hadInGuild();
 
 private:
     GuildMgr() = default;

@@ -187,8 +187,8 @@ void GUIUpLevel::hide() {
     bool wasOpen = isVisible();
     BaseGUI::hide();
     if (!wasOpen) return;
-    if (tutorialMgr && tutorialMgr->hidTutAfterUpLevel) {
-        tutorialMgr->hidTutAfterUpLevel = false;
+    if (tutorialMgr && tutorialMgr->hideForUpLevel) {
+        tutorialMgr->hideForUpLevel = false;
         if (guiMgr && guiMgr->tutorial) guiMgr->tutorial->show();
     }
     doFlyItem();

@@ -12,6 +12,10 @@ void TestGUIShop::offShop() {}
 
 void TestGUIShop::showTabAnimal() {}
 
+bool TestGUIShop::showTabPetTut() { return false; }
+
+bool TestGUIShop::showTabFieldTut() { return false; }
+
 int TestGUIShop::getCurtabDeco() { return 1; }
 
 void TestGUIShop::initGame() {}

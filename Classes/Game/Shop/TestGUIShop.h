@@ -19,6 +19,10 @@ public:
     void showTabPetWhenByCoop(const std::string& animalId);
     // Opens the shop on its animal tab.
     void showTabAnimal();
+    // The tutorial's shop openings: the pet tab at "chicken", the field tab at "empty_field"; false when
+    // that item cannot be bought.
+    bool showTabPetTut();
+    bool showTabFieldTut();
     // Whether the shop panel is open, and the state it is told to take (it slides itself).
     bool isShowShop();
     void setStateShowShop(bool open);

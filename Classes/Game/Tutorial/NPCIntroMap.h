@@ -1,10 +1,26 @@
 #pragma once
-// The tutorial guide on the map. The feature adds its own behaviour; until then it has the base behaviour.
+// The tutorial's tip character: stands on the farm map next to the current target with a speech
+// bubble; a tap replays the tutorial's last explanation.
 #include <string>
 
 #include "Game/Model.h"
 
+class LabelBM;
+namespace eng {
+class Sprite;
+}  // namespace eng
+
 class NPCIntroMap : public Model {
   public:
     NPCIntroMap(int typeCode, const std::string& typeId);
+
+    void doSelected(eng::Touch* touch) override;
+    // Moves next to the model (one tile right, one up) and shows itself; nothing without a model.
+    void setPosNearModel(Model* model);
+    void showTip(const std::string& text);
+    LabelBM* getTipLabel() const { return tipLabel; }
+
+  private:
+    eng::Sprite* bubble = nullptr;
+    LabelBM* tipLabel = nullptr;
 };

@@ -40,6 +40,7 @@ void GameServerStandin::onLogin(const Request& r) {
             p.userId = nextUserId++;
             p.sign = "sign" + std::to_string(p.userId);
             p.level = config.newPlayerLevel;
+            p.tutorialStep = config.newPlayerTutorialStep;
             players[p.userId] = p;
             created = true;
         } else {
@@ -79,7 +80,7 @@ Bytes GameServerStandin::playerInfoBody(const PlayerRecord& p, long long serverT
                                         const std::string& updateLink) {
     WireWriter w;
     w.i32(p.gold).i32(p.ruby).i32(p.exp).i32(p.level);
-    w.i16(0);  // tutorial step
+    w.i16(p.tutorialStep);
     w.i64(serverTime);
     w.text("").text("");  // payment account id and name
     w.i32(latestVersion).text(updateLink).text(p.farmName);

@@ -18,6 +18,8 @@ struct PlayerRecord {
     int exp = 0;
     int level = 1;
     std::string farmName = "Stand-in farm";
+    // The tutorial's step group; 15 and above: finished.
+    int tutorialStep = 15;
 };
 
 struct GameScenario {
@@ -29,6 +31,8 @@ struct GameScenario {
     int invalidSignCode = 1;
     // Level of a player the server meets for the first time.
     int newPlayerLevel = 1;
+    // The tutorial step group of a player the login creates; a finished player by default.
+    int newPlayerTutorialStep = 15;
 };
 
 class GameServerStandin : public FrameServer {

@@ -1,0 +1,31 @@
+#pragma once
+// One row of the mail box list: title, date, the gift or mail icon and the unread mark.
+#include "engine/node/Node.h"
+
+class Image;
+class LabelBM;
+class NoticeData;
+
+class ItemNotice : public eng::Node {
+  public:
+    static ItemNotice* create(int position, float w, float h);
+    void initItem(int position, float w, float h);
+    void update(const NoticeData* notice);
+
+    int getPositionInList() const { return position; }
+    LabelBM* getTitleLabel() const { return titleLabel; }
+    LabelBM* getDateLabel() const { return dateLabel; }
+    Image* getMailIcon() const { return mailIcon; }
+    Image* getGiftIcon() const { return giftIcon; }
+    Image* getNewIcon() const { return newIcon; }
+
+  private:
+    int position = 0;
+    LabelBM* titleLabel = nullptr;
+    LabelBM* dateLabel = nullptr;
+    Image* mailIcon = nullptr;
+    Image* giftIcon = nullptr;
+    Image* newIcon = nullptr;
+    float w = 0;
+    float h = 0;
+};

@@ -1,0 +1,6 @@
+#include "Network/packet/CmdReceiveGetGiftNotice.h"
+
+void CmdReceiveGetGiftNotice::readData() {
+    parseHeader();
+    index = getInt();
+}

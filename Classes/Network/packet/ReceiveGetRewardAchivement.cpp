@@ -1,0 +1,7 @@
+#include "Network/packet/ReceiveGetRewardAchivement.h"
+
+void ReceiveGetRewardAchivement::readData() {
+    parseHeader();
+    serverId = getByte();
+    tier = getByte();
+}

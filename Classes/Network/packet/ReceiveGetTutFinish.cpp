@@ -1,0 +1,6 @@
+#include "Network/packet/ReceiveGetTutFinish.h"
+
+void ReceiveGetTutFinish::readData() {
+    parseHeader();
+    finished = getByte() != 0;
+}

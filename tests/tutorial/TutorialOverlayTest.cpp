@@ -1,0 +1,115 @@
+// The tutorial overlay and its arrow: talks, demonstrations and the farewell, hiding for the level-up
+// screen, the market names of the demonstrations and the arrow of action steps.
+#include <gtest/gtest.h>
+
+#include "Game/MapLayer.h"
+#include "Gui/BaseButton.h"
+#include "Gui/Image.h"
+#include "Libs/QELAnimation/QELAnimation.h"
+#include "tutorial/TutorialFixture.h"
+
+namespace {
+
+using tuttest::TutorialSession;
+
+class TutorialOverlay : public TutorialSession {
+  protected:
+    ConfigTutorial demonstration() const {
+        ConfigTutorial s;
+        s.type = ConfigTutorial::kDemonstration;
+        s.animation = "tut_chicken";
+        s.key_animation = "1";
+        s.title_tut = "tut_title_end";
+        return s;
+    }
+};
+
+TEST(TutorialOverlayNames, DemonstrationsTakeTheirMarketsSuffix) {
+    struct Case {
+        const char* name;
+        int market;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"tut_chicken", 0, "tut_chicken"},     {"tut_chicken", 3, "tut_chicken_th"},
+        {"tut_machine", 2, "tut_machine_id"},  {"tut_minemap", 1, "tut_minemap_eng"},
+        {"tut_minemap", 4, "tut_minemap_eng"}, {"tut_chicken", 5, "tut_chicken"},
+        {"other_movie", 3, "other_movie"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GUITutorial::animationName(c.name, c.market), c.shown) << c.market;
+}
+
+TEST_F(TutorialOverlay, ADemonstrationWithoutEventsIsClosedByATapOutsideAndCompletesItsStep) {
+    ASSERT_TRUE(loadAtStep(0));
+    ASSERT_EQ(tutorialMgr->indexStepCur, 0);
+    overlay()->initWithTutMov(demonstration());
+    EXPECT_TRUE(overlay()->isVisible());
+    ASSERT_NE(overlay()->getAnimation(), nullptr);
+    EXPECT_FALSE(overlay()->getButton(GUITutorial::kCheck)->getVisible()) << "the check button waits for an event";
+    EXPECT_TRUE(overlay()->hasPendingStepBonus());
+    overlay()->hide();  // what a tap outside the background does on the fogged screen
+    EXPECT_FALSE(overlay()->hasPendingStepBonus());
+    EXPECT_EQ(tutorialMgr->indexStepCur, 1) << "closing completed the step";
+}
+
+TEST_F(TutorialOverlay, TheFirstAnimationEventBringsTheCheckButton) {
+    ASSERT_TRUE(loadAtStep(0));
+    overlay()->initWithTutMov(demonstration());
+    overlay()->onAnimationEvent(0, "1");
+    EXPECT_TRUE(overlay()->getButton(GUITutorial::kCheck)->getVisible());
+    overlay()->onButtonRelease(GUITutorial::kCheck, nullptr);
+    EXPECT_FALSE(overlay()->isVisible());
+    EXPECT_EQ(tutorialMgr->indexStepCur, 1);
+}
+
+TEST_F(TutorialOverlay, HiddenForTheLevelUpScreenTheStepStaysOpen) {
+    ASSERT_TRUE(loadAtStep(0));
+    ASSERT_TRUE(overlay()->isVisible());
+    overlay()->hideGui();
+    EXPECT_FALSE(overlay()->isVisible());
+    EXPECT_TRUE(overlay()->hasPendingStepBonus());
+    EXPECT_EQ(tutorialMgr->indexStepCur, 0);
+    overlay()->show();
+    EXPECT_TRUE(overlay()->isVisible());
+    EXPECT_EQ(overlay()->getIntroLabel()->getString(), text("tut_intro_1")) << "the same talk comes back";
+}
+
+TEST_F(TutorialOverlay, TheFarewellGivesNothingWhenClosed) {
+    ASSERT_TRUE(loadAtStep(0));
+    overlay()->setPendingStepBonus(false);
+    overlay()->finishTutorial();
+    EXPECT_FALSE(overlay()->hasPendingStepBonus());
+    const int gold = dataMgr->getMyInfo()->getGold();
+    overlay()->hide();
+    EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold);
+    EXPECT_EQ(tutorialMgr->indexStepCur, 0);
+}
+
+TEST_F(TutorialOverlay, AnActionStepPointsTheArrowAtItsTileOrNowhere) {
+    ASSERT_TRUE(loadAtStep(15));
+    MapLayer* map = game->world->getMapLayer();
+    ConfigTutorial s;
+    s.type = ConfigTutorial::kAction;
+    s.cmd_action = 2002;
+    s.pos_map = eng::Point(10, 9);
+    overlay()->initWithTutAction(s);
+    Image* arrow = overlay()->getArrow();
+    ASSERT_TRUE(arrow->isVisible());
+    EXPECT_EQ(arrow->getParent(), map) << "the arrow lives on the map layer";
+    const eng::Point at = map->logicToLocation(s.pos_map);
+    EXPECT_FLOAT_EQ(arrow->getPositionX(), at.x);
+    EXPECT_FLOAT_EQ(arrow->getPositionY(), at.y + arrow->getHeight() / 2);
+
+    // Placing a bought object only scrolls; a step without a tile neither points nor scrolls.
+    s.cmd_action = 9001;
+    overlay()->initWithTutAction(s);
+    EXPECT_FALSE(arrow->isVisible());
+    const eng::Point scrolled = map->getPosition();
+    s.cmd_action = 2002;
+    s.pos_map = eng::Point(0, 0);
+    overlay()->initWithTutAction(s);
+    EXPECT_FALSE(arrow->isVisible());
+    EXPECT_EQ(map->getPosition(), scrolled);
+}
+
+}  // namespace

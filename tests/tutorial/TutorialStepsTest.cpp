@@ -1,0 +1,284 @@
+// The tutorial step machine on the stand-in farm: a new player led through the shipped steps by the
+// commands the client sends, the step groups reported to the server, the ways it ends and a finished
+// player who never sees it.
+#include <gtest/gtest.h>
+
+#include "Game/Deco/OrderTable.h"
+#include "Game/Hud/GUIMain.h"
+#include "Game/MapLayer.h"
+#include "Gui/BaseButton.h"
+#include "Gui/Image.h"
+#include "tutorial/TutorialFixture.h"
+
+namespace {
+
+using standin::WireWriter;
+using tuttest::StepLine;
+using tuttest::TutorialSession;
+
+class TutorialSteps : public TutorialSession {};
+
+bool friendButtonEnabled() {
+    BaseButton* button = guiMgr->mainHud->getButton(GUIMain::BTN_FRIEND);
+    return button && button->isEnable();
+}
+
+TEST_F(TutorialSteps, NewPlayerIsLedThroughEveryStepByTheCommandsSent) {
+    ASSERT_TRUE(loadAtStep(0));
+    ASSERT_EQ(server.requestsFor(1042).size(), 1u);
+    EXPECT_EQ(server.requestsFor(1042)[0].body, WireWriter().i32(1).bytes());
+    ASSERT_FALSE(tutorialMgr->isFinishTutorial());
+    ASSERT_NE(tutorialMgr->npcIntroMap, nullptr);
+    EXPECT_FALSE(friendButtonEnabled()) << "no visits while the tutorial runs";
+
+    // The talk: the guide's text on the overlay; closing it pays the step's gold and moves on.
+    EXPECT_EQ(tutorialMgr->indexStepCur, 0);
+    EXPECT_TRUE(overlay()->isVisible());
+    EXPECT_EQ(overlay()->getIntroLabel()->getString(), text("tut_intro_1"));
+    const int gold = dataMgr->getMyInfo()->getGold();
+    overlay()->hide();
+    EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold + 10);
+
+    // Sowing: the step found an empty field, the arrow and the tip stand at it, only 2002 completes it.
+    ASSERT_EQ(tutorialMgr->indexStepCur, 1);
+    EXPECT_TRUE(tutorialMgr->isWaitAction());
+    Model* field = game->world->getModelByPosLogic(step(1).pos_map, false);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->getTypeId(), "empty_field");
+    EXPECT_TRUE(overlay()->getArrow()->isVisible());
+    EXPECT_FALSE(overlay()->isVisible()) << "an action step shows only the arrow";
+    act(3004);
+    EXPECT_EQ(tutorialMgr->indexStepCur, 1) << "another command does not count";
+    act(2002);
+
+    // Feeding the hungry chicken; the group changed, so group 1 was reported.
+    ASSERT_EQ(tutorialMgr->indexStepCur, 2);
+    EXPECT_EQ(step(2).pos_map, eng::Point(16, 6));
+    act(3004);
+    // No chicken is growing, so the progress window step is passed over to the ruby speed-up.
+    ASSERT_EQ(tutorialMgr->indexStepCur, 4);
+    EXPECT_EQ(step(4).cmd_action, 1011);
+    act(1011, 1);
+
+    // The bakery's queue, then the order board, with the tip beside the board.
+    ASSERT_EQ(tutorialMgr->indexStepCur, 5);
+    EXPECT_EQ(step(5).pos_map, eng::Point(14, 8));
+    act(5003);
+    ASSERT_EQ(tutorialMgr->indexStepCur, 6);
+    EXPECT_TRUE(tutorialMgr->isTutOrderTable());
+    const Model* board = game->world->getOrderTable();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(tutorialMgr->npcIntroMap->isVisible());
+    EXPECT_EQ(tutorialMgr->npcIntroMap->getPosition(),
+              game->world->getMapLayer()->logicToLocation(board->getPosLogic() + eng::Point(1, -1)));
+    EXPECT_EQ(tutorialMgr->npcIntroMap->getTipLabel()->getString(), text("tut_map_order"));
+    act(10002);
+
+    // The closing demonstration gives its experience; the farewell gives nothing more.
+    ASSERT_EQ(tutorialMgr->indexStepCur, 7);
+    EXPECT_TRUE(overlay()->isVisible());
+    EXPECT_EQ(overlay()->getTitleLabel()->getString(), text("tut_title_end"));
+    const int exp = dataMgr->getMyInfo()->getExp();
+    overlay()->hide();
+    EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + 20);
+    EXPECT_TRUE(tutorialMgr->isFinishTutorial());
+    EXPECT_TRUE(overlay()->isVisible());
+    EXPECT_EQ(overlay()->getIntroLabel()->getString(), text("text_intro_tut_finish"));
+    EXPECT_FALSE(tutorialMgr->npcIntroMap->isVisible());
+    EXPECT_TRUE(friendButtonEnabled());
+    overlay()->hide();
+    EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + 20);
+
+    EXPECT_EQ(reported(4), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(server.requestsFor(1006)[0].body, WireWriter().i16(1).bytes());
+    EXPECT_EQ(cachedStep(), 7);
+    // Nothing reacts to packets once it is over.
+    act(2002);
+    EXPECT_EQ(tutorialMgr->indexStepCur, 8);
+}
+
+TEST_F(TutorialSteps, FinishedPlayerNeverSeesTheTutorial) {
+    ASSERT_TRUE(loadAtStep(15));
+    EXPECT_TRUE(tutorialMgr->isFinishTutorial());
+    EXPECT_EQ(tutorialMgr->npcIntroMap, nullptr) << "no tip character is made";
+    EXPECT_FALSE(overlay()->isVisible());
+    EXPECT_FALSE(overlay()->getArrow()->isVisible());
+    EXPECT_TRUE(friendButtonEnabled());
+    act(2002);
+    act(3004);
+    EXPECT_TRUE(server.requestsFor(1006).empty());
+    EXPECT_FALSE(tutorialMgr->isActionGrownFreeRuby("chicken", 1)) << "speed-ups are charged";
+}
+
+TEST_F(TutorialSteps, ServerFlagEndsTheTutorialWithoutShowingIt) {
+    guidance.tutorialFinished = true;
+    ASSERT_TRUE(loadAtStep(1));
+    EXPECT_TRUE(tutorialMgr->isFinishedOnServer());
+    EXPECT_TRUE(tutorialMgr->isFinishTutorial());
+    EXPECT_EQ(tutorialMgr->npcIntroMap, nullptr);
+    EXPECT_FALSE(overlay()->isVisible());
+    EXPECT_TRUE(friendButtonEnabled());
+}
+
+TEST_F(TutorialSteps, LevelSixEndsItAtOnceAndReportsTheLastGroup) {
+    ASSERT_TRUE(loadAtStep(0));
+    ASSERT_TRUE(overlay()->isVisible());
+    const int gold = dataMgr->getMyInfo()->getGold();
+    tutorialMgr->doCheckLevelFinishTut(6);
+    EXPECT_TRUE(tutorialMgr->isFinishTutorial());
+    EXPECT_EQ(tutorialMgr->indexStepCur, 8);
+    EXPECT_FALSE(overlay()->isVisible()) << "the farewell is not left on screen";
+    EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold) << "closing it gave no bonus";
+    EXPECT_EQ(reported(1), (std::vector<int>{4}));
+}
+
+TEST_F(TutorialSteps, ResumesFromTheServerGroupAndAMatchingCachedStep) {
+    ASSERT_TRUE(tutorialMgr->readSteps(tuttest::stepsJson({{1, 1, 1, 0, 0, "null", 0, "null", 0},
+                                                           {2, 1, 1, 0, 0, "null", 0, "null", 0},
+                                                           {3, 2, 1, 0, 0, "null", 0, "null", 0},
+                                                           {4, 2, 1, 0, 0, "null", 0, "null", 0},
+                                                           {5, 2, 1, 0, 0, "null", 0, "null", 0},
+                                                           {6, 3, 1, 0, 0, "null", 0, "null", 0}})));
+    struct Case {
+        int group;
+        int cached;
+        int index;
+        bool finished;
+    };
+    const Case cases[] = {
+        {1, 0, 2, false},   // the first step past group 1
+        {1, 3, 3, false},   // a cached step of the next group is taken
+        {1, 5, 2, false},   // a cached step of a later group is not
+        {1, 1, 2, false},   // nor one behind
+        {0, 0, 0, false},   // a new player
+        {15, 0, 0, true},   // finished
+        {20, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        tutorialMgr->clean();
+        DataUtility::sharedUserDefault()->setIntegerForKey(TutorialMgr::kStoreKey, c.cached);
+        tutorialMgr->setIdStepTutInit(c.group);
+        EXPECT_EQ(tutorialMgr->indexStepCur, c.index) << c.group << " " << c.cached;
+        EXPECT_EQ(tutorialMgr->isFinishTutorial(), c.finished) << c.group;
+    }
+}
+
+TEST_F(TutorialSteps, AStepNeedingThreePacketsReplaysTheStepBeforeUntilTheThird) {
+    ASSERT_TRUE(tutorialMgr->readSteps(tuttest::stepsJson({{1, 1, 1, 0, 0, "null", 0, "null", 5},
+                                                           {2, 1, 3, 2002, 2, "empty_field", 3, "free", 0},
+                                                           {3, 2, 1, 0, 0, "null", 0, "null", 0}})));
+    ASSERT_TRUE(loadAtStep(0));
+    const int gold = dataMgr->getMyInfo()->getGold();
+    overlay()->hide();
+    for (int sent = 1; sent <= 2; ++sent) {
+        ASSERT_EQ(tutorialMgr->indexStepCur, 1);
+        act(2002);
+        EXPECT_EQ(tutorialMgr->indexStepCur, 0) << "the talk is shown again after packet " << sent;
+        EXPECT_TRUE(overlay()->isVisible());
+        EXPECT_EQ(tutorialMgr->getNumActDone(), sent) << "the count stays";
+        overlay()->hide();
+    }
+    EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold + 15) << "each replayed talk paid again";
+    act(2002);
+    EXPECT_EQ(tutorialMgr->indexStepCur, 2);
+    EXPECT_EQ(tutorialMgr->getNumActDone(), 0);
+    EXPECT_EQ(reported(1), (std::vector<int>{1}));
+}
+
+TEST_F(TutorialSteps, TargetsAlreadyInTheWantedStatePassTheStepOver) {
+    // The bakery has nothing to collect and the farm has no dairy to queue in.
+    ASSERT_TRUE(tutorialMgr->readSteps(tuttest::stepsJson({{1, 1, 3, 5002, 5, "bakery", 1, "free", 0},
+                                                           {2, 1, 3, 5003, 5, "dairy", 1, "free", 0},
+                                                           {3, 2, 3, 3004, 3, "chicken_habitat", 1, "free", 0}})));
+    ASSERT_TRUE(loadAtStep(0));
+    // Collecting and queueing were passed over; feeding the hungry chicken waits for 3004.
+    EXPECT_EQ(tutorialMgr->indexStepCur, 2);
+    EXPECT_TRUE(tutorialMgr->isWaitAction());
+    EXPECT_EQ(reported(1), (std::vector<int>{1}));
+    act(3004);
+    EXPECT_TRUE(tutorialMgr->isFinishTutorial());
+}
+
+TEST_F(TutorialSteps, TheTipCharacterReplaysTheLastTalkAndItsBonus) {
+    ASSERT_TRUE(loadAtStep(0));
+    overlay()->hide();
+    ASSERT_EQ(tutorialMgr->indexStepCur, 1);
+    const int gold = dataMgr->getMyInfo()->getGold();
+    tutorialMgr->npcIntroMap->doSelected(nullptr);
+    EXPECT_EQ(tutorialMgr->indexStepCur, 0);
+    EXPECT_TRUE(overlay()->isVisible());
+    overlay()->hide();
+    EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold + 10);
+    EXPECT_EQ(tutorialMgr->indexStepCur, 1);
+}
+
+TEST_F(TutorialSteps, FreeSpeedUpsOnlyWhileTheTutorialRunsAndWithinTheAllowance) {
+    tutorialMgr->readFreeRuby("{\"chicken\": 2, \"product_bread\": 0}");
+    tutorialMgr->setIdStepTutInit(0);
+    struct Case {
+        const char* item;
+        int used;  // -1: never used
+        bool free;
+    };
+    const Case cases[] = {
+        {"chicken", -1, true}, {"chicken", 1, true}, {"chicken", 2, false},
+        {"product_bread", -1, false}, {"cow", -1, false},
+    };
+    for (const Case& c : cases) {
+        std::map<std::string, int> used;
+        if (c.used >= 0) used[c.item] = c.used;
+        tutorialMgr->setGrownFreeRubyMap(used);
+        EXPECT_EQ(tutorialMgr->isActionGrownFreeRuby(c.item, 1), c.free) << c.item << " " << c.used;
+    }
+    tutorialMgr->setGrownFreeRubyMap({});
+    tutorialMgr->updateGrowFreeRuby("chicken", 1);
+    tutorialMgr->updateGrowFreeRuby("chicken", 1);
+    EXPECT_EQ(tutorialMgr->getNumActDoneFree("chicken"), 2);
+    EXPECT_FALSE(tutorialMgr->isActionGrownFreeRuby("chicken", 1));
+    tutorialMgr->setGrownFreeRubyMap({});
+    tutorialMgr->clean();
+    EXPECT_FALSE(tutorialMgr->isActionGrownFreeRuby("chicken", 1)) << "nothing is free after the tutorial";
+}
+
+TEST_F(TutorialSteps, TearingTheFarmDownHidesTheTipAndCountsAsFinished) {
+    ASSERT_TRUE(loadAtStep(0));
+    overlay()->hide();
+    ASSERT_TRUE(tutorialMgr->npcIntroMap->isVisible());
+    tutorialMgr->clean();
+    EXPECT_TRUE(tutorialMgr->isFinishTutorial());
+    EXPECT_EQ(tutorialMgr->indexStepCur, 0);
+    EXPECT_FALSE(tutorialMgr->npcIntroMap->isVisible());
+    EXPECT_FALSE(tutorialMgr->isTutOrderTable());
+    act(2002);
+    EXPECT_TRUE(server.requestsFor(1006).empty());
+}
+
+TEST_F(TutorialSteps, StepFilesThatBreakTheRulesGiveNoTutorial) {
+    const std::string broken[] = {
+        "not json",
+        "{\"2\": []}",
+        tuttest::stepsJson({{1, 1, 1, 0, 0, "null", 0, "null", 0}, {3, 1, 1, 0, 0, "null", 0, "null", 0}}),
+        tuttest::stepsJson({{0, 1, 1, 0, 0, "null", 0, "null", 0}}),
+    };
+    for (const std::string& json : broken) {
+        EXPECT_FALSE(tutorialMgr->readSteps(json)) << json;
+        EXPECT_TRUE(tutorialMgr->getListStep().empty());
+        tutorialMgr->setIdStepTutInit(0);
+        EXPECT_TRUE(tutorialMgr->isFinishTutorial()) << "nothing to lead";
+    }
+    // Texts of numbers and numbers of texts read alike; "x_y", "free" and "null" positions, movements.
+    ASSERT_TRUE(tutorialMgr->readSteps(
+        "{\"1\": [{\"id\": 1, \"id_step\": \"2\", \"type\": 3, \"text_intro\": 7, \"animation\": \"null\","
+        " \"cmd_action\": \"2002\", \"title_tut\": null, \"exp\": 0, \"gold\": 0, \"pos_map\": \"12_7\","
+        " \"key_animation\": \"a_walk_2\", \"num_action\": 1, \"type_id_action\": 2, \"type_model_action\":"
+        " \"empty_field\", \"text_in_map\": \"\"}]}"));
+    const ConfigTutorial& s = step(0);
+    EXPECT_EQ(s.id_step, 2);
+    EXPECT_EQ(s.cmd_action, 2002);
+    EXPECT_EQ(s.text_intro, "7");
+    EXPECT_EQ(s.title_tut, "");
+    EXPECT_EQ(s.pos_map, eng::Point(12, 7));
+    EXPECT_EQ(s.key_animation, "walk");
+}
+
+}  // namespace
