@@ -7,6 +7,7 @@
 
 #include "Effect/EffectMgr.h"
 #include "Game/Achievement/AchivementMgr.h"
+#include "support/AchievementSeed.h"
 #include "Game/Hud/GUIConfirm.h"
 #include "Game/Hud/GUIDisconnect.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
@@ -58,6 +59,7 @@ class OrderTest : public WorldFixture {
         ASSERT_TRUE(server.waitForConnections(1));
         game->currentTime = kNow;
         setLevel(10);
+        testsupport::seedAchievements();
     }
     void TearDown() override {
         SocketClientMgr::destroyInstance();

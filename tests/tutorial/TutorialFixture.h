@@ -25,6 +25,7 @@ class TutorialSession : public farmtest::FarmSession {
         game->editMap.start();
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
         animationMgr->loadGuiData();
+        addFrames();
         guiMgr = new GUIMgr();
         guiMgr->initGUI();
         tutorialMgr = new TutorialMgr();
@@ -38,6 +39,9 @@ class TutorialSession : public farmtest::FarmSession {
         guiMgr = nullptr;
         FarmSession::TearDown();
     }
+
+    // Pictures the screens measure when they are built.
+    virtual void addFrames() {}
 
     // Logs a player of that step group in and loads the own farm.
     bool loadAtStep(int stepGroup) {

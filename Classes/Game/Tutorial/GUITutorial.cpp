@@ -5,6 +5,8 @@
 #include "Game/Deco/OrderTable.h"
 #include "Game/GameWorld.h"
 #include "Game/MapLayer.h"
+#include "Game/Orders/Car.h"
+#include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Tutorial/ConfigTutorial.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Gui/BaseButton.h"
@@ -27,6 +29,7 @@ constexpr int kCmdPlace = 9001;
 constexpr int kCmdBuyAnimal = 3003;
 constexpr int kCmdDeliver = 10002;
 constexpr int kFixedObject = 11;
+constexpr int kVisitorOrder = 90;
 const Point kArrowHome(35, 35);
 
 MapLayer* mapLayer() { return game && game->world ? game->world->getMapLayer() : nullptr; }
@@ -216,12 +219,21 @@ void GUITutorial::initWithTutAction(const ConfigTutorial& step) {
         showArrowAndMoveMap(point, focus);
         if (step.cmd_action == kCmdPlace) invisibleArrow();
     }
+    GameWorld* world = game ? game->world : nullptr;
     if (step.cmd_action == kCmdDeliver && step.type_id_action == kFixedObject &&
-        step.type_model_action == "orderTable") {
-        if (OrderTable* table = game && game->world ? game->world->getOrderTable() : nullptr) table->updateOrder();
+        step.type_model_action == "orderTable" && world) {
+        if (OrderTable* table = world->getOrderTable()) table->updateOrder();
+        if (auto* truck = dynamic_cast<Car*>(world->getNpcById(NpcOrderMgr::kTruckId))) {
+            if (!truck->isVisible()) {
+                truck->setVisible(true);
+                truck->playTutOrder();
+            } else if (!truck->isMoving()) {
+                showArrowAndMoveMap(truck->getPosition(), truck->getPosition());
+            }
+        }
     }
-    // The truck's tutorial drive (order table) and the pointer at the visitors (type 90) come with the
-    // orders feature.
+    if (step.cmd_action == kCmdDeliver && step.type_id_action == kVisitorOrder && npcOrderMgr)
+        npcOrderMgr->showNpcOrderTut();
 }
 
 void GUITutorial::finishTutorial() {
