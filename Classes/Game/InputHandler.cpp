@@ -19,6 +19,8 @@
 #include "Game/Model.h"
 #include "Game/OrderBoat/Dock.h"
 #include "Game/Shop/TestGUIShop.h"
+#include "Game/Tutorial/NPCIntroMap.h"
+#include "Game/Tutorial/TutorialMgr.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/MoveGUI.h"
 #include "Preloader.h"
@@ -116,7 +118,10 @@ Model* InputHandler::onTouchBeganObjetOnMap(eng::Touch* touch) {
     for (Model* model : fixed) {
         if (touches(model, touch)) return model;
     }
-    return w->onTouchBeginFishingModel(touch);
+    if (Model* fishing = w->onTouchBeginFishingModel(touch)) return fishing;
+    // The tutorial's tip character stands on the map without a tile of its own.
+    Model* tip = tutorialMgr ? tutorialMgr->npcIntroMap : nullptr;
+    return tip && tip->isTouched(touch) ? tip : nullptr;
 }
 
 Model* InputHandler::getModelByTouch(eng::Touch* touch) {

@@ -113,12 +113,12 @@ TEST_F(Achievements, TimedTypesCountOnlyTheEventsInsideTheirTiersWindow) {
         long long oldestKept;
     };
     const Case cases[] = {
-        {9, 0, 10, {0, 100, 700}, 2, 100},        // 600 s window: 0 falls out
-        {9, 0, 10, {0, 100, 600}, 3, 0},          // exactly 600 s after the oldest keeps it
-        {9, 1, 10, {0, 100, 1100}, 3, 0},         // 1200 s at tier 1
-        {11, 2, 10, {0, 1000, 1900}, 2, 1000},    // 1800 s at tier 2, not 2700
+        {9, 0, 10, {0, 100, 700}, 2, 100},      // 600 s window: 0 falls out
+        {9, 0, 10, {0, 100, 600}, 3, 0},        // exactly 600 s after the oldest keeps it
+        {9, 1, 10, {0, 100, 1100}, 3, 0},       // 1200 s at tier 1
+        {11, 2, 10, {0, 1000, 1900}, 2, 1000},  // 1800 s at tier 2, not 2700
         {11, 0, 10, {0, 1000, 1900}, 3, 0},
-        {10, 0, 2, {0, 10, 20}, 2, 0},            // the goal reached, the count stays
+        {10, 0, 2, {0, 10, 20}, 2, 0},  // the goal reached, the count stays
     };
     for (const Case& c : cases) {
         ItemAchivement* r = record(c.type);
@@ -188,7 +188,8 @@ TEST_F(Achievements, RowsShowProgressRewardMarksAndTheClaimButton) {
         row->refresh(&r);
         EXPECT_EQ(CTNItemAchivement::barPercent(c.count, c.goal), c.percent);
         EXPECT_FLOAT_EQ(row->getProgressBar()->getPercentage(), static_cast<float>(c.percent));
-        EXPECT_EQ(row->getProgressLabel()->getString(), std::to_string(c.count) + "/" + std::to_string(c.goal));
+        EXPECT_EQ(row->getProgressLabel()->getString(),
+                  std::to_string(c.count) + "/" + std::to_string(c.goal));
         EXPECT_EQ(row->getRewardLabel()->getString(), std::to_string(std::min(c.tier + 1, 3)));
         EXPECT_EQ(row->getClaimButton()->getVisible(), c.claim) << c.tier << " " << c.count;
         EXPECT_EQ(row->getProgressFrame()->isVisible(), c.bar) << c.tier << " " << c.count;

@@ -72,7 +72,9 @@ class TutorialSession : public farmtest::FarmSession {
     GUITutorial* overlay() const { return guiMgr->tutorial; }
     const ConfigTutorial& step(int i) const { return tutorialMgr->getListStep().at(static_cast<size_t>(i)); }
     static std::string text(const char* key) { return CCLocalizedString(key, key); }
-    static int cachedStep() { return DataUtility::sharedUserDefault()->getIntegerForKey(TutorialMgr::kStoreKey, 0); }
+    static int cachedStep() {
+        return DataUtility::sharedUserDefault()->getIntegerForKey(TutorialMgr::kStoreKey, 0);
+    }
 
     standin::GuidanceScenario guidance;
 };
@@ -96,7 +98,8 @@ inline std::string stepsJson(const std::vector<StepLine>& lines) {
         const StepLine& l = lines[i];
         if (i) json += ",";
         json += "{\"id\": " + std::to_string(l.id) + ", \"id_step\": " + std::to_string(l.group) +
-                ", \"type\": " + std::to_string(l.type) + ", \"text_intro\": \"tut_intro_1\", \"animation\": \"null\"" +
+                ", \"type\": " + std::to_string(l.type) +
+                ", \"text_intro\": \"tut_intro_1\", \"animation\": \"null\"" +
                 ", \"cmd_action\": " + std::to_string(l.command) + ", \"title_tut\": \"null\", \"exp\": 0" +
                 ", \"gold\": " + std::to_string(l.gold) + ", \"pos_map\": \"" + l.pos +
                 "\", \"key_animation\": \"null\", \"num_action\": " + std::to_string(l.num) +

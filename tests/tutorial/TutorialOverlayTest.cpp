@@ -45,7 +45,8 @@ TEST_F(TutorialOverlay, ADemonstrationWithoutEventsIsClosedByATapOutsideAndCompl
     overlay()->initWithTutMov(demonstration());
     EXPECT_TRUE(overlay()->isVisible());
     ASSERT_NE(overlay()->getAnimation(), nullptr);
-    EXPECT_FALSE(overlay()->getButton(GUITutorial::kCheck)->getVisible()) << "the check button waits for an event";
+    EXPECT_FALSE(overlay()->getButton(GUITutorial::kCheck)->getVisible())
+        << "the check button waits for an event";
     EXPECT_TRUE(overlay()->hasPendingStepBonus());
     overlay()->hide();  // what a tap outside the background does on the fogged screen
     EXPECT_FALSE(overlay()->hasPendingStepBonus());

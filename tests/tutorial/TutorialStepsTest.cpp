@@ -146,12 +146,12 @@ TEST_F(TutorialSteps, ResumesFromTheServerGroupAndAMatchingCachedStep) {
         bool finished;
     };
     const Case cases[] = {
-        {1, 0, 2, false},   // the first step past group 1
-        {1, 3, 3, false},   // a cached step of the next group is taken
-        {1, 5, 2, false},   // a cached step of a later group is not
-        {1, 1, 2, false},   // nor one behind
-        {0, 0, 0, false},   // a new player
-        {15, 0, 0, true},   // finished
+        {1, 0, 2, false},  // the first step past group 1
+        {1, 3, 3, false},  // a cached step of the next group is taken
+        {1, 5, 2, false},  // a cached step of a later group is not
+        {1, 1, 2, false},  // nor one behind
+        {0, 0, 0, false},  // a new player
+        {15, 0, 0, true},  // finished
         {20, 0, 0, true},
     };
     for (const Case& c : cases) {
@@ -187,9 +187,10 @@ TEST_F(TutorialSteps, AStepNeedingThreePacketsReplaysTheStepBeforeUntilTheThird)
 
 TEST_F(TutorialSteps, TargetsAlreadyInTheWantedStatePassTheStepOver) {
     // The bakery has nothing to collect and the farm has no dairy to queue in.
-    ASSERT_TRUE(tutorialMgr->readSteps(tuttest::stepsJson({{1, 1, 3, 5002, 5, "bakery", 1, "free", 0},
-                                                           {2, 1, 3, 5003, 5, "dairy", 1, "free", 0},
-                                                           {3, 2, 3, 3004, 3, "chicken_habitat", 1, "free", 0}})));
+    ASSERT_TRUE(
+        tutorialMgr->readSteps(tuttest::stepsJson({{1, 1, 3, 5002, 5, "bakery", 1, "free", 0},
+                                                   {2, 1, 3, 5003, 5, "dairy", 1, "free", 0},
+                                                   {3, 2, 3, 3004, 3, "chicken_habitat", 1, "free", 0}})));
     ASSERT_TRUE(loadAtStep(0));
     // Collecting and queueing were passed over; feeding the hungry chicken waits for 3004.
     EXPECT_EQ(tutorialMgr->indexStepCur, 2);
@@ -221,7 +222,7 @@ TEST_F(TutorialSteps, FreeSpeedUpsOnlyWhileTheTutorialRunsAndWithinTheAllowance)
         bool free;
     };
     const Case cases[] = {
-        {"chicken", -1, true}, {"chicken", 1, true}, {"chicken", 2, false},
+        {"chicken", -1, true},        {"chicken", 1, true}, {"chicken", 2, false},
         {"product_bread", -1, false}, {"cow", -1, false},
     };
     for (const Case& c : cases) {

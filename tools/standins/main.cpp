@@ -58,7 +58,6 @@ int main(int argc, char** argv) {
     guidance.notices.push_back({1, true, "Welcome to the farm", "27/12"});
     guidance.contents[0] = {1, false, "", "Welcome", "A gift to start with.", {{"gold", 100}, {"ruby", 2}}, "", "OK",
                             "", ""};
-    guidance.install(gameServer);
     if (farmFile) {
         std::string error;
         if (!farm.load(*farmFile, &error) || !orders.load(*farmFile, &error)) {
@@ -83,6 +82,8 @@ int main(int argc, char** argv) {
             payment.setBalance(own["gold"].GetInt(), own["ruby"].GetInt());
     }
     payment.install(gameServer);
+    // After the farm: its achievements answer gives way to the whole list of types.
+    guidance.install(gameServer);
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);
         return 1;

@@ -44,14 +44,19 @@ std::string description(const ConfigRow* row, int goal, int tier, bool timeAlway
     const std::string key = cellText(row, "descript");
     std::string text = CCLocalizedString(key.c_str(), key.c_str());
     CStringUtils::replace(text, "@@", std::to_string(goal));
-    if (timeAlways || cellInt(row, "time_1") != 0) CStringUtils::replace(text, "@TIME", cellText(row, tierColumn("time_", tier)));
+    if (timeAlways || cellInt(row, "time_1") != 0)
+        CStringUtils::replace(text, "@TIME", cellText(row, tierColumn("time_", tier)));
     return text;
 }
 
 // A reached tier that can be claimed; a record without a goal (no table row) never is.
-bool isReady(const ItemAchivement& r) { return r.goal > 0 && r.count >= r.goal && r.tier < AchivementMgr::kTiers; }
+bool isReady(const ItemAchivement& r) {
+    return r.goal > 0 && r.count >= r.goal && r.tier < AchivementMgr::kTiers;
+}
 
-GUIAchivements* window() { return guiMgr ? guiMgr->achivements : nullptr; }
+GUIAchivements* window() {
+    return guiMgr ? guiMgr->achivements : nullptr;
+}
 
 }  // namespace
 
@@ -68,7 +73,9 @@ void AchivementMgr::destroyInstance() {
     instance = nullptr;
 }
 
-void AchivementMgr::destroy() { destroyInstance(); }
+void AchivementMgr::destroy() {
+    destroyInstance();
+}
 
 int AchivementMgr::windowSeconds(int type, int tier) {
     const int t = std::clamp(tier, 0, kTiers - 1);
@@ -196,7 +203,9 @@ void AchivementMgr::sendGetDetail(int type) {
     sendPacket<SendGetAchivementDetail>(type + 1, record->tier);
 }
 
-void AchivementMgr::noteClaim(int type, int rubies) { pendingClaims.emplace_back(type, rubies); }
+void AchivementMgr::noteClaim(int type, int rubies) {
+    pendingClaims.emplace_back(type, rubies);
+}
 
 void AchivementMgr::doReceiveReward(ReceiveGetRewardAchivement* reply) {
     if (!reply || pendingClaims.empty()) return;
@@ -215,7 +224,8 @@ void AchivementMgr::cleanAchivement(int type) {
 void AchivementMgr::setMark(bool on, int type) {
     markOn = on;
     typeNotify = type;
-    TempleHouse* temple = game && game->world ? dynamic_cast<TempleHouse*>(game->world->getTempleHouse()) : nullptr;
+    TempleHouse* temple =
+        game && game->world ? dynamic_cast<TempleHouse*>(game->world->getTempleHouse()) : nullptr;
     if (!temple) return;
     temple->setNotify(on);
     temple->updateWhenSwitchHouse();

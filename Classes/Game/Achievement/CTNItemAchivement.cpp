@@ -16,7 +16,8 @@ using namespace eng;
 
 namespace {
 
-LabelBM* label(Node* parent, const char* text, FontType font, float width, const Point& anchor, float x, float y) {
+LabelBM* label(Node* parent, const char* text, FontType font, float width, const Point& anchor, float x,
+               float y) {
     LabelBM* l = LabelBM::create(text, font, width, TextHAlignment::Center);
     if (!l) return nullptr;
     l->setAnchorPoint(anchor);
@@ -32,7 +33,9 @@ CTNItemAchivement::CTNItemAchivement() : Image(kFrame) {
     initItem();
 }
 
-CTNItemAchivement::~CTNItemAchivement() { delete claimButton; }
+CTNItemAchivement::~CTNItemAchivement() {
+    delete claimButton;
+}
 
 void CTNItemAchivement::initItem() {
     const float w = getWidth();
@@ -45,7 +48,8 @@ void CTNItemAchivement::initItem() {
     const float iconY = h / 2 - 0.8f * iconH;
     rubyIcon->setPos(0.3f * w, iconY);
     addChild(rubyIcon);
-    rewardLabel = label(this, "1", FONT_OUTLINE_SMALL, -1, Point(1, 0.5f), 0.3f * w + iconW, iconY - 0.04f * iconH);
+    rewardLabel =
+        label(this, "1", FONT_OUTLINE_SMALL, -1, Point(1, 0.5f), 0.3f * w + iconW, iconY - 0.04f * iconH);
     const float markX[3] = {0.285f, 0.36f, 0.435f};
     for (int k = 0; k < 3; ++k) {
         tierMarks[k] = new Image("achivements/" + std::to_string(k + 1) + ".png");
@@ -68,7 +72,8 @@ void CTNItemAchivement::initItem() {
             progressFrame->addChild(progressBar);
         }
     }
-    progressLabel = label(progressFrame, "20/100", FONT_OUTLINE_SMALL, -1, Point(0.5f, 0.5f), 0, frameCentreY);
+    progressLabel =
+        label(progressFrame, "20/100", FONT_OUTLINE_SMALL, -1, Point(0.5f, 0.5f), 0, frameCentreY);
 
     const std::string claimText = CCLocalizedString("btn_get_reward_tuan_loc", "btn_get_reward_tuan_loc");
     auto* claimImage = new Image(kClaimFrame);
@@ -80,7 +85,8 @@ void CTNItemAchivement::initItem() {
     claimButton->setPosition(-0.06f * w, buttonY);
     claimCopy = new Image(kClaimFrame);
     claimCopy->setPos(-0.06f * w, buttonY);
-    if (LabelBM* copyText = LabelBM::create(claimText.c_str(), FONT_OUTLINE_SMALL, -1, TextHAlignment::Center))
+    if (LabelBM* copyText =
+            LabelBM::create(claimText.c_str(), FONT_OUTLINE_SMALL, -1, TextHAlignment::Center))
         claimCopy->addLabel(copyText);
     addChild(claimCopy);
     clean();
@@ -119,7 +125,8 @@ void CTNItemAchivement::updateItem(ItemAchivement* r) {
     if (rewardLabel) rewardLabel->setText(std::to_string(std::min(r->tier + 1, 3)).c_str());
     if (nameLabel) nameLabel->setText(r->name.c_str());
     if (descriptLabel) descriptLabel->setText(r->descript.c_str());
-    if (progressLabel) progressLabel->setText((std::to_string(r->count) + "/" + std::to_string(r->goal)).c_str());
+    if (progressLabel)
+        progressLabel->setText((std::to_string(r->count) + "/" + std::to_string(r->goal)).c_str());
     if (progressBar) progressBar->setPercentage(static_cast<float>(barPercent(r->count, r->goal)));
     if (r->tier >= 3) {
         claimButton->setVisible(false);

@@ -24,7 +24,9 @@ using namespace eng;
 namespace {
 
 // Types whose progress survives a claim: machines bought, pets bought, land expanded.
-bool keepsProgress(int type) { return type == 14 || type == 20 || type == 23; }
+bool keepsProgress(int type) {
+    return type == 14 || type == 20 || type == 23;
+}
 
 constexpr int kParticleZ = 10000000;
 constexpr int kParticleTag = 123;
@@ -87,7 +89,9 @@ void GUIAchivements::refreshItem(int type) {
     if (table) table->refreshItem(type);
 }
 
-void GUIAchivements::refreshItem2() { refreshItem(lastClaimed); }
+void GUIAchivements::refreshItem2() {
+    refreshItem(lastClaimed);
+}
 
 void GUIAchivements::fileClaimButton(int id, BaseButton* button) {
     for (auto it = buttons.begin(); it != buttons.end();) {
@@ -105,7 +109,9 @@ void GUIAchivements::doSendGetReward(int type, int tier) {
     sendPacket<SendGetRewardAchivement>(type + 1, tier);
 }
 
-void GUIAchivements::doSendGetDetail(int type, int tier) { sendPacket<SendGetAchivementDetail>(type + 1, tier); }
+void GUIAchivements::doSendGetDetail(int type, int tier) {
+    sendPacket<SendGetAchivementDetail>(type + 1, tier);
+}
 
 void GUIAchivements::onButtonRelease(int id, Touch*) {
     if (id == kClose) {
@@ -149,9 +155,12 @@ void GUIAchivements::claim(int position) {
         Image* copy = row->getClaimCopy();
         copy->setNormalOpacity();
         copy->setVisible(true);
-        copy->addEffFadeOut2(0.5f, 0, [this](Node* node, void* data) {
-            if (node && data) refreshItem2();
-        }, this);
+        copy->addEffFadeOut2(
+            0.5f, 0,
+            [this](Node* node, void* data) {
+                if (node && data) refreshItem2();
+            },
+            this);
     } else {
         refreshItem2();
     }

@@ -91,10 +91,13 @@ void TableViewAchivement::setPosByIndexItem(int type) {
     if (position < 0 || !tableView) return;
     tableView->setContentOffset(Point(savedOffset.x, savedOffset.y + position * cellSize.height), false);
     if (CTNItemAchivement* row = getCtnItemAchivement(type))
-        if (BaseButton* claim = row->getClaimButton(); claim && claim->getVisible()) claim->image->addEffTint();
+        if (BaseButton* claim = row->getClaimButton(); claim && claim->getVisible())
+            claim->image->addEffTint();
 }
 
-float TableViewAchivement::getOffsetY() const { return tableView ? tableView->getContentOffset().y : 0; }
+float TableViewAchivement::getOffsetY() const {
+    return tableView ? tableView->getContentOffset().y : 0;
+}
 
 void TableViewAchivement::setOffSetY(float y) {
     if (tableView) tableView->setContentOffset(Point(0, y), false);

@@ -14,7 +14,9 @@ class CTNItemAchivement;
 class GUIAchivements;
 struct ItemAchivement;
 
-class TableViewAchivement : public eng::Layer, public eng::TableViewDataSource, public eng::TableViewDelegate {
+class TableViewAchivement : public eng::Layer,
+                            public eng::TableViewDataSource,
+                            public eng::TableViewDelegate {
   public:
     static constexpr int kRowTag = 123;
     static constexpr int kClaimIdBase = 1000;

@@ -30,7 +30,9 @@ void MailBoxModel::notifyHasNewNotice() {
     runAction(pulse);
 }
 
-bool MailBoxModel::isNotifying() const { return getActionByTag(kMarkerTag) != nullptr; }
+bool MailBoxModel::isNotifying() const {
+    return getActionByTag(kMarkerTag) != nullptr;
+}
 
 void MailBoxModel::stopNotify() {
     stopActionByTag(kMarkerTag);
@@ -44,4 +46,6 @@ void MailBoxModel::doSelected(eng::Touch* touch) {
     GALogSender::share()->sendDesignEvent("GAME_MODEL", "mail_box", "open_mail", 1, "AREA_LEVEL_", 0, 0);
 }
 
-void MailBoxModel::updateWhenSwitchHouse() { updateMailBox(); }
+void MailBoxModel::updateWhenSwitchHouse() {
+    updateMailBox();
+}

@@ -20,7 +20,9 @@ void TempleHouse::updateWhenSwitchHouse() {
     if (mark) mark->setVisible(shown);
 }
 
-bool TempleHouse::isMarkShown() const { return mark && mark->isVisible(); }
+bool TempleHouse::isMarkShown() const {
+    return mark && mark->isVisible();
+}
 
 void TempleHouse::doSelected(eng::Touch* touch) {
     Model::doSelected(touch);

@@ -117,7 +117,9 @@ TableViewCell* GuiListNotice::tableCellAtIndex(TableView* table, unsigned idx) {
     return cell;
 }
 
-bool GuiListNotice::onTouchBegan(Touch*, Event*) { return isVisible(); }
+bool GuiListNotice::onTouchBegan(Touch*, Event*) {
+    return isVisible();
+}
 
 void GuiListNotice::onButtonRelease(int id, Touch*) {
     if (id == kClose) hide();
@@ -132,4 +134,6 @@ void GuiListNotice::onSelectItem(Ref* sender, unsigned) {
         NoticeMgr::shared()->showViewContent(notice->index);
 }
 
-void GuiListNotice::onSelectClose(Ref*, unsigned) { hide(); }
+void GuiListNotice::onSelectClose(Ref*, unsigned) {
+    hide();
+}

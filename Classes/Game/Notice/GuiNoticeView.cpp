@@ -46,11 +46,13 @@ enum NoticeAction {
     kPromoteApp = 8,
 };
 
-std::string text(const char* key) { return CCLocalizedString(key, key); }
+std::string text(const char* key) {
+    return CCLocalizedString(key, key);
+}
 
 void sendClickEvent(const std::string& label) {
-    GALogSender::share()->sendDesignEvent("GAME_MODEL", "mail_box", "click_btn_in_mail", label, 1, "AREA_LEVEL_", 0,
-                                          0);
+    GALogSender::share()->sendDesignEvent("GAME_MODEL", "mail_box", "click_btn_in_mail", label, 1,
+                                          "AREA_LEVEL_", 0, 0);
 }
 
 bool startsWithNoCase(const std::string& s, const char* prefix) {
@@ -62,11 +64,14 @@ bool startsWithNoCase(const std::string& s, const char* prefix) {
 }
 
 // The in-app form of a social page: the social app's own scheme or a web address.
-bool isAppLink(const std::string& url) { return GuiNoticeView::isWebLink(url) || startsWithNoCase(url, "fb://"); }
+bool isAppLink(const std::string& url) {
+    return GuiNoticeView::isWebLink(url) || startsWithNoCase(url, "fb://");
+}
 
 // A decoration shows its shop icon; any other gift its item icon.
 std::string iconOf(const GiftNotice& gift) {
-    return DecoMgr::shared()->isDeco(gift.productId) ? GUIReiceiveGift::getIconName(gift.productId) : gift.getIcon();
+    return DecoMgr::shared()->isDeco(gift.productId) ? GUIReiceiveGift::getIconName(gift.productId)
+                                                     : gift.getIcon();
 }
 
 void openLink(const std::string& url) {
@@ -101,14 +106,18 @@ void GuiNoticeView::initGUI() {
         contentWidth = 0.9f * popup->getContentSize().width;
         contentHeight = 0.9f * popup->getContentSize().height;
     }
-    if (CScaleSprite* icon = CScaleSprite::create("product/icon_product_default.png")) iconHeight = icon->getHeight();
-    if (CItemLabel* sample = CItemLabel::create(10, FONT_OUTLINE_SMALL, "product/icon_product_default.png", false))
+    if (CScaleSprite* icon = CScaleSprite::create("product/icon_product_default.png"))
+        iconHeight = icon->getHeight();
+    if (CItemLabel* sample =
+            CItemLabel::create(10, FONT_OUTLINE_SMALL, "product/icon_product_default.png", false))
         giftWidth = sample->getContentSize().width;
     // A label of no width fits any number on a row.
-    const int perRow = static_cast<int>(giftWidth) > 0 ? static_cast<int>(contentWidth) / static_cast<int>(giftWidth) : 0;
+    const int perRow =
+        static_cast<int>(giftWidth) > 0 ? static_cast<int>(contentWidth) / static_cast<int>(giftWidth) : 0;
     giftsPerRow = std::max(perRow, 1);
 
-    titleLabel = LabelBM::create(text("text_notice_title").c_str(), FONT_OUTLINE_LARGE, -1, TextHAlignment::Center);
+    titleLabel =
+        LabelBM::create(text("text_notice_title").c_str(), FONT_OUTLINE_LARGE, -1, TextHAlignment::Center);
     if (titleLabel) {
         titleLabel->setAnchorPoint(Point(0.5f, 0.5f));
         titleLabel->setPos(0, 0.35f * height);
@@ -182,10 +191,10 @@ void GuiNoticeView::show(NoticeContentData* shown) {
         ExchangePaymentObject* payment = ExchangePaymentObject::share();
         const long long now = game ? game->getCurrentTime() : 0;
         const long long left = payment->getEventEnd() - now;
-        const std::string line = left > 0 && payment->isEventActive()
-                                     ? text("text_remain_time_event") + "\n " +
-                                           local.convertToStringTime2(static_cast<int>(left))
-                                     : text("text_expired_time_event");
+        const std::string line =
+            left > 0 && payment->isEventActive()
+                ? text("text_remain_time_event") + "\n " + local.convertToStringTime2(static_cast<int>(left))
+                : text("text_expired_time_event");
         if (LabelBM* label = LabelBM::create(line.c_str(), FONT_LARGE, -1, TextHAlignment::Center))
             imageView->addLbOnImage(label);
     } else if (!shown->imageUrl.empty() && imageView) {
@@ -203,7 +212,8 @@ void GuiNoticeView::show(NoticeContentData* shown) {
         } else {
             actionButton->setEnable(true);
             const bool installed = !shown->packageName.empty() && SmsMgr::hadPackageInfo(shown->packageName);
-            actionButton->setText(installed ? shown->buttonText : text("text_btn_promote_apps"), FONT_OUTLINE_SMALL);
+            actionButton->setText(installed ? shown->buttonText : text("text_btn_promote_apps"),
+                                  FONT_OUTLINE_SMALL);
         }
     }
     BaseGUI::show();
@@ -247,7 +257,8 @@ void GuiNoticeView::update(const std::vector<GiftNotice*>& gifts) {
 void GuiNoticeView::update(const GiftNotice* gift, int position) {
     if (!gift || position < 0 || position > static_cast<int>(giftLabels.size())) return;
     if (position == static_cast<int>(giftLabels.size())) {
-        CItemLabel* made = CItemLabel::create(gift->count, FONT_OUTLINE_SMALL, gift->getIcon().c_str(), false);
+        CItemLabel* made =
+            CItemLabel::create(gift->count, FONT_OUTLINE_SMALL, gift->getIcon().c_str(), false);
         if (!made) return;
         made->retain();
         surface->addChild(made, kGiftZ);
@@ -319,9 +330,10 @@ void GuiNoticeView::doActionCommon() {
         case kRubyCard:
         case kGoldSms:
         case kGoldCard: {
-            static const char* const kPrefixes[] = {"guiRubi_sms:", "guiRubi_card:", "guiGold_sms:", "guiGold_card:"};
-            static const char* const kLogs[] = {"OPEN_GUI_RUBY_SMS", "OPEN_GUI_RUBY_CARD", "OPEN_GUI_GOLD_SMS",
-                                                "OPEN_GUI_GOLD_CARD"};
+            static const char* const kPrefixes[] = {
+                "guiRubi_sms:", "guiRubi_card:", "guiGold_sms:", "guiGold_card:"};
+            static const char* const kLogs[] = {"OPEN_GUI_RUBY_SMS", "OPEN_GUI_RUBY_CARD",
+                                                "OPEN_GUI_GOLD_SMS", "OPEN_GUI_GOLD_CARD"};
             const int at = type - kRubySms;
             sendClickEvent(kPrefixes[at] + decimal);
             eng::log("%s", kLogs[at]);
@@ -359,7 +371,8 @@ void GuiNoticeView::processGetItemBonus(bool success) {
                                               : label->getPosition();
         if (!effMgr) continue;
         if (DecoMgr::shared()->isDeco(gift.productId)) {
-            if (CScaleSprite* icon = CScaleSprite::create(iconOf(gift).c_str())) effMgr->playEffectStoreItem(from, icon);
+            if (CScaleSprite* icon = CScaleSprite::create(iconOf(gift).c_str()))
+                effMgr->playEffectStoreItem(from, icon);
         } else {
             effMgr->addEffHarvest(from, gift.productId, gift.count, 0, nullptr, 0);
         }

@@ -1,9 +1,9 @@
 #include "Game/Notice/ImageView.h"
 
 #include "Game/Notice/NoticeContentData.h"
+#include "Gui/CScaleSprite.h"
 #include "Network/download/AsyncDownloadFile.h"
 #include "ResMgr/ResMgr.h"
-#include "Gui/CScaleSprite.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/LabelBM.h"
 #include "Utility/ScreenUtils.h"
@@ -16,7 +16,8 @@ using namespace eng;
 namespace {
 
 LabelBM* centredLabel(const char* key) {
-    LabelBM* label = LabelBM::create(CCLocalizedString(key, key).c_str(), FONT_OUTLINE_SMALL, -1, TextHAlignment::Center);
+    LabelBM* label =
+        LabelBM::create(CCLocalizedString(key, key).c_str(), FONT_OUTLINE_SMALL, -1, TextHAlignment::Center);
     if (label) label->setAnchorPoint(Point(0.5f, 0.5f));
     return label;
 }

@@ -23,12 +23,17 @@ NoticeMgr* NoticeMgr::instance = nullptr;
 namespace {
 
 void sendMailEvent(const char* name, int type) {
-    GALogSender::share()->sendDesignEvent("GAME_MODEL", "mail_box", name, std::to_string(type), 1, "AREA_LEVEL_", 0, 0);
+    GALogSender::share()->sendDesignEvent("GAME_MODEL", "mail_box", name, std::to_string(type), 1,
+                                          "AREA_LEVEL_", 0, 0);
 }
 
-GuiListNotice* listScreen() { return guiMgr ? guiMgr->listNotice : nullptr; }
+GuiListNotice* listScreen() {
+    return guiMgr ? guiMgr->listNotice : nullptr;
+}
 
-GuiNoticeView* viewScreen() { return guiMgr ? guiMgr->noticeView : nullptr; }
+GuiNoticeView* viewScreen() {
+    return guiMgr ? guiMgr->noticeView : nullptr;
+}
 
 MailBoxModel* mailBox() {
     return game && game->world ? dynamic_cast<MailBoxModel*>(game->world->getMailBox()) : nullptr;
@@ -50,14 +55,18 @@ void NoticeMgr::destroy() {
     eng::log("notice mgr");
 }
 
-NoticeMgr::~NoticeMgr() { clearItems(); }
+NoticeMgr::~NoticeMgr() {
+    clearItems();
+}
 
 void NoticeMgr::clearItems() {
     for (NoticeData* notice : items) delete notice;
     items.clear();
 }
 
-void NoticeMgr::requestGetListNotice() { sendPacket<CmdRequestGetListNotice>(GameConfig::shared()->getStoreType()); }
+void NoticeMgr::requestGetListNotice() {
+    sendPacket<CmdRequestGetListNotice>(GameConfig::shared()->getStoreType());
+}
 
 void NoticeMgr::processListNotice(const std::vector<NoticeData>& list) {
     clearItems();
@@ -132,7 +141,8 @@ void NoticeMgr::processGetContentNotice(std::unique_ptr<NoticeContentData> conte
 }
 
 void NoticeMgr::requestReceiveGift(int index) {
-    if (const NoticeData* notice = getItemDataAt(positionOf(index))) sendMailEvent("receive_gift_mail", notice->type);
+    if (const NoticeData* notice = getItemDataAt(positionOf(index)))
+        sendMailEvent("receive_gift_mail", notice->type);
     sendPacket<CmdRequestGetBonusItem>(index);
 }
 

@@ -32,9 +32,13 @@ constexpr int kFixedObject = 11;
 constexpr int kVisitorOrder = 90;
 const Point kArrowHome(35, 35);
 
-MapLayer* mapLayer() { return game && game->world ? game->world->getMapLayer() : nullptr; }
+MapLayer* mapLayer() {
+    return game && game->world ? game->world->getMapLayer() : nullptr;
+}
 
-std::string text(const std::string& key) { return CCLocalizedString(key.c_str(), key.c_str()); }
+std::string text(const std::string& key) {
+    return CCLocalizedString(key.c_str(), key.c_str());
+}
 
 }  // namespace
 

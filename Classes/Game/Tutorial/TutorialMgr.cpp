@@ -1,9 +1,9 @@
 #include "Game/Tutorial/TutorialMgr.h"
 
+#include <rapidjson/document.h>
+
 #include <algorithm>
 #include <cstdlib>
-
-#include <rapidjson/document.h>
 
 #include "CDialog.h"
 #include "Effect/EffectMgr.h"
@@ -80,7 +80,9 @@ std::string memberText(const rapidjson::Value& step, const char* key) {
     return "";
 }
 
-int memberInt(const rapidjson::Value& step, const char* key) { return std::atoi(memberText(step, key).c_str()); }
+int memberInt(const rapidjson::Value& step, const char* key) {
+    return std::atoi(memberText(step, key).c_str());
+}
 
 std::vector<std::string> splitUnderscore(const std::string& text) {
     std::vector<std::string> parts;
@@ -135,11 +137,17 @@ ConfigTutorial readStep(const rapidjson::Value& step) {
     return s;
 }
 
-GameWorld* world() { return game ? game->world : nullptr; }
+GameWorld* world() {
+    return game ? game->world : nullptr;
+}
 
-GUITutorial* overlay() { return guiMgr ? guiMgr->tutorial : nullptr; }
+GUITutorial* overlay() {
+    return guiMgr ? guiMgr->tutorial : nullptr;
+}
 
-GUIMain* hud() { return guiMgr ? guiMgr->mainHud : nullptr; }
+GUIMain* hud() {
+    return guiMgr ? guiMgr->mainHud : nullptr;
+}
 
 void hideContexts() {
     if (guiMgr && guiMgr->contextMgr) guiMgr->contextMgr->hideAll();
@@ -150,9 +158,13 @@ OrderTable* orderTable() {
     return w ? w->getOrderTable() : nullptr;
 }
 
-std::string localized(const std::string& key) { return CCLocalizedString(key.c_str(), key.c_str()); }
+std::string localized(const std::string& key) {
+    return CCLocalizedString(key.c_str(), key.c_str());
+}
 
-void sendStatus(int idStep) { sendPacket<SendUpdateStatusTut>(idStep); }
+void sendStatus(int idStep) {
+    sendPacket<SendUpdateStatusTut>(idStep);
+}
 
 }  // namespace
 
@@ -180,7 +192,8 @@ bool TutorialMgr::readSteps(const std::string& json) {
     int expected = 1;
     for (const auto& [id, s] : byId) {
         if (id != expected++) {
-            eng::log("tutorial: step ids of %s do not run 1..%zu (id %d), no tutorial", kStepFile, byId.size(), id);
+            eng::log("tutorial: step ids of %s do not run 1..%zu (id %d), no tutorial", kStepFile,
+                     byId.size(), id);
             return false;
         }
     }
@@ -198,7 +211,8 @@ void TutorialMgr::readFreeRuby(const std::string& json) {
     }
     for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
         if (!it->value.IsInt()) continue;
-        freeRubyConfig.emplace(it->name.GetString(), it->value.GetInt());  // the first of two equal names wins
+        freeRubyConfig.emplace(it->name.GetString(),
+                               it->value.GetInt());  // the first of two equal names wins
     }
 }
 
@@ -221,7 +235,9 @@ void TutorialMgr::setIdStepTutInit(int idStep) {
         indexStepCur = cached;
 }
 
-void TutorialMgr::setGrownFreeRubyMap(const std::map<std::string, int>& used) { grownFreeRubyMap = used; }
+void TutorialMgr::setGrownFreeRubyMap(const std::map<std::string, int>& used) {
+    grownFreeRubyMap = used;
+}
 
 void TutorialMgr::processGetFinishedTut(ReceiveGetTutFinish* reply) {
     if (reply) finishedOnServer = reply->finished;
@@ -382,8 +398,8 @@ void TutorialMgr::doActionStep(int i, ConfigTutorial& s) {
             target = checkModelTut(m, s.type_id_action, s.type_model_action);
             remember(i, s, target);
             auto* machine = dynamic_cast<Machine*>(target);
-            passOver = !machine ||
-                       (s.cmd_action == kCmdCollect ? !machine->hasProductComplete() : machine->checkMaxEnque());
+            passOver = !machine || (s.cmd_action == kCmdCollect ? !machine->hasProductComplete()
+                                                                : machine->checkMaxEnque());
             break;
         }
         case kCmdPlace: {
@@ -497,7 +513,9 @@ void TutorialMgr::onGameMessage(CPacket* packet) {
     doStep(indexStepCur);
 }
 
-void TutorialMgr::onListenerEvent() { doNextStep(); }
+void TutorialMgr::onListenerEvent() {
+    doNextStep();
+}
 
 void TutorialMgr::doAddBonus() {
     if (!addBonus(indexStepCur)) doNextStep();
@@ -507,8 +525,9 @@ bool TutorialMgr::addBonus(int i) {
     if (i < 0 || i >= static_cast<int>(listStep.size())) return false;
     const ConfigTutorial& s = listStep[static_cast<size_t>(i)];
     const eng::Director* director = eng::Director::getInstance();
-    const eng::Point centre = director->getVisibleOrigin() + eng::Point(director->getVisibleSize().width / 2,
-                                                                         director->getVisibleSize().height / 2);
+    const eng::Point centre =
+        director->getVisibleOrigin() +
+        eng::Point(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2);
     bool goldFlight = false;
     if (s.gold > 0) {
         if (dataMgr) dataMgr->addGold(s.gold);
@@ -518,7 +537,9 @@ bool TutorialMgr::addBonus(int i) {
     bool expFlight = false;
     if (s.exp > 0) {
         if (dataMgr) dataMgr->addExp(s.exp);
-        if (effMgr) effMgr->addEffHarvest(centre, "exp", s.exp, goldFlight ? 0.2f : 0, goldFlight ? nullptr : this, 0);
+        if (effMgr)
+            effMgr->addEffHarvest(centre, "exp", s.exp, goldFlight ? 0.2f : 0, goldFlight ? nullptr : this,
+                                  0);
         expFlight = true;
     }
     // Without the effect manager no flight reports back, so the step moves on at once.
@@ -624,7 +645,9 @@ bool TutorialMgr::isActionGrownFreeRuby(const std::string& item, int n) const {
     return allowed->second > 0;
 }
 
-void TutorialMgr::updateGrowFreeRuby(const std::string& item, int n) { grownFreeRubyMap[item] += n; }
+void TutorialMgr::updateGrowFreeRuby(const std::string& item, int n) {
+    grownFreeRubyMap[item] += n;
+}
 
 int TutorialMgr::getNumActDoneFree(const std::string& item) const {
     auto used = grownFreeRubyMap.find(item);

@@ -13,8 +13,8 @@ void fillScreenSize(std::string& url) {
     const size_t at = url.find(CmdGetContentNotice::kScreenMark);
     if (at == std::string::npos) return;
     const eng::Size size = ScreenUtils::share()->getSpriteSize();
-    const std::string pack = std::to_string(static_cast<int>(size.width)) + "_" +
-                             std::to_string(static_cast<int>(size.height));
+    const std::string pack =
+        std::to_string(static_cast<int>(size.width)) + "_" + std::to_string(static_cast<int>(size.height));
     url.replace(at, std::char_traits<char>::length(CmdGetContentNotice::kScreenMark), pack);
 }
 

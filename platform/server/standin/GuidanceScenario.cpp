@@ -87,7 +87,8 @@ void GuidanceScenario::onContent(FrameServer& s, const Request& r) {
     const int index = in.i32();
     {
         std::lock_guard<std::mutex> lock(mutex);
-        if (index >= 0 && index < static_cast<int>(notices.size())) notices[static_cast<size_t>(index)].unread = false;
+        if (index >= 0 && index < static_cast<int>(notices.size()))
+            notices[static_cast<size_t>(index)].unread = false;
     }
     s.reply(r, {9014, 0, contentBody(index)});
 }
@@ -97,7 +98,8 @@ void GuidanceScenario::onGift(FrameServer& s, const Request& r) {
     const int index = in.i32();
     std::lock_guard<std::mutex> lock(mutex);
     auto it = contents.find(index);
-    const bool claimable = in.ok() && it != contents.end() && !it->second.received && !it->second.gifts.empty();
+    const bool claimable =
+        in.ok() && it != contents.end() && !it->second.received && !it->second.gifts.empty();
     if (claimable) it->second.received = true;
     s.reply(r, {9015, claimable ? 0 : kRefused, WireWriter().i32(index).bytes()});
 }
