@@ -6,8 +6,8 @@
 
 #include "CDialog.h"
 #include "Game.h"
-#include "Game/Expansion/ExpansionMgr.h"
 #include "Game/Achievement/AchivementMgr.h"
+#include "Game/Expansion/ExpansionMgr.h"
 #include "Game/Friend/FriendMgr.h"
 #include "Game/GameWorld.h"
 #include "Game/Orders/NpcOrderMgr.h"

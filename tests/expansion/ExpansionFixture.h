@@ -10,6 +10,7 @@
 
 #include "Effect/EffectMgr.h"
 #include "Game/Achievement/AchivementMgr.h"
+#include "support/AchievementSeed.h"
 #include "Game/Expansion/ExpansionMgr.h"
 #include "Game/Expansion/GuiExpansion.h"
 #include "Network/QelClient.h"
@@ -35,6 +36,7 @@ class ExpansionTest : public WorldFixture {
         ASSERT_TRUE(server.waitForConnections(1));
         mgr = ExpansionMgr::shared();
         setLevel(40);
+        testsupport::seedAchievements();
     }
     void TearDown() override {
         delete guiMgr->expansion;
