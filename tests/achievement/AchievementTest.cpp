@@ -9,6 +9,7 @@
 #include "Game/Achievement/TableViewAchivement.h"
 #include "Game/Deco/TempleHouse.h"
 #include "Gui/BaseButton.h"
+#include "Network/packet/ReceiveAchivementDetail.h"
 #include "Network/packet/SendHarvestAnimal.h"
 #include "Network/packet/SendHarvestOnField.h"
 #include "engine/sprite/ProgressTimer.h"
@@ -48,10 +49,19 @@ class Achievements : public tuttest::TutorialSession {
     bool waitFor(int command, size_t n) {
         return nettest::stepUntil([&] { return server.requestsFor(command).size() >= n; }, 400);
     }
-    // A reply the server pushes, handled once the client's frames have run.
-    void push(int command, int error, const standin::Bytes& body) {
-        server.push({command, error, body});
-        for (int i = 0; i < 20; ++i) nettest::director()->step(0.025f);
+    // A reply the server pushes; the client handles pushes in order.
+    void push(int command, int error, const standin::Bytes& body) { server.push({command, error, body}); }
+    // A detail reply handed to the manager as the dispatcher does.
+    void detail(int serverId, const std::vector<int>& times) {
+        WireWriter w;
+        w.u8(serverId).i16(static_cast<int>(times.size()));
+        for (int t : times) w.i32(t);
+        const standin::Bytes body = w.bytes();
+        std::vector<char> payload{1, static_cast<char>(9025 >> 8), static_cast<char>(9025 & 0xFF), 0};
+        payload.insert(payload.end(), body.begin(), body.end());
+        ReceiveAchivementDetail reply(payload.data(), static_cast<int>(payload.size()));
+        reply.readData();
+        mgr()->updateDetail(&reply);
     }
     // The claim button's release once its row is scrolled into view, as the window routes it.
     void claim(int type) {
@@ -126,7 +136,7 @@ TEST_F(Achievements, TimedTypesCountOnlyTheEventsInsideTheirTiersWindow) {
         r->tier = c.tier;
         r->goal = c.goal;
         r->count = 0;
-        push(9025, 0, WireWriter().u8(c.type + 1).i16(0).bytes());
+        detail(c.type + 1, {});
         for (long long t : c.times) mgr()->updateAchivement(c.type, 1, t);
         EXPECT_EQ(r->count, c.count) << c.type << " tier " << c.tier;
         EXPECT_EQ(mgr()->windowOf(c.type)->front(), c.oldestKept) << c.type;
@@ -143,21 +153,21 @@ TEST_F(Achievements, BrokenOrFailedDataRepliesLeaveTheListAsItWas) {
     ASSERT_TRUE(waitFor(9025, 3));
     record(0)->count = 4;
     const size_t details = server.requestsFor(9025).size();
-    // More records announced than sent: the reply is dropped whole.
+    // More records announced than sent: the reply is dropped whole. A failed reply keeps the list;
+    // the window times are still asked for (which also shows that both replies were handled).
     push(9023, 0, WireWriter().i16(25).u8(1).u8(2).i32(9).bytes());
-    EXPECT_EQ(mgr()->list().size(), 25u);
-    EXPECT_EQ(record(0)->count, 4);
-    // A failed reply keeps the list; the window times are still asked for.
     push(9023, 1, WireWriter().i16(1).u8(1).u8(2).i32(9).bytes());
+    ASSERT_TRUE(waitFor(9025, details + 3));
     EXPECT_EQ(mgr()->list().size(), 25u);
     EXPECT_EQ(record(0)->count, 4);
-    EXPECT_TRUE(waitFor(9025, details + 3));
     // Records outside the list or with an impossible tier are skipped; the others land.
     push(9023, 0, WireWriter().i16(3).u8(0).u8(1).i32(5).u8(9).u8(1).i32(5).u8(2).u8(7).i32(5).bytes());
-    ASSERT_EQ(mgr()->list().size(), 3u);
+    ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->list().size() == 3u; }, 400));
     for (const ItemAchivement& r : mgr()->list()) EXPECT_EQ(r.tier, 0) << r.type;
-    // A short detail reply changes no window.
+    // A short detail reply changes no window; the next good one does.
     push(9025, 0, WireWriter().u8(10).i16(4).i32(1).bytes());
+    push(9025, 0, WireWriter().u8(11).i16(1).i32(1).bytes());
+    ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->windowOf(10)->size() == 1u; }, 400));
     EXPECT_TRUE(mgr()->windowOf(9)->empty());
 }
 
