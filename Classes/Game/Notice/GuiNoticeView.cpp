@@ -190,9 +190,9 @@ void GuiNoticeView::show(NoticeContentData* shown) {
         imageView->setVisible(true);
         ExchangePaymentObject* payment = ExchangePaymentObject::share();
         const long long now = game ? game->getCurrentTime() : 0;
-        const long long left = payment->getEventEnd() - now;
+        const long long left = payment->getTimeEvent() - now;
         const std::string line =
-            left > 0 && payment->isEventActive()
+            left > 0 && payment->getEvent()
                 ? text("text_remain_time_event") + "\n " + local.convertToStringTime2(static_cast<int>(left))
                 : text("text_expired_time_event");
         if (LabelBM* label = LabelBM::create(line.c_str(), FONT_LARGE, -1, TextHAlignment::Center))

@@ -71,7 +71,7 @@ void NoticeMgr::requestGetListNotice() {
 void NoticeMgr::processListNotice(const std::vector<NoticeData>& list) {
     clearItems();
     const int store = GameConfig::shared()->getStoreType();
-    const bool paymentEvent = ExchangePaymentObject::share()->isEventActive();
+    const bool paymentEvent = ExchangePaymentObject::share()->getEvent();
     for (const NoticeData& notice : list) {
         if (notice.type == kAppPromotionNotice && store == kStoreWithoutPromotion) continue;
         if (notice.type == kPaymentEventNotice && !paymentEvent) continue;
