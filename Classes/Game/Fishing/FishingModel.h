@@ -11,6 +11,14 @@ class FishingModel : public Model {
     int getIndex();
     // Takes the position configured for its index.
     void setPosFromIndexConfig();
+    // The berth's looks and sequences; the map art fills them in.
+    void refresh();
+    void doFishing();
+    void playStartFishing();
+    void playAniHarvest();
+    void addProduct(const std::string& item);
+    void playStartHarvest();
+    void playStartSubMarine();
 
   private:
     int index = 0;
