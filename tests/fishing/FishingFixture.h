@@ -7,6 +7,7 @@
 #include "Effect/EffectMgr.h"
 #include "Game/Fishing/BoatFishing.h"
 #include "Game/Fishing/FishingConfig.h"
+#include "Game/Fishing/FishingModel.h"
 #include "Game/Fishing/FishingObject.h"
 #include "Game/Fishing/LobsterPool.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
