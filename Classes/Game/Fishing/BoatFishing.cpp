@@ -6,6 +6,7 @@
 #include "Game/Fishing/FishingConfig.h"
 #include "Game/Fishing/FishingModel.h"
 #include "Game/Fishing/FishingObject.h"
+#include "Game/Fishing/FishingRequest.h"
 #include "Game/Fishing/GUINetFish.h"
 #include "Game/Fishing/LobsterPool.h"
 #include "Game/Fishing/ReceiveBuildBoatFishing.h"
@@ -21,8 +22,6 @@
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/MapLayer.h"
 #include "Gui/GUIMgr.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
@@ -49,13 +48,6 @@ eng::Point screenNear(FishingModel* model, float dx, float dy) {
     if (!model || !map) return eng::Point(0, 0);
     const eng::Point logic = model->getPosLogic();
     return map->logicToScreen(eng::Point(logic.x + dx, logic.y + dy));
-}
-
-template <typename Packet, typename... Args>
-void sendPacket(Args... args) {
-    Packet packet;
-    packet.putData(args...);
-    SocketClientMgr::shared()->getQelClient()->send(&packet);
 }
 
 }  // namespace
@@ -113,19 +105,19 @@ bool BoatFishing::doBuildBoat(int index) {
 }
 
 void BoatFishing::sendSailOut(int index, const std::string& tool, bool bought) {
-    sendPacket<SendSailOutFishing>(index, tool, bought);
+    sendFishingRequest<SendSailOutFishing>(index, tool, bought);
 }
 void BoatFishing::sendSailIn(int index) {
-    sendPacket<SendSailInFishing>(index);
+    sendFishingRequest<SendSailInFishing>(index);
 }
 void BoatFishing::sendQuickSailIn(int index) {
-    sendPacket<SendQuickSailIn>(index);
+    sendFishingRequest<SendQuickSailIn>(index);
 }
 void BoatFishing::sendGetOutPutData(int index) {
-    sendPacket<SendGetBoatOutPutData>(index);
+    sendFishingRequest<SendGetBoatOutPutData>(index);
 }
 void BoatFishing::sendBuild(int index) {
-    sendPacket<SendBuildBoatFishing>(index);
+    sendFishingRequest<SendBuildBoatFishing>(index);
 }
 
 void BoatFishing::processSailOut(int index, const std::string& tool) {

@@ -7,7 +7,9 @@
 #include "Game/Context/ContextProgressbar.h"
 #include "Game/Fishing/BoatFishing.h"
 #include "Game/Fishing/FishingConfig.h"
+#include "Game/Fishing/FishingHouseModel.h"
 #include "Game/Fishing/FishingModel.h"
+#include "Game/Fishing/FishingRequest.h"
 #include "Game/Fishing/LobsterMachine.h"
 #include "Game/Fishing/LobsterPool.h"
 #include "Game/Fishing/ReceiveBuildBoatFishing.h"
@@ -27,8 +29,6 @@
 #include "Game/MapLayer.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
@@ -58,13 +58,6 @@ Model* dockBuilding() {
 
 void floatText(const eng::Point& at, const char* key, int layer) {
     if (effMgr) effMgr->addEffText(at, CCLocalizedString(key, key), layer);
-}
-
-template <typename Packet, typename... Args>
-void sendPacket(Args... args) {
-    Packet packet;
-    packet.putData(args...);
-    SocketClientMgr::shared()->getQelClient()->send(&packet);
 }
 
 // Reads a reply; a body that ends early is dropped with a log line instead of being applied half read.
@@ -122,7 +115,7 @@ void FishingObject::doGetFishingData() {
 }
 
 void FishingObject::sendFishingData() {
-    sendPacket<SendGetFishingData>();
+    sendFishingRequest<SendGetFishingData>();
 }
 
 void FishingObject::updateTime(float dt) {
@@ -201,17 +194,17 @@ bool FishingObject::onListenerNetwork(int command, const char* payload, int leng
 
 void FishingObject::sendUnlockDockFishing(bool bought) {
     requestPending = true;
-    sendPacket<SendUnlockFishTent>(bought);
+    sendFishingRequest<SendUnlockFishTent>(bought);
 }
 
 void FishingObject::sendFinishBuiltDockFishing() {
     requestPending = true;
-    sendPacket<SendFinishFishTent>();
+    sendFishingRequest<SendFinishFishTent>();
 }
 
 void FishingObject::sendQuickBuiltDockFishing() {
     requestPending = true;
-    sendPacket<SendQuickBuildFishTent>();
+    sendFishingRequest<SendQuickBuildFishTent>();
 }
 
 void FishingObject::doSelectedFishingHouse(eng::Touch* touch) {
@@ -316,6 +309,7 @@ void FishingObject::processFinishBuiltDockFishing() {
             entry.second->refresh();
             entry.second->setVisible(true);
         }
+    if (auto* house = dynamic_cast<FishingHouseModel*>(dockBuilding())) house->doBuiltFinish();
     addBonusFinishBuild();
 }
 
@@ -326,7 +320,10 @@ void FishingObject::processGetDataFishing(ReceiveGetDataFishing* reply) {
     lobsterPool->init(reply->poolBuildTime, reply->slotStarts, reply->poolLevel, reply->poolX, reply->poolY,
                       reply->poolFlip);
     if (lobsterPool->hadLobster() && game) game->initLobsterMachine(lobsterPool);
-    refreshDockBuilding();
+    if (auto* house = dynamic_cast<FishingHouseModel*>(dockBuilding())) {
+        house->visibleArrowFirst();
+        house->refresh();
+    }
     GameWorld* world = worldOf();
     if (world)
         for (const auto& entry : world->getFishingModels()) {
@@ -352,7 +349,7 @@ void FishingObject::refrehStateDock() {
 }
 
 void FishingObject::refreshDockBuilding() {
-    // The dock building's own looks are drawn by its model; nothing here changes them yet.
+    if (auto* house = dynamic_cast<FishingHouseModel*>(dockBuilding())) house->refresh();
 }
 
 void FishingObject::addBonusFinishBuild() {
@@ -465,8 +462,15 @@ void FishingObject::doOpenConextLobster(LobsterMachine* machine) {
 
 void FishingObject::doHarvestLobster(eng::Touch* touch) {
     if (requestPending) return;
-    // The slot under the finger comes from the machine's picture, which does not tell it yet.
-    (void)touch;
+    GameWorld* world = worldOf();
+    auto* machine =
+        world ? dynamic_cast<LobsterMachine*>(world->getModelByType(kLobsterMachineType, kLobsterMachineId))
+              : nullptr;
+    const int slot = machine ? machine->getIndexLobsterWhenTouch(touch) : -1;
+    if (slot < 0) return;
+    requestPending = lobsterPool->doHarvest(slot);
+    if (requestPending && guiMgr && guiMgr->contextLobsterMachine)
+        guiMgr->contextLobsterMachine->checkHarvest(touch);
 }
 
 void FishingObject::doUpgradeLobsterPool() {

@@ -6,6 +6,7 @@
 #include "Game.h"
 #include "Game/Context/ContextProgressbar.h"
 #include "Game/Fishing/FishingConfig.h"
+#include "Game/Fishing/FishingRequest.h"
 #include "Game/Fishing/LobsterMachine.h"
 #include "Game/Fishing/SendBuildLobster.h"
 #include "Game/Fishing/SendFinishBuildLobster.h"
@@ -19,8 +20,6 @@
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/MapLayer.h"
 #include "Gui/GUIMgr.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -48,13 +47,6 @@ int productColumn(const char* column) {
     if (row == products.end()) return 0;
     auto cell = row->second.find(column);
     return cell != row->second.end() ? std::atoi(cell->second.c_str()) : 0;
-}
-
-template <typename Packet, typename... Args>
-void sendPacket(Args... args) {
-    Packet packet;
-    packet.putData(args...);
-    SocketClientMgr::shared()->getQelClient()->send(&packet);
 }
 
 }  // namespace
@@ -284,25 +276,25 @@ bool LobsterPool::doHarvest(int slot) {
 }
 
 void LobsterPool::sendBuild(int x, int y, bool flipped) {
-    sendPacket<SendBuildLobster>(x, y, flipped);
+    sendFishingRequest<SendBuildLobster>(x, y, flipped);
 }
 void LobsterPool::sendQuickBuild() {
-    sendPacket<SendQuickBuildLobster>();
+    sendFishingRequest<SendQuickBuildLobster>();
 }
 void LobsterPool::sendFinishBuild() {
-    sendPacket<SendFinishBuildLobster>();
+    sendFishingRequest<SendFinishBuildLobster>();
 }
 void LobsterPool::sendMove(int x, int y, bool flipped) {
-    sendPacket<SendMoveLobster>(x, y, flipped);
+    sendFishingRequest<SendMoveLobster>(x, y, flipped);
 }
 void LobsterPool::sendUpgrade(bool bought) {
-    sendPacket<SendUpgradeLobsterPool>(bought);
+    sendFishingRequest<SendUpgradeLobsterPool>(bought);
 }
 void LobsterPool::sendQuickProduce(int slot) {
-    sendPacket<SendQuickProduceLobster>(slot);
+    sendFishingRequest<SendQuickProduceLobster>(slot);
 }
 void LobsterPool::sendHarvest(int slot) {
-    sendPacket<SendHarvestLobster>(slot);
+    sendFishingRequest<SendHarvestLobster>(slot);
 }
 
 void LobsterPool::processBuild() {
