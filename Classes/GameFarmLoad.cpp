@@ -28,6 +28,7 @@
 #include "Game/Expansion/ExpansionMgr.h"
 #include "Game/Fishing/FishingModel.h"
 #include "Game/Fishing/FishingObject.h"
+#include "Game/Fishing/LobsterPool.h"
 #include "Game/Friend/FriendMgr.h"
 #include "Game/GameWorld.h"
 #include "Game/Guild/ChatMgr.h"
@@ -374,6 +375,17 @@ void Game::initPet(ReceiveGetDataPet* reply) {
 void Game::initStorage(ReceiveGetPosStorage* reply) {
     if (!reply || reply->getErrorCode() != 0 || !world) return;
     world->initStorage(reply->siloX, reply->siloY, reply->wareX, reply->wareY);
+}
+
+void Game::initLobsterMachine(LobsterPool* pool) {
+    if (!world || !pool) return;
+    Model* model = world->createModel(29, "lobster_machine");
+    if (!model) return;
+    const eng::Point tile = pool->getPosition();
+    model->setPosLogic(tile);
+    model->setPosition(world->getMapLayer()->logicToLocation(tile));
+    turn(model, pool->isFlip());
+    world->addModel(model);
 }
 
 void Game::sendGetDataMine() {

@@ -7,6 +7,7 @@
 
 #include "Effect/EffectMgr.h"
 #include "Game/Context/ContextLobsterMachine.h"
+#include "Game/Fishing/FishingConfig.h"
 #include "Game/Fishing/FishingObject.h"
 #include "Game/Fishing/LobsterMachine.h"
 #include "Game/Fishing/LobsterPool.h"
@@ -163,10 +164,11 @@ TEST_F(ContextLobsterMachineTest, CookingPriceFallsAsTheTimerRunsAndTheRubyButto
     EXPECT_FLOAT_EQ(window.getProgressbar()->getCurrentPercent(), percent);
 }
 
-TEST_F(ContextLobsterMachineTest, ABuildingWithoutADurationHasNothingLeftToPay) {
-    // No lobster-pool settings: the building timer is over at once rather than dividing by zero.
+TEST_F(ContextLobsterMachineTest, AFinishedBuildingHasNothingLeftToPay) {
+    const LobsterPoolConfig* settings = FishingConfig::share()->getLobsterPoolConfig();
+    ASSERT_NE(settings, nullptr);
     pool.state = 3;
-    pool.buildSince = kNow;
+    pool.buildSince = kNow - settings->time - 1;
     window.initWithLobsterMachine(machine);
     EXPECT_FALSE(shown(window.getButton(ContextLobsterMachine::kRubyButton)));
 }

@@ -65,7 +65,7 @@ TEST_F(ShippedShop, AnimalsTabTakesAnimalsThroughTheirCoopsAndPetsForTickets) {
 
 TEST_F(ShippedShop, MachineTabShowsTheNextMachinesPrice) {
     auto* tab = ShopConfig::share()->getListTab(3, 0, false);
-    EXPECT_EQ((std::vector<std::string>{"bakery", "feed_mill", "dairy"}), idsOf(tab));
+    EXPECT_EQ((std::vector<std::string>{"bakery", "feed_mill", "dairy", "lobster_machine"}), idsOf(tab));
     const itemShop* bakery = find(tab, "bakery");
     EXPECT_EQ(200, bakery->price);
     EXPECT_EQ(1, bakery->max);

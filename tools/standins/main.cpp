@@ -18,6 +18,7 @@
 #include "server/standin/ChatServerStandin.h"
 #include "server/standin/ExpansionScenario.h"
 #include "server/standin/FarmScenario.h"
+#include "server/standin/FishingScenario.h"
 #include "server/standin/GameServerStandin.h"
 #include "server/standin/OrderScenario.h"
 #include "server/standin/PaymentScenario.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     standin::ConfigServer configServer;
     standin::FarmScenario farm;
     standin::OrderScenario orders;
+    standin::FishingScenario fishing;
     standin::ExpansionScenario expansion;
     standin::GuidanceScenario guidance;
     guidance.notices.push_back({1, true, "Welcome to the farm", "27/12"});
@@ -60,12 +62,14 @@ int main(int argc, char** argv) {
                             "", ""};
     if (farmFile) {
         std::string error;
-        if (!farm.load(*farmFile, &error) || !orders.load(*farmFile, &error)) {
+        if (!farm.load(*farmFile, &error) || !orders.load(*farmFile, &error) ||
+            !fishing.load(*farmFile, &error)) {
             std::fprintf(stderr, "farm_standins: %s\n", error.c_str());
             return 1;
         }
         farm.install(gameServer);
         orders.install(gameServer);
+        fishing.install(gameServer);
         if (expansion.loadBeside(*farmFile, &error)) {
             expansion.install(gameServer, farm);
         } else {

@@ -6,7 +6,7 @@
 #include "GALogSender.h"
 #include "Game.h"
 #include "Game/Deco/Mine.h"
-#include "Game/Fishing/BoatFishObject.h"
+#include "Game/Fishing/FishBoatObject.h"
 #include "Game/Fishing/FishingConfig.h"
 #include "Game/Fishing/FishingModel.h"
 #include "Game/Fishing/FishingObject.h"
@@ -134,8 +134,8 @@ void ContextProgressbar::initWithModelAction(Model* target) {
 
     std::string nameKey = target->getTypeId();
     if (target->getType() == kFishingBoat)
-        if (BoatFishObject* record = FishingObject::share()->getBoatFishObject(boatIndex(target)))
-            nameKey = record->getId();
+        if (FishBoatObject* record = FishingObject::share()->getBoatFishObject(boatIndex(target)))
+            nameKey = record->getTool();
     nameKey += "_name";
     setLabel(nameLabel, CCLocalizedString(nameKey.c_str(), nameKey.c_str()));
 

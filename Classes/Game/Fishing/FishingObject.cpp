@@ -1,10 +1,90 @@
 #include "Game/Fishing/FishingObject.h"
 
+#include "Effect/EffectMgr.h"
+#include "Game.h"
+#include "Game/Context/ContextFishingBoat.h"
+#include "Game/Context/ContextLobsterMachine.h"
+#include "Game/Context/ContextProgressbar.h"
+#include "Game/Fishing/BoatFishing.h"
+#include "Game/Fishing/FishingConfig.h"
+#include "Game/Fishing/FishingHouseModel.h"
+#include "Game/Fishing/FishingModel.h"
+#include "Game/Fishing/FishingRequest.h"
+#include "Game/Fishing/LobsterMachine.h"
+#include "Game/Fishing/LobsterPool.h"
+#include "Game/Fishing/ReceiveBuildBoatFishing.h"
+#include "Game/Fishing/ReceiveGetBoatOutputData.h"
+#include "Game/Fishing/ReceiveGetDataFishing.h"
+#include "Game/Fishing/ReceiveHarvestLobsterPool.h"
+#include "Game/Fishing/ReceiveQuickProduceLobsterPool.h"
+#include "Game/Fishing/ReceiveSailInFishing.h"
+#include "Game/Fishing/ReceiveSailOut.h"
+#include "Game/Fishing/ReceiveUpgradeLopsterPool.h"
+#include "Game/Fishing/SendFinishFishTent.h"
+#include "Game/Fishing/SendGetFishingData.h"
+#include "Game/Fishing/SendQuickBuildFishTent.h"
+#include "Game/Fishing/SendUnlockFishTent.h"
+#include "Game/GameWorld.h"
+#include "Game/Hud/GUIInfoItemMiss.h"
+#include "Game/MapLayer.h"
+#include "Gui/GUIMgr.h"
+#include "Network/GameClientListener.h"
+#include "Utility/CCLocalizedString.h"
+#include "Utility/DataMgr.h"
+#include "engine/base/Log.h"
+#include "engine/touch/Touch.h"
+
 FishingObject* FishingObject::instance = nullptr;
+
+namespace {
+
+constexpr int kDockType = 27;
+constexpr const char* kDockId = "fishing_house";
+constexpr int kLobsterMachineType = 29;
+constexpr const char* kLobsterMachineId = "lobster_machine";
+
+long long now() {
+    return game ? game->getCurrentTime() : 0;
+}
+
+GameWorld* worldOf() {
+    return game ? game->world : nullptr;
+}
+
+Model* dockBuilding() {
+    GameWorld* world = worldOf();
+    return world ? world->getModelByType(kDockType, kDockId) : nullptr;
+}
+
+void floatText(const eng::Point& at, const char* key, int layer) {
+    if (effMgr) effMgr->addEffText(at, CCLocalizedString(key, key), layer);
+}
+
+// Reads a reply; a body that ends early is dropped with a log line instead of being applied half read.
+template <typename Reply>
+std::unique_ptr<Reply> readReply(int command, const char* payload, int length) {
+    auto reply = std::make_unique<Reply>(payload, length);
+    reply->readData();
+    if (!reply->readPastEnd()) return reply;
+    eng::log("fishing reply %d is short (%d bytes); ignored", command, length);
+    return nullptr;
+}
+
+}  // namespace
+
+FishingObject::FishingObject()
+    : ownPool(std::make_unique<LobsterPool>()), boats(std::make_unique<BoatFishing>()) {
+    lobsterPool = ownPool.get();
+}
+
+FishingObject::~FishingObject() {
+    if (game && game->clientListener) game->clientListener->removeClientListener(this);
+}
 
 FishingObject* FishingObject::share() {
     if (!instance) {
         instance = new FishingObject();
+        instance->init();
         instance->autoDestroy();
     }
     return instance;
@@ -15,39 +95,393 @@ void FishingObject::destroy() {
     instance = nullptr;
 }
 
-LobsterPool* FishingObject::getLobsterPool() {
-    return lobsterPool;
+void FishingObject::init() {
+    if (game && game->clientListener) game->clientListener->addClientListener(this);
+    dockState = 1;
+    requestPending = false;
 }
+
 void FishingObject::setLobsterPool(LobsterPool* pool) {
-    lobsterPool = pool;
+    lobsterPool = pool ? pool : ownPool.get();
 }
-void FishingObject::doHarvestLobster(eng::Touch*) {}
-void FishingObject::doFishingIndex(FishingModel*, const std::string&) {}
-void FishingObject::doUpgradeLobsterPool() {}
 
-void FishingObject::doGetFishingData() {}
-void FishingObject::updateTime(float) {}
-void FishingObject::clean() {}
-void FishingObject::doMoveLobsterMachine(int, int, char) {}
+void FishingObject::clean() {
+    lobsterPool->clean();
+    boats->clean();
+}
 
-long long FishingObject::getBuildSince() { return 0; }
+void FishingObject::doGetFishingData() {
+    sendFishingData();
+}
 
-long long FishingObject::getTimeStartBoatFishing(int) { return 0; }
+void FishingObject::sendFishingData() {
+    sendFishingRequest<SendGetFishingData>();
+}
 
-long long FishingObject::getTimeFishing(int) { return 0; }
+void FishingObject::updateTime(float dt) {
+    if (!Game::isMyFarm()) return;
+    boats->updateTime(dt);
+    lobsterPool->updateTime(dt);
+    if (dockState == 2 && buildTime + FishingConfig::share()->getTimeUnlockFishing() < now()) {
+        dockState = 4;
+        refreshDockBuilding();
+    }
+}
 
-int FishingObject::getRubiQuickTimeFishingBoat(int) { return 0; }
-
-BoatFishObject* FishingObject::getBoatFishObject(int) { return nullptr; }
-
-bool FishingObject::doQuickFinishDockFishing() { return false; }
-
-bool FishingObject::doQuickSailIn(int) { return false; }
-
-bool FishingObject::isBuildingFishing() {
+bool FishingObject::onListenerNetwork(int command, const char* payload, int length) {
+    switch (command) {
+        case 17001:
+            if (auto r = readReply<ReceiveGetDataFishing>(command, payload, length))
+                processGetDataFishing(r.get());
+            break;
+        case 17002:
+            processUnlockDockFishing();
+            break;
+        case 17003:
+            processFinishBuiltDockFishing();
+            break;
+        case 17004:
+            if (auto r = readReply<ReceiveBuildBoatFishing>(command, payload, length))
+                boats->processBuildBoat(r.get());
+            break;
+        case 17005:
+            if (auto r = readReply<ReceiveSailOut>(command, payload, length))
+                boats->processSailOut(r->index, r->tool);
+            break;
+        case 17006:
+            if (auto r = readReply<ReceiveSailInFishing>(command, payload, length))
+                boats->processSailIn(r.get());
+            break;
+        case 17007:
+            if (auto r = readReply<ReceiveUpgradeLopsterPool>(command, payload, length))
+                lobsterPool->processUpgrade(r->level);
+            break;
+        case 17008:
+            processQuickBuiltDockFishing();
+            break;
+        case 17009:
+            if (auto r = readReply<ReceiveGetBoatOutputData>(command, payload, length))
+                boats->processQuickSailIn(r.get());
+            break;
+        case 17010:
+            if (auto r = readReply<ReceiveGetBoatOutputData>(command, payload, length))
+                boats->processGetOutputDataFishing(r.get());
+            break;
+        case 17011:
+            requestPending = false;
+            lobsterPool->processBuild();
+            break;
+        case 17012:
+            lobsterPool->processQuickBuild();
+            break;
+        case 17013:
+            lobsterPool->processFinishBuild();
+            break;
+        case 17015:
+            if (auto r = readReply<ReceiveQuickProduceLobsterPool>(command, payload, length))
+                lobsterPool->processQuickProduce(r->slot);
+            break;
+        case 17016:
+            if (auto r = readReply<ReceiveHarvestLobsterPool>(command, payload, length))
+                lobsterPool->processHarvest(r->slot);
+            break;
+        default:
+            return false;
+    }
+    requestPending = false;
     return false;
 }
 
-void FishingObject::doOpenContext(FishingModel*) {}
+void FishingObject::sendUnlockDockFishing(bool bought) {
+    requestPending = true;
+    sendFishingRequest<SendUnlockFishTent>(bought);
+}
 
-void FishingObject::doOpenConextLobster(LobsterMachine*) {}
+void FishingObject::sendFinishBuiltDockFishing() {
+    requestPending = true;
+    sendFishingRequest<SendFinishFishTent>();
+}
+
+void FishingObject::sendQuickBuiltDockFishing() {
+    requestPending = true;
+    sendFishingRequest<SendQuickBuildFishTent>();
+}
+
+void FishingObject::doSelectedFishingHouse(eng::Touch* touch) {
+    if (!Game::isMyFarm() || requestPending || !dataMgr) return;
+    const int required = FishingConfig::share()->getLevelUnlock();
+    if (dataMgr->getMyInfo()->getLevel() < required) {
+        if (touch && effMgr)
+            effMgr->addEffText(touch->getLocation(),
+                               CCLocalizedString("text_unlock_dock_fishing", "text_unlock_dock_fishing") +
+                                   " " + std::to_string(required),
+                               1);
+        return;
+    }
+    switch (dockState) {
+        case 1:
+            doUnlockDockFishing(false);
+            break;
+        case 3:
+            if (touch) floatText(touch->getLocation(), "text_guide_dock_fishing", 1);
+            break;
+        case 4:
+            sendFinishBuiltDockFishing();
+            break;
+        default:
+            break;
+    }
+}
+
+void FishingObject::payRepair(int price, bool bought) {
+    sendUnlockDockFishing(bought);
+    dataMgr->addGold(-price);
+    GameWorld* world = worldOf();
+    Model* dock = dockBuilding();
+    if (!dock || !effMgr || !world || !world->getMapLayer()) return;
+    effMgr->addEffUseItem(world->getMapLayer()->locationToScreen(dock->getPosition()), "gold", -price, 0, 1);
+}
+
+void FishingObject::doUnlockDockFishing(bool bought) {
+    if (!dataMgr) return;
+    const int price = FishingConfig::share()->getGoldUnlockFishing();
+    GUIInfoItemMiss* dialog = guiMgr ? guiMgr->infoItemMiss : nullptr;
+    if (dataMgr->getMyInfo()->getGold() < price) {
+        if (!dialog) return;
+        dialog->initWithItem("gold", price);
+        dialog->setTextDetail(CCLocalizedString("text_not_enough_money_repair_fishing_dock",
+                                                "text_not_enough_money_repair_fishing_dock"));
+        dialog->setEventMissItemListener(this);
+    } else if (bought) {
+        payRepair(price, true);
+    } else if (dialog) {
+        dialog->initWithDataItemConfirm("gold", price);
+        dialog->setTextDetail(CCLocalizedString("text_confirm_money_do_repair_fishing_dock",
+                                                "text_confirm_money_do_repair_fishing_dock"));
+        dialog->setEventMissItemListener(this);
+    }
+}
+
+void FishingObject::onDoMissItemListener(std::map<std::string, int>) {
+    doUnlockDockFishing(true);
+}
+
+void FishingObject::onDoLassItemListener(std::map<std::string, int>) {
+    if (dataMgr) payRepair(FishingConfig::share()->getGoldUnlockFishing(), false);
+}
+
+bool FishingObject::doQuickFinishDockFishing() {
+    if (requestPending) return false;
+    sendQuickBuiltDockFishing();
+    endRepairTime();
+    return true;
+}
+
+void FishingObject::doFinishBuiltDockFishing() {
+    sendFinishBuiltDockFishing();
+    buildTime = 0;
+}
+
+void FishingObject::processUnlockDockFishing() {
+    requestPending = false;
+    buildTime = static_cast<long>(now());
+    refrehStateDock();
+    refreshDockBuilding();
+}
+
+void FishingObject::processQuickBuiltDockFishing() {
+    requestPending = false;
+    endRepairTime();
+}
+
+void FishingObject::endRepairTime() {
+    buildTime = static_cast<long>(now() - FishingConfig::share()->getTimeUnlockFishing() - 1);
+    refrehStateDock();
+    refreshDockBuilding();
+}
+
+void FishingObject::processFinishBuiltDockFishing() {
+    requestPending = false;
+    buildTime = 0;
+    refrehStateDock();
+    if (GameWorld* world = worldOf())
+        for (const auto& entry : world->getFishingModels()) {
+            entry.second->refresh();
+            entry.second->setVisible(true);
+        }
+    if (auto* house = dynamic_cast<FishingHouseModel*>(dockBuilding())) house->doBuiltFinish();
+    addBonusFinishBuild();
+}
+
+void FishingObject::processGetDataFishing(ReceiveGetDataFishing* reply) {
+    buildTime = reply->dockBuildTime;
+    refrehStateDock();
+    boats->initBoat(reply->boats);
+    lobsterPool->init(reply->poolBuildTime, reply->slotStarts, reply->poolLevel, reply->poolX, reply->poolY,
+                      reply->poolFlip);
+    if (lobsterPool->hadLobster() && game) game->initLobsterMachine(lobsterPool);
+    if (auto* house = dynamic_cast<FishingHouseModel*>(dockBuilding())) {
+        house->visibleArrowFirst();
+        house->refresh();
+    }
+    GameWorld* world = worldOf();
+    if (world)
+        for (const auto& entry : world->getFishingModels()) {
+            entry.second->refresh();
+            entry.second->setVisible(dockState == 3);
+        }
+    boats->doGetOutPutDataInit();
+    if (world)
+        if (auto* machine =
+                dynamic_cast<LobsterMachine*>(world->getModelByType(kLobsterMachineType, kLobsterMachineId)))
+            machine->refresh();
+    lobsterPool->refreshAfterInit();
+}
+
+void FishingObject::refrehStateDock() {
+    if (buildTime < 0) {
+        dockState = 1;
+    } else if (buildTime == 0) {
+        dockState = 3;
+    } else {
+        dockState = buildTime + FishingConfig::share()->getTimeUnlockFishing() < now() ? 4 : 2;
+    }
+}
+
+void FishingObject::refreshDockBuilding() {
+    if (auto* house = dynamic_cast<FishingHouseModel*>(dockBuilding())) house->refresh();
+}
+
+void FishingObject::addBonusFinishBuild() {
+    GameWorld* world = worldOf();
+    Model* dock = dockBuilding();
+    eng::Point origin(0, 0);
+    if (dock && world && world->getMapLayer())
+        origin = world->getMapLayer()->logicToScreen(dock->getPosLogic());
+    for (const auto& [item, count] : FishingConfig::share()->getBonusUnlock()) {
+        if (dataMgr) dataMgr->addItemInventory(item, count, false);
+        if (effMgr) effMgr->addEffHarvest(origin, item, count, 0, nullptr, 0);
+    }
+    boats->addNewBoat(1);
+    if (FishingModel* first = world ? world->getFishModelByIndex(1) : nullptr) {
+        first->refresh();
+        first->playStartSubMarine();
+    }
+}
+
+bool FishingObject::canUnlockDockWithLevel() {
+    return dataMgr && dataMgr->getMyInfo()->getLevel() >= FishingConfig::share()->getLevelUnlock();
+}
+
+bool FishingObject::checkMoneyUnlockFishing() {
+    return dataMgr && dataMgr->getMyInfo()->getGold() >= FishingConfig::share()->getGoldUnlockFishing();
+}
+
+void FishingObject::doTochFishingModel(FishingModel* model) {
+    if (requestPending || !model) return;
+    const int index = model->getIndex();
+    if (dockState != 3) {
+        GameWorld* world = worldOf();
+        if (world && world->getMapLayer())
+            floatText(world->getMapLayer()->logicToScreen(model->getPosLogic()),
+                      "text_error_not_unlock_dock_fishing", 1);
+        return;
+    }
+    FishBoatObject* boat = boats->getBoatObject(index);
+    if (boat && FishingConfig::isTrapLobster(boat->getTool())) requestPending = boats->doSailIn(index);
+}
+
+void FishingObject::doOpenContext(FishingModel* model) {
+    FishBoatObject* boat = model ? boats->getBoatObject(model->getIndex()) : nullptr;
+    if (!boat || boat->isDone() || !guiMgr) return;
+    if (boat->getState() == 1 && guiMgr->contextFishingBoat) {
+        guiMgr->contextFishingBoat->show();
+        guiMgr->contextFishingBoat->setPosByModel(model);
+    } else if (boat->getState() == 2 && guiMgr->contextProgressbar) {
+        guiMgr->contextProgressbar->initWithModelAction(model);
+    }
+}
+
+void FishingObject::doFishingIndex(FishingModel* model, const std::string& tool) {
+    if (requestPending || !model) return;
+    requestPending = boats->doFishing(model->getIndex(), tool, false);
+}
+
+bool FishingObject::doSailIn(int index) {
+    if (requestPending) return false;
+    return requestPending = boats->doSailIn(index);
+}
+
+bool FishingObject::doQuickSailIn(int index) {
+    if (requestPending) return false;
+    return requestPending = boats->doQuickSailIn(index);
+}
+
+bool FishingObject::doBuildBoat(int index) {
+    if (requestPending) return false;
+    return requestPending = boats->doBuildBoat(index);
+}
+
+FishBoatObject* FishingObject::getBoatFishObject(int index) {
+    return boats->getBoatObject(index);
+}
+
+long FishingObject::getTimeStartBoatFishing(int index) {
+    return boats->getTimeStartFishing(index);
+}
+
+int FishingObject::getTimeFishing(int index) {
+    FishBoatObject* boat = boats->getBoatObject(index);
+    return boat ? boat->getTimeFishing() : 0;
+}
+
+int FishingObject::getRubiQuickTimeFishingBoat(int index) {
+    FishBoatObject* boat = boats->getBoatObject(index);
+    return boat ? FishingConfig::share()->getRubiQuickSailIn(boat->getTool()) : 0;
+}
+
+bool FishingObject::canExpandBoat(int index) {
+    const std::map<std::string, int> needs = FishingConfig::share()->getItemExpandBoat(index);
+    if (needs.empty() || !dataMgr) return false;
+    for (const auto& [item, count] : needs)
+        if (dataMgr->getNumItemInventory(item) < count) return false;
+    return true;
+}
+
+void FishingObject::doSelectedLobsterMachine(eng::Touch*) {
+    if (requestPending || lobsterPool->getState() != 4) return;
+    requestPending = true;
+    lobsterPool->sendFinishBuild();
+}
+
+void FishingObject::doOpenConextLobster(LobsterMachine* machine) {
+    const int state = lobsterPool->getState();
+    if ((state == 2 || state == 3) && guiMgr && guiMgr->contextLobsterMachine)
+        guiMgr->contextLobsterMachine->initWithLobsterMachine(machine);
+}
+
+void FishingObject::doHarvestLobster(eng::Touch* touch) {
+    if (requestPending) return;
+    GameWorld* world = worldOf();
+    auto* machine =
+        world ? dynamic_cast<LobsterMachine*>(world->getModelByType(kLobsterMachineType, kLobsterMachineId))
+              : nullptr;
+    const int slot = machine ? machine->getIndexLobsterWhenTouch(touch) : -1;
+    if (slot < 0) return;
+    requestPending = lobsterPool->doHarvest(slot);
+    if (requestPending && guiMgr && guiMgr->contextLobsterMachine)
+        guiMgr->contextLobsterMachine->checkHarvest(touch);
+}
+
+void FishingObject::doUpgradeLobsterPool() {
+    if (requestPending) return;
+    requestPending = lobsterPool->doUpgrade(false);
+}
+
+void FishingObject::doPlaceLobsterMachine(int x, int y, char flip) {
+    lobsterPool->sendBuild(x, y, flip != 0);
+}
+
+void FishingObject::doMoveLobsterMachine(int x, int y, char flip) {
+    lobsterPool->sendMove(x, y, flip != 0);
+}

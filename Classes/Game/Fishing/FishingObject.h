@@ -1,56 +1,100 @@
 #pragma once
-// Fishing: boats, nets, catches and the lobster pools of the farm.
+// The fishing controller: the dock (ruined, under repair, built), the boats and the lobster pool, the
+// fishing replies, and every tap on the dock, the boats and the lobster machine. At most one request
+// the player started is in flight at a time.
+#include <map>
+#include <memory>
 #include <string>
 
+#include "Game/Hud/EventMissItemListener.h"
+#include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
 
-class BoatFishObject;
+class BoatFishing;
+class FishBoatObject;
 class FishingModel;
 class LobsterMachine;
 class LobsterPool;
+class ReceiveGetDataFishing;
 namespace eng {
 class Touch;
 }
 
-class FishingObject : public SingletonBase {
-public:
+class FishingObject : public SingletonBase, public ListenerNetworkClient, public EventMissItemListener {
+  public:
     static FishingObject* share();
     void destroy() override;
-
-    // The farm's lobster pool; the fishing data set it. Not owned.
-    LobsterPool* getLobsterPool();
-    void setLobsterPool(LobsterPool* pool);
-    // Harvests the ready lobster of the lobster machine under the finger (17016).
-    void doHarvestLobster(eng::Touch* touch);
-    // Sends the boat out with the tool (17005), or offers the missing tool.
-    void doFishingIndex(FishingModel* boat, const std::string& tool);
-    // Upgrades the pool for gold after a confirmation (17007), or tells why not.
-    void doUpgradeLobsterPool();
-
-    void doGetFishingData();
+    void init();
     void updateTime(float dt);
     void clean();
-    // Reports a moved lobster machine with its own command instead of the move command.
-    void doMoveLobsterMachine(int x, int y, char toggled);
-    // The fishing dock's build start; a boat's fishing start, duration and ruby price of coming back.
-    long long getBuildSince();
-    long long getTimeStartBoatFishing(int index);
-    long long getTimeFishing(int index);
-    int getRubiQuickTimeFishingBoat(int index);
-    // The record of a boat, or none.
-    BoatFishObject* getBoatFishObject(int index);
-    // Unless a request is pending: finish the dock (17008) or bring a boat back (17009); true when sent.
+    void doGetFishingData();
+    void sendFishingData();
+
+    // Always false, so that later listeners see the fishing replies too.
+    bool onListenerNetwork(int command, const char* payload, int length) override;
+    void onDoMissItemListener(std::map<std::string, int> items) override;
+    void onDoLassItemListener(std::map<std::string, int> items) override;
+
+    void sendUnlockDockFishing(bool bought);
+    void sendFinishBuiltDockFishing();
+    void sendQuickBuiltDockFishing();
+
+    void doSelectedFishingHouse(eng::Touch* touch);
+    void doUnlockDockFishing(bool bought);
     bool doQuickFinishDockFishing();
-    bool doQuickSailIn(int index);
-    // The fishing dock is being built.
-    bool isBuildingFishing();
+    void doFinishBuiltDockFishing();
+    void processUnlockDockFishing();
+    void processFinishBuiltDockFishing();
+    void processQuickBuiltDockFishing();
+    void processGetDataFishing(ReceiveGetDataFishing* reply);
+    void refrehStateDock();
+    void addBonusFinishBuild();
+    long getBuildSince() const { return buildTime; }
+    // 1 ruined, 2 under repair, 3 built, 4 repair time over.
+    int getStateDockFishing() const { return dockState; }
+    bool isBuildingFishing() const { return dockState == 2; }
+    bool canUnlockDockWithLevel();
+    bool checkMoneyUnlockFishing();
+    bool isRequestPending() const { return requestPending; }
+
+    void doTochFishingModel(FishingModel* boat);
     // Opens the boat window of an idle boat, or the progress window of a boat at sea.
     void doOpenContext(FishingModel* boat);
-    // Opens the lobster window while the pool is built or being built.
-    void doOpenConextLobster(LobsterMachine* machine);
+    // Sends the boat out with the tool (17005), or offers the missing tool.
+    void doFishingIndex(FishingModel* boat, const std::string& tool);
+    bool doSailIn(int index);
+    bool doQuickSailIn(int index);
+    bool doBuildBoat(int index);
+    BoatFishing* getBoatFishing() { return boats.get(); }
+    FishBoatObject* getBoatFishObject(int index);
+    long getTimeStartBoatFishing(int index);
+    int getTimeFishing(int index);
+    int getRubiQuickTimeFishingBoat(int index);
+    bool canExpandBoat(int index);
 
-private:
-    FishingObject() = default;
+    LobsterPool* getLobsterPool() { return lobsterPool; }
+    // Puts another pool in the controller's place (tests); null gives back the controller's own.
+    void setLobsterPool(LobsterPool* pool);
+    void doSelectedLobsterMachine(eng::Touch* touch);
+    void doOpenConextLobster(LobsterMachine* machine);
+    void doHarvestLobster(eng::Touch* touch);
+    void doUpgradeLobsterPool();
+    void doPlaceLobsterMachine(int x, int y, char flip);
+    void doMoveLobsterMachine(int x, int y, char flip);
+
+  private:
+    FishingObject();
+    ~FishingObject() override;
+    void refreshDockBuilding();
+    // Moves the repair start back so that its time is over at once.
+    void endRepairTime();
+    void payRepair(int price, bool bought);
+
     static FishingObject* instance;
+    long buildTime = -1;
+    int dockState = 1;
+    std::unique_ptr<LobsterPool> ownPool;
     LobsterPool* lobsterPool = nullptr;
+    std::unique_ptr<BoatFishing> boats;
+    bool requestPending = false;
 };

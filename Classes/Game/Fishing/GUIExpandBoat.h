@@ -3,7 +3,7 @@
 
 // Declared for the screen manager and the session; the fishing and lobster pools feature builds it.
 class GUIExpandBoat : public BaseGUI {
-public:
+  public:
     void initGUI() override;
     // Redraws the required items and their buy buttons.
     void updateUpgradeItems();

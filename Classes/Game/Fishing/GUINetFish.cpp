@@ -3,3 +3,7 @@
 void GUINetFish::initGUI() {
     hide();
 }
+
+eng::Point GUINetFish::getPosIndexFish(int) {
+    return eng::Point(0, 0);
+}

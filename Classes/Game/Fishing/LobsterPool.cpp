@@ -1,35 +1,353 @@
 #include "Game/Fishing/LobsterPool.h"
 
+#include <cstdlib>
+
+#include "Effect/EffectMgr.h"
+#include "Game.h"
+#include "Game/Context/ContextProgressbar.h"
+#include "Game/Fishing/FishingConfig.h"
+#include "Game/Fishing/FishingRequest.h"
+#include "Game/Fishing/LobsterMachine.h"
+#include "Game/Fishing/SendBuildLobster.h"
+#include "Game/Fishing/SendFinishBuildLobster.h"
+#include "Game/Fishing/SendHarvestLobster.h"
+#include "Game/Fishing/SendMoveLobster.h"
+#include "Game/Fishing/SendQuickBuildLobster.h"
+#include "Game/Fishing/SendQuickProduceLobster.h"
+#include "Game/Fishing/SendUpgradeLobsterPool.h"
+#include "Game/GameWorld.h"
+#include "Game/Hud/GUIFullInventory.h"
+#include "Game/Hud/GUIInfoItemMiss.h"
+#include "Game/MapLayer.h"
+#include "Gui/GUIMgr.h"
+#include "Utility/CCLocalizedString.h"
+#include "Utility/Config.h"
+#include "Utility/DataMgr.h"
+#include "Utility/Inventory.h"
+
+namespace {
+
+constexpr int kMachineType = 29;
+constexpr const char* kMachineId = "lobster_machine";
+constexpr const char* kLobsterProduct = "product_lobster";
+
+long long now() {
+    return game ? game->getCurrentTime() : 0;
+}
+
+int poolBuildSeconds() {
+    const LobsterPoolConfig* settings = FishingConfig::share()->getLobsterPoolConfig();
+    return settings ? settings->time : 0;
+}
+
+int productColumn(const char* column) {
+    if (!config) return 0;
+    const ConfigTable& products = config->getProductTable();
+    auto row = products.find(kLobsterProduct);
+    if (row == products.end()) return 0;
+    auto cell = row->second.find(column);
+    return cell != row->second.end() ? std::atoi(cell->second.c_str()) : 0;
+}
+
+}  // namespace
+
+LobsterMachine* LobsterPool::machine() {
+    GameWorld* world = game ? game->world : nullptr;
+    return world ? dynamic_cast<LobsterMachine*>(world->getModelByType(kMachineType, kMachineId)) : nullptr;
+}
+
+int LobsterPool::cookingTime() {
+    return productColumn("time");
+}
+
+int LobsterPool::lobsterExp() {
+    return productColumn("expCollect");
+}
+
+eng::Point LobsterPool::machineOnScreen(LobsterMachine* model) {
+    GameWorld* world = game ? game->world : nullptr;
+    MapLayer* map = world ? world->getMapLayer() : nullptr;
+    return map && model ? map->locationToScreen(model->getPosition()) : eng::Point(0, 0);
+}
+
+void LobsterPool::init(long since, const std::vector<long>& slotStarts, int newLevel, int x, int y,
+                       bool flipped) {
+    starts.clear();
+    buildTime = since;
+    for (size_t i = 0; i < slotStarts.size(); ++i) {
+        if (slotStarts[i] <= 0) continue;
+        starts[static_cast<int>(i)] = slotStarts[i];
+        ready[static_cast<int>(i)] = false;
+    }
+    level = newLevel;
+    position = eng::Point(static_cast<float>(x), static_cast<float>(y));
+    flip = flipped;
+    refreshPending = getState() == 3;
+}
+
+void LobsterPool::refreshAfterInit() {
+    LobsterMachine* model = machine();
+    if (!model) return;
+    for (const auto& entry : starts) {
+        model->addLobster(entry.first);
+        if (!ready[entry.first] && checkCanHarvest(entry.first)) markReady(entry.first);
+    }
+}
+
+void LobsterPool::markReady(int slot) {
+    ready[slot] = true;
+    if (LobsterMachine* model = machine()) model->doWaitHarvest(slot);
+}
+
+void LobsterPool::updateTime(float) {
+    if (refreshPending && getState() == 2) {
+        refreshPending = false;
+        if (LobsterMachine* model = machine()) model->refresh();
+    }
+    for (const auto& entry : starts)
+        if (!ready[entry.first] && checkCanHarvest(entry.first)) markReady(entry.first);
+}
+
+void LobsterPool::clean() {
+    buildTime = -1;
+    starts.clear();
+    ready.clear();
+    level = 0;
+    refreshPending = false;
+}
+
 int LobsterPool::getState() {
-    return 1;
+    if (buildTime < 0) return 1;
+    if (buildTime == 0) return 2;
+    return buildTime + poolBuildSeconds() < now() ? 4 : 3;
 }
+
 long LobsterPool::getBuilSince() {
-    return -1;
+    return buildTime;
 }
+
 int LobsterPool::getLevel() {
-    return 0;
+    return level;
 }
+
 bool LobsterPool::isMaxLevel() {
-    return false;
+    return level >= FishingConfig::share()->getmaxLevelLobster();
 }
+
+int LobsterPool::getSlotEmpty() const {
+    return level - static_cast<int>(starts.size());
+}
+
 bool LobsterPool::canHarvest() {
+    for (const auto& entry : ready)
+        if (entry.second) return true;
     return false;
 }
+
+bool LobsterPool::canHarvest(int slot) const {
+    auto it = ready.find(slot);
+    return it != ready.end() && it->second;
+}
+
 int LobsterPool::getNumCanHarvest() {
-    return 0;
+    int count = 0;
+    for (const auto& entry : ready) count += entry.second ? 1 : 0;
+    return count;
 }
+
+bool LobsterPool::checkCanHarvest(int slot) const {
+    auto it = starts.find(slot);
+    return it != starts.end() && now() >= it->second + cookingTime();
+}
+
 bool LobsterPool::isCooking() {
-    return false;
+    return getIndexCooking() >= 0;
 }
-long LobsterPool::getTimeStartCooking() {
-    return 0;
-}
+
 int LobsterPool::getIndexCooking() {
+    for (const auto& entry : ready)
+        if (!entry.second) return entry.first;
     return -1;
 }
-bool LobsterPool::doQuickBuild(int) {
+
+long LobsterPool::getTimeStartCooking() {
+    for (const auto& entry : ready) {
+        if (entry.second) continue;
+        auto start = starts.find(entry.first);
+        if (start != starts.end()) return start->second;
+    }
+    return 0;
+}
+
+void LobsterPool::doProduce(int count) {
+    const long t = static_cast<long>(now());
+    LobsterMachine* model = machine();
+    for (int slot = 0; slot < level && count > 0; ++slot) {
+        if (starts.count(slot)) continue;
+        starts[slot] = t;
+        ready[slot] = false;
+        --count;
+        if (!model) continue;
+        model->addLobster(slot);
+        if (effMgr) effMgr->addEffUseItem(machineOnScreen(model), "seafood_lobster", -1, 0, 1);
+    }
+}
+
+bool LobsterPool::doQuickBuild(int ruby) {
+    if (getState() != 3 || !dataMgr || !dataMgr->checkUseGem(ruby, true)) return false;
+    sendQuickBuild();
+    return true;
+}
+
+bool LobsterPool::doQuickProduce(int, int ruby) {
+    const int slot = getIndexCooking();
+    if (!dataMgr || !dataMgr->checkUseGem(ruby, true)) return false;
+    sendQuickProduce(slot);
+    return true;
+}
+
+void LobsterPool::hideProgress() {
+    if (guiMgr && guiMgr->contextProgressbar) guiMgr->contextProgressbar->hide();
+}
+
+bool LobsterPool::doUpgrade(bool bought) {
+    if (level >= FishingConfig::share()->getmaxLevelLobster()) {
+        if (LobsterMachine* model = machine()) {
+            if (effMgr)
+                effMgr->addEffText(machineOnScreen(model),
+                                   CCLocalizedString("text_error_max_level_lobster_pool",
+                                                     "text_error_max_level_lobster_pool"),
+                                   0);
+            hideProgress();
+        }
+        return false;
+    }
+    const LobsterLevelConfig* next = FishingConfig::share()->getRequireUpgradeLobster(level + 1);
+    if (!next || !dataMgr) return false;
+    const int price = next->price;
+    GUIInfoItemMiss* dialog = guiMgr ? guiMgr->infoItemMiss : nullptr;
+    if (dataMgr->getMyInfo()->getGold() < price) {
+        if (dialog) {
+            dialog->initWithItem("gold", price);
+            dialog->setTextDetail(CCLocalizedString("text_error_not_enought_money_upgade_lobster",
+                                                    "text_error_not_enought_money_upgade_lobster"));
+            dialog->setEventMissItemListener(this);
+        }
+        return false;
+    }
+    if (bought) {
+        sendUpgrade(true);
+        dataMgr->addGold(-price);
+        hideProgress();
+        return true;
+    }
+    if (dialog) {
+        dialog->initWithDataItemConfirm("gold", price);
+        dialog->setTextDetail(
+            CCLocalizedString("text_confirm_upgrade_lobster_pool", "text_confirm_upgrade_lobster_pool"));
+        dialog->setEventMissItemListener(this);
+    }
     return false;
 }
-bool LobsterPool::doQuickProduce(int, int) {
+
+void LobsterPool::onDoMissItemListener(std::map<std::string, int>) {
+    doUpgrade(true);
+}
+
+void LobsterPool::onDoLassItemListener(std::map<std::string, int>) {
+    const LobsterLevelConfig* next = FishingConfig::share()->getRequireUpgradeLobster(level + 1);
+    if (!next) return;
+    sendUpgrade(false);
+    hideProgress();
+    if (dataMgr) dataMgr->addGold(-next->price);
+    if (LobsterMachine* model = machine())
+        if (effMgr) effMgr->addEffUseItem(machineOnScreen(model), "gold", -next->price, 0, 1);
+}
+
+bool LobsterPool::doHarvest(int slot) {
+    if (!canHarvest(slot)) return false;
+    Inventory* inventory = dataMgr ? dataMgr->getInventory() : nullptr;
+    if (inventory && inventory->canAddItemInWare(1)) {
+        sendHarvest(slot);
+        return true;
+    }
+    if (guiMgr && guiMgr->fullInventory) guiMgr->fullInventory->showWithType(false);
     return false;
+}
+
+void LobsterPool::sendBuild(int x, int y, bool flipped) {
+    sendFishingRequest<SendBuildLobster>(x, y, flipped);
+}
+void LobsterPool::sendQuickBuild() {
+    sendFishingRequest<SendQuickBuildLobster>();
+}
+void LobsterPool::sendFinishBuild() {
+    sendFishingRequest<SendFinishBuildLobster>();
+}
+void LobsterPool::sendMove(int x, int y, bool flipped) {
+    sendFishingRequest<SendMoveLobster>(x, y, flipped);
+}
+void LobsterPool::sendUpgrade(bool bought) {
+    sendFishingRequest<SendUpgradeLobsterPool>(bought);
+}
+void LobsterPool::sendQuickProduce(int slot) {
+    sendFishingRequest<SendQuickProduceLobster>(slot);
+}
+void LobsterPool::sendHarvest(int slot) {
+    sendFishingRequest<SendHarvestLobster>(slot);
+}
+
+void LobsterPool::processBuild() {
+    buildTime = static_cast<long>(now());
+    if (LobsterMachine* model = machine()) model->refresh();
+}
+
+void LobsterPool::processQuickBuild() {
+    buildTime = static_cast<long>(now() - poolBuildSeconds() - 1);
+    if (LobsterMachine* model = machine()) model->refresh();
+}
+
+void LobsterPool::processFinishBuild() {
+    buildTime = 0;
+    if (LobsterMachine* model = machine()) model->playOpenBox();
+}
+
+void LobsterPool::processUpgrade(int newLevel) {
+    level = newLevel;
+    LobsterMachine* model = machine();
+    if (!model || !effMgr) return;
+    effMgr->playCollectEffect(model->getPosition());
+    effMgr->addEffText(machineOnScreen(model),
+                       CCLocalizedString("text_upgrade_success", "text_upgrade_success"), 0);
+}
+
+void LobsterPool::processQuickProduce(int slot) {
+    auto it = starts.find(slot);
+    if (it == starts.end()) return;
+    it->second = static_cast<long>(now() - cookingTime() - 1);
+    markReady(slot);
+}
+
+void LobsterPool::processHarvest(int slot) {
+    starts.erase(slot);
+    ready.erase(slot);
+    LobsterMachine* model = machine();
+    eng::Point at(0, 0);
+    GameWorld* world = game ? game->world : nullptr;
+    MapLayer* map = world ? world->getMapLayer() : nullptr;
+    if (model) {
+        const eng::Point logic = model->getPosLogic();
+        const eng::Size area = model->getArea();
+        if (map) at = map->logicToScreen(eng::Point(logic.x + area.width / 2, logic.y + area.height / 2));
+        model->harvest(slot);
+    }
+    const int exp = lobsterExp();
+    if (dataMgr) {
+        dataMgr->addExp(exp);
+        dataMgr->addItemInventory(kLobsterProduct, 1, false);
+    }
+    if (effMgr) {
+        effMgr->addEffHarvest(at, "exp", exp, 0, nullptr, 0);
+        effMgr->addEffHarvest(at, kLobsterProduct, 1, 0.2f, nullptr, 0);
+    }
 }

@@ -1,0 +1,13 @@
+#include "Game/Fishing/SendBuildLobster.h"
+
+SendBuildLobster::SendBuildLobster() : CPacket(1000) {
+    setCommandId(17011);
+    setControllerId(1);
+}
+
+void SendBuildLobster::putData(int x, int y, bool flip) {
+    putInt(x);
+    putInt(y);
+    putByte(flip ? 1 : 0);
+    pack();
+}

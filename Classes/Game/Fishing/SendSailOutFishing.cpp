@@ -1,0 +1,13 @@
+#include "Game/Fishing/SendSailOutFishing.h"
+
+SendSailOutFishing::SendSailOutFishing() : CPacket(1000) {
+    setCommandId(17005);
+    setControllerId(1);
+}
+
+void SendSailOutFishing::putData(int index, const std::string& tool, bool bought) {
+    putByte(index);
+    putString(tool);
+    putByte(bought ? 1 : 0);
+    pack();
+}
