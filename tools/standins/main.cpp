@@ -19,6 +19,7 @@
 #include "server/standin/ExpansionScenario.h"
 #include "server/standin/FarmScenario.h"
 #include "server/standin/GameServerStandin.h"
+#include "server/standin/HoneyScenario.h"
 #include "server/standin/OrderScenario.h"
 #include "server/standin/PaymentScenario.h"
 
@@ -52,15 +53,17 @@ int main(int argc, char** argv) {
     standin::ConfigServer configServer;
     standin::FarmScenario farm;
     standin::OrderScenario orders;
+    standin::HoneyScenario honey;
     standin::ExpansionScenario expansion;
     if (farmFile) {
         std::string error;
-        if (!farm.load(*farmFile, &error) || !orders.load(*farmFile, &error)) {
+        if (!farm.load(*farmFile, &error) || !orders.load(*farmFile, &error) || !honey.load(*farmFile, &error)) {
             std::fprintf(stderr, "farm_standins: %s\n", error.c_str());
             return 1;
         }
         farm.install(gameServer);
         orders.install(gameServer);
+        honey.install(gameServer);
         if (expansion.loadBeside(*farmFile, &error)) {
             expansion.install(gameServer, farm);
         } else {
