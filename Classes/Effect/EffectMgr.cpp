@@ -17,6 +17,7 @@
 #include "Gui/GUIMgr.h"
 #include "LayerMgr.h"
 #include "Libs/QELAnimation/Armature.h"
+#include "Game/Honey/EffAniSmokeMgr.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Utility/ScreenUtils.h"
 #include "Utility/Utility.h"
@@ -48,11 +49,17 @@ QELAnimation* makeGuiAnimation(const char* name) {
 
 // Effects that never started are still owned by their queues; a started one belongs to its actions.
 EffectMgr::~EffectMgr() {
+    delete smokeMgr_;
     for (EffHarvestFly* fly : flyQueue_) fly->release();
     for (EffectDropMineMap* drop : dropQueue_) drop->release();
     for (EffDropSupFlyMineMap* piece : pieceQueue_) piece->release();
     for (EffDropSupFlyMineMap* piece : releaseList_)
         if (piece) piece->release();
+}
+
+void EffectMgr::playEffSmokeHoney(eng::Node* node, const eng::Point& point) {
+    if (!smokeMgr_) smokeMgr_ = new EffAniSmokeMgr();
+    smokeMgr_->playEffSmoke(node, point);
 }
 
 QELAnimation* EffectMgr::firstHidden(const std::vector<QELAnimation*>& pool) {

@@ -14,6 +14,7 @@ class Node;
 class ParticleSystem;
 }
 
+class EffAniSmokeMgr;
 class EffDropSupFlyMineMap;
 class EffHarvestFly;
 class EffTextRun;
@@ -26,6 +27,8 @@ class EffectMgr : public eng::Ref, public AnimationListener {
     ~EffectMgr() override;
 
     void addEffText(const eng::Point& point, const std::string& text, int layer);
+    // A honey-smoke puff on the node at the point (in the node's coordinates).
+    void playEffSmokeHoney(eng::Node* node, const eng::Point& point);
     void addEffTextFeedVereDaz(const eng::Point& point, const std::string& text, int unused);
     void addEffTextMissVereDaz(const eng::Point& point, const std::string& text, int unused);
     void addEffHarvest(const eng::Point& point, const std::string& itemId, int count, float delay,
@@ -89,6 +92,8 @@ class EffectMgr : public eng::Ref, public AnimationListener {
     std::vector<QELAnimation*> mapCirclePool_;
     std::vector<QELAnimation*> fishPool_;
     std::vector<EffDropSupFlyMineMap*> releaseList_;
+    // Made on the first puff; owned.
+    EffAniSmokeMgr* smokeMgr_ = nullptr;
 };
 
 extern EffectMgr* effMgr;

@@ -20,6 +20,7 @@
 #include "server/standin/FarmScenario.h"
 #include "server/standin/FishingScenario.h"
 #include "server/standin/GameServerStandin.h"
+#include "server/standin/HoneyScenario.h"
 #include "server/standin/OrderScenario.h"
 #include "server/standin/PaymentScenario.h"
 #include "server/standin/GuidanceScenario.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     standin::FarmScenario farm;
     standin::OrderScenario orders;
     standin::FishingScenario fishing;
+    standin::HoneyScenario honey;
     standin::ExpansionScenario expansion;
     standin::GuidanceScenario guidance;
     guidance.notices.push_back({1, true, "Welcome to the farm", "27/12"});
@@ -63,13 +65,14 @@ int main(int argc, char** argv) {
     if (farmFile) {
         std::string error;
         if (!farm.load(*farmFile, &error) || !orders.load(*farmFile, &error) ||
-            !fishing.load(*farmFile, &error)) {
+            !fishing.load(*farmFile, &error) || !honey.load(*farmFile, &error)) {
             std::fprintf(stderr, "farm_standins: %s\n", error.c_str());
             return 1;
         }
         farm.install(gameServer);
         orders.install(gameServer);
         fishing.install(gameServer);
+        honey.install(gameServer);
         if (expansion.loadBeside(*farmFile, &error)) {
             expansion.install(gameServer, farm);
         } else {

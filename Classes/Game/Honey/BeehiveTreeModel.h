@@ -1,10 +1,64 @@
 #pragma once
-// A beehive tree. The feature adds its own behaviour; until then it has the base behaviour.
+// A beehive tree on the map: the tree picture for its level, its beehives on the branches with six bee
+// spots each, and the bee models that live on it.
+#include <map>
 #include <string>
+#include <vector>
 
 #include "Game/Model.h"
+
+class BeeModel;
+class BeehiveObject;
+class BeehiveTreeObject;
 
 class BeehiveTreeModel : public Model {
   public:
     BeehiveTreeModel(int typeCode, const std::string& typeId);
+    ~BeehiveTreeModel() override;
+
+    void updateTime(float dt) override;
+    void setAutoId(int id) override;
+    void onMovingModel(eng::Touch* touch) override;
+    void onButtonDrag(const eng::Point& point, int action, std::string itemId) override;
+    void doneMove() override;
+    void doSelected(eng::Touch* touch) override;
+    void onCreatWhenBuy() override;
+    void clean() override;
+    void doMoved() override;
+
+    void setBeehiveTreeObj(BeehiveTreeObject* tree) { record = tree; }
+    BeehiveTreeObject* getBehiveTreeObj() const { return record; }
+
+    // Rebuilds the tree and beehive pictures for the level (from 1); a level without a picture keeps
+    // the old one.
+    void setImgByLevel(int level);
+    void upgradeSuccess();
+    void setAniPlayBeehive(int index, const std::string& movement);
+    // "full" when the beehive can be collected, else "smoke".
+    void setAniPlayBeehive(BeehiveObject* beehive);
+    static std::string getBoneBeehive(int number);
+    static std::string getBonePosBee(int number);
+    eng::Point getPosBoneBeehive(int index) const;
+    // A random one of the beehive's six spots, in the tree picture's coordinates.
+    eng::Point getPosBee(int beehiveIndex, int beeIndex) const;
+    int checkOnTouchBeehive(const eng::Point& point) const;
+    int checkBeeOnTouchBeehive(const eng::Point& point) const;
+    bool canAddBee(BeeModel* bee);
+    bool addBee(BeeModel* bee);
+    // A bought bee the server has not numbered yet.
+    BeeModel* getBeeModelNew() const;
+    bool canHarvestAnyBeehive() const;
+    void addProduct(const std::string& itemId, int count, int beehiveIndex);
+    void updatePosBees();
+
+    const std::vector<BeeModel*>& getBees() const { return bees; }
+    const std::map<int, QELAnimation*>& getBeehiveAnimations() const { return beehiveAnis; }
+
+  private:
+    void showHint(const char* key);
+
+    std::vector<BeeModel*> bees;
+    BeehiveTreeObject* record = nullptr;
+    std::map<int, QELAnimation*> beehiveAnis;
+    std::map<std::string, eng::Point> beeSpots;
 };

@@ -1,10 +1,51 @@
 #pragma once
-// A bush flower. The feature adds its own behaviour; until then it has the base behaviour.
+// A bush flower on the map: alive, full, dead or being cut, with twelve landing spots for bees and the
+// bee models on their way to it or working on it.
+#include <map>
 #include <string>
 
+#include "Game/Deco/ListenerCompleteLoadedAni.h"
 #include "Game/Model.h"
+#include "Libs/QELAnimation/AnimationListener.h"
 
-class BushFlowerModel : public Model {
+class BeeModel;
+class BushFlowerObject;
+
+class BushFlowerModel : public Model, public AnimationListener, public ListenerCompleteLoadedAni {
   public:
+    static constexpr int kSpots = 12;
+
     BushFlowerModel(int typeCode, const std::string& typeId);
+
+    void setAutoId(int id) override;
+    void doSelected(eng::Touch* touch) override;
+    void onCreatWhenBuy() override;
+    void clean() override;
+    void doMoved() override;
+    void onAnimationEvent(int type, const char* movementName) override;
+    void addEventCompleteLoadAni(QELAnimation* node) override;
+
+    void setBushFlowerObject(BushFlowerObject* flower) { record = flower; }
+    BushFlowerObject* getBushFlowerObject() const { return record; }
+
+    // The landing spot's offset in the flower picture's coordinates; (0, 0) without its bone.
+    eng::Point getPosByIndex(int spotNumber) const;
+    // A random spot (1 to 12) written to `spot`, and its offset.
+    eng::Point getPosBeeRand(int base, int& spot) const;
+    // Keyed by the bee's bee index and beehive index; a key already present keeps its bee.
+    void addBee(BeeModel* bee);
+    void removeBee(BeeModel* bee);
+    const std::map<std::string, BeeModel*>& getBees() const { return bees; }
+    void setImageDie();
+    void setImageNormal();
+    void refreshImage();
+    // Forgets the record and plays "cut"; the flower leaves the map when it ends.
+    void cut();
+
+  private:
+    void showDeadBones();
+    void hideLandingBones();
+
+    std::map<std::string, BeeModel*> bees;
+    BushFlowerObject* record = nullptr;
 };

@@ -3,3 +3,5 @@
 void GuiUpgradeBeehive::initGUI() {
     hide();
 }
+
+void GuiUpgradeBeehive::showGui(BeehiveTreeObject*) {}

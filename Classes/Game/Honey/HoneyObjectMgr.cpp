@@ -1,30 +1,549 @@
 #include "Game/Honey/HoneyObjectMgr.h"
 
-HoneyObjectMgr* HoneyObjectMgr::shared() {
-    static HoneyObjectMgr instance;
-    return &instance;
+#include <queue>
+#include <vector>
+
+#include "Effect/EffectMgr.h"
+#include "Game.h"
+#include "Game/GameWorld.h"
+#include "Game/Honey/BeeModel.h"
+#include "Game/Honey/BeehiveTreeModel.h"
+#include "Game/Honey/BushFlowerModel.h"
+#include "Game/Honey/GuiUpgradeBeehive.h"
+#include "Game/Honey/HoneyConfig.h"
+#include "Game/Honey/ProgressbarBeehive.h"
+#include "Game/Hud/GUIInfoItemMiss.h"
+#include "Game/MapLayer.h"
+#include "Gui/GUIMgr.h"
+#include "Network/GameClientListener.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/ResponseCollectHoney.h"
+#include "Network/packet/ResponseDataBeehiveTree.h"
+#include "Network/packet/ResponseDataBushFlower.h"
+#include "Network/packet/ResponsePlaceBee.h"
+#include "Network/packet/ResponseQuickFullNectar.h"
+#include "Network/packet/ResponseUpgradeBeehive.h"
+#include "Network/packet/SendCollectHoney.h"
+#include "Network/packet/SendCutBushFlower.h"
+#include "Network/packet/SendGetGeneralData.h"
+#include "Network/packet/SendPutBee.h"
+#include "Network/packet/SendQuickFullNectar.h"
+#include "Network/packet/SendUpgradeBeehiveTree.h"
+#include "Utility/DataMgr.h"
+#include "engine/base/Log.h"
+
+HoneyObjectMgr* HoneyObjectMgr::instance = nullptr;
+
+namespace {
+
+constexpr int kCmdGetData = 20003;
+constexpr int kCmdPutBee = 20004;
+constexpr int kCmdCollectHoney = 20005;
+constexpr int kCmdUpgrade = 20006;
+constexpr int kCmdTreeData = 20010;
+constexpr int kCmdFlowerData = 20011;
+constexpr int kCmdQuickFull = 20012;
+constexpr int kTypeBeehiveTree = 14;
+constexpr int kTypeBushFlower = 15;
+constexpr int kTypeBee = 34;
+
+void send(CPacket& request) {
+    SocketClientMgr::shared()->getQelClient()->send(&request);
 }
 
-int HoneyObjectMgr::getLevelBeehiveTree() {
-    return 0;
+GameWorld* world() {
+    return GameWorld::current();
 }
-int HoneyObjectMgr::getNumBeesCanBuy() {
-    return 0;
+
+const Beehive_Config* beehiveConfig() {
+    return HoneyConfig::shared()->getBeehiveConfig();
 }
+
+void hideUpgradeScreen() {
+    if (guiMgr && guiMgr->upgradeBeehive) guiMgr->upgradeBeehive->hide();
+}
+
+// Stores the record under its id: a different record held there is deleted, and the record leaves any
+// other entry it was held in, so no record is ever owned twice.
+template <class Record>
+void storeRecord(std::map<int, std::unique_ptr<Record>>& records, Record* record, int id) {
+    if (!record) return;
+    for (auto it = records.begin(); it != records.end(); ++it) {
+        if (it->second.get() == record && it->first != id) {
+            it->second.release();
+            records.erase(it);
+            break;
+        }
+    }
+    std::unique_ptr<Record>& slot = records[id];
+    if (slot.get() != record) slot.reset(record);
+}
+
+template <class Record>
+Record* findRecord(const std::map<int, std::unique_ptr<Record>>& records, int id) {
+    auto it = records.find(id);
+    return it == records.end() ? nullptr : it->second.get();
+}
+
+template <class Reply>
+bool readReply(Reply& reply, int command) {
+    reply.readData();
+    if (!reply.readPastEnd()) return true;
+    eng::log("honey reply %d is short; dropped", command);
+    return false;
+}
+
+}  // namespace
+
+HoneyObjectMgr* HoneyObjectMgr::shared() {
+    if (!instance) {
+        instance = new HoneyObjectMgr();
+        instance->init();
+        instance->autoDestroy();
+    }
+    return instance;
+}
+
+void HoneyObjectMgr::init() {
+    if (game && game->clientListener) game->clientListener->addClientListener(this);
+}
+
+void HoneyObjectMgr::destroy() {
+    delete instance;
+    instance = nullptr;
+}
+
+HoneyObjectMgr::~HoneyObjectMgr() {
+    if (game && game->clientListener) game->clientListener->removeClientListener(this);
+    if (guiMgr && guiMgr->infoItemMiss) guiMgr->infoItemMiss->setEventMissItemListener(nullptr);
+}
+
+// --- Network ---
+
+bool HoneyObjectMgr::onListenerNetwork(int command, const char* payload, int length) {
+    switch (command) {
+        case kCmdPutBee: {
+            ResponsePlaceBee reply(payload, length);
+            if (readReply(reply, command)) processPutBee(reply);
+            return true;
+        }
+        case kCmdCollectHoney: {
+            ResponseCollectHoney reply(payload, length);
+            if (readReply(reply, command)) processCollectHoney(reply);
+            return false;
+        }
+        case kCmdUpgrade: {
+            ResponseUpgradeBeehive reply(payload, length);
+            if (readReply(reply, command)) processUpgradeBeehive(reply);
+            return false;
+        }
+        case kCmdTreeData: {
+            ResponseDataBeehiveTree reply(payload, length);
+            if (readReply(reply, command)) processGetBehiveTree(reply);
+            return true;
+        }
+        case kCmdFlowerData: {
+            ResponseDataBushFlower reply(payload, length);
+            if (readReply(reply, command)) processGetBushFlower(reply);
+            return true;
+        }
+        case kCmdQuickFull: {
+            ResponseQuickFullNectar reply(payload, length);
+            if (readReply(reply, command)) processQuickFullNectar(reply);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void HoneyObjectMgr::doGetDataInfoHoney() {
+    SendGetGeneralData request;
+    request.setCommandId(kCmdGetData);
+    request.putData();
+    send(request);
+}
+
+void HoneyObjectMgr::sendPutBee(int treeAutoId, int beehiveIndex, int boughtWithRuby) {
+    SendPutBee request;
+    request.putData(treeAutoId, beehiveIndex, boughtWithRuby);
+    send(request);
+}
+
+void HoneyObjectMgr::sendUpgradeBeehiveTree(int boughtWithRuby) {
+    SendUpgradeBeehiveTree request;
+    request.putData(boughtWithRuby);
+    send(request);
+}
+
+void HoneyObjectMgr::sendCollectHoney(int, int beehiveIndex) {
+    SendCollectHoney request;
+    request.putData(beehiveIndex);
+    send(request);
+}
+
+void HoneyObjectMgr::sendCutBushFlower(int flowerAutoId, int boughtWithRuby) {
+    SendCutBushFlower request;
+    request.putData(flowerAutoId, boughtWithRuby);
+    send(request);
+}
+
+// --- Data replies ---
+
+void HoneyObjectMgr::processGetBehiveTree(const ResponseDataBeehiveTree& reply) {
+    clearBeehiveTreeData();
+    GameWorld* w = world();
+    const int nectarStore = beehiveConfig() ? beehiveConfig()->nectarStore : 0;
+    for (const Beehive_Tree_Data& entry : reply.trees) {
+        auto* model =
+            w ? dynamic_cast<BeehiveTreeModel*>(w->createModel(kTypeBeehiveTree, "beehive_tree")) : nullptr;
+        const eng::Point tile(static_cast<float>(entry.x), static_cast<float>(entry.y));
+        if (model) {
+            model->setPosLogic(tile);
+            model->setPostionFromLogicPos(tile);
+            w->addModel(model);
+            model->setAutoId(entry.autoId);
+        }
+        auto* tree = new BeehiveTreeObject();
+        tree->setData(entry.autoId, entry.level, entry.nectarTotal);
+        storeRecord(trees, tree, entry.autoId);
+        if (model) {
+            model->setBeehiveTreeObj(tree);
+            tree->setTreeModel(model);
+            model->setImgByLevel(entry.level + 1);
+        }
+        for (const Beehive_Data& hiveEntry : entry.beehives) {
+            const int i = hiveEntry.index;
+            auto* beehive = new BeehiveObject();
+            beehive->setData(hiveEntry.nectar, static_cast<int>(hiveEntry.bees.size()), i, entry.autoId);
+            tree->setBehive(i, beehive);
+            beehive->setBeehiveTree(tree);
+            // A visited farm's occupied beehives are shown full.
+            if (!Game::isMyFarm() && !hiveEntry.bees.empty()) beehive->setNectar(nectarStore);
+            if (model) model->setAniPlayBeehive(beehive);
+            for (const Bee_Data& beeEntry : hiveEntry.bees) {
+                const int j = beeEntry.index;
+                auto* bee = new BeeObject();
+                bee->setData(beeEntry.state, entry.autoId, i, beeEntry.busyUntil, j);
+                bee->setTagetFlower(beeEntry.targetFlowerAutoId);
+                beehive->putBeeObj(j, bee);
+                bee->setBeehiveObj(beehive);
+                auto* beeModel = w ? dynamic_cast<BeeModel*>(w->createModel(kTypeBee, "bee")) : nullptr;
+                if (!beeModel || !model) continue;
+                beeModel->createBeeOnBeehive();
+                beeModel->setPosHome(model->getPosition() + model->getPosBee(i, j));
+                beeModel->setBeeObj(bee);
+                bee->setBeeModel(beeModel);
+                model->addBee(beeModel);
+                beeModel->createBeeOnBeehive();
+                beeModel->updatePosInit();
+            }
+        }
+    }
+    doUpdateBeeWorking();
+    for (const auto& [id, flower] : flowers) {
+        if (flower->isRealDead() && flower->getBushFlowerModel()) flower->getBushFlowerModel()->setImageDie();
+    }
+}
+
+void HoneyObjectMgr::processGetBushFlower(const ResponseDataBushFlower& reply) {
+    clearBushFlowerData();
+    GameWorld* w = world();
+    for (const Bush_Flower_Data& entry : reply.flowers) {
+        auto* model =
+            w ? dynamic_cast<BushFlowerModel*>(w->createModel(kTypeBushFlower, "bush_flower")) : nullptr;
+        if (model) {
+            const eng::Point tile(static_cast<float>(entry.x), static_cast<float>(entry.y));
+            model->setPosLogic(tile);
+            model->setPostionFromLogicPos(tile);
+            model->setAutoId(entry.autoId);
+            w->addModel(model);
+        }
+        auto* flower = new BushFlowerObject();
+        flower->setData(entry.nectar, 0, entry.autoId);
+        storeRecord(flowers, flower, entry.autoId);
+        if (model) {
+            model->setBushFlowerObject(flower);
+            flower->setBushFlowerModel(model);
+        }
+    }
+}
+
+// --- Scheduling ---
+
+BushFlowerObject* HoneyObjectMgr::getBushFlowerToBeeFly() const {
+    BushFlowerObject* best = nullptr;
+    for (const auto& [id, flower] : flowers) {
+        if (!flower->isBeeCanFlyTo()) continue;
+        if (!best || flower->getCurNectar() > best->getCurNectar()) best = flower.get();
+    }
+    return best;
+}
+
+void HoneyObjectMgr::doUpdateBeeWorking() {
+    std::priority_queue<BeeObject*, std::vector<BeeObject*>, BeeObjectCompare> idle;
+    for (const auto& [treeId, tree] : trees) {
+        for (const auto& [index, beehive] : tree->getBeehiveList()) {
+            if (beehive->willHarvesting()) continue;
+            for (const auto& [beeIndex, bee] : beehive->getBeeList()) {
+                if (bee && bee->isIdle()) idle.push(bee.get());
+            }
+        }
+    }
+    while (!idle.empty()) {
+        BushFlowerObject* flower = getBushFlowerToBeeFly();
+        if (!flower) break;
+        BeeObject* bee = idle.top();
+        idle.pop();
+        bee->doStartGetNectar(flower);
+    }
+}
+
+void HoneyObjectMgr::doAddNectarInBehive(int beehiveIndex, int treeAutoId) {
+    BeehiveTreeObject* tree = getBeehiveTree(treeAutoId);
+    if (!tree) return;
+    if (BeehiveObject* beehive = tree->getBeehiveObject(beehiveIndex)) {
+        beehive->putNectar(1);
+        if (tree->getBeehiveModel()) tree->getBeehiveModel()->setAniPlayBeehive(beehive);
+    }
+    if (!guiMgr) return;
+    ProgressbarBeehive* popup = guiMgr->progressbarBeehive;
+    if (popup && popup->isVisible() && popup->isBeehiveControlling(beehiveIndex)) popup->setTimeOnProgress();
+    GuiUpgradeBeehive* upgrade = guiMgr->upgradeBeehive;
+    if (upgrade && upgrade->isVisible()) upgrade->showGui(tree);
+}
+
+// --- Collect ---
+
+void HoneyObjectMgr::doCollectHoney(int beehiveIndex, BeehiveTreeObject* tree) {
+    if (tree) sendCollectHoney(tree->getAutoId(), beehiveIndex);
+}
+
+void HoneyObjectMgr::doCollectHoneyModel(const eng::Point& at) {
+    for (const auto& [id, tree] : trees) {
+        BeehiveTreeModel* model = tree->getBeehiveModel();
+        if (!model) continue;
+        model->onButtonDrag(model->convertToNodeSpace(at), 3601, model->getTypeId());
+    }
+}
+
+void HoneyObjectMgr::processCollectHoney(const ResponseCollectHoney& reply) {
+    BeehiveTreeObject* tree = getBeehiveTree(reply.treeAutoId);
+    const Beehive_Config* config = beehiveConfig();
+    if (tree && config && tree->getBeehiveObject(reply.beehiveIndex)) {
+        if (dataMgr) {
+            dataMgr->addItemInventory(config->product, config->productCount, false);
+            dataMgr->addExp(config->harvestExp);
+        }
+        if (tree->getBeehiveModel())
+            tree->getBeehiveModel()->addProduct(config->product, config->productCount, reply.beehiveIndex);
+    }
+    doUpdateBeeWorking();
+}
+
+// --- Upgrade and ruby fill ---
+
+bool HoneyObjectMgr::payRuby(int price) {
+    if (!dataMgr || !dataMgr->checkUseGem(price, true)) return false;
+    dataMgr->addXu(-price);
+    return true;
+}
+
+void HoneyObjectMgr::doUpgradeBeehiveTree(BeehiveTreeObject* tree) {
+    if (!tree) return;
+    if (tree->canUpgrade()) {
+        sendUpgradeBeehiveTree(0);
+        hideUpgradeScreen();
+        return;
+    }
+    const int price = tree->getRubyUpgrade();
+    if (!payRuby(price)) return;
+    sendUpgradeBeehiveTree(1);
+    hideUpgradeScreen();
+    BeehiveTreeModel* model = tree->getBeehiveModel();
+    GameWorld* w = world();
+    MapLayer* map = w ? w->getMapLayer() : nullptr;
+    if (effMgr && model && map)
+        effMgr->addEffUseItem(map->locationToScreen(model->getPosition()), "ruby", -price, 0, 1);
+}
+
+void HoneyObjectMgr::processUpgradeBeehive(const ResponseUpgradeBeehive& reply) {
+    if (BeehiveTreeObject* tree = getBeehiveTree(reply.treeAutoId)) {
+        tree->upgrade(reply.beehiveIndex);
+        if (tree->getBeehiveModel()) tree->getBeehiveModel()->upgradeSuccess();
+    }
+}
+
+int HoneyObjectMgr::doQuickFullNectarBeehive(int beehiveIndex, BeehiveTreeObject* tree) {
+    BeehiveObject* beehive = tree ? tree->getBeehiveObject(beehiveIndex) : nullptr;
+    if (!beehive || beehive->canHarvest()) return 0;
+    const int price = beehive->getRubiQuickFull();
+    if (!payRuby(price)) return 0;
+    SendQuickFullNectar request;
+    request.putData(tree->getAutoId(), beehiveIndex);
+    send(request);
+    return price;
+}
+
+void HoneyObjectMgr::processQuickFullNectar(const ResponseQuickFullNectar& reply) {
+    BeehiveTreeObject* tree = getBeehiveTree(reply.treeAutoId);
+    BeehiveObject* beehive = tree ? tree->getBeehiveObject(reply.beehiveIndex) : nullptr;
+    const Beehive_Config* config = beehiveConfig();
+    if (!beehive || !config) return;
+    const int added = config->nectarStore - beehive->getCurNectar();
+    if (added > 0) tree->putNectarTotal(added);
+    beehive->setNectar(config->nectarStore);
+    if (tree->getBeehiveModel()) tree->getBeehiveModel()->setAniPlayBeehive(beehive);
+}
+
+// --- Cut ---
+
+void HoneyObjectMgr::cutBussFlower(Model* model) {
+    auto* flowerModel = dynamic_cast<BushFlowerModel*>(model);
+    pendingCut = flowerModel;
+    BushFlowerObject* flower = model ? getBushFlower(model->getAutoId()) : nullptr;
+    const BushFlower_Config* config = HoneyConfig::shared()->getBushFlowerConfig();
+    if (!flower || !flower->isDead() || !config || !dataMgr) return;
+    if (dataMgr->getInventory()->getNumWare(config->toolCut) < 1) {
+        if (guiMgr && guiMgr->infoItemMiss) {
+            guiMgr->infoItemMiss->initWithItem(config->toolCut, 1);
+            guiMgr->infoItemMiss->setEventMissItemListener(this);
+        }
+        return;
+    }
+    completeCut(flowerModel, 0);
+}
+
+void HoneyObjectMgr::completeCut(BushFlowerModel* model, int boughtWithRuby) {
+    BushFlowerObject* flower = model ? getBushFlower(model->getAutoId()) : nullptr;
+    const BushFlower_Config* config = HoneyConfig::shared()->getBushFlowerConfig();
+    if (!flower || !flower->isDead() || !config || !dataMgr) return;
+    dataMgr->addItemInventory(config->toolCut, -1, true);
+    sendCutBushFlower(flower->getAutoId(), boughtWithRuby);
+    model->cut();
+    removeBushFlowerObj(flower);
+    pendingCut = nullptr;
+}
+
+void HoneyObjectMgr::onDoMissItemListener(std::map<std::string, int>) {
+    completeCut(pendingCut, 1);
+}
+
+// --- Placement and bought bees ---
+
+void HoneyObjectMgr::processPlaceObj(Model* model) {
+    if (!model) return;
+    if (model->getType() == kTypeBeehiveTree) {
+        auto* treeModel = dynamic_cast<BeehiveTreeModel*>(model);
+        BeehiveTreeObject* tree = treeModel ? treeModel->getBehiveTreeObj() : nullptr;
+        if (!tree) return;
+        auto* beehive = new BeehiveObject();
+        beehive->setAutoId(0);
+        beehive->setData(0, 0, 0, tree->getAutoId());
+        tree->setBehive(0, beehive);
+        beehive->setBeehiveTree(tree);
+        treeModel->setImgByLevel(tree->getLevel() + 1);
+    } else if (model->getType() == kTypeBushFlower) {
+        doUpdateBeeWorking();
+    }
+}
+
+bool HoneyObjectMgr::canAddBeeModel(BeeModel* bee) {
+    for (const auto& [id, tree] : trees) {
+        if (tree->getBeehiveModel() && tree->getBeehiveModel()->canAddBee(bee)) return true;
+    }
+    return false;
+}
+
+bool HoneyObjectMgr::addBeeModel(BeeModel* bee) {
+    if (!bee || !bee->getBeeObj()) return false;
+    BeehiveTreeObject* tree = getBeehiveTree(bee->getBeeObj()->getTreeAutoId());
+    if (!tree || !tree->getBeehiveModel()) return false;
+    return tree->getBeehiveModel()->addBee(bee);
+}
+
+void HoneyObjectMgr::processPutBee(const ResponsePlaceBee& reply) {
+    BeehiveTreeObject* tree = getBeehiveTree(reply.treeAutoId);
+    BeehiveObject* beehive = tree ? tree->getBeehiveObject(reply.beehiveIndex) : nullptr;
+    if (beehive) {
+        BeehiveTreeModel* treeModel = tree->getBeehiveModel();
+        BeeModel* beeModel = treeModel ? treeModel->getBeeModelNew() : nullptr;
+        if (!beeModel) return;
+        BeeObject* bee = beeModel->getBeeObj();
+        if (!bee) {
+            bee = new BeeObject();
+            bee->setBeeModel(beeModel);
+            beeModel->setBeeObj(bee);
+        }
+        bee->setBeeIndex(reply.beeIndex);
+        bee->setBeehiveIndex(reply.beehiveIndex);
+        bee->setTreeAutoId(reply.treeAutoId);
+        if (beehive->getBeeObj(reply.beeIndex) != bee) beehive->putBeeObj(reply.beeIndex, bee);
+        bee->setBeehiveObj(beehive);
+        beeModel->refreshPos();
+    }
+    doUpdateBeeWorking();
+}
+
+// --- Records ---
+
+void HoneyObjectMgr::addBushFlower(BushFlowerObject* flower) {
+    if (flower) storeRecord(flowers, flower, flower->getAutoId());
+}
+
+void HoneyObjectMgr::addBeehiveTreeObj(BeehiveTreeObject* tree) {
+    if (tree) storeRecord(trees, tree, tree->getAutoId());
+}
+
+void HoneyObjectMgr::removeBushFlowerObj(BushFlowerObject* flower) {
+    if (!flower) return;
+    auto it = flowers.find(flower->getAutoId());
+    if (it != flowers.end()) flowers.erase(it);
+}
+
+void HoneyObjectMgr::clearBeehiveTreeData() {
+    trees.clear();
+}
+
+void HoneyObjectMgr::clearBushFlowerData() {
+    flowers.clear();
+}
+
 void HoneyObjectMgr::updateTime(float) {}
-void HoneyObjectMgr::processPlaceObj(Model*) {}
-int HoneyObjectMgr::getNumTotalBees() {
-    return 0;
+
+BeehiveTreeObject* HoneyObjectMgr::getBeehiveTree(int autoId) const {
+    return findRecord(trees, autoId);
 }
-bool HoneyObjectMgr::canAddBeeModel(BeeModel*) {
+
+BushFlowerObject* HoneyObjectMgr::getBushFlower(int autoId) const {
+    return findRecord(flowers, autoId);
+}
+
+int HoneyObjectMgr::getCurNumBeehive(int treeAutoId) const {
+    const BeehiveTreeObject* tree = getBeehiveTree(treeAutoId);
+    return tree ? tree->getNumBeehiveCur() : 0;
+}
+
+int HoneyObjectMgr::getNumTotalBees() const {
+    int n = 0;
+    for (const auto& [id, tree] : trees) n += tree->getNumBeesInTree();
+    return n;
+}
+
+int HoneyObjectMgr::getNumBeesCanBuy() const {
+    int n = 0;
+    for (const auto& [id, tree] : trees) n += tree->getNumBeesCanBuy();
+    return n;
+}
+
+int HoneyObjectMgr::getLevelBeehiveTree() const {
+    return trees.empty() ? 0 : trees.begin()->second->getLevel() + 1;
+}
+
+bool HoneyObjectMgr::hadAnyBushFlowerLive() const {
+    for (const auto& [id, flower] : flowers) {
+        if (!flower->isDead()) return true;
+    }
     return false;
 }
-bool HoneyObjectMgr::addBeeModel(BeeModel*) {
-    return false;
-}
-void HoneyObjectMgr::doGetDataInfoHoney() {}
-BushFlowerObject* HoneyObjectMgr::getBushFlower(int) {
-    return nullptr;
-}
-void HoneyObjectMgr::cutBussFlower(Model*) {}
-void HoneyObjectMgr::doCollectHoneyModel(const eng::Point&) {}

@@ -4,4 +4,8 @@ void ProgressBushFlower::initGUI() {
     hide();
 }
 
-void ProgressBushFlower::initWithModelAction(Model*) {}
+void ProgressBushFlower::initWithModelAction(Model* flower) {
+    model = flower;
+}
+
+void ProgressBushFlower::setTimeOnProgress() {}

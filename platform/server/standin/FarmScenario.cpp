@@ -9,6 +9,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "server/standin/HoneyScenario.h"
+
 namespace standin {
 
 namespace {
@@ -284,8 +286,15 @@ Bytes FarmScenario::body(int command, long long now, const std::string& friendId
         case 15001: return decorations(f);
         case 16001: return petHouses(f);
         case 16002: return pets(f);
+        case 20010: return honeyTreeBody(f, now);
+        case 20011: return honeyFlowersBody(f);
         default: return {};
     }
+}
+
+bool FarmScenario::hasHoney(const std::string& friendId) const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return farm(friendId).IsObject() && farm(friendId).HasMember("honey");
 }
 
 bool FarmScenario::openPart(const std::string& name) {

@@ -43,6 +43,8 @@ public:
 
     // Reply bodies of the own farm (or of the friend with that user id) at server time now.
     Bytes body(int command, long long now, const std::string& friendId = "") const;
+    // Whether the own farm (or the friend's) describes bees and honey.
+    bool hasHoney(const std::string& friendId = "") const;
 
 private:
     const rapidjson::Value& farm(const std::string& friendId) const;

@@ -1,0 +1,73 @@
+#include "Game/Honey/BeehiveObject.h"
+
+#include <algorithm>
+
+#include "Game/Honey/BeehiveTreeObject.h"
+#include "Game/Honey/HoneyConfig.h"
+
+namespace {
+const Beehive_Config& config() {
+    static const Beehive_Config none;
+    const Beehive_Config* c = HoneyConfig::shared()->getBeehiveConfig();
+    return c ? *c : none;
+}
+}  // namespace
+
+void BeehiveObject::setData(int n, int, int i, int tree) {
+    nectar = n;
+    index = i;
+    treeAutoId = tree;
+}
+
+bool BeehiveObject::canPutBee(int n) const {
+    return getNumBees() + n <= config().beeNum;
+}
+
+bool BeehiveObject::canHarvest() const {
+    return nectar >= config().nectarStore;
+}
+
+int BeehiveObject::harvest() {
+    nectar = 0;
+    return config().productCount;
+}
+
+bool BeehiveObject::canPutNectar(int n) const {
+    return nectar + n <= config().nectarStore;
+}
+
+bool BeehiveObject::putNectar(int n) {
+    nectar += n;
+    if (tree) tree->putNectarTotal(n);
+    return true;
+}
+
+void BeehiveObject::putBeeObj(int beeIndex, BeeObject* bee) {
+    bees[beeIndex].reset(bee);
+    sortedBees.clear();
+    for (const auto& entry : bees) {
+        if (entry.second) sortedBees.push_back(entry.second.get());
+    }
+    std::stable_sort(sortedBees.begin(), sortedBees.end(), sortBeeObjId);
+}
+
+BeeObject* BeehiveObject::getBeeObj(int beeIndex) const {
+    auto it = bees.find(beeIndex);
+    return it == bees.end() ? nullptr : it->second.get();
+}
+
+bool BeehiveObject::willHarvesting() const {
+    int out = 0;
+    for (const auto& entry : bees) {
+        if (entry.second && !entry.second->isIdle()) ++out;
+    }
+    return nectar + out >= config().nectarStore;
+}
+
+int BeehiveObject::getRubiQuickFull() const {
+    const int store = config().nectarStore;
+    if (store <= 0) return 0;
+    const int missing = store - nectar;
+    if (missing <= 0) return 0;
+    return missing * config().rubiQuick / store + (missing % store > 0 ? 1 : 0);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The stand-in game server's bees and honey, from the farm description's "honey":
+//
+//   "honey": {"tree": {"level": 0, "nectarTotal": 12, "x": 30, "y": 24, "autoId": 900,
+//                      "beehives": [{"nectar": 4, "bees": [{"working": 1, "flower": 910, "busyIn": 20}]}]},
+//             "flowers": [{"autoId": 910, "nectar": 8, "x": 34, "y": 24}]}
+//
+// A bee's "busyIn" is seconds after the server clock. The own farm's data request (20003) and a visit's
+// "HoneyBeeDataModel" are answered with the tree (20010) and the flowers (20011); a placed bee, a
+// collect, an upgrade and a ruby fill are confirmed; a cut removes the flower.
+#include <rapidjson/document.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/standin/GameServerStandin.h"
+
+namespace standin {
+
+// The reply bodies of a farm description's "honey" (an empty tree and no flowers without one).
+Bytes honeyTreeBody(const rapidjson::Value& farm, long long now);
+Bytes honeyFlowersBody(const rapidjson::Value& farm);
+
+class HoneyScenario {
+  public:
+    // Reads the own farm's "honey"; false (with the reason) when the file is unusable.
+    bool load(const std::string& path, std::string* error = nullptr);
+    // Registers the honey commands; the scenario must outlive the server.
+    void install(GameServerStandin& server);
+
+    int beehiveCount() const;
+    int flowerCount() const;
+
+  private:
+    rapidjson::Value& own();
+    void onPutBee(FrameServer& s, const Request& r);
+    void onIndexReply(FrameServer& s, const Request& r, int command);
+    void onUpgrade(FrameServer& s, const Request& r);
+    void onCut(const Request& r);
+
+    mutable std::mutex mutex;
+    rapidjson::Document doc;
+};
+
+}  // namespace standin

@@ -1,0 +1,252 @@
+// The controller: the farm's trees and flowers rebuilt from the data replies, bees sent to the
+// flowers and flying home with nectar on the game clock, collecting honey into the storage, upgrading
+// the tree (with nectar, with ruby, refused), the ruby fill, and bush flowers dying and being cut.
+#include "Game/Honey/BeeModel.h"
+#include "Game/Honey/BeehiveTreeModel.h"
+#include "Game/Honey/BushFlowerModel.h"
+#include "HoneyFixture.h"
+#include "Utility/DataMgr.h"
+#include "Utility/Inventory.h"
+
+namespace {
+
+constexpr int kTree = 901;
+
+class HoneyControllerTest : public HoneyFixture {
+  protected:
+    BeehiveTreeObject* record() { return honey->getBeehiveTree(kTree); }
+    BeehiveObject* beehive(int i) { return record() ? record()->getBeehiveObject(i) : nullptr; }
+    int working(int i) {
+        int n = 0;
+        for (const auto& [index, bee] : beehive(i)->getBeeList()) n += bee->isIdle() ? 0 : 1;
+        return n;
+    }
+    // Game seconds, each in frames: the clock moves, the world ticks the trees (and they their bees).
+    void seconds(int n) {
+        for (int s = 0; s < n; ++s) {
+            ++game->currentTime;
+            for (int f = 0; f < 10; ++f) {
+                world->updateTime(0.1f);
+                step(0.1f);
+            }
+        }
+    }
+    int ruby() { return dataMgr->getMyInfo()->getXu(); }
+};
+
+TEST_F(HoneyControllerTest, RepliesRebuildTheRecordsAndTheirModels) {
+    EXPECT_EQ(honey->getLevelBeehiveTree(), 0);
+    EXPECT_TRUE(reply(20011, flowerReply({{55, 4, 20, 20}, {56, 0, 22, 20}})));
+    EXPECT_TRUE(
+        reply(20010, treeReply(kTree, 1, 12, {{3, {{1, 55, kNow + 40}, {0, 56, kNow - 5}}}, {0, {}}})));
+    ASSERT_NE(record(), nullptr);
+    EXPECT_EQ(honey->getTrees().size(), 1u);
+    EXPECT_EQ(honey->getLevelBeehiveTree(), 2);
+    EXPECT_EQ(record()->getNectarTotal(), 12);
+    EXPECT_EQ(honey->getNumTotalBees(), 2);
+    EXPECT_EQ(honey->getNumBeesCanBuy(), 2 * hive->beeNum);
+    EXPECT_EQ(honey->getCurNumBeehive(kTree), 2);
+    EXPECT_EQ(honey->getCurNumBeehive(1), 0);
+    ASSERT_NE(record()->getBeehiveModel(), nullptr);
+    EXPECT_EQ(record()->getBeehiveModel()->getPosLogic(), eng::Point(10, 10));
+    const BeeObject* out = beehive(0)->getBeeObj(0);
+    const BeeObject* back = beehive(0)->getBeeObj(1);
+    ASSERT_TRUE(out && back);
+    EXPECT_EQ(out->getIdTargetFlower(), 55);
+    EXPECT_EQ(out->getBusyUntil(), static_cast<int>(kNow + 40));
+    EXPECT_FALSE(out->isAddedNectar());
+    // The bee whose trip was over is idle again and the scheduling has sent it to the living flower.
+    EXPECT_FALSE(back->isIdle());
+    EXPECT_EQ(back->getIdTargetFlower(), 55);
+    EXPECT_NE(out->getBeeModel(), nullptr);
+    EXPECT_TRUE(honey->hadAnyBushFlower());
+    EXPECT_TRUE(honey->hadAnyBushFlowerLive());
+    EXPECT_TRUE(honey->getBushFlower(56)->isDead());
+    // A second tree reply replaces the record; a short one changes nothing.
+    EXPECT_TRUE(reply(20010, treeReply(kTree + 1, 0, 0, {{0, {}}})));
+    EXPECT_EQ(record(), nullptr);
+    EXPECT_NE(honey->getBeehiveTree(kTree + 1), nullptr);
+    standin::Bytes cut = treeReply(kTree, 0, 0, {{0, idleBees(2)}});
+    cut.resize(cut.size() - 3);
+    EXPECT_TRUE(reply(20010, cut));
+    EXPECT_NE(honey->getBeehiveTree(kTree + 1), nullptr);
+    EXPECT_FALSE(reply(20007, {}));
+}
+
+TEST_F(HoneyControllerTest, AVisitedFarmShowsOccupiedBeehivesFull) {
+    UserInfo friendInfo;
+    friendInfo.setUId(8);
+    dataMgr->getMyInfo()->setUId(7);
+    dataMgr->setCurrentInfo(&friendInfo);
+    ASSERT_FALSE(Game::isMyFarm());
+    reply(20010, treeReply(kTree, 0, 0, {{2, idleBees(1)}, {3, {}}}));
+    EXPECT_EQ(beehive(0)->getCurNectar(), hive->nectarStore);
+    EXPECT_EQ(beehive(1)->getCurNectar(), 3);
+    dataMgr->setCurrentInfo(dataMgr->getMyInfo());
+}
+
+// Nectar store minus 2 with three idle bees: two start; the flowers share them by nectar, lower id first.
+TEST_F(HoneyControllerTest, IdleBeesGoToTheRichestFlowersUntilTheBeehiveWillBeFull) {
+    reply(20011, flowerReply({{56, 5, 12, 10}, {55, 5, 12, 12}, {57, 0, 11, 10}}));
+    reply(20010, treeReply(kTree, 0, 0, {{hive->nectarStore - 2, idleBees(3)}}));
+    EXPECT_EQ(working(0), 2);
+    EXPECT_EQ(honey->getBushFlower(55)->getCurNectar(), 4);
+    EXPECT_EQ(honey->getBushFlower(56)->getCurNectar(), 4);
+    EXPECT_EQ(honey->getBushFlower(57)->getCurNectar(), 0);
+    EXPECT_EQ(honey->getBushFlower(55)->getNumInteracting(), 1);
+    for (const auto& [index, bee] : beehive(0)->getBeeList()) {
+        if (bee->isIdle()) continue;
+        // 2 tiles away: a 4 s trip, stretched to the configured minimum.
+        EXPECT_EQ(bee->getBusyUntil(), static_cast<int>(kNow) + 30);
+    }
+}
+
+TEST_F(HoneyControllerTest, NoFlowerNectarSendsNoBee) {
+    reply(20011, flowerReply({{55, 0, 12, 10}}));
+    reply(20010, treeReply(kTree, 0, 0, {{0, idleBees(3)}}));
+    EXPECT_EQ(working(0), 0);
+}
+
+// The bee flies out, works until its time is nearly up, flies home and brings one nectar; the flower
+// with its last nectar dies only once the bee has left it.
+TEST_F(HoneyControllerTest, BeesFlyToTheFlowerAndBringNectarHomeOnTheGameClock) {
+    reply(20011, flowerReply({{55, 1, 13, 10}}));
+    reply(20010, treeReply(kTree, 0, 0, {{0, idleBees(1)}}));
+    BeeObject* bee = beehive(0)->getBeeObj(0);
+    BeeModel* model = bee->getBeeModel();
+    BushFlowerObject* flower = honey->getBushFlower(55);
+    ASSERT_TRUE(model && flower);
+    ASSERT_NE(flower->getBushFlowerModel(), nullptr);
+    EXPECT_EQ(flower->getBushFlowerModel()->getPosLogic(), eng::Point(13, 10));
+    EXPECT_EQ(record()->getBeehiveModel()->getPosLogic(), eng::Point(10, 10));
+    EXPECT_EQ(model->getOneWayTime(), 3);
+    EXPECT_TRUE(model->isWaiting());
+    EXPECT_TRUE(flower->isDead());
+    EXPECT_FALSE(flower->isRealDead());
+    seconds(5);
+    EXPECT_EQ(model->getFlightState(), BeeModel::kWorking);
+    EXPECT_EQ(beehive(0)->getCurNectar(), 0);
+    seconds(21);  // the clock reaches busy-until minus the one-way time: the bee turns home
+    EXPECT_EQ(model->getFlightState(), BeeModel::kWorking);
+    seconds(2);
+    EXPECT_EQ(model->getFlightState(), BeeModel::kFlyingHome);
+    EXPECT_TRUE(flower->isRealDead());
+    seconds(5);
+    EXPECT_EQ(beehive(0)->getCurNectar(), 1);
+    EXPECT_EQ(record()->getNectarTotal(), 1);
+    EXPECT_TRUE(bee->isIdle());
+}
+
+TEST_F(HoneyControllerTest, CollectingAFullBeehiveSendsItAndTheReplyFillsTheStorage) {
+    reply(20010, treeReply(kTree, 0, 0, {{hive->nectarStore, idleBees(1)}, {3, {}}}));
+    const int before = dataMgr->getNumItemInventory(hive->product);
+    const int exp = dataMgr->getMyInfo()->getExp();
+    record()->doHarvestBeehive(1);  // not full: nothing
+    record()->doHarvestBeehive(0);
+    EXPECT_EQ(beehive(0)->getCurNectar(), 0);
+    EXPECT_EQ(dataMgr->getNumItemInventory(hive->product), before);
+    const auto requests = sent(20005);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].body, ints({0}));
+    EXPECT_FALSE(reply(20005, ints({0, kTree})));
+    EXPECT_EQ(dataMgr->getNumItemInventory(hive->product), before + 1);
+    EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + hive->harvestExp);
+    EXPECT_FALSE(reply(20005, ints({5, kTree})));  // no such beehive: nothing added
+    EXPECT_EQ(dataMgr->getNumItemInventory(hive->product), before + 1);
+}
+
+TEST_F(HoneyControllerTest, UpgradeWithNectarWithRubyOrRefused) {
+    const int unlock = tree->getInfoLevel(1)->nectarUnlock;
+    reply(20010, treeReply(kTree, 0, unlock, {{0, {}}}));
+    dataMgr->getMyInfo()->setXu(100);
+    honey->doUpgradeBeehiveTree(record());
+    EXPECT_EQ(ruby(), 100);
+    reply(20010, treeReply(kTree, 0, unlock - 10, {{0, {}}}));
+    const int price = (10 + tree->nectarPerRubi - 1) / tree->nectarPerRubi;
+    EXPECT_EQ(record()->getRubyUpgrade(), price);
+    honey->doUpgradeBeehiveTree(record());
+    EXPECT_EQ(ruby(), 100 - price);
+    dataMgr->getMyInfo()->setXu(price - 1);
+    honey->doUpgradeBeehiveTree(record());
+    EXPECT_EQ(ruby(), price - 1);
+    const auto requests = sent(20006);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].body, standin::Bytes{0});
+    EXPECT_EQ(requests[1].body, standin::Bytes{1});
+    EXPECT_FALSE(reply(20006, ints({kTree, 1})));
+    EXPECT_EQ(record()->getLevel(), 1);
+    EXPECT_EQ(record()->getNectarTotal(), 0);
+    EXPECT_NE(beehive(1), nullptr);
+    EXPECT_EQ(honey->getNumBeesCanBuy(), 2 * hive->beeNum);
+}
+
+TEST_F(HoneyControllerTest, RubyFillChargesTheMissingShareAndTheReplyFillsTheBeehive) {
+    reply(20010, treeReply(kTree, 0, 5, {{hive->nectarStore - 4, {}}, {hive->nectarStore, {}}}));
+    dataMgr->getMyInfo()->setXu(50);
+    EXPECT_EQ(honey->doQuickFullNectarBeehive(1, record()), 0);  // already full
+    const int price = beehive(0)->getRubiQuickFull();
+    EXPECT_EQ(honey->doQuickFullNectarBeehive(0, record()), price);
+    EXPECT_EQ(ruby(), 50 - price);
+    EXPECT_EQ(beehive(0)->getCurNectar(), hive->nectarStore - 4);  // only the reply fills it
+    const auto requests = sent(20012);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].body, ints({0}));
+    EXPECT_TRUE(reply(20012, ints({0, kTree})));
+    EXPECT_EQ(beehive(0)->getCurNectar(), hive->nectarStore);
+    EXPECT_EQ(record()->getNectarTotal(), 9);
+    EXPECT_TRUE(reply(20012, ints({0, kTree})));  // filled meanwhile: the total stays
+    EXPECT_EQ(record()->getNectarTotal(), 9);
+}
+
+TEST_F(HoneyControllerTest, OnlyADeadFlowerIsCutAndTheMissingToolIsBoughtFirst) {
+    const std::string tool = HoneyConfig::shared()->getBushFlowerConfig()->toolCut;
+    reply(20011, flowerReply({{55, 0, 12, 10}, {56, 3, 14, 10}, {57, 0, 16, 10}}));
+    BushFlowerObject* living = honey->getBushFlower(56);
+    honey->cutBussFlower(living->getBushFlowerModel());
+    dataMgr->addItemInventory(tool, 1, false);
+    honey->cutBussFlower(honey->getBushFlower(55)->getBushFlowerModel());
+    EXPECT_EQ(honey->getBushFlower(55), nullptr);
+    EXPECT_EQ(dataMgr->getNumItemInventory(tool), 0);
+    // Without a tool the cut waits for the miss-item dialog's purchase.
+    BushFlowerModel* last = honey->getBushFlower(57)->getBushFlowerModel();
+    honey->cutBussFlower(last);
+    EXPECT_NE(honey->getBushFlower(57), nullptr);
+    dataMgr->addItemInventory(tool, 1, false);
+    honey->onDoMissItemListener({{tool, 1}});
+    EXPECT_EQ(honey->getBushFlower(57), nullptr);
+    const auto requests = sent(20007);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].body, (standin::Bytes{0, 0, 0, 55, 0}));
+    EXPECT_EQ(requests[1].body, (standin::Bytes{0, 0, 0, 57, 1}));
+    EXPECT_NE(honey->getBushFlower(56), nullptr);
+}
+
+TEST_F(HoneyControllerTest, APlacedFlowerSendsIdleBeesAndAPlacedTreeGetsItsFirstBeehive) {
+    reply(20010, treeReply(kTree, 0, 0, {{0, idleBees(2)}}));
+    auto* flower = dynamic_cast<BushFlowerModel*>(world->createModel(15, "bush_flower"));
+    ASSERT_NE(flower, nullptr);
+    flower->onCreatWhenBuy();
+    flower->setPosLogic(eng::Point(14, 10));
+    flower->setAutoId(70);
+    ASSERT_NE(honey->getBushFlower(70), nullptr);
+    honey->processPlaceObj(flower);
+    EXPECT_EQ(working(0), 2);
+    EXPECT_EQ(honey->getBushFlower(70)->getCurNectar(),
+              HoneyConfig::shared()->getBushFlowerConfig()->nectarMax - 2);
+    flower->setAutoId(70);  // the same record again stays stored once
+    EXPECT_EQ(honey->getFlowers().size(), 1u);
+    world->removeModel(flower);
+
+    auto* bought = dynamic_cast<BeehiveTreeModel*>(world->createModel(14, "beehive_tree"));
+    ASSERT_NE(bought, nullptr);
+    bought->onCreatWhenBuy();
+    bought->setAutoId(950);
+    honey->processPlaceObj(bought);
+    BeehiveTreeObject* placed = honey->getBeehiveTree(950);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->getBeehiveList().size(), 1u);
+    EXPECT_NE(placed->getBeehiveObject(0), nullptr);
+    world->removeModel(bought);
+}
+
+}  // namespace
