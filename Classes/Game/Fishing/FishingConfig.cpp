@@ -9,6 +9,10 @@ std::vector<std::string> FishingConfig::getListToolFish() {
     return {};
 }
 
+bool FishingConfig::isToolNetFish(const std::string& item) {
+    return item == "toolfish_mystery_net" || item == "toolfish_lobster_trap" || item == "toolfish_fishing_net";
+}
+
 const LobsterPoolConfig* FishingConfig::getLobsterPoolConfig() {
     return nullptr;
 }

@@ -10,6 +10,8 @@ class FishingConfig {
     static FishingConfig* share();
     // The row ids of "config/toolFishConfig.csv", ascending.
     std::vector<std::string> getListToolFish();
+    // The two fishing nets and the lobster trap.
+    static bool isToolNetFish(const std::string& item);
 
     // The lobster-pool settings, or none when the fishing settings have none.
     const LobsterPoolConfig* getLobsterPoolConfig();

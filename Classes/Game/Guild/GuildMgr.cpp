@@ -26,3 +26,5 @@ bool GuildMgr::doQuickFinishUnlock() { return false; }
 int GuildMgr::getStateGuild() { return 0; }
 
 void GuildMgr::doOpendContext(Model*) {}
+
+void GuildMgr::doPutItemToSell(const std::string&, int, int, int) {}

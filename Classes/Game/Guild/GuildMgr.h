@@ -1,5 +1,7 @@
 #pragma once
 // The guild manager: the player's guild, its data and its clock.
+#include <string>
+
 #include "SingletonBase.h"
 
 class Model;
@@ -20,6 +22,8 @@ public:
     int getStateGuild();
     // Opens the progress window of the guild house while it is being built.
     void doOpendContext(Model* house);
+    // Puts the own offer into a slot of the guild shop, taking the items out of the stores.
+    void doPutItemToSell(const std::string& item, int count, int price, int slot);
 
 private:
     GuildMgr() = default;
