@@ -375,12 +375,12 @@ namespace roadshoptest {
 namespace {
 
 TEST_F(StandScreen, TheStandBuildingOpensTheScreenFromLevelSeven) {
-    RoadShopModel building(11, "roadShop");
-    me()->addLevel(5);  // level 6
-    building.doSelected(nullptr);
+    auto* building = new RoadShopModel(11, "roadShop");  // the pool owns it
+    me()->addLevel(5);                                   // level 6
+    building->doSelected(nullptr);
     EXPECT_FALSE(stand()->isVisible());
     me()->addLevel(1);
-    building.doSelected(nullptr);
+    building->doSelected(nullptr);
     EXPECT_TRUE(stand()->isVisible());
 }
 
