@@ -15,7 +15,9 @@
 #include "Game/Hud/GiftCodeMgr.h"
 #include "Game/Hud/GuiDialog.h"
 #include "Game/Notice/NoticeMgr.h"
+#include "Game/Newspaper/NewspaperMng.h"
 #include "Game/RoadShop/GUIRoadShop.h"
+#include "Game/RoadShop/RoadShopMng.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Gui/CToast.h"
@@ -33,6 +35,12 @@
 #include "Network/packet/ReceiveAchivementData.h"
 #include "Network/packet/ReceiveAchivementDetail.h"
 #include "Network/packet/ReceiveBuyMissItemSuccess.h"
+#include "Network/packet/ReceiveBuyNPCShop.h"
+#include "Network/packet/ReceiveBuyRoadsideItem.h"
+#include "Network/packet/ReceiveGetNewspaperAdsData.h"
+#include "Network/packet/ReceiveGetNewspaperData.h"
+#include "Network/packet/ReceiveGetShopData.h"
+#include "Network/packet/ReceiveNotifyItemSold.h"
 #include "Network/packet/ReceiveError.h"
 #include "Network/packet/NotifyItemDrop.h"
 #include "Network/packet/ReceiveFinishBuildMachine.h"
@@ -112,6 +120,14 @@ void sendNext() {
 }
 
 bool ownFarm() { return dataMgr && dataMgr->isMyFarm(); }
+
+// A buy from a road-side shop: the slot, and the header's error byte for whether it went through.
+template <class Reply>
+void answerRoadShopBuy(const char* payload, int length) {
+    Reply reply(payload, length);
+    if (readWhole(reply))
+        RoadShopMng::shared()->processResultBuyItem(static_cast<char>(reply.slot), reply.getErrorCode());
+}
 
 void storeIdentity(const std::string* userId, const std::string* sign) {
     DataUtility* store = DataUtility::sharedUserDefault();
@@ -487,6 +503,34 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
                 social->getFacebookMgr()->setInfoDataFriendVuri(&reply);
             else
                 social->getRiroRez()->setInfoDataFriendVuri(&reply);
+            return true;
+        }
+        case 11002: {
+            ReceiveGetShopData reply(payload, length);
+            if (readWhole(reply)) RoadShopMng::shared()->processGetShopData(reply.freeAdSeconds, reply.slots);
+            return true;
+        }
+        case 11003:
+            answerRoadShopBuy<ReceiveBuyRoadsideItem>(payload, length);
+            return true;
+        case 11010:
+            answerRoadShopBuy<ReceiveBuyNPCShop>(payload, length);
+            return true;
+        case 11009: {
+            ReceiveNotifyItemSold reply(payload, length);
+            if (readWhole(reply))
+                RoadShopMng::shared()->notifyOtherBuy(static_cast<char>(reply.slot), reply.buyerId, reply.buyerName,
+                                                      reply.buyerAvatar);
+            return true;
+        }
+        case 21001: {
+            ReceiveGetNewspaperData reply(payload, length);
+            if (readWhole(reply)) NewspaperMng::shared()->processGetNewspaperData(reply.refreshSeconds, reply.listings);
+            return true;
+        }
+        case 21002: {
+            ReceiveGetNewspaperAdsData reply(payload, length);
+            if (readWhole(reply)) NewspaperMng::shared()->processGetNewspaperAdsData(reply.offers);
             return true;
         }
         case 18001: {

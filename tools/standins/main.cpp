@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include <rapidjson/document.h>
@@ -24,6 +25,7 @@
 #include "server/standin/OrderScenario.h"
 #include "server/standin/PaymentScenario.h"
 #include "server/standin/GuidanceScenario.h"
+#include "server/standin/RoadShopScenario.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
@@ -91,6 +93,14 @@ int main(int argc, char** argv) {
     payment.install(gameServer);
     // After the farm: its achievements answer gives way to the whole list of types.
     guidance.install(gameServer);
+    // The first new player of the stand-in gets this id; their stand starts with four free slots, the
+    // built-in neighbour sells a little and the newspaper advertises it.
+    standin::RoadShopScenario roadShops;
+    roadShops.setStand(100001, std::vector<standin::StandSlot>(4));
+    roadShops.setStand(standin::RoadShopScenario::kNeighbourId, {{"crop_wheat", 10, 30, true}, {"crop_corn", 5, 20}, {}});
+    roadShops.setNewspaper(60, {{"crop_wheat", 10, 30, standin::RoadShopScenario::kNeighbourId, "Neighbour", "", false, 12}});
+    roadShops.setOffer({"crop_corn", 10, 70, false});
+    roadShops.install(gameServer, 100001);
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);
         return 1;

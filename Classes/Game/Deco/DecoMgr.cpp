@@ -23,6 +23,12 @@ DecoData DecoMgr::getDecoData(std::string) {
 const DecoEff* DecoMgr::getDecoEff(std::string) {
     return nullptr;
 }
+std::string DecoMgr::getIconShop(std::string id) {
+    return getNameImageIcon(id);
+}
+std::map<std::string, int> DecoMgr::getDecoEffStored() {
+    return {};
+}
 std::map<std::string, DecoData> DecoMgr::getListDecoData() {
     return {};
 }

@@ -30,6 +30,10 @@ class DecoMgr {
     void addDecoToStore(std::string id, int count);
     // The timed effect of a decoration kind, or none.
     const DecoEff* getDecoEff(std::string id);
+    // The decoration's shop icon picture.
+    std::string getIconShop(std::string id);
+    // Stored decorations that have a timed effect, with their counts above 0.
+    std::map<std::string, int> getDecoEffStored();
     std::map<std::string, DecoData> getListDecoData();
     std::map<std::string, DecoData> getListDecoDataOnShop();
     bool isChangedCountInShop();

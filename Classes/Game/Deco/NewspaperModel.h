@@ -9,6 +9,8 @@ class NewspaperModel : public Model {
     NewspaperModel(int typeCode, const std::string& typeId);
     // Fixed buildings stand where the layout or the server puts them.
     bool canMoveByControl() override { return false; }
+    // From level 7 a tap opens the newspaper; below, a floating text says so.
+    void doSelected(eng::Touch* touch) override;
     // The arrow that points the object out the first time.
     void visibleArrowFirst();
 };

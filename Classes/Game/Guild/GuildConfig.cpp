@@ -10,3 +10,5 @@ int GuildConfig::getRubyQuickTime(long) {
 }
 
 int GuildConfig::getTimeUnlock() { return 0; }
+
+int GuildConfig::getTimeExpriredShop() { return 0; }

@@ -9,4 +9,6 @@ class GuildConfig {
     int getRubyQuickTime(long remaining);
     // The guild house's build time in seconds.
     int getTimeUnlock();
+    // Lifetime of a guild-shop offer in seconds.
+    int getTimeExpriredShop();
 };

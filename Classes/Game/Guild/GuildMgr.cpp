@@ -28,3 +28,4 @@ int GuildMgr::getStateGuild() { return 0; }
 void GuildMgr::doOpendContext(Model*) {}
 
 bool GuildMgr::hadInGuild() { return false; }
+void GuildMgr::doPutItemToSell(const std::string&, int, int, int) {}

@@ -1,5 +1,7 @@
 #pragma once
 // The guild manager: the player's guild, its data and its clock.
+#include <string>
+
 #include "SingletonBase.h"
 
 class Model;
@@ -22,6 +24,8 @@ public:
     void doOpendContext(Model* house);
     // Whether the player belongs to a guild.
     bool hadInGuild();
+    // Puts the own offer into a slot of the guild shop, taking the items out of the stores.
+    void doPutItemToSell(const std::string& item, int count, int price, int slot);
 
 private:
     GuildMgr() = default;

@@ -1,15 +1,133 @@
 #include "Game/Newspaper/NewspaperMng.h"
 
-NewspaperMng* NewspaperMng::instance = nullptr;
+#include "Game/Friend/FriendMgr.h"
+#include "Game/Newspaper/GUINewspaper.h"
+#include "Game/Newspaper/NewspaperAdsItem.h"
+#include "Game/Newspaper/NewspaperItem.h"
+#include "Game/RoadShop/GUIRoadShop.h"
+#include "Game/Shop/GuiBuyDiscount.h"
+#include "Gui/GUIMgr.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/SendGetDataNewspaper.h"
+#include "Network/packet/SendGetDataNewspaperAds.h"
+#include "Network/packet/SendRequestBuyDiscount.h"
+#include "Utility/DataMgr.h"
+#include "engine/ui/MessageBox.h"
+
+namespace {
+template <class Request>
+void sendEmpty() {
+    Request request;
+    request.putData();
+    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&request);
+}
+
+template <class Record>
+void freeAll(std::vector<Record*>& records) {
+    for (Record* record : records) delete record;
+    records.clear();
+}
+
+GUINewspaper* screen() {
+    return guiMgr ? guiMgr->newspaper : nullptr;
+}
+}  // namespace
+
+NewspaperMng* NewspaperMng::_newpaperMng = nullptr;
 
 NewspaperMng* NewspaperMng::shared() {
-    if (!instance) instance = new NewspaperMng();
-    return instance;
+    if (!_newpaperMng) _newpaperMng = new NewspaperMng();
+    return _newpaperMng;
 }
 
 void NewspaperMng::purge() {
-    delete instance;
-    instance = nullptr;
+    delete _newpaperMng;
+    _newpaperMng = nullptr;
 }
 
-void NewspaperMng::requestPaperDiscountData() {}
+NewspaperMng::NewspaperMng()
+    : listings(new std::vector<NewspaperItem*>()),
+      offers(new std::vector<NewspaperAdsItem*>()),
+      visitedSellers(new std::map<int, std::string>()) {}
+
+NewspaperMng::~NewspaperMng() {
+    freeAll(*listings);
+    freeAll(*offers);
+    delete listings;
+    delete offers;
+    delete visitedSellers;
+}
+
+void NewspaperMng::requestShowShop() {
+    if (countdown > kExpired && !listings->empty()) {
+        if (screen()) screen()->show();
+        return;
+    }
+    sendEmpty<SendGetDataNewspaper>();
+}
+
+void NewspaperMng::processGetNewspaperData(int refreshSeconds, const std::vector<NewspaperItem*>& received) {
+    countdown = static_cast<float>(refreshSeconds);
+    freeAll(*listings);
+    if (received.empty()) eng::MessageBox::show("Du lieu sv tra ve trong!", "NewspaperData");
+    for (const NewspaperItem* listing : received) listings->push_back(new NewspaperItem(listing));
+    if (screen()) {
+        screen()->update(offers, listings);
+        screen()->show();
+    }
+}
+
+void NewspaperMng::processGetNewspaperAdsData(const std::vector<NewspaperAdsItem*>& received) {
+    // The selected offer points into the list about to be replaced.
+    selectedOffer = nullptr;
+    freeAll(*offers);
+    if (received.empty()) eng::MessageBox::show("Du lieu sv ads tra ve trong!", "NewspaperAdsData");
+    for (const NewspaperAdsItem* offer : received) offers->push_back(new NewspaperAdsItem(offer));
+}
+
+void NewspaperMng::updateTime(float dt) {
+    if (countdown > kExpired) countdown -= dt;
+    if (countdown < kExpired) countdown = kExpired;
+}
+
+void NewspaperMng::requestPaperDiscountData() {
+    sendEmpty<SendGetDataNewspaperAds>();
+}
+
+void NewspaperMng::requestShowGuiBuyDiscount(int index) {
+    if (index < 0 || index >= static_cast<int>(offers->size())) return;
+    selectedOffer = (*offers)[index];
+    if (selectedOffer->getBought()) return;
+    if (guiMgr && guiMgr->buyDiscount) guiMgr->buyDiscount->show(selectedOffer);
+    if (screen()) screen()->setVisible(false);
+}
+
+void NewspaperMng::requestBuyDiscount(NewspaperAdsItem* offer) {
+    if (!offer || !dataMgr) return;
+    selectedOffer = offer;
+    const int price = offer->getPrice();
+    if (!dataMgr->checkUseGem(price, true)) return;
+    dataMgr->addItemInventory(offer->getItemId(), offer->getNum(), false);
+    dataMgr->addXu(-price);
+    offer->setBought(true);
+    if (guiMgr && guiMgr->buyDiscount) guiMgr->buyDiscount->buySuccess();
+    sendEmpty<SendRequestBuyDiscount>();
+}
+
+int NewspaperMng::gotoFriendFromItem(int index) {
+    if (index < 0 || index >= static_cast<int>(listings->size())) return 0;
+    const NewspaperItem* listing = (*listings)[index];
+    if (listing->count <= 0) return 0;
+    if (screen()) screen()->setVisible(false);
+    if (friendMgr) friendMgr->visitFriendFromId(listing->sellerId);
+    if (guiMgr && guiMgr->roadShop) guiMgr->roadShop->show();
+    (*visitedSellers)[listing->sellerId] = listing->itemId;
+    return listing->sellerId;
+}
+
+bool NewspaperMng::isIdVisited(const NewspaperItem* listing) const {
+    if (!listing) return false;
+    auto it = visitedSellers->find(listing->sellerId);
+    return it != visitedSellers->end() && it->second == listing->itemId;
+}

@@ -1,3 +1,8 @@
 #include "Game/RoadShop/AuthenticShopObj.h"
 
-void AuthenticShopObj::init(int, long long) {}
+void AuthenticShopObj::init(int state, long long end) {
+    lockState = state;
+    waitEnd = end;
+}
+
+void AuthenticShopObj::doCheckDoneTimeForgetPass() {}

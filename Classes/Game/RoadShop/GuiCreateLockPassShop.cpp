@@ -3,3 +3,7 @@
 void GuiCreateLockPassShop::initGUI() {
     hide();
 }
+
+void GuiCreateLockPassShop::showGui(int) {}
+
+void GuiCreateLockPassShop::showTabLockState(int) {}

@@ -1,7 +1,79 @@
 #pragma once
-// The road-side shop's data, made on first use.
+// The road-side shop of the farm on screen: its slots, the free-advert cooldown and the poll of a
+// visited stand. Every action is applied at once and then sent; the replies and pushes of commands
+// 11002, 11003, 11009 and 11010 come here from the dispatcher.
+#include <map>
+#include <string>
+#include <vector>
 
-class RoadShopMng {
-public:
+#include "Game/Hud/EventMissItemListener.h"
+#include "engine/base/Point.h"
+
+class RoadShopItem;
+
+class RoadShopMng : public EventMissItemListener {
+  public:
+    // Cooldown in seconds after an advert before the next one is free.
+    static constexpr float kAdvertCooldown = 300.0f;
+    // Seconds between two requests of a visited farm's stand.
+    static constexpr float kPollSeconds = 30.0f;
+    static constexpr int kRemoveRuby = 1;
+    static constexpr int kBuyAdsRuby = 1;
+    static constexpr int kBuySlotRuby = 5;
+
+    static RoadShopMng* shared();
     static void purge();
+    virtual ~RoadShopMng();
+
+    void processGetShopData(int freeAdSeconds, const std::vector<RoadShopItem*>& slots);
+    void notifyOtherBuy(char slot, int buyerId, const std::string& buyerName, const std::string& buyerAvatar);
+    void processResultBuyItem(char slot, int error);
+    void processBuyItem(char slot);
+    void processGetSoldItem(char slot);
+    void requestPutOnShop(const std::string& item, short count, int price, bool advertise, char slot);
+    void requestRemoveSellingItem(char slot);
+    void requestCreateAds(char slot);
+    void requestBuyAds();
+    void requestBuySlot(const eng::Point& at);
+    void gotoFriend(bool next);
+    // Index in the friend list of the neighbour after (or before) the shown farm; -1 for an empty list.
+    int getFriend(bool next);
+
+    // The slot's record, or none outside the held slots.
+    RoadShopItem* getShopItem(int slot) const;
+    int getCountOfSlot() const { return static_cast<int>(slots.size()); }
+    bool isOnFriendShop() const;
+    bool isNPCShop() const { return npcShop; }
+    bool isVisitPending() const { return visitPending; }
+    void useAds() { cooldown = kAdvertCooldown; }
+    bool isFreeAds() const { return cooldown <= 0; }
+    int getTimeAdsLeft() const { return static_cast<int>(cooldown); }
+    float getCooldown() const { return cooldown; }
+
+    void updateTime(float dt);
+    void checkNotifyOnRoadShop();
+    void updateTimeAdsItem();
+
+    void onDoMissItemListener(std::map<std::string, int> items) override;
+    void onDoLassItemListener(std::map<std::string, int> items) override {}
+    void cancelDoMissItemListener(std::map<std::string, int> items) override {}
+
+  private:
+    RoadShopMng() = default;
+    // Steps 3 to 5 of a buy: the gold, the storage room, then the request.
+    void tryBuy(char slot, bool boughtWithRuby);
+    void refreshSlot(int slot);
+    eng::Point slotPoint(int slot) const;
+    void startAdvert(RoadShopItem* slot);
+    void clearSlots();
+
+    float cooldown = 0;
+    bool onFriendShop = false;
+    bool npcShop = false;
+    float pollTimer = 0;
+    std::vector<RoadShopItem*> slots;
+    int pendingBuySlot = 0;
+    bool visitPending = false;
+
+    static RoadShopMng* instance;
 };

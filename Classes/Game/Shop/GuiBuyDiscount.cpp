@@ -3,3 +3,7 @@
 void GuiBuyDiscount::initGUI() {
     hide();
 }
+
+void GuiBuyDiscount::show(NewspaperAdsItem*) {}
+
+void GuiBuyDiscount::buySuccess() {}

@@ -1,0 +1,57 @@
+#pragma once
+// The page-flip widget: a spread of two facing pages over a stack of sheets, each a right page with
+// a left page on its back. Pages are turned by dragging them across the spine or, to open the book
+// at a spread, by the widget itself one sheet after another.
+#include <vector>
+
+#include "engine/node/Node.h"
+
+namespace eng {
+class Event;
+class Touch;
+}  // namespace eng
+class CFlipNode;
+
+class CFlipLayer : public eng::Node {
+  public:
+    // Seconds between the starts of two sheets of an automatic opening.
+    static constexpr float kOpenDelay = 0.2f;
+
+    static CFlipLayer* create();
+    ~CFlipLayer() override;
+    bool init() override;
+    void onExit() override;
+    void update(float dt) override;
+
+    virtual bool ccTouchBegan(eng::Touch* touch, eng::Event* event);
+    virtual void ccTouchMoved(eng::Touch* touch, eng::Event* event);
+    virtual void ccTouchEnded(eng::Touch* touch, eng::Event* event);
+    virtual void ccTouchCancelled(eng::Touch* touch, eng::Event* event);
+
+    CFlipNode* createAndAddNode();
+    void addFlipNode(CFlipNode* page);
+    void removeFlipNode(CFlipNode* page);
+    // Opens the book at spread n by turning the first n sheets.
+    void startShow(int sheets);
+    void reset();
+    void openNextPage();
+    void callBackDelayOpen(eng::Node* node);
+    void openPageNum(int index);
+
+    const std::vector<CFlipNode*>& getLeftPages() const { return leftPages; }
+    const std::vector<CFlipNode*>& getRightPages() const { return rightPages; }
+    int getPageCount() const { return pageCount; }
+    CFlipNode* getTouchedPage() const { return touchedPage; }
+
+  private:
+    void releasePages();
+
+    CFlipNode* touchedPage = nullptr;
+    std::vector<CFlipNode*> leftPages;   // retained, the latest first
+    std::vector<CFlipNode*> rightPages;  // retained, the first sheet first
+    int pageCount = 0;
+
+    // There is one book at a time.
+    static int pagesToOpen;
+    static int pagesOpened;
+};

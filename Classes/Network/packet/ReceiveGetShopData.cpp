@@ -1,0 +1,34 @@
+#include "Network/packet/ReceiveGetShopData.h"
+
+#include "Game/RoadShop/RoadShopItem.h"
+
+namespace {
+// item id (empty), count, price, advertised, sold, buyer id, buyer name, buyer avatar, advert seconds
+constexpr int kMinSlotBytes = 2 + 2 + 4 + 1 + 1 + 4 + 2 + 2 + 4;
+}  // namespace
+
+ReceiveGetShopData::ReceiveGetShopData(const char* payload, int length) : CPacket(payload, length) {}
+
+ReceiveGetShopData::~ReceiveGetShopData() {
+    for (RoadShopItem* slot : slots) delete slot;
+    slots.clear();
+}
+
+void ReceiveGetShopData::readData() {
+    parseHeader();
+    freeAdSeconds = getInt();
+    const int count = boundedCount(getShort(), kMinSlotBytes);
+    for (int i = 0; i < count && !readPastEnd(); ++i) {
+        auto* slot = new RoadShopItem();
+        slot->itemId = getString();
+        slot->count = static_cast<short>(getShort());
+        slot->price = getInt();
+        slot->advertised = getByte() != 0;
+        slot->sold = getByte() != 0;
+        slot->buyerId = getInt();
+        slot->buyerName = getString();
+        slot->buyerAvatar = getString();
+        slot->setTimeAdsLeft(getInt());
+        slots.push_back(slot);
+    }
+}

@@ -1,0 +1,10 @@
+#include "Network/packet/SendEmptyBodyRequest.h"
+
+SendEmptyBodyRequest::SendEmptyBodyRequest(int command) : CPacket(1000) {
+    setCommandId(command);
+    setControllerId(1);
+}
+
+void SendEmptyBodyRequest::putData() {
+    pack();
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Asks for the newspaper's listings (command 21001).
+#include "Network/packet/SendEmptyBodyRequest.h"
+
+class SendGetDataNewspaper : public SendEmptyBodyRequest {
+  public:
+    SendGetDataNewspaper() : SendEmptyBodyRequest(21001) {}
+};

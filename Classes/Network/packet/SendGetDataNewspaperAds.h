@@ -1,0 +1,8 @@
+#pragma once
+// Asks for the newspaper's discount offer (command 21002).
+#include "Network/packet/SendEmptyBodyRequest.h"
+
+class SendGetDataNewspaperAds : public SendEmptyBodyRequest {
+  public:
+    SendGetDataNewspaperAds() : SendEmptyBodyRequest(21002) {}
+};

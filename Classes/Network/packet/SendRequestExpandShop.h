@@ -1,0 +1,8 @@
+#pragma once
+// Buys one more slot for the own road-side shop (command 11007).
+#include "Network/packet/SendEmptyBodyRequest.h"
+
+class SendRequestExpandShop : public SendEmptyBodyRequest {
+  public:
+    SendRequestExpandShop() : SendEmptyBodyRequest(11007) {}
+};

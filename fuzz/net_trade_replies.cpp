@@ -1,0 +1,66 @@
+// The road-side shop and newspaper replies over any payload: the first byte chooses the reply, the
+// rest is the payload. The readers stay inside the payload, hold no more records than it could
+// carry, and the newspaper's offer never prices below zero.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "Game/Newspaper/NewspaperAdsItem.h"
+#include "Network/packet/ReceiveBuyRoadsideItem.h"
+#include "Network/packet/ReceiveGetNewspaperAdsData.h"
+#include "Network/packet/ReceiveGetNewspaperData.h"
+#include "Network/packet/ReceiveGetShopData.h"
+#include "Network/packet/ReceiveNotifyItemSold.h"
+#include "engine/base/Log.h"
+
+namespace {
+template <class Reply>
+void checkBounds(const Reply& reply) {
+    if (reply.getPosition() > reply.getLimit()) std::abort();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool quiet = (eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {}), true);
+    (void)quiet;
+    if (size == 0) return 0;
+    const char* payload = reinterpret_cast<const char*>(data + 1);
+    const int length = static_cast<int>(size - 1);
+    switch (data[0] % 5) {
+        case 0: {
+            ReceiveGetShopData reply(payload, length);
+            reply.readData();
+            checkBounds(reply);
+            if (reply.slots.size() * 22 > static_cast<size_t>(length)) std::abort();
+            break;
+        }
+        case 1: {
+            ReceiveNotifyItemSold reply(payload, length);
+            reply.readData();
+            checkBounds(reply);
+            break;
+        }
+        case 2: {
+            ReceiveBuyRoadsideItem reply(payload, length);
+            reply.readData();
+            checkBounds(reply);
+            break;
+        }
+        case 3: {
+            ReceiveGetNewspaperData reply(payload, length);
+            reply.readData();
+            checkBounds(reply);
+            if (reply.listings.size() * 21 > static_cast<size_t>(length)) std::abort();
+            break;
+        }
+        default: {
+            ReceiveGetNewspaperAdsData reply(payload, length);
+            reply.readData();
+            checkBounds(reply);
+            for (const NewspaperAdsItem* offer : reply.offers)
+                if (offer->getPrice() < 0 || offer->getNum() < 1) std::abort();
+            break;
+        }
+    }
+    return 0;
+}
