@@ -16,6 +16,8 @@ void AchivementMgr::initAchivementDataAfterCmd() {}
 
 void AchivementMgr::updateAchivement(int id, int amount, long long) { progress[id] += amount; }
 
+void AchivementMgr::cleanAchivement(int id) { progress[id] = 0; }
+
 void AchivementMgr::checkNotify() {}
 
 int AchivementMgr::getProgress(int id) const {

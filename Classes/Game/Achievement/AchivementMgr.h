@@ -12,6 +12,8 @@ public:
     void initAchivementDataAfterCmd();
     // Adds amount to the progress of achievement id; time is the game clock of the deed, or -1.
     void updateAchivement(int id, int amount, long long time);
+    // Sets the progress of achievement id back to 0.
+    void cleanAchivement(int id);
     // Shows the badge of achievements ready to claim.
     void checkNotify();
 

@@ -1,5 +1,7 @@
 #include "Game/Tutorial/GUITutorial.h"
 
+#include "Gui/Image.h"
+
 void GUITutorial::initGUI() {
     hide();
 }
@@ -7,4 +9,8 @@ void GUITutorial::initGUI() {
 void GUITutorial::hide() {
     pendingStepBonus = false;
     BaseGUI::hide();
+}
+
+void GUITutorial::invisibleArrow() {
+    if (arrow) arrow->setVisible(false);
 }

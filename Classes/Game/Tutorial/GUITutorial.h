@@ -2,6 +2,8 @@
 #include "Gui/BaseGUI.h"
 #include "engine/base/Point.h"
 
+class Image;
+
 // Declared for the screen manager and the session; the tutorial, achievements and notices feature builds it.
 class GUITutorial : public BaseGUI {
 public:
@@ -12,7 +14,11 @@ public:
     // A tutorial step with a bonus is on show; hiding the screen grants it.
     bool hasPendingStepBonus() const { return pendingStepBonus; }
     void setPendingStepBonus(bool pending) { pendingStepBonus = pending; }
+    // The pointing arrow that other features borrow; none until the tutorial makes it.
+    Image* getArrow() { return arrow; }
+    void invisibleArrow();
 
 private:
     bool pendingStepBonus = false;
+    Image* arrow = nullptr;
 };
