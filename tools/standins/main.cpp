@@ -19,6 +19,7 @@
 #include "server/standin/ExpansionScenario.h"
 #include "server/standin/FarmScenario.h"
 #include "server/standin/GameServerStandin.h"
+#include "server/standin/OrderBoatScenario.h"
 #include "server/standin/OrderScenario.h"
 #include "server/standin/PaymentScenario.h"
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     standin::FarmScenario farm;
     standin::OrderScenario orders;
     standin::ExpansionScenario expansion;
+    standin::OrderBoatScenario orderBoat;
+    orderBoat.install(gameServer);
     if (farmFile) {
         std::string error;
         if (!farm.load(*farmFile, &error) || !orders.load(*farmFile, &error)) {
