@@ -22,6 +22,7 @@
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Tutorial/GUITutorial.h"
 #include "Gui/BaseButton.h"
+#include "Gui/CAvatar.h"
 #include "Gui/Image.h"
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
@@ -31,6 +32,7 @@
 #include "Utility/DataUtility.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/Wire.h"
+#include "GuiTestSupport.h"
 #include "world/WorldFixture.h"
 
 class BoatFixture : public WorldFixture {
@@ -57,6 +59,7 @@ class BoatFixture : public WorldFixture {
         me()->setGold(100);
         game->currentTime = kNow;
         DataUtility::sharedUserDefault()->setBoolForKey(Dock::kShowedKey, false);
+        guitest::addFrame(default_avatar, 60, 60);
         npcOrderMgr = new NpcOrderMgr();
         make(guiMgr->orderBoatTable, 2);
         make(guiMgr->orderNextBoat, 2);

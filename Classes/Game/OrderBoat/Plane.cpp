@@ -66,8 +66,17 @@ void Plane::setPosNearDock() {
     const eng::Point stand(kColumn, kStandRow);
     setPosLogic(stand);
     setPosition(location(kStandRow));
-    // A plane that landed from a flight keeps its picture offset; at the stand it is drawn in place.
-    if (!isMoving()) resetParts();
+    // The picture and shadow were moved by a flight: at the stand they are drawn in place, and a flight
+    // still under way ends there rather than going on from the new place.
+    if (isMoving()) {
+        if (getAnimation()) getAnimation()->stopAllActions();
+        if (shadow) shadow->stopAllActions();
+        stopAllActions();
+        play("stop");
+        phase = kAtStand;
+        setMovingState(kIdle);
+    }
+    resetParts();
 }
 
 bool Plane::isTouched(eng::Touch* touch) {
