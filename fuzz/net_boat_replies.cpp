@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ReceiveGetDataOrderBoat reply(payload, length);
             reply.readData();
             checkBounds(reply);
-            if (reply.crates.size() * 16 + reply.nextItems.size() * 2 > static_cast<size_t>(length)) std::abort();
+            if (reply.crates.size() * 16 + reply.nextItems.size() * 2 > static_cast<size_t>(length))
+                std::abort();
             boat.initData(&reply);
             if (boat.getCrates().size() != reply.crates.size()) std::abort();
             for (int i = -2; i < static_cast<int>(reply.crates.size()) + 2; ++i) {
@@ -45,8 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ReceiveFillOrderBoat reply(payload, length);
             reply.readData();
             checkBounds(reply);
-            boat.processReceiveFillOrderBoat(static_cast<char>(reply.getErrorCode() == 0 ? 40 : reply.getErrorCode()),
-                                             static_cast<char>(reply.index), static_cast<char>(reply.bought));
+            boat.processReceiveFillOrderBoat(
+                static_cast<char>(reply.getErrorCode() == 0 ? 40 : reply.getErrorCode()),
+                static_cast<char>(reply.index), static_cast<char>(reply.bought));
             break;
         }
         case 2: {

@@ -1,18 +1,21 @@
 // The boat board: which crate buttons show which crates, the selected crate's detail, the help and
 // plane buttons' rules, a friend's view, and what its buttons and the fill replies do.
 #include "BoatFixture.h"
-
 #include "Gui/CAvatar.h"
 #include "Utility/LabelBM.h"
 
 namespace {
 using standin::WireWriter;
-std::string text(LabelBM* label) { return label ? label->getString() : "<none>"; }
+std::string text(LabelBM* label) {
+    return label ? label->getString() : "<none>";
+}
 }  // namespace
 
 class BoatBoardTest : public BoatFixture {
   protected:
-    ItemOrderBoat* crateButton(int k) { return board()->getCrateButton(GUIOrderBoatTable::BTN_CRATE + 11 - k); }
+    ItemOrderBoat* crateButton(int k) {
+        return board()->getCrateButton(GUIOrderBoatTable::BTN_CRATE + 11 - k);
+    }
     void open() {
         board()->refresh();
         board()->show();
@@ -100,7 +103,8 @@ TEST_F(BoatBoardTest, ThePlaneAndHelpButtonsFollowTheCrates) {
         {"help at the maximum",
          {asked(crate("crop_wheat", 1)), asked(crate("crop_corn", 1)), asked(filled("crop_carrot")),
           crate("crop_corn", 1)},
-         false, false},
+         false,
+         false},
     };
     for (const Case& c : cases) {
         load(boatWith(c.crates));
@@ -108,9 +112,11 @@ TEST_F(BoatBoardTest, ThePlaneAndHelpButtonsFollowTheCrates) {
         select(static_cast<int>(c.crates.size()) - 1);
         EXPECT_TRUE(shown(GUIOrderBoatTable::BTN_PLANE)) << c.name;
         EXPECT_EQ(button(GUIOrderBoatTable::BTN_PLANE)->isEnable(), c.planeEnabled) << c.name;
-        if (!c.crates.back().filled)
+        if (!c.crates.back().filled) {
             EXPECT_EQ(button(GUIOrderBoatTable::BTN_HELP)->isEnable(), c.helpEnabled) << c.name;
-        EXPECT_EQ(board()->getImage(GUIOrderBoatTable::IMG_TICKET)->isEnable(), c.name == std::string("all filled"));
+        }
+        EXPECT_EQ(board()->getImage(GUIOrderBoatTable::IMG_TICKET)->isEnable(),
+                  c.name == std::string("all filled"));
     }
 }
 
@@ -119,10 +125,10 @@ TEST_F(BoatBoardTest, AFriendSeesOnlyTheHelpCrates) {
     standin::BoatCrate done = asked(filled("crop_corn"));
     done.friendId = 4242;
     done.friendName = "Lan";
-    load(boatWith({asked(crate("crop_wheat", 1)), crate("crop_corn", 1), done, asked(filled("crop_carrot"))}));
+    load(
+        boatWith({asked(crate("crop_wheat", 1)), crate("crop_corn", 1), done, asked(filled("crop_carrot"))}));
     open();
-    for (int id : {GUIOrderBoatTable::BTN_PLANE, GUIOrderBoatTable::BTN_HELP})
-        EXPECT_FALSE(shown(id)) << id;
+    for (int id : {GUIOrderBoatTable::BTN_PLANE, GUIOrderBoatTable::BTN_HELP}) EXPECT_FALSE(shown(id)) << id;
     for (int id : {GUIOrderBoatTable::LABEL_BONUS_CAPTION, GUIOrderBoatTable::LABEL_BONUS_EXP,
                    GUIOrderBoatTable::LABEL_BONUS_TICKET})
         EXPECT_FALSE(label(id)->isVisible()) << id;
@@ -136,7 +142,8 @@ TEST_F(BoatBoardTest, AFriendSeesOnlyTheHelpCrates) {
     EXPECT_TRUE(crateButton(2)->getAvatar()->isVisible());
     EXPECT_NE(crateButton(2)->getAvatar()->getCachePath().find("_avatar_fb_4242."), std::string::npos);
     ASSERT_NE(crateButton(3)->getAvatar(), nullptr);
-    EXPECT_NE(crateButton(3)->getAvatar()->getCachePath().find("_avatar_fb_" + std::to_string(kOwn) + "."), std::string::npos);
+    EXPECT_NE(crateButton(3)->getAvatar()->getCachePath().find("_avatar_fb_" + std::to_string(kOwn) + "."),
+              std::string::npos);
 }
 
 TEST_F(BoatBoardTest, TheFillButtonFillsOrOffersTheShortfall) {

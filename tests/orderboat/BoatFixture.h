@@ -4,8 +4,8 @@
 // reach the session's dispatcher as frames run. Helpers load boat records and read what was sent.
 #include <chrono>
 #include <functional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Effect/EffectMgr.h"
@@ -24,6 +24,7 @@
 #include "Gui/BaseButton.h"
 #include "Gui/CAvatar.h"
 #include "Gui/Image.h"
+#include "GuiTestSupport.h"
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
@@ -32,7 +33,6 @@
 #include "Utility/DataUtility.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/Wire.h"
-#include "GuiTestSupport.h"
 #include "world/WorldFixture.h"
 
 class BoatFixture : public WorldFixture {
@@ -122,7 +122,8 @@ class BoatFixture : public WorldFixture {
         return c;
     }
     // A boat at a built dock that leaves in an hour, with those crates.
-    static standin::BoatRecord boatWith(const std::vector<standin::BoatCrate>& crates, bool planeArrives = false) {
+    static standin::BoatRecord boatWith(const std::vector<standin::BoatCrate>& crates,
+                                        bool planeArrives = false) {
         standin::BoatRecord r;
         r.departure = kNow + 3600;
         r.crates = crates;

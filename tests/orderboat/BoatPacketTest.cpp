@@ -28,7 +28,9 @@ namespace {
 using standin::Bytes;
 using standin::WireWriter;
 
-Bytes body(const CPacket& p) { return Bytes(p.getData(), p.getData() + p.getSize()); }
+Bytes body(const CPacket& p) {
+    return Bytes(p.getData(), p.getData() + p.getSize());
+}
 
 // A reply payload: controller id 1, the command, error byte, then the body.
 template <class Reply>
@@ -78,22 +80,70 @@ TEST(BoatPacket, RequestsCarryTheirCommandAndBody) {
         Bytes body;
     };
     const std::vector<Case> cases = {
-        {"load", [] { auto p = std::make_unique<SendGetDataOrderBoat>(); p->putData(900002, 1, 0); return std::unique_ptr<CPacket>(std::move(p)); },
-         6001, {0x00, 0x0d, 0xbb, 0xa2, 1, 0}},
-        {"fill", [] { auto p = std::make_unique<SendFillCrateOrderBoat>(); p->putData(3, 1); return std::unique_ptr<CPacket>(std::move(p)); },
-         6002, {3, 1}},
-        {"ask help", [] { auto p = std::make_unique<SendNeedHelpOrderBoat>(); p->putData(2); return std::unique_ptr<CPacket>(std::move(p)); },
-         6003, {2}},
-        {"help", [] { auto p = std::make_unique<SendHelpOrderBoat>(); p->putData(7, 4, 0); return std::unique_ptr<CPacket>(std::move(p)); },
-         6004, {0, 0, 0, 7, 4, 0}},
-        {"cast off", [] { auto p = std::make_unique<SendCastOffOrderBoat>(); p->putData(); return std::unique_ptr<CPacket>(std::move(p)); },
-         6005, {11}},
-        {"departure", [] { auto p = std::make_unique<SendDepartureOrderBoat>(); p->putData(); return std::unique_ptr<CPacket>(std::move(p)); },
-         6006, {11}},
-        {"repair", [] { auto p = std::make_unique<SendBuildDockOrderBoat>(); p->putData(1); return std::unique_ptr<CPacket>(std::move(p)); },
-         6007, {1}},
-        {"finish", [] { auto p = std::make_unique<SendFinishBuildDockOrderBoat>(); p->putData(0); return std::unique_ptr<CPacket>(std::move(p)); },
-         6008, {0}},
+        {"load",
+         [] {
+             auto p = std::make_unique<SendGetDataOrderBoat>();
+             p->putData(900002, 1, 0);
+             return std::unique_ptr<CPacket>(std::move(p));
+         },
+         6001,
+         {0x00, 0x0d, 0xbb, 0xa2, 1, 0}},
+        {"fill",
+         [] {
+             auto p = std::make_unique<SendFillCrateOrderBoat>();
+             p->putData(3, 1);
+             return std::unique_ptr<CPacket>(std::move(p));
+         },
+         6002,
+         {3, 1}},
+        {"ask help",
+         [] {
+             auto p = std::make_unique<SendNeedHelpOrderBoat>();
+             p->putData(2);
+             return std::unique_ptr<CPacket>(std::move(p));
+         },
+         6003,
+         {2}},
+        {"help",
+         [] {
+             auto p = std::make_unique<SendHelpOrderBoat>();
+             p->putData(7, 4, 0);
+             return std::unique_ptr<CPacket>(std::move(p));
+         },
+         6004,
+         {0, 0, 0, 7, 4, 0}},
+        {"cast off",
+         [] {
+             auto p = std::make_unique<SendCastOffOrderBoat>();
+             p->putData();
+             return std::unique_ptr<CPacket>(std::move(p));
+         },
+         6005,
+         {11}},
+        {"departure",
+         [] {
+             auto p = std::make_unique<SendDepartureOrderBoat>();
+             p->putData();
+             return std::unique_ptr<CPacket>(std::move(p));
+         },
+         6006,
+         {11}},
+        {"repair",
+         [] {
+             auto p = std::make_unique<SendBuildDockOrderBoat>();
+             p->putData(1);
+             return std::unique_ptr<CPacket>(std::move(p));
+         },
+         6007,
+         {1}},
+        {"finish",
+         [] {
+             auto p = std::make_unique<SendFinishBuildDockOrderBoat>();
+             p->putData(0);
+             return std::unique_ptr<CPacket>(std::move(p));
+         },
+         6008,
+         {0}},
     };
     for (const Case& c : cases) {
         std::unique_ptr<CPacket> p = c.build();
@@ -156,7 +206,8 @@ TEST(BoatPacket, CountsTheBodyCannotHoldAreBoundedAndFlagged) {
 }
 
 TEST(BoatPacket, SmallRepliesAndThePush) {
-    auto next = reply<ReceiveCastOffOrderBoat>(6005, WireWriter().i64(1700007200).i16(2).text("a").text("b").bytes());
+    auto next =
+        reply<ReceiveCastOffOrderBoat>(6005, WireWriter().i64(1700007200).i16(2).text("a").text("b").bytes());
     EXPECT_FALSE(next->readPastEnd());
     EXPECT_EQ(next->arrivalTime, 1700007200);
     EXPECT_EQ(next->nextItems, (std::vector<std::string>{"a", "b"}));

@@ -1,6 +1,5 @@
 // The next-boat screen: the call price, the item row, the countdown and the get-now button.
 #include "BoatFixture.h"
-
 #include "Utility/LabelBM.h"
 
 namespace {
@@ -28,7 +27,8 @@ class NextBoatTest : public BoatFixture {
 TEST_F(NextBoatTest, ThePriceRisesWithTheCallCount) {
     for (int count : {0, 1, 4}) {
         waitFor({"crop_wheat"}, count);
-        EXPECT_EQ(nextBoat()->getPriceLabel()->getString(), std::to_string(kCallPrice * (count + 1))) << count;
+        EXPECT_EQ(nextBoat()->getPriceLabel()->getString(), std::to_string(kCallPrice * (count + 1)))
+            << count;
     }
 }
 

@@ -87,9 +87,9 @@ TEST_F(OrderBoatMgrTest, AFillTheServerFindsDoneGivesBackWhatWasHeld) {
         bool filled;
     };
     const std::vector<Case> cases = {
-        {0, 40, 0, 0, 4, true},   // all given back
-        {1, 52, 1, 1, 3, true},   // the bought one goes with the refused purchase
-        {2, 7, 0, 0, 3, false},   // another error: the error popup, nothing given back
+        {0, 40, 0, 0, 4, true},  // all given back
+        {1, 52, 1, 1, 3, true},  // the bought one goes with the refused purchase
+        {2, 7, 0, 0, 3, false},  // another error: the error popup, nothing given back
     };
     for (const Case& c : cases) {
         CrateObject* crate = boat()->getCrateObject(c.index);
@@ -214,7 +214,9 @@ TEST_F(OrderBoatMgrTest, TheBoatLeavesWhenItsTimeIsUp) {
         EXPECT_EQ(sent(6006).size(), static_cast<size_t>(c.departures)) << c.name;
         const auto loads = sent(6001);
         EXPECT_EQ(loads.size(), static_cast<size_t>(c.renewals)) << c.name;
-        if (!loads.empty()) EXPECT_EQ(loads[0], WireWriter().i32(kOwn).u8(1).u8(0).bytes());
+        if (!loads.empty()) {
+            EXPECT_EQ(loads[0], WireWriter().i32(kOwn).u8(1).u8(0).bytes());
+        }
         game->currentTime = kNow;
         world->clean();
         boat()->clean();

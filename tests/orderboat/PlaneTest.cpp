@@ -1,7 +1,6 @@
 // The order plane: flying in, landing and taxiing to its stand; starting, taxiing out and climbing away;
 // a boat paid for while it leaves; taps while it moves or is hidden.
 #include "BoatFixture.h"
-
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "engine/director/Director.h"
 #include "engine/sprite/Sprite.h"
@@ -71,7 +70,8 @@ TEST_F(PlaneTest, ABoatPaidForWhileItLeavesBringsItStraightBack) {
 
 TEST_F(PlaneTest, OnlyAStandingPlaneTakesATapAndItOpensTheBoard) {
     auto* touch = new eng::Touch(1);
-    const Point at = world->getMapLayer()->locationToScreen(pictureAt()) + eng::Director::getInstance()->getVisibleOrigin();
+    const Point at = world->getMapLayer()->locationToScreen(pictureAt()) +
+                     eng::Director::getInstance()->getVisibleOrigin();
     touch->setTouchInfo(at, at);
     plane()->setVisible(false);
     EXPECT_FALSE(plane()->isTouched(touch));

@@ -40,9 +40,15 @@ void send(char flag) {
     SocketClientMgr::shared()->getQelClient()->send(&request);
 }
 
-long long now() { return game ? game->getCurrentTime() : 0; }
-OrderBoatMgr* boat() { return npcOrderMgr ? npcOrderMgr->getOrderBoatMgr() : nullptr; }
-std::string localized(const char* key) { return CCLocalizedString(key, key); }
+long long now() {
+    return game ? game->getCurrentTime() : 0;
+}
+OrderBoatMgr* boat() {
+    return npcOrderMgr ? npcOrderMgr->getOrderBoatMgr() : nullptr;
+}
+std::string localized(const char* key) {
+    return CCLocalizedString(key, key);
+}
 
 }  // namespace
 
@@ -260,7 +266,8 @@ void Dock::processBuiltDone() {
     const int exp = DockBoatConfig::share()->getExpUnlock();
     if (dataMgr) dataMgr->addExp(exp);
     if (effMgr) effMgr->addEffHarvest(screenPosition(), "exp", exp, 0, nullptr, 0);
-    if (OrderBoatMgr* mgr = boat(); mgr && dataMgr) mgr->sendGetDataOrder(dataMgr->getMyInfo()->getUId(), 1, 0);
+    if (OrderBoatMgr* mgr = boat(); mgr && dataMgr)
+        mgr->sendGetDataOrder(dataMgr->getMyInfo()->getUId(), 1, 0);
     ready = true;
 }
 

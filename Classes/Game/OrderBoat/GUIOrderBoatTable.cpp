@@ -21,23 +21,31 @@
 using eng::Point;
 
 namespace {
-std::string localized(const char* key) { return CCLocalizedString(key, key); }
+std::string localized(const char* key) {
+    return CCLocalizedString(key, key);
+}
 int secondsLeft(long long until) {
     const long long left = until - (game ? game->getCurrentTime() : 0);
     return static_cast<int>(left);
 }
-std::string timeText(long long until) { return utility ? utility->convertToStringTime2(secondsLeft(until)) : ""; }
-std::string numberText(long n) { return utility ? utility->pointNumber(n) : std::to_string(n); }
+std::string timeText(long long until) {
+    return utility ? utility->convertToStringTime2(secondsLeft(until)) : "";
+}
+std::string numberText(long n) {
+    return utility ? utility->pointNumber(n) : std::to_string(n);
+}
 }  // namespace
 
 GUIOrderBoatTable::GUIOrderBoatTable()
-    : cratePositions{{-0.34f, 0.202f}, {-0.25f, 0.162f}, {-0.15f, 0.129f}, {-0.04f, 0.095f},
-                     {-0.37f, -0.02f}, {-0.28f, -0.06f}, {-0.18f, -0.094f}, {-0.07f, -0.119f},
-                     {-0.37f, -0.235f}, {-0.27f, -0.279f}, {-0.17f, -0.31f}, {-0.07f, -0.33f}} {}
+    : cratePositions{{-0.34f, 0.202f},  {-0.25f, 0.162f},  {-0.15f, 0.129f},  {-0.04f, 0.095f},
+                     {-0.37f, -0.02f},  {-0.28f, -0.06f},  {-0.18f, -0.094f}, {-0.07f, -0.119f},
+                     {-0.37f, -0.235f}, {-0.27f, -0.279f}, {-0.17f, -0.31f},  {-0.07f, -0.33f}} {}
 
 GUIOrderBoatTable::~GUIOrderBoatTable() = default;
 
-OrderBoatMgr* GUIOrderBoatTable::boat() { return npcOrderMgr ? npcOrderMgr->getOrderBoatMgr() : nullptr; }
+OrderBoatMgr* GUIOrderBoatTable::boat() {
+    return npcOrderMgr ? npcOrderMgr->getOrderBoatMgr() : nullptr;
+}
 
 LabelBM* GUIOrderBoatTable::placeLabel(int id, const std::string& text, FontType font, float x, float y) {
     LabelBM* label = addLabelBM(id, text, font, -1);
@@ -70,7 +78,8 @@ void GUIOrderBoatTable::initGUI() {
         Image* picture = helpButton->image;
         const float w = picture->getWidth();
         const float h = picture->getHeight();
-        if (LabelBM* caption = LabelBM::create(localized("text_help_order_boat").c_str(), FONT_OUTLINE_SMALL)) {
+        if (LabelBM* caption =
+                LabelBM::create(localized("text_help_order_boat").c_str(), FONT_OUTLINE_SMALL)) {
             caption->setPos(-0.1f * w, -0.05f * h);
             picture->addChild(caption);
             const float y = caption->getPositionY();
@@ -86,12 +95,12 @@ void GUIOrderBoatTable::initGUI() {
             }
         }
     }
-    departureLabel = placeLabel(LABEL_DEPARTURE_CAPTION, localized("text_time_boat_departure"), FONT_OUTLINE_SMALL,
-                                0.2f, 0.29f);
+    departureLabel = placeLabel(LABEL_DEPARTURE_CAPTION, localized("text_time_boat_departure"),
+                                FONT_OUTLINE_SMALL, 0.2f, 0.29f);
     countdownLabel = placeLabel(LABEL_COUNTDOWN, "100:100", FONT_OUTLINE_SMALL, 0.05f, 0.21f);
     if (countdownLabel) countdownLabel->setAnchorPoint(Point(0, 0.5f));
-    if (LabelBM* caption = placeLabel(LABEL_BONUS_CAPTION, localized("text_bonus_finish_order"), FONT_SMALL, 0.18f,
-                                      -0.24f))
+    if (LabelBM* caption =
+            placeLabel(LABEL_BONUS_CAPTION, localized("text_bonus_finish_order"), FONT_SMALL, 0.18f, -0.24f))
         caption->setColor(eng::Color3B(89, 34, 3));
     bonusExpLabel = placeLabel(LABEL_BONUS_EXP, "200", FONT_OUTLINE_LARGE, 0.14f, -0.33f);
     if (bonusExpLabel) bonusExpLabel->setAnchorPoint(Point(1, 0.5f));
@@ -131,7 +140,9 @@ void GUIOrderBoatTable::initGUI() {
     hide();
 }
 
-ItemOrderBoat* GUIOrderBoatTable::getCrateButton(int id) { return dynamic_cast<ItemOrderBoat*>(getButton(id)); }
+ItemOrderBoat* GUIOrderBoatTable::getCrateButton(int id) {
+    return dynamic_cast<ItemOrderBoat*>(getButton(id));
+}
 
 CrateObject* GUIOrderBoatTable::selectedCrate() {
     ItemOrderBoat* button = selected >= 0 ? getCrateButton(selected) : nullptr;
@@ -404,7 +415,8 @@ void GUIOrderBoatTable::processDoFillOrderBoat(char index, char, bool success, b
     ItemOrderBoat* found = nullptr;
     for (int i = 0; i < kCrateButtons && !found; ++i) {
         ItemOrderBoat* button = getCrateButton(BTN_CRATE + i);
-        if (button && button->getVisible() && button->getCrate() && button->getCrate()->index == index) found = button;
+        if (button && button->getVisible() && button->getCrate() && button->getCrate()->index == index)
+            found = button;
     }
     if (!found) return;
     found->closeBox(success);
@@ -418,6 +430,7 @@ void GUIOrderBoatTable::processDoFillOrderBoat(char index, char, bool success, b
     OrderBoatMgr* mgr = boat();
     if (!mgr || !mgr->isFillAllCrate()) return;
     if (effMgr)
-        effMgr->playEffTicketShow(bonusTicketIcon->getParent()->convertToWorldSpace(bonusTicketIcon->getPosition()), 3);
+        effMgr->playEffTicketShow(
+            bonusTicketIcon->getParent()->convertToWorldSpace(bonusTicketIcon->getPosition()), 3);
     showBonusEarned();
 }

@@ -17,8 +17,12 @@
 using eng::Point;
 
 namespace {
-OrderBoatMgr* boat() { return npcOrderMgr ? npcOrderMgr->getOrderBoatMgr() : nullptr; }
-std::string localized(const char* key) { return CCLocalizedString(key, key); }
+OrderBoatMgr* boat() {
+    return npcOrderMgr ? npcOrderMgr->getOrderBoatMgr() : nullptr;
+}
+std::string localized(const char* key) {
+    return CCLocalizedString(key, key);
+}
 int secondsToArrival(const OrderBoatMgr* mgr) {
     return static_cast<int>(mgr->getArrivalTime() - (game ? game->getCurrentTime() : 0));
 }
@@ -46,7 +50,8 @@ void GUIOrderNextBoat::initGUI() {
             picture->addChild(priceLabel);
         }
         new Image(picture, "payment_gem/icon_gem_small.png", -0.22f * w, 0);
-        if (LabelBM* caption = LabelBM::create(localized("text_get_now_order_boat").c_str(), FONT_OUTLINE_SMALL)) {
+        if (LabelBM* caption =
+                LabelBM::create(localized("text_get_now_order_boat").c_str(), FONT_OUTLINE_SMALL)) {
             caption->setPos(0.14f * w, -0.05f * h);
             picture->addChild(caption);
         }
@@ -56,8 +61,8 @@ void GUIOrderNextBoat::initGUI() {
         info->setPos(0, 0);
         info->setColor(eng::Color3B(89, 34, 3));
     }
-    if (LabelBM* caption = addLabelBM(LABEL_COUNTDOWN_CAPTION, localized("text_time_train_arrive"),
-                                      FONT_OUTLINE_SMALL, -1))
+    if (LabelBM* caption =
+            addLabelBM(LABEL_COUNTDOWN_CAPTION, localized("text_time_train_arrive"), FONT_OUTLINE_SMALL, -1))
         caption->setPos(0, 0.22f * bgHeight);
     countdownLabel = addLabelBM(LABEL_COUNTDOWN, "", FONT_OUTLINE_SMALL, -1);
     if (countdownLabel) countdownLabel->setPos(0, 0.13f * bgHeight);

@@ -52,15 +52,21 @@ ItemOrderBoat::ItemOrderBoat(int id) : BaseButton(id, new Image("guiOrderBoard/b
     clean();
 }
 
-float ItemOrderBoat::boxWidth() const { return image ? image->getWidth() : 0; }
-float ItemOrderBoat::boxHeight() const { return image ? image->getHeight() : 0; }
+float ItemOrderBoat::boxWidth() const {
+    return image ? image->getWidth() : 0;
+}
+float ItemOrderBoat::boxHeight() const {
+    return image ? image->getHeight() : 0;
+}
 
 eng::Point ItemOrderBoat::worldPosition() const {
     return image && image->getParent() ? image->getParent()->convertToWorldSpace(image->getPosition())
                                        : eng::Point();
 }
 
-Image* ItemOrderBoat::closingLid() const { return crate && crate->helpAsked ? helpLid : lid; }
+Image* ItemOrderBoat::closingLid() const {
+    return crate && crate->helpAsked ? helpLid : lid;
+}
 
 void ItemOrderBoat::clean() {
     for (Image* part : {lid, helpLid, cover, helpBox, itemPicture, helpFlag})
@@ -155,16 +161,18 @@ void ItemOrderBoat::doEffChangeToHelpBox() {
     if (countLabel) countLabel->setVisible(true);
     image->stopAllActions();
     helpFlag->setScaleY(0);
-    image->runAction(eng::Sequence::create(
-        eng::Ease::easeIn(eng::ScaleTo::create(0.2f, 0.8f), 2), eng::Ease::easeOut(eng::ScaleTo::create(0.12f, 1.15f), 2),
-        eng::Ease::easeInOut(eng::ScaleTo::create(0.12f, 0.9f)), eng::Ease::easeInOut(eng::ScaleTo::create(0.12f, 1)),
-        eng::CallFunc::create(this, &ItemOrderBoat::showBoxHelp, this)));
+    image->runAction(eng::Sequence::create(eng::Ease::easeIn(eng::ScaleTo::create(0.2f, 0.8f), 2),
+                                           eng::Ease::easeOut(eng::ScaleTo::create(0.12f, 1.15f), 2),
+                                           eng::Ease::easeInOut(eng::ScaleTo::create(0.12f, 0.9f)),
+                                           eng::Ease::easeInOut(eng::ScaleTo::create(0.12f, 1)),
+                                           eng::CallFunc::create(this, &ItemOrderBoat::showBoxHelp, this)));
 }
 
 void ItemOrderBoat::showBoxHelp(eng::Node*, void*) {
     helpBox->setOpacity(0);
     helpBox->runAction(eng::FadeTo::fadeIn(0.2f));
-    helpFlag->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1, 1.2f), eng::ScaleTo::create(0.2f, 1, 1)));
+    helpFlag->runAction(
+        eng::Sequence::create(eng::ScaleTo::create(0.2f, 1, 1.2f), eng::ScaleTo::create(0.2f, 1, 1)));
 }
 
 // --- Closing ---
@@ -185,12 +193,14 @@ void ItemOrderBoat::doEffCloseBox() {
     const float bh = boxHeight();
     falling->setVisible(true);
     falling->setPos(0, kLidOpenY * bh);
-    auto* drop = eng::Ease::easeIn(eng::MoveBy::create(0.18f, eng::Point(0, (kLidClosedY - kLidOpenY) * bh)), 1);
+    auto* drop =
+        eng::Ease::easeIn(eng::MoveBy::create(0.18f, eng::Point(0, (kLidClosedY - kLidOpenY) * bh)), 1);
     if (crate->count < 0) {
         falling->runAction(drop);
         return;
     }
-    falling->runAction(eng::Sequence::create(drop, eng::CallFunc::create(this, &ItemOrderBoat::showBoxClose, this)));
+    falling->runAction(
+        eng::Sequence::create(drop, eng::CallFunc::create(this, &ItemOrderBoat::showBoxClose, this)));
 }
 
 void ItemOrderBoat::showClosed() {
@@ -219,7 +229,8 @@ void ItemOrderBoat::doAddFriendlyPointEff() {
 void ItemOrderBoat::doAddEffBonuItem() {
     if (!effMgr || !crate) return;
     const eng::Point at = worldPosition();
-    if (!crate->itemId.empty() && crate->count > 0) effMgr->addEffUseItem(at, crate->itemId, -crate->count, 0, 2);
+    if (!crate->itemId.empty() && crate->count > 0)
+        effMgr->addEffUseItem(at, crate->itemId, -crate->count, 0, 2);
     if (crate->gold > 0) effMgr->addEffHarvest(at, "gold", crate->gold, 0.3f, nullptr, 2);
     if (crate->exp > 0) effMgr->addEffHarvest(at, "exp", crate->exp, 0.6f, nullptr, 2);
 }

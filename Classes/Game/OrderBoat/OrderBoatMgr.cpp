@@ -41,22 +41,36 @@ void send(Args... args) {
     SocketClientMgr::shared()->getQelClient()->send(&request);
 }
 
-long long now() { return game ? game->getCurrentTime() : 0; }
-bool ownFarm() { return Game::isMyFarm(); }
-int ownId() { return dataMgr ? dataMgr->getMyInfo()->getUId() : 0; }
-int shownOwnerId() { return dataMgr ? dataMgr->getCurrentInfo()->getUId() : 0; }
-GUIOrderBoatTable* board() { return guiMgr ? guiMgr->orderBoatTable : nullptr; }
+long long now() {
+    return game ? game->getCurrentTime() : 0;
+}
+bool ownFarm() {
+    return Game::isMyFarm();
+}
+int ownId() {
+    return dataMgr ? dataMgr->getMyInfo()->getUId() : 0;
+}
+int shownOwnerId() {
+    return dataMgr ? dataMgr->getCurrentInfo()->getUId() : 0;
+}
+GUIOrderBoatTable* board() {
+    return guiMgr ? guiMgr->orderBoatTable : nullptr;
+}
 
 }  // namespace
 
-OrderBoatMgr::~OrderBoatMgr() { clear(); }
+OrderBoatMgr::~OrderBoatMgr() {
+    clear();
+}
 
 Plane* OrderBoatMgr::plane() {
     GameWorld* world = game ? game->world : nullptr;
     return world ? dynamic_cast<Plane*>(world->getNpcById(kPlaneNpc)) : nullptr;
 }
 
-Dock* OrderBoatMgr::dock() { return game && game->world ? game->world->getDock() : nullptr; }
+Dock* OrderBoatMgr::dock() {
+    return game && game->world ? game->world->getDock() : nullptr;
+}
 
 void OrderBoatMgr::hideBoard() {
     if (GUIOrderBoatTable* b = board()) b->hide();
@@ -135,7 +149,9 @@ int OrderBoatMgr::canFillCrate(CrateObject* crate) {
     return dataMgr->getInventory()->isRequirementMeet(crate->itemId, crate->count);
 }
 
-bool OrderBoatMgr::canHelpCrate(CrateObject* crate) { return crate && crate->helpAsked && !crate->filled; }
+bool OrderBoatMgr::canHelpCrate(CrateObject* crate) {
+    return crate && crate->helpAsked && !crate->filled;
+}
 
 bool OrderBoatMgr::hasOrderNeedHelp() {
     for (CrateObject* crate : crates)
@@ -150,7 +166,9 @@ int OrderBoatMgr::getCountHelped() {
     return n;
 }
 
-int OrderBoatMgr::getMaxHelp() { return DockBoatConfig::share()->getMaxCrateHelp(); }
+int OrderBoatMgr::getMaxHelp() {
+    return DockBoatConfig::share()->getMaxCrateHelp();
+}
 
 bool OrderBoatMgr::isFillAllCrate() {
     if (crates.empty()) return false;
@@ -166,9 +184,13 @@ bool OrderBoatMgr::canMoveNowDontOrder() {
     return true;
 }
 
-bool OrderBoatMgr::canArriveOrder() const { return arrivalTime > 0 && arrivalTime < now(); }
+bool OrderBoatMgr::canArriveOrder() const {
+    return arrivalTime > 0 && arrivalTime < now();
+}
 
-bool OrderBoatMgr::canDeparture() const { return departureTime > 0 && departureTime < now(); }
+bool OrderBoatMgr::canDeparture() const {
+    return departureTime > 0 && departureTime < now();
+}
 
 // --- Commands ---
 
@@ -176,15 +198,21 @@ void OrderBoatMgr::sendGetDataOrder(int userId, char renew, char paid) {
     send<SendGetDataOrderBoat>(userId, renew, paid);
 }
 
-void OrderBoatMgr::sendFillCrate(char index, char bought) { send<SendFillCrateOrderBoat>(index, bought); }
+void OrderBoatMgr::sendFillCrate(char index, char bought) {
+    send<SendFillCrateOrderBoat>(index, bought);
+}
 
-void OrderBoatMgr::fillCrate(char index, char bought) { fillCrate(getCrateObject(index), bought); }
+void OrderBoatMgr::fillCrate(char index, char bought) {
+    fillCrate(getCrateObject(index), bought);
+}
 
 void OrderBoatMgr::fillCrate(CrateObject* crate, char bought) {
     if (crate) sendFillCrate(static_cast<char>(crate->index), bought);
 }
 
-void OrderBoatMgr::sendNeedHelp(char index) { send<SendNeedHelpOrderBoat>(index); }
+void OrderBoatMgr::sendNeedHelp(char index) {
+    send<SendNeedHelpOrderBoat>(index);
+}
 
 void OrderBoatMgr::needHelpFillCrate(CrateObject* crate) {
     if (!crate) return;
@@ -270,7 +298,9 @@ void OrderBoatMgr::doCastOff() {
     hideBoard();
 }
 
-int OrderBoatMgr::getPriceCallNow() const { return DockBoatConfig::share()->getRubyCallArrive() * (callNowCount + 1); }
+int OrderBoatMgr::getPriceCallNow() const {
+    return DockBoatConfig::share()->getRubyCallArrive() * (callNowCount + 1);
+}
 
 void OrderBoatMgr::doGetOrderBoatNow() {
     const int price = getPriceCallNow();

@@ -17,7 +17,9 @@
 #include "engine/action/Sequence.h"
 
 namespace {
-OrderBoatMgr* boat() { return npcOrderMgr ? npcOrderMgr->getOrderBoatMgr() : nullptr; }
+OrderBoatMgr* boat() {
+    return npcOrderMgr ? npcOrderMgr->getOrderBoatMgr() : nullptr;
+}
 }  // namespace
 
 Plane::Plane() {
@@ -102,11 +104,15 @@ void Plane::clean() {
     BaseNPC::clean();
 }
 
-void Plane::updateMotion(float dt) { BaseNPC::updateMotion(dt); }
+void Plane::updateMotion(float dt) {
+    BaseNPC::updateMotion(dt);
+}
 
 // --- Flying in ---
 
-void Plane::doGetOrder() { playMopvingGetOrder(); }
+void Plane::doGetOrder() {
+    playMopvingGetOrder();
+}
 
 void Plane::playMopvingGetOrder() {
     const eng::Point start = location(kApproachRow) + eng::Point(0, kAltitude);
@@ -117,8 +123,8 @@ void Plane::playMopvingGetOrder() {
     phase = kApproaching;
     setMovingState(1);
     const eng::Point delta = location(kTouchdownRow) - start;
-    moveBoth(eng::Ease::backIn(eng::MoveBy::create(6.5f, delta)), eng::Ease::backIn(eng::MoveBy::create(6.5f, delta)),
-             &Plane::planeToDock);
+    moveBoth(eng::Ease::backIn(eng::MoveBy::create(6.5f, delta)),
+             eng::Ease::backIn(eng::MoveBy::create(6.5f, delta)), &Plane::planeToDock);
 }
 
 void Plane::planeToDock(eng::Node*, void*) {
@@ -153,7 +159,9 @@ void Plane::doPayOrder() {
     if (Dock* dock = world ? world->getDock() : nullptr) dock->visibleIconNotify(false);
 }
 
-void Plane::playMovingPayOrder() { play("start"); }
+void Plane::playMovingPayOrder() {
+    play("start");
+}
 
 void Plane::onAnimationEvent(int, const char* name) {
     if (name && std::string(name) == "start" && phase == kStartingEngines) flyToPayOrder();

@@ -9,7 +9,7 @@
 namespace eng {
 class ActionInterval;
 class Sprite;
-}
+}  // namespace eng
 
 class Plane : public BaseNPC {
   public:

@@ -6,7 +6,8 @@ constexpr int kMinCrateBytes = 2 + 2 + 2 + 2 + 1 + 1 + 4 + 2;
 constexpr int kMinItemBytes = 2;
 }  // namespace
 
-ReceiveGetDataOrderBoat::ReceiveGetDataOrderBoat(const char* payload, int length) : CPacket(payload, length) {}
+ReceiveGetDataOrderBoat::ReceiveGetDataOrderBoat(const char* payload, int length)
+    : CPacket(payload, length) {}
 
 void ReceiveGetDataOrderBoat::readData() {
     parseHeader();

@@ -29,7 +29,8 @@ BoatCrate crateOf(const char* item, int count, int gold, int exp) {
 }  // namespace
 
 OrderBoatScenario::OrderBoatScenario()
-    : nextCrates{crateOf("crop_wheat", 4, 40, 8), crateOf("crop_corn", 3, 60, 10), crateOf("food_chicken", 2, 90, 15)} {}
+    : nextCrates{crateOf("crop_wheat", 4, 40, 8), crateOf("crop_corn", 3, 60, 10),
+                 crateOf("food_chicken", 2, 90, 15)} {}
 
 BoatRecord& OrderBoatScenario::recordOf(int owner) {
     auto it = records.find(owner);
@@ -104,7 +105,8 @@ void OrderBoatScenario::install(GameServerStandin& server) {
         const long long now = clockNow(*game);
         boat.planeArrives = false;
         if (renew && boat.dockBuildStart == 0) {
-            const bool due = (boat.arrival > 0 && boat.arrival <= now) || (boat.departure > 0 && boat.departure <= now);
+            const bool due =
+                (boat.arrival > 0 && boat.arrival <= now) || (boat.departure > 0 && boat.departure <= now);
             if (paid) ++boat.callNowCount;
             if (paid || due || boat.crates.empty()) bringNextBoat(boat, now);
         }
