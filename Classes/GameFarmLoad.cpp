@@ -49,6 +49,8 @@
 #include "Game/Newspaper/NewspaperMng.h"
 #include "Game/Notice/NoticeMgr.h"
 #include "Game/ObjectPoolMgr.h"
+#include "Game/OrderBoat/Dock.h"
+#include "Game/OrderBoat/OrderBoatMgr.h"
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Game/Payment/PayRubiObject.h"
@@ -76,6 +78,7 @@
 #include "Network/packet/CmdSendGetFarmData.h"
 #include "Network/packet/ReceiveGetAnimalData.h"
 #include "Network/packet/ReceiveGetCoopData.h"
+#include "Network/packet/ReceiveGetDataOrderBoat.h"
 #include "Network/packet/ReceiveGetDataPet.h"
 #include "Network/packet/ReceiveGetDataPetCoop.h"
 #include "Network/packet/ReceiveGetFieldData.h"
@@ -474,6 +477,13 @@ void Game::loadTitleMapConfig() {
 void Game::initAutoPlay() {
     if (game && game->world) game->world->createUfosAndDogCare();
     AutoPlayObject::share()->doGetData();
+}
+
+void Game::initDockBoat(ReceiveGetDataOrderBoat* reply) {
+    if (!reply || !world) return;
+    world->initDockBoat(reply->dockBuildStart);
+    Dock* dock = world->getDock();
+    if (dock && dock->isDoneBuild() && npcOrderMgr) npcOrderMgr->getOrderBoatMgr()->initData(reply);
 }
 
 void Game::initDataComplete() {

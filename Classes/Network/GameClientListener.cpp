@@ -10,6 +10,8 @@
 #include "Game/Expansion/ExpansionMgr.h"
 #include "Game/Friend/FriendMgr.h"
 #include "Game/GameWorld.h"
+#include "Game/OrderBoat/Dock.h"
+#include "Game/OrderBoat/OrderBoatMgr.h"
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Hud/GUIDisconnect.h"
 #include "Game/Hud/GiftCodeMgr.h"
@@ -42,7 +44,14 @@
 #include "Network/packet/ReceiveGetShopData.h"
 #include "Network/packet/ReceiveNotifyItemSold.h"
 #include "Network/packet/ReceiveError.h"
+#include "Network/packet/NotifyHelpOrderBoat.h"
 #include "Network/packet/NotifyItemDrop.h"
+#include "Network/packet/ReceiveCastOffOrderBoat.h"
+#include "Network/packet/ReceiveDepartureOrder.h"
+#include "Network/packet/ReceiveFillOrderBoat.h"
+#include "Network/packet/ReceiveGetDataOrderBoat.h"
+#include "Network/packet/ReceiveHelpOrderBoat.h"
+#include "Network/packet/ReceiveNeedHelpOrder.h"
 #include "Network/packet/ReceiveFinishBuildMachine.h"
 #include "Network/packet/ReceiveGetGroupFruitData.h"
 #include "Network/packet/ReceivePlaceObject.h"
@@ -139,6 +148,65 @@ void storeIdentity(const std::string* userId, const std::string* sign) {
 // The account the server names becomes the own and the shown player's, in memory and in the store.
 void adoptIdentity(const CmdReceiveNotifyUserId& reply) {
     dataMgr->changeGameData(std::atoi(reply.userId.c_str()), reply.sign);  // text that is no number gives 0
+}
+
+// The order boat's replies (6001 to 6006), its push (6009) and the dock's replies (6007, 6008).
+bool handleOrderBoat(int command, const char* payload, int length) {
+    OrderBoatMgr* boat = npcOrderMgr ? npcOrderMgr->getOrderBoatMgr() : nullptr;
+    switch (command) {
+        case 6001: {
+            ReceiveGetDataOrderBoat reply(payload, length);
+            if (readWhole(reply) && reply.getErrorCode() == 0 && game) game->initDockBoat(&reply);
+            return true;
+        }
+        case 6002: {
+            ReceiveFillOrderBoat reply(payload, length);
+            if (readWhole(reply) && boat) boat->processReceiveFillOrderBoat(reply.getErrorCode(), reply.index, reply.bought);
+            return true;
+        }
+        case 6003: {
+            ReceiveNeedHelpOrder reply(payload, length);
+            if (readWhole(reply) && reply.getErrorCode() == 0 && boat) boat->processNeedHelpOrder(reply.index);
+            return true;
+        }
+        case 6004: {
+            ReceiveHelpOrderBoat reply(payload, length);
+            if (readWhole(reply) && boat) boat->processReceiveHelpOrderBoat(reply.getErrorCode(), reply.index, reply.bought);
+            return true;
+        }
+        case 6005: {
+            ReceiveCastOffOrderBoat reply(payload, length);
+            if (readWhole(reply) && reply.getErrorCode() == 0 && boat)
+                boat->processReceiveCastOff(reply.arrivalTime, reply.nextItems);
+            return true;
+        }
+        case 6006: {
+            ReceiveDepartureOrder reply(payload, length);
+            if (readWhole(reply) && reply.getErrorCode() == 0 && boat)
+                boat->processReceiveDeparture(reply.arrivalTime, reply.nextItems);
+            return true;
+        }
+        case 6007:
+        case 6008: {
+            ReceiveGeneral reply(payload, length);
+            Dock* dock = game && game->world ? game->world->getDock() : nullptr;
+            if (!readWhole(reply) || !dock) return true;
+            if (reply.getErrorCode() != 0)
+                dock->processRequestRefused(command);
+            else if (command == 6007)
+                dock->processUnlockBuilt();
+            else
+                dock->processBuiltDone();
+            return true;
+        }
+        case 6009: {
+            NotifyHelpOrderBoat push(payload, length);
+            if (readWhole(push) && boat) boat->processDoNotifyHelpOrderBoat(push.index, push.friendId, push.friendName);
+            return true;
+        }
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -581,6 +649,16 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             if (readWhole(reply)) NoticeMgr::shared()->processGetItemBonus(reply.index, reply.getErrorCode() == 0);
             return true;
         }
+        case 6001:
+        case 6002:
+        case 6003:
+        case 6004:
+        case 6005:
+        case 6006:
+        case 6007:
+        case 6008:
+        case 6009:
+            return handleOrderBoat(command, payload, length);
         default:
             return false;
     }

@@ -22,6 +22,7 @@
 #include "server/standin/FishingScenario.h"
 #include "server/standin/GameServerStandin.h"
 #include "server/standin/HoneyScenario.h"
+#include "server/standin/OrderBoatScenario.h"
 #include "server/standin/OrderScenario.h"
 #include "server/standin/PaymentScenario.h"
 #include "server/standin/GuidanceScenario.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     guidance.notices.push_back({1, true, "Welcome to the farm", "27/12"});
     guidance.contents[0] = {1, false, "", "Welcome", "A gift to start with.", {{"gold", 100}, {"ruby", 2}}, "", "OK",
                             "", ""};
+    standin::OrderBoatScenario orderBoat;
+    orderBoat.install(gameServer);
     if (farmFile) {
         std::string error;
         if (!farm.load(*farmFile, &error) || !orders.load(*farmFile, &error) ||

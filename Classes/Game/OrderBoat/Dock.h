@@ -1,20 +1,78 @@
 #pragma once
-// The order-boat dock. The feature adds its own behaviour; until then it has the base behaviour.
+// The order boat's dock: a fixed building that is repaired for gold from a level on, built over a
+// timer (or finished at once for ruby), and once built opens the boat's crate board or the next-boat
+// screen on a tap. On a friend's farm it carries a pulsing icon while the friend's boat asks for help.
+#include <map>
 #include <string>
 
+#include "Game/Hud/EventMissItemListener.h"
 #include "Game/Model.h"
+#include "Libs/QELAnimation/AnimationListener.h"
 
-class Dock : public Model {
+namespace eng {
+class Sprite;
+}
+
+class Dock : public Model, public EventMissItemListener, public AnimationListener {
   public:
+    enum State { kLocked = 1, kBuilding = 2, kBuilt = 3, kBuildTimeOver = 4 };
+    static constexpr const char* kShowedKey = "Dock_Showed";
+
     Dock(int typeCode, const std::string& typeId);
-    void initDock(long buildStart);
-    bool isDoneBuild();
-    // Game-clock start of the building and its duration in seconds.
-    long long getBuiltime();
-    int getUnlockTime();
-    // While being built: sends the finish request 6008 with the ruby flag, marks it finishing, true.
+    ~Dock() override;
+
+    void updateTime(float dt) override;
+    bool isTouched(eng::Touch* touch) override;
+    bool canMoveByControl() override { return false; }
+    void doSelected(eng::Touch* touch) override;
+    void clean() override;
+    void onDoMissItemListener(std::map<std::string, int> items) override;
+    void onAnimationEvent(int type, const char* name) override;
+    void onDoLassItemListener(std::map<std::string, int> items) override;
+
+    // The build start of the boat reply: below 0 not repaired, 0 built, otherwise building since then.
+    void initDock(long long buildStart);
+    void setTimeBuildSince(long long since);
+    void refresh();
+    void readConfig() {}
+    // The repair and finish actions of a tap; paid is 1 when the missing gold was just bought.
+    void processSelected(eng::Touch* touch, char paid);
+    void sendUnlockDock(char boughtWithRuby);
+    void sendUnlockBuiltDone(char withRuby);
+    // Replies 6007 and 6008.
+    void processUnlockBuilt();
+    void processBuiltDone();
+    // A refused 6007 or 6008: the dock takes requests again, and what was paid locally is put right.
+    void processRequestRefused(int command);
+    // The context menu's ruby finish; true when the finish was sent, and only then is the ruby taken.
     bool doBuitDoneUsingRuby();
-    // Being built.
-    bool isUnlocking();
+
+    int getUnlockTime() const { return buildDuration; }
+    long long getBuiltime() const { return buildStart; }
+    bool isDoneBuild() const { return state == kBuilt; }
+    bool isUnlocking() const { return state == kBuilding; }
+    bool isReady() const { return ready; }
+    bool isBuilt() const { return built; }
+    QELAnimation* getBuildingAnimation() const { return buildingAnimation; }
+    eng::Sprite* getHelpIcon() const { return helpIcon; }
+
     void visibleArrowFirst();
+    void invisibleArrowFirst();
+    void visibleIconNotify(bool visible);
+
+  private:
+    void setPicture(const char* frame, const eng::Point& anchor);
+    void removeBuildingAnimation();
+    void makeBuildingAnimation(bool listen);
+    eng::Point screenPosition() const;
+
+    long long buildStart = -1;
+    int buildDuration = 0;
+    QELAnimation* buildingAnimation = nullptr;
+    bool built = false;
+    eng::Sprite* helpIcon = nullptr;
+    bool ready = true;
+    // Gold taken locally for the repair in flight and how much of it was just bought with ruby.
+    int repairGoldTaken = 0;
+    int repairGoldBought = 0;
 };

@@ -1,12 +1,127 @@
 #pragma once
-// The order boat's crates and departures; held by the order manager.
+// The order boat of the farm on screen: its crates, the departure and arrival clocks, the bonus, the
+// next boat's items and the call-now state; it sends the boat commands, takes their replies and drives
+// the boat board, the next-boat screen and the plane. Held by the order manager, ticked once a second.
+#include <string>
+#include <vector>
+
+#include "Game/OrderBoat/CrateObject.h"
+
+class Dock;
+class Plane;
+class ReceiveGetDataOrderBoat;
 
 class OrderBoatMgr {
   public:
-    // Requests the boat orders of that farm (6001).
-    void sendGetDataOrder(int userId, char a, char b);
-    // Once per game-clock second, from the order manager.
-    void updateTime() {}
-    // Before another farm is built.
-    void clean() {}
+    // Call-now states: nothing pending, paid and the plane has not landed since, the plane has landed.
+    static constexpr int kCallNone = 0;
+    static constexpr int kCallPaid = 1;
+    static constexpr int kCallLanded = 2;
+    // Fill replies that mean the crate was filled already.
+    static constexpr int kErrorAlreadyFilled = 40;
+    static constexpr int kErrorAlreadyFilled2 = 52;
+
+    OrderBoatMgr() = default;
+    ~OrderBoatMgr();
+    OrderBoatMgr(const OrderBoatMgr&) = delete;
+    OrderBoatMgr& operator=(const OrderBoatMgr&) = delete;
+
+    // --- Loading and reset ---
+    void initData(ReceiveGetDataOrderBoat* reply);
+    void clear();
+    // A farm change: the boat is gone; the next items, the call-now count and the bonus item stay.
+    void clean();
+
+    // --- Queries ---
+    CrateObject* getCrateObject(int index);
+    // 0 missing, filled or short; 1 enough; 2 enough but the last of an unplanted crop; 3 short of an
+    // animal ticket.
+    int canFillCrate(CrateObject* crate);
+    int canFillCrate(int index) { return canFillCrate(getCrateObject(index)); }
+    bool canHelpCrate(CrateObject* crate);
+    bool canHelpCrate(int index) { return canHelpCrate(getCrateObject(index)); }
+    bool isNeedHelp(CrateObject* crate) { return crate && crate->helpAsked; }
+    bool hasOrderNeedHelp();
+    int getCountHelped();
+    int getMaxHelp();
+    bool hadMaxNeedHelp() { return getCountHelped() >= getMaxHelp(); }
+    bool isFillAllCrate();
+    bool canReceiveBonusOrder() { return isFillAllCrate(); }
+    // Nothing was done on the boat: it may be sent away empty.
+    bool canMoveNowDontOrder();
+    bool hasOrderCurrent() const { return departureTime > 0; }
+    bool hasOrderNext() const { return arrivalTime > 0; }
+    bool canArriveOrder() const;
+    bool canDeparture() const;
+
+    // --- Commands ---
+    void sendGetDataOrder(int userId, char renew, char paid);
+    void sendFillCrate(char index, char bought);
+    void fillCrate(char index, char bought);
+    void fillCrate(CrateObject* crate, char bought);
+    void sendNeedHelp(char index);
+    void needHelpFillCrate(char index) { needHelpFillCrate(getCrateObject(index)); }
+    void needHelpFillCrate(CrateObject* crate);
+    void sendHelp(int ownerUid, char index, char bought);
+    void helpFillCrate(int ownerUid, CrateObject* crate, char bought);
+    void sendCastOff();
+    void sendDeparture();
+
+    // --- Actions of the screens ---
+    // 1 when a command was sent.
+    int doFillCrate(CrateObject* crate, char bought);
+    void doUpdateArriveOrder(bool paid);
+    void doUpdateDeparture();
+    void doAddBonus();
+    void doCastOff();
+    void doGetOrderBoatNow();
+    // The ruby price of calling the next boat now.
+    int getPriceCallNow() const;
+
+    // --- Replies ---
+    void processReceiveFillOrderBoat(char error, char index, char bought);
+    void processReceiveHelpOrderBoat(char error, char index, char bought);
+    void processFillCrate(char index, char bought) { processFillCrate(getCrateObject(index), bought); }
+    void processFillCrate(CrateObject* crate, char bought);
+    void processNeedHelpOrder(char index);
+    void processDoNotifyHelpOrderBoat(char index, int friendUid, const std::string& friendName);
+    void processReceiveCastOff(long long arrival, const std::vector<std::string>& next);
+    void processReceiveDeparture(long long arrival, const std::vector<std::string>& next);
+
+    // Once a second.
+    void updateTime();
+
+    const std::vector<CrateObject*>& getCrates() const { return crates; }
+    long long getDepartureTime() const { return departureTime; }
+    long long getArrivalTime() const { return arrivalTime; }
+    int getBonusExp() const { return bonusExp; }
+    const std::string& getBonusTicket() const { return bonusTicket; }
+    const std::vector<std::string>& getNextItems() const { return nextItems; }
+    bool isDepartureSent() const { return departureSent; }
+    int getCallNowCount() const { return callNowCount; }
+    int getCallNowState() const { return callNowState; }
+    void setCallNowState(int state) { callNowState = state; }
+    const std::string& getBonusItem() const { return bonusItem; }
+    int getBonusItemCount() const { return bonusItemCount; }
+
+  private:
+    // The settled fill of a crate the server found filled already (errors 40 and 52).
+    void settleFilledElsewhere(CrateObject* crate, char bought, bool byHelp);
+    void dropCrates();
+    static Plane* plane();
+    static Dock* dock();
+    static void hideBoard();
+
+    // Game-clock seconds, kept whole (the wire carries 64 bits).
+    long long departureTime = 0;
+    long long arrivalTime = 0;
+    std::vector<CrateObject*> crates;
+    int bonusExp = 0;
+    std::string bonusTicket;
+    std::vector<std::string> nextItems;
+    bool departureSent = false;
+    int callNowCount = 0;
+    int callNowState = kCallNone;
+    std::string bonusItem;
+    int bonusItemCount = 0;
 };

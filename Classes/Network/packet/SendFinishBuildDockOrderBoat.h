@@ -1,0 +1,8 @@
+#pragma once
+// The dock's building is finished (command 6008): byte 1 when finished early for ruby.
+#include "Network/packet/SendByteRequest.h"
+
+class SendFinishBuildDockOrderBoat : public SendByteRequest {
+  public:
+    SendFinishBuildDockOrderBoat() : SendByteRequest(6008) {}
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The owner asks friends to fill a crate (command 6003): byte crate index.
+#include "Network/packet/SendByteRequest.h"
+
+class SendNeedHelpOrderBoat : public SendByteRequest {
+  public:
+    SendNeedHelpOrderBoat() : SendByteRequest(6003) {}
+};

@@ -1,0 +1,196 @@
+// The dock: its state from the server's build start and the clock, the repair for gold and the finish
+// (what is sent, paid and given), requests waiting for their reply, refusals, the tap that opens the
+// boat screens, the first-time arrow and the help icon of a friend's farm.
+#include "BoatFixture.h"
+
+namespace {
+using standin::WireWriter;
+}
+
+class DockTest : public BoatFixture {
+  protected:
+    // The dock of a farm whose boat record carries that build start.
+    Dock* dockBuiltSince(long long since) {
+        standin::BoatRecord r = boatWith({});
+        r.dockBuildStart = since;
+        load(r);
+        return dock();
+    }
+};
+
+TEST_F(DockTest, TheStateComesFromTheBuildStartAndTheClock) {
+    struct Case {
+        long long since;
+        int state;
+    };
+    const std::vector<Case> cases = {
+        {-1, Dock::kLocked},
+        {0, Dock::kBuilt},
+        {kNow - 10, Dock::kBuilding},
+        {kNow - kBuildSeconds - 1, Dock::kBuildTimeOver},
+    };
+    for (const Case& c : cases) {
+        Dock* d = dockBuiltSince(c.since);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->getState(), c.state) << c.since;
+        EXPECT_EQ(d->isDoneBuild(), c.state == Dock::kBuilt);
+        EXPECT_EQ(d->isUnlocking(), c.state == Dock::kBuilding);
+        EXPECT_EQ(d->getBuildingAnimation() != nullptr,
+                  c.state == Dock::kBuilding || c.state == Dock::kBuildTimeOver);
+        EXPECT_FALSE(d->canMoveByControl());
+        world->clean();
+    }
+    // While building, the clock moves it on.
+    Dock* d = dockBuiltSince(kNow - 10);
+    d->updateTime(0.025f);
+    EXPECT_EQ(d->getState(), Dock::kBuilding);
+    game->currentTime = kNow - 10 + kBuildSeconds + 1;
+    d->updateTime(0.025f);
+    EXPECT_EQ(d->getState(), Dock::kBuildTimeOver);
+}
+
+TEST_F(DockTest, TheRepairAsksTheRightQuestion) {
+    Dock* d = dockBuiltSince(-1);
+    server.off(6007);
+    // Below the unlock level nothing is offered.
+    me()->addLevel(kUnlockLevel - 1 - me()->getLevel());
+    d->doSelected(nullptr);
+    EXPECT_FALSE(guiMgr->infoItemMiss->isVisible());
+    me()->addLevel(1);
+    // Too little gold: the miss-item dialog for the missing gold.
+    me()->setGold(kRepairPrice - 1);
+    d->doSelected(nullptr);
+    ASSERT_TRUE(guiMgr->infoItemMiss->isVisible());
+    EXPECT_EQ(guiMgr->infoItemMiss->getMode(), GUIInfoItemMiss::MODE_MISS);
+    EXPECT_EQ(guiMgr->infoItemMiss->getListener(), static_cast<EventMissItemListener*>(d));
+    guiMgr->infoItemMiss->hide();
+    // Enough gold: a confirmation first; nothing is sent before it.
+    me()->setGold(kRepairPrice + 7);
+    d->doSelected(nullptr);
+    ASSERT_TRUE(guiMgr->infoItemMiss->isVisible());
+    EXPECT_EQ(guiMgr->infoItemMiss->getMode(), GUIInfoItemMiss::MODE_YES_NO);
+    EXPECT_TRUE(sent(6007).empty());
+    d->onDoLassItemListener({{"gold", kRepairPrice}});
+    EXPECT_EQ(me()->getGold(), 7);
+    // A second answer while the request waits does nothing.
+    d->onDoLassItemListener({{"gold", kRepairPrice}});
+    d->processSelected(nullptr, 0);
+    EXPECT_EQ(me()->getGold(), 7);
+    EXPECT_EQ(sent(6007), (std::vector<standin::Bytes>{bytes({0})}));
+    dispatch(6007, 0, {});
+    EXPECT_EQ(d->getState(), Dock::kBuilding);
+    EXPECT_EQ(d->getBuiltime(), kNow);
+    EXPECT_TRUE(d->isReady());
+}
+
+TEST_F(DockTest, GoldBoughtForTheRepairSendsTheRubyFlag) {
+    Dock* d = dockBuiltSince(-1);
+    server.off(6007);
+    me()->setGold(kRepairPrice - 300);
+    d->doSelected(nullptr);
+    // The dialog adds the missing gold, then tells the dock.
+    me()->setGold(kRepairPrice);
+    d->onDoMissItemListener({{"gold", 300}});
+    EXPECT_EQ(me()->getGold(), 0);
+    EXPECT_EQ(sent(6007), (std::vector<standin::Bytes>{bytes({1})}));
+    // Refused: the dock takes requests again and the gold the player held comes back.
+    dispatch(6007, 5, {});
+    EXPECT_TRUE(d->isReady());
+    EXPECT_EQ(d->getState(), Dock::kLocked);
+    EXPECT_EQ(me()->getGold(), kRepairPrice - 300);
+    EXPECT_EQ(sent(1002).size(), 1u);
+}
+
+TEST_F(DockTest, ABuildWhoseTimeIsOverFinishesOnTheFirstTap) {
+    server.off(6008);
+    server.off(6001);
+    Dock* d = dockBuiltSince(kNow - kBuildSeconds - 100);
+    ASSERT_EQ(d->getState(), Dock::kBuildTimeOver);
+    d->doSelected(nullptr);
+    d->doSelected(nullptr);
+    EXPECT_EQ(sent(6008), (std::vector<standin::Bytes>{bytes({0})}));
+    const int exp = me()->getExp();
+    dispatch(6008, 0, {});
+    EXPECT_TRUE(d->isDoneBuild());
+    EXPECT_EQ(d->getBuildingAnimation(), nullptr);
+    EXPECT_EQ(me()->getExp(), exp + kFinishExp);
+    EXPECT_EQ(sent(6001), (std::vector<standin::Bytes>{WireWriter().i32(kOwn).u8(1).u8(0).bytes()}));
+    // A late second reply changes nothing.
+    dispatch(6008, 0, {});
+    EXPECT_EQ(me()->getExp(), exp + kFinishExp);
+}
+
+TEST_F(DockTest, TheRubyFinishIsSentOnceAndARefusalPutsTheClockBack) {
+    server.off(6008);
+    Dock* d = dockBuiltSince(kNow - 10);
+    EXPECT_TRUE(d->doBuitDoneUsingRuby());
+    EXPECT_EQ(d->getState(), Dock::kBuildTimeOver);
+    EXPECT_FALSE(d->doBuitDoneUsingRuby()) << "the ruby is taken only when this answers true";
+    EXPECT_EQ(sent(6008), (std::vector<standin::Bytes>{bytes({1})}));
+    dispatch(6008, 3, {});
+    EXPECT_TRUE(d->isReady());
+    EXPECT_EQ(d->getState(), Dock::kBuilding);
+}
+
+TEST_F(DockTest, ATapOnTheBuiltDockOpensTheBoatScreens) {
+    // A boat at the dock, the plane standing: the crate board.
+    Dock* d = dockBuiltSince(0);
+    load(boatWith({crate("crop_wheat", 1)}));
+    d->doSelected(nullptr);
+    EXPECT_TRUE(board()->isVisible());
+    board()->hide();
+    // The plane still flying in: nothing opens.
+    plane()->doGetOrder();
+    d->doSelected(nullptr);
+    EXPECT_FALSE(board()->isVisible());
+    // No boat, one coming: the next-boat screen, on the own farm only.
+    standin::BoatRecord waiting = boatWith({});
+    waiting.departure = 0;
+    waiting.arrival = kNow + 100;
+    load(waiting);
+    d->doSelected(nullptr);
+    EXPECT_TRUE(nextBoat()->isVisible());
+    nextBoat()->hide();
+    visitFriend();
+    d->doSelected(nullptr);
+    EXPECT_FALSE(nextBoat()->isVisible());
+}
+
+TEST_F(DockTest, AFriendsBoatOpensForHisHelpCratesButNeverRepairs) {
+    visitFriend();
+    server.off(6007);
+    Dock* locked = dockBuiltSince(-1);
+    me()->setGold(kRepairPrice * 2);
+    locked->doSelected(nullptr);
+    EXPECT_FALSE(guiMgr->infoItemMiss->isVisible());
+    EXPECT_TRUE(sent(6007).empty());
+    world->clean();
+
+    standin::BoatCrate help = crate("crop_wheat", 1);
+    help.helpAsked = true;
+    load(boatWith({help}));
+    ASSERT_TRUE(dock()->isDoneBuild());
+    EXPECT_TRUE(dock()->getHelpIcon()->isVisible());
+    dock()->doSelected(nullptr);
+    EXPECT_TRUE(board()->isVisible());
+    dock()->visibleIconNotify(false);
+    EXPECT_FALSE(dock()->getHelpIcon()->isVisible());
+}
+
+TEST_F(DockTest, TheHelpIconNeverShowsOnTheOwnFarm) {
+    standin::BoatCrate help = crate("crop_wheat", 1);
+    help.helpAsked = true;
+    load(boatWith({help}));
+    ASSERT_TRUE(boat()->hasOrderNeedHelp());
+    EXPECT_FALSE(dock()->getHelpIcon()->isVisible());
+    dock()->visibleIconNotify(true);
+    EXPECT_FALSE(dock()->getHelpIcon()->isVisible());
+}
+
+TEST_F(DockTest, TheFirstTapEndsTheFirstTimeArrow) {
+    DataUtility* store = DataUtility::sharedUserDefault();
+    Dock* d = dockBuiltSince(-1);
+    EXPECT_FALSE(store->getBoolForKey(Dock::kShowedKey));
+    d->doSelected(nullptr);
+    EXPECT_TRUE(store->getBoolForKey(Dock::kShowedKey));
+}
