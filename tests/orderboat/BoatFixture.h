@@ -2,6 +2,7 @@
 // The own farm's world with the game tables and skeletons, the boat screens and the dialogs they open,
 // the order manager, and a game socket to the stand-in server with its boat scenario, whose replies
 // reach the session's dispatcher as frames run. Helpers load boat records and read what was sent.
+#include "support/AchievementSeed.h"
 #include <chrono>
 #include <functional>
 #include <string>
@@ -54,6 +55,7 @@ class BoatFixture : public WorldFixture {
         loadTreeData();
         effMgr = new EffectMgr();
         AchivementMgr::destroyInstance();
+        testsupport::seedAchievements();
         me()->setUId(kOwn);
         me()->addLevel(20);
         me()->setGold(100);

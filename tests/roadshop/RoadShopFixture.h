@@ -2,6 +2,7 @@
 // A running root scene with the shipped tables, a fresh player state, a screen manager holding the
 // road-side shop's screens and the dialogs they open, a friend manager and a device clock the test
 // sets. The stand is filled the way its reply fills it.
+#include "support/AchievementSeed.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,7 @@ class RoadShopTest : public guitest::GuiTest {
         config = new Config();
         config->readAllConfig();
         dataMgr = new DataMgr();
+        testsupport::seedAchievements();
         utility = new Utility();
         friendMgr = new FriendMgr();
         me()->setUId(100001);

@@ -27,7 +27,7 @@ class ShippedShop : public TablesTest {
 TEST_F(ShippedShop, BuildingsTabListsFieldsCoopsAndPetHousesByLevel) {
     auto* tab = ShopConfig::share()->getListTab(1, 0, false);
     ASSERT_NE(nullptr, tab);
-    EXPECT_EQ((std::vector<std::string>{"empty_field", "chicken_habitat", "cow_habitat", "pet_house_dog"}),
+    EXPECT_EQ((std::vector<std::string>{"empty_field", "chicken_habitat", "cow_habitat", "pet_house_dog", "beehive_tree"}),
               idsOf(tab));
     const itemShop* field = find(tab, "empty_field");
     EXPECT_EQ(0, field->level);
@@ -49,7 +49,7 @@ TEST_F(ShippedShop, BuildingsTabListsFieldsCoopsAndPetHousesByLevel) {
 
 TEST_F(ShippedShop, AnimalsTabTakesAnimalsThroughTheirCoopsAndPetsForTickets) {
     auto* tab = ShopConfig::share()->getListTab(2, 0, false);
-    EXPECT_EQ((std::vector<std::string>{"chicken", "cow", "pet_dog"}), idsOf(tab));
+    EXPECT_EQ((std::vector<std::string>{"chicken", "cow", "pet_dog", "bee"}), idsOf(tab));
     const itemShop* cow = find(tab, "cow");
     EXPECT_EQ(5, cow->level);
     EXPECT_EQ(300, cow->price);
@@ -85,7 +85,7 @@ TEST_F(ShippedShop, IndexOfAnItemInItsTab) {
 
 TEST_F(ShippedShop, FruitTreeTabIsBuiltOnce) {
     auto* tab = ShopConfig::share()->getListTab(4, 0, false);
-    EXPECT_EQ((std::vector<std::string>{"fruit_apple", "fruit_raspberry"}), idsOf(tab));
+    EXPECT_EQ((std::vector<std::string>{"fruit_apple", "fruit_raspberry", "bush_flower"}), idsOf(tab));
     EXPECT_EQ(-1, find(tab, "fruit_apple")->max);
     EXPECT_EQ("fruit_apple_name", find(tab, "fruit_apple")->name);
     EXPECT_EQ(tab, ShopConfig::share()->getListTab(4, 0, true));
@@ -140,7 +140,8 @@ TEST_F(FixtureShop, CoopWhoseAnimalIsUnknownAddsNoAnimal) {
           "id,price,price2,price3,level,type,name\nstring,int,int,int,int,int,string\n"
           "goat,70,90,110,4,1,goat_name\nemu,10,20,30,1,1,emu_name\n");
     load();
-    EXPECT_EQ((std::vector<std::string>{"goat"}), idsOf(ShopConfig::share()->getListTab(2, 0, false)));
+    // The bee comes with the honey settings, not with a coop.
+    EXPECT_EQ((std::vector<std::string>{"bee", "goat"}), idsOf(ShopConfig::share()->getListTab(2, 0, false)));
     // A coop of no room, and an animal no coop houses, price at the first tier.
     EXPECT_EQ(70, config->getPriceAnimalWithOwned("goat", 12));
     EXPECT_EQ(10, config->getPriceAnimalWithOwned("emu", 12));
