@@ -20,7 +20,21 @@ namespace {
 std::string text(const char* key) { return CCLocalizedString(key, key); }
 }  // namespace
 
-GUIReiceiveGift::~GUIReiceiveGift() { clearList(); }
+GUIReiceiveGift::~GUIReiceiveGift() {
+    unfileItemButtons();
+    clearList();
+}
+
+void GUIReiceiveGift::unfileItemButtons() {
+    for (auto it = buttons.begin(); it != buttons.end();) {
+        if (it->first < BTN_ITEM_BASE) {
+            ++it;
+            continue;
+        }
+        if (pressedButton == it->second) pressedButton = nullptr;
+        it = buttons.erase(it);
+    }
+}
 
 void GUIReiceiveGift::initGUI() {
     Size visible = Director::getInstance()->getVisibleSize();

@@ -49,6 +49,8 @@ public:
 
 private:
     void createScroll();
+    // The item buttons belong to the gift table's rows: the screen must not delete them.
+    void unfileItemButtons();
     // Tells the listener, once, and forgets it.
     void notify(bool received);
 

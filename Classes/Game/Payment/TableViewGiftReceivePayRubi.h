@@ -1,19 +1,55 @@
 #pragma once
+// A vertical table of rewards, three to a row, each an icon button with its count. Its own touch
+// handling is off; the owner screen forwards its touches. Reward k's icon is filed in the owner as
+// button 1000 + k: the owner must unfile those ids before it is destroyed, since the rows own them.
 #include <vector>
 
 #include "engine/base/Size.h"
 #include "engine/node/Layer.h"
+#include "engine/ui/TableView.h"
 
+class BaseButton;
 class BaseGUI;
+class ItemCellGift;
 class ObjectItemGift;
 
-// Declared for the received-gifts popup; the payment and purchase promotions feature builds it.
-class TableViewGiftReceivePayRubi : public eng::Layer {
-public:
+class TableViewGiftReceivePayRubi : public eng::Layer,
+                                    public eng::TableViewDataSource,
+                                    public eng::TableViewDelegate {
+  public:
+    static constexpr int kRowTag = 123;
+    static constexpr int kFirstButtonId = 1000;
+
     ENG_CREATE_FUNC(TableViewGiftReceivePayRubi)
+    ~TableViewGiftReceivePayRubi() override;
+    bool init() override;
+
     void createWithSize(const eng::Size& view, const eng::Size& cell, BaseGUI* ownerScreen);
-    // Shows the list (borrowed, not copied) and reloads; item i is filed in the owner as button 1000 + i.
+    // Shows the list (borrowed, not copied) and reloads; call again after the list changes.
     void refreshList(const std::vector<ObjectItemGift*>& items);
+    // Rows: the rewards in threes, rounded up.
+    unsigned getSizeList() const;
+    // Files the button in the owner screen under the id and gives it that id.
+    void addBtnGui(BaseButton* button, int id);
+
+    bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void ccTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void ccTouchEnded(eng::Touch* touch, eng::Event* event) override;
+
+    void scrollViewDidScroll(eng::ScrollView* view) override {}
+    void scrollViewDidZoom(eng::ScrollView* view) override {}
+    void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override {}
+    eng::Size cellSizeForTable(eng::TableView* table) override { return cellSize; }
+    eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
+    unsigned numberOfCellsInTableView(eng::TableView* table) override { return getSizeList(); }
+
+    eng::TableView* getTableView() const { return tableView; }
+
+  private:
+    eng::TableView* tableView = nullptr;
+    eng::Size viewSize;
+    eng::Size cellSize;
+    const std::vector<ObjectItemGift*>* items = nullptr;
+    BaseGUI* owner = nullptr;
+    std::vector<ItemCellGift*> cells;
 };
