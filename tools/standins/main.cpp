@@ -17,6 +17,7 @@
 #include "server/config/ConfigServer.h"
 #include "server/standin/ChatServerStandin.h"
 #include "server/standin/ExpansionScenario.h"
+#include "server/standin/DecoScenario.h"
 #include "server/standin/FarmScenario.h"
 #include "server/standin/GameServerStandin.h"
 #include "server/standin/OrderScenario.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     standin::FarmScenario farm;
     standin::OrderScenario orders;
     standin::ExpansionScenario expansion;
+    standin::DecoScenario decorations(farm);
     if (farmFile) {
         std::string error;
         if (!farm.load(*farmFile, &error) || !orders.load(*farmFile, &error)) {
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr, "farm_standins: %s; land parts are not opened\n", error.c_str());
         }
+        decorations.install(gameServer);
     }
     // Purchases credit the balances the farm starts with.
     standin::PaymentScenario payment;

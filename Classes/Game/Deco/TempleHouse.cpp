@@ -3,3 +3,7 @@
 TempleHouse::TempleHouse(int typeCode, const std::string& typeId) {
     Model::init(typeCode, typeId);
 }
+
+void TempleHouse::showCauVong() {}
+
+void TempleHouse::hideCauVong() {}

@@ -7,4 +7,7 @@
 class TempleHouse : public Model {
   public:
     TempleHouse(int typeCode, const std::string& typeId);
+    // The rainbow over the temple, shown while a rainbow decoration stands on the farm.
+    void showCauVong();
+    void hideCauVong();
 };

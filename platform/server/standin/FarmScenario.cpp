@@ -237,12 +237,17 @@ const char* listForType(int typeCode) {
     }
 }
 
-long long clockNow(GameServerStandin& server) {
+}  // namespace
+
+long long FarmScenario::clockNow(GameServerStandin& server) {
     const long long fixed = server.scenario().serverTime;
     return fixed ? fixed : static_cast<long long>(std::time(nullptr));
 }
 
-}  // namespace
+void FarmScenario::editOwnFarm(const FarmEdit& edit) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (doc.IsObject() && doc.HasMember("own")) edit(doc["own"], doc.GetAllocator());
+}
 
 bool FarmScenario::load(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
