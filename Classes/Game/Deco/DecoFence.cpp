@@ -26,7 +26,7 @@ DecoFence::~DecoFence() {
 bool DecoFence::init(int type, std::string id) {
     Model::init(type, id);
     const DecoData* data = DecoMgr::shared()->getDecoRecord(typeId);
-    if (!data || leftLink) return false;
+    if (!data) return false;
     setArea(eng::Size(static_cast<float>(data->width), static_cast<float>(data->height)));
     sprite = DecoMgr::shared()->createSpriteFromTypeId(typeId);
     if (!sprite) return false;

@@ -46,9 +46,6 @@ void addStored(Value& decos, const std::string& type, rapidjson::Document::Alloc
 void DecoScenario::install(GameServerStandin& server) {
     server.on(15002, [this](FrameServer&, const Request& r) { onStore(r); });
     server.on(15003, [this](FrameServer& s, const Request& r) { onCollect(s, r); });
-    server.on(15004, [this, &server](FrameServer& s, const Request& r) {
-        onStartTimes(s, r, FarmScenario::clockNow(server));
-    });
 }
 
 void DecoScenario::onStore(const Request& r) {
@@ -92,21 +89,6 @@ void DecoScenario::onCollect(FrameServer& s, const Request& r) {
         return;
     }
     s.reply(r, {15003, 0, WireWriter().text(reward).i32(x).i32(y).bytes()});
-}
-
-void DecoScenario::onStartTimes(FrameServer& s, const Request& r, long long now) {
-    WireWriter entries;
-    int count = 0;
-    farm.editOwnFarm([&](Value& own, rapidjson::Document::AllocatorType&) {
-        Value* placed = placedList(own);
-        if (!placed) return;
-        for (const Value& record : placed->GetArray()) {
-            if (!record.IsObject() || !record.HasMember("startedAgo")) continue;
-            entries.i32(intOf(record, "autoId")).i32(static_cast<int>(now - intOf(record, "startedAgo")));
-            ++count;
-        }
-    });
-    s.reply(r, {15004, 0, WireWriter().i32(count).raw(entries.bytes()).bytes()});
 }
 
 }  // namespace standin

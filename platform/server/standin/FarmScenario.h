@@ -38,8 +38,6 @@ public:
     // Adds a land part to the own farm's opened parts, which the next 7004 answer lists; false when
     // it is listed already.
     bool openPart(const std::string& name);
-    // The server clock the farm's times count from: the scenario's fixed time, else the machine's.
-    static long long clockNow(GameServerStandin& server);
     // Runs an edit of the own farm's description under the farm's lock (feature scenarios' actions).
     using FarmEdit = std::function<void(rapidjson::Value& own, rapidjson::Document::AllocatorType& alloc)>;
     void editOwnFarm(const FarmEdit& edit);
