@@ -16,11 +16,10 @@ MapLayer* mapLayer() {
 }  // namespace
 
 DecoFence::~DecoFence() {
-    for (MapObject* link : {leftLink, rightLink}) {
-        if (!link) continue;
-        link->removeFromParent();
-        link->release();
-    }
+    // A fence goes only with its map layer, which may be releasing its children right now: the pieces
+    // are not taken out of it here, the layer keeps its own reference to them.
+    for (MapObject* link : {leftLink, rightLink})
+        if (link) link->release();
 }
 
 bool DecoFence::init(int type, std::string id) {

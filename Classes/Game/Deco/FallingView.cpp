@@ -35,7 +35,11 @@ FallingView* FallingView::create() {
 }
 
 FallingView::~FallingView() {
-    for (FallingItem* item : listFalling) item->release();
+    // A fading item's last action calls back into it: stop it before the item goes.
+    for (FallingItem* item : listFalling) {
+        item->sprite->stopAllActions();
+        item->release();
+    }
     for (FallingItem* item : listFree) item->release();
 }
 
