@@ -32,6 +32,7 @@
 #include "Utility/ScreenUtils.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
+#include "engine/sprite/SpriteFrameCache.h"
 
 namespace {
 
@@ -96,8 +97,13 @@ void DecoMgr::loadData() {
     loadAniDecoAdd();
     loadItemData();
     loadFenceData();
-    CScaleSprite* box = CScaleSprite::create(kIconBox);
-    iconSize = box ? box->getWidth() : 0;
+    measureIconBox();
+}
+
+void DecoMgr::measureIconBox() {
+    // Tables may be read before the picture packs are: the box is then measured at the first icon.
+    if (iconSize > 0 || !eng::SpriteFrameCache::getInstance()->spriteFrameByName(kIconBox)) return;
+    if (CScaleSprite* box = CScaleSprite::create(kIconBox)) iconSize = box->getWidth();
 }
 
 void DecoMgr::loadDecoEffect() {
@@ -499,8 +505,9 @@ std::string DecoMgr::getIconShop(const std::string& id) {
     return kIconNone;
 }
 
-float DecoMgr::fitScale(float width, float height, bool forButton) const {
-    if (width <= 0 || height <= 0) return 1;
+float DecoMgr::fitScale(float width, float height, bool forButton) {
+    measureIconBox();
+    if (width <= 0 || height <= 0 || iconSize <= 0) return 1;
     const float sW = iconSize / width, sH = iconSize / height;
     const float m = std::min(sW, sH);
     if (sW < 1 || sH < 1) return m;
@@ -519,6 +526,7 @@ CScaleSprite* DecoMgr::createIconFromTypeId(const std::string& id) {
 }
 
 void DecoMgr::createIconShopFromTypeId(BaseButton* button, const std::string& id) {
+    measureIconBox();
     Image* image = button ? button->getImage() : nullptr;
     if (!image) return;
     const DecoData* data = getDecoRecord(id);
@@ -533,6 +541,7 @@ void DecoMgr::createIconShopFromTypeId(BaseButton* button, const std::string& id
 }
 
 BaseButton* DecoMgr::createIconButtonFromTypeId(int buttonId, const std::string& id) {
+    measureIconBox();
     const DecoData* data = getDecoRecord(id);
     const bool ownIcon = data && !data->iconShop.empty();
     auto* image = new Image(getIconShop(id));

@@ -108,7 +108,10 @@ class DecoMgr : public SingletonBase {
     void createIconShopFromTypeId(BaseButton* button, const std::string& id);
     BaseButton* createIconButtonFromTypeId(int buttonId, const std::string& id);
 
-    float getIconSize() const { return iconSize; }
+    float getIconSize() {
+        measureIconBox();
+        return iconSize;
+    }
     const std::map<DecoItem*, DecoEffectObject*>& getDecoEffInModelList() const { return decoEffInModelList; }
 
   private:
@@ -118,7 +121,9 @@ class DecoMgr : public SingletonBase {
     // Whether a count change makes a kind not on sale enter or leave the shop list.
     static bool listChanges(const DecoData* data, int storeCountThatEmpties);
     // The scale that fits a fallback picture of that size into the icon box.
-    float fitScale(float width, float height, bool forButton) const;
+    float fitScale(float width, float height, bool forButton);
+    // The side of the shop icon box, from the picture that sets it, once the picture exists.
+    void measureIconBox();
     void readTypeTable(const char* file, bool fences);
     void undoEffect(DecoItem* deco);
 
