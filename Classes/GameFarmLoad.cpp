@@ -307,9 +307,8 @@ void Game::initDecoData(const std::vector<DecoObject*>& decorations,
             if (auto* fence = dynamic_cast<DecoFence*>(model))
                 fence->updateLinkWithOther(model->getPosLogic(), true);
             if (!world->addModel(model)) continue;
-            auto extra = extraById.find(record->autoId);
-            const int value = extra == extraById.end() ? 0 : static_cast<int>(extra->second);
-            DecoMgr::shared()->addDecoToMap(model, value, record->typeId, true);
+            auto start = extraById.find(record->autoId);
+            DecoMgr::shared()->addDecoToMap(model, start == extraById.end() ? 0 : start->second, record->typeId, true);
         }
     }
     ++loadedPartCount;

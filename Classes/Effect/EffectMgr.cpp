@@ -14,6 +14,7 @@
 #include "Game/GameWorld.h"
 #include "Game/Hud/GUIMain.h"
 #include "Game/MapLayer.h"
+#include "Game/Model.h"
 #include "Gui/GUIMgr.h"
 #include "LayerMgr.h"
 #include "Libs/QELAnimation/Armature.h"
@@ -22,6 +23,11 @@
 #include "Utility/ScreenUtils.h"
 #include "Utility/Utility.h"
 #include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/Ease.h"
+#include "engine/action/MoveTo.h"
+#include "engine/action/ScaleTo.h"
+#include "engine/action/Sequence.h"
 #include "engine/director/Director.h"
 #include "engine/sprite/ParticleSystem.h"
 
@@ -251,6 +257,23 @@ void EffectMgr::playEffectStoreItem(const eng::Point& point, eng::Node* node) {
         guiMgr && guiMgr->mainHud ? guiMgr->mainHud->getPositionOfButtonShop() : eng::Point();
     EffectStoreItem::play(node, point, shop,
                           eng::CallFunc::create(this, &EffectMgr::finishEffectStore, nullptr));
+}
+
+void EffectMgr::playEffectSelect(Model* model) {
+    GameWorld* world = GameWorld::current();
+    if (!model || !world || !world->getMapLayer()) return;
+    using eng::Ease;
+    const eng::Point p = world->getMapLayer()->logicToLocation(model->getPosLogic());
+    const float u = ScreenUtils::share()->textureRatio() * 10;
+    auto move = [](float duration, float x, float y) { return eng::MoveTo::create(duration, eng::Point(x, y)); };
+    model->runAction(eng::Sequence::create(
+        eng::DelayTime::create(0.1f), Ease::easeIn(move(0.135f, p.x, p.y - 0.5f * u), 1),
+        Ease::easeOut(move(0.171f, p.x, p.y + 3 * u), 1), Ease::easeInOut(move(0.154f, p.x, p.y), 1),
+        Ease::easeInOut(move(0.153f, p.x, p.y + u), 1), Ease::easeInOut(move(0.254f, p.x, p.y), 1)));
+    auto scale = [](float x, float y) { return eng::ScaleTo::create(0.164f, x, y); };
+    model->runAction(eng::Sequence::create(eng::DelayTime::create(0.1f), Ease::easeIn(scale(1.05f, 0.95f), 1),
+                                           Ease::easeOut(scale(0.95f, 1.05f), 1),
+                                           Ease::easeInOut(scale(1, 0.95f), 1), Ease::easeInOut(scale(1, 1), 1)));
 }
 
 void EffectMgr::finishEffectStore(eng::Node* node, void*) {

@@ -20,6 +20,7 @@ class EffHarvestFly;
 class EffTextRun;
 class EffectDropMineMap;
 class EffectListener;
+class Model;
 
 class EffectMgr : public eng::Ref, public AnimationListener {
   public:
@@ -55,6 +56,8 @@ class EffectMgr : public eng::Ref, public AnimationListener {
     void playEffParticleCircleInGui(const eng::Point& point, int layer);
     void playEffParticleCircleInGame(const eng::Point& mapPoint);
     void playEffectStoreItem(const eng::Point& point, eng::Node* node);
+    // The squash and bounce of a tapped map object on its tile.
+    void playEffectSelect(Model* model);
     void finishEffectStore(eng::Node* node, void* data);
     void playEffWaterTouch(const eng::Point& mapPoint);
     EffTextRun* createRectTextRun(const std::string& text, const eng::Point& unused);

@@ -8,6 +8,7 @@
 #include "Game.h"
 #include "Game/Achievement/AchivementMgr.h"
 #include "Game/Expansion/ExpansionMgr.h"
+#include "Game/Deco/DecoMgr.h"
 #include "Game/Friend/FriendMgr.h"
 #include "Game/GameWorld.h"
 #include "Game/OrderBoat/Dock.h"
@@ -43,6 +44,8 @@
 #include "Network/packet/ReceiveGetNewspaperData.h"
 #include "Network/packet/ReceiveGetShopData.h"
 #include "Network/packet/ReceiveNotifyItemSold.h"
+#include "Network/packet/ReceiveCollectRewardDeco.h"
+#include "Network/packet/ReceiveDynamicDataDeco.h"
 #include "Network/packet/ReceiveError.h"
 #include "Network/packet/NotifyHelpOrderBoat.h"
 #include "Network/packet/NotifyItemDrop.h"
@@ -53,6 +56,7 @@
 #include "Network/packet/ReceiveHelpOrderBoat.h"
 #include "Network/packet/ReceiveNeedHelpOrder.h"
 #include "Network/packet/ReceiveFinishBuildMachine.h"
+#include "Network/packet/ReceiveGetDecoData.h"
 #include "Network/packet/ReceiveGetGroupFruitData.h"
 #include "Network/packet/ReceivePlaceObject.h"
 #include "Network/packet/ReceivePushFoodPetHouse.h"
@@ -89,6 +93,7 @@
 #include "Network/packet/SendGetCoopData.h"
 #include "Network/packet/SendGetDataPet.h"
 #include "Network/packet/SendGetDataPetCoop.h"
+#include "Network/packet/SendGetDynamicDataDeco.h"
 #include "Network/packet/SendGetExpansionData.h"
 #include "Network/packet/SendGetMachineData.h"
 #include "Utility/DataMgr.h"
@@ -424,6 +429,28 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             } else {
                 ExpansionMgr::shared()->clearAll();
             }
+            return true;
+        }
+        case 15001: {
+            ReceiveGetDecoData reply(payload, length);
+            if (!readWhole(reply) || reply.getErrorCode() != 0) return true;
+            DecoMgr::shared()->processGetData(&reply);
+            if (game && game->isMyFarm()) sendNext<SendGetDynamicDataDeco>();
+            return true;
+        }
+        case 15003: {
+            ReceiveCollectRewardDeco reply(payload, length);
+            // A refused collection carries no reward and maybe no tile: the decoration is only freed.
+            if (readWhole(reply) && reply.getErrorCode() == 0) {
+                DecoMgr::shared()->processGetRewardDeco(&reply);
+            } else {
+                DecoMgr::shared()->processRewardRefused();
+            }
+            return true;
+        }
+        case 15004: {
+            ReceiveDynamicDataDeco reply(payload, length);
+            if (readWhole(reply) && reply.getErrorCode() == 0) DecoMgr::shared()->processGetDynamicData(&reply);
             return true;
         }
         case 8001: {

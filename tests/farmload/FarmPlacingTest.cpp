@@ -167,7 +167,7 @@ TEST_F(FarmPlacing, AnimalsAndPetsWithoutTheirHouseAreNotLeftOnTheMap) {
 
 TEST_F(FarmPlacing, AKindTheFactoryCannotMakeLeavesAPlaceholderOnItsTile) {
     DecoObject fence;
-    fence.typeId = "deco_fence_wood";  // the decorations' factory makes none yet
+    fence.typeId = "deco_not_in_the_tables";  // the decorations' factory makes none
     fence.x = 10;
     fence.y = 18;
     fence.autoId = 701;

@@ -53,7 +53,7 @@ TEST_F(Visit, FriendFarmLoadsThroughTheFriendDataChain) {
     // The machines' reply completed the load: every part of the friend's farm was placed.
     EXPECT_TRUE(game->farmLoaded);
     EXPECT_FALSE(preloader.isVisible());
-    EXPECT_EQ(game->loadedPartCount, 7);
+    EXPECT_EQ(game->loadedPartCount, 8);
     EXPECT_TRUE(sent(9008));
     EXPECT_TRUE(sent(1023));
     for (int command : kOwnFarmOnly) EXPECT_FALSE(sent(command)) << command;

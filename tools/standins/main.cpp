@@ -18,6 +18,7 @@
 #include "server/config/ConfigServer.h"
 #include "server/standin/ChatServerStandin.h"
 #include "server/standin/ExpansionScenario.h"
+#include "server/standin/DecoScenario.h"
 #include "server/standin/FarmScenario.h"
 #include "server/standin/FishingScenario.h"
 #include "server/standin/GameServerStandin.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
                             "", ""};
     standin::OrderBoatScenario orderBoat;
     orderBoat.install(gameServer);
+    standin::DecoScenario decorations(farm);
     if (farmFile) {
         std::string error;
         if (!farm.load(*farmFile, &error) || !orders.load(*farmFile, &error) ||
@@ -83,6 +85,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr, "farm_standins: %s; land parts are not opened\n", error.c_str());
         }
+        decorations.install(gameServer);
     }
     // Purchases credit the balances the farm starts with.
     standin::PaymentScenario payment;

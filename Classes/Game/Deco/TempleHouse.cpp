@@ -39,3 +39,6 @@ void TempleHouse::doSelected(eng::Touch* touch) {
     if (table && achievements->isMarkOn()) table->setPosByIndexItem(achievements->getTypeNotify());
     window->show();
 }
+void TempleHouse::showCauVong() {}
+
+void TempleHouse::hideCauVong() {}

@@ -19,6 +19,9 @@ class TempleHouse : public Model {
     // Shows the mark when an achievement waits and the own farm is shown.
     void updateWhenSwitchHouse();
     bool isMarkShown() const;
+    // The rainbow over the temple, shown while a rainbow decoration stands on the farm.
+    void showCauVong();
+    void hideCauVong();
 
   private:
     bool notify = false;

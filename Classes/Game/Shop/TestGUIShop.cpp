@@ -25,3 +25,9 @@ void TestGUIShop::showTabPetWhenByCoop(const std::string&) {}
 bool TestGUIShop::isShowShop() { return showShop; }
 
 void TestGUIShop::setStateShowShop(bool open) { showShop = open; }
+
+void TestGUIShop::refresh(bool) {}
+
+void TestGUIShop::refreshPriceDecoration() {}
+
+void TestGUIShop::refreshStoreDecoration() {}

@@ -26,6 +26,12 @@ public:
     // Whether the shop panel is open, and the state it is told to take (it slides itself).
     bool isShowShop();
     void setStateShowShop(bool open);
+    // Reloads the shop list (forced: the decoration lists are rebuilt).
+    void refresh(bool force);
+    // The decoration entries' gold prices, whatever tab is shown.
+    void refreshPriceDecoration();
+    // The stored-decoration counts, while the decoration tab is shown.
+    void refreshStoreDecoration();
 
 private:
     bool showShop = false;

@@ -154,6 +154,18 @@ Bytes decorations(const Value& farm) {
     return w.bytes();
 }
 
+// The start of each placed decoration's running product period, for those that give one.
+Bytes decorationStarts(const Value& farm, long long now) {
+    WireWriter entries;
+    int count = 0;
+    for (const Value& d : list(member(farm, "decorations"), "placed").GetArray()) {
+        if (!has(d, "startedAgo")) continue;
+        entries.i32(static_cast<int>(num(d, "autoId"))).i32(static_cast<int>(now - num(d, "startedAgo")));
+        ++count;
+    }
+    return WireWriter().i32(count).raw(entries.bytes()).bytes();
+}
+
 Bytes petHouses(const Value& farm) {
     WireWriter w;
     const Value& items = list(farm, "petHouses");
@@ -246,6 +258,11 @@ long long clockNow(GameServerStandin& server) {
 
 }  // namespace
 
+void FarmScenario::editOwnFarm(const FarmEdit& edit) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (doc.IsObject() && doc.HasMember("own")) edit(doc["own"], doc.GetAllocator());
+}
+
 bool FarmScenario::load(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -284,6 +301,7 @@ Bytes FarmScenario::body(int command, long long now, const std::string& friendId
         case 9007: return storagePositions(f);
         case 9023: return achievements(f);
         case 15001: return decorations(f);
+        case 15004: return decorationStarts(f, now);
         case 16001: return petHouses(f);
         case 16002: return pets(f);
         case 20010: return honeyTreeBody(f, now);
@@ -317,7 +335,7 @@ std::string FarmScenario::ownFarmJson() const {
 
 void FarmScenario::install(GameServerStandin& server) {
     // Load replies that only depend on the farm.
-    for (int command : {2001, 3001, 3002, 5001, 7001, 8001, 9007, 9023, 15001, 16001, 16002}) {
+    for (int command : {2001, 3001, 3002, 5001, 7001, 8001, 9007, 9023, 15001, 15004, 16001, 16002}) {
         server.on(command, [this, command, &server](FrameServer& s, const Request& r) {
             s.reply(r, {command, 0, body(command, clockNow(server))});
         });
@@ -331,7 +349,6 @@ void FarmScenario::install(GameServerStandin& server) {
         s.reply(r, {9003, 0, storage(farm(""), store)});
     });
     // Feature data of the load whose features have nothing on the stand-in farm.
-    server.on(15004, [](FrameServer& s, const Request& r) { s.reply(r, {15004, 0, WireWriter().i32(0).bytes()}); });
     server.on(9008, [](FrameServer& s, const Request& r) {
         s.reply(r, {9008, 0, WireWriter().i64(0).i16(0).bytes()});
     });

@@ -4,6 +4,7 @@
 // coops, sells missing items for ruby, drops a bonus item where fields are harvested, and pushes item
 // drops and balance updates. The description's times are seconds before the
 // server clock, so a farm looks the same whenever it is loaded.
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -37,6 +38,9 @@ public:
     // Adds a land part to the own farm's opened parts, which the next 7004 answer lists; false when
     // it is listed already.
     bool openPart(const std::string& name);
+    // Runs an edit of the own farm's description under the farm's lock (feature scenarios' actions).
+    using FarmEdit = std::function<void(rapidjson::Value& own, rapidjson::Document::AllocatorType& alloc)>;
+    void editOwnFarm(const FarmEdit& edit);
 
     // What the server holds now, as the description's JSON (placements and moves included).
     std::string ownFarmJson() const;

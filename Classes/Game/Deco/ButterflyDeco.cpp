@@ -1,0 +1,5 @@
+#include "Game/Deco/ButterflyDeco.h"
+
+void ButterflyDeco::setDecoOwner(Model*) {}
+
+void ButterflyDeco::playMovingFree() {}

@@ -1,0 +1,10 @@
+#include "Network/packet/ReceiveCollectRewardDeco.h"
+
+ReceiveCollectRewardDeco::ReceiveCollectRewardDeco(const char* payload, int length) : CPacket(payload, length) {}
+
+void ReceiveCollectRewardDeco::readData() {
+    parseHeader();
+    reward = getString();
+    x = getInt();
+    y = getInt();
+}
