@@ -41,7 +41,7 @@ TEST_F(FarmLoad, OwnFarmLoadsThroughTheChainAndEndsOnTheMachines) {
     const std::vector<int> sent = from(1021);
     // The first requests of the own farm, in order, right after the device report.
     ASSERT_GE(sent.size(), 9u);
-    EXPECT_EQ(std::vector<int>(sent.begin(), sent.begin() + 8),
+    EXPECT_EQ(std::vector<int>(sent.begin(), sent.begin() + 9),
               (std::vector<int>{1021, 2001, 9003, 9003, 8001, 21002, 7001, 15001, 9023}));
     const auto storage = server.requestsFor(9003);
     EXPECT_EQ(storage[0].body, WireWriter().u8(2).bytes());  // warehouse first, then silo
