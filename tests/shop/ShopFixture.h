@@ -9,8 +9,10 @@
 #include "Gui/BaseButton.h"
 #include "Gui/Image.h"
 #include "LayerMgr.h"
+#include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CPacket.h"
 #include "Network/packet/SendGeneral.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/LabelBM.h"
@@ -79,8 +81,8 @@ class ShopTest : public WorldFixture {
             {"guiSetting/btn_close.png", 50, 50},
         };
         for (const Picture& p : pictures) guitest::addFrame(p.name, p.w, p.h);
-        for (const char* deco : {"deco_all", "deco_flower", "deco_vehicle", "deco_fences", "deco_special", "deco_gold",
-                                 "deco_ruby", "deco_ticket"})
+        for (const char* deco : {"deco_all", "deco_flower", "deco_vehicle", "deco_fences", "deco_special",
+                                 "deco_gold", "deco_ruby", "deco_ticket"})
             guitest::addFrame(std::string("guiShop/tab_deco/") + deco + ".png", 45, 45);
     }
 
@@ -118,7 +120,19 @@ class ShopTest : public WorldFixture {
     static void give(const std::string& item, int count) { dataMgr->addItemInventory(item, count, false); }
     static int stock(const std::string& item) { return dataMgr->getNumItemInventory(item); }
 
+    // Hands a reply to the dispatcher as the network client would.
+    void deliver(int command, int error, const Bytes& body = {}) {
+        std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command),
+                                     static_cast<char>(error)};
+        payload.insert(payload.end(), body.begin(), body.end());
+        CPacket packet(payload.data(), static_cast<int>(payload.size()));
+        packet.setControllerId(packet.getByte());
+        packet.setCommandId(packet.getShort());
+        dispatcher.onReceived(&packet);
+    }
+
     standin::FrameServer server;
+    GameClientListener dispatcher;
 
   private:
     static constexpr int kMarker = 50;

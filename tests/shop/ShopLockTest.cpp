@@ -16,23 +16,9 @@ namespace {
 
 using namespace shoptest;
 
-std::unique_ptr<CPacket> replyPacket(int command, int error, const Bytes& body = {}) {
-    std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command),
-                                 static_cast<char>(error)};
-    payload.insert(payload.end(), body.begin(), body.end());
-    auto packet = std::make_unique<CPacket>(payload.data(), static_cast<int>(payload.size()));
-    packet->setControllerId(packet->getByte());
-    packet->setCommandId(packet->getShort());
-    return packet;
-}
-
 class ShopLock : public ShopTest {
   protected:
     AuthenticShopObj* lock() { return dataMgr->getAuthenShop(); }
-    void deliver(int command, int error, const Bytes& body = {}) {
-        dispatcher.onReceived(replyPacket(command, error, body).get());
-    }
-    GameClientListener dispatcher;
 };
 
 TEST_F(ShopLock, RepliesMoveTheStateOnlyWhenTheySucceed) {
@@ -116,7 +102,8 @@ TEST_F(ShopLock, EachCommandCarriesItsFieldsInOrder) {
         {1063, [](AuthenticShopObj* l) { l->sendForgetPass(); }, WireWriter().u8(1).bytes()},
         {1064, [](AuthenticShopObj* l) { l->sendNewPass("newer", "older"); },
          WireWriter().text("newer").text("older").bytes()},
-        {1065, [](AuthenticShopObj* l) { l->sendAnswerForgetPass(5, "RED"); }, WireWriter().u8(5).text("RED").bytes()},
+        {1065, [](AuthenticShopObj* l) { l->sendAnswerForgetPass(5, "RED"); },
+         WireWriter().u8(5).text("RED").bytes()},
         {1066, [](AuthenticShopObj* l) { l->sendDoneTimeForgetPass(); }, WireWriter().i32(11).bytes()},
     };
     lock()->init(LOCK_SHOP_LOCKED, 0);
@@ -161,8 +148,11 @@ TEST_F(LockPopup, ANewPasswordMustHaveFiveToTenBytes) {
         const char* toast;  // null: accepted
     };
     const Case cases[] = {
-        {"", "txt_text_error_put_pass_lock"}, {"abcd", "txt_warning_pass_lock_shop"},
-        {"abcdefghijk", "txt_warning_pass_lock_shop"}, {"abcde", nullptr}, {"abcdefghij", nullptr},
+        {"", "txt_text_error_put_pass_lock"},
+        {"abcd", "txt_warning_pass_lock_shop"},
+        {"abcdefghijk", "txt_warning_pass_lock_shop"},
+        {"abcde", nullptr},
+        {"abcdefghij", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -197,7 +187,8 @@ TEST_F(LockPopup, CreatingALockSendsThePasswordQuestionAndAnswer) {
     EXPECT_TRUE(toasted("txt_warning_answer_lock_shop"));
     EXPECT_TRUE(commandsSeen().empty());
     enter("ABCDEFGHIJKLMNOPQRST");
-    EXPECT_EQ(sent(1060), std::vector<Bytes>{WireWriter().text("farmer1").u8(3).text("ABCDEFGHIJKLMNOPQRST").bytes()});
+    EXPECT_EQ(sent(1060),
+              std::vector<Bytes>{WireWriter().text("farmer1").u8(3).text("ABCDEFGHIJKLMNOPQRST").bytes()});
     EXPECT_FALSE(popup->isVisible());
     // Nothing typed stays behind once it was sent.
     EXPECT_TRUE(lock()->getPass().empty());

@@ -39,7 +39,8 @@ class StorageScreen : public ShopTest {
         eng::TableView* table = screen()->getList()->getTableView();
         for (unsigned i = 0; i < screen()->getList()->getSizeList(); ++i) {
             eng::TableViewCell* cell = table->cellAtIndex(i);
-            auto* row = cell ? static_cast<CellItemInventory*>(cell->getChildByTag(TableViewStore::kRowTag)) : nullptr;
+            auto* row = cell ? static_cast<CellItemInventory*>(cell->getChildByTag(TableViewStore::kRowTag))
+                             : nullptr;
             std::vector<std::string> slots;
             for (int s = 0; row && s < row->getUsed(); ++s)
                 slots.push_back(row->getButtons()[s]->itemId + ":" + row->getLabels()[s]->getString());
@@ -51,18 +52,7 @@ class StorageScreen : public ShopTest {
         LabelBM* l = screen()->getLabelBM(id);
         return l ? l->getString() : "<none>";
     }
-    void deliver(int command, int error, const Bytes& body = {}) {
-        std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command),
-                                     static_cast<char>(error)};
-        payload.insert(payload.end(), body.begin(), body.end());
-        CPacket packet(payload.data(), static_cast<int>(payload.size()));
-        packet.setControllerId(packet.getByte());
-        packet.setCommandId(packet.getShort());
-        dispatcher.onReceived(&packet);
-    }
     void rubies(int n) { dataMgr->addXu(n - dataMgr->getMyInfo()->getXu()); }
-
-    GameClientListener dispatcher;
 };
 
 TEST_F(StorageScreen, TheListShowsExactlyTheStoredKindsInItemIdOrderThreeToARow) {
@@ -74,8 +64,8 @@ TEST_F(StorageScreen, TheListShowsExactlyTheStoredKindsInItemIdOrderThreeToARow)
     give("crop_soybean", 7);
     give("tool_nail", 5);  // kept in the warehouse
     screen()->updateInv();
-    const std::vector<std::vector<std::string>> silo = {
-        {"crop_carrot:1", "crop_corn:3", "crop_soybean:7"}, {"crop_wheat:1.200"}};
+    const std::vector<std::vector<std::string>> silo = {{"crop_carrot:1", "crop_corn:3", "crop_soybean:7"},
+                                                        {"crop_wheat:1.200"}};
     EXPECT_EQ(rows(), silo);
     // Each shown item is a button of the screen, filed by its place in the store.
     EXPECT_EQ(screen()->getButton(TableViewStore::kIdBase + 3)->itemId, "crop_wheat");

@@ -13,6 +13,10 @@ int DecoMgr::getPriceItem(std::string) {
 bool DecoMgr::isDeco(std::string) {
     return false;
 }
+int DecoMgr::getCountOfItemInStore(std::string) {
+    return 0;
+}
+void DecoMgr::createIconShopFromTypeId(BaseButton*, const std::string&) {}
 std::string DecoMgr::getNameImageIcon(std::string) {
     return std::string();
 }

@@ -6,6 +6,7 @@
 #include "Game/Deco/DecoData.h"
 #include "Game/Deco/DecoEff.h"
 
+class BaseButton;
 class Model;
 class QELAnimation;
 
@@ -23,6 +24,11 @@ class DecoMgr {
     // Gold price of the next decoration of that id; 0 when it is not sold for gold.
     int getPriceItem(std::string id);
     bool isDeco(std::string id);
+    // The number of a decoration held in the decoration store; 0 for an unknown one.
+    int getCountOfItemInStore(std::string id);
+    int getCountInStore(std::string id) { return getCountOfItemInStore(std::move(id)); }
+    // Sets the button's picture to the decoration's shop icon, fitted to the icon box.
+    void createIconShopFromTypeId(BaseButton* button, const std::string& id);
     // The decoration's icon picture, with the shop icon's fallbacks.
     std::string getNameImageIcon(std::string id);
     // The decoration's record; an empty one for an unknown id.

@@ -29,6 +29,7 @@ void FishingObject::doGetFishingData() {}
 void FishingObject::updateTime(float) {}
 void FishingObject::clean() {}
 void FishingObject::doMoveLobsterMachine(int, int, char) {}
+void FishingObject::doPlaceLobsterMachine(int, int, char) {}
 
 long long FishingObject::getBuildSince() { return 0; }
 

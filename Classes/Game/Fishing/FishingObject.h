@@ -32,6 +32,8 @@ public:
     void clean();
     // Reports a moved lobster machine with its own command instead of the move command.
     void doMoveLobsterMachine(int x, int y, char toggled);
+    // Asks the server to build the bought lobster pool at the tile (17011).
+    void doPlaceLobsterMachine(int x, int y, char boughtWithRuby);
     // The fishing dock's build start; a boat's fishing start, duration and ruby price of coming back.
     long long getBuildSince();
     long long getTimeStartBoatFishing(int index);

@@ -22,6 +22,7 @@ bool HoneyObjectMgr::canAddBeeModel(BeeModel*) {
 bool HoneyObjectMgr::addBeeModel(BeeModel*) {
     return false;
 }
+void HoneyObjectMgr::sendPutBee(int, int, char) {}
 void HoneyObjectMgr::doGetDataInfoHoney() {}
 BushFlowerObject* HoneyObjectMgr::getBushFlower(int) {
     return nullptr;

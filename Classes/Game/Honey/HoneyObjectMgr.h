@@ -28,6 +28,8 @@ class HoneyObjectMgr {
     int getNumTotalBees();
     bool canAddBeeModel(BeeModel* bee);
     bool addBeeModel(BeeModel* bee);
+    // Buys and places a bee on a beehive of a beehive tree (20004).
+    void sendPutBee(int tree, int hive, char boughtWithRuby);
     // The bush-flower record with that object id, or none.
     BushFlowerObject* getBushFlower(int autoId);
     // Cuts a dead bush flower with the configured tool.

@@ -35,16 +35,22 @@ void sendAndWipe(Request& request) {
 
 }  // namespace
 
-AuthenticShopObj::~AuthenticShopObj() { forgetTyped(); }
+AuthenticShopObj::~AuthenticShopObj() {
+    forgetTyped();
+}
 
 void AuthenticShopObj::init(int lockState, long long end) {
     state = lockState;
     waitEnd = end;
 }
 
-void AuthenticShopObj::setPass(const std::string& typed) { keep(pass, typed); }
+void AuthenticShopObj::setPass(const std::string& typed) {
+    keep(pass, typed);
+}
 
-void AuthenticShopObj::setPassOld(const std::string& typed) { keep(passOld, typed); }
+void AuthenticShopObj::setPassOld(const std::string& typed) {
+    keep(passOld, typed);
+}
 
 bool AuthenticShopObj::compareHashPass(const std::string& typed) const {
     // Compared without an early exit so that the time taken says nothing about the typed text.

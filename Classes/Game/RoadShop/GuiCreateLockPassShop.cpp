@@ -18,11 +18,17 @@ namespace {
 
 constexpr int kMaxInput = 50;
 
-Size visibleSize() { return Director::getInstance()->getVisibleSize(); }
+Size visibleSize() {
+    return Director::getInstance()->getVisibleSize();
+}
 
-std::string text(const char* key) { return CCLocalizedString(key, key); }
+std::string text(const char* key) {
+    return CCLocalizedString(key, key);
+}
 
-AuthenticShopObj* lock() { return dataMgr ? dataMgr->getAuthenShop() : nullptr; }
+AuthenticShopObj* lock() {
+    return dataMgr ? dataMgr->getAuthenShop() : nullptr;
+}
 
 // The prompt and title keys of each step; null where a step has none.
 struct StepTexts {
@@ -116,8 +122,8 @@ void GuiCreateLockPassShop::initGUI() {
     questBackButton->setPosition(frame.x - questionFrame->getWidth() / 2 - 0.35f * qw, frame.y);
     questBackButton->addBehavior(new BubbleBehavior());
     questNextButton = addButton(BTN_QUEST_NEXT, "guiShop/tab_deco/btn_next.png");
-    questNextButton->setPosition(frame.x + questionFrame->getWidth() / 2 + 0.3f * questNextButton->image->getWidth(),
-                                 frame.y);
+    questNextButton->setPosition(
+        frame.x + questionFrame->getWidth() / 2 + 0.3f * questNextButton->image->getWidth(), frame.y);
     questNextButton->addBehavior(new BubbleBehavior());
 
     warningLabel = addLabelBM(LABEL_WARNING, text("txt_warning_pass_lock_shop"), FONT_SMALL, -1);
@@ -173,7 +179,8 @@ void GuiCreateLockPassShop::showContentBgInputLock(bool shown, const std::string
     if (editBox) editBox->setVisible(shown);
     if (confirmButton) confirmButton->setVisible(shown);
     if (inputFrame) inputFrame->setVisible(shown);
-    if (shown && promptLabel) promptLabel->setText(CCLocalizedString(promptKey.c_str(), promptKey.c_str()).c_str());
+    if (shown && promptLabel)
+        promptLabel->setText(CCLocalizedString(promptKey.c_str(), promptKey.c_str()).c_str());
 }
 
 void GuiCreateLockPassShop::invisibleAll() {

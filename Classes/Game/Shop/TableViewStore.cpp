@@ -54,7 +54,8 @@ void TableViewStore::putVectorList() {
 
 unsigned TableViewStore::getSizeList() const {
     if (!store) return 0;
-    return static_cast<unsigned>((itemIds.size() + CellItemInventory::kSlots - 1) / CellItemInventory::kSlots);
+    return static_cast<unsigned>((itemIds.size() + CellItemInventory::kSlots - 1) /
+                                 CellItemInventory::kSlots);
 }
 
 void TableViewStore::addBtnGui(BaseButton* button, int id) {

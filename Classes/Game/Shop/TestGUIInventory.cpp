@@ -24,11 +24,17 @@ using namespace eng;
 
 namespace {
 
-std::string text(const char* key) { return CCLocalizedString(key, key); }
+std::string text(const char* key) {
+    return CCLocalizedString(key, key);
+}
 
-std::string dotted(long n) { return utility ? utility->pointNumber(n) : std::to_string(n); }
+std::string dotted(long n) {
+    return utility ? utility->pointNumber(n) : std::to_string(n);
+}
 
-Inventory* stores() { return dataMgr ? dataMgr->getInventory() : nullptr; }
+Inventory* stores() {
+    return dataMgr ? dataMgr->getInventory() : nullptr;
+}
 
 Point visibleCentre() {
     const Size visible = Director::getInstance()->getVisibleSize();
@@ -113,7 +119,8 @@ void TestGUIInventory::show() {
     if (!list) {
         list = TableViewStore::create();
         if (list) {
-            list->createWithSize(Size(1.2f * bgWidth, 0.6f * bgHeight), Size(1.2f * bgWidth, 0.3f * bgHeight));
+            list->createWithSize(Size(1.2f * bgWidth, 0.6f * bgHeight),
+                                 Size(1.2f * bgWidth, 0.3f * bgHeight));
             list->setPosition(-0.35f * bgWidth, -0.35f * bgHeight);
             if (surface) surface->addChild(list);
         }
@@ -185,7 +192,8 @@ void TestGUIInventory::updateUpgradeInv() {
             if (inventory->getNumByType(entry.first) < entry.second) {
                 buy->setVisible(true);
                 if (LabelBM* price = buyPrices[slot])
-                    price->setText(std::to_string(config->calculateGemFromItem(entry.first, entry.second)).c_str());
+                    price->setText(
+                        std::to_string(config->calculateGemFromItem(entry.first, entry.second)).c_str());
             }
             ++slot;
             x += 0.2f * bgWidth;
@@ -198,7 +206,8 @@ void TestGUIInventory::updateUpgradeInv() {
     }
     confirmButton->setEnable(mode == MODE_SILO ? inventory->canUpgradeSilo() : inventory->canUpgradeWare());
     if (detailLabel) {
-        const int next = mode == MODE_SILO ? config->getCapacitySilo(level + 1) : config->getCapacityWare(level + 1);
+        const int next =
+            mode == MODE_SILO ? config->getCapacitySilo(level + 1) : config->getCapacityWare(level + 1);
         detailLabel->setText((text("Text_Detail_Upgrade_Inv") + " " + std::to_string(next)).c_str());
         detailLabel->setZOrder(2);
         detailLabel->setVisible(true);
@@ -225,7 +234,8 @@ LabelBM* TestGUIInventory::createLabelNum(int id, const std::string& number) {
     return label;
 }
 
-BaseButton* TestGUIInventory::addItemToBtn(const std::string& item, const Point& pos, int need, bool showHave) {
+BaseButton* TestGUIInventory::addItemToBtn(const std::string& item, const Point& pos, int need,
+                                           bool showHave) {
     Inventory* inventory = stores();
     std::string count = dotted(need);
     if (showHave) count = dotted(inventory ? inventory->getNumWare(item) : 0) + "/" + count;
@@ -324,7 +334,8 @@ void TestGUIInventory::onTouchBtnAddGem(int id, Touch* touch) {
         const Point local = upgradePane->convertToNodeSpace(touch->getLocation());
         effMgr->addEffUseItem(local, "ruby", price, 0, 3);
     }
-    GALogSender::share()->sendBusinessEvent("RESOURCE", "buy_item", item, "upgrade_inv", price, "ruby", "AREA_LEVEL_");
+    GALogSender::share()->sendBusinessEvent("RESOURCE", "buy_item", item, "upgrade_inv", price, "ruby",
+                                            "AREA_LEVEL_");
 }
 
 void TestGUIInventory::doUpgrade() {
