@@ -15,6 +15,7 @@
 #include "Game/Payment/GUIExchangePayment.h"
 #include "Game/Payment/GUIExchangeRuby.h"
 #include "Game/Payment/ExchangePaymentObject.h"
+#include "Game/Shop/TestGUIShop.h"
 #include "Gui/GUIMgr.h"
 #include "ListenerEventUpLevel.h"
 #include "Network/QelClient.h"
@@ -98,6 +99,7 @@ void Game::doUplevel(int oldLevel, int newLevel) {
             if (screen && screen->isVisible()) screen->hide();
     }
     // Only the level reached counts: a gain that jumps over 3 or 4 opens neither board here.
+    if (guiMgr && guiMgr->shop) guiMgr->shop->refresh(false);
     if (npcOrderMgr && newLevel == 4) npcOrderMgr->sendGetDataOrderNeighbor();
     if (npcOrderMgr && newLevel == 3) npcOrderMgr->sendGetDataOrderNpc();
     for (ListenerEventUpLevel* listener : upLevelListeners) listener->onListenerUpLevel(oldLevel, newLevel);

@@ -57,6 +57,7 @@
 #include "Network/packet/ReceiveNeedHelpOrder.h"
 #include "Network/packet/ReceiveFinishBuildMachine.h"
 #include "Network/packet/ReceiveGetDecoData.h"
+#include "Network/packet/ReceiveForgetPassShop.h"
 #include "Network/packet/ReceiveGetGroupFruitData.h"
 #include "Network/packet/ReceivePlaceObject.h"
 #include "Network/packet/ReceivePushFoodPetHouse.h"
@@ -360,6 +361,21 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             reply.parseHeader();
             if (reply.getErrorCode() == 0 && !readWhole(reply)) return true;
             if (dataMgr) dataMgr->processBuyItemMissSuccess(&reply);
+            return true;
+        }
+        case 1060:
+        case 1061:
+        case 1062:
+        case 1064:
+        case 1065:
+        case 1066: {
+            ReceiveGeneral reply(payload, length);
+            if (readWhole(reply) && dataMgr) dataMgr->getAuthenShop()->processAction(command, reply.getErrorCode());
+            return true;
+        }
+        case 1063: {
+            ReceiveForgetPassShop reply(payload, length);
+            if (readWhole(reply) && dataMgr) dataMgr->getAuthenShop()->processForgetPass(&reply);
             return true;
         }
         case 2001: {

@@ -13,6 +13,10 @@ class MainButtonsTest : public HudTest {
   protected:
     void SetUp() override {
         HudTest::SetUp();
+        // The shop panel at its own size, so that the slid-out shop button lies beside it.
+        guitest::addFrame("guiShop/imageShopMarket.png", 400, 560);
+        for (int tab = 1; tab <= 5; ++tab)
+            guitest::addFrame("guiShop/btnTabShop" + std::to_string(tab) + ".png", 60, 80);
         guiMgr = new GUIMgr();
         guiMgr->initGUI();
         main = guiMgr->mainHud;
@@ -131,7 +135,8 @@ TEST_F(ConfirmTest, EachButtonAnswersOnceAndTheListenerIsThenForgotten) {
         int button;
         int answer;
     };
-    for (Case c : {Case{GUIConfirm::BTN_YES, 1}, Case{GUIConfirm::BTN_NO, 2}, Case{GUIConfirm::BTN_CLOSE, 2}}) {
+    for (Case c :
+         {Case{GUIConfirm::BTN_YES, 1}, Case{GUIConfirm::BTN_NO, 2}, Case{GUIConfirm::BTN_CLOSE, 2}}) {
         SCOPED_TRACE(c.button);
         Recorder recorder;
         popup->setTextTitle("Delete");

@@ -1,8 +1,144 @@
 #include "Game/RoadShop/AuthenticShopObj.h"
 
-void AuthenticShopObj::init(int state, long long end) {
-    lockState = state;
+#include "Game.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/ReceiveForgetPassShop.h"
+#include "Network/packet/SendAnswerForgetPass.h"
+#include "Network/packet/SendCreatePassLockShop.h"
+#include "Network/packet/SendDoneTimeForgetPass.h"
+#include "Network/packet/SendForgetPassShop.h"
+#include "Network/packet/SendLockPassword.h"
+#include "Network/packet/SendNewPassLockShop.h"
+
+namespace {
+
+// Overwrites a secret before its memory is let go.
+void wipe(std::string& secret) {
+    volatile char* p = secret.empty() ? nullptr : &secret[0];
+    for (size_t i = 0; i < secret.size(); ++i) p[i] = 0;
+    secret.clear();
+}
+
+void keep(std::string& slot, const std::string& typed) {
+    wipe(slot);
+    slot = typed;
+}
+
+// A request carries secrets in its buffer: it is wiped once sent.
+template <class Request>
+void sendAndWipe(Request& request) {
+    SocketClientMgr::shared()->getQelClient()->send(&request);
+    volatile char* p = request.getData();
+    for (int i = 0; i < request.getCapacity(); ++i) p[i] = 0;
+}
+
+}  // namespace
+
+AuthenticShopObj::~AuthenticShopObj() {
+    forgetTyped();
+}
+
+void AuthenticShopObj::init(int lockState, long long end) {
+    state = lockState;
     waitEnd = end;
 }
 
-void AuthenticShopObj::doCheckDoneTimeForgetPass() {}
+void AuthenticShopObj::setPass(const std::string& typed) {
+    keep(pass, typed);
+}
+
+void AuthenticShopObj::setPassOld(const std::string& typed) {
+    keep(passOld, typed);
+}
+
+bool AuthenticShopObj::compareHashPass(const std::string& typed) const {
+    // Compared without an early exit so that the time taken says nothing about the typed text.
+    unsigned char diff = typed.size() == pass.size() ? 0 : 1;
+    const size_t n = typed.size() < pass.size() ? typed.size() : pass.size();
+    for (size_t i = 0; i < n; ++i) diff |= static_cast<unsigned char>(typed[i] ^ pass[i]);
+    return diff == 0;
+}
+
+void AuthenticShopObj::forgetTyped() {
+    wipe(pass);
+    wipe(passOld);
+}
+
+void AuthenticShopObj::sendCreateLock(const std::string& password, char question, const std::string& answer) {
+    SendCreatePassLockShop request;
+    request.putData(password, question, answer);
+    sendAndWipe(request);
+    forgetTyped();
+}
+
+void AuthenticShopObj::sendUnlockShop(const std::string& password) {
+    SendUnlockPassLockShop request;
+    request.putData(password);
+    sendAndWipe(request);
+}
+
+void AuthenticShopObj::sendClearPass(const std::string& password) {
+    SendClearLockShop request;
+    request.putData(password);
+    sendAndWipe(request);
+}
+
+void AuthenticShopObj::sendForgetPass() {
+    SendForgetPassShop request;
+    request.putData();
+    SocketClientMgr::shared()->getQelClient()->send(&request);
+}
+
+void AuthenticShopObj::sendNewPass(const std::string& newPassword, const std::string& oldPassword) {
+    SendNewPassLockShop request;
+    request.putData(newPassword, oldPassword);
+    sendAndWipe(request);
+    forgetTyped();
+}
+
+void AuthenticShopObj::sendAnswerForgetPass(int question, const std::string& answer) {
+    SendAnswerForgetPass request;
+    request.putData(static_cast<char>(question), answer);
+    sendAndWipe(request);
+}
+
+void AuthenticShopObj::sendDoneTimeForgetPass() {
+    SendDoneTimeForgetPass request;
+    request.putData();
+    SocketClientMgr::shared()->getQelClient()->send(&request);
+}
+
+void AuthenticShopObj::doCheckDoneTimeForgetPass() {
+    if (waitEnd < 1 || !game || waitEnd >= game->getCurrentTime()) return;
+    sendDoneTimeForgetPass();
+    waitEnd = 0;
+}
+
+void AuthenticShopObj::processAction(int command, int error) {
+    if (error != 0) return;
+    switch (command) {
+        case 1060:
+            state = LOCK_SHOP_LOCKED;
+            break;
+        case 1061:
+            state = LOCK_SHOP_OPENED;
+            break;
+        case 1062:
+            state = LOCK_SHOP_NONE;
+            break;
+        case 1065:
+        case 1066:
+            state = LOCK_SHOP_NONE;
+            waitEnd = 0;
+            break;
+        default:
+            break;
+    }
+}
+
+void AuthenticShopObj::processForgetPass(const ReceiveForgetPassShop* reply) {
+    if (!reply || reply->getErrorCode() != 0) return;
+    waitEnd = reply->waitEnd;
+    state = LOCK_SHOP_WAITING;
+}

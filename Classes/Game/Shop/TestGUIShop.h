@@ -1,38 +1,135 @@
 #pragma once
+// The shop panel that slides in from the left of the farm screen: five tabs of objects for the farm,
+// a scrolling list of rows per tab (decorations per sub-tab), and badges for newly unlocked items.
+// Dragging a row's icon out takes an unplaced object of that item onto the map, and lifting the
+// finger over the map buys and places it; when money or items are short the miss-item dialog offers
+// the shortfall for ruby and the purchase is made again at the same spot.
+#include <map>
 #include <string>
+#include <vector>
 
+#include "Game/Hud/EventMissItemListener.h"
 #include "Gui/BaseGUI.h"
+#include "engine/base/Point.h"
 
-// Declared for the screen manager and the session; the shop, storage and player trade feature builds it.
-class TestGUIShop : public BaseGUI {
-public:
+class Animal;
+class BeeModel;
+class Model;
+class NotifyUnlockBehavior;
+class Pet;
+class TableViewDecoSeparate;
+class TableViewShop;
+struct itemShop;
+
+class TestGUIShop : public BaseGUI, public EventMissItemListener {
+  public:
+    enum { IMAGE_BG = 1 };
+    enum {
+        BTN_TAB_FIRST = 101,
+        BTN_TAB_LAST = 105,
+        BTN_DECO_BAR = 15002,
+        BTN_DECO_BACK = 300,
+        BTN_DECO_NEXT = 301
+    };
+    static constexpr int kTabs = 5;
+    static constexpr const char* kNewDecoShownKey = "new_deco_showed";
+
+    ~TestGUIShop() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void onButtonTouched(int id, eng::Touch* touch) override {}
+    void onButtonDrag(int id, eng::Touch* touch) override;
+    void onButtonRelease(int id, eng::Touch* touch) override;
     void initGUI() override;
-    // Counts the listed items on each shop tab's new-item badge and the total on the shop button.
-    void updateNotifyNewUnlock(const std::vector<std::string>& itemIds);
-    // The decoration sub-tab now selected; 1 when the decoration view does not exist.
-    int getCurtabDeco();
-    void clean();
-    void offShop();
-    // Sets up the shop's tabs for the farm that finished loading.
-    void initGame();
-    // Opens the shop on its animal tab, scrolled to that animal.
-    void showTabPetWhenByCoop(const std::string& animalId);
-    // Opens the shop on its animal tab.
-    void showTabAnimal();
-    // The tutorial's shop openings: the pet tab at "chicken", the field tab at "empty_field"; false when
-    // that item cannot be bought.
-    bool showTabPetTut();
-    bool showTabFieldTut();
-    // Whether the shop panel is open, and the state it is told to take (it slides itself).
-    bool isShowShop();
-    void setStateShowShop(bool open);
-    // Reloads the shop list (forced: the decoration lists are rebuilt).
-    void refresh(bool force);
-    // The decoration entries' gold prices, whatever tab is shown.
-    void refreshPriceDecoration();
-    // The stored-decoration counts, while the decoration tab is shown.
-    void refreshStoreDecoration();
+    void onTouchFirstBegan(eng::Touch* touch, eng::Event* event) override;
+    void onDoMissItemListener(std::map<std::string, int> items) override;
+    void cancelDoMissItemListener(std::map<std::string, int> items) override;
 
-private:
-    bool showShop = false;
+    // Life and state.
+    void initGame();
+    void clean();
+    bool hasItemBought() const { return pendingItemType >= 0; }
+    void resetItemBought() { pendingItemType = -1; }
+    bool isShowShop() const { return shopShown; }
+    int getCurTab() const { return curTab; }
+    int getCurtabDeco();
+    bool hasDecoStrip() const { return tableDecoSeparate != nullptr; }
+
+    // Opening and closing.
+    void setStateShowShop(bool show);
+    void showShop();
+    void offShop();
+
+    // Tabs and list.
+    void setTab(int tab);
+    void addTab();
+    void onReleaseTab(int id, eng::Touch* touch);
+    void refresh(bool rebuild);
+    void refreshStoreDecoration();
+    void refreshPriceDecoration();
+    void addContentTabSeparateDeco();
+    void visibleTabSeparateDeco(bool visible);
+
+    // Jumping to an item.
+    void showTabAnimal();
+    void showTabPetWhenByCoop(const std::string& item);
+    void showTabFruitreeById(const std::string& item);
+    void showTabField();
+    bool canBuyItem(const std::string& item);
+    bool showTabFieldTut();
+    bool showTabPetTut();
+    bool checkTabTutField();
+    bool checkTabTutAni();
+
+    // New-item notices.
+    void updateNotifyNewUnlock(const std::vector<std::string>& itemIds);
+    void showNotifyNewDecoration();
+    void setCacheViewNotifyDeco(bool shown);
+    void visibleIconNewItem(const std::string& item);
+    void visibleIconNewItemByList(const std::vector<std::string>& items);
+    void invisbleIconNewItemTabShop(int tab);
+    void invisibleNotifyNewUnlock();
+
+    // Purchases: each buy answers 1 when the object was bought and placed, 0 otherwise.
+    int buyModel(Model* object, itemShop* entry, char boughtWithRuby);
+    int buyAnimal(Animal* animal, itemShop* entry, char boughtWithRuby);
+    int buyPet(Pet* pet, itemShop* entry, char boughtWithRuby);
+    int buyBee(BeeModel* bee, itemShop* entry, char boughtWithRuby);
+    bool checkPriceBuy(itemShop* entry, Model* object);
+    void doSpendPriceWhenBuy(itemShop* entry, Model* object);
+    void doShowMissPriceBuy(itemShop* entry);
+    void doneBuyModel(Model* object);
+
+    TableViewShop* getList() const { return tableShop; }
+    TableViewDecoSeparate* getDecoStrip() const { return tableDecoSeparate; }
+    NotifyUnlockBehavior* getTabBadge(int tab) const;
+    const std::string& getPendingItemId() const { return pendingItemId; }
+    int getPendingItemType() const { return pendingItemType; }
+    const eng::Point& getDropPosLogic() const { return dropPosLogic; }
+
+  private:
+    float panelWidth();
+    float panelHeight();
+    void slideHud();
+    // Buys a dropped object by its kind.
+    int buyByType(Model* object, itemShop* entry, char boughtWithRuby);
+    void floatOnMap(const char* key, Model* object);
+    static bool isDecoration(Model* object);
+
+    bool shopShown = false;
+    int curTab = 0;
+    eng::Point touchBeganPos;
+    bool dragMoved = false;
+    bool tabsAdded = false;
+    std::string pendingItemId;
+    int pendingItemType = -1;
+    eng::Point dropPosLogic;
+    eng::Point dropPos;
+    std::map<int, NotifyUnlockBehavior*> tabBadges;
+    TableViewShop* tableShop = nullptr;
+    BaseButton* btnDecoSlot = nullptr;
+    BaseButton* btnNextDeco = nullptr;
+    BaseButton* btnBackDeco = nullptr;
+    TableViewDecoSeparate* tableDecoSeparate = nullptr;
 };

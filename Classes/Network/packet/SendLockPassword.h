@@ -1,0 +1,22 @@
+#pragma once
+// A lock request whose whole body is the typed password: opening (1061) and clearing (1062) the
+// road-side shop's lock. The reply is its header alone.
+#include <string>
+
+#include "Network/packet/CPacket.h"
+
+class SendLockPassword : public CPacket {
+  public:
+    explicit SendLockPassword(int command);
+    void putData(const std::string& password);
+};
+
+class SendUnlockPassLockShop : public SendLockPassword {
+  public:
+    SendUnlockPassLockShop() : SendLockPassword(1061) {}
+};
+
+class SendClearLockShop : public SendLockPassword {
+  public:
+    SendClearLockShop() : SendLockPassword(1062) {}
+};
