@@ -1,6 +1,7 @@
 #pragma once
 // The farm world with the shipped tables, the effects and a game client connected to a frame server
 // that records every request; blank pictures of the shop, storage and lock screens' sizes.
+#include "support/AchievementSeed.h"
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ class ShopTest : public WorldFixture {
         SocketClientMgr::shared()->getQelClient()->connect("127.0.0.1", server.port());
         ASSERT_TRUE(server.waitForConnections(1));
         game->currentTime = 1000;
+        testsupport::seedAchievements();
     }
     void TearDown() override {
         SocketClientMgr::destroyInstance();

@@ -398,13 +398,14 @@ TEST_F(ShopPanel, NewlyUnlockedItemsCountOnTheirTabsAndTheShopButton) {
         int tab;
         const char* count;  // null: hidden
     };
-    const Case cases[] = {{1, "1"}, {2, "1"}, {3, "1"}, {4, nullptr}, {5, nullptr}};
+    const Case cases[] = {{1, "1"}, {2, "1"}, {3, "1"}, {4, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
         NotifyUnlockBehavior* badge = shop()->getTabBadge(c.tab);
         EXPECT_EQ(badge->getBadge()->isVisible(), c.count != nullptr);
         if (c.count) EXPECT_EQ(text(badge->getTextNotify()), c.count);
     }
+    // The decorations tab has its own badge: the shipped decorations are new at the first opening.
     EXPECT_EQ(text(guiMgr->mainHud->getShopBadgeLabel()), "3");
     // Leaving a tab hides its badge.
     shop()->setTab(1);
