@@ -21,6 +21,7 @@
 #include "Network/packet/ReceiveSetSocialInfo.h"
 #include "Network/packet/ReceiveSpeedUpBuilding.h"
 #include "engine/base/Log.h"
+#include "support/ReplyFuzz.h"
 
 namespace {
 template <class Reply>
@@ -40,8 +41,7 @@ void readList(const char* payload, int length, List Reply::*list, size_t minReco
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = (eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {}), true);
-    (void)quiet;
+    fuzzsupport::silenceLogs();
     if (size == 0) return 0;
     const char* payload = reinterpret_cast<const char*>(data + 1);
     const int length = static_cast<int>(size - 1);

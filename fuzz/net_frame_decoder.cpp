@@ -6,10 +6,10 @@
 
 #include "Network/packet/PacketFactory.h"
 #include "engine/base/Log.h"
+#include "support/ReplyFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = (eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {}), true);
-    (void)quiet;
+    fuzzsupport::silenceLogs();
     const char* bytes = reinterpret_cast<const char*>(data);
     const int count = static_cast<int>(size);
     const int frame = PacketFactory::getValidSize(bytes, count);

@@ -11,17 +11,12 @@
 #include "Network/packet/ReceiveGetInfoFriendFacebook.h"
 #include "Network/packet/ReceiveGetSocialPlayerInfo.h"
 #include "engine/base/Log.h"
+#include "support/ReplyFuzz.h"
 
-namespace {
-template <class Reply>
-void checkBounds(const Reply& reply) {
-    if (reply.getPosition() > reply.getLimit()) std::abort();
-}
-}  // namespace
+using fuzzsupport::checkBounds;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = (eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {}), true);
-    (void)quiet;
+    fuzzsupport::silenceLogs();
     if (size == 0) return 0;
     const char* payload = reinterpret_cast<const char*>(data + 1);
     const int length = static_cast<int>(size - 1);

@@ -15,10 +15,10 @@
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CPacket.h"
 #include "engine/base/Log.h"
+#include "support/ReplyFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = (eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {}), true);
-    (void)quiet;
+    fuzzsupport::silenceLogs();
     if (size < 2) return 0;
     static const int kCommands[] = {1042, 9013, 9014, 9015, 9023, 9024, 9025};
     const int command = kCommands[data[0] % 7];

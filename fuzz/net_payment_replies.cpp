@@ -10,10 +10,10 @@
 #include "SingletonBase.h"
 #include "engine/base/Log.h"
 #include "host/DesktopHost.h"
+#include "support/ReplyFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = (eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {}), true);
-    (void)quiet;
+    fuzzsupport::silenceLogs();
     if (size == 0) return 0;
     static const int commands[] = {1033, 1035, 1036, 1037, 1038, 1039, 1055, 1056};
     const int command = commands[data[0] % 8];

@@ -10,6 +10,7 @@
 #include "Network/packet/ReceiveError.h"
 #include "Network/packet/ReceiveGeneral.h"
 #include "engine/base/Log.h"
+#include "support/ReplyFuzz.h"
 
 namespace {
 template <class Reply>
@@ -21,8 +22,7 @@ void readOne(const char* payload, int length) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = (eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {}), true);
-    (void)quiet;
+    fuzzsupport::silenceLogs();
     if (size == 0) return 0;
     const char* payload = reinterpret_cast<const char*>(data + 1);
     const int length = static_cast<int>(size - 1);

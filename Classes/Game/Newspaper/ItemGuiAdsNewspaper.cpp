@@ -13,16 +13,6 @@ namespace {
 const char* const kGem = "payment_gem/icon_gem.png";
 }
 
-ItemGuiAdsNewspaper* ItemGuiAdsNewspaper::create() {
-    auto* cell = new ItemGuiAdsNewspaper();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
 bool ItemGuiAdsNewspaper::init() {
     if (!Node::init()) return false;
     background = CScaleSprite::create("guiNewspaper/bg_ads_paper.png");

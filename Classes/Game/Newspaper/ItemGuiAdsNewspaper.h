@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/Newspaper/NewspaperTouchNode.h"
+#include "engine/base/Ref.h"
 
 class CItemLabel;
 class CScaleSprite;
@@ -12,7 +13,7 @@ class NewspaperAdsItem;
 
 class ItemGuiAdsNewspaper : public NewspaperTouchNode {
   public:
-    static ItemGuiAdsNewspaper* create();
+    ENG_CREATE_FUNC(ItemGuiAdsNewspaper)
     bool init() override;
 
     void update(int cellIndex, const NewspaperAdsItem* offer);

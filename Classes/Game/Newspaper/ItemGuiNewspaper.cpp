@@ -26,16 +26,6 @@ LabelBM* label(const char* text, FontType font, const Point& anchor) {
 }
 }  // namespace
 
-ItemGuiNewspaper* ItemGuiNewspaper::create() {
-    auto* cell = new ItemGuiNewspaper();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
 bool ItemGuiNewspaper::init() {
     if (!Node::init()) return false;
     background = CScaleSprite::create("guiNewspaper/bg_item_paper.png");

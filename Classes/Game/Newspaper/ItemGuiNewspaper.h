@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Game/Newspaper/NewspaperTouchNode.h"
+#include "engine/base/Ref.h"
 
 class CAvatar;
 class CItemLabel;
@@ -15,7 +16,7 @@ class NewspaperItem;
 
 class ItemGuiNewspaper : public NewspaperTouchNode {
   public:
-    static ItemGuiNewspaper* create();
+    ENG_CREATE_FUNC(ItemGuiNewspaper)
     bool init() override;
 
     void update(int cellIndex, const NewspaperItem* listing);
