@@ -51,6 +51,11 @@ void GuildTableView::unfileButtons() {
     for (int id : ids) owner->addBtnInGUI(id, nullptr);
 }
 
+void GuildTableView::detachOwner() {
+    unfileButtons();
+    owner = nullptr;
+}
+
 BaseButton* GuildTableView::adoptRowButton(BaseButton* button, bool bubble) {
     if (!button) return nullptr;
     rowButtons.push_back(button);

@@ -30,6 +30,9 @@ class GuildTableView : public eng::Layer, public eng::TableViewDataSource {
     void addBtnGui(BaseButton* button, int id);
     // Takes every row button of this list out of the owner's registry.
     void unfileButtons();
+    // The panel goes: its registry lets go of the row buttons and the list forgets it (the list
+    // itself may live on until the autorelease pool drains).
+    void detachOwner();
 
     eng::Size tableCellSizeForIndex(eng::TableView* table, unsigned idx) override { return cellSize; }
 

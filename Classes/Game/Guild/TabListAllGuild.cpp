@@ -14,7 +14,7 @@
 using namespace eng;
 
 TabListAllGuild::~TabListAllGuild() {
-    if (table) table->unfileButtons();
+    if (table) table->detachOwner();
     if (searchBox) searchBox->setDelegate(nullptr);
 }
 
@@ -41,8 +41,8 @@ void TabListAllGuild::initGUI() {
     searchButton->setEnable(false);
     addPanelButton(kBtnCreate, "bg/btn_bg_1.png", 0.27f * w, field->getPositionY(), "text_create_new_guild");
     table = TableViewListAllGuild::create();
-    Image probe("bg/img_bg_item_1.png");
-    table->createWithSize(Size(1.2f * w, 0.42f * h), Size(probe.getWidth(), probe.getHeight()), this);
+    Image* probe = new Image("bg/img_bg_item_1.png");  // autoreleased: only measured
+    table->createWithSize(Size(1.2f * w, 0.42f * h), Size(probe->getWidth(), probe->getHeight()), this);
     table->setPosition(Point(-0.42f * w, -0.45f * h));
     surface->addChild(table);
     emptyLabel = addText(CCLocalizedString("text_intro_guild_none"), FONT_OUTLINE_SMALL, 0, -0.1f * h);

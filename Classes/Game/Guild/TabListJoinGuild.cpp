@@ -10,15 +10,15 @@
 using namespace eng;
 
 TabListJoinGuild::~TabListJoinGuild() {
-    if (table) table->unfileButtons();
+    if (table) table->detachOwner();
 }
 
 void TabListJoinGuild::initGUI() {
     if (table) return;
     const float w = widthTab, h = heightTab;
     table = TableViewJoinGuild::create();
-    Image probe("bg/img_bg_item_1.png");
-    table->createWithSize(Size(1.2f * w, 0.5f * h), Size(probe.getWidth(), probe.getHeight()), this);
+    Image* probe = new Image("bg/img_bg_item_1.png");  // autoreleased: only measured
+    table->createWithSize(Size(1.2f * w, 0.5f * h), Size(probe->getWidth(), probe->getHeight()), this);
     table->setPosition(Point(-0.42f * w, -0.45f * h));
     surface->addChild(table);
     emptyLabel = addText(CCLocalizedString("text_info_none_request_join_guild"), FONT_OUTLINE_SMALL, 0, -0.1f * h);

@@ -16,7 +16,7 @@ using namespace eng;
 
 TabLogoGuildSelect::~TabLogoGuildSelect() {
     // The grid's rows own the logo buttons: the registry only refers to them.
-    if (table) table->unfileButtons();
+    if (table) table->detachOwner();
     for (int id = TableViewLogoGuild::kFirstLogoId; id < TableViewLogoGuild::kFirstLogoId + TableViewLogoGuild::kLogos; ++id)
         addBtnInGUI(id, nullptr);
 }

@@ -22,7 +22,7 @@ int myId() { return dataMgr ? dataMgr->getMyInfo()->getUId() : 0; }
 }  // namespace
 
 TabMemberGuild::~TabMemberGuild() {
-    if (tableMember) tableMember->unfileButtons();
+    if (tableMember) tableMember->detachOwner();
 }
 
 void TabMemberGuild::initGUI() {
@@ -46,8 +46,8 @@ void TabMemberGuild::initGUI() {
     btnEdit = addPanelButton(kBtnEdit, "bg/btn_bg_2.png", 0.08f * w, 0.07f * h, "text_btn_edit_info_guild");
     imgLogo = addImage("guild/icon_guild_1.png", -0.1f * w, 0.07f * h);
     tableMember = TableViewMemberGuild::create();
-    Image probe("bg/img_bg_item_1.png");
-    tableMember->createWithSize(Size(1.2f * w, 0.42f * h), Size(probe.getWidth(), probe.getHeight()), this);
+    Image* probe = new Image("bg/img_bg_item_1.png");  // autoreleased: only measured
+    tableMember->createWithSize(Size(1.2f * w, 0.42f * h), Size(probe->getWidth(), probe->getHeight()), this);
     tableMember->setPosition(Point(-0.42f * w, -0.45f * h));
     surface->addChild(tableMember);
     containerBtn = new ContainerBtnGuild("chat/bg_btn.png");

@@ -8,15 +8,15 @@
 using namespace eng;
 
 TabShopGuild::~TabShopGuild() {
-    if (tableShop) tableShop->unfileButtons();
+    if (tableShop) tableShop->detachOwner();
 }
 
 void TabShopGuild::initGUI() {
     if (tableShop) return;
     const float w = widthTab, h = heightTab;
-    Image probe("guiRoadShop/slot.png");
+    Image* probe = new Image("guiRoadShop/slot.png");  // autoreleased: only measured
     tableShop = TableViewShopGuild::create();
-    tableShop->createWithSize(Size(0.85f * w, 0.6f * h), Size(1.1f * probe.getWidth(), 1.4f * probe.getHeight()), this,
+    tableShop->createWithSize(Size(0.85f * w, 0.6f * h), Size(1.1f * probe->getWidth(), 1.4f * probe->getHeight()), this,
                               true);
     tableShop->setPosition(Point(-0.425f * w, -0.45f * h));
     surface->addChild(tableShop);
