@@ -103,6 +103,8 @@ enum Command {
 constexpr int kErrorSellOtherSlot = 'G';
 constexpr int kErrorOfferExpired = 'E';
 constexpr int kErrorBoughtByOther = 'F';
+// Shown when the server refuses a founding, an edit, an answer to a request or a removal.
+constexpr const char* kRefusedText = "text_error_refused_guild";
 
 long long now() { return game ? game->getCurrentTime() : 0; }
 
@@ -718,6 +720,15 @@ void GuildMgr::doCreateGuild(const std::string& name, int levelRequire, int logo
 }
 
 void GuildMgr::processCreateGuild(ReceiveCreateGuild* reply) {
+    // A refused founding is not a success: the gold taken at the request comes back and the guild
+    // recorded at the request is forgotten.
+    if (reply->getErrorCode() != 0) {
+        floatText(localized(kRefusedText));
+        if (dataMgr) dataMgr->addGold(GuildConfig::share()->getPriceCreateGuild());
+        reset();
+        if (GUITableGuild* w = window()) w->setVisibleTabListAllGuil(true);
+        return;
+    }
     idGuildOwner = reply->guildId;
     floatText(localized("text_info_sucess_create_guild"));
     if (!memberListGuild.count(idGuildOwner) && me()) {
@@ -780,6 +791,11 @@ void GuildMgr::doEditGuild(int levelRequire, int logo, const std::string& name, 
 }
 
 void GuildMgr::processEditInfoGuild(ResponseEditInfoGuild* reply) {
+    if (reply->getErrorCode() != 0) {
+        floatText(localized(kRefusedText));
+        if (dataMgr) dataMgr->addGold(GuildConfig::share()->getPriceEditInfo());
+        return;
+    }
     floatText(localized("text_edit_info_guild_success"));
     levelRequireGuildOwner = reply->levelRequire;
     logoGuildOwner = reply->logo;
@@ -845,6 +861,10 @@ void GuildMgr::doResponseJoin(bool accept, int uId) {
 }
 
 void GuildMgr::processReponseJoinGuild(ReceiveResponsetJoinGuild* reply) {
+    if (reply->getErrorCode() != 0) {
+        floatText(localized(kRefusedText));
+        return;
+    }
     if (reply->userId == myId()) {
         ChatMgr::share()->clearChatMsg();
         std::string guildName = reply->guildName;
@@ -979,6 +999,10 @@ void GuildMgr::doKickMem() {
 }
 
 void GuildMgr::processKickMemGuild(ReceiveKickMemGuild* reply) {
+    if (reply->getErrorCode() != 0) {
+        floatText(localized(kRefusedText));
+        return;
+    }
     if (reply->userId == myId()) {
         popup(localized("text_info_to_mem_kick_out_guild"));
         hideWindow();

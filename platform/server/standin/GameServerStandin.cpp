@@ -27,6 +27,20 @@ PlayerRecord GameServerStandin::player(int userId) const {
     return it == players.end() ? PlayerRecord{} : it->second;
 }
 
+int GameServerStandin::userOf(int connection) const {
+    std::lock_guard<std::mutex> lock(playersMutex);
+    auto it = userByConnection.find(connection);
+    return it == userByConnection.end() ? 0 : it->second;
+}
+
+int GameServerStandin::connectionOf(int userId) const {
+    std::lock_guard<std::mutex> lock(playersMutex);
+    int newest = 0;
+    for (const auto& [connection, user] : userByConnection)
+        if (user == userId && connection > newest) newest = connection;
+    return newest;
+}
+
 void GameServerStandin::onLogin(const Request& r) {
     WireReader in(r.body);
     int userId = in.i32();
