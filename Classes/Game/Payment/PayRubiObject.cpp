@@ -7,3 +7,4 @@ PayRubiObject* PayRubiObject::share() {
 
 void PayRubiObject::initGui() {}
 void PayRubiObject::doGetData() {}
+void PayRubiObject::doOpenGui() {}

@@ -5,4 +5,6 @@ public:
     static PayRubiObject* share();
     void initGui();
     void doGetData();
+    // Opens the ruby-spending gift screen.
+    void doOpenGui();
 };
