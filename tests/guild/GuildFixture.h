@@ -24,6 +24,7 @@
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
+#include "Network/GameClientListener.h"
 #include "Utility/Utility.h"
 #include "engine/image/Image.h"
 #include "engine/sprite/SpriteFrame.h"
@@ -162,6 +163,17 @@ class GuildSession : public farmtest::FarmSession {
         // The farm's own balance is small; founding and trading want more.
         dataMgr->addGold(20000);
         return true;
+    }
+
+    // A game-server message handed to the dispatcher as the network would.
+    void deliver(int command, const standin::Bytes& body, int error = 0) {
+        std::vector<char> payload{1, static_cast<char>(command >> 8), static_cast<char>(command & 0xFF),
+                                  static_cast<char>(error)};
+        payload.insert(payload.end(), body.begin(), body.end());
+        CPacket packet(payload.data(), static_cast<int>(payload.size()));
+        packet.setControllerId(packet.getByte());
+        packet.setCommandId(packet.getShort());
+        listener->onReceived(&packet);
     }
 
     UserInfo* me() { return dataMgr->getMyInfo(); }
