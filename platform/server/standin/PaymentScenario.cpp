@@ -336,6 +336,18 @@ void PaymentScenario::completeTransaction(GameServerStandin& server, const std::
     }
 }
 
+void PaymentScenario::payBankLink(GameServerStandin& server, const std::string& kind, int money) {
+    std::unique_lock<std::mutex> lock(mutex);
+    const int amount = moneyPerRuby > 0 ? money / moneyPerRuby : 0;
+    if (kind == "gold")
+        goldBalance += amount;
+    else
+        rubyBalance += amount;
+    const Bytes notice = purchaseNotice(kind == "gold" ? "gold" : "ruby", goldBalance, rubyBalance);
+    lock.unlock();
+    server.push({1035, 0, notice});
+}
+
 std::string PaymentScenario::openSdkTransaction(const std::string& kind, int price) {
     std::lock_guard<std::mutex> lock(mutex);
     return open(0, kind, price).id;

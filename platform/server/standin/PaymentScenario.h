@@ -79,6 +79,8 @@ class PaymentScenario {
     void deliverSms(GameServerStandin& server, const std::string& number, const std::string& text);
     // The player paid on an outside page (a payment page or a messaging-service SDK payment).
     void completeTransaction(GameServerStandin& server, const std::string& id);
+    // The player paid money on a bank-link page: money / moneyPerRuby of the kind is credited.
+    void payBankLink(GameServerStandin& server, const std::string& kind, int money);
     // The transaction named in a page address ("…?tx=<id>").
     static std::string transactionOfPage(const std::string& url);
     std::vector<PaymentTransaction> transactions() const;
