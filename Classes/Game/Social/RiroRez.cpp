@@ -59,12 +59,14 @@ void RiroRez::sendTrackLoginVuri(const std::string& payIdText, const std::string
 }
 
 void RiroRez::callPaymentSms(const std::string& kind, int price) {
-    host::PaymentSdk::callPaymentSms(kind, payName(), payId(), static_cast<int32_t>(price));
+    if (ConfigBuild::LANGUAGE_VERSION == 0)
+        host::PaymentSdk::callPaymentSms(kind, payName(), payId(), static_cast<int32_t>(price));
 }
 
 void RiroRez::callPaymentOption(const std::string& kind, int first, int option) {
-    host::PaymentSdk::callPaymentOption(kind, payName(), payId(), static_cast<int32_t>(first),
-                                        static_cast<int32_t>(option));
+    if (ConfigBuild::LANGUAGE_VERSION == 0)
+        host::PaymentSdk::callPaymentOption(kind, payName(), payId(), static_cast<int32_t>(first),
+                                            static_cast<int32_t>(option));
 }
 
 void RiroRez::setInfoDataFriendVuri(ReceiveGetInfoFriendFacebook* reply) {
