@@ -5,6 +5,7 @@
 
 #include "Game/Guild/ItemShopGuild.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
+#include "Game/Hud/GUITextInfo.h"
 #include "Network/GameClientListener.h"
 #include "Utility/DataUtility.h"
 #include "guild/GuildFixture.h"
@@ -194,6 +195,17 @@ TEST_F(GuildMgrTest, OffersAndRequestsExpireOnlyWhileTheWindowIsShown) {
     EXPECT_EQ(mgr()->getItemShopGuild(1), nullptr);
     EXPECT_EQ(mgr()->getNumRequestJoinGuild(), 0);
     EXPECT_EQ(mgr()->getNumItemSellOwner(), 0);
+}
+
+TEST_F(GuildMgrTest, OnlyAPlayerWhoBecomesTheLeaderIsToldSo) {
+    joinGuild(1);
+    deliver(23008, WireWriter().i32(300).i32(kLeader).bytes());
+    EXPECT_EQ(mgr()->getItemMem(7001, 300), nullptr);
+    EXPECT_FALSE(guiMgr->textInfo->isVisible());
+    joinGuild(2);
+    deliver(23008, WireWriter().i32(300).i32(kLeader).bytes());
+    EXPECT_EQ(mgr()->getRoleOwner(), ItemMemberGuild::kLeader);
+    EXPECT_TRUE(guiMgr->textInfo->isVisible());
 }
 
 }  // namespace

@@ -138,9 +138,12 @@ TEST_F(GuildTwoClients, FoundSearchJoinChatTradeAndLeave) {
     ASSERT_TRUE(until([&] { return mgr()->getShopUserList().count(0) == 1; }));
     EXPECT_EQ(mgr()->getShopUserList().at(0)->uIdBuyer, kMember);
     const int goldBefore = me()->getGold();
+    ASSERT_TRUE(until([&] { return !mgr()->isWaiting(); }));
     openWindow();
     tapButton(window()->getTab(GUITableGuild::ID_TAB_SHOP));
+    ASSERT_TRUE(window()->getTabShop()->isVisible());
     tapButton(window()->getTabShop()->getButton(100));
+    ASSERT_TRUE(until([&] { return server.requestsFor(23020).size() == 1; }));
     ASSERT_TRUE(until([&] { return mgr()->getShopUserList().empty(); }));
     EXPECT_GT(me()->getGold(), goldBefore);
 

@@ -962,8 +962,11 @@ void GuildMgr::processLeaveGuild(ReceiveLeaveGuild* reply) {
     MemberMap* members = ownMembers();
     if (!members) return;
     if (ItemMemberGuild* leader = find(*members, reply->leaderId)) {
+        // The server names the leader after every departure; only a player who just became the
+        // leader is told so.
+        const bool promoted = leader->role != ItemMemberGuild::kLeader;
         leader->role = ItemMemberGuild::kLeader;
-        if (reply->leaderId == myId()) popup(localized("text_info_role_boss_guild"));
+        if (promoted && reply->leaderId == myId()) popup(localized("text_info_role_boss_guild"));
     }
     auto leaver = members->find(reply->userId);
     if (leaver != members->end()) {
