@@ -1,6 +1,7 @@
 // Runs each test process in a fresh, private working folder, which is also its temporary folder, so
-// that files a test writes (the user-default store without a data folder, screenshots, downloads,
-// scratch files) never meet those of a test running beside it, and never land in the source tree.
+// that files a test writes (the user-default store without a data folder, the engine's default
+// writable folder under the temporary folder, screenshots, downloads, scratch files) never meet those
+// of a test running beside it, and never land in the source tree.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,13 +15,15 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
 
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/farmtest.XXXXXX";
+    const std::string parent = base && *base ? base : "/tmp";
+    std::string pattern = parent + "/farmtest.XXXXXX";
     std::string folder;
     if (mkdtemp(pattern.data()) && chdir(pattern.c_str()) == 0) {
         folder = pattern;
         // Tests that ask for a temporary folder get this one too: processes running side by side
         // (other suites, other checkouts) otherwise share /tmp and overwrite each other's files.
         setenv("TEST_TMPDIR", folder.c_str(), 1);
+        setenv("TMPDIR", folder.c_str(), 1);
     } else {
         std::perror("test main: no private working folder, staying where we are");
     }
@@ -29,7 +32,7 @@ int main(int argc, char** argv) {
 
     if (!folder.empty()) {
         std::error_code ignored;
-        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+        std::filesystem::current_path(parent, ignored);
         std::filesystem::remove_all(folder, ignored);
     }
     return result;
