@@ -1,7 +1,6 @@
 // Runs each test process in a fresh, private working folder, which is also its temporary folder, so
-// that files a test writes (the user-default store without a data folder, the engine's default
-// writable folder under the temporary folder, screenshots, downloads, scratch files) never meet those
-// of a test running beside it, and never land in the source tree.
+// that files a test writes (the user-default store without a data folder, screenshots, downloads,
+// scratch files) never meet those of a test running beside it, and never land in the source tree.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -23,6 +22,9 @@ int main(int argc, char** argv) {
         // Tests that ask for a temporary folder get this one too: processes running side by side
         // (other suites, other checkouts) otherwise share /tmp and overwrite each other's files.
         setenv("TEST_TMPDIR", folder.c_str(), 1);
+        // The engine's default writable folder (its own user-default store, which the game's store
+        // takes missing keys from) lies in the system's temporary folder: a stored account of one
+        // process would otherwise log the next one in as a returning player.
         setenv("TMPDIR", folder.c_str(), 1);
     } else {
         std::perror("test main: no private working folder, staying where we are");
