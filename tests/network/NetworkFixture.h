@@ -37,13 +37,11 @@ inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = kWaitLi
 
 inline eng::Director* director() { return eng::Director::getInstance(); }
 
-// Steps frames until the condition holds, giving the network a moment between frames; fails after
-// the wait limit. A positive maxFrames steps at most that many frames instead.
-inline bool stepUntil(const std::function<bool()>& done, int maxFrames = 0) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitLimitMs);
-    for (int i = 0; maxFrames <= 0 || i < maxFrames; ++i) {
+// Steps frames until the condition holds, giving the network a moment between frames. The frame
+// limit stays: tests count on the game time such a wait can take.
+inline bool stepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
+    for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
-        if (maxFrames <= 0 && std::chrono::steady_clock::now() > end) break;
         director()->step(0.025f);
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }

@@ -32,7 +32,6 @@
 #include "Network/packet/CPacket.h"
 #include "Network/packet/ReceiveGetDataOrderBoat.h"
 #include "Utility/DataUtility.h"
-#include "network/NetworkFixture.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/Wire.h"
 #include "world/WorldFixture.h"
@@ -166,10 +165,9 @@ class BoatFixture : public WorldFixture {
         return out;
     }
     // Runs frames (the world, the effects, the engine, the dispatcher) until the condition holds; the
-    // server answers on its own thread, so each frame also gives it a moment, up to the wait limit.
-    bool runUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(nettest::kWaitLimitMs);
-        while (!done() && std::chrono::steady_clock::now() < end) {
+    // server answers on its own thread, so each frame also gives it a moment, for a bounded number of frames.
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 2000) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
             frames(0.025f, 0.025f);
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
