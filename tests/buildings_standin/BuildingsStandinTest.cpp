@@ -1,11 +1,14 @@
 // The special buildings and decorations played against the stand-in server's farm: tapped through the
 // touch dispatch, the silo and the warehouse open the storage screen in their modes and a production
-// decoration counts down to its next product; a rainbow decoration dropped from the shop raises the
-// rainbow over the temple.
+// decoration counts down to its next product, and the money pigs open the ruby gifts and the help-gift
+// wheel; a rainbow decoration dropped from the shop raises the rainbow over the temple.
 #include "Game/Deco/ContextDecoEff.h"
 #include "Game/Deco/DecoItem.h"
 #include "Game/Deco/DecoMgr.h"
 #include "Game/Deco/TempleHouse.h"
+#include "Game/Friend/FriendlyManager.h"
+#include "Game/Payment/GUIPayRubiReceiveGift.h"
+#include "Game/Payment/PayRubiObject.h"
 #include "Game/Shop/CTNItemShop.h"
 #include "Game/Shop/TableViewShop.h"
 #include "Game/Shop/TestGUIInventory.h"
@@ -15,6 +18,7 @@
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
 #include "server/standin/DecoScenario.h"
+#include "server/standin/HelpGiftScenario.h"
 #include "support/PlayerSession.h"
 
 namespace {
@@ -24,6 +28,7 @@ class BuildingsStandin : public farmtest::PlayerSession {
     void SetUp() override {
         PlayerSession::SetUp();
         decorations.install(server);
+        helpGift.install(server);
     }
     // The shop panel lays its list out by the size of its pictures.
     void addFrames() override {
@@ -42,6 +47,7 @@ class BuildingsStandin : public farmtest::PlayerSession {
     TempleHouse* temple() { return dynamic_cast<TempleHouse*>(game->world->getTempleHouse()); }
 
     standin::DecoScenario decorations{farm};
+    standin::HelpGiftScenario helpGift;
 };
 
 TEST_F(BuildingsStandin, TheSiloAndTheWarehouseOpenTheStorageScreenInTheirModes) {
@@ -118,6 +124,25 @@ TEST_F(BuildingsStandin, BuyingARainbowDecorationRaisesTheRainbowOverTheTemple) 
     EXPECT_TRUE(temple()->getRainbow()->isVisible());
     EXPECT_EQ(DecoMgr::shared()->getCountInStore("deco_fountain"), stored - 1) << "the stored one went out";
     ASSERT_TRUE(waitFor([&] { return server.requestsFor(9001).size() >= 1; }));
+}
+
+TEST_F(BuildingsStandin, TheMoneyPigsOpenTheRubyGiftsAndTheHelpGiftWheel) {
+    ASSERT_TRUE(loadOwnFarm());
+    Model* pig = nullptr;
+    Model* wheelPig = nullptr;
+    for (Model* model : game->world->getModels()) {
+        if (model->getTypeId() == "pig_money") pig = model;
+        if (model->getTypeId() == "pig2_money") wheelPig = model;
+    }
+    ASSERT_TRUE(pig && wheelPig);
+    tapOn(pig);
+    EXPECT_TRUE(PayRubiObject::share()->getGui()->isVisible());
+    PayRubiObject::share()->getGui()->hide();
+    frames(5);
+    UserInfo* me = dataMgr->getMyInfo();
+    me->addLevel(FriendlyManager::kMinLevel - me->getLevel());
+    tapOn(wheelPig);
+    ASSERT_TRUE(waitFor([&] { return FriendlyManager::share()->getGiftList().size() == helpGift.gifts.size(); }));
 }
 
 }  // namespace
