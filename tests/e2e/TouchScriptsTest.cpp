@@ -52,7 +52,9 @@ TEST_F(TouchScripts, ANewPlayerClosesTheFirstOfferAndSeesTheFarm) {
     EXPECT_TRUE(has(seen, 1)) << "no login";
     EXPECT_TRUE(has(seen, 5001)) << "the farm load did not reach the machines";
     EXPECT_EQ(shownScreens("first-screen.png.nodes", "GUIFirstPay"), 1);
-    EXPECT_EQ(shownScreens("farm.png.nodes", "GUIFirstPay"), 0);
+    EXPECT_EQ(shownScreens("notice.png.nodes", "GUIFirstPay"), 0);
+    EXPECT_EQ(shownScreens("notice.png.nodes", "GUITextInfo"), 1);
+    EXPECT_EQ(shownScreens("farm.png.nodes", "GUITextInfo"), 0);
 }
 
 }  // namespace
