@@ -19,6 +19,7 @@
 #include "Game/Hud/GuiDialog.h"
 #include "Game/Notice/NoticeMgr.h"
 #include "Game/Newspaper/NewspaperMng.h"
+#include "Game/RoadShop/GUICreatNewSale.h"
 #include "Game/RoadShop/GUIRoadShop.h"
 #include "Game/RoadShop/RoadShopMng.h"
 #include "Game/Social/SocialMgr.h"
@@ -142,6 +143,11 @@ void answerRoadShopBuy(const char* payload, int length) {
     Reply reply(payload, length);
     if (readWhole(reply))
         RoadShopMng::shared()->processResultBuyItem(static_cast<char>(reply.slot), reply.getErrorCode());
+}
+
+// The put-on-sale screen's lock tab shows every lock answer, whether the screen is open or not.
+void showLockAnswer(int command, int error) {
+    if (guiMgr && guiMgr->creatNewSale) guiMgr->creatNewSale->processActionLockShop(command, error);
 }
 
 void storeIdentity(const std::string* userId, const std::string* sign) {
@@ -370,12 +376,16 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         case 1065:
         case 1066: {
             ReceiveGeneral reply(payload, length);
-            if (readWhole(reply) && dataMgr) dataMgr->getAuthenShop()->processAction(command, reply.getErrorCode());
+            if (!readWhole(reply) || !dataMgr) return true;
+            dataMgr->getAuthenShop()->processAction(command, reply.getErrorCode());
+            showLockAnswer(command, reply.getErrorCode());
             return true;
         }
         case 1063: {
             ReceiveForgetPassShop reply(payload, length);
-            if (readWhole(reply) && dataMgr) dataMgr->getAuthenShop()->processForgetPass(&reply);
+            if (!readWhole(reply) || !dataMgr) return true;
+            dataMgr->getAuthenShop()->processForgetPass(&reply);
+            showLockAnswer(command, reply.getErrorCode());
             return true;
         }
         case 2001: {
