@@ -515,14 +515,20 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 5006: {
             ReceiveFinishBuildMachine reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0 && game && game->world)
+            if (!readWhole(reply) || !game || !game->world) return true;
+            if (reply.getErrorCode() == 0)
                 game->world->processBuiltMachineFinish(reply.x, reply.y);
+            else
+                game->world->processMachineBuildRefused(command, reply.x, reply.y);
             return true;
         }
         case 1010: {
             ReceiveSpeedUpBuilding reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0 && game && game->world)
+            if (!readWhole(reply) || !game || !game->world) return true;
+            if (reply.getErrorCode() == 0)
                 game->world->processSpeedUpBuildingMachine(reply.x, reply.y);
+            else
+                game->world->processMachineBuildRefused(command, reply.x, reply.y);
             return true;
         }
         case 16003: {

@@ -283,6 +283,8 @@ void ContextProgressbar::onButtonRelease(int id, eng::Touch*) {
                                                 "AREA_LEVEL_");
     if (!charged) return;
     dataMgr->addXu(-price);
+    if (target->getType() == kMachine)
+        if (auto* machine = dynamic_cast<Machine*>(target)) machine->setBuildPaid(price);
     if (effMgr) {
         MapLayer* map = mapLayer();
         const eng::Point screen = map ? map->locationToScreen(target->getPosition()) : target->getPosition();
