@@ -4,6 +4,7 @@
 //
 // A record's tile goes through the world's map check when it is added (`GameWorld::addModel`): a record
 // outside the map is logged and its object goes back to the pool, so it never reaches the occupancy.
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -327,7 +328,12 @@ void Game::initMachineData(const std::vector<MachineObj*>& machines) {
             model->setAutoId(record->autoId);
             if (machine) {
                 machine->setQueueStartTime(record->headStartTime);
-                machine->setQueueCapacity(record->slotCount);
+                // The queue window makes a slot per place: the server's size is held to the tables'.
+                const int most = machine->getMaxQueueCapacity();
+                const int places = std::min(std::max(record->slotCount, 0), most);
+                if (places != record->slotCount)
+                    eng::log("machine %d: queue size %d clamped to %d", record->autoId, record->slotCount, places);
+                machine->setQueueCapacity(places);
                 machine->setUpgradeLevel(record->level);
                 for (const std::string& id : record->queue) machine->addProductQueue(productIcon(id));
                 for (const std::string& id : record->completed) machine->addProductComplete(productIcon(id));

@@ -599,6 +599,11 @@ void Machine::detachAnimation() {
     animation = nullptr;
 }
 
+int Machine::getMaxQueueCapacity() const {
+    const int initial = config ? config->getSizeInitQueueMachine(getTypeId()) : 0;
+    return std::max(initial, ContextMachine::kMaxExpandableCapacity + 1);
+}
+
 void Machine::onPlaceOnMap() {
     // A machine taken from the pool keeps its previous use's values; a bought one starts afresh.
     queueCapacity = config ? config->getSizeInitQueueMachine(getTypeId()) : queueCapacity;

@@ -59,6 +59,8 @@ class Machine : public Model,
     long long getQueueStartTime() const { return queueStartTime; }
     void setQueueCapacity(int places) { queueCapacity = places; }
     int getQueueCapacity() const { return queueCapacity; }
+    // The most queue places the tables allow: the initial size, or the most the queue window expands to.
+    int getMaxQueueCapacity() const;
     // Kept within 0 .. the top level.
     void setUpgradeLevel(int level);
     int getUpgradeLevel() const { return upgradeLevel; }
