@@ -9,6 +9,7 @@
 #include "GALogSender.h"
 #include "Game.h"
 #include "Preloader.h"
+#include "Game/Achievement/AchivementMgr.h"
 #include "Game/Friend/GUIFriend.h"
 #include "Game/Guild/ChatMgr.h"
 #include "Game/Hud/GUIDisconnect.h"
@@ -215,6 +216,9 @@ void Game::showDialogLoginFb() {
 void Game::processDisconnected() {
     if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->show();
     ChatMgr::shared()->clean();
+    // No answer comes over a lost connection.
+    if (dataMgr) dataMgr->clearPendingPurchases();
+    AchivementMgr::forgetPendingClaims();
 }
 
 // The session is cleaned before the new connection is made, not after: cleaning empties the socket

@@ -646,6 +646,9 @@ void Game::clean() {
     loadStep = 0;
     // A harvest not yet sent belongs to the farm being left.
     discardPendingActions();
+    // The answers still queued were just dropped: their prices must not settle later purchases.
+    if (dataMgr) dataMgr->clearPendingPurchases();
+    AchivementMgr::forgetPendingClaims();
     if (guiMgr) guiMgr->clean();
     if (tutorialMgr) tutorialMgr->clean();
     SpinCar::share()->clean();

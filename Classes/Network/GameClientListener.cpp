@@ -365,8 +365,11 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             ReceiveBuyMissItemSuccess reply(payload, length);
             // A refusal carries no body: its error code alone gives the ruby back.
             reply.parseHeader();
-            if (reply.getErrorCode() == 0 && !readWhole(reply)) return true;
-            if (dataMgr) dataMgr->processBuyItemMissSuccess(&reply);
+            if (!dataMgr) return true;
+            if (reply.getErrorCode() == 0 && !readWhole(reply))
+                dataMgr->dropBuyItemMiss();
+            else
+                dataMgr->processBuyItemMissSuccess(&reply);
             return true;
         }
         case 1060:
@@ -684,8 +687,10 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             return true;
         }
         case 9024: {
+            // The claim is settled by the error code alone: a refusal may come without the body.
             ReceiveGetRewardAchivement reply(payload, length);
-            if (readWhole(reply)) AchivementMgr::getInstance()->doReceiveReward(&reply);
+            reply.readData();
+            AchivementMgr::getInstance()->doReceiveReward(&reply);
             return true;
         }
         case 9025: {
