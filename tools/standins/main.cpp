@@ -25,6 +25,7 @@
 #include "server/standin/HoneyScenario.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/OrderScenario.h"
+#include "server/standin/PayRubiScenario.h"
 #include "server/standin/PaymentScenario.h"
 #include "server/standin/GuidanceScenario.h"
 #include "server/standin/RoadShopScenario.h"
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
             payment.setBalance(own["gold"].GetInt(), own["ruby"].GetInt());
     }
     payment.install(gameServer);
+    standin::PayRubiScenario payRubi;
+    payRubi.install(gameServer);
     // After the farm: its achievements answer gives way to the whole list of types.
     guidance.install(gameServer);
     // The first new player of the stand-in gets this id; their stand starts with four free slots, the
