@@ -1,13 +1,16 @@
 // The promotion replies over any payload: the first byte chooses the command, the rest is the payload
 // as the dispatcher hands it over. The readers stay inside the payload, the gift-box data lists no
-// more boxes than its bytes hold, and a grant never comes without a claim.
+// more boxes than its bytes hold, and neither a gift box nor a deal's pack is granted without a
+// claim or a purchase.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "Game/Payment/PayRubiObject.h"
+#include "Game/Payment/SellOffItemMgr.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/ReceiveGetDataPayRubi.h"
+#include "Network/packet/ReceiveGetInfoPackageSellOff.h"
 #include "SingletonBase.h"
 #include "Utility/DataMgr.h"
 #include "support/ReplyFuzz.h"
@@ -17,8 +20,8 @@ using fuzzsupport::checkBounds;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::silenceLogs();
     if (size == 0) return 0;
-    static const int commands[] = {1029, 1030};
-    const int command = commands[data[0] % 2];
+    static const int commands[] = {1029, 1030, 18003, 18004};
+    const int command = commands[data[0] % 4];
     const char* payload = reinterpret_cast<const char*>(data + 1);
     const int length = static_cast<int>(size - 1);
     if (command == 1029) {
@@ -27,8 +30,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         checkBounds(reply);
         if (reply.boxesTaken.size() * 4 > size) std::abort();
     }
-    PayRubiObject* boxes = PayRubiObject::share();
-    if (boxes->onListenerNetwork(command, payload, length)) std::abort();  // later listeners see it too
+    if (command == 18003) {
+        ReceiveGetInfoPackageSellOff reply(payload, length);
+        reply.readData();
+        checkBounds(reply);
+    }
+    // Neither manager keeps a command from the listeners after it.
+    if (PayRubiObject::share()->onListenerNetwork(command, payload, length)) std::abort();
+    SellOffItemMgr* deals = SellOffItemMgr::share();
+    if (deals->onListenerNetwork(command, payload, length)) std::abort();
+    // Nothing was bought, so nothing can have been granted.
+    if (deals->isBusy()) std::abort();
     SocketClientMgr::destroyInstance();
     SingletonBase::destroyAll();
     return 0;
