@@ -18,6 +18,7 @@
 #include "Game/Hud/GUIMain.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Game/Payment/ExchangePaymentObject.h"
+#include "Game/RoadShop/RoadShopMng.h"
 #include "Game/Hud/GUIChangeGame.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
@@ -218,6 +219,7 @@ void Game::processDisconnected() {
     ChatMgr::shared()->clean();
     // No answer comes over a lost connection.
     if (dataMgr) dataMgr->clearPendingPurchases();
+    RoadShopMng::shared()->forgetShopRequests();
     AchivementMgr::forgetPendingClaims();
 }
 
@@ -236,6 +238,7 @@ void Game::reloadNewGame() {
     SocketClientMgr* sockets = SocketClientMgr::shared();
     sockets->getQelClient()->disconnect();
     sockets->destroyQelClient();
+    RoadShopMng::shared()->forgetShopRequests();
     accountSwitched = true;
     backToOwnFarm(*this);
     connectToServer();

@@ -66,6 +66,7 @@
 #include "Game/Production/Machine.h"
 #include "Game/Production/Pet.h"
 #include "Game/Production/PetCoop.h"
+#include "Game/RoadShop/RoadShopMng.h"
 #include "Game/Setting/GUIVoteTillora.h"
 #include "Game/Shop/TestGUIShop.h"
 #include "Game/Social/SocialMgr.h"
@@ -93,7 +94,6 @@
 #include "Network/packet/SendGetFruitTreeData.h"
 #include "Network/packet/SendGetMapItemData.h"
 #include "Network/packet/SendGetPosStorage.h"
-#include "Network/packet/SendGetShopData.h"
 #include "Preloader.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -545,7 +545,7 @@ void Game::completeOwnFarm(bool tutorialDone) {
         if (guiMgr->ticketTable) guiMgr->ticketTable->refresh();
     }
     UserInfo* me = dataMgr->getMyInfo();
-    sendRequest<SendGetShopData>(me->getUId());
+    RoadShopMng::shared()->requestShopData(me->getUId());
     if (tutorialMgr) tutorialMgr->startGame();
     if (world && world->getOrderTable()) world->getOrderTable()->updateOrder();
     sendRequest<SendGetPosStorage>();
@@ -636,7 +636,9 @@ void Game::clean() {
     editMap.clearBuffer();
     inBackground = false;
     farmLoaded = false;
-    SocketClientMgr::shared()->getQelClient()->clearQueue();
+    // The stand replies dropped here will not come: the stand forgets their requests.
+    for (int command : SocketClientMgr::shared()->getQelClient()->clearQueue())
+        if (command == 11002) RoadShopMng::shared()->forgetShopReply();
     coopById.clear();
     petCoopById.clear();
     if (world) world->clean();

@@ -101,6 +101,7 @@
 #include "Network/packet/SendGetMachineData.h"
 #include "Utility/DataMgr.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/DataUtility.h"
 #include "Utility/GameConfig.h"
 #include "engine/base/Log.h"
@@ -367,7 +368,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             // A refusal carries no body: its error code alone gives the ruby back.
             reply.parseHeader();
             if (!dataMgr) return true;
-            if (reply.getErrorCode() == 0 && !readWhole(reply))
+            if (reply.getErrorCode() == 0 && (!readWhole(reply) || !CStringUtils::isItemId(reply.itemId)))
                 dataMgr->dropBuyItemMiss();
             else
                 dataMgr->processBuyItemMissSuccess(&reply);
@@ -630,8 +631,10 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 12003:
         case 12010: {
+            // A cut reply keeps the lists read before the cut; the friend lists are rebuilt from them.
             ReceiveGetInfoFriendFacebook reply(payload, length);
-            if (!readWhole(reply)) return true;
+            reply.readData();
+            if (reply.readPastEnd()) eng::log("reply %d is cut, its whole lists kept", command);
             SocialMgr* social = SocialMgr::shared();
             if (command == 12003)
                 social->getFacebookMgr()->setInfoDataFriendVuri(&reply);
@@ -641,7 +644,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 11002: {
             ReceiveGetShopData reply(payload, length);
-            if (readWhole(reply)) RoadShopMng::shared()->processGetShopData(reply.freeAdSeconds, reply.slots);
+            if (readWhole(reply)) RoadShopMng::shared()->processShopReply(reply.freeAdSeconds, reply.slots);
             return true;
         }
         case 11003:

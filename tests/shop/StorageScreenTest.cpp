@@ -203,6 +203,14 @@ TEST_F(StorageScreen, EveryAnswerSettlesItsOwnPurchaseAndALostConnectionForgetsT
     deliver(1009, 9);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 18);
 
+    // An answer naming an unusable item id settles its purchase and adds nothing.
+    screen()->onButtonRelease(TestGUIInventory::kBuyBase + 2, nullptr);
+    ASSERT_EQ(dataMgr->getMyInfo()->getXu(), 14);
+    deliver(1009, 0, WireWriter().text("../tool").i32(2).bytes());
+    EXPECT_FALSE(dataMgr->isBuyingItemMiss("tool_woodPanel"));
+    EXPECT_EQ(stock("../tool"), 0);
+    rubies(18);
+
     // No answer comes over a lost connection: a refusal on the next one settles nothing of before.
     screen()->onButtonRelease(TestGUIInventory::kBuyBase + 2, nullptr);
     ASSERT_EQ(dataMgr->getMyInfo()->getXu(), 14);
