@@ -216,7 +216,7 @@ void Game::showDialogLoginFb() {
 
 void Game::processDisconnected() {
     if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->show();
-    ChatMgr::shared()->clean();
+    ChatMgr::share()->clean();
     // No answer comes over a lost connection.
     if (dataMgr) dataMgr->clearPendingPurchases();
     RoadShopMng::shared()->forgetShopRequests();
