@@ -137,7 +137,7 @@ TEST_F(SellOffTest, APaymentPromotionSetsTheEventPercentsAndLeadsToThePaymentScr
         SCOPED_TRACE(c.json);
         hub->setParamEventGold(c.gold);
         hub->setParamEventRubi(0);
-        popup()->getDetailLabel()->setText("text_detail_gui_sell_off");
+        popup()->getDetailLabel()->setText(localized("text_detail_gui_sell_off").c_str());
         offer(1, c.json, 3600);
         EXPECT_TRUE(hub->getEvent());
         EXPECT_EQ(hub->getTimeEvent(), kNow + 3600);
@@ -173,4 +173,26 @@ TEST_F(SellOffTest, TheDealEndsByTimeAndItsItemsReuseTheirPictures) {
     popup()->hide();
     press(hudButton());
     EXPECT_FALSE(popup()->isVisible());
+}
+
+TEST_F(SellOffTest, AReloadWhileTheDealRunsAsksAgainAndHoldsPurchasesUntilTheAnswer) {
+    offer(2, "{\"ruby\":5,\"item\":{\"tool_screw\":3}}", 100, 5);
+    EXPECT_TRUE(manager()->hasItemSellOff());
+    popup()->refresh();
+    popup()->show();
+    const size_t asked = server.requestsFor(18003).size();
+    manager()->reloadWhenNeed();
+    EXPECT_FALSE(popup()->isVisible());
+    EXPECT_TRUE(manager()->isBusy());
+    manager()->doBuyPacket();  // refused while the deal is fetched again
+    EXPECT_EQ(me()->getXu(), 60);
+    ASSERT_EQ(sent(18003, asked + 1).size(), asked + 1);
+    ASSERT_TRUE(nettest::stepUntil([&] { return !manager()->isBusy(); }));
+    EXPECT_TRUE(server.requestsFor(18004).empty());
+
+    // An ended deal is not fetched again.
+    game->currentTime = kNow + 100;
+    manager()->reloadWhenNeed();
+    settle();
+    EXPECT_EQ(server.requestsFor(18003).size(), asked + 1);
 }
