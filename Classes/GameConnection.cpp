@@ -11,6 +11,7 @@
 #include "Preloader.h"
 #include "Game/Friend/GUIFriend.h"
 #include "Game/Guild/ChatMgr.h"
+#include "Game/Helper/ZavaNpcObject.h"
 #include "Game/Hud/GUIDisconnect.h"
 #include "Game/Hud/GUIExpInfo.h"
 #include "Game/Hud/GUIGoldInfo.h"
@@ -215,6 +216,8 @@ void Game::showDialogLoginFb() {
 void Game::processDisconnected() {
     if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->show();
     ChatMgr::shared()->clean();
+    // A helper reply lost with the connection must not block the helper.
+    ZavaNpcObject::share()->clean();
 }
 
 // The session is cleaned before the new connection is made, not after: cleaning empties the socket

@@ -644,6 +644,7 @@ void Game::clean() {
     if (tutorialMgr) tutorialMgr->clean();
     SpinCar::share()->clean();
     FishingObject::share()->clean();
+    ZavaNpcObject::share()->clean();
     GuildMgr::share()->clean();
     ChatMgr::shared()->clean();
     SellOffItemMgr::share()->clean();
