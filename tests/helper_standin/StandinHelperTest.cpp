@@ -100,4 +100,49 @@ TEST_F(StandinHelperTest, TheHelperIsHiredSentToFindAndItsPurchaseCollectedFromT
     EXPECT_EQ(server.requestsFor(11014).size(), 1u);
 }
 
+TEST_F(StandinHelperTest, RefusedRequestsGiveBackWhatTheyTookAndFreeTheHelper) {
+    helper.refuse(11011);
+    ZavaNpcObject* zava = loadWithHelper();
+    ZavaNpcModel* model = zava->getZavaModel();
+    ASSERT_NE(model, nullptr);
+    tapAt(onScreen(model));
+    const int ruby = stock("ruby");
+    press(zava->getGuiHireZava()->getSlot(GUIHireZava::kFirstSlot + 1));  // offer 1: 30 ruby at 20 %
+    EXPECT_EQ(stock("ruby"), ruby - 24);
+    EXPECT_TRUE(zava->isWaitingResponse());
+    ASSERT_TRUE(nettest::stepUntil([&] { return !zava->isWaitingResponse(); }));
+    EXPECT_EQ(stock("ruby"), ruby);
+    EXPECT_FALSE(zava->isHiredZava());
+
+    // Hired after all, the helper finds; the purchase is refused and its gold comes back.
+    helper.refuse(11011, 0);
+    helper.refuse(11013);
+    tapAt(onScreen(model));
+    press(zava->getGuiHireZava()->getSlot(GUIHireZava::kFirstSlot + 2));
+    GUISelectItemToFind* find = zava->getGuiSelectItemToFind();
+    ASSERT_TRUE(nettest::stepUntil([&] { return find->isVisible(); }));
+    press(find->getButton(GUISelectItemToFind::kFirstItem));
+    press(find->getFindButton());
+    ASSERT_TRUE(nettest::stepUntil([&] { return atHome(model) && !zava->getListItemHire().empty(); }, 4000));
+    tapAt(onScreen(model));
+    const int gold = stock("gold");
+    press(zava->getGuiSelectItemToBuy()->getSlot(GUISelectItemToBuy::kFirstSlot + 2));  // 450 gold
+    EXPECT_EQ(stock("gold"), gold - 450);
+    ASSERT_TRUE(nettest::stepUntil([&] { return !zava->isWaitingResponse(); }));
+    EXPECT_EQ(stock("gold"), gold);
+    EXPECT_FALSE(zava->hadItemBoughtToStore());
+}
+
+TEST_F(StandinHelperTest, AReplyLostWithTheConnectionDoesNotBlockTheHelper) {
+    ZavaNpcObject* zava = loadWithHelper();
+    // The hire goes out and the connection drops before its answer.
+    server.off(11011);
+    tapAt(onScreen(zava->getZavaModel()));
+    press(zava->getGuiHireZava()->getSlot(GUIHireZava::kFirstSlot + 2));
+    ASSERT_TRUE(zava->isWaitingResponse());
+    server.closeConnection();
+    ASSERT_TRUE(nettest::stepUntil([&] { return !zava->isWaitingResponse(); }));
+    EXPECT_FALSE(zava->getGuiHireZava()->isVisible());
+}
+
 }  // namespace
