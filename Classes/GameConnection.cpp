@@ -215,7 +215,7 @@ void Game::showDialogLoginFb() {
 
 void Game::processDisconnected() {
     if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->show();
-    ChatMgr::shared()->clean();
+    ChatMgr::share()->clean();
     // A helper reply lost with the connection must not block the helper.
     ZavaNpcObject::share()->clean();
 }

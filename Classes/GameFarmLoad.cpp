@@ -646,7 +646,7 @@ void Game::clean() {
     FishingObject::share()->clean();
     ZavaNpcObject::share()->clean();
     GuildMgr::share()->clean();
-    ChatMgr::shared()->clean();
+    ChatMgr::share()->clean();
     SellOffItemMgr::share()->clean();
     DecoMgr::shared()->clearData();
     visitMineMap(false);
