@@ -64,6 +64,17 @@ bool AutoPlayCreature::isAppearing() const {
     return !showEffect || showEffect->isVisible();
 }
 
+bool AutoPlayCreature::tickShown(float dt, float quoteSeconds) {
+    Model::updateTime(dt);
+    if (isAppearing()) return false;
+    quoteTimer += dt;
+    if (quoteTimer > quoteSeconds) {
+        quoteTimer = 0;
+        showQuote();
+    }
+    return true;
+}
+
 void AutoPlayCreature::playMovement(const std::string& movement) {
     if (animationMgr && getAnimation()) animationMgr->playA(getAnimation(), movement, -1);
 }

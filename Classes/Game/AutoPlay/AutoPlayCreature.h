@@ -30,6 +30,8 @@ class AutoPlayCreature : public Model, public AnimationListener, public Listener
     void playShow();
     // A new target near the temple house and the movement that goes with it.
     virtual void playFree() = 0;
+    // Fills and shows (or hides) the quote bubble now and then.
+    virtual void showQuote() = 0;
 
     QELAnimation* getShowEffect() const { return showEffect; }
     ZSprite* getQuote() const { return quote; }
@@ -49,6 +51,9 @@ class AutoPlayCreature : public Model, public AnimationListener, public Listener
     virtual void playAfterShow() = 0;
     // Whether a finger may drag the creature now.
     virtual bool canDrag() const { return true; }
+    // The start of every frame: the model's own update and, once the creature has been shown and
+    // while its appearance is not playing, a quote every few seconds. False while it stays still.
+    bool tickShown(float dt, float quoteSeconds);
 
     // A random tile of the map, or the temple house's tile when the creature strayed too far from it;
     // the map location of that tile.

@@ -73,13 +73,7 @@ void DogCare::playFree() {
 }
 
 void DogCare::updateTime(float dt) {
-    Model::updateTime(dt);
-    if (isAppearing()) return;
-    quoteTimer += dt;
-    if (quoteTimer > kQuoteSeconds) {
-        quoteTimer = 0;
-        showQuote();
-    }
+    if (!tickShown(dt, kQuoteSeconds)) return;
     walkTimer += dt;
     if (walkTimer > kWalkSeconds) {
         playFree();

@@ -23,7 +23,7 @@ class DogCare : public AutoPlayCreature {
     void playDoingAuto();
     void playExpireAuto();
     void playHappy();
-    void showQuote();
+    void showQuote() override;
 
     ZSprite* getClockIcon() const { return clockIcon; }
 

@@ -11,31 +11,11 @@
 
 using namespace eng;
 
-TableViewItem::~TableViewItem() {
-    if (tableView) {
-        tableView->setDataSource(nullptr);
-        tableView->setDelegate(nullptr);
-    }
-}
-
-bool TableViewItem::init() {
-    return Layer::init();
-}
-
 void TableViewItem::createWithSize(const Size& view, const Size& cell) {
-    viewSize = view;
-    cellSize = cell;
     itemList = &AutoPlayObject::share()->getListItemAuto();
     cells.clear();
     ownerGui = guiMgr ? guiMgr->ufosAuto : nullptr;
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
-    tableView->setDelegate(this);
-    addChild(tableView);
-    tableView->reloadData();
+    createTable(view, cell);
 }
 
 int TableViewItem::getSizeList() const {
@@ -80,16 +60,4 @@ void TableViewItem::refreshItemLb(const ItemAutoObject* record) {
     if (!button || button->itemId != record->getItemId()) return;
     if (auto* label = dynamic_cast<LabelBM*>(button->image->getChildByTag(CellItem::kCountTag)))
         label->setText(std::to_string(record->getNumRequire()).c_str());
-}
-
-bool TableViewItem::ccTouchBegan(Touch* touch, Event* event) {
-    return tableView && tableView->ccTouchBegan(touch, event);
-}
-
-void TableViewItem::ccTouchMoved(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchMoved(touch, event);
-}
-
-void TableViewItem::ccTouchEnded(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchEnded(touch, event);
 }

@@ -1,27 +1,23 @@
 #pragma once
 // The UFO screen's table of orderable products, two a row; its buttons are filed in the UFO screen
-// under 200 + the product's position in the order list. The engine table view takes no touches of
-// its own: the screen passes them on.
+// under 200 + the product's position in the order list. The screen passes the touches on.
 #include <map>
 #include <string>
 #include <vector>
 
-#include "engine/base/Size.h"
-#include "engine/node/Layer.h"
-#include "engine/ui/TableView.h"
+#include "Gui/ForwardingTableLayer.h"
 
 class BaseButton;
 class CellItem;
 class GUIUfosAuto;
 class ItemAutoObject;
 
-class TableViewItem : public eng::Layer, public eng::TableViewDataSource, public eng::TableViewDelegate {
+class TableViewItem : public ForwardingTableLayer {
   public:
     static constexpr int kFirstButtonId = 200;
 
     ENG_CREATE_FUNC(TableViewItem)
-    ~TableViewItem() override;
-    bool init() override;
+    bool init() override { return Layer::init(); }
 
     void createWithSize(const eng::Size& view, const eng::Size& cell);
     int getSizeList() const;
@@ -30,23 +26,10 @@ class TableViewItem : public eng::Layer, public eng::TableViewDataSource, public
     void refreshItemLb(const ItemAutoObject* record);
     BaseButton* getButtonOfItem(const std::string& itemId) const;
 
-    bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    void ccTouchMoved(eng::Touch* touch, eng::Event* event) override;
-    void ccTouchEnded(eng::Touch* touch, eng::Event* event) override;
-
-    void scrollViewDidScroll(eng::ScrollView*) override {}
-    void scrollViewDidZoom(eng::ScrollView*) override {}
-    void tableCellTouched(eng::TableView*, eng::TableViewCell*) override {}
-    eng::Size cellSizeForTable(eng::TableView*) override { return cellSize; }
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
     unsigned numberOfCellsInTableView(eng::TableView*) override { return static_cast<unsigned>(getSizeList()); }
 
-    eng::TableView* getTableView() const { return tableView; }
-
   private:
-    eng::TableView* tableView = nullptr;
-    eng::Size viewSize;
-    eng::Size cellSize;
     const std::vector<ItemAutoObject*>* itemList = nullptr;
     GUIUfosAuto* ownerGui = nullptr;
     std::vector<CellItem*> cells;

@@ -58,13 +58,7 @@ void Ufos::moveToModel(Model* object, ItemAutoObject* carried) {
 }
 
 void Ufos::updateTime(float dt) {
-    Model::updateTime(dt);
-    if (isAppearing()) return;
-    quoteTimer += dt;
-    if (quoteTimer > kQuoteSeconds) {
-        quoteTimer = 0;
-        showQuote();
-    }
+    if (!tickShown(dt, kQuoteSeconds)) return;
     if (freeFlight) {
         setPosition(getPosition() + direction * (kSpeed * dt));
         freeFlightTimer += dt;

@@ -37,7 +37,7 @@ class Ufos : public AutoPlayCreature {
     void playExpireAuto();
     void playDoingAuto();
     void playFree() override;
-    void showQuote();
+    void showQuote() override;
 
     bool isFreeFlight() const { return freeFlight; }
     bool isFlyingToTarget() const { return flyingToTarget; }

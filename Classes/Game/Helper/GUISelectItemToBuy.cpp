@@ -64,16 +64,5 @@ void GUISelectItemToBuy::onButtonRelease(int id, eng::Touch*) {
 }
 
 void GUISelectItemToBuy::updateTime(float) {
-    if (!isVisible()) return;
-    ZavaNpcObject* service = ZavaNpcObject::share();
-    const int remain = service->getTimeExpireRemain();
-    if (remain < 1) {
-        if (!service->canHireFree()) {
-            hide();
-        } else if (timeLabel) {
-            timeLabel->setText("");
-        }
-        return;
-    }
-    if (timeLabel && utility) timeLabel->setText(utility->convertToStringTime2(remain).c_str());
+    ZavaNpcObject::share()->showHireTimeLeft(*this, timeLabel);
 }

@@ -134,18 +134,7 @@ void GUISelectItemToFind::onTouchBtnItem(int id) {
 }
 
 void GUISelectItemToFind::updateTime(float) {
-    if (!isVisible()) return;
-    ZavaNpcObject* service = ZavaNpcObject::share();
-    const int remain = service->getTimeExpireRemain();
-    if (remain < 1) {
-        if (!service->canHireFree()) {
-            hide();
-        } else if (timeLabel) {
-            timeLabel->setText("");
-        }
-        return;
-    }
-    if (timeLabel && utility) timeLabel->setText(utility->convertToStringTime2(remain).c_str());
+    ZavaNpcObject::share()->showHireTimeLeft(*this, timeLabel);
 }
 
 bool GUISelectItemToFind::onTouchBegan(Touch* touch, Event* event) {

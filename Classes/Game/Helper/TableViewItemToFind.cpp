@@ -8,31 +8,11 @@
 
 using namespace eng;
 
-TableViewItemToFind::~TableViewItemToFind() {
-    if (tableView) {
-        tableView->setDataSource(nullptr);
-        tableView->setDelegate(nullptr);
-    }
-}
-
-bool TableViewItemToFind::init() {
-    return Layer::init();
-}
-
 void TableViewItemToFind::createWithSize(const Size& view, const Size& cell) {
-    viewSize = view;
-    cellSize = cell;
     ZavaNpcObject* service = ZavaNpcObject::share();
     items = service->getObjectListItemToFind(0);
     owner = service->getGuiSelectItemToFind();
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
-    tableView->setDelegate(this);
-    addChild(tableView);
-    tableView->reloadData();
+    createTable(view, cell);
 }
 
 void TableViewItemToFind::refreshList(int tab) {
@@ -53,25 +33,8 @@ TableViewCell* TableViewItemToFind::tableCellAtIndex(TableView* table, unsigned 
     if (static_cast<int>(idx) >= getSizeList()) return cell;
     row->clean();
     for (size_t position = 2 * idx; position < 2 * idx + 2 && position < items.size(); ++position) {
-        if (BaseButton* button = row->addBtn(items[position].itemId, items[position].num, tableView))
-            addBtnGui(button, static_cast<int>(position) + kFirstButtonId);
+        BaseButton* button = row->addBtn(items[position].itemId, items[position].num, tableView);
+        if (button && owner) owner->fileItemButton(static_cast<int>(position) + kFirstButtonId, button);
     }
     return cell;
-}
-
-void TableViewItemToFind::addBtnGui(BaseButton* button, int id) {
-    if (!owner) return;
-    owner->fileItemButton(id, button);
-}
-
-bool TableViewItemToFind::ccTouchBegan(Touch* touch, Event* event) {
-    return tableView && tableView->ccTouchBegan(touch, event);
-}
-
-void TableViewItemToFind::ccTouchMoved(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchMoved(touch, event);
-}
-
-void TableViewItemToFind::ccTouchEnded(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchEnded(touch, event);
 }

@@ -507,6 +507,20 @@ void ZavaNpcObject::showItemStore() {
     if (trayOrder && !itemStore.empty()) trayOrder->addItemBuy(itemStore);
 }
 
+void ZavaNpcObject::showHireTimeLeft(BaseGUI& screen, LabelBM* label) const {
+    if (!screen.isVisible()) return;
+    const int remain = getTimeExpireRemain();
+    if (remain < 1) {
+        if (!hireFree) {
+            screen.hide();
+        } else if (label) {
+            label->setText("");
+        }
+        return;
+    }
+    if (label && utility) label->setText(utility->convertToStringTime2(remain).c_str());
+}
+
 // --- Find tables ---
 
 std::vector<ItemToFindObject> ZavaNpcObject::getObjectListItemToFind(int tab) const {

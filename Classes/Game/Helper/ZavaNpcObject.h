@@ -19,12 +19,14 @@
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
 
+class BaseGUI;
 class GUIGuideZavaNpc;
 class GUIHireZava;
 class GUIInfoTimeZava;
 class GUIIntroZava;
 class GUISelectItemToBuy;
 class GUISelectItemToFind;
+class LabelBM;
 class ReceiveBuyItemHireZava;
 class ReceiveGetDataZava;
 class ReceiveHireZava;
@@ -76,6 +78,9 @@ class ZavaNpcObject : public ListenerNetworkClient,
     int getLevelUnlock() const { return hireFree ? kLevelUnlockFreeHire : kLevelUnlock; }
     bool isWaitingResponse() const { return waitingResponse; }
     void showItemStore();
+    // The hire's time left on a screen's label, every frame while the screen shows; once the hire is
+    // over the screen closes, or with the free hire open the label is emptied.
+    void showHireTimeLeft(BaseGUI& screen, LabelBM* label) const;
 
     // The findable items of a tab (0 silo, 1 warehouse) open at the player's level, fewest held first.
     std::vector<ItemToFindObject> getObjectListItemToFind(int tab) const;
