@@ -217,6 +217,7 @@ void ZavaNpcObject::clean() {
         if (screen && screen->isVisible()) screen->hide();
     waitingResponse = false;
     rubyTaken = goldTaken = 0;
+    buying = false;
 }
 
 // --- Replies ---
@@ -255,6 +256,7 @@ bool ZavaNpcObject::onListenerNetwork(int command, const char* payload, int leng
             if (auto r = readBody(new ReceiveBuyItemHireZava(payload, length), command, length)) {
                 waitingResponse = false;
                 goldTaken = 0;
+                buying = false;
                 processBuyItem(*r);
             } else {
                 processRefused(command);
@@ -277,9 +279,11 @@ void ZavaNpcObject::processRefused(int command) {
             rubyTaken = 0;
             break;
         case kBuyItem:
+            if (!buying) break;
             if (dataMgr && goldTaken > 0) dataMgr->addGold(goldTaken);
             goldTaken = 0;
             hireFree = hireFreeBeforeBuy;
+            buying = false;
             break;
         case kCollectItem:
             // The items go back onto the tray unless something else was bought since.
@@ -453,6 +457,7 @@ void ZavaNpcObject::doBuyItem(int index, bool withRuby) {
     dataMgr->addGold(-offer.priceGold);
     goldTaken = offer.priceGold;
     hireFreeBeforeBuy = hireFree;
+    buying = true;
     if (zavaModel) {
         zavaModel->playGetItem();
         zavaModel->setVisibleQuote(false);

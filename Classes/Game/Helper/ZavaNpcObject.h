@@ -145,6 +145,7 @@ class ZavaNpcObject : public ListenerNetworkClient,
     int rubyTaken = 0;
     int goldTaken = 0;
     bool hireFreeBeforeBuy = false;
+    bool buying = false;
     std::string collectedItem;
     short collectedCount = 0;
 
