@@ -31,6 +31,7 @@
 #include "server/standin/FishingScenario.h"
 #include "server/standin/GameServerStandin.h"
 #include "server/standin/HelperScenario.h"
+#include "server/standin/HelpGiftScenario.h"
 #include "server/standin/HoneyScenario.h"
 #include "server/standin/LuckyBoxScenario.h"
 #include "server/standin/OrderBoatScenario.h"
@@ -122,6 +123,8 @@ int main(int argc, char** argv) {
     payment.install(gameServer);
     standin::PayRubiScenario payRubi;
     payRubi.install(gameServer);
+    standin::HelpGiftScenario helpGift;
+    helpGift.install(gameServer);
     // A pack of tools on sale for a day from the start of the stand-in.
     standin::SellOffScenario sellOff(&payment);
     sellOff.setDeal({2, "{\"ruby\":5,\"item\":{\"tool_screw\":3,\"crop_wheat\":10}}",
