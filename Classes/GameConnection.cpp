@@ -9,6 +9,7 @@
 #include "GALogSender.h"
 #include "Game.h"
 #include "Preloader.h"
+#include "Game/Achievement/AchivementMgr.h"
 #include "Game/Friend/GUIFriend.h"
 #include "Game/Guild/ChatMgr.h"
 #include "Game/Helper/ZavaNpcObject.h"
@@ -18,6 +19,7 @@
 #include "Game/Hud/GUIMain.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Game/Payment/ExchangePaymentObject.h"
+#include "Game/RoadShop/RoadShopMng.h"
 #include "Game/Hud/GUIChangeGame.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
@@ -216,6 +218,10 @@ void Game::showDialogLoginFb() {
 void Game::processDisconnected() {
     if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->show();
     ChatMgr::share()->clean();
+    // No answer comes over a lost connection.
+    if (dataMgr) dataMgr->clearPendingPurchases();
+    RoadShopMng::shared()->forgetShopRequests();
+    AchivementMgr::forgetPendingClaims();
     // A helper reply lost with the connection must not block the helper.
     ZavaNpcObject::share()->clean();
 }
@@ -235,6 +241,7 @@ void Game::reloadNewGame() {
     SocketClientMgr* sockets = SocketClientMgr::shared();
     sockets->getQelClient()->disconnect();
     sockets->destroyQelClient();
+    RoadShopMng::shared()->forgetShopRequests();
     accountSwitched = true;
     backToOwnFarm(*this);
     connectToServer();

@@ -41,6 +41,7 @@
 #include "server/standin/SellOffScenario.h"
 #include "server/standin/GuidanceScenario.h"
 #include "server/standin/RoadShopScenario.h"
+#include "server/standin/StandLockScenario.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
@@ -140,6 +141,8 @@ int main(int argc, char** argv) {
     roadShops.setNewspaper(60, {{"crop_wheat", 10, 30, standin::RoadShopScenario::kNeighbourId, "Neighbour", "", false, 12}});
     roadShops.setOffer({"crop_corn", 10, 70, false});
     roadShops.install(gameServer, 100001);
+    standin::StandLockScenario standLock;
+    standLock.install(gameServer);
     // The helper starts with its free hire open; the own farm offers a free lucky box, a visited one a
     // paid one.
     standin::HelperScenario helper;
