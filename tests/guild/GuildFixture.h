@@ -127,7 +127,7 @@ class GuildSession : public farmtest::FarmSession {
             guilds.setHouse(id, 0);
         }
         guilds.install(server);
-        chat.setSignCheck([this](int user, const std::string& sign) { return server.player(user).sign == sign; });
+        chat.setSignCheck([this](int user, const std::string& sign) { return server.checkSign(user, sign); });
         chat.setGuildDirectory([this](int user) { return guilds.guildOf(user); });
         ASSERT_TRUE(chat.start());
         if (const char* gamePort = std::getenv(kGamePortVar)) {

@@ -8,6 +8,7 @@
 #include "Network/packet/SendCreateGuild.h"
 #include "Network/packet/SendEditInfoGuild.h"
 #include "Network/packet/SendGetGuildChat.h"
+#include "Network/packet/SendGetListOnline.h"
 #include "Network/packet/SendKickMemGuild.h"
 #include "Network/packet/SendMsgChat.h"
 #include "Network/packet/SendResponseJoinGuild.h"
@@ -56,6 +57,17 @@ class Player {
             if (r.command == command) return &r;
         return nullptr;
     }
+    // The presence pushes (23007 of type 7 or 8) received about a player.
+    int presenceOf(int userId, int type) const {
+        int n = 0;
+        for (const auto& r : listener.received) {
+            if (r.command != 23007 || r.payload.size() < 9) continue;
+            const auto& p = r.payload;
+            const int sender = static_cast<int>((uint32_t(p[4]) << 24) | (uint32_t(p[5]) << 16) | (uint32_t(p[6]) << 8) | p[7]);
+            if (sender == userId && p[8] == type) ++n;
+        }
+        return n;
+    }
 
     nettest::RecordingListener listener;
     QelClient* client;
@@ -75,7 +87,7 @@ class GuildServerTest : public nettest::EngineTest {
         guilds.install(server);
         guildId = guilds.addGuild("Farmers", kLeader);
         guilds.addMember(guildId, kMember);
-        chat.setSignCheck([this](int user, const std::string& sign) { return server.player(user).sign == sign; });
+        chat.setSignCheck([this](int user, const std::string& sign) { return server.checkSign(user, sign); });
         chat.setGuildDirectory([this](int user) { return guilds.guildOf(user); });
         ASSERT_TRUE(server.start());
         ASSERT_TRUE(chat.start());
@@ -148,6 +160,9 @@ TEST_F(GuildServerTest, LeaderOnlyRequestsFromAMemberAreRefused) {
 TEST_F(GuildServerTest, TheChatChecksTheSignAndKeepsEachGuildsLinesToItsMembers) {
     Player impostor(chat.port(), kMember, "wrong");
     EXPECT_EQ(impostor.errorOf(1), standin::ChatServerStandin::kBadLogin);
+    // A player the game server never met has no sign to match, not even an empty one.
+    Player stranger(chat.port(), 299999, "");
+    EXPECT_EQ(stranger.errorOf(1), standin::ChatServerStandin::kBadLogin);
     impostor.send<SendMsgChat>(std::string("spoofed"));
     Player member(chat.port(), kMember, "b");
     ASSERT_EQ(member.errorOf(1), 0);
@@ -162,6 +177,28 @@ TEST_F(GuildServerTest, TheChatChecksTheSignAndKeepsEachGuildsLinesToItsMembers)
     const nettest::Received* lines = outsider.find(23023);
     ASSERT_NE(lines, nullptr);
     EXPECT_EQ(lines->payload.size(), 6u) << "the header and an empty list";
+}
+
+TEST_F(GuildServerTest, AMemberIsOnlineFromTheChatLoginUntilItsLastConnectionEnds) {
+    Player leader(chat.port(), kLeader, "a");
+    ASSERT_EQ(leader.errorOf(1), 0);
+    {
+        Player member(chat.port(), kMember, "b");
+        ASSERT_EQ(member.errorOf(1), 0);
+        ASSERT_TRUE(nettest::stepUntil([&] { return leader.presenceOf(kMember, 7) == 1; }));
+        {
+            // A second connection of the same player ends: the player is still online.
+            Player again(chat.port(), kMember, "b");
+            ASSERT_EQ(again.errorOf(1), 0);
+        }
+        leader.send<SendGetListOnline>(guildId);
+        ASSERT_EQ(leader.errorOf(23051), 0);
+        const nettest::Received* online = leader.find(23051);
+        ASSERT_EQ(online->payload.size(), 4u + 2 + 8) << "the leader and the member";
+        EXPECT_EQ(leader.presenceOf(kMember, 8), 0);
+    }
+    ASSERT_TRUE(nettest::stepUntil([&] { return leader.presenceOf(kMember, 8) == 1; }));
+    EXPECT_EQ(leader.presenceOf(kMember, 7), 2) << "each login is announced";
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "server/standin/PaymentScenario.h"
 #include "server/standin/SellOffScenario.h"
 #include "server/standin/GuidanceScenario.h"
+#include "server/standin/GuildScenario.h"
 #include "server/standin/RoadShopScenario.h"
 #include "server/standin/StandLockScenario.h"
 
@@ -153,6 +154,11 @@ int main(int argc, char** argv) {
     luckyBox.setOffer(false, {"crop_wheat", 3, false, 0});
     luckyBox.setOffer(true, {"crop_corn", 2, true, 5});
     luckyBox.install(gameServer);
+    // Guilds, whose members the chat server takes from them; a chat login must carry the player's sign.
+    standin::GuildScenario guilds;
+    guilds.install(gameServer);
+    chatServer.setSignCheck([&gameServer](int user, const std::string& sign) { return gameServer.checkSign(user, sign); });
+    chatServer.setGuildDirectory([&guilds](int user) { return guilds.guildOf(user); });
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);
         return 1;

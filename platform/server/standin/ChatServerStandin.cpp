@@ -9,6 +9,7 @@ namespace standin {
 
 namespace {
 constexpr int kCameOnline = 7;
+constexpr int kWentOffline = 8;
 constexpr int kChatMessage = 0;
 
 Bytes recordBody(int sender, int type, const std::string& message, int time) {
@@ -44,6 +45,17 @@ std::deque<ChatLine> ChatServerStandin::history(int guildId) const {
     return it == lines.end() ? std::deque<ChatLine>{} : it->second;
 }
 
+std::vector<int> ChatServerStandin::guildConnections(int userId, int except) const {
+    std::vector<int> found;
+    const int guild = guildOf(userId);
+    if (!guild) return found;
+    for (const auto& [connection, user] : userByConnection)
+        if (connection != except && guildOf(user) == guild) found.push_back(connection);
+    return found;
+}
+
+ChatServerStandin::~ChatServerStandin() { stop(); }
+
 ChatServerStandin::ChatServerStandin() {
     on(0, [](FrameServer& s, const Request& r) { s.reply(r, {0, 0, WireWriter().text("").bytes()}); });
     on(1, [this](FrameServer& s, const Request& r) {
@@ -58,12 +70,26 @@ ChatServerStandin::ChatServerStandin() {
                 return;
             }
             userByConnection[r.connection] = userId;
-            const int guild = guildOf(userId);
-            for (const auto& [connection, user] : userByConnection)
-                if (connection != r.connection && guild && guildOf(user) == guild) others.push_back(connection);
+            others = guildConnections(userId, r.connection);
         }
         s.reply(r, {1, 0, {}});
         for (int connection : others) s.push({23007, 0, recordBody(userId, kCameOnline, "", now())}, {}, connection);
+    });
+    // A player is offline once no connection of theirs is left.
+    onClose([this](FrameServer& s, int closed) {
+        std::vector<int> others;
+        int userId = 0;
+        {
+            std::lock_guard<std::mutex> lock(usersMutex);
+            auto it = userByConnection.find(closed);
+            if (it == userByConnection.end()) return;
+            userId = it->second;
+            userByConnection.erase(it);
+            for (const auto& entry : userByConnection)
+                if (entry.second == userId) return;
+            others = guildConnections(userId, closed);
+        }
+        for (int connection : others) s.push({23007, 0, recordBody(userId, kWentOffline, "", now())}, {}, connection);
     });
     // The count, the history and the online list answer only for the player's own guild.
     on(23024, [this](FrameServer& s, const Request& r) {

@@ -3,7 +3,7 @@
 // the login (checking the sign against the game server's accounts when told how), the unread count
 // (23024), the guild's recent lines (23023) and the members online (23051), and relays a message
 // (23022) to every connected member of the sender's guild as a chat push (23007); a member who logs
-// in is announced to the others online (type 7).
+// in is announced to the others online (type 7), and one whose last connection ends as gone (type 8).
 //
 // Which guild a player belongs to is the game server's to say (setGuildDirectory): a request for
 // another guild than the player's own gets nothing of it, and without a directory no guild exists.
@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "server/standin/FrameServer.h"
 
@@ -35,6 +36,8 @@ class ChatServerStandin : public FrameServer {
     using GuildDirectory = std::function<int(int userId)>;
 
     ChatServerStandin();
+    // The server thread uses this object's members: it stops before they go.
+    ~ChatServerStandin() override;
 
     void setSignCheck(SignCheck check);
     void setGuildDirectory(GuildDirectory directory);
@@ -48,6 +51,8 @@ class ChatServerStandin : public FrameServer {
   private:
     int guildOf(int userId) const;
     int now() const;
+    // Connections in the same guild as `userId` but `except`, logged in; the caller holds usersMutex.
+    std::vector<int> guildConnections(int userId, int except) const;
 
     mutable std::mutex usersMutex;
     std::map<int, int> userByConnection;

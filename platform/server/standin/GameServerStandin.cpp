@@ -27,6 +27,12 @@ PlayerRecord GameServerStandin::player(int userId) const {
     return it == players.end() ? PlayerRecord{} : it->second;
 }
 
+bool GameServerStandin::checkSign(int userId, const std::string& sign) const {
+    std::lock_guard<std::mutex> lock(playersMutex);
+    auto it = players.find(userId);
+    return it != players.end() && !it->second.sign.empty() && it->second.sign == sign;
+}
+
 int GameServerStandin::userOf(int connection) const {
     std::lock_guard<std::mutex> lock(playersMutex);
     auto it = userByConnection.find(connection);
