@@ -149,6 +149,13 @@ bool readReply(Reply& reply, int command) {
     return false;
 }
 
+// Reads a reply and hands it to its handler.
+template <class Reply>
+void handleReply(GuildMgr* mgr, void (GuildMgr::*process)(Reply*), const char* payload, int length, int command) {
+    Reply reply(payload, length);
+    if (readReply(reply, command)) (mgr->*process)(&reply);
+}
+
 template <class Record>
 void freeAll(std::map<int, Record*>& records) {
     for (auto& entry : records) delete entry.second;
@@ -395,105 +402,69 @@ bool GuildMgr::onListenerNetwork(int command, const char* payload, int length) {
             }
             break;
         }
-        case kSearchGuild: {
-            ReceiveGetAllGuild reply(payload, length);
-            if (readReply(reply, command)) processSearchGuild(&reply);
+        case kSearchGuild:
+            handleReply(this, &GuildMgr::processSearchGuild, payload, length, command);
             break;
-        }
-        case kGetGuild: {
-            ReceiveGuildData reply(payload, length);
-            if (readReply(reply, command)) processGetGuild(&reply);
+        case kGetGuild:
+            handleReply(this, &GuildMgr::processGetGuild, payload, length, command);
             break;
-        }
-        case kCreateGuild: {
-            ReceiveCreateGuild reply(payload, length);
-            if (readReply(reply, command)) processCreateGuild(&reply);
+        case kCreateGuild:
+            handleReply(this, &GuildMgr::processCreateGuild, payload, length, command);
             break;
-        }
-        case kJoinGuild: {
-            ReceiveJoinGuild reply(payload, length);
-            if (readReply(reply, command)) processJoinGuild(&reply);
+        case kJoinGuild:
+            handleReply(this, &GuildMgr::processJoinGuild, payload, length, command);
             break;
-        }
-        case kNotifyGuild: {
-            NotifyGuild reply(payload, length);
-            if (readReply(reply, command)) processNotifyGuild(&reply);
+        case kNotifyGuild:
+            handleReply(this, &GuildMgr::processNotifyGuild, payload, length, command);
             return false;
-        }
-        case kLeaveGuild: {
-            ReceiveLeaveGuild reply(payload, length);
-            if (readReply(reply, command)) processLeaveGuild(&reply);
+        case kLeaveGuild:
+            handleReply(this, &GuildMgr::processLeaveGuild, payload, length, command);
             break;
-        }
         case kUnlockGuild:
             processUnlockGuild();
             break;
-        case kGetData: {
-            ReceiveGetDataGuild reply(payload, length);
-            if (readReply(reply, command)) processGetData(&reply);
+        case kGetData:
+            handleReply(this, &GuildMgr::processGetData, payload, length, command);
             break;
-        }
-        case kGetListJoin: {
-            ReceiveGetMemberJoinGuild reply(payload, length);
-            if (readReply(reply, command)) processGetListJoin(&reply);
+        case kGetListJoin:
+            handleReply(this, &GuildMgr::processGetListJoin, payload, length, command);
             break;
-        }
         case kFinishUnlock:
             processFinishUnlock();
             break;
         case kQuickFinish:
             processQuickFinishUnlock();
             break;
-        case kGetShop: {
-            ReceiveGetDataShopGuild reply(payload, length);
-            if (readReply(reply, command)) processGetDataShop(&reply);
+        case kGetShop:
+            handleReply(this, &GuildMgr::processGetDataShop, payload, length, command);
             break;
-        }
-        case kSellItem: {
-            ReceiveSellItemGuild reply(payload, length);
-            if (readReply(reply, command)) processSellShop(&reply);
+        case kSellItem:
+            handleReply(this, &GuildMgr::processSellShop, payload, length, command);
             break;
-        }
-        case kBuyItem: {
-            ReceiveBuyItemGuild reply(payload, length);
-            if (readReply(reply, command)) processBuyShop(&reply);
+        case kBuyItem:
+            handleReply(this, &GuildMgr::processBuyShop, payload, length, command);
             break;
-        }
-        case kEditInfo: {
-            ResponseEditInfoGuild reply(payload, length);
-            if (readReply(reply, command)) processEditInfoGuild(&reply);
+        case kEditInfo:
+            handleReply(this, &GuildMgr::processEditInfoGuild, payload, length, command);
             break;
-        }
-        case kKickMem: {
-            ReceiveKickMemGuild reply(payload, length);
-            if (readReply(reply, command)) processKickMemGuild(&reply);
+        case kKickMem:
+            handleReply(this, &GuildMgr::processKickMemGuild, payload, length, command);
             break;
-        }
-        case kGetMoney: {
-            ReceiveGetMoneyShopGuild reply(payload, length);
-            if (readReply(reply, command)) processReceiveGetMoneyShop(&reply);
+        case kGetMoney:
+            handleReply(this, &GuildMgr::processReceiveGetMoneyShop, payload, length, command);
             break;
-        }
-        case kGetShopUser: {
-            ReceiveDataShopUserGuild reply(payload, length);
-            if (readReply(reply, command)) processGetDataShopUser(&reply);
+        case kGetShopUser:
+            handleReply(this, &GuildMgr::processGetDataShopUser, payload, length, command);
             break;
-        }
-        case kResponseJoin: {
-            ReceiveResponsetJoinGuild reply(payload, length);
-            if (readReply(reply, command)) processReponseJoinGuild(&reply);
+        case kResponseJoin:
+            handleReply(this, &GuildMgr::processReponseJoinGuild, payload, length, command);
             break;
-        }
-        case kNotifySell: {
-            NotifySellItemGuild reply(payload, length);
-            if (readReply(reply, command)) processNotifySellShop(&reply);
+        case kNotifySell:
+            handleReply(this, &GuildMgr::processNotifySellShop, payload, length, command);
             return false;
-        }
-        case kNotifyBuy: {
-            NotifyBuyItemGuild reply(payload, length);
-            if (readReply(reply, command)) processNotifyBuyShop(&reply);
+        case kNotifyBuy:
+            handleReply(this, &GuildMgr::processNotifyBuyShop, payload, length, command);
             return false;
-        }
         default:
             handled = false;
             break;
