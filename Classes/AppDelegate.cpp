@@ -91,7 +91,7 @@ void AppDelegate::onEnterBackground() {
         game->inBackground = true;
         game->continueLoadDone = true;
     }
-    ChatMgr::shared()->clean();
+    ChatMgr::share()->clean();
     CNotification::shared()->startNotification();
     eng::Director::getInstance()->stopAnimation();
     CSound::shared()->onEnterBackground();

@@ -151,7 +151,7 @@ void Game::updateTime(float dt) {
     SpinCar::share()->update(dt);
     ZavaNpcObject::share()->update(dt);
     FishingObject::share()->updateTime(dt);
-    ChatMgr::shared()->updateTime(dt);
+    ChatMgr::share()->updateTime(dt);
     SellOffItemMgr::share()->updateTime(dt);
     AutoPlayObject::share()->updateTime(dt);
 }

@@ -214,7 +214,7 @@ void Game::showDialogLoginFb() {
 
 void Game::processDisconnected() {
     if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->show();
-    ChatMgr::shared()->clean();
+    ChatMgr::share()->clean();
 }
 
 // The session is cleaned before the new connection is made, not after: cleaning empties the socket

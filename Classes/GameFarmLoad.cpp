@@ -645,7 +645,7 @@ void Game::clean() {
     SpinCar::share()->clean();
     FishingObject::share()->clean();
     GuildMgr::share()->clean();
-    ChatMgr::shared()->clean();
+    ChatMgr::share()->clean();
     SellOffItemMgr::share()->clean();
     DecoMgr::shared()->clearData();
     visitMineMap(false);

@@ -13,6 +13,7 @@
 #include "Game/GameWorld.h"
 #include "Game/OrderBoat/Dock.h"
 #include "Game/OrderBoat/OrderBoatMgr.h"
+#include "Game/Payment/PayRubiObject.h"
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Hud/GUIDisconnect.h"
 #include "Game/Hud/GiftCodeMgr.h"
@@ -539,11 +540,14 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         case 1002:
         case 1027: {
             ReceiveNotifyUpdateRubyGold reply(payload, length);
-            if (!readWhole(reply) || reply.getErrorCode() != 0 || !dataMgr) return true;
-            if (command == 1002)
-                dataMgr->updateGem(reply.amount);
-            else
-                dataMgr->updateGold(reply.amount);
+            if (readWhole(reply) && reply.getErrorCode() == 0 && dataMgr) {
+                if (command == 1002)
+                    dataMgr->updateGem(reply.amount);
+                else
+                    dataMgr->updateGold(reply.amount);
+            }
+            // A ruby balance may follow a payment: the paid total of the gift boxes is asked again.
+            if (command == 1002) PayRubiObject::share()->doGetData();
             return true;
         }
         case 1023: {

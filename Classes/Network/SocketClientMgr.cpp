@@ -12,6 +12,8 @@ SocketClientMgr* SocketClientMgr::shared() {
     return instance;
 }
 
+SocketClientMgr* SocketClientMgr::existing() { return instance; }
+
 void SocketClientMgr::destroyInstance() {
     delete instance;
     instance = nullptr;

@@ -12,10 +12,14 @@ class SocketClientMgr {
 public:
     static SocketClientMgr* shared();
     static void destroyInstance();
+    // The manager when one was made, without making it.
+    static SocketClientMgr* existing();
 
     QelClient* getQelClient();
     void destroyQelClient();
     ChatClient* getChatClient();
+    // The chat client when one was made, without making it.
+    ChatClient* findChatClient() const { return chatClient; }
     void destroyChatClient();
 
     // Every game client made, in creation order; all but the last are retired after a switch.

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "FishingFixture.h"
+#include "Game/Fishing/FishBoatObject.h"
 #include "Utility/Inventory.h"
+#include "Utility/Utility.h"
 
 namespace fishingtest {
 namespace {
@@ -102,8 +104,11 @@ TEST_F(FishingBoatTest, LobsterCatchNeedsABuiltPoolWithRoom) {
         {"pool building", now - 10, 2, {{"seafood_lobster", 1}}, false},
         {"pool full", 0, 2, {{"seafood_lobster", 3}}, false},
         {"room for all", 0, 3, {{"seafood_lobster", 2}, {"seafood_lobster", 1}}, true},
-        // A catch led by fish is tested only against the warehouse.
-        {"fish first", -1, 1, {{"seafood_fish_fillet", 1}, {"seafood_lobster", 5}}, true},
+        // Lobsters behind fish need the pool as much as lobsters in front.
+        {"fish first, no pool", -1, 1, {{"seafood_fish_fillet", 1}, {"seafood_lobster", 1}}, false},
+        {"fish first, pool full", 0, 2, {{"seafood_fish_fillet", 1}, {"seafood_lobster", 3}}, false},
+        {"fish first, room", 0, 3, {{"seafood_fish_fillet", 1}, {"seafood_lobster", 3}}, true},
+        {"fish only", -1, 1, {{"seafood_fish_fillet", 2}}, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -131,22 +136,86 @@ TEST_F(FishingBoatTest, LobstersGoIntoThePoolAndATapOnALobsterBoatCollects) {
     EXPECT_EQ(stock("seafood_lobster"), 0);
 }
 
-TEST_F(FishingBoatTest, QuickSailInNeedsTheToolsFullRubyPrice) {
+TEST_F(FishingBoatTest, QuickSailInNeedsTheRubyOfTheTimeLeftAndARefusalGivesItBack) {
     dockWithBoat();
     sailOut("toolfish_mystery_net");
-    dataMgr->getMyInfo()->setXu(24);
+    const int full = FishingConfig::share()->getRubiQuickSailIn("toolfish_mystery_net");
+    const long total = fishing->getTimeFishing(1);
+    // Three quarters of the trip are over: the price the progress window shows and takes.
+    tick(total * 3 / 4);
+    const int price = Utility::getRubiWithTime(full, total, total * 3 / 4);
+    ASSERT_LT(price, full);
+    EXPECT_EQ(boats()->getRubiQuickSailIn(1), price);
+    dataMgr->getMyInfo()->setXu(price - 1);
     EXPECT_FALSE(fishing->doQuickSailIn(1));
     EXPECT_FALSE(fishing->isRequestPending());
-    dataMgr->getMyInfo()->setXu(25);
+    dataMgr->getMyInfo()->setXu(price);
     EXPECT_TRUE(fishing->doQuickSailIn(1));
     EXPECT_EQ(sent(17009).at(0), (Bytes{1}));
-    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 25);  // the progress window takes the ruby
+    dataMgr->addXu(-price);  // what the progress window takes
+    // Refused: the ruby comes back and the boat fishes on.
+    offer(17009, with(farmtest::ReplyBuilder(17009, 2).bytes(), {}));
+    EXPECT_FALSE(fishing->isRequestPending());
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), price);
+    EXPECT_EQ(fishing->getBoatFishObject(1)->getState(), 2);
+    EXPECT_TRUE(fishing->doQuickSailIn(1));
+    dataMgr->addXu(-price);
     reply(17009, catchOf({{"seafood_fish_fillet", 2}}, 1));
     EXPECT_FALSE(fishing->isRequestPending());
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 0);
     EXPECT_TRUE(fishing->getBoatFishObject(1)->isDone());
     EXPECT_EQ(fishing->getBoatFishObject(1)->getState(), 3);
     tick();
     EXPECT_EQ(countSent(17010), 0u);
+}
+
+TEST_F(FishingBoatTest, RefusedSailOutsAndSailInsUndoWhatTheTapDid) {
+    dockWithBoat();
+    give("toolfish_fishing_net", 1);
+    ASSERT_TRUE(boats()->doFishing(1, "toolfish_fishing_net", false));
+    EXPECT_EQ(stock("toolfish_fishing_net"), 0);
+    offer(17005, with(farmtest::ReplyBuilder(17005, 1).bytes(), {}));
+    EXPECT_EQ(stock("toolfish_fishing_net"), 1) << "the tool comes back";
+    EXPECT_EQ(fishing->getBoatFishObject(1)->getState(), 1);
+
+    dataMgr->getInventory()->setLevelWare(1);
+    sailOut("toolfish_fishing_net");
+    tick(4000);
+    reply(17010, catchOf({{"seafood_fish_fillet", 2}}, 1));
+    const long start = fishing->getTimeStartBoatFishing(1);
+    ASSERT_TRUE(fishing->doSailIn(1));
+    offer(17006, with(farmtest::ReplyBuilder(17006, 1).bytes(), {}));
+    EXPECT_EQ(fishing->getTimeStartBoatFishing(1), start) << "back at sea with its catch";
+    EXPECT_EQ(stock("seafood_fish_fillet"), 0);
+    EXPECT_TRUE(fishing->doSailIn(1));
+}
+
+TEST_F(FishingBoatTest, ASailInReplyWithoutACatchFreesTheBoat) {
+    dockWithBoat();
+    sailOut("toolfish_fishing_net");
+    tick(4000);
+    reply(17006, standin::WireWriter().u8(1));
+    FishBoatObject* boat = fishing->getBoatFishObject(1);
+    EXPECT_EQ(boat->getState(), 1);
+    EXPECT_TRUE(boat->getTool().empty());
+    EXPECT_FALSE(boat->isDone());
+}
+
+TEST_F(FishingBoatTest, CatchEntriesTheStorageCannotTakeAreSkipped) {
+    dockWithBoat();
+    sailOut("toolfish_fishing_net");
+    tick(4000);
+    reply(17010, catchOf({{"seafood_fish_fillet", -3},
+                          {"crop_wheat", 2},
+                          {"seafood_fish_fillet", BoatFishing::kMaxCatchCount + 1},
+                          {"../x", 1},
+                          {"good_egg", 1}},
+                         1));
+    const std::vector<OutputObjectBoat>* kept = boats()->getOutputObjectFishing(1);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_EQ(kept->size(), 2u);
+    EXPECT_EQ(kept->at(0).itemId, "crop_wheat");
+    EXPECT_EQ(kept->at(1).itemId, "good_egg");
 }
 
 TEST_F(FishingBoatTest, ExpandingTakesTheItemsOrRefuses) {

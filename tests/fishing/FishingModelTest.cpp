@@ -3,6 +3,8 @@
 
 #include "Animation/FlashAnimationMgr.h"
 #include "FishingFixture.h"
+#include "Game/Tutorial/GUITutorial.h"
+#include "Gui/Image.h"
 #include "Game/Fishing/FishingHouseModel.h"
 #include "Gui/ZSprite.h"
 #include "Libs/QELAnimation/Armature.h"
@@ -151,19 +153,36 @@ TEST_F(FishingModelTest, TheFinishFadesTheDockInUnderTheLastRepairMovement) {
 }
 
 TEST_F(FishingModelTest, TheFirstTapMarksTheDockSeenEvenBelowTheLevel) {
+    guiMgr->tutorial = new GUITutorial();
+    guiMgr->tutorial->initWithParent(2, false);
+    Image* arrow = guiMgr->tutorial->getArrow();
+    ASSERT_NE(arrow, nullptr);
     auto* dock = dynamic_cast<FishingHouseModel*>(world->createModel(27, "fishing_house"));
     ASSERT_NE(dock, nullptr);
     held.push_back(dock);
+    dock->setPosLogic(eng::Point(6, 20));
+    dock->setPostionFromLogicPos(eng::Point(6, 20));
+    ASSERT_TRUE(world->addModel(dock));
+    const eng::Point at = dock->getPosition();
     DataUtility::sharedUserDefault()->setBoolForKey(FishingHouseModel::kShowedKey, false);
-    reply(17001, data(-1, {}));
     setLevel(12);
+    reply(17001, data(-1, {}));
+    // The data load points the arrow at the ruined dock, half an arrow above it.
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_EQ(arrow->getPosition(), eng::Point(at.x, at.y + arrow->getHeight() / 2));
+    arrow->setVisible(false);
     EXPECT_TRUE(dock->visibleArrowFirst());
     setLevel(3);
+    arrow->setVisible(false);
     EXPECT_FALSE(dock->visibleArrowFirst());
+    EXPECT_FALSE(arrow->isVisible());
     dock->doSelected(nullptr);
     EXPECT_TRUE(DataUtility::sharedUserDefault()->getBoolForKey(FishingHouseModel::kShowedKey, false));
     setLevel(12);
     EXPECT_FALSE(dock->visibleArrowFirst());
+    EXPECT_FALSE(arrow->isVisible());
+    delete guiMgr->tutorial;
+    guiMgr->tutorial = nullptr;
 }
 
 }  // namespace

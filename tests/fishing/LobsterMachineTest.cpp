@@ -85,5 +85,16 @@ TEST_F(LobsterMachineTest, ATapRestoresAnInterruptedFadeAndAFinishedSiteOpens) {
     EXPECT_EQ(machine->getAnimation()->getCurrentAnimationId(), "idle");
 }
 
+TEST_F(LobsterMachineTest, ACleanedMachineIsTurnedBackForTheNextFarm) {
+    LobsterMachine* machine = load(0, {}, 2);
+    ASSERT_NE(machine, nullptr);
+    const eng::Size area = machine->getArea();
+    machine->rotate(false);
+    ASSERT_TRUE(machine->isRotated());
+    machine->clean();
+    EXPECT_FALSE(machine->isRotated());
+    EXPECT_EQ(machine->getArea(), area);
+}
+
 }  // namespace
 }  // namespace fishingtest

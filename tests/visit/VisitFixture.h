@@ -47,6 +47,8 @@ class VisitSession : public nettest::SessionTest {
         game->connectToServer();
         ASSERT_TRUE(nettest::stepUntil([&] { return game->farmLoaded; }));
         ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(1023).size() >= events; }));
+        // The load asks for the gift-box data, and the ruby balance it asks for brings it once more.
+        ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(1029).size() >= 2; }));
         server.clearRequests();
     }
 

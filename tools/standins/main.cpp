@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +26,9 @@
 #include "server/standin/HoneyScenario.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/OrderScenario.h"
+#include "server/standin/PayRubiScenario.h"
 #include "server/standin/PaymentScenario.h"
+#include "server/standin/SellOffScenario.h"
 #include "server/standin/GuidanceScenario.h"
 #include "server/standin/RoadShopScenario.h"
 
@@ -97,6 +100,13 @@ int main(int argc, char** argv) {
             payment.setBalance(own["gold"].GetInt(), own["ruby"].GetInt());
     }
     payment.install(gameServer);
+    standin::PayRubiScenario payRubi;
+    payRubi.install(gameServer);
+    // A pack of tools on sale for a day from the start of the stand-in.
+    standin::SellOffScenario sellOff(&payment);
+    sellOff.setDeal({2, "{\"ruby\":5,\"item\":{\"tool_screw\":3,\"crop_wheat\":10}}",
+                     static_cast<long long>(std::time(nullptr)) + 86400, 5});
+    sellOff.install(gameServer);
     // After the farm: its achievements answer gives way to the whole list of types.
     guidance.install(gameServer);
     // The first new player of the stand-in gets this id; their stand starts with four free slots, the

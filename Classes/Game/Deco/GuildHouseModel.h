@@ -1,12 +1,48 @@
 #pragma once
-// The guild house. The feature adds its own behaviour; until then it has the base behaviour.
+// The guild house on the farm map. It has no state of its own: it draws the guild manager's guild
+// state (locked house, building site, finished site, open house with the guild's logo) and hands a
+// tap to the guild manager, which decides what the tap means.
 #include <string>
 
+#include "Game/Deco/ListenerCompleteLoadedAni.h"
 #include "Game/Model.h"
+#include "Libs/QELAnimation/AnimationListener.h"
 
-class GuildHouseModel : public Model {
+class QELAnimation;
+class ZSprite;
+
+class GuildHouseModel : public Model, public AnimationListener, public ListenerCompleteLoadedAni {
   public:
+    static constexpr const char* kArrowKey = "guild_house_Showed";
+
     GuildHouseModel(int typeCode, const std::string& typeId);
-    // Fixed buildings stand where the layout or the server puts them.
+    ~GuildHouseModel() override;
+
+    void refresh();
+    void playOpenBox();
+    void setImgLogo(const std::string& path);
+    void setVisibleLogo(bool visible);
+    void visibleArrowFirst();
+    void invisibleArrowFirst();
+
+    void doSelected(eng::Touch* touch) override;
+    bool isTouched(eng::Touch* touch) override;
     bool canMoveByControl() override { return false; }
+    void clean() override {}
+    void onAnimationEvent(int type, const char* movementName) override;
+    void addEventCompleteLoadAni(QELAnimation* node) override;
+
+    QELAnimation* getFoundation() const { return aniFoundation; }
+    ZSprite* getLogo() const { return imgLogo; }
+    // The site animation's name for the area: "foundation" + w + "x" + h, with "finish" when built.
+    std::string foundationName(bool finished) const;
+
+  private:
+    void createLogo();
+    void placeLogo(QELAnimation* house);
+    void createHouseAnimation();
+    void dropFoundation();
+
+    QELAnimation* aniFoundation = nullptr;
+    ZSprite* imgLogo = nullptr;
 };

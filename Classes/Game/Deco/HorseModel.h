@@ -1,14 +1,41 @@
 #pragma once
-// The festive horse. The feature adds its own behaviour; until then it has the base behaviour.
+// The horse of the horse-year event, placed from the map layout: it idles through random movements,
+// now and then says a random line in a talk bubble, and shows the tutorial arrow until its first tap.
+// Nothing opens on a tap.
 #include <string>
 
+#include "Game/Deco/QuoteBubble.h"
 #include "Game/Model.h"
+#include "Libs/QELAnimation/AnimationListener.h"
 
-class HorseModel : public Model {
+class HorseModel : public Model, public AnimationListener {
   public:
+    // 0 not yet tapped, 1 arrow dismissed, 2 first tap handled.
+    static constexpr const char* kShowedKey = "HorseModel_showed";
+    static constexpr int kLines = 7;
+
     HorseModel(int typeCode, const std::string& typeId);
-    // Fixed buildings stand where the layout or the server puts them.
+    ~HorseModel() override;
+    bool init(int type, std::string typeId) override;
+    void setArea(const eng::Size& size) override;
     bool canMoveByControl() override { return false; }
-    // The arrow that points the object out the first time.
-    void visibleArrowFirst();
+    void doSelected(eng::Touch* touch) override;
+    void onAnimationEvent(int type, const char* movementName) override;
+    void onEnter() override;
+    void onExit() override;
+    // The timers of the movements and the talk, every frame while on the scene.
+    void update(float dt) override;
+
+    void changeAnimation();
+    void showQuote();
+    void hideQuote();
+    bool visibleArrowFirst();
+    void invisibleArrowFirst();
+    const QuoteBubble& getQuote() const { return quote; }
+
+  private:
+    QuoteBubble quote;
+    float timeChangeAnimation = 0;
+    float timeShowQuote = 0;
+    float timeHideQuote = 0;
 };

@@ -1,16 +1,39 @@
 #include "Game/Deco/MailBoxModel.h"
 
 #include "GALogSender.h"
+#include "Game.h"
+#include "Game/Deco/BuildingMarks.h"
+#include "Game/GameWorld.h"
+#include "Game/MapLayer.h"
 #include "Game/Notice/GuiListNotice.h"
 #include "Game/Notice/NoticeMgr.h"
 #include "Gui/GUIMgr.h"
+#include "Gui/ZSprite.h"
 #include "Utility/Config.h"
-#include "engine/action/RepeatForever.h"
-#include "engine/action/ScaleTo.h"
-#include "engine/action/Sequence.h"
+#include "Utility/ConfigMapSprite.h"
 
-MailBoxModel::MailBoxModel(int typeCode, const std::string& typeId) {
-    Model::init(typeCode, typeId);
+MailBoxModel::MailBoxModel(int, const std::string&) {
+    MailBoxModel::init(11, kPlain);
+}
+
+bool MailBoxModel::init(int, std::string) {
+    // The box is the layout's mail box whatever the factory asked for.
+    Model::init(11, kPlain);
+    shownSprite.clear();
+    updateMailBox();
+    if (!imgNotify) {
+        imgNotify = ZSprite::create(kMarker);
+        if (imgNotify) {
+            imgNotify->setAnchorPoint(eng::Point(0.5f, 0));
+            GameWorld* world = GameWorld::current();
+            MapLayer* map = world ? world->getMapLayer() : nullptr;
+            imgNotify->setPosition(map ? map->TileToPoint(eng::Point(-0.85f, -0.9f)) : eng::Point(0, 0));
+            addChild(imgNotify, 1);
+        }
+    }
+    isNotify = false;
+    BuildingMarks::stopPulse(imgNotify);
+    return true;
 }
 
 void MailBoxModel::updateMailBox() {
@@ -18,25 +41,23 @@ void MailBoxModel::updateMailBox() {
     if (shownSprite == name) return;
     shownSprite = name;
     const ConfigMapSprite* row = config ? config->getConfigSprite(name) : nullptr;
-    if (row) setImageAnchor(eng::Point(row->offset.x, row->offset.y));
+    if (row) setImageAnchor(row->offset);
     setImage(row ? row->path.c_str() : name);
 }
 
 void MailBoxModel::notifyHasNewNotice() {
-    if (isNotifying()) return;
-    eng::Action* pulse = eng::RepeatForever::create(
-        eng::Sequence::create({eng::ScaleTo::create(0.5f, 0.8f), eng::ScaleTo::create(0.5f, 1.0f)}));
-    pulse->setTag(kMarkerTag);
-    runAction(pulse);
+    if (isNotify) return;
+    isNotify = true;
+    if (Game::isMyFarm()) BuildingMarks::pulse(imgNotify, 1.0f, 0.8f);
 }
 
 bool MailBoxModel::isNotifying() const {
-    return getActionByTag(kMarkerTag) != nullptr;
+    return imgNotify && imgNotify->isVisible();
 }
 
 void MailBoxModel::stopNotify() {
-    stopActionByTag(kMarkerTag);
-    setScale(1.0f);
+    isNotify = false;
+    BuildingMarks::stopPulse(imgNotify);
 }
 
 void MailBoxModel::doSelected(eng::Touch* touch) {
@@ -48,4 +69,10 @@ void MailBoxModel::doSelected(eng::Touch* touch) {
 
 void MailBoxModel::updateWhenSwitchHouse() {
     updateMailBox();
+    if (!isNotify) return;
+    if (Game::isMyFarm()) {
+        BuildingMarks::pulse(imgNotify, 1.0f, 0.8f);
+    } else {
+        BuildingMarks::stopPulse(imgNotify);
+    }
 }

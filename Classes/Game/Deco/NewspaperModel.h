@@ -1,16 +1,20 @@
 #pragma once
-// The newspaper stand. The feature adds its own behaviour; until then it has the base behaviour.
+// The newspaper stand of the layout. From level 7 a tap opens the newspaper (on a visited farm too) and
+// dismisses the first-time arrow; below, a floating text says from when it opens.
 #include <string>
 
 #include "Game/Model.h"
 
 class NewspaperModel : public Model {
   public:
+    static constexpr const char* kShowedKey = "NewPaper_Showed";
+    static constexpr int kUnlockLevel = 7;
+
     NewspaperModel(int typeCode, const std::string& typeId);
-    // Fixed buildings stand where the layout or the server puts them.
+    bool init(int type, std::string typeId) override;
     bool canMoveByControl() override { return false; }
-    // From level 7 a tap opens the newspaper; below, a floating text says so.
     void doSelected(eng::Touch* touch) override;
-    // The arrow that points the object out the first time.
-    void visibleArrowFirst();
+    // The tutorial arrow over the stand until its first opening tap; true when it was shown.
+    bool visibleArrowFirst();
+    void invisibleArrowFirst();
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The money pig. The feature adds its own behaviour; until then it has the base behaviour.
+// The money pig of the layout: an idling animation; a tap shakes it and opens the ruby-spending gift
+// screen.
 #include <string>
 
 #include "Game/Model.h"
@@ -7,6 +8,6 @@
 class PigMoneyModel : public Model {
   public:
     PigMoneyModel(int typeCode, const std::string& typeId);
-    // Fixed buildings stand where the layout or the server puts them.
     bool canMoveByControl() override { return false; }
+    void doSelected(eng::Touch* touch) override;
 };

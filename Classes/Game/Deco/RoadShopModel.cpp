@@ -1,18 +1,58 @@
 #include "Game/Deco/RoadShopModel.h"
 
-#include "Game/RoadShop/StandUnlock.h"
+#include "Game/Deco/BuildingMarks.h"
+#include "Game/GameWorld.h"
+#include "Game/MapLayer.h"
 #include "Game/RoadShop/GUIRoadShop.h"
+#include "Game/RoadShop/StandUnlock.h"
 #include "Gui/GUIMgr.h"
+#include "Gui/ZSprite.h"
+#include "Utility/Config.h"
+#include "Utility/ConfigMapSprite.h"
 
-RoadShopModel::RoadShopModel(int typeCode, const std::string& typeId) {
-    Model::init(typeCode, typeId);
+RoadShopModel::RoadShopModel(int, const std::string&) {
+    RoadShopModel::init(11, "roadShop");
 }
 
-void RoadShopModel::notifyHasSoldItem() { soldMarker = true; }
+bool RoadShopModel::init(int, std::string) {
+    Model::init(11, "roadShop");
+    GameWorld* world = GameWorld::current();
+    MapLayer* map = world ? world->getMapLayer() : nullptr;
+    if (!picture) {
+        // A plain child, not the model's image sprite.
+        const ConfigMapSprite* row = config ? config->getConfigSprite("road_shop") : nullptr;
+        picture = ZSprite::create(row ? row->path.c_str() : "game/road_shop.png");
+        if (picture) {
+            if (row) picture->setAnchorPoint(row->offset);
+            addChild(picture);
+        }
+    }
+    if (!imgNotify) {
+        imgNotify = ZSprite::create(kMarker);
+        if (imgNotify) {
+            imgNotify->setAnchorPoint(eng::Point(0.5f, 0.5f));
+            imgNotify->setPosition(map ? map->TileToPoint(eng::Point(1, 1.2f)) : eng::Point(0, 0));
+            addChild(imgNotify, 1);
+        }
+    }
+    isNotify = false;
+    BuildingMarks::stopPulse(imgNotify);
+    return true;
+}
 
-void RoadShopModel::removeNotifySoldItem() { soldMarker = false; }
+void RoadShopModel::notifyHasSoldItem() {
+    if (isNotify) return;
+    isNotify = true;
+    BuildingMarks::pulse(imgNotify, 1.0f, 0.8f);
+}
 
-void RoadShopModel::doSelected(eng::Touch*) {
+void RoadShopModel::removeNotifySoldItem() {
+    isNotify = false;
+    BuildingMarks::stopPulse(imgNotify);
+}
+
+void RoadShopModel::doSelected(eng::Touch* touch) {
+    Model::doSelected(touch);
     if (!StandUnlock::isOpen(this, "text_need_level_unlock_road_shop")) return;
     if (guiMgr && guiMgr->roadShop) guiMgr->roadShop->show();
 }

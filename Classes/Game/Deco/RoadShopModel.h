@@ -1,19 +1,29 @@
 #pragma once
-// The road-side shop stand. The feature adds its own behaviour; until then it has the base behaviour.
+// The road-side shop stand of the layout. From level 7 a tap opens the road-side shop screen (on a
+// visited farm that farm's shop); below, a floating text says from when it opens. A marker pulses while
+// a slot of the shown shop has sold.
 #include <string>
 
 #include "Game/Model.h"
 
+class ZSprite;
+
 class RoadShopModel : public Model {
   public:
+    static constexpr const char* kMarker = "game/sold_notify.png";
+
     RoadShopModel(int typeCode, const std::string& typeId);
-    // From level 7 a tap opens the road-side shop screen; below, a floating text says so.
+    bool init(int type, std::string typeId) override;
+    bool canMoveByControl() override { return false; }
     void doSelected(eng::Touch* touch) override;
-    // The stand's marker: something was sold (own farm) or is for sale (another farm).
     void notifyHasSoldItem();
     void removeNotifySoldItem();
-    bool isNotifySoldItem() const { return soldMarker; }
+    bool isNotifySoldItem() const { return isNotify; }
+    ZSprite* getMarker() const { return imgNotify; }
+    ZSprite* getPicture() const { return picture; }
 
   private:
-    bool soldMarker = false;
+    bool isNotify = false;
+    ZSprite* imgNotify = nullptr;
+    ZSprite* picture = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The silo (9) or the warehouse (10). The feature adds its own behaviour; until then it has the base
-// behaviour.
+// The silo (9, "silo") or the warehouse (10, "wareHouse"): the animation named by its type id on a 2 x 2
+// or 3 x 3 area. A tap plays "selected" and opens the storage screen in the building's mode. Unlike the
+// other buildings the storages can be held and moved.
 #include <string>
 
 #include "Game/Model.h"
@@ -8,4 +9,6 @@
 class Stogage : public Model {
   public:
     Stogage(int typeCode, const std::string& typeId);
+    void doSelected(eng::Touch* touch) override;
+    bool isWareHouse() const { return getTypeId() == "wareHouse"; }
 };

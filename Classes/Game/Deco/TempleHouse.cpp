@@ -1,31 +1,86 @@
 #include "Game/Deco/TempleHouse.h"
 
+#include "Animation/FlashAnimationMgr.h"
 #include "Game.h"
 #include "Game/Achievement/AchivementMgr.h"
 #include "Game/Achievement/GUIAchivements.h"
 #include "Game/Achievement/TableViewAchivement.h"
+#include "Game/Deco/BuildingMarks.h"
+#include "Game/GameWorld.h"
+#include "Game/MapLayer.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/ZSprite.h"
+#include "Libs/QELAnimation/QELAnimation.h"
+#include "Utility/Config.h"
+#include "Utility/ConfigMapSprite.h"
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/FadeTo.h"
+#include "engine/action/MoveBy.h"
+#include "engine/action/ScaleBy.h"
+#include "engine/action/Sequence.h"
+#include "engine/action/Spawn.h"
+
+namespace {
+// The marker is drawn at half size and pulses between these scales.
+constexpr float kMarkerFull = 0.5f;
+constexpr float kMarkerLow = 0.4f;
+}  // namespace
 
 TempleHouse::TempleHouse(int typeCode, const std::string& typeId) {
     Model::init(typeCode, typeId);
+    const ConfigMapSprite* row = config ? config->getConfigSprite("templeHouse") : nullptr;
+    if (row) setImageAnchor(row->offset);
+    setImage(row ? row->path.c_str() : "game/templeHouse.png");
+
+    if (ZSprite* marker = ZSprite::create(kMarker)) {
+        marker->setAnchorPoint(eng::Point(0.5f, 0));
+        GameWorld* world = GameWorld::current();
+        MapLayer* map = world ? world->getMapLayer() : nullptr;
+        marker->setPosition(map ? map->TileToPoint(eng::Point(0, 0)) : eng::Point(0, 0));
+        marker->setScale(kMarkerFull);
+        marker->setVisible(false);
+        addChild(marker);
+        imgNotify = marker;
+    }
+
+    smoke = animationMgr ? animationMgr->createAnimationA("khoi_nha_chinh", false) : nullptr;
+    if (smoke) {
+        const eng::Size size = pictureSize();
+        smoke->setPosition(eng::Point(0.2f * size.width, 0.25f * size.height));
+        addChild(smoke);
+        animationMgr->playA(smoke, "1", -1);
+    }
+}
+
+eng::Size TempleHouse::pictureSize() const {
+    eng::Node* picture = getImageModel();
+    return picture ? picture->getContentSize() : eng::Size();
 }
 
 void TempleHouse::updateWhenSwitchHouse() {
-    const bool shown = notify && Game::isMyFarm();
-    if (shown && !mark) {
-        mark = ZSprite::create("achivements/notify.png");
-        if (mark) addChild(mark, 10);
+    if (isNotify && Game::isMyFarm()) {
+        showNotify();
+    } else {
+        hideNotify();
     }
-    if (mark) mark->setVisible(shown);
+}
+
+void TempleHouse::showNotify() {
+    BuildingMarks::pulse(imgNotify, kMarkerFull, kMarkerLow);
+}
+
+void TempleHouse::hideNotify() {
+    BuildingMarks::stopPulse(imgNotify);
 }
 
 bool TempleHouse::isMarkShown() const {
-    return mark && mark->isVisible();
+    return imgNotify && imgNotify->isVisible();
 }
 
 void TempleHouse::doSelected(eng::Touch* touch) {
     Model::doSelected(touch);
+    updateWhenSwitchHouse();
     AchivementMgr* achievements = AchivementMgr::getInstance();
     achievements->checkNotify();
     achievements->sortListItem();
@@ -33,12 +88,54 @@ void TempleHouse::doSelected(eng::Touch* touch) {
     if (!window) return;
     TableViewAchivement* table = window->getTable();
     if (achievements->isNeedSort()) {
-        if (table) table->refreshList();
         achievements->setNeedSort(false);
+        if (table) table->refreshList();
     }
-    if (table && achievements->isMarkOn()) table->setPosByIndexItem(achievements->getTypeNotify());
+    if (table && isNotify) table->setPosByIndexItem(achievements->getTypeNotify());
     window->show();
 }
-void TempleHouse::showCauVong() {}
 
-void TempleHouse::hideCauVong() {}
+void TempleHouse::showCauVong() {
+    if (isShowCauVong) return;
+    if (!imgCauVong) {
+        ZSprite* rainbow = ZSprite::create(kRainbow);
+        if (!rainbow) return;
+        rainbow->setAnchorPoint(imageAnchor);
+        // Drawn just behind the house; as the house's own child it lives and is pooled with it.
+        addChild(rainbow, -1);
+        imgCauVong = rainbow;
+    }
+    isShowCauVong = true;
+    playCauVong();
+}
+
+void TempleHouse::playCauVong() {
+    if (!imgCauVong) return;
+    const eng::Size size = pictureSize();
+    imgCauVong->setVisible(true);
+    imgCauVong->stopAllActions();
+    imgCauVong->setPosition(eng::Point(size.width / 4, -size.height / 3));
+    imgCauVong->setOpacity(0);
+    imgCauVong->setScale(0.8f);
+    imgCauVong->runAction(eng::Sequence::create(
+        {eng::DelayTime::create(1.5f),
+         eng::Spawn::create({eng::MoveBy::create(5.25f, eng::Point(0, 2 * size.height)),
+                             eng::FadeTo::create(0.35f, 250), eng::ScaleBy::create(5.25f, 3.5f)}),
+         eng::FadeTo::create(0.1f, 0), eng::CallFunc::create(this, &TempleHouse::playCauVong)}));
+}
+
+void TempleHouse::hideCauVong() {
+    if (!imgCauVong || !isShowCauVong) return;
+    imgCauVong->stopAllActions();
+    imgCauVong->setVisible(false);
+    isShowCauVong = false;
+}
+
+void TempleHouse::clean() {
+    Model::clean();
+    if (imgCauVong) {
+        imgCauVong->stopAllActions();
+        imgCauVong->setVisible(false);
+    }
+    isShowCauVong = false;
+}

@@ -1,5 +1,7 @@
 #include "Game/Fishing/BoatFishing.h"
 
+#include <cctype>
+
 #include "Effect/EffectMgr.h"
 #include "Game.h"
 #include "Game/Context/ContextFishingBoat.h"
@@ -25,6 +27,9 @@
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
+#include "Utility/RefundBook.h"
+#include "Utility/Utility.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -65,6 +70,8 @@ bool BoatFishing::doFishing(int index, const std::string& tool, bool bought) {
     }
     sendSailOut(index, tool, bought);
     dataMgr->addItemInventory(tool, -1, false);
+    FishingObject::share()->getRefunds().hold(kCmdSailOut, tool, 1);
+    pendingSailOut = index;
     if (FishingModel* model = modelOf(index)) {
         model->doFishing();
         if (effMgr) effMgr->addEffUseItem(screenNear(model, 1.5f, 1.0f), tool, -1, 0, 1);
@@ -81,16 +88,30 @@ bool BoatFishing::doSailIn(int index) {
     FishBoatObject* boat = getBoatObject(index);
     if (!boat || !boat->isDone() || !checkHarvestItem(index)) return false;
     sendSailIn(index);
+    // Nothing is taken, but a refusal must put the boat back at sea.
+    FishingObject::share()->getRefunds().hold(kCmdSailIn, RefundBook::Items{});
+    pendingSailIn = index;
+    pendingSailInStart = boat->getStart();
     boat->setStart(0);
     return true;
+}
+
+int BoatFishing::getRubiQuickSailIn(int index) {
+    FishBoatObject* boat = getBoatObject(index);
+    if (!boat) return 0;
+    const long total = boat->getTimeFishing();
+    const long elapsed = static_cast<long>(now() - boat->getStart());
+    return Utility::getRubiWithTime(FishingConfig::share()->getRubiQuickSailIn(boat->getTool()), total, elapsed);
 }
 
 bool BoatFishing::doQuickSailIn(int index) {
     FishBoatObject* boat = getBoatObject(index);
     if (!boat || !dataMgr) return false;
-    if (!dataMgr->checkUseGem(FishingConfig::share()->getRubiQuickSailIn(boat->getTool()), true))
-        return false;
+    // The same time-scaled price that the progress window shows and takes.
+    const int price = getRubiQuickSailIn(index);
+    if (!dataMgr->checkUseGem(price, true)) return false;
     sendQuickSailIn(index);
+    FishingObject::share()->getRefunds().hold(kCmdQuickSailIn, "ruby", price);
     return true;
 }
 
@@ -101,7 +122,17 @@ bool BoatFishing::doBuildBoat(int index) {
         if (dataMgr->getNumItemInventory(item) < count) return false;
     for (const auto& [item, count] : needs) dataMgr->addItemInventory(item, -count, false);
     sendBuild(index);
+    FishingObject::share()->getRefunds().hold(kCmdBuildBoat, needs);
     return true;
+}
+
+void BoatFishing::undoRefused(int command) {
+    if (command == kCmdSailIn) {
+        // The boat is back at sea with its catch, as before the tap.
+        if (FishBoatObject* boat = getBoatObject(pendingSailIn)) boat->setStart(pendingSailInStart);
+    } else if (command == kCmdSailOut) {
+        if (FishingModel* model = modelOf(pendingSailOut)) model->refresh();
+    }
 }
 
 void BoatFishing::sendSailOut(int index, const std::string& tool, bool bought) {
@@ -128,7 +159,13 @@ void BoatFishing::processSailOut(int index, const std::string& tool) {
 void BoatFishing::processSailIn(ReceiveSailInFishing* reply) {
     const int index = reply->index;
     auto found = catches.find(index);
-    if (found == catches.end() || found->second.empty()) return;
+    if (found == catches.end() || found->second.empty()) {
+        // Nothing to hand out, yet the boat came in: it is free for the next trip.
+        if (found != catches.end()) catches.erase(found);
+        if (FishBoatObject* boat = getBoatObject(index)) boat->reset();
+        if (FishingModel* model = modelOf(index)) model->refresh();
+        return;
+    }
     FishingModel* model = modelOf(index);
     if (model) model->playStartHarvest();
     const eng::Point origin = screenNear(model, 1.0f, 1.0f);
@@ -141,7 +178,9 @@ void BoatFishing::processSailIn(ReceiveSailInFishing* reply) {
         const OutputObjectBoat& entry = entries[k];
         const float delay = 0.15f * static_cast<float>(k);
         if (FishingConfig::isFoodLobster(entry.itemId)) {
+            // Lobsters go into the pool by the boat, wherever they stand in the catch.
             if (pool) pool->doProduce(entry.count);
+            from = origin;
         } else {
             if (dataMgr) dataMgr->addItemInventory(entry.itemId, entry.count, false);
             if (netScreen) from = netScreen->getPosIndexFish(static_cast<int>(k) + 1);
@@ -159,7 +198,23 @@ void BoatFishing::processSailIn(ReceiveSailInFishing* reply) {
 }
 
 void BoatFishing::storeCatch(ReceiveGetBoatOutputData* reply) {
-    catches[reply->index] = reply->items;
+    std::vector<OutputObjectBoat>& kept = catches[reply->index];
+    kept.clear();
+    for (const OutputObjectBoat& entry : reply->items) {
+        // The item becomes a picture path and a storage key; the count goes straight into the storage.
+        if (entry.count < 0 || entry.count > kMaxCatchCount || !isPlainItemId(entry.itemId)) {
+            eng::log("boat %d: catch entry \"%s\" x %d skipped", reply->index, entry.itemId.c_str(), entry.count);
+            continue;
+        }
+        kept.push_back(entry);
+    }
+}
+
+bool BoatFishing::isPlainItemId(const std::string& id) {
+    if (id.empty()) return false;
+    for (char c : id)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
 }
 
 void BoatFishing::processQuickSailIn(ReceiveGetBoatOutputData* reply) {
@@ -169,7 +224,7 @@ void BoatFishing::processQuickSailIn(ReceiveGetBoatOutputData* reply) {
     boat->setStart(static_cast<long>(now() - boat->getTimeFishing() - 1));
     boat->setDone(true);
     FishingModel* model = modelOf(reply->index);
-    if (!reply->items.empty() && model) {
+    if (!catches[reply->index].empty() && model) {
         model->addProduct(boat->getTool());
         model->playAniHarvest();
     }
@@ -177,8 +232,9 @@ void BoatFishing::processQuickSailIn(ReceiveGetBoatOutputData* reply) {
 
 void BoatFishing::processGetOutputDataFishing(ReceiveGetBoatOutputData* reply) {
     storeCatch(reply);
-    if (reply->items.empty()) return;
-    if (FishingModel* model = modelOf(reply->index)) model->addProduct(reply->items.back().itemId);
+    const std::vector<OutputObjectBoat>& kept = catches[reply->index];
+    if (kept.empty()) return;
+    if (FishingModel* model = modelOf(reply->index)) model->addProduct(kept.back().itemId);
 }
 
 void BoatFishing::processBuildBoat(ReceiveBuildBoatFishing* reply) {
@@ -269,7 +325,8 @@ bool BoatFishing::checkHarvestItem(int index) {
         (FishingConfig::isFoodLobster(entry.itemId) ? lobsters : others) += entry.count;
     Inventory* inventory = dataMgr ? dataMgr->getInventory() : nullptr;
     const bool fits = others == 0 || (inventory && inventory->canAddItemInWare(others));
-    if (FishingConfig::isFoodLobster(entries->front().itemId)) {
+    // Any lobster of the catch needs room in a built pool, not only a catch that begins with one.
+    if (lobsters > 0) {
         LobsterPool* pool = FishingObject::share()->getLobsterPool();
         const int state = pool ? pool->getState() : 1;
         if (state == 1) {
@@ -286,10 +343,13 @@ bool BoatFishing::checkHarvestItem(int index) {
                                                : "text_error_full_lobster_machine_upgrade");
             return false;
         }
-        if (!fits) showText(index, "Text_full_ware_house");
-        return fits;
+        if (fits) return true;
+        if (FishingConfig::isFoodLobster(entries->front().itemId)) {
+            showText(index, "Text_full_ware_house");
+            return false;
+        }
     }
-    if (inventory && inventory->canAddItemInWare(others)) return true;
+    if (fits) return true;
     if (guiMgr && guiMgr->fullInventory) guiMgr->fullInventory->showWithType(false);
     if (guiMgr && guiMgr->netFish) guiMgr->netFish->hide();
     return false;

@@ -15,6 +15,13 @@ class ReceiveSailInFishing;
 
 class BoatFishing : public EventMissItemListener {
   public:
+    static constexpr int kCmdBuildBoat = 17004;
+    static constexpr int kCmdSailOut = 17005;
+    static constexpr int kCmdSailIn = 17006;
+    static constexpr int kCmdQuickSailIn = 17009;
+    // A catch entry above this count is not believed.
+    static constexpr int kMaxCatchCount = 100000;
+
     virtual ~BoatFishing() = default;
 
     // Actions; each is true when it sent a request.
@@ -22,6 +29,12 @@ class BoatFishing : public EventMissItemListener {
     bool doSailIn(int index);
     bool doQuickSailIn(int index);
     bool doBuildBoat(int index);
+    // The ruby of ending the boat's trip now: the tool's price scaled by the time left.
+    int getRubiQuickSailIn(int index);
+    // A refused reply of the command: what the tap changed on the boat goes back.
+    void undoRefused(int command);
+    // Letters, digits and underscores only: such an id may become a picture path.
+    static bool isPlainItemId(const std::string& id);
     // The missing tool was bought: the remembered sail-out goes ahead.
     void onDoMissItemListener(std::map<std::string, int> items) override;
 
@@ -59,6 +72,9 @@ class BoatFishing : public EventMissItemListener {
 
     int pendingIndex = 0;
     std::string pendingTool;
+    int pendingSailOut = 0;
+    int pendingSailIn = 0;
+    long pendingSailInStart = 0;
     std::map<int, std::unique_ptr<FishBoatObject>> boats;
     std::map<int, std::vector<OutputObjectBoat>> catches;
 };

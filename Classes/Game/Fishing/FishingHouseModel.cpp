@@ -4,10 +4,13 @@
 #include "Effect/EffectMgr.h"
 #include "Game/Fishing/FishingConfig.h"
 #include "Game/Fishing/FishingObject.h"
+#include "Game/Deco/BuildingMarks.h"
+#include "Game/Tutorial/GUITutorial.h"
+#include "Gui/GUIMgr.h"
+#include "Gui/Image.h"
 #include "Gui/ZSprite.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Utility/DataMgr.h"
-#include "Utility/DataUtility.h"
 #include "Utility/UserInfo.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/FadeTo.h"
@@ -93,16 +96,21 @@ void FishingHouseModel::onAnimationEvent(int, const char* movementName) {
 
 bool FishingHouseModel::visibleArrowFirst() {
     const int level = dataMgr ? dataMgr->getMyInfo()->getLevel() : 0;
-    return level >= FishingConfig::share()->getLevelUnlock() &&
-           !DataUtility::sharedUserDefault()->getBoolForKey(kShowedKey, false) &&
-           FishingObject::share()->getStateDockFishing() == 1;
+    if (level < FishingConfig::share()->getLevelUnlock() || BuildingMarks::isStored(kShowedKey) ||
+        FishingObject::share()->getStateDockFishing() != 1)
+        return false;
+    GUITutorial* tutorial = guiMgr ? guiMgr->tutorial : nullptr;
+    Image* arrow = tutorial ? tutorial->getArrow() : nullptr;
+    if (!arrow) return false;
+    // The arrow lives on the map layer, over the dock.
+    arrow->setPos(getPositionX(), getPositionY() + arrow->getHeight() / 2);
+    arrow->setVisible(true);
+    arrow->addEffArrowVertical();
+    return true;
 }
 
 void FishingHouseModel::invisibleArrowFirst() {
-    DataUtility* store = DataUtility::sharedUserDefault();
-    if (store->getBoolForKey(kShowedKey, false)) return;
-    store->setBoolForKey(kShowedKey, true);
-    store->flush();
+    BuildingMarks::dismissArrow(kShowedKey);
 }
 
 void FishingHouseModel::doSelected(eng::Touch* touch) {

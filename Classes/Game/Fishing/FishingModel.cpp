@@ -31,6 +31,9 @@ void sound() {
 
 FishingModel::FishingModel(int typeCode, const std::string& typeId) {
     Model::init(typeCode, typeId);
+    // The berths lie in the water beyond the farm's ground: they take no tile, so the world keeps them
+    // although their places are outside the map window.
+    onMap = false;
     berth = ZSprite::create("game/dock_boat_fishing.png");
     if (berth) {
         berth->setAnchorPoint(eng::Point(0.5f, 0.5f));

@@ -10,6 +10,8 @@
 #include "Game/Fishing/FishingHouseModel.h"
 #include "Game/Fishing/FishingModel.h"
 #include "Game/Fishing/FishingRequest.h"
+#include "Game/Fishing/GUIExpandBoat.h"
+#include "Game/Fishing/GUINetFish.h"
 #include "Game/Fishing/LobsterMachine.h"
 #include "Game/Fishing/LobsterPool.h"
 #include "Game/Fishing/ReceiveBuildBoatFishing.h"
@@ -30,7 +32,9 @@
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/Config.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Utility.h"
 #include "engine/base/Log.h"
 #include "engine/touch/Touch.h"
 
@@ -128,7 +132,31 @@ void FishingObject::updateTime(float dt) {
     }
 }
 
+bool FishingObject::refuse(int command, int error) {
+    if (!refunds.isHolding(command)) return false;
+    if (!refunds.settle(command, error)) return false;
+    switch (command) {
+        case 17006:
+        case 17005:
+            boats->undoRefused(command);
+            break;
+        case 17008:
+            // The repair runs on as before the speed-up.
+            buildTime = buildTimeBeforeQuickFinish;
+            refrehStateDock();
+            refreshDockBuilding();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
 bool FishingObject::onListenerNetwork(int command, const char* payload, int length) {
+    if (command >= 17001 && command <= 17016 && refuse(command, RefundBook::errorOf(payload, length))) {
+        requestPending = false;
+        return false;
+    }
     switch (command) {
         case 17001:
             if (auto r = readReply<ReceiveGetDataFishing>(command, payload, length))
@@ -236,6 +264,7 @@ void FishingObject::doSelectedFishingHouse(eng::Touch* touch) {
 void FishingObject::payRepair(int price, bool bought) {
     sendUnlockDockFishing(bought);
     dataMgr->addGold(-price);
+    refunds.hold(17002, "gold", price);
     GameWorld* world = worldOf();
     Model* dock = dockBuilding();
     if (!dock || !effMgr || !world || !world->getMapLayer()) return;
@@ -272,9 +301,17 @@ void FishingObject::onDoLassItemListener(std::map<std::string, int>) {
 
 bool FishingObject::doQuickFinishDockFishing() {
     if (requestPending) return false;
+    refunds.hold(17008, "ruby", quickFinishPrice());
+    buildTimeBeforeQuickFinish = buildTime;
     sendQuickBuiltDockFishing();
     endRepairTime();
     return true;
+}
+
+int FishingObject::quickFinishPrice() const {
+    const long total = FishingConfig::share()->getTimeUnlockFishing();
+    const int base = config ? config->calculateGemFromTimeOfModel(kDockType, kDockId, 0) : 0;
+    return Utility::getRubiWithTime(base, total, static_cast<long>(now() - buildTime));
 }
 
 void FishingObject::doFinishBuiltDockFishing() {
@@ -388,7 +425,16 @@ void FishingObject::doTochFishingModel(FishingModel* model) {
         return;
     }
     FishBoatObject* boat = boats->getBoatObject(index);
-    if (boat && FishingConfig::isTrapLobster(boat->getTool())) requestPending = boats->doSailIn(index);
+    if (!boat) {
+        // An empty berth: the price of a boat there.
+        if (guiMgr && guiMgr->expandBoat) guiMgr->expandBoat->show(index);
+        return;
+    }
+    if (FishingConfig::isTrapLobster(boat->getTool())) {
+        requestPending = boats->doSailIn(index);
+    } else if (boat->isDone() && guiMgr && guiMgr->netFish) {
+        guiMgr->netFish->showGui(index);
+    }
 }
 
 void FishingObject::doOpenContext(FishingModel* model) {

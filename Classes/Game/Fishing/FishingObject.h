@@ -9,6 +9,7 @@
 #include "Game/Hud/EventMissItemListener.h"
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
+#include "Utility/RefundBook.h"
 
 class BoatFishing;
 class FishBoatObject;
@@ -56,6 +57,8 @@ class FishingObject : public SingletonBase, public ListenerNetworkClient, public
     bool canUnlockDockWithLevel();
     bool checkMoneyUnlockFishing();
     bool isRequestPending() const { return requestPending; }
+    // What the fishing requests in flight took, given back when their replies refuse them.
+    RefundBook& getRefunds() { return refunds; }
 
     void doTochFishingModel(FishingModel* boat);
     // Opens the boat window of an idle boat, or the progress window of a boat at sea.
@@ -89,6 +92,10 @@ class FishingObject : public SingletonBase, public ListenerNetworkClient, public
     // Moves the repair start back so that its time is over at once.
     void endRepairTime();
     void payRepair(int price, bool bought);
+    // The ruby the progress window takes for finishing the repair now.
+    int quickFinishPrice() const;
+    // A refused reply: what its request took or changed goes back; false when it was not refused.
+    bool refuse(int command, int error);
 
     static FishingObject* instance;
     long buildTime = -1;
@@ -97,4 +104,6 @@ class FishingObject : public SingletonBase, public ListenerNetworkClient, public
     LobsterPool* lobsterPool = nullptr;
     std::unique_ptr<BoatFishing> boats;
     bool requestPending = false;
+    RefundBook refunds;
+    long buildTimeBeforeQuickFinish = -1;
 };

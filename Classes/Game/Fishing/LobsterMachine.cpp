@@ -207,4 +207,6 @@ void LobsterMachine::onCreatWhenBuy() {
 void LobsterMachine::clean() {
     for (const auto& entry : lobsters) entry.second->removeFromParent();
     lobsters.clear();
+    // A pooled machine must not stand turned on the next farm: the base undoes the rotation.
+    Model::clean();
 }

@@ -1,5 +1,7 @@
 #include "Game/Fishing/LobsterPool.h"
 
+#include "Game/Fishing/FishingObject.h"
+
 #include <cstdlib>
 
 #include "Effect/EffectMgr.h"
@@ -196,6 +198,7 @@ void LobsterPool::doProduce(int count) {
 bool LobsterPool::doQuickBuild(int ruby) {
     if (getState() != 3 || !dataMgr || !dataMgr->checkUseGem(ruby, true)) return false;
     sendQuickBuild();
+    FishingObject::share()->getRefunds().hold(17012, "ruby", ruby);
     return true;
 }
 
@@ -203,6 +206,7 @@ bool LobsterPool::doQuickProduce(int, int ruby) {
     const int slot = getIndexCooking();
     if (!dataMgr || !dataMgr->checkUseGem(ruby, true)) return false;
     sendQuickProduce(slot);
+    FishingObject::share()->getRefunds().hold(17015, "ruby", ruby);
     return true;
 }
 
@@ -238,6 +242,7 @@ bool LobsterPool::doUpgrade(bool bought) {
     if (bought) {
         sendUpgrade(true);
         dataMgr->addGold(-price);
+        FishingObject::share()->getRefunds().hold(17007, "gold", price);
         hideProgress();
         return true;
     }
@@ -260,6 +265,7 @@ void LobsterPool::onDoLassItemListener(std::map<std::string, int>) {
     sendUpgrade(false);
     hideProgress();
     if (dataMgr) dataMgr->addGold(-next->price);
+    FishingObject::share()->getRefunds().hold(17007, "gold", next->price);
     if (LobsterMachine* model = machine())
         if (effMgr) effMgr->addEffUseItem(machineOnScreen(model), "gold", -next->price, 0, 1);
 }

@@ -1,9 +1,350 @@
 #include "Game/Guild/ChatMgr.h"
 
-ChatMgr* ChatMgr::shared() {
-    static ChatMgr instance;
-    return &instance;
+#include "Game.h"
+#include "Game/Guild/GUITableChat.h"
+#include "Game/Guild/GUITableGuild.h"
+#include "Game/Guild/GuildMgr.h"
+#include "Game/Guild/ItemDataNotifyChat.h"
+#include "Game/Guild/ObjectItemChat.h"
+#include "Game/Hud/GUIMain.h"
+#include "Gui/GUIMgr.h"
+#include "Network/ChatClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/CmdReceiveHandshake.h"
+#include "Network/packet/CmdSendHandshake.h"
+#include "Network/packet/CmdSendLogin.h"
+#include "Network/packet/NotifyChatGuild.h"
+#include "Network/packet/ReceiveError.h"
+#include "Network/packet/ReceiveGetChatGuild.h"
+#include "Network/packet/ReceiveGetCountChatGuild.h"
+#include "Network/packet/ReceiveGetListOnline.h"
+#include "Network/packet/SendGetCountChatGuild.h"
+#include "Network/packet/SendGetGuildChat.h"
+#include "Network/packet/SendGetListOnline.h"
+#include "Network/packet/SendMsgChat.h"
+#include "Utility/CCLocalizedString.h"
+#include "Utility/DataMgr.h"
+#include "Utility/GameConfig.h"
+#include "engine/base/Log.h"
+
+ChatMgr* ChatMgr::instance = nullptr;
+
+namespace {
+
+enum Command {
+    kHandshake = 0,
+    kLogin = 1,
+    kError = 999,
+    kNotifyChat = 23007,
+    kSendChat = 23022,
+    kGetChat = 23023,
+    kGetCount = 23024,
+    kGetOnline = 23051,
+};
+
+long long now() { return game ? game->getCurrentTime() : 0; }
+
+ChatClient* chatClient() { return SocketClientMgr::shared()->getChatClient(); }
+
+template <class Request, class... Args>
+void send(Args&&... args) {
+    Request request;
+    request.putData(std::forward<Args>(args)...);
+    chatClient()->send(&request);
 }
 
-void ChatMgr::clean() {}
-void ChatMgr::updateTime(float) {}
+// A reply read whole; a short one is dropped with a log line.
+template <class Reply>
+bool readWhole(Reply& reply, int command) {
+    reply.readData();
+    if (!reply.readPastEnd()) return true;
+    eng::log("chat reply %d is short; dropped", command);
+    return false;
+}
+
+GUITableChat* panel() { return guiMgr ? guiMgr->tableChat : nullptr; }
+
+int myId() { return dataMgr ? dataMgr->getMyInfo()->getUId() : 0; }
+
+}  // namespace
+
+ChatMgr* ChatMgr::share() {
+    if (!instance) {
+        instance = new ChatMgr();
+        instance->init();
+        instance->autoDestroy();
+    }
+    return instance;
+}
+
+void ChatMgr::destroy() {
+    delete instance;
+    instance = nullptr;
+}
+
+ChatMgr::~ChatMgr() {
+    clearChatMsg();
+    // The socket client may outlive the manager; it must not call back into it.
+    SocketClientMgr* sockets = SocketClientMgr::existing();
+    ChatClient* client = sockets ? sockets->findChatClient() : nullptr;
+    if (!client) return;
+    if (connected) client->disconnect();
+    client->setListener(nullptr);
+}
+
+// --- Connection ---
+
+void ChatMgr::initChat(float delay) {
+    if (delay > 0) {
+        connectPending = false;
+        connectDelay = 0;
+        connectChatServer();
+        return;
+    }
+    connectDelay = delay;
+    connectPending = true;
+}
+
+void ChatMgr::updateTime(float dt) {
+    if (!connectPending) return;
+    connectDelay -= dt;
+    if (connectDelay < 0) {
+        connectPending = false;
+        connectDelay = 0;
+        connectChatServer();
+    }
+}
+
+void ChatMgr::connectChatServer() {
+    if (connected) disConnect();
+    ChatClient* client = chatClient();
+    client->setListener(this);
+    GameConfig* settings = GameConfig::shared();
+    client->connect(settings->getIpServerChat().c_str(), settings->getPortServerChat());
+}
+
+void ChatMgr::clean() {
+    if (connected) disConnect();
+}
+
+void ChatMgr::disConnect() {
+    chatClient()->disconnect();
+    connected = false;
+}
+
+void ChatMgr::doLeaveGuild() {
+    disConnect();
+    pushNotifyHadNotGuild();
+    if (GUITableChat* chat = panel()) chat->refresh();
+}
+
+void ChatMgr::onFinishConnect(bool ok) {
+    if (ok) {
+        eng::log("Ket noi thanh cong server chat");
+        CmdSendHandshake handshake;
+        handshake.putData();
+        chatClient()->send(&handshake);
+        connected = true;
+        return;
+    }
+    connected = false;
+    pushNotifyDisconect();
+    eng::log("Ket noi khong thanh cong server chat");
+}
+
+void ChatMgr::onDisconnected() { chatClient()->reconnect(); }
+
+// The same login as on the game socket. The sign is never written to the log.
+void ChatMgr::sendLogin() {
+    if (!dataMgr) return;
+    UserInfo* me = dataMgr->getMyInfo();
+    GameConfig* settings = GameConfig::shared();
+    CmdSendLogin login;
+    login.putData(me->getUId(), me->getSign(), settings->getStoreType(), settings->getCurrentVersion(),
+                  settings->getSubProId(), settings->getRefCode().c_str());
+    chatClient()->send(&login);
+}
+
+void ChatMgr::onReceived(CPacket* packet) {
+    if (!packet) return;
+    const int command = packet->getCommandId();
+    const char* payload = packet->getData();
+    const int length = packet->getCapacity();
+    switch (command) {
+        case kHandshake: {
+            CmdReceiveHandshake reply(payload, length);
+            if (readWhole(reply, command)) sendLogin();
+            break;
+        }
+        case kLogin:
+            processLoginSucess();
+            break;
+        case kError: {
+            ReceiveError reply(payload, length);
+            if (readWhole(reply, command) && reply.getErrorCode() != 0)
+                pushNotifyErrorAction(reply.failedCommand, reply.getErrorCode());
+            break;
+        }
+        case kNotifyChat: {
+            NotifyChatGuild reply(payload, length);
+            if (readWhole(reply, command)) processNotifyChat(reply.record);
+            break;
+        }
+        case kGetChat: {
+            ReceiveGetChatGuild reply(payload, length);
+            if (readWhole(reply, command)) processGetDataChatGuild(reply.records);
+            break;
+        }
+        case kGetCount: {
+            ReceiveGetCountChatGuild reply(payload, length);
+            if (readWhole(reply, command)) processGetCountChatGuild(reply.count);
+            break;
+        }
+        case kGetOnline: {
+            ReceiveGetListOnline reply(payload, length);
+            if (readWhole(reply, command)) processGetListOnline(reply.userIds);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// --- Requests ---
+
+void ChatMgr::sendMsgChat(const std::string& text) { send<SendMsgChat>(text); }
+
+void ChatMgr::doSendChat(const std::string& text) {
+    sendMsgChat(text);
+    GuildMgr* guilds = GuildMgr::share();
+    auto* line = new ObjectItemChat();
+    const ItemMemberGuild* own = guilds->getItemMem(guilds->getIdGuildOwner(), myId());
+    ItemMemberGuild fallback;
+    line->setMember(own ? own : &fallback);
+    line->setMessageChat(text);
+    line->setTimeChat(static_cast<int>(now()));
+    doPushObjectToList(line);
+    refreshChatPanel();
+}
+
+void ChatMgr::doGetCountChatGuild() {
+    if (GuildMgr::share()->hadInGuild()) send<SendGetCountChatGuild>(GuildMgr::share()->getIdGuildOwner());
+}
+
+void ChatMgr::doGetDataChatGuild() {
+    if (GuildMgr::share()->hadInGuild()) send<SendGetGuildChat>(GuildMgr::share()->getIdGuildOwner());
+}
+
+void ChatMgr::doGetOnOffLine() { send<SendGetListOnline>(GuildMgr::share()->getIdGuildOwner()); }
+
+// --- Replies ---
+
+void ChatMgr::processLoginSucess() {
+    doGetCountChatGuild();
+    pushNotifyConnectSuccess();
+}
+
+void ChatMgr::processGetCountChatGuild(int count) {
+    doGetDataChatGuild();
+    if (guiMgr && guiMgr->mainHud) guiMgr->mainHud->setVisibleNotifyChat(count >= 1 ? count : 0);
+    doGetOnOffLine();
+}
+
+ObjectItemChat* ChatMgr::makeLine(int senderId, const std::string& message, int time) const {
+    GuildMgr* guilds = GuildMgr::share();
+    auto* line = new ObjectItemChat();
+    line->setTimeChat(time);
+    line->setMessageChat(message);
+    line->setMember(guilds->getItemMem(guilds->getIdGuildOwner(), senderId));
+    return line;
+}
+
+void ChatMgr::processGetDataChatGuild(const std::vector<ItemDataNotifyChat*>& records) {
+    for (const ItemDataNotifyChat* record : records)
+        if (!record->message.empty()) doPushObjectToList(makeLine(record->senderId, record->message, record->time));
+    if (GUITableChat* chat = panel()) chat->refresh();
+}
+
+void ChatMgr::processGetListOnline(const std::vector<int>& userIds) {
+    GuildMgr* guilds = GuildMgr::share();
+    for (int userId : userIds)
+        if (ItemMemberGuild* member = guilds->getItemMem(guilds->getIdGuildOwner(), userId)) member->isOnline = true;
+    refreshWindowIfVisible();
+}
+
+void ChatMgr::processNotifyChat(const ItemDataNotifyChat& record) {
+    if (record.type == ItemDataNotifyChat::kCameOnline || record.type == ItemDataNotifyChat::kWentOffline) {
+        GuildMgr* guilds = GuildMgr::share();
+        ItemMemberGuild* member = guilds->getItemMem(guilds->getIdGuildOwner(), record.senderId);
+        if (!member) return;
+        member->isOnline = record.type == ItemDataNotifyChat::kCameOnline;
+        refreshWindowIfVisible();
+        return;
+    }
+    if (record.senderId == myId() || record.message.empty()) return;
+    doPushObjectToList(makeLine(record.senderId, record.message, record.time));
+    refreshChatPanel();
+    if (GUITableChat* chat = panel()) chat->doNotifyChat(1);
+}
+
+// --- Lines ---
+
+void ChatMgr::clearChatMsg() {
+    for (ObjectItemChat* line : msgChatList) delete line;
+    msgChatList.clear();
+}
+
+void ChatMgr::doPushObjectToList(ObjectItemChat* line) {
+    if (!line) return;
+    if (msgChatList.size() >= kMaxLines) {
+        delete msgChatList.front();
+        msgChatList.pop_front();
+    }
+    msgChatList.push_back(line);
+}
+
+void ChatMgr::pushNotice(const std::string& text, bool raiseBadge) {
+    auto* line = new ObjectItemChat();
+    line->setMessageChat(text);
+    line->setTimeChat(static_cast<int>(now()));
+    doPushObjectToList(line);
+    refreshChatPanel();
+    if (raiseBadge)
+        if (GUITableChat* chat = panel()) chat->doNotifyChat(1);
+}
+
+void ChatMgr::pushNotifyConnectSuccess() {
+    pushNotice(CCLocalizedString("text_connect_success_server_chat", "text_connect_success_server_chat"), true);
+}
+
+void ChatMgr::pushNotifyDisconect() {
+    pushNotice(CCLocalizedString("text_disconnect_chat_server", "text_disconnect_chat_server"), true);
+}
+
+void ChatMgr::pushNotifyHadNotGuild() {
+    clearChatMsg();
+    pushNotice(CCLocalizedString("text_not_had_in_guild", "text_not_had_in_guild"), false);
+}
+
+void ChatMgr::pushNotifyErrorAction(int detail, int code) {
+    pushNotice("error - " + std::to_string(static_cast<signed char>(code)) + " " + std::to_string(detail), false);
+}
+
+void ChatMgr::pushNotifyExprireProductSell(const std::string& itemId) {
+    std::string text =
+        CCLocalizedString("text_notif_product_exprire_sell_guild", "text_notif_product_exprire_sell_guild");
+    const size_t at = text.find('@');
+    if (at != std::string::npos) text.replace(at, 1, CCLocalizedString((itemId + "_name").c_str()));
+    pushNotice(text, true);
+}
+
+void ChatMgr::pushNotifyMsgChat(const std::string& text) { pushNotice(text, true); }
+
+void ChatMgr::refreshChatPanel() {
+    if (GUITableChat* chat = panel()) chat->refreshChat();
+}
+
+void ChatMgr::refreshWindowIfVisible() {
+    GUITableGuild* window = guiMgr ? guiMgr->tableGuild : nullptr;
+    if (window && window->isVisible()) window->refresh();
+}

@@ -1,12 +1,77 @@
 #pragma once
-// The guild chat over the chat socket.
+// The guild chat client over the chat socket: it connects once the guild manager knows the player
+// is in a guild, logs in with the game socket's login, asks for the unread count, the recent lines
+// and who is online, takes pushed messages and presence changes, sends the player's messages and
+// keeps the lines the chat panel shows (at most 50, oldest first), local notices among them.
+#include <list>
+#include <string>
+#include <vector>
 
-class ChatMgr {
-public:
-    static ChatMgr* shared();
+#include "Network/ClientListener.h"
+#include "SingletonBase.h"
 
-    // Closes the chat connection and forgets the chat state.
-    void clean();
-    // Per frame: reconnects the chat when its timer runs out.
+class ObjectItemChat;
+class ItemDataNotifyChat;
+
+class ChatMgr : public ClientListener, public SingletonBase {
+  public:
+    static constexpr size_t kMaxLines = 50;
+
+    static ChatMgr* share();
+    void destroy() override;
+    ~ChatMgr() override;
+    void init() {}
+
+    // A delay above 0 connects at once; 0 or less arms a connect for the next frame tick.
+    void initChat(float delay);
     void updateTime(float dt);
+    void connectChatServer();
+    void clean();
+    void disConnect();
+    bool isSuccessConnectServer() const { return connected; }
+    bool isConnectPending() const { return connectPending; }
+    void doLeaveGuild();
+
+    void doSendChat(const std::string& text);
+    void sendMsgChat(const std::string& text);
+    void doGetCountChatGuild();
+    void doGetDataChatGuild();
+    void doGetOnOffLine();
+
+    const std::list<ObjectItemChat*>& getMsgChatList() const { return msgChatList; }
+    void clearChatMsg();
+    void doPushObjectToList(ObjectItemChat* line);
+
+    void pushNotifyConnectSuccess();
+    void pushNotifyDisconect();
+    void pushNotifyHadNotGuild();
+    void pushNotifyErrorAction(int detail, int code);
+    void pushNotifyExprireProductSell(const std::string& itemId);
+    void pushNotifyMsgChat(const std::string& text);
+
+    void onFinishConnect(bool ok) override;
+    void onDisconnected() override;
+    void onReceived(CPacket* packet) override;
+
+    void processLoginSucess();
+    void processGetCountChatGuild(int count);
+    void processGetDataChatGuild(const std::vector<ItemDataNotifyChat*>& records);
+    void processGetListOnline(const std::vector<int>& userIds);
+    void processNotifyChat(const ItemDataNotifyChat& record);
+
+  private:
+    ChatMgr() = default;
+    // A line of the own guild's member with that id (or a system line when none).
+    ObjectItemChat* makeLine(int senderId, const std::string& message, int time) const;
+    void pushNotice(const std::string& text, bool raiseBadge);
+    void sendLogin();
+    void refreshChatPanel();
+    void refreshWindowIfVisible();
+
+    std::list<ObjectItemChat*> msgChatList;
+    bool connected = false;
+    float connectDelay = 0;
+    bool connectPending = false;
+
+    static ChatMgr* instance;
 };

@@ -1,6 +1,182 @@
 #include "Game/Guild/GuildMgr.h"
 
+#include <algorithm>
+
+#include "Effect/EffectMgr.h"
+#include "Game.h"
+#include "Game/Context/ContextProgressbar.h"
+#include "Game/Deco/GuildHouseModel.h"
+#include "Game/Friend/FriendMgr.h"
+#include "Game/GameWorld.h"
+#include "Game/Guild/ChatMgr.h"
+#include "Game/Guild/GUITableChat.h"
+#include "Game/Guild/GUITableGuild.h"
+#include "Game/Guild/GuildConfig.h"
+#include "Game/Hud/GUIFullInventory.h"
+#include "Game/Hud/GUIInfoItemMiss.h"
+#include "Game/Hud/GUIMain.h"
+#include "Game/Hud/GUITextInfo.h"
+#include "Game/MapLayer.h"
+#include "Game/Orders/GUIOrderTable.h"
+#include "Game/RoadShop/GUICreatNewSale.h"
+#include "Gui/GUIMgr.h"
+#include "Gui/VisibleRect.h"
+#include "Network/GameClientListener.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/NotifyBuyItemGuild.h"
+#include "Network/packet/NotifyGuild.h"
+#include "Network/packet/NotifySellItemGuild.h"
+#include "Network/packet/ReceiveBuyItemGuild.h"
+#include "Network/packet/ReceiveCreateGuild.h"
+#include "Network/packet/ReceiveDataShopUserGuild.h"
+#include "Network/packet/ReceiveGetAllGuild.h"
+#include "Network/packet/ReceiveGetDataGuild.h"
+#include "Network/packet/ReceiveGetDataShopGuild.h"
+#include "Network/packet/ReceiveGetMemberJoinGuild.h"
+#include "Network/packet/ReceiveGetMoneyShopGuild.h"
+#include "Network/packet/ReceiveGuildData.h"
+#include "Network/packet/ReceiveJoinGuild.h"
+#include "Network/packet/ReceiveKickMemGuild.h"
+#include "Network/packet/ReceiveLeaveGuild.h"
+#include "Network/packet/ReceiveResponsetJoinGuild.h"
+#include "Network/packet/ReceiveSellItemGuild.h"
+#include "Network/packet/ResponseEditInfoGuild.h"
+#include "Network/packet/SendBuyItemGuild.h"
+#include "Network/packet/SendCreateGuild.h"
+#include "Network/packet/SendEditInfoGuild.h"
+#include "Network/packet/SendFinishUnlockGuild.h"
+#include "Network/packet/SendGetAllGuild.h"
+#include "Network/packet/SendGetDataGuild.h"
+#include "Network/packet/SendGetDataShopUser.h"
+#include "Network/packet/SendGetGuild.h"
+#include "Network/packet/SendGetListMemberRequire.h"
+#include "Network/packet/SendGetMoneyShop.h"
+#include "Network/packet/SendGetShopGuild.h"
+#include "Network/packet/SendJoinGuild.h"
+#include "Network/packet/SendKickMemGuild.h"
+#include "Network/packet/SendLeaveGuild.h"
+#include "Network/packet/SendQuickFinishUnlockGuild.h"
+#include "Network/packet/SendResponseJoinGuild.h"
+#include "Network/packet/SendSearchGuild.h"
+#include "Network/packet/SendSellItemGuild.h"
+#include "Network/packet/SendUnlockGuild.h"
+#include "Network/packet/SendUpdateXu.h"
+#include "Utility/CCLocalizedString.h"
+#include "Utility/Config.h"
+#include "Utility/DataMgr.h"
+#include "Utility/DataUtility.h"
+#include "Utility/Utility.h"
+#include "engine/base/Log.h"
+
+using eng::Point;
+
 GuildMgr* GuildMgr::instance = nullptr;
+
+namespace {
+
+enum Command {
+    kGetAllGuild = 23001,
+    kGetGuild = 23003,
+    kCreateGuild = 23004,
+    kJoinGuild = 23006,
+    kNotifyGuild = 23007,
+    kLeaveGuild = 23008,
+    kUnlockGuild = 23009,
+    kGetData = 23011,
+    kGetListJoin = 23012,
+    kFinishUnlock = 23013,
+    kQuickFinish = 23014,
+    kGetShop = 23015,
+    kSellItem = 23016,
+    kBuyItem = 23017,
+    kEditInfo = 23018,
+    kKickMem = 23019,
+    kGetMoney = 23020,
+    kGetShopUser = 23021,
+    kResponseJoin = 23025,
+    kNotifySell = 23026,
+    kNotifyBuy = 23027,
+    kSearchGuild = 23050,
+};
+
+constexpr int kErrorSellOtherSlot = 'G';
+constexpr int kErrorOfferExpired = 'E';
+constexpr int kErrorBoughtByOther = 'F';
+
+long long now() { return game ? game->getCurrentTime() : 0; }
+
+UserInfo* me() { return dataMgr ? dataMgr->getMyInfo() : nullptr; }
+int myId() { return me() ? me()->getUId() : 0; }
+int myLevel() { return me() ? me()->getLevel() : 0; }
+int myGold() { return me() ? me()->getGold() : 0; }
+
+std::string localized(const char* key) { return CCLocalizedString(key, key); }
+
+// The localised text with its first "@" replaced.
+std::string withValue(const char* key, const std::string& value) {
+    std::string text = localized(key);
+    const size_t at = text.find('@');
+    if (at != std::string::npos) text.replace(at, 1, value);
+    return text;
+}
+
+void floatText(const std::string& text, int layer = 3) {
+    if (effMgr && !text.empty()) effMgr->addEffText(VisibleRect::center(), text, layer);
+}
+
+void popup(const std::string& text) {
+    if (!guiMgr || !guiMgr->textInfo) return;
+    guiMgr->textInfo->setTextDetail(text, 0);
+    guiMgr->textInfo->show();
+}
+
+template <class Request, class... Args>
+void send(Args&&... args) {
+    Request request;
+    request.putData(std::forward<Args>(args)...);
+    SocketClientMgr::shared()->getQelClient()->send(&request);
+}
+
+// Reads a reply; a reply whose readers ran past its payload is dropped whole.
+template <class Reply>
+bool readReply(Reply& reply, int command) {
+    reply.readData();
+    if (!reply.readPastEnd()) return true;
+    eng::log("guild reply %d is short; dropped", command);
+    return false;
+}
+
+template <class Record>
+void freeAll(std::map<int, Record*>& records) {
+    for (auto& entry : records) delete entry.second;
+    records.clear();
+}
+
+template <class Record>
+void store(std::map<int, Record*>& records, int key, Record* record) {
+    auto it = records.find(key);
+    if (it != records.end()) {
+        delete it->second;
+        it->second = record;
+    } else {
+        records[key] = record;
+    }
+}
+
+template <class Record>
+Record* find(const std::map<int, Record*>& records, int key) {
+    auto it = records.find(key);
+    return it == records.end() ? nullptr : it->second;
+}
+
+GUITableGuild* window() { return guiMgr ? guiMgr->tableGuild : nullptr; }
+GUITableChat* chatPanel() { return guiMgr ? guiMgr->tableChat : nullptr; }
+GUIMain* hud() { return guiMgr ? guiMgr->mainHud : nullptr; }
+
+GUIInfoItemMiss* missDialog() { return guiMgr ? guiMgr->infoItemMiss : nullptr; }
+
+}  // namespace
 
 GuildMgr* GuildMgr::share() {
     if (!instance) {
@@ -10,22 +186,1144 @@ GuildMgr* GuildMgr::share() {
     return instance;
 }
 
+GuildMgr::GuildMgr() {
+    timeLeaveGuild = DataUtility::sharedUserDefault()->getIntegerForKey(kLeaveTimeKey, 0);
+    actionConfirm = kConfirmHouse;
+    if (game && game->clientListener) game->clientListener->addClientListener(this);
+    initListShopVisible();
+}
+
 void GuildMgr::destroy() {
     delete instance;
     instance = nullptr;
 }
 
-void GuildMgr::doGetData() {}
-void GuildMgr::updateTime(float) {}
-void GuildMgr::clean() {}
+GuildMgr::~GuildMgr() {
+    if (game && game->clientListener) game->clientListener->removeClientListener(this);
+    if (GUIInfoItemMiss* dialog = missDialog(); dialog && dialog->getListener() == this)
+        dialog->setEventMissItemListener(nullptr);
+    clear();
+}
 
-long long GuildMgr::getBuiltSince() { return 0; }
+// --- Model ---
 
-bool GuildMgr::doQuickFinishUnlock() { return false; }
+void GuildMgr::clearAllGuilds() { freeAll(allGuildList); }
 
-int GuildMgr::getStateGuild() { return 0; }
+void GuildMgr::clearSearch() {
+    for (ItemObjectGuild* guild : guildSearchList) delete guild;
+    guildSearchList.clear();
+}
 
-void GuildMgr::doOpendContext(Model*) {}
+void GuildMgr::clearMembers() {
+    for (auto& entry : memberListGuild) freeAll(entry.second);
+    memberListGuild.clear();
+}
 
-bool GuildMgr::hadInGuild() { return false; }
-void GuildMgr::doPutItemToSell(const std::string&, int, int, int) {}
+void GuildMgr::clear() {
+    clearSearch();
+    clearAllGuilds();
+    freeAll(requireJoinList);
+    freeAll(shopGuildList);
+    freeAll(shopUserList);
+    clearMembers();
+    for (auto& entry : listShopVisible) entry.second = nullptr;
+}
+
+void GuildMgr::reset() {
+    idGuildOwner = -1;
+    nameGuildOwner.clear();
+    logoGuildOwner = -1;
+    levelRequireGuildOwner = 0;
+    numItemSellOwner = 0;
+}
+
+void GuildMgr::clean() {
+    clear();
+    reset();
+    isWaitingServer = false;
+    numItemSellOwner = 0;
+    isSearchGuild = false;
+}
+
+void GuildMgr::doGetData() {
+    isWaitingServer = true;
+    sendGetData();
+}
+
+int GuildMgr::getStateGuild() const {
+    if (builtSince < 0) return kLocked;
+    if (builtSince == 0) return kOpen;
+    if (builtSince + GuildConfig::share()->getTimeUnlock() < now()) return kBuilt;
+    return kBuilding;
+}
+
+int GuildMgr::getTimeRemainWait() const { return static_cast<int>(timeLeaveGuild - now() + kLeaveWaitSeconds); }
+
+ItemObjectGuild* GuildMgr::getObjectGuild(int id) const { return find(allGuildList, id); }
+
+const GuildMgr::MemberMap* GuildMgr::getMemberListGuild(int id) const {
+    auto it = memberListGuild.find(id);
+    return it == memberListGuild.end() ? nullptr : &it->second;
+}
+
+GuildMgr::MemberMap* GuildMgr::ownMembers() {
+    auto it = memberListGuild.find(idGuildOwner);
+    return it == memberListGuild.end() ? nullptr : &it->second;
+}
+
+ItemMemberGuild* GuildMgr::getItemMem(int guildId, int uId) const {
+    const MemberMap* members = getMemberListGuild(guildId);
+    return members ? find(*members, uId) : nullptr;
+}
+
+int GuildMgr::getRoleOwner() const {
+    ItemMemberGuild* own = getItemMem(idGuildOwner, myId());
+    return own ? own->role : ItemMemberGuild::kMember;
+}
+
+ItemShopGuild* GuildMgr::getItemShopGuild(int slot) const { return find(shopGuildList, slot); }
+
+int GuildMgr::maxMemberGuildOwner() const { return GuildConfig::share()->getMaxMemByLevel(1); }
+
+int GuildMgr::getNumMemGuildOwner() const {
+    const MemberMap* members = getMemberListGuild(idGuildOwner);
+    return members ? static_cast<int>(members->size()) : 0;
+}
+
+void GuildMgr::setOwnGuildRecord(int numMember) {
+    auto* record = new ItemObjectGuild();
+    record->idGuild = idGuildOwner;
+    record->idLogo = logoGuildOwner;
+    record->level = 1;
+    record->levelRequire = levelRequireGuildOwner;
+    record->setNameGuild(nameGuildOwner);
+    record->numMember = numMember;
+    store(allGuildList, idGuildOwner, record);
+}
+
+void GuildMgr::removeOffersOf(int sellerId) {
+    for (auto it = shopGuildList.begin(); it != shopGuildList.end();) {
+        if (it->second->uIdSeller == sellerId) {
+            for (auto& shown : listShopVisible)
+                if (shown.second == it->second) shown.second = nullptr;
+            delete it->second;
+            it = shopGuildList.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// --- Screens ---
+
+bool GuildMgr::windowVisible() const {
+    GUITableGuild* w = window();
+    return w && w->isVisible();
+}
+
+void GuildMgr::refreshWindow() {
+    if (GUITableGuild* w = window()) w->refresh();
+}
+
+void GuildMgr::refreshWindowIfVisible() {
+    if (windowVisible()) refreshWindow();
+}
+
+void GuildMgr::showWindow() {
+    if (GUITableGuild* w = window()) w->show();
+}
+
+void GuildMgr::hideWindow() {
+    if (GUITableGuild* w = window(); w && w->isVisible()) w->hide();
+}
+
+void GuildMgr::redrawSlot(ItemShopGuild* record) {
+    if (GUITableGuild* w = window(); w && record) w->refreshItemSell(record);
+}
+
+Point GuildMgr::slotPosition(int slot) const {
+    GUITableGuild* w = window();
+    return w ? w->getPosSlotCellShop(slot) : Point();
+}
+
+GuildHouseModel* GuildMgr::house() const {
+    GameWorld* world = game ? game->world : nullptr;
+    return world ? dynamic_cast<GuildHouseModel*>(world->getModelByType(kHouseType, kHouseId)) : nullptr;
+}
+
+// --- Sends ---
+
+void GuildMgr::sendGetAllGuild() { send<SendGetAllGuild>(); }
+void GuildMgr::sendGetGuild(int id) { send<SendGetGuild>(id); }
+void GuildMgr::sendCreateGuild(const std::string& name, int levelRequire, int logo, bool withRuby) {
+    send<SendCreateGuild>(name, logo, levelRequire, withRuby);
+}
+void GuildMgr::sendJoinGuild(int id) { send<SendJoinGuild>(id); }
+void GuildMgr::sendLeaveGuild() { send<SendLeaveGuild>(idGuildOwner); }
+void GuildMgr::sendUnlockGuild(bool withRuby) { send<SendUnlockGuild>(withRuby); }
+void GuildMgr::sendGetData() { send<SendGetDataGuild>(); }
+void GuildMgr::sendGetListJoin() { send<SendGetListMemberRequire>(idGuildOwner); }
+void GuildMgr::sendFinishUnlockGuild() { send<SendFinishUnlockGuild>(); }
+void GuildMgr::sendQuickFinishUnlockGuild() { send<SendQuickFinishUnlockGuild>(); }
+void GuildMgr::sendGetDataShopGuild() { send<SendGetShopGuild>(idGuildOwner); }
+void GuildMgr::sendSellItem(int count, const std::string& itemId, int price, int slot) {
+    send<SendSellItemGuild>(itemId, count, price, idGuildOwner, slot);
+}
+void GuildMgr::sendBuyItem(int slot, bool withRuby, int price) {
+    send<SendBuyItemGuild>(idGuildOwner, slot, withRuby, price);
+}
+void GuildMgr::sendKickMem(int uId) { send<SendKickMemGuild>(idGuildOwner, uId); }
+void GuildMgr::sendGetDataShopUser() { send<SendGetDataShopUser>(); }
+void GuildMgr::sendAcceptJoin(int uId) { send<SendResponseJoinGuild>(idGuildOwner, uId, true); }
+void GuildMgr::sendRejectJoin(int uId) { send<SendResponseJoinGuild>(idGuildOwner, uId, false); }
+
+// --- Dispatch ---
+
+bool GuildMgr::onListenerNetwork(int command, const char* payload, int length) {
+    bool handled = true;
+    switch (command) {
+        case kGetAllGuild: {
+            ReceiveGetAllGuild reply(payload, length);
+            if (!readReply(reply, command)) break;
+            if (isSearchGuild) {
+                isSearchGuild = false;
+                processSearchGuild(&reply);
+            } else {
+                processGetAllGuild(&reply);
+            }
+            break;
+        }
+        case kSearchGuild: {
+            ReceiveGetAllGuild reply(payload, length);
+            if (readReply(reply, command)) processSearchGuild(&reply);
+            break;
+        }
+        case kGetGuild: {
+            ReceiveGuildData reply(payload, length);
+            if (readReply(reply, command)) processGetGuild(&reply);
+            break;
+        }
+        case kCreateGuild: {
+            ReceiveCreateGuild reply(payload, length);
+            if (readReply(reply, command)) processCreateGuild(&reply);
+            break;
+        }
+        case kJoinGuild: {
+            ReceiveJoinGuild reply(payload, length);
+            if (readReply(reply, command)) processJoinGuild(&reply);
+            break;
+        }
+        case kNotifyGuild: {
+            NotifyGuild reply(payload, length);
+            if (readReply(reply, command)) processNotifyGuild(&reply);
+            return false;
+        }
+        case kLeaveGuild: {
+            ReceiveLeaveGuild reply(payload, length);
+            if (readReply(reply, command)) processLeaveGuild(&reply);
+            break;
+        }
+        case kUnlockGuild:
+            processUnlockGuild();
+            break;
+        case kGetData: {
+            ReceiveGetDataGuild reply(payload, length);
+            if (readReply(reply, command)) processGetData(&reply);
+            break;
+        }
+        case kGetListJoin: {
+            ReceiveGetMemberJoinGuild reply(payload, length);
+            if (readReply(reply, command)) processGetListJoin(&reply);
+            break;
+        }
+        case kFinishUnlock:
+            processFinishUnlock();
+            break;
+        case kQuickFinish:
+            processQuickFinishUnlock();
+            break;
+        case kGetShop: {
+            ReceiveGetDataShopGuild reply(payload, length);
+            if (readReply(reply, command)) processGetDataShop(&reply);
+            break;
+        }
+        case kSellItem: {
+            ReceiveSellItemGuild reply(payload, length);
+            if (readReply(reply, command)) processSellShop(&reply);
+            break;
+        }
+        case kBuyItem: {
+            ReceiveBuyItemGuild reply(payload, length);
+            if (readReply(reply, command)) processBuyShop(&reply);
+            break;
+        }
+        case kEditInfo: {
+            ResponseEditInfoGuild reply(payload, length);
+            if (readReply(reply, command)) processEditInfoGuild(&reply);
+            break;
+        }
+        case kKickMem: {
+            ReceiveKickMemGuild reply(payload, length);
+            if (readReply(reply, command)) processKickMemGuild(&reply);
+            break;
+        }
+        case kGetMoney: {
+            ReceiveGetMoneyShopGuild reply(payload, length);
+            if (readReply(reply, command)) processReceiveGetMoneyShop(&reply);
+            break;
+        }
+        case kGetShopUser: {
+            ReceiveDataShopUserGuild reply(payload, length);
+            if (readReply(reply, command)) processGetDataShopUser(&reply);
+            break;
+        }
+        case kResponseJoin: {
+            ReceiveResponsetJoinGuild reply(payload, length);
+            if (readReply(reply, command)) processReponseJoinGuild(&reply);
+            break;
+        }
+        case kNotifySell: {
+            NotifySellItemGuild reply(payload, length);
+            if (readReply(reply, command)) processNotifySellShop(&reply);
+            return false;
+        }
+        case kNotifyBuy: {
+            NotifyBuyItemGuild reply(payload, length);
+            if (readReply(reply, command)) processNotifyBuyShop(&reply);
+            return false;
+        }
+        default:
+            handled = false;
+            break;
+    }
+    if (handled) isWaitingServer = false;
+    return false;
+}
+
+// --- Data-loading replies ---
+
+void GuildMgr::processGetData(ReceiveGetDataGuild* reply) {
+    clear();
+    idGuildOwner = reply->guildId;
+    builtSince = reply->builtSince;
+    nameGuildOwner = reply->name;
+    if (utility) utility->filterStr(nameGuildOwner);
+    levelRequireGuildOwner = reply->levelRequire;
+    logoGuildOwner = reply->logo;
+    if (GUIMain* main = hud()) main->setVisibleBtnChat(false);
+    if (getStateGuild() == kOpen) {
+        if (hadInGuild()) {
+            sendGetGuild(idGuildOwner);
+        } else {
+            sendGetAllGuild();
+            nameGuildOwner.clear();
+        }
+        if (GUIMain* main = hud()) main->setVisibleBtnChat(true);
+    }
+    if (GuildHouseModel* model = house()) {
+        model->refresh();
+        model->visibleArrowFirst();
+        if (hadInGuild()) model->setImgLogo(ItemObjectGuild::getNameAvatar(logoGuildOwner));
+    }
+    if (!hadInGuild()) nameGuildOwner.clear();
+    if (GUITableChat* panel = chatPanel()) panel->refresh();
+}
+
+void GuildMgr::processGetGuild(ReceiveGuildData* reply) {
+    auto old = memberListGuild.find(reply->guildId);
+    if (old != memberListGuild.end()) {
+        freeAll(old->second);
+        memberListGuild.erase(old);
+    }
+    MemberMap members;
+    for (const ItemMemberGuild* member : reply->members)
+        if (!members.count(member->uId)) members[member->uId] = new ItemMemberGuild(*member);
+    const int count = static_cast<int>(members.size());
+    memberListGuild[reply->guildId] = std::move(members);
+    // Only the own guild's list refreshes the own guild: another guild's list opened in the window
+    // must not overwrite the own guild's member count nor restart the chat.
+    if (hadInGuild() && reply->guildId == idGuildOwner) {
+        setOwnGuildRecord(count);
+        ItemMemberGuild* own = getItemMem(idGuildOwner, myId());
+        if (own && own->role == ItemMemberGuild::kLeader) sendGetListJoin();
+        sendGetDataShopUser();
+        ChatMgr::share()->initChat(0);
+    }
+    if (isVisitGuild)
+        if (GUITableGuild* w = window()) w->visibleTabMemberGuild(reply->guildId);
+}
+
+void GuildMgr::processGetAllGuild(ReceiveGetAllGuild* reply) {
+    for (const ItemObjectGuild* guild : reply->guilds) store(allGuildList, guild->idGuild, new ItemObjectGuild(*guild));
+    refreshWindowIfVisible();
+}
+
+void GuildMgr::processSearchGuild(ReceiveGetAllGuild* reply) {
+    clearSearch();
+    for (const ItemObjectGuild* guild : reply->guilds) {
+        guildSearchList.push_back(new ItemObjectGuild(*guild));
+        if (ItemObjectGuild* known = getObjectGuild(guild->idGuild))
+            known->refresh(*guild);
+        else
+            allGuildList[guild->idGuild] = new ItemObjectGuild(*guild);
+    }
+    refreshWindowIfVisible();
+}
+
+void GuildMgr::processGetListJoin(ReceiveGetMemberJoinGuild* reply) {
+    freeAll(requireJoinList);
+    for (const ItemRequireMember* request : reply->requests)
+        store(requireJoinList, request->uId, new ItemRequireMember(*request));
+}
+
+// --- Per-second expiry ---
+
+void GuildMgr::updateTime(float) {
+    if (!windowVisible()) return;
+    bool offersGone = false;
+    for (auto it = shopGuildList.begin(); it != shopGuildList.end();) {
+        ItemShopGuild* offer = it->second;
+        if (!offer->isExprired()) {
+            ++it;
+            continue;
+        }
+        if (offer->isSold() && offer->isOwner()) {
+            numItemSellOwner = std::max(0, numItemSellOwner - 1);
+            ChatMgr::share()->pushNotifyExprireProductSell(offer->itemId);
+        }
+        for (auto& shown : listShopVisible)
+            if (shown.second == offer) shown.second = nullptr;
+        delete offer;
+        it = shopGuildList.erase(it);
+        offersGone = true;
+    }
+    if (offersGone) {
+        putDataToItemShopVisible();
+        refreshWindow();
+    }
+    bool requestsGone = false;
+    for (auto it = requireJoinList.begin(); it != requireJoinList.end();) {
+        if (it->second->isExprired()) {
+            delete it->second;
+            it = requireJoinList.erase(it);
+            requestsGone = true;
+        } else {
+            ++it;
+        }
+    }
+    if (requestsGone) {
+        putDataToItemShopVisible();
+        refreshWindow();
+    }
+}
+
+// --- Dialog answers ---
+
+void GuildMgr::onDoMissItemListener(std::map<std::string, int>) {
+    switch (actionConfirm) {
+        case kConfirmBuy:
+            if (ItemShopGuild* offer = getItemShopGuild(buyingSlot)) doBuyItem(offer, true);
+            buyingSlot = -1;
+            break;
+        case kConfirmEdit:
+            doEditGuild(editLevelRequire, editLogo, editName, true);
+            break;
+        default:
+            if (getStateGuild() == kLocked)
+                doUnlockGuild(true);
+            else if (getStateGuild() == kOpen)
+                doCreateGuild(nameGuildOwner, levelRequireGuildOwner, logoGuildOwner, true);
+            break;
+    }
+}
+
+void GuildMgr::onDoLassItemListener(std::map<std::string, int>) {
+    switch (actionConfirm) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            break;
+        case kConfirmKick:
+            doKickMem();
+            break;
+        case kConfirmLeave:
+            doLeaveGuildOwner();
+            break;
+        default:
+            if (getStateGuild() == kLocked)
+                doUnlockGuild(false);
+            else if (getStateGuild() == kOpen)
+                doCreateGuild(nameGuildOwner, levelRequireGuildOwner, logoGuildOwner, false);
+            break;
+    }
+}
+
+// --- Guild list, search and visits ---
+
+void GuildMgr::doSearchGuild(const std::string& text) {
+    if (isWaitingServer) return;
+    isWaitingServer = true;
+    send<SendSearchGuild>(text);
+    isSearchGuild = true;
+}
+
+void GuildMgr::doVisiGuild(int id) {
+    isVisitGuild = true;
+    if (getMemberListGuild(id)) {
+        if (GUITableGuild* w = window()) w->visibleTabMemberGuild(id);
+    } else {
+        sendGetGuild(id);
+    }
+}
+
+void GuildMgr::doVisitMem(const ItemMemberGuild* member) {
+    if (member && friendMgr) friendMgr->visitFriendFromId(member->uId);
+}
+
+// --- Founding and editing ---
+
+void GuildMgr::doReadyCreateGuild(const std::string& name, int levelRequire, int logo) {
+    if (isWaitingServer) return;
+    nameGuildOwner = name;
+    levelRequireGuildOwner = levelRequire;
+    logoGuildOwner = logo;
+    const int price = GuildConfig::share()->getPriceCreateGuild();
+    if (myGold() < price) {
+        actionConfirm = kConfirmHouse;
+        if (GUIInfoItemMiss* dialog = missDialog()) {
+            dialog->initWithItem("gold", price);
+            dialog->setTextDetail(localized("text_not_enought_money_create_guild"));
+            dialog->setEventMissItemListener(this);
+        }
+        return;
+    }
+    doCreateGuild(name, levelRequire, logo, false);
+}
+
+void GuildMgr::doCreateGuild(const std::string& name, int levelRequire, int logo, bool withRuby) {
+    if (isWaitingServer) return;
+    sendCreateGuild(name, levelRequire, logo, withRuby);
+    nameGuildOwner = name;
+    levelRequireGuildOwner = levelRequire;
+    logoGuildOwner = logo;
+    isWaitingServer = true;
+    const int price = GuildConfig::share()->getPriceCreateGuild();
+    if (dataMgr) dataMgr->addGold(-price);
+    if (GUITableGuild* w = window()) {
+        w->addEffSubGoldCreate(price);
+        w->setVisibleTableCreate(false);
+    }
+    hideWindow();
+}
+
+void GuildMgr::processCreateGuild(ReceiveCreateGuild* reply) {
+    idGuildOwner = reply->guildId;
+    floatText(localized("text_info_sucess_create_guild"));
+    if (!memberListGuild.count(idGuildOwner) && me()) {
+        auto* leader = new ItemMemberGuild();
+        leader->uId = myId();
+        leader->setNameUser(me()->getFarmName());
+        leader->role = ItemMemberGuild::kLeader;
+        leader->level = myLevel();
+        leader->avatar = me()->getAvatar();
+        memberListGuild[idGuildOwner][leader->uId] = leader;
+    }
+    if (hadInGuild()) {
+        ChatMgr::share()->clearChatMsg();
+        setOwnGuildRecord(1);
+        putDataToItemShopVisible();
+        ChatMgr::share()->initChat(2.0f);
+        if (GUITableChat* panel = chatPanel()) panel->refresh();
+    }
+    if (GUITableGuild* w = window()) {
+        w->setVisibleTabListAllGuil(true);
+        if (!w->isVisible()) w->show();
+    }
+    if (GuildHouseModel* model = house()) {
+        model->refresh();
+        model->setImgLogo(ItemObjectGuild::getNameAvatar(logoGuildOwner));
+    }
+}
+
+void GuildMgr::doReadyEditGuild(int levelRequire, int logo, const std::string& name) {
+    if (isWaitingServer || name.empty()) return;
+    if (levelRequire == levelRequireGuildOwner && logo == logoGuildOwner && name == nameGuildOwner) {
+        floatText(localized("text_warning_not_change_info_guild"));
+        return;
+    }
+    editLevelRequire = levelRequire;
+    editLogo = logo;
+    editName = name;
+    if (myGold() < GuildConfig::share()->getPriceEditInfo()) {
+        if (GUIInfoItemMiss* dialog = missDialog()) {
+            dialog->initWithItem("gold", GuildConfig::share()->getPriceEditInfo());
+            dialog->setTextDetail(localized("text_not_enough_gold_edit_info_guild"));
+            dialog->setEventMissItemListener(this);
+        }
+        actionConfirm = kConfirmEdit;
+        return;
+    }
+    doEditGuild(levelRequire, logo, name, false);
+}
+
+void GuildMgr::doEditGuild(int levelRequire, int logo, const std::string& name, bool withRuby) {
+    if (isWaitingServer) return;
+    if (editLevelRequire == 0 || editLogo == 0 || editName.empty()) return;
+    if (getRoleOwner() != ItemMemberGuild::kLeader) return;
+    if (dataMgr) dataMgr->addGold(-GuildConfig::share()->getPriceEditInfo());
+    isWaitingServer = true;
+    send<SendEditInfoGuild>(idGuildOwner, levelRequire, logo, withRuby, name);
+    editLevelRequire = 0;
+    editLogo = 0;
+    editName.clear();
+}
+
+void GuildMgr::processEditInfoGuild(ResponseEditInfoGuild* reply) {
+    floatText(localized("text_edit_info_guild_success"));
+    levelRequireGuildOwner = reply->levelRequire;
+    logoGuildOwner = reply->logo;
+    nameGuildOwner = reply->name;
+    if (ItemObjectGuild* own = getObjectGuild(idGuildOwner)) {
+        own->levelRequire = reply->levelRequire;
+        own->idLogo = reply->logo;
+        own->setNameGuild(reply->name);
+    }
+    refreshWindowIfVisible();
+    if (GUITableChat* panel = chatPanel()) {
+        panel->setImageLogo();
+        panel->setNameGuild(nameGuildOwner);
+    }
+    if (GuildHouseModel* model = house()) {
+        model->refresh();
+        model->visibleArrowFirst();
+        if (hadInGuild()) model->setImgLogo(ItemObjectGuild::getNameAvatar(logoGuildOwner));
+    }
+    if (effMgr) effMgr->addEffUseItem(VisibleRect::center(), "gold", -GuildConfig::share()->getPriceEditInfo(), 0, 3);
+}
+
+// --- Joining, leaving and removing ---
+
+void GuildMgr::doRequestJoinGuild(int guildId) {
+    ItemObjectGuild* guild = getObjectGuild(guildId);
+    if (!guild) return;
+    if (guild->numMember >= GuildConfig::share()->getMaxMemByLevel(guild->level)) {
+        floatText(localized("text_full_join_guild"));
+    } else if (myLevel() < guild->levelRequire) {
+        floatText(withValue("text_not_level_join_guild", std::to_string(guild->levelRequire)));
+    } else {
+        sendJoinGuild(guildId);
+        hideWindow();
+    }
+}
+
+void GuildMgr::processJoinGuild(ReceiveJoinGuild* reply) {
+    if (!hadInGuild()) return;
+    ItemMemberGuild* own = getItemMem(idGuildOwner, myId());
+    if (!own || own->role != ItemMemberGuild::kLeader || requireJoinList.count(reply->userId)) return;
+    auto* request = new ItemRequireMember();
+    request->uId = reply->userId;
+    request->level = reply->level;
+    request->avatar = reply->avatar;
+    request->setNameUser(reply->name);
+    request->timeRequest = static_cast<int>(now());
+    requireJoinList[request->uId] = request;
+    refreshWindowIfVisible();
+}
+
+void GuildMgr::doResponseJoin(bool accept, int uId) {
+    ItemMemberGuild* own = getItemMem(idGuildOwner, myId());
+    auto it = requireJoinList.find(uId);
+    if (!own || own->role != ItemMemberGuild::kLeader || it == requireJoinList.end()) return;
+    if (accept)
+        sendAcceptJoin(uId);
+    else
+        sendRejectJoin(uId);
+    delete it->second;
+    requireJoinList.erase(it);
+    refreshWindow();
+}
+
+void GuildMgr::processReponseJoinGuild(ReceiveResponsetJoinGuild* reply) {
+    if (reply->userId == myId()) {
+        ChatMgr::share()->clearChatMsg();
+        std::string guildName = reply->guildName;
+        if (utility) utility->filterStr(guildName);
+        popup(withValue("text_info_accecpt_join_guild", guildName));
+        doGetData();
+        hideWindow();
+        return;
+    }
+    MemberMap* members = ownMembers();
+    if (reply->guildId != idGuildOwner || !members || members->count(reply->userId)) return;
+    auto* member = new ItemMemberGuild();
+    member->avatar = reply->avatar;
+    member->uId = reply->userId;
+    member->level = reply->level;
+    member->setNameUser(reply->name);
+    member->role = ItemMemberGuild::kMember;
+    (*members)[member->uId] = member;
+    if (ItemObjectGuild* own = getObjectGuild(idGuildOwner)) ++own->numMember;
+    refreshWindowIfVisible();
+    ChatMgr::share()->pushNotifyMsgChat(withValue("text_notify_new_mem_guild", reply->name));
+}
+
+void GuildMgr::processNotifyGuild(NotifyGuild* reply) {
+    const int error = reply->getErrorCode();
+    const int type = reply->type;
+    std::string message;
+    switch (error) {
+        case 0:
+            if (type == 0) {
+                if (!hadInGuild()) popup(withValue("text_not_accept_join_guild", reply->text));
+            } else if (type == 9) {
+                message = withValue("text_request_join_guild", reply->text);
+            }
+            break;
+        case 3:
+            message = localized("text_error_not_exist_guild");
+            sendGetAllGuild();
+            break;
+        case 10:
+            if (type == 9) message = localized("text_warning_full_member_request_guild");
+            break;
+        case 63:
+            message = localized("text_error_full_mem_guild");
+            sendGetAllGuild();
+            break;
+        default:
+            if (type == 2)
+                message = localized("text_error_mem_had_in_guild");
+            else
+                doGetData();
+            break;
+    }
+    floatText(message);
+}
+
+void GuildMgr::doReadyLeaveGuildOwner() {
+    if (isWaitingServer || !hadInGuild()) return;
+    GUIInfoItemMiss* dialog = missDialog();
+    if (!dialog) return;
+    dialog->clean();
+    dialog->setTextDetail(localized("text_confirm_leave_guild"));
+    dialog->setPosTextDetailOnbg(0, 0);
+    dialog->setEventMissItemListener(this);
+    dialog->setInfoGuiWithType(true);
+    dialog->show();
+    actionConfirm = kConfirmLeave;
+}
+
+void GuildMgr::doLeaveGuildOwner() {
+    isWaitingServer = true;
+    actionConfirm = kConfirmHouse;
+    timeLeaveGuild = now();
+    DataUtility* store = DataUtility::sharedUserDefault();
+    store->setIntegerForKey(kLeaveTimeKey, static_cast<int>(timeLeaveGuild));
+    store->flush();
+    sendLeaveGuild();
+    reset();
+    clear();
+    if (GUITableGuild* w = window()) {
+        if (w->isVisible()) w->hide();
+        w->cleanTabCreate();
+    }
+    if (GuildHouseModel* model = house()) model->setVisibleLogo(false);
+}
+
+void GuildMgr::processLeaveGuild(ReceiveLeaveGuild* reply) {
+    if (reply->userId == myId()) {
+        clear();
+        putDataToItemShopVisible();
+        sendGetData();
+        ChatMgr::share()->doLeaveGuild();
+        return;
+    }
+    MemberMap* members = ownMembers();
+    if (!members) return;
+    if (ItemMemberGuild* leader = find(*members, reply->leaderId)) {
+        leader->role = ItemMemberGuild::kLeader;
+        if (reply->leaderId == myId()) popup(localized("text_info_role_boss_guild"));
+    }
+    auto leaver = members->find(reply->userId);
+    if (leaver != members->end()) {
+        ChatMgr::share()->pushNotifyMsgChat(withValue("text_notify_mem_go_out_guild", leaver->second->getNameUser()));
+        delete leaver->second;
+        members->erase(leaver);
+    }
+    if (ItemObjectGuild* own = getObjectGuild(idGuildOwner)) --own->numMember;
+    removeOffersOf(reply->userId);
+    putDataToItemShopVisible();
+    refreshWindowIfVisible();
+}
+
+void GuildMgr::doReadyKickMem(const ItemMemberGuild* member) {
+    if (!member || getRoleOwner() != ItemMemberGuild::kLeader) return;
+    GUIInfoItemMiss* dialog = missDialog();
+    if (!dialog) return;
+    dialog->clean();
+    dialog->setTextDetail(withValue("text_confirm_kick_out_mem_guild", member->getNameUser()));
+    dialog->setPosTextDetailOnbg(0, 0);
+    dialog->setEventMissItemListener(this);
+    dialog->setInfoGuiWithType(true);
+    dialog->show();
+    actionConfirm = kConfirmKick;
+    kickingUserId = member->uId;
+}
+
+void GuildMgr::doKickMem() {
+    if (isWaitingServer || kickingUserId == 0) return;
+    isWaitingServer = true;
+    sendKickMem(kickingUserId);
+    kickingUserId = 0;
+}
+
+void GuildMgr::processKickMemGuild(ReceiveKickMemGuild* reply) {
+    if (reply->userId == myId()) {
+        popup(localized("text_info_to_mem_kick_out_guild"));
+        hideWindow();
+        clear();
+        putDataToItemShopVisible();
+        sendGetData();
+        ChatMgr::share()->doLeaveGuild();
+        return;
+    }
+    MemberMap* members = ownMembers();
+    if (!members) return;
+    auto member = members->find(reply->userId);
+    if (member != members->end()) {
+        ChatMgr::share()->pushNotifyMsgChat(withValue("text_notify_mem_kick_guild", member->second->getNameUser()));
+        delete member->second;
+        members->erase(member);
+    }
+    if (ItemObjectGuild* own = getObjectGuild(idGuildOwner)) --own->numMember;
+    removeOffersOf(reply->userId);
+    putDataToItemShopVisible();
+    refreshWindowIfVisible();
+}
+
+// --- Guild shop ---
+
+void GuildMgr::resetListShopVisible() {
+    listShopVisible.clear();
+    const int slots = GuildConfig::share()->getSlotShopMaxGuild();
+    for (int slot = 0; slot < slots; ++slot) listShopVisible[slot] = nullptr;
+}
+
+void GuildMgr::putDataToItemShopVisible() {
+    resetListShopVisible();
+    for (auto& [slot, record] : shopUserList)
+        if (listShopVisible.count(slot)) listShopVisible[slot] = record;
+    for (auto& [slot, offer] : shopGuildList)
+        if (listShopVisible.count(slot) && !shopUserList.count(slot)) listShopVisible[slot] = offer;
+}
+
+bool GuildMgr::checkMaxItemSell() const { return numItemSellOwner >= GuildConfig::share()->getSlotShopMaxUser(); }
+
+void GuildMgr::processGetDataShopUser(ReceiveDataShopUserGuild* reply) {
+    numItemSellOwner = 0;
+    freeAll(shopUserList);
+    for (const ItemShopGuild& record : reply->offers) {
+        if (shopUserList.count(record.slot)) continue;
+        auto* own = new ItemShopGuild(record);
+        own->uIdSeller = myId();
+        if (me()) {
+            own->setNameSeller(me()->getFarmName());
+            own->avatarSeller = me()->getAvatar();
+        }
+        shopUserList[own->slot] = own;
+        ++numItemSellOwner;
+    }
+    sendGetDataShopGuild();
+    if (guiMgr && guiMgr->orderTable) guiMgr->orderTable->refresh();
+}
+
+void GuildMgr::processGetDataShop(ReceiveGetDataShopGuild* reply) {
+    freeAll(shopGuildList);
+    for (const ItemShopGuild& offer : reply->offers) {
+        if (offer.timeExpired < now() || shopGuildList.count(offer.slot)) continue;
+        shopGuildList[offer.slot] = new ItemShopGuild(offer);
+        if (offer.uIdSeller == myId()) ++numItemSellOwner;
+    }
+    putDataToItemShopVisible();
+    refreshWindowIfVisible();
+}
+
+void GuildMgr::doActionShopByIndex(int slot) {
+    if (isWaitingServer) return;
+    ItemShopGuild* record = find(shopUserList, slot);
+    if (!record) record = find(shopGuildList, slot);
+    auto openSale = [&](int at) {
+        if (checkMaxItemSell()) {
+            floatText(localized("text_max_num_sell_shop_guild"));
+            return;
+        }
+        if (guiMgr && guiMgr->creatNewSale) guiMgr->creatNewSale->show(at, GUICreatNewSale::TYPE_GUILD_SHOP);
+        hideWindow();
+    };
+    if (!record) {
+        openSale(slot);
+    } else if (record->isOwner()) {
+        if (record->isBought()) doGetMoneyItem(record);
+    } else if (record->isSold()) {
+        doReadyBuyItem(record);
+    } else if (!record->isBought()) {
+        openSale(record->slot);
+    }
+}
+
+void GuildMgr::doPutItemToSell(const std::string& itemId, int num, int price, int slot) {
+    auto* offer = new ItemShopGuild();
+    offer->slot = slot;
+    offer->itemId = itemId;
+    offer->num = num;
+    offer->price = price;
+    offer->uIdSeller = myId();
+    if (me()) {
+        offer->setNameSeller(me()->getFarmName());
+        offer->avatarSeller = me()->getAvatar();
+    }
+    offer->timeExpired = static_cast<int>(now() + GuildConfig::share()->getTimeExpriredShop());
+    if (dataMgr) dataMgr->addItemInventory(itemId, -num, true);
+    ++numItemSellOwner;
+    sendSellItem(num, itemId, price, slot);
+    isWaitingServer = true;
+    for (auto& shown : listShopVisible)
+        if (shown.second == find(shopGuildList, slot)) shown.second = nullptr;
+    store(shopGuildList, slot, offer);
+    putDataToItemShopVisible();
+    redrawSlot(offer);
+}
+
+void GuildMgr::processSellShop(ReceiveSellItemGuild* reply) {
+    const int error = reply->getErrorCode();
+    if (error == 0) return;
+    if (error == kErrorSellOtherSlot)
+        floatText(localized("text_error_sell_slot_orther_guild"));
+    else
+        floatText(localized("text_error_trading_guild") + " " + std::to_string(error));
+    sendGetDataShopUser();
+    numItemSellOwner = std::max(0, numItemSellOwner - 1);
+    if (dataMgr && reply->count > 0) dataMgr->addItemInventory(reply->itemId, reply->count, true);
+}
+
+void GuildMgr::doReadyBuyItem(ItemShopGuild* offer) {
+    if (!offer) return;
+    if (config && myLevel() < config->getLevelItem(offer->itemId)) {
+        floatText(localized("text_warning_not_enought_level"));
+    } else if (dataMgr && !dataMgr->canAddItemInventory(offer->itemId, offer->num)) {
+        if (guiMgr && guiMgr->fullInventory && config)
+            guiMgr->fullInventory->showWithType(config->isItemInSilo(offer->itemId));
+    } else if (myGold() >= offer->price) {
+        doBuyItem(offer, false);
+    } else {
+        actionConfirm = kConfirmBuy;
+        buyingSlot = offer->slot;
+        if (GUIInfoItemMiss* dialog = missDialog()) {
+            dialog->initWithItem("gold", offer->price);
+            dialog->setEventMissItemListener(this);
+        }
+    }
+}
+
+void GuildMgr::doBuyItem(ItemShopGuild* offer, bool withRuby) {
+    if (!offer) return;
+    sendBuyItem(offer->slot, withRuby, offer->price);
+    if (dataMgr) dataMgr->addGold(-offer->price);
+    isWaitingServer = true;
+}
+
+void GuildMgr::processBuyShop(ReceiveBuyItemGuild* reply) {
+    const int error = reply->getErrorCode();
+    if (error == 0) return;
+    if (error == kErrorOfferExpired)
+        floatText(localized("text_error_exprire_order_guild"));
+    else if (error == kErrorBoughtByOther)
+        floatText(localized("text_error_buy_other_guild"));
+    // The server names what it gives back; never take gold on its word.
+    if (dataMgr && reply->goldBack > 0) dataMgr->addGold(reply->goldBack);
+    if (reply->withRuby) {
+        SendUpdateXu refresh;
+        refresh.putData();
+        SocketClientMgr::shared()->getQelClient()->send(&refresh);
+    }
+    sendGetDataShopUser();
+}
+
+void GuildMgr::processNotifySellShop(NotifySellItemGuild* reply) {
+    if (reply->sellerId == myId()) return;
+    ItemShopGuild* offer = find(shopGuildList, reply->slot);
+    if (!offer) {
+        offer = new ItemShopGuild();
+        shopGuildList[reply->slot] = offer;
+    }
+    offer->slot = reply->slot;
+    offer->avatarSeller = reply->sellerAvatar;
+    offer->uIdSeller = reply->sellerId;
+    offer->setNameSeller(reply->sellerName);
+    offer->itemId = reply->itemId;
+    offer->price = reply->price;
+    offer->num = reply->count;
+    offer->timeExpired = reply->timeExpired;
+    putDataToItemShopVisible();
+    if (windowVisible() && !shopUserList.count(reply->slot)) redrawSlot(offer);
+}
+
+void GuildMgr::processNotifyBuyShop(NotifyBuyItemGuild* reply) {
+    ItemShopGuild* offer = find(shopGuildList, reply->slot);
+    if (reply->buyerId == myId()) {
+        if (dataMgr) dataMgr->addItemInventory(reply->itemId, reply->count, false);
+        const Point at = slotPosition(reply->slot);
+        if (effMgr) {
+            if (reply->paymentFlag == 0) effMgr->addEffUseItem(at, "gold", -reply->price, 0, 3);
+            effMgr->addEffHarvest(at, reply->itemId, reply->count, 0, nullptr, 3);
+        }
+        if (offer) {
+            offer->clean();
+            redrawSlot(offer);
+        }
+        return;
+    }
+    if (!offer || offer->price != reply->price || offer->itemId != reply->itemId || offer->num != reply->count)
+        return;
+    if (offer->isOwner()) {
+        ItemShopGuild sold(*offer);
+        sold.avatarBuyer = reply->buyerAvatar;
+        sold.uIdBuyer = reply->buyerId;
+        sold.setNameBuyer(reply->buyerName);
+        ItemShopGuild* record = find(shopUserList, reply->slot);
+        if (record)
+            record->copyData(sold);
+        else
+            shopUserList[reply->slot] = record = new ItemShopGuild(sold);
+        offer->clean();
+        numItemSellOwner = std::max(0, numItemSellOwner - 1);
+        putDataToItemShopVisible();
+        redrawSlot(record);
+        return;
+    }
+    offer->clean();
+    putDataToItemShopVisible();
+    if (windowVisible() && !shopUserList.count(reply->slot)) redrawSlot(offer);
+}
+
+void GuildMgr::doGetMoneyItem(const ItemShopGuild* record) {
+    if (!record) return;
+    send<SendGetMoneyShop>(record->slot);
+    isWaitingServer = true;
+}
+
+void GuildMgr::processReceiveGetMoneyShop(ReceiveGetMoneyShopGuild* reply) {
+    if (reply->getErrorCode() != 0) return;
+    auto it = shopUserList.find(reply->slot);
+    if (it == shopUserList.end()) return;
+    ItemShopGuild* record = it->second;
+    if (dataMgr) dataMgr->addGold(record->price);
+    if (effMgr) effMgr->addEffHarvest(slotPosition(reply->slot), "gold", record->price, 0, nullptr, 0);
+    for (auto& shown : listShopVisible)
+        if (shown.second == record) shown.second = nullptr;
+    delete record;
+    shopUserList.erase(it);
+    putDataToItemShopVisible();
+    refreshWindowIfVisible();
+}
+
+// --- Guild house ---
+
+void GuildMgr::openGui() {
+    if (isWaitingServer) return;
+    const int wait = getTimeRemainWait();
+    if (wait >= 1) {
+        if (effMgr)
+            effMgr->addEffText(VisibleRect::center(),
+                               withValue("text_action_delay_guild", utility ? utility->convertToStringTime2(wait)
+                                                                            : std::to_string(wait)),
+                               0);
+        return;
+    }
+    switch (getStateGuild()) {
+        case kLocked:
+            doReadyUnlockGuild();
+            break;
+        case kBuilt:
+            doOpenBoxGuild();
+            break;
+        case kOpen:
+            showWindow();
+            break;
+        default:
+            break;
+    }
+}
+
+void GuildMgr::doReadyUnlockGuild() {
+    Point at;
+    GameWorld* world = game ? game->world : nullptr;
+    GuildHouseModel* model = house();
+    if (model && world && world->getMapLayer()) {
+        const Point tile = model->getPosLogic();
+        at = world->getMapLayer()->logicToScreen(Point(tile.x + 1.5f, tile.y - 1.5f));
+    }
+    GuildConfig* settings = GuildConfig::share();
+    if (myLevel() < settings->getLevelUnlock()) {
+        if (effMgr) effMgr->addEffText(at, withValue("text_unlock_guild", std::to_string(settings->getLevelUnlock())), 0);
+        return;
+    }
+    actionConfirm = kConfirmHouse;
+    GUIInfoItemMiss* dialog = missDialog();
+    if (!dialog) return;
+    if (myGold() < settings->getPriceUnlock()) {
+        dialog->initWithItem("gold", settings->getPriceUnlock());
+        dialog->setTextDetail(localized("text_not_enough_money_repair_guild"));
+    } else {
+        dialog->initWithDataItemConfirm("gold", settings->getPriceUnlock());
+        dialog->setTextDetail(localized("text_confirm_money_do_repair_guild"));
+    }
+    dialog->setEventMissItemListener(this);
+}
+
+void GuildMgr::doUnlockGuild(bool withRuby) {
+    Point at;
+    GameWorld* world = game ? game->world : nullptr;
+    if (GuildHouseModel* model = house(); model && world && world->getMapLayer())
+        at = world->getMapLayer()->locationToScreen(model->getPosition());
+    isWaitingServer = true;
+    const int price = GuildConfig::share()->getPriceUnlock();
+    if (dataMgr) dataMgr->addGold(-price);
+    if (effMgr) effMgr->addEffUseItem(at, "gold", -price, 0, 1);
+    sendUnlockGuild(withRuby);
+}
+
+void GuildMgr::processUnlockGuild() {
+    builtSince = now();
+    if (GuildHouseModel* model = house()) model->refresh();
+}
+
+void GuildMgr::doOpendContext(Model* model) {
+    if (getStateGuild() != kBuilding || !model) return;
+    if (guiMgr && guiMgr->contextProgressbar) guiMgr->contextProgressbar->initWithModelAction(model);
+}
+
+bool GuildMgr::doQuickFinishUnlock() {
+    if (isWaitingServer) return false;
+    if (!dataMgr || !dataMgr->checkUseGem(GuildConfig::share()->getRubyQuickTime(0), true)) return false;
+    sendQuickFinishUnlockGuild();
+    return true;
+}
+
+void GuildMgr::processQuickFinishUnlock() {
+    builtSince = now() - GuildConfig::share()->getTimeUnlock() - 1;
+    if (GuildHouseModel* model = house()) model->refresh();
+}
+
+void GuildMgr::doOpenBoxGuild() {
+    isWaitingServer = true;
+    sendFinishUnlockGuild();
+}
+
+void GuildMgr::processFinishUnlock() {
+    builtSince = 0;
+    if (GuildHouseModel* model = house()) model->playOpenBox();
+    if (GUIMain* main = hud()) main->setVisibleBtnChat(true);
+    sendGetAllGuild();
+}

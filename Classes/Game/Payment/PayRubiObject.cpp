@@ -1,9 +1,209 @@
 #include "Game/Payment/PayRubiObject.h"
 
-PayRubiObject* PayRubiObject::share() {
-    static PayRubiObject instance;
-    return &instance;
+#include <rapidjson/document.h>
+
+#include <cstdlib>
+
+#include "Effect/EffectMgr.h"
+#include "Game.h"
+#include "Game/Hud/ObjectItemGift.h"
+#include "Game/Payment/GUIPayRubiReceiveGift.h"
+#include "Game/Payment/ObjectItemBoxGift.h"
+#include "Network/GameClientListener.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/ReceiveGetDataPayRubi.h"
+#include "Network/packet/ReceiveGiftPayRubi.h"
+#include "Network/packet/SendGetDataPayRubi.h"
+#include "Network/packet/SendReceiveGiftPayRubi.h"
+#include "Utility/DataMgr.h"
+#include "Utility/Utility.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+
+PayRubiObject* PayRubiObject::_payRubiObject = nullptr;
+
+namespace {
+
+void send(CPacket& packet) {
+    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&packet);
 }
 
-void PayRubiObject::initGui() {}
-void PayRubiObject::doGetData() {}
+eng::Point screenCentre() {
+    eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    return eng::Point(visible.width / 2, visible.height / 2);
+}
+
+}  // namespace
+
+PayRubiObject* PayRubiObject::share() {
+    if (!_payRubiObject) {
+        _payRubiObject = new PayRubiObject();
+        _payRubiObject->init();
+        _payRubiObject->autoDestroy();
+    }
+    return _payRubiObject;
+}
+
+PayRubiObject::~PayRubiObject() {
+    if (game && game->clientListener) game->clientListener->removeClientListener(this);
+    delete gui;
+    cleanGiftBoxList();
+}
+
+void PayRubiObject::destroy() {
+    if (_payRubiObject == this) _payRubiObject = nullptr;
+    delete this;
+}
+
+void PayRubiObject::init() {
+    if (game && game->clientListener) game->clientListener->addClientListener(this);
+    initGiftBox();
+}
+
+void PayRubiObject::cleanGiftBoxList() {
+    for (auto& [index, box] : boxes) delete box;
+    boxes.clear();
+    pendingClaims.clear();
+}
+
+void PayRubiObject::initGiftBox() {
+    cleanGiftBoxList();
+    const std::string text = Utility::readFileJsonToString(kTableFile);
+    rapidjson::Document doc;
+    doc.Parse(text.c_str());
+    if (doc.HasParseError() || !doc.IsObject()) {
+        eng::log("%s cannot be read: no gift boxes", kTableFile);
+        return;
+    }
+    for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
+        const int index = std::atoi(it->name.GetString());
+        if (boxes.count(index) || !it->value.IsObject()) continue;
+        const rapidjson::Value& entry = it->value;
+        auto* box = new ObjectItemBoxGift();
+        box->index = index;
+        auto ruby = entry.FindMember("ruby");
+        if (ruby != entry.MemberEnd() && ruby->value.IsInt()) box->ruby = ruby->value.GetInt();
+        auto icon = entry.FindMember("iconGift");
+        if (icon != entry.MemberEnd() && icon->value.IsString()) box->iconGift = icon->value.GetString();
+        auto gifts = entry.FindMember("gift");
+        if (gifts != entry.MemberEnd() && gifts->value.IsObject()) {
+            for (auto g = gifts->value.MemberBegin(); g != gifts->value.MemberEnd(); ++g)
+                if (g->value.IsInt()) box->gifts.push_back(new ObjectItemGift(g->name.GetString(), g->value.GetInt()));
+        }
+        boxes.emplace(index, box);
+    }
+}
+
+void PayRubiObject::initGui() {
+    if (gui) return;
+    gui = new GUIPayRubiReceiveGift();
+    gui->initWithParent(2, true);
+}
+
+void PayRubiObject::doOpenGui() {
+    if (!gui) return;
+    gui->show();
+    gui->refresh();
+}
+
+void PayRubiObject::doGetData() {
+    sendGetData();
+}
+
+void PayRubiObject::sendGetData() {
+    SendGetDataPayRubi request;
+    request.putData();
+    send(request);
+}
+
+void PayRubiObject::sendReceiveGift(int boxNumber) {
+    SendReceiveGiftPayRubi request;
+    request.putData(boxNumber);
+    send(request);
+}
+
+void PayRubiObject::doReceiveGift(int index) {
+    if (!canReceiveGift(index)) return;
+    sendReceiveGift(index + 1);
+    boxes[index]->received = true;
+    pendingClaims.insert(index);
+}
+
+bool PayRubiObject::canReceiveGift(int index) const {
+    const ObjectItemBoxGift* box = getObjectItemBoxGift(index);
+    return box && !box->received && totalRubiPayed >= box->ruby;
+}
+
+bool PayRubiObject::isReceiveGiftByIndex(int index) const {
+    const ObjectItemBoxGift* box = getObjectItemBoxGift(index);
+    return !box || box->received;
+}
+
+ObjectItemBoxGift* PayRubiObject::getObjectItemBoxGift(int index) const {
+    auto it = boxes.find(index);
+    return it == boxes.end() ? nullptr : it->second;
+}
+
+bool PayRubiObject::onListenerNetwork(int command, const char* payload, int length) {
+    if (command == 1029) {
+        ReceiveGetDataPayRubi reply(payload, length);
+        reply.readData();
+        if (reply.readPastEnd())
+            eng::log("gift box data reply is shorter than its fields, dropped");
+        else
+            processGetData(&reply);
+    } else if (command == 1030) {
+        ReceiveGiftPayRubi reply(payload, length);
+        reply.readData();
+        processReceiveGift(&reply);
+    }
+    return false;
+}
+
+void PayRubiObject::processGetData(ReceiveGetDataPayRubi* reply) {
+    totalRubiPayed = reply->totalRubiPayed;
+    for (int number : reply->boxesTaken) {
+        const int index = number - 1;
+        if (index < 0 || index >= static_cast<int>(boxes.size())) continue;
+        if (ObjectItemBoxGift* box = getObjectItemBoxGift(index)) box->received = true;
+    }
+    if (gui && gui->isVisible()) gui->refresh();
+}
+
+// A box is granted once, for a claim of ours that the server accepted. A refused claim gives the box
+// back, so that it can be claimed again.
+void PayRubiObject::processReceiveGift(ReceiveGiftPayRubi* reply) {
+    const bool readable = !reply->readPastEnd();
+    const int index = reply->boxNumber - 1;
+    if (reply->getErrorCode() != 0) {
+        eng::log("gift box claim refused (error %d)", reply->getErrorCode());
+        std::set<int> refused;
+        if (readable && pendingClaims.count(index))
+            refused.insert(index);
+        else
+            refused = pendingClaims;
+        for (int i : refused) {
+            pendingClaims.erase(i);
+            if (ObjectItemBoxGift* box = getObjectItemBoxGift(i)) box->received = false;
+        }
+        if (gui && gui->isVisible()) gui->refresh();
+        return;
+    }
+    if (!readable || !pendingClaims.count(index)) return;
+    pendingClaims.erase(index);
+    ObjectItemBoxGift* box = getObjectItemBoxGift(index);
+    if (!box) return;
+    box->received = true;
+    grant(box);
+}
+
+void PayRubiObject::grant(ObjectItemBoxGift* box) {
+    const eng::Point centre = screenCentre();
+    for (size_t k = 0; k < box->gifts.size(); ++k) {
+        const ObjectItemGift* gift = box->gifts[k];
+        if (dataMgr) dataMgr->addItemInventory(gift->getItemId(), gift->getCount(), false);
+        if (effMgr) effMgr->addEffHarvest(centre, gift->getItemId(), gift->getCount(), 0.15f * k, nullptr, 0);
+    }
+    if (effMgr) effMgr->playEffTicketShow(centre, 3);
+}

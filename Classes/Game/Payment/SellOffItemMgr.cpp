@@ -1,25 +1,205 @@
 #include "Game/Payment/SellOffItemMgr.h"
 
+#include <rapidjson/document.h>
+
+#include "Effect/EffectMgr.h"
+#include "Game.h"
+#include "Game/Hud/GUIGoldInfo.h"
+#include "Game/Hud/ObjectItemGift.h"
+#include "Game/Payment/ExchangePaymentObject.h"
+#include "Game/Payment/GUISellOffITem.h"
+#include "Gui/GUIMgr.h"
+#include "Network/GameClientListener.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/ReceiveGeneral.h"
+#include "Network/packet/ReceiveGetInfoPackageSellOff.h"
+#include "Network/packet/SendBuyPackageSellOff.h"
+#include "Network/packet/SendGetInfoPackageSellOff.h"
+#include "Utility/DataMgr.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+
 SellOffItemMgr* SellOffItemMgr::instance = nullptr;
+
+namespace {
+
+void send(CPacket& packet) {
+    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&packet);
+}
+
+long long now() { return game ? game->getCurrentTime() : 0; }
+
+GUISellOffITem* popup() { return guiMgr ? guiMgr->sellOffItem : nullptr; }
+
+bool intMember(const rapidjson::Value& object, const char* key, int& out) {
+    if (!object.IsObject()) return false;
+    auto it = object.FindMember(key);
+    if (it == object.MemberEnd() || !it->value.IsInt()) return false;
+    out = it->value.GetInt();
+    return true;
+}
+
+}  // namespace
 
 SellOffItemMgr* SellOffItemMgr::share() {
     if (!instance) {
         instance = new SellOffItemMgr();
+        instance->init();
         instance->autoDestroy();
     }
     return instance;
 }
 
-void SellOffItemMgr::destroy() {
-    delete instance;
-    instance = nullptr;
+SellOffItemMgr::~SellOffItemMgr() {
+    if (game && game->clientListener) game->clientListener->removeClientListener(this);
+    clearList();
 }
 
-// No deal runs until the deals are built.
-bool SellOffItemMgr::isRunning() { return false; }
-bool SellOffItemMgr::checkTimeExpire() { return true; }
-long SellOffItemMgr::getTimeRemain() { return 0; }
+void SellOffItemMgr::destroy() {
+    if (instance == this) instance = nullptr;
+    delete this;
+}
 
-void SellOffItemMgr::doGetInfo() {}
-void SellOffItemMgr::updateTime(float) {}
-void SellOffItemMgr::clean() {}
+void SellOffItemMgr::init() {
+    if (game && game->clientListener) game->clientListener->addClientListener(this);
+}
+
+void SellOffItemMgr::doGetInfo() {
+    SendGetInfoPackageSellOff request;
+    request.putData();
+    send(request);
+}
+
+bool SellOffItemMgr::onListenerNetwork(int command, const char* payload, int length) {
+    if (command == 18003) {
+        ReceiveGetInfoPackageSellOff reply(payload, length);
+        reply.readData();
+        if (reply.readPastEnd())
+            eng::log("sell-off deal reply is shorter than its fields, dropped");
+        else if (reply.getErrorCode() == 0)
+            processReceiveInfoSellOff(&reply);
+        busy = false;
+    } else if (command == 18004) {
+        ReceiveGeneral reply(payload, length);
+        reply.readData();
+        processBuyPacket(&reply);
+    }
+    return false;
+}
+
+void SellOffItemMgr::setHudButton(bool visible) {
+    if (guiMgr && guiMgr->goldInfo) guiMgr->goldInfo->setVisibleBtnSellOff(visible);
+}
+
+void SellOffItemMgr::processReceiveInfoSellOff(ReceiveGetInfoPackageSellOff* reply) {
+    reset();
+    timeEnd = static_cast<long long>(reply->first) + reply->second;
+    setHudButton(false);
+    if (checkTimeExpire()) return;
+
+    rapidjson::Document doc;
+    doc.Parse(reply->json.c_str());
+    const bool isObject = !doc.HasParseError() && doc.IsObject();
+    if (reply->type == DEAL_PROMO_PAYMENT) {
+        for (const char* key : {"gold", "ruby"}) {
+            int percent = 0;
+            if (isObject && intMember(doc, key, percent)) listItem.push_back(new ObjectItemGift(key, percent));
+        }
+    } else if (reply->type == DEAL_ITEM_RUBY || reply->type == DEAL_ITEM_AND_CHARGE) {
+        // A pack without its price cannot be sold: no deal.
+        if (!isObject || !intMember(doc, "ruby", rubyPrice)) {
+            eng::log("sell-off pack without a ruby price, not offered");
+            reset();
+            typeDeal = DEAL_NONE;
+            return;
+        }
+        auto items = doc.FindMember("item");
+        if (items != doc.MemberEnd() && items->value.IsObject()) {
+            for (auto it = items->value.MemberBegin(); it != items->value.MemberEnd(); ++it)
+                if (it->value.IsInt()) listItem.push_back(new ObjectItemGift(it->name.GetString(), it->value.GetInt()));
+        }
+    }
+    active = true;
+    setHudButton(true);
+    typeDeal = reply->type;
+
+    if (typeDeal == DEAL_PROMO_PAYMENT) {
+        ExchangePaymentObject* hub = ExchangePaymentObject::share();
+        for (const ObjectItemGift* entry : listItem) {
+            if (entry->getItemId() == "gold") hub->setParamEventGold(entry->getCount());
+            if (entry->getItemId() == "ruby") hub->setParamEventRubi(entry->getCount());
+        }
+        hub->setEvent(true, static_cast<long>(timeEnd - now()));
+    }
+    if (GUISellOffITem* screen = popup()) screen->refresh();
+}
+
+void SellOffItemMgr::doBuyPacket() {
+    if (busy || !dataMgr) return;
+    if (!dataMgr->checkUseGem(rubyPrice, true)) return;
+    busy = true;
+    buying = true;
+    SendBuyPackageSellOff request;
+    request.putData();
+    send(request);
+    dataMgr->addXu(-rubyPrice);
+    if (effMgr && popup()) effMgr->addEffUseItem(popup()->getPosBtnAction(), "ruby", -rubyPrice, 0, 3);
+}
+
+// Only a purchase the server accepted ends the deal and fills the storage; a refused one gives the ruby
+// back and leaves the deal on offer.
+void SellOffItemMgr::processBuyPacket(ReceiveGeneral* reply) {
+    if (!buying) return;  // no purchase of ours is waiting
+    buying = false;
+    if (reply->getErrorCode() != 0) {
+        eng::log("sell-off purchase refused (error %d)", reply->getErrorCode());
+        if (dataMgr) dataMgr->addXu(rubyPrice);
+        busy = false;
+        return;
+    }
+    timeEnd = 0;
+    if (GUISellOffITem* screen = popup()) screen->hide();
+    setHudButton(false);
+    eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    const eng::Point centre(visible.width / 2, visible.height / 2);
+    for (size_t i = 0; i < listItem.size(); ++i) {
+        const ObjectItemGift* item = listItem[i];
+        if (effMgr) effMgr->addEffHarvest(centre, item->getItemId(), item->getCount(), 0.18f * i, nullptr, 3);
+        if (dataMgr) dataMgr->addItemInventory(item->getItemId(), item->getCount(), false);
+    }
+}
+
+bool SellOffItemMgr::checkTimeExpire() const {
+    return now() >= timeEnd;
+}
+
+long SellOffItemMgr::getTimeRemain() const {
+    return static_cast<long>(timeEnd - now());
+}
+
+void SellOffItemMgr::updateTime(float) {
+    if (active && checkTimeExpire()) active = false;
+}
+
+void SellOffItemMgr::clearList() {
+    for (ObjectItemGift* item : listItem) delete item;
+    listItem.clear();
+}
+
+void SellOffItemMgr::reset() {
+    active = false;
+    clearList();
+    rubyPrice = 0;
+    timeEnd = 0;
+    busy = false;
+    buying = false;
+}
+
+void SellOffItemMgr::reloadWhenNeed() {
+    if (checkTimeExpire()) return;
+    busy = true;
+    if (GUISellOffITem* screen = popup())
+        if (screen->isVisible()) screen->hide();
+    doGetInfo();
+}

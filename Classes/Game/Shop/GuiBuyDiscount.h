@@ -1,15 +1,34 @@
 #pragma once
+// The popup that sells the newspaper's discount offer: its title, the item with its count and a buy
+// button with the ruby price. Buying goes through the newspaper manager, which calls buySuccess back.
 #include "Gui/BaseGUI.h"
 
+class CItemLabel;
 class NewspaperAdsItem;
 
-// Declared for the screen manager and the session; the shop, storage and player trade feature builds it.
 class GuiBuyDiscount : public BaseGUI {
-public:
+  public:
+    enum { BTN_CLOSE = 0, BTN_BUY = 1 };
+
+    ~GuiBuyDiscount() override = default;
     void initGUI() override;
+    void onButtonRelease(int id, eng::Touch* touch) override;
     using BaseGUI::show;
-    // Opens the popup for the newspaper's discount offer.
+    // Opens the popup for an offer not bought yet.
     void show(NewspaperAdsItem* offer);
     // After the offer was bought: closes the popup with the spend and gain effects.
     void buySuccess();
+
+    NewspaperAdsItem* getOffer() const { return offer; }
+    LabelBM* getTitle() const { return title; }
+    CItemLabel* getItemLabel() const { return itemLabel; }
+    CItemLabel* getPriceLabel() const { return priceLabel; }
+
+  private:
+    LabelBM* title = nullptr;
+    CItemLabel* itemLabel = nullptr;
+    CItemLabel* priceLabel = nullptr;
+    float width = 0;
+    float height = 0;
+    NewspaperAdsItem* offer = nullptr;  // not owned
 };

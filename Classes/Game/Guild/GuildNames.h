@@ -1,0 +1,20 @@
+#pragma once
+// Guild rows show names of more than 8 bytes as their first 9 bytes. The cut never splits a UTF-8
+// sequence: it backs off to the start of the code point that would be broken.
+#include <string>
+
+namespace guildnames {
+
+constexpr size_t kShortFormBytes = 9;
+
+inline std::string shortForm(const std::string& name) {
+    if (name.size() <= kShortFormBytes - 1) return name;
+    size_t cut = kShortFormBytes;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    return name.substr(0, cut);
+}
+
+// The chat word filter of the records' name setters; without the utilities the text stays as it is.
+void filter(std::string& text);
+
+}  // namespace guildnames

@@ -1,0 +1,81 @@
+#include "Game/Guild/GuildTableView.h"
+
+#include <algorithm>
+
+#include "Gui/BaseButton.h"
+#include "Gui/BaseGUI.h"
+#include "Gui/BubbleBehavior.h"
+#include "Gui/ScrollBehavior.h"
+#include "engine/base/Log.h"
+
+using namespace eng;
+
+GuildTableView::~GuildTableView() {
+    unfileButtons();
+    if (tableView) tableView->setDataSource(nullptr);
+    for (BaseButton* button : rowButtons) delete button;
+    rowButtons.clear();
+}
+
+bool GuildTableView::init() { return Layer::init(); }
+
+void GuildTableView::createWithSize(const Size& view, const Size& cell, BaseGUI* gui, bool horizontal) {
+    viewSize = view;
+    cellSize = cell;
+    owner = gui;
+    tableView = TableView::create(this, viewSize);
+    if (!tableView) return;
+    tableView->setDirection(horizontal ? ScrollView::Direction::Horizontal : ScrollView::Direction::Vertical);
+    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
+    tableView->setTouchEnabled(false);
+    setUpTableView();
+    addChild(tableView);
+    tableView->reloadData();
+}
+
+void GuildTableView::addBtnGui(BaseButton* button, int id) {
+    if (!owner || !button) return;
+    std::vector<int> stale;
+    for (const auto& [filedId, filed] : owner->getButtons())
+        if (filed == button && filedId != id) stale.push_back(filedId);
+    for (int filedId : stale) owner->addBtnInGUI(filedId, nullptr);
+    owner->addBtnInGUI(id, button);
+    button->id = id;
+}
+
+void GuildTableView::unfileButtons() {
+    if (!owner) return;
+    std::vector<int> ids;
+    for (const auto& [id, filed] : owner->getButtons())
+        if (std::find(rowButtons.begin(), rowButtons.end(), filed) != rowButtons.end()) ids.push_back(id);
+    for (int id : ids) owner->addBtnInGUI(id, nullptr);
+}
+
+void GuildTableView::detachOwner() {
+    unfileButtons();
+    owner = nullptr;
+}
+
+BaseButton* GuildTableView::adoptRowButton(BaseButton* button, bool bubble) {
+    if (!button) return nullptr;
+    rowButtons.push_back(button);
+    if (bubble) button->addBehavior(new BubbleBehavior());
+    auto* scroll = new ScrollBehavior();
+    scroll->addSrollView(tableView);
+    button->addBehavior(scroll);
+    return button;
+}
+
+bool GuildTableView::ccTouchBegan(Touch* touch, Event* event) { return tableView && tableView->ccTouchBegan(touch, event); }
+
+void GuildTableView::ccTouchMoved(Touch* touch, Event* event) {
+    if (tableView) tableView->ccTouchMoved(touch, event);
+}
+
+void GuildTableView::ccTouchEnded(Touch* touch, Event* event) {
+    if (tableView) tableView->ccTouchEnded(touch, event);
+}
+
+void GuildTableView::ccTouchCancelled(Touch* touch, Event* event) {
+    if (tableView) tableView->ccTouchCancelled(touch, event);
+}

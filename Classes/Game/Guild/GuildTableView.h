@@ -1,0 +1,60 @@
+#pragma once
+// What every scrolling list of the guild window shares: an engine layer that is the data source of
+// an engine table view it makes and lays out inside its panel, with the view's own touch handling
+// off (the panel passes touches on) and the row buttons filed in the panel's button registry.
+//
+// The list owns the row buttons it makes and frees them with itself; a button is filed under one
+// id at a time, and the panel takes them out of its registry before it goes (unfileButtons).
+#include <vector>
+
+#include "engine/base/Size.h"
+#include "engine/node/Layer.h"
+#include "engine/ui/TableView.h"
+
+class BaseButton;
+class BaseGUI;
+
+class GuildTableView : public eng::Layer, public eng::TableViewDataSource {
+  public:
+    // Tag of the row node inside a table cell.
+    static constexpr int kRowTag = 123;
+
+    ~GuildTableView() override;
+    bool init() override;
+
+    // Stores the sizes and the owner, makes the table view (vertical, top-down unless `horizontal`)
+    // and loads it.
+    void createWithSize(const eng::Size& view, const eng::Size& cell, BaseGUI* owner, bool horizontal = false);
+    // Files the button in the owner's registry under id (replacing what was there), taking it out of
+    // any other id first, and gives the button that id. Nothing without an owner.
+    void addBtnGui(BaseButton* button, int id);
+    // Takes every row button of this list out of the owner's registry.
+    void unfileButtons();
+    // The panel goes: its registry lets go of the row buttons and the list forgets it (the list
+    // itself may live on until the autorelease pool drains).
+    void detachOwner();
+
+    eng::Size tableCellSizeForIndex(eng::TableView* table, unsigned idx) override { return cellSize; }
+
+    bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void ccTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void ccTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void ccTouchCancelled(eng::Touch* touch, eng::Event* event) override;
+
+    eng::TableView* getTableView() const { return tableView; }
+    BaseGUI* getOwner() const { return owner; }
+    const eng::Size& getViewSize() const { return viewSize; }
+    const eng::Size& getCellSize() const { return cellSize; }
+
+  protected:
+    // Keeps a row button for freeing with the list, with the press bubble and a scroll behaviour on
+    // this list's table view.
+    BaseButton* adoptRowButton(BaseButton* button, bool bubble = true);
+    virtual void setUpTableView() {}
+
+    eng::TableView* tableView = nullptr;
+    eng::Size viewSize;
+    eng::Size cellSize;
+    BaseGUI* owner = nullptr;
+    std::vector<BaseButton*> rowButtons;
+};

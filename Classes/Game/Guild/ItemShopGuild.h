@@ -1,0 +1,40 @@
+#pragma once
+// One slot of the guild shop: an offer (item, count, price, expiry, seller) or, among the player's
+// own sale records, an offer with its buyer. A seller id of 0 means the slot holds no offer; a
+// buyer id of 0 means not bought.
+#include <string>
+
+class ItemShopGuild {
+  public:
+    ItemShopGuild() = default;
+
+    bool isBought() const { return uIdBuyer > 0; }
+    bool isSold() const { return uIdSeller > 0; }
+    // The player is the seller.
+    bool isOwner() const;
+    // The expiry is before the game clock.
+    bool isExprired() const;
+    // Empties the offer: item, count, price, expiry, seller and buyer ids; slot, avatars and names stay.
+    void clean();
+    void copyData(const ItemShopGuild& other) { *this = other; }
+
+    // Names of more than 8 bytes are given as their first 9 bytes.
+    std::string getNameSeller() const;
+    std::string getNameBuyer() const;
+    void setNameSeller(const std::string& name);
+    void setNameBuyer(const std::string& name);
+
+    int slot = 0;
+    std::string itemId;
+    int num = 0;
+    int price = 0;
+    int timeExpired = 0;
+    int uIdSeller = 0;
+    std::string avatarSeller;
+    std::string avatarBuyer;
+    int uIdBuyer = 0;
+
+  private:
+    std::string nameSeller;
+    std::string nameBuyer;
+};

@@ -1,0 +1,38 @@
+#include "Game/Guild/ObjectItemChat.h"
+
+#include "Game.h"
+#include "Game/Guild/GuildNames.h"
+#include "Utility/CCLocalizedString.h"
+#include "Utility/Utility.h"
+
+namespace {
+long long now() { return game ? game->getCurrentTime() : 0; }
+}  // namespace
+
+ObjectItemChat::ObjectItemChat() : timeChat(static_cast<int>(now())) {}
+
+ObjectItemChat::ObjectItemChat(const ObjectItemChat& other) { *this = other; }
+
+ObjectItemChat& ObjectItemChat::operator=(const ObjectItemChat& other) {
+    if (this == &other) return *this;
+    setMember(other.member.get());
+    message = other.message;
+    timeChat = other.timeChat;
+    return *this;
+}
+
+void ObjectItemChat::setMember(const ItemMemberGuild* sender) {
+    member = sender ? std::make_unique<ItemMemberGuild>(*sender) : nullptr;
+}
+
+void ObjectItemChat::setMessageChat(const std::string& text) {
+    message = text;
+    guildnames::filter(message);
+}
+
+std::string ObjectItemChat::getTimeChatAgo() const {
+    const long long age = now() - timeChat;
+    if (age < 1) return "";
+    const std::string duration = utility ? utility->convertToStringTime3(static_cast<long>(age)) : std::to_string(age);
+    return duration + CCLocalizedString("text_time_ago", "text_time_ago");
+}

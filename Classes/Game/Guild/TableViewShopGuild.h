@@ -1,0 +1,41 @@
+#pragma once
+// The guild shop's strip of slots, scrolling horizontally; a tap on a slot goes to the guild manager.
+// It draws copies of the visible slots, so the manager may rebuild its maps while the strip is shown.
+#include <map>
+#include <optional>
+
+#include "Game/Guild/GuildTableView.h"
+#include "Game/Guild/ItemShopGuild.h"
+
+class BtnShopGuild;
+class ItemCellShopGuild;
+
+class TableViewShopGuild : public GuildTableView, public eng::TableViewDelegate {
+  public:
+    static constexpr int kFirstSlotId = 100;
+
+    ENG_CREATE_FUNC(TableViewShopGuild)
+
+    void refreshList();
+    void SaveOffSetLoad();
+    void refreshItemSell(const ItemShopGuild* record);
+
+    unsigned numberOfCellsInTableView(eng::TableView* table) override;
+    eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
+    void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
+    void scrollViewDidScroll(eng::ScrollView*) override {}
+    void scrollViewDidZoom(eng::ScrollView*) override {}
+
+    const eng::Point& getOffsetSaved() const { return offsetSaved; }
+    // The cell showing the slot, or none while it was not made.
+    ItemCellShopGuild* cellOfSlot(int slot) const;
+
+  protected:
+    void setUpTableView() override;
+
+  private:
+    // Slot to what it shows; none until the first refresh. An empty slot has no record.
+    std::optional<std::map<int, std::optional<ItemShopGuild>>> mapItemShop;
+    eng::Point offsetSaved;
+    std::map<BaseButton*, ItemCellShopGuild*> cellByButton;
+};

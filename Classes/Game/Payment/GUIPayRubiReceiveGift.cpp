@@ -1,0 +1,311 @@
+#include "Game/Payment/GUIPayRubiReceiveGift.h"
+
+#include "Game/Hud/GUIGiftcode.h"
+#include "Game/Hud/GiftCodeMgr.h"
+#include "Game/Payment/ItemBoxGift.h"
+#include "Game/Payment/ObjectItemBoxGift.h"
+#include "Game/Payment/PayRubiObject.h"
+#include "Game/Payment/TableViewGiftReceivePayRubi.h"
+#include "Gui/BubbleBehavior.h"
+#include "Gui/CScaleSprite.h"
+#include "Gui/Image.h"
+#include "Gui/RenderingSurface.h"
+#include "Utility/CCLocalizedString.h"
+#include "Utility/ScreenUtils.h"
+#include "Utility/Utility.h"
+#include "engine/director/Director.h"
+#include "engine/sprite/ProgressTimer.h"
+
+using namespace eng;
+
+namespace {
+
+std::string text(const char* key) { return CCLocalizedString(key, key); }
+
+LabelBM* label(Node* parent, const std::string& value, FontType font, float width, float x, float y, int z = 1) {
+    LabelBM* made = LabelBM::create(value.c_str(), font, width, TextHAlignment::Center);
+    if (!made) return nullptr;
+    made->setAnchorPoint(Point(0.5f, 0.5f));
+    made->setPos(x, y);
+    if (parent) parent->addChild(made, z);
+    return made;
+}
+
+BaseButton* pressable(BaseButton* button, float x, float y) {
+    if (!button) return nullptr;
+    button->setPosition(x, y);
+    button->addBehavior(new BubbleBehavior());
+    return button;
+}
+
+}  // namespace
+
+GUIPayRubiReceiveGift::~GUIPayRubiReceiveGift() {
+    unfileRewardButtons();
+    if (giftCodeMgr && giftCodeMgr->getPanel() == guiGiftcode) giftCodeMgr->attachPanel(nullptr);
+    delete guiGiftcode;
+}
+
+void GUIPayRubiReceiveGift::unfileRewardButtons() {
+    for (auto it = buttons.begin(); it != buttons.end();) {
+        if (it->first < BTN_REWARD) {
+            ++it;
+            continue;
+        }
+        if (pressedButton == it->second) pressedButton = nullptr;
+        it = buttons.erase(it);
+    }
+}
+
+void GUIPayRubiReceiveGift::initGUI() {
+    Size visible = Director::getInstance()->getVisibleSize();
+    setPos(visible.width * 0.54f, visible.height * 0.5f);
+    background = addImage("bg_common_popup.png", 1, 0, 0);
+    const float w = background->getWidth();
+    const float h = background->getHeight();
+
+    guiGiftcode = new GUIGiftcode();
+    guiGiftcode->initWithParent(surface);
+    guiGiftcode->setZOrder(1);
+    guiGiftcode->setHolder(this);
+    guiGiftcode->hide();
+
+    btnClose = pressable(addButton(BTN_CLOSE, "guiOrderTable/btnCloseInfo.png"), 0.45f * w, 0.36f * h);
+    btnReceive = addButton(BTN_RECEIVE, "guiInventory/btnCheck.png");
+    if (btnReceive)
+        pressable(btnReceive, w / 2 - btnReceive->image->getWidth() * 0.5f,
+                  -h / 2 + btnReceive->image->getHeight() * 0.2f);
+    tabPay = pressable(addButton(BTN_TAB_PAY, "guiGiftcode/button_goiqua1.png"), -0.533f * w, 0.1f * h);
+    if (tabPay) tabPay->image->setLighter(true);
+    tabGiftcode = pressable(addButton(BTN_TAB_GIFTCODE, "guiGiftcode/button_gc1.png"), -0.525f * w, -0.15f * h);
+    if (tabGiftcode) {
+        tabGiftcode->image->setLighter(false);
+        tabGiftcode->image->setZOrder(-1);
+    }
+    label(surface, text("title_gui_pay_rubi_receive_gift"), FONT_OUTLINE_LARGE, -1, 0, 0.4f * h);
+    new Image(surface, "bg/bg_view_popup3.png", 0, -0.126f * h);
+
+    auto* barBackground = new Image(surface, "payment_gem/bar_progress.png", 0, 0.158f * h);
+    barBackground->setGrayShader(true);
+    if (CScaleSprite* fill = CScaleSprite::create("payment_gem/bar_progress.png")) {
+        progressBar = ProgressTimer::create(fill);
+        if (progressBar) {
+            progressBar->setType(ProgressTimer::Type::Bar);
+            progressBar->setMidpoint(Point(0, 0.5f));
+            progressBar->setBarChangeRate(Point(1, 0));
+            progressBar->setScale(ScreenUtils::imageScale());
+            progressBar->setPercentage(100);
+            barBackground->addChild(progressBar, 1);
+        }
+    }
+    new Image(surface, "payment_gem/img_arrow_bar.png", 0, 0.158f * h);
+
+    PayRubiObject* manager = PayRubiObject::share();
+    float x = -0.42f * w;
+    for (int k = 0; k < kBoxes; ++k) {
+        ObjectItemBoxGift* box = manager->getObjectItemBoxGift(k);
+        if (!box) continue;
+        auto* button = new ItemBoxGift(box);
+        addButton(button, BTN_BOX + k);
+        pressable(button, x, (k == 2 || k == 4) ? 0.21f * h : 0.196f * h);
+        x += 0.2f * w;
+    }
+
+    lbIntro = label(surface, text("text_intro_pay_rubi"), FONT_OUTLINE_SMALL, 0.7f * w, 0, -0.1f * h);
+    lbReceived = label(surface, text("text_received_gift_pay_rubi"), FONT_LARGE, -1, 0, -0.1f * h, 2);
+    if (lbReceived) lbReceived->setRotation(-15);
+    LabelBM* caption = label(surface, text("text_payed_rubi"), FONT_OUTLINE_SMALL, -1, -0.3f * w, 0.32f * h);
+    const float captionX = caption ? caption->getPositionX() : -0.3f * w;
+    const float captionWidth = caption ? caption->getWidth() : 0;
+    lbTotal = label(surface, "0", FONT_OUTLINE_SMALL, -1, captionX + captionWidth * 0.6f, 0.32f * h);
+    if (lbTotal) lbTotal->setAnchorPoint(Point(0, 0.5f));
+    imgGem = new Image(surface, "payment_gem/icon_gem_small.png", 0, 0.32f * h);
+    if (LabelBM* note =
+            label(surface, text("text_note_gui_pay_rubi_receive_gift"), FONT_SMALL, -1, -0.4f * w, -0.43f * h))
+        note->setAnchorPoint(Point(0, 0.5f));
+    hide();
+}
+
+void GUIPayRubiReceiveGift::show() {
+    if (!tableReward && surface && background) {
+        const float w = background->getWidth();
+        const float h = background->getHeight();
+        tableReward = TableViewGiftReceivePayRubi::create();
+        if (tableReward) {
+            tableReward->createWithSize(Size(0.8f * w, 0.48f * h), Size(0.8f * w, 0.2f * h), this);
+            tableReward->setPosition(Point(-0.35f * w, -0.37f * h));
+            surface->addChild(tableReward);
+        }
+    }
+    // The gift-code manager is made after the screens; its panel is this window's second tab.
+    if (giftCodeMgr && guiGiftcode && !giftCodeMgr->getPanel()) giftCodeMgr->attachPanel(guiGiftcode);
+    BaseGUI::show();
+}
+
+Image* GUIPayRubiReceiveGift::boxImage(int index) {
+    BaseButton* button = getButton(BTN_BOX + index);
+    return button ? button->image : nullptr;
+}
+
+void GUIPayRubiReceiveGift::listRewardsOf(int index) {
+    ObjectItemBoxGift* box = PayRubiObject::share()->getObjectItemBoxGift(index);
+    if (box && tableReward) tableReward->refreshList(box->gifts);
+}
+
+void GUIPayRubiReceiveGift::setReceiveEnabled(bool enabled) {
+    if (!btnReceive) return;
+    btnReceive->setEnable(enabled);
+    if (enabled)
+        btnReceive->image->addEffTint();
+    else
+        btnReceive->image->removeEffTint();
+}
+
+void GUIPayRubiReceiveGift::refresh() {
+    PayRubiObject* manager = PayRubiObject::share();
+    if (lbReceived) lbReceived->setVisible(false);
+    if (lbIntro) lbIntro->setVisible(false);
+    if (tableReward) tableReward->setVisible(false);
+    cleanTintBtn();
+
+    bool canTake = false;
+    const int total = manager->getTotalRubiPayed();
+    if (total > 0) {
+        if (tableReward) tableReward->setVisible(true);
+        for (int k = 0; k < kBoxes; ++k) {
+            if (!manager->canReceiveGift(k)) continue;
+            selectedBox = k;
+            updateProgressBar(k);
+            canTake = true;
+            break;
+        }
+        if (selectedBox == -1) selectedBox = 0;
+        if (ObjectItemBoxGift* box = manager->getObjectItemBoxGift(selectedBox)) {
+            if (box->received) {
+                if (lbReceived) lbReceived->setVisible(true);
+                if (tableReward) tableReward->setVisible(false);
+            } else {
+                listRewardsOf(selectedBox);
+                if (lbReceived) lbReceived->setVisible(false);
+            }
+        }
+        if (Image* image = boxImage(selectedBox)) image->addEffNotifytint();
+    } else {
+        if (lbIntro) lbIntro->setVisible(true);
+        updateProgressBar(0);
+    }
+    if (lbTotal) {
+        lbTotal->setText(utility ? utility->pointNumber(total).c_str() : std::to_string(total).c_str());
+        if (imgGem)
+            imgGem->setPos(lbTotal->getPositionX() + lbTotal->getWidth() + imgGem->getWidth() * 0.7f,
+                           lbTotal->getPositionY());
+    }
+    setReceiveEnabled(canTake);
+}
+
+void GUIPayRubiReceiveGift::updateProgressBar(int index) {
+    if (!progressBar) return;
+    float percent = 100;
+    BaseButton* target = getButton(BTN_BOX + index);
+    BaseButton* first = getButton(BTN_BOX);
+    const float width = progressBar->getContentSize().width;
+    if (target && first && width > 0)
+        percent = (target->image->getPositionX() - first->image->getPositionX()) / width * 100;
+    progressBar->setPercentage(percent);
+}
+
+void GUIPayRubiReceiveGift::cleanTintBtn() {
+    for (int k = 0; k < kBoxes; ++k)
+        if (Image* image = boxImage(k)) image->stopAllActions();
+}
+
+void GUIPayRubiReceiveGift::onTouchBoxGift(int id) {
+    if (id < BTN_BOX || id >= BTN_BOX + kBoxes) return;
+    const int k = id - BTN_BOX;
+    cleanTintBtn();
+    if (lbIntro) lbIntro->setVisible(false);
+    PayRubiObject* manager = PayRubiObject::share();
+    if (ObjectItemBoxGift* box = manager->getObjectItemBoxGift(k)) {
+        selectedBox = k;
+        listRewardsOf(k);
+        if (box->received) {
+            if (tableReward) tableReward->setVisible(false);
+            if (lbReceived) lbReceived->setVisible(true);
+            setReceiveEnabled(false);
+        } else {
+            if (tableReward) tableReward->setVisible(true);
+            if (lbReceived) lbReceived->setVisible(false);
+            setReceiveEnabled(manager->canReceiveGift(k));
+        }
+    }
+    if (Image* image = boxImage(k)) image->addEffNotifytint();
+}
+
+void GUIPayRubiReceiveGift::doReceiveGift() {
+    PayRubiObject::share()->doReceiveGift(selectedBox);
+}
+
+void GUIPayRubiReceiveGift::switchPayTab() {
+    if (guiGiftcode) {
+        guiGiftcode->cleanText();
+        guiGiftcode->hide();
+    }
+    if (tabPay) {
+        tabPay->image->setLighter(true);
+        tabPay->image->setZOrder(1);
+    }
+    if (tabGiftcode) {
+        tabGiftcode->image->setLighter(false);
+        tabGiftcode->image->setZOrder(-1);
+    }
+    if (btnReceive) btnReceive->setVisible(true);
+    if (btnClose) btnClose->setVisible(true);
+}
+
+void GUIPayRubiReceiveGift::switchGiftTab() {
+    if (tabGiftcode) {
+        tabGiftcode->image->setLighter(true);
+        tabGiftcode->image->setZOrder(1);
+    }
+    if (tabPay) {
+        tabPay->image->setLighter(false);
+        tabPay->image->setZOrder(-1);
+    }
+    if (guiGiftcode) guiGiftcode->show();
+    if (btnReceive) btnReceive->setVisible(false);
+    if (btnClose) btnClose->setVisible(false);
+}
+
+void GUIPayRubiReceiveGift::onButtonRelease(int id, Touch*) {
+    switch (id) {
+        case BTN_RECEIVE:
+            doReceiveGift();
+            hide();
+            break;
+        case BTN_CLOSE:
+            hide();
+            break;
+        case BTN_TAB_PAY:
+            switchPayTab();
+            break;
+        case BTN_TAB_GIFTCODE:
+            switchGiftTab();
+            break;
+        default:
+            onTouchBoxGift(id);
+            break;
+    }
+}
+
+bool GUIPayRubiReceiveGift::onTouchBegan(Touch* touch, Event* event) {
+    if (tableReward && tableReward->ccTouchBegan(touch, event)) return true;
+    return BaseGUI::onTouchBegan(touch, event);
+}
+
+void GUIPayRubiReceiveGift::onTouchMoved(Touch* touch, Event* event) {
+    if (tableReward) tableReward->ccTouchMoved(touch, event);
+}
+
+void GUIPayRubiReceiveGift::onTouchEnded(Touch* touch, Event* event) {
+    if (tableReward) tableReward->ccTouchEnded(touch, event);
+}

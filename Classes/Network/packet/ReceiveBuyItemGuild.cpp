@@ -1,0 +1,10 @@
+#include "Network/packet/ReceiveBuyItemGuild.h"
+
+ReceiveBuyItemGuild::ReceiveBuyItemGuild(const char* payload, int length) : CPacket(payload, length) {}
+
+void ReceiveBuyItemGuild::readData() {
+    parseHeader();
+    unused = getInt();
+    goldBack = getInt();
+    withRuby = getByte();
+}

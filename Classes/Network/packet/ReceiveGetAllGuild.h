@@ -1,0 +1,20 @@
+#pragma once
+// A guild list (command 23001, and the search result 23050): int16 n, then n guild entries (id,
+// name, level, member count, required level, logo), owned by the reply and freed with it.
+#include <vector>
+
+#include "Network/packet/CPacket.h"
+
+class ItemObjectGuild;
+
+class ReceiveGetAllGuild : public CPacket {
+  public:
+    // Bytes of the smallest guild entry: an empty name.
+    static constexpr int kMinEntryBytes = 20;
+
+    ReceiveGetAllGuild(const char* payload, int length);
+    ~ReceiveGetAllGuild() override;
+    void readData();
+
+    std::vector<ItemObjectGuild*> guilds;
+};

@@ -1,0 +1,8 @@
+#include "Network/packet/ReceiveGetCountChatGuild.h"
+
+ReceiveGetCountChatGuild::ReceiveGetCountChatGuild(const char* payload, int length) : CPacket(payload, length) {}
+
+void ReceiveGetCountChatGuild::readData() {
+    parseHeader();
+    count = getInt();
+}

@@ -1,0 +1,8 @@
+#include "Network/packet/ReceiveGiftPayRubi.h"
+
+ReceiveGiftPayRubi::ReceiveGiftPayRubi(const char* payload, int length) : CPacket(payload, length) {}
+
+void ReceiveGiftPayRubi::readData() {
+    parseHeader();
+    boxNumber = getByte();
+}

@@ -1,0 +1,11 @@
+#include "Network/packet/ReceiveJoinGuild.h"
+
+ReceiveJoinGuild::ReceiveJoinGuild(const char* payload, int length) : CPacket(payload, length) {}
+
+void ReceiveJoinGuild::readData() {
+    parseHeader();
+    userId = getInt();
+    level = getInt();
+    avatar = getString();
+    name = getString();
+}

@@ -1,0 +1,8 @@
+#include "Network/packet/ReceiveKickMemGuild.h"
+
+ReceiveKickMemGuild::ReceiveKickMemGuild(const char* payload, int length) : CPacket(payload, length) {}
+
+void ReceiveKickMemGuild::readData() {
+    parseHeader();
+    userId = getInt();
+}

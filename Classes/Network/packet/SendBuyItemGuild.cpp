@@ -1,0 +1,14 @@
+#include "Network/packet/SendBuyItemGuild.h"
+
+SendBuyItemGuild::SendBuyItemGuild() : CPacket(32) {
+    setCommandId(23017);
+    setControllerId(1);
+}
+
+void SendBuyItemGuild::putData(int guildId, int slot, bool withRuby, int price) {
+    putInt(guildId);
+    putInt(slot);
+    putByte(withRuby ? 1 : 0);
+    putInt(price);
+    pack();
+}

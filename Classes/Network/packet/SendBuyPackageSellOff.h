@@ -1,0 +1,15 @@
+#pragma once
+// Buys the running item-pack deal with ruby (command 18004): the fixed int32 123.
+#include "Network/packet/CPacket.h"
+
+class SendBuyPackageSellOff : public CPacket {
+  public:
+    SendBuyPackageSellOff() : CPacket(1000) {
+        setCommandId(18004);
+        setControllerId(1);
+    }
+    void putData() {
+        putInt(123);
+        pack();
+    }
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Asks for the player's total of paid ruby and the gift boxes already taken (command 1029): the
+// filler byte 111.
+#include "Network/packet/CPacket.h"
+
+class SendGetDataPayRubi : public CPacket {
+  public:
+    SendGetDataPayRubi() : CPacket(1000) {
+        setCommandId(1029);
+        setControllerId(1);
+    }
+    void putData() {
+        putByte(111);
+        pack();
+    }
+};

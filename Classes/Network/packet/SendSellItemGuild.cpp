@@ -1,0 +1,15 @@
+#include "Network/packet/SendSellItemGuild.h"
+
+SendSellItemGuild::SendSellItemGuild() : CPacket(2048) {
+    setCommandId(23016);
+    setControllerId(1);
+}
+
+void SendSellItemGuild::putData(const std::string& itemId, int count, int price, int guildId, int slot) {
+    putString(itemId);
+    putInt(count);
+    putInt(price);
+    putInt(guildId);
+    putInt(slot);
+    pack();
+}

@@ -1,0 +1,34 @@
+#include "Utility/RefundBook.h"
+
+#include "Utility/DataMgr.h"
+#include "engine/base/Log.h"
+
+int RefundBook::errorOf(const char* payload, int length) {
+    return payload && length >= 4 ? static_cast<unsigned char>(payload[3]) : 0;
+}
+
+void RefundBook::hold(int command, const Items& taken) {
+    Items kept;
+    for (const auto& [item, count] : taken)
+        if (count > 0) kept[item] += count;
+    held[command].push_back(kept);
+}
+
+bool RefundBook::isHolding(int command) const {
+    auto it = held.find(command);
+    return it != held.end() && !it->second.empty();
+}
+
+bool RefundBook::settle(int command, int error) {
+    auto it = held.find(command);
+    Items taken;
+    if (it != held.end() && !it->second.empty()) {
+        taken = it->second.front();
+        it->second.pop_front();
+    }
+    if (error == 0) return false;
+    eng::log("reply %d refused (error %d); %d kinds given back", command, error, static_cast<int>(taken.size()));
+    if (dataMgr)
+        for (const auto& [item, count] : taken) dataMgr->addItemInventory(item, count, false);
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What an action took from the player (gold, rubies, items) before its request went out, kept by
+// command until the reply settles it: a refused reply gives everything back. Replies of one command
+// come in the order their requests went out, so each command keeps a queue.
+#include <deque>
+#include <map>
+#include <string>
+
+class RefundBook {
+  public:
+    using Items = std::map<std::string, int>;
+
+    // The error byte of a reply's payload (controller id, command id, error, body); 0 when too short.
+    static int errorOf(const char* payload, int length);
+
+    // The next request of the command took these.
+    void hold(int command, const Items& taken);
+    void hold(int command, const std::string& item, int count) { hold(command, Items{{item, count}}); }
+    // The reply of the command came: on an error everything its request took goes back. True when
+    // the reply was a refusal.
+    bool settle(int command, int error);
+    // Forgets what is held without giving it back (the session is torn down).
+    void clear() { held.clear(); }
+    bool isHolding(int command) const;
+
+  private:
+    std::map<int, std::deque<Items>> held;
+};

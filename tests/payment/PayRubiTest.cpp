@@ -1,0 +1,208 @@
+// The ruby-payment gift boxes: the packaged box table, the paid total and the boxes taken from the
+// server, the claim of a box from its window and the grant of its rewards once the server agrees.
+#include "Game/Hud/GUIGiftcode.h"
+#include "Game/Hud/GiftCodeMgr.h"
+#include "Game/Hud/ObjectItemGift.h"
+#include "Game/Payment/GUIPayRubiReceiveGift.h"
+#include "Game/Payment/ObjectItemBoxGift.h"
+#include "Game/Payment/PayRubiObject.h"
+#include "Game/Payment/TableViewGiftReceivePayRubi.h"
+#include "PaymentFixture.h"
+#include "engine/sprite/ProgressTimer.h"
+#include "engine/ui/EditBox.h"
+#include "server/standin/PayRubiScenario.h"
+
+using standin::WireReader;
+using standin::WireWriter;
+
+namespace {
+
+standin::Bytes dataReply(int total, const std::vector<int>& taken) {
+    WireWriter out;
+    out.i32(total).i16(static_cast<int>(taken.size()));
+    for (int number : taken) out.i32(number);
+    return out.bytes();
+}
+
+}  // namespace
+
+class PayRubiTest : public PaymentTest {
+  protected:
+    void SetUp() override {
+        PaymentTest::SetUp();
+        boxes = PayRubiObject::share();
+    }
+    GUIPayRubiReceiveGift* window() { return boxes->getGui(); }
+    PayRubiObject* boxes = nullptr;
+};
+
+TEST_F(PayRubiTest, TheBoxTableComesFromThePackageAndAPaidTotalUnlocksBoxesUpToIt) {
+    ASSERT_EQ(boxes->getBoxCount(), 5);
+    ObjectItemBoxGift* first = boxes->getObjectItemBoxGift(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->ruby, 100);
+    EXPECT_EQ(first->iconGift, "payment_gem/slot_bag_money.png");
+    ASSERT_EQ(first->gifts.size(), 2u);
+    EXPECT_EQ(first->gifts[0]->getItemId(), "gold");  // the members' order
+    EXPECT_EQ(first->gifts[1]->getItemId(), "tool_screw");
+    EXPECT_EQ(first->gifts[1]->getCount(), 2);
+
+    deliver(1029, dataReply(300, {1}));
+    EXPECT_EQ(boxes->getTotalRubiPayed(), 300);
+    const struct {
+        int index;
+        bool can;
+        bool received;
+    } cases[] = {{0, false, true},   // taken
+                 {1, true, false},   // total equals the threshold
+                 {2, false, false},  // above the total
+                 {5, false, true},   // no box: counts as taken
+                 {-1, false, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(boxes->canReceiveGift(c.index), c.can) << c.index;
+        EXPECT_EQ(boxes->isReceiveGiftByIndex(c.index), c.received) << c.index;
+    }
+}
+
+TEST_F(PayRubiTest, TheTakenListOnlyEverAddsBoxesAndIgnoresNumbersOutsideTheTable) {
+    deliver(1029, dataReply(5000, {0, 6, 2}));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(boxes->isReceiveGiftByIndex(i), i == 1) << i;
+    deliver(1029, dataReply(5000, {}));
+    EXPECT_TRUE(boxes->isReceiveGiftByIndex(1));
+    // A reply cut short is dropped whole.
+    deliver(1029, WireWriter().i32(9).i16(3).i32(4).bytes());
+    EXPECT_EQ(boxes->getTotalRubiPayed(), 5000);
+    EXPECT_FALSE(boxes->isReceiveGiftByIndex(3));
+}
+
+TEST_F(PayRubiTest, NothingPaidShowsTheIntroductionAndOffersNoBox) {
+    boxes->doOpenGui();
+    ASSERT_TRUE(window()->isVisible());
+    EXPECT_TRUE(window()->getLbIntro()->isVisible());
+    EXPECT_FALSE(window()->getLbReceived()->isVisible());
+    EXPECT_FALSE(window()->getTableReward()->isVisible());
+    EXPECT_FLOAT_EQ(window()->getProgressBar()->getPercentage(), 0);
+    EXPECT_FALSE(window()->getButton(GUIPayRubiReceiveGift::BTN_RECEIVE)->isEnable());
+    EXPECT_EQ(window()->getLbTotal()->getString(), "0");
+}
+
+TEST_F(PayRubiTest, TouchingABoxListsItsRewardsOrItsStampAndEnablesReceiveOnlyForATakeableOne) {
+    deliver(1029, dataReply(700, {1}));
+    boxes->doOpenGui();
+    // The first box that can be taken is chosen, its rewards listed and the bar brought to it.
+    EXPECT_EQ(window()->getSelectedBox(), 1);
+    EXPECT_TRUE(window()->getTableReward()->isVisible());
+    EXPECT_EQ(window()->getTableReward()->getSizeList(), 1u);
+    EXPECT_GT(window()->getProgressBar()->getPercentage(), 0);
+    EXPECT_TRUE(window()->getButton(GUIPayRubiReceiveGift::BTN_RECEIVE)->isEnable());
+    EXPECT_EQ(window()->getLbTotal()->getString(), "700");
+
+    const struct {
+        int index;
+        bool stamp;
+        bool receive;
+    } cases[] = {{0, true, false}, {2, false, true}, {3, false, false}, {1, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        window()->onButtonRelease(GUIPayRubiReceiveGift::BTN_BOX + c.index, nullptr);
+        EXPECT_EQ(window()->getSelectedBox(), c.index);
+        EXPECT_EQ(window()->getLbReceived()->isVisible(), c.stamp);
+        EXPECT_EQ(window()->getTableReward()->isVisible(), !c.stamp);
+        EXPECT_EQ(window()->getButton(GUIPayRubiReceiveGift::BTN_RECEIVE)->isEnable(), c.receive);
+    }
+    // The reward buttons answer nothing.
+    window()->onButtonRelease(GUIPayRubiReceiveGift::BTN_REWARD, nullptr);
+    EXPECT_EQ(window()->getSelectedBox(), 1);
+}
+
+TEST_F(PayRubiTest, TheGiftCodeTabHidesTheBoxButtonsAndThePayTabClearsTheCode) {
+    boxes->doOpenGui();
+    EXPECT_EQ(giftCodeMgr, nullptr);  // this fixture has none; the window still switches
+    window()->switchGiftTab();
+    EXPECT_TRUE(window()->getGiftcode()->isVisible());
+    EXPECT_FALSE(window()->getButton(GUIPayRubiReceiveGift::BTN_RECEIVE)->getVisible());
+    EXPECT_FALSE(window()->getButton(GUIPayRubiReceiveGift::BTN_CLOSE)->getVisible());
+    window()->getGiftcode()->getCodeBox()->setText("ABC");
+    window()->switchPayTab();
+    EXPECT_FALSE(window()->getGiftcode()->isVisible());
+    EXPECT_STREQ(window()->getGiftcode()->getCodeBox()->getText(), "");
+    EXPECT_TRUE(window()->getButton(GUIPayRubiReceiveGift::BTN_RECEIVE)->getVisible());
+}
+
+class PayRubiServerTest : public PaymentServerTest {
+  protected:
+    void SetUp() override {
+        PaymentServerTest::SetUp();
+        gifts.install(server);
+        boxes = PayRubiObject::share();
+        // Box pictures apart from each other, so that a tap finds one box.
+        guitest::addFrame("payment_gem/slot_bag_money.png", 40, 40);
+        guitest::addFrame("guiInventory/btnCheck.png", 50, 50);
+        me()->setGold(500);
+    }
+    GUIPayRubiReceiveGift* window() { return boxes->getGui(); }
+    BaseButton* receiveButton() { return window()->getButton(GUIPayRubiReceiveGift::BTN_RECEIVE); }
+    // The total as the game learns it: a ruby balance from the server brings the gift-box data.
+    void learnTotal(int total, const std::set<int>& taken = {}) {
+        gifts.setTotalPaid(total);
+        gifts.setTaken(taken);
+        const size_t asked = server.requestsFor(1029).size();
+        server.push({1002, 0, WireWriter().i64(20).bytes()});
+        ASSERT_EQ(sent(1029, asked + 1).size(), asked + 1);
+        ASSERT_TRUE(nettest::stepUntil([&] { return boxes->getTotalRubiPayed() == total; }));
+    }
+
+    standin::PayRubiScenario gifts;
+    PayRubiObject* boxes = nullptr;
+};
+
+TEST_F(PayRubiServerTest, AClaimedBoxIsGrantedOnceWhenTheServerAgrees) {
+    learnTotal(350, {1});
+    boxes->doOpenGui();
+    ASSERT_EQ(window()->getSelectedBox(), 1);
+    press(receiveButton());
+    EXPECT_FALSE(window()->isVisible());  // the window closes at once; the rewards come with the reply
+    auto claims = sent(1030);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0], standin::Bytes{2});
+    EXPECT_TRUE(boxes->isReceiveGiftByIndex(1));
+    ASSERT_TRUE(nettest::stepUntil([&] { return me()->getGold() == 3500; }));
+    EXPECT_EQ(gifts.taken(), (std::set<int>{1, 2}));
+
+    // Claiming again sends nothing; a repeated confirmation grants nothing more.
+    boxes->doReceiveGift(1);
+    server.push({1030, 0, WireWriter().u8(2).bytes()});
+    settle();
+    EXPECT_EQ(server.requestsFor(1030).size(), 1u);
+    EXPECT_EQ(me()->getGold(), 3500);
+}
+
+TEST_F(PayRubiServerTest, ARefusedClaimGrantsNothingAndGivesTheBoxBack) {
+    learnTotal(350, {1});
+    gifts.thresholds[2] = 5000;  // the server counts otherwise than the package
+    boxes->doOpenGui();
+    press(receiveButton());
+    ASSERT_EQ(sent(1030).size(), 1u);
+    ASSERT_TRUE(nettest::stepUntil([&] { return !boxes->isReceiveGiftByIndex(1); }));
+    settle();
+    EXPECT_EQ(me()->getGold(), 500);
+    EXPECT_TRUE(boxes->canReceiveGift(1));
+    EXPECT_EQ(gifts.taken(), std::set<int>{1});
+}
+
+TEST_F(PayRubiServerTest, ABoxThatCannotBeTakenSendsNothingAndTheReceiveButtonStillCloses) {
+    learnTotal(50);
+    boxes->doOpenGui();
+    EXPECT_FALSE(receiveButton()->isEnable());
+    window()->onButtonRelease(GUIPayRubiReceiveGift::BTN_RECEIVE, nullptr);
+    EXPECT_FALSE(window()->isVisible());
+    settle();
+    EXPECT_TRUE(server.requestsFor(1030).empty());
+}
+
+TEST_F(PayRubiServerTest, TheDataRequestIsTheFillerByte) {
+    boxes->doGetData();
+    auto requests = sent(1029);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0], standin::Bytes{111});
+}

@@ -1,0 +1,176 @@
+// The sell-off deal: fetched from the stand-in server, shown on the HUD with its countdown, laid out in
+// its popup, and an item pack bought with ruby, which the server may refuse.
+#include "Game/Hud/GUIGoldInfo.h"
+#include "Game/Payment/GUIExchangeRuby.h"
+#include "Game/Payment/GUISellOffITem.h"
+#include "Game/Payment/SellOffItemMgr.h"
+#include "PaymentFixture.h"
+#include "server/standin/SellOffScenario.h"
+
+using standin::WireWriter;
+
+class SellOffTest : public PaymentServerTest {
+  protected:
+    void SetUp() override {
+        PaymentServerTest::SetUp();
+        deals.install(server);
+        scenario.setBalance(500, 60);
+        me()->setXu(60);
+        server.scenario().serverTime = kNow;
+    }
+    // A deal from the server, as the farm's load asks for it.
+    void offer(int type, const std::string& json, long long endsIn, int price = 0) {
+        deals.setDeal({type, json, kNow + endsIn, price});
+        const size_t answered = server.requestsFor(18003).size();
+        manager()->doGetInfo();
+        ASSERT_EQ(sent(18003, answered + 1).size(), answered + 1);
+        settle();
+    }
+    SellOffItemMgr* manager() { return SellOffItemMgr::share(); }
+    GUISellOffITem* popup() { return guiMgr->sellOffItem; }
+    BaseButton* hudButton() { return guiMgr->goldInfo->getButton(GUIGoldInfo::BTN_SELL_OFF); }
+    int stock(const char* id) { return dataMgr->getNumItemInventory(id); }
+    // One frame of the session loop: the screens and the deal's clock.
+    void frame(float dt = 0.025f) {
+        step(dt);
+        guiMgr->onUpdate(dt);
+        manager()->updateTime(dt);
+    }
+
+    standin::SellOffScenario deals{&scenario};
+};
+
+TEST_F(SellOffTest, AnItemPackShowsOnTheHudAndIsBoughtWithRubyOnce) {
+    offer(2, "{\"ruby\":50,\"item\":{\"tool_screw\":3,\"crop_wheat\":10}}", 100, 50);
+    ASSERT_TRUE(manager()->isRunning());
+    EXPECT_TRUE(hudButton()->getVisible());
+    frame();
+    EXPECT_EQ(guiMgr->goldInfo->getSellOffTime()->getString(), "01:40");
+
+    press(hudButton());
+    ASSERT_TRUE(popup()->isVisible());
+    const float w = popup()->getBackground()->getWidth();
+    EXPECT_FLOAT_EQ(popup()->getItemSlot("tool_screw")->getPositionX(), -0.15f * w);
+    EXPECT_FLOAT_EQ(popup()->getItemSlot("crop_wheat")->getPositionX(), 0.15f * w);
+    EXPECT_EQ(popup()->getItemLabel("crop_wheat")->getString(), "10");
+    const std::string action = popup()->getActionLabel()->getString();
+    EXPECT_EQ(action.substr(action.size() - 2), "50");
+    EXPECT_TRUE(popup()->getBuyButton()->getVisible());
+    EXPECT_FALSE(popup()->getPayButton()->getVisible());
+    EXPECT_TRUE(popup()->getTimeLabel()->isVisible());
+
+    const int screws = stock("tool_screw");
+    press(popup()->getBuyButton());
+    EXPECT_FALSE(popup()->isVisible());
+    EXPECT_EQ(me()->getXu(), 10);  // taken at once
+    manager()->doBuyPacket();       // a second buy before the answer does nothing
+    auto buys = sent(18004);
+    ASSERT_EQ(buys.size(), 1u);
+    EXPECT_EQ(buys[0], WireWriter().i32(123).bytes());
+    ASSERT_TRUE(nettest::stepUntil([&] { return stock("tool_screw") == screws + 3; }));
+    EXPECT_EQ(stock("crop_wheat"), 10);
+    EXPECT_FALSE(hudButton()->getVisible());
+    EXPECT_TRUE(manager()->checkTimeExpire());
+    EXPECT_EQ(me()->getXu(), 10);
+    EXPECT_EQ(scenario.ruby(), 10);
+    settle();
+    EXPECT_EQ(server.requestsFor(18004).size(), 1u);
+    EXPECT_EQ(deals.purchases(), 1);
+}
+
+TEST_F(SellOffTest, ARefusedPurchaseGivesTheRubyBackAndKeepsTheDeal) {
+    offer(2, "{\"ruby\":50,\"item\":{\"tool_screw\":3}}", 100, 50);
+    deals.setRefuseBuy(true);
+    const int screws = stock("tool_screw");
+    manager()->doBuyPacket();
+    EXPECT_EQ(me()->getXu(), 10);
+    ASSERT_EQ(sent(18004).size(), 1u);
+    ASSERT_TRUE(nettest::stepUntil([&] { return me()->getXu() == 60; }));
+    EXPECT_EQ(stock("tool_screw"), screws);
+    EXPECT_TRUE(manager()->isRunning());
+    EXPECT_TRUE(hudButton()->getVisible());
+
+    // The player can try again, and this time the server agrees.
+    deals.setRefuseBuy(false);
+    manager()->doBuyPacket();
+    ASSERT_TRUE(nettest::stepUntil([&] { return stock("tool_screw") == screws + 3; }));
+    EXPECT_EQ(me()->getXu(), 10);
+}
+
+TEST_F(SellOffTest, TooFewRubiesOpenThePaymentScreenInsteadOfBuying) {
+    offer(2, "{\"ruby\":61,\"item\":{\"tool_screw\":3}}", 100, 61);
+    manager()->doBuyPacket();
+    EXPECT_TRUE(guiMgr->exchangeRuby->isVisible());
+    EXPECT_EQ(me()->getXu(), 60);
+    settle();
+    EXPECT_TRUE(server.requestsFor(18004).empty());
+}
+
+TEST_F(SellOffTest, ADealThatHasEndedShowsNothing) {
+    offer(2, "{\"ruby\":5,\"item\":{\"tool_screw\":3}}", 0, 5);
+    EXPECT_FALSE(manager()->isRunning());
+    EXPECT_FALSE(hudButton()->getVisible());
+    press(hudButton());
+    EXPECT_FALSE(popup()->isVisible());
+}
+
+TEST_F(SellOffTest, APackWithoutItsPriceIsNotOffered) {
+    offer(2, "{\"item\":{\"tool_screw\":3}}", 100);
+    EXPECT_FALSE(manager()->isRunning());
+    EXPECT_FALSE(hudButton()->getVisible());
+    EXPECT_EQ(manager()->getTypeDeal(), DEAL_NONE);
+}
+
+TEST_F(SellOffTest, APaymentPromotionSetsTheEventPercentsAndLeadsToThePaymentScreen) {
+    const struct {
+        const char* json;
+        int gold;  // the hub's gold percent before the deal
+        std::string detail;
+        std::string percent;
+    } cases[] = {
+        {"{\"ruby\":50}", 0, "text_detail_promo_rubi", "50%"},
+        {"{\"ruby\":50,\"gold\":20}", 0, "text_detail_promo_rubi_gold", "50% ruby & 20% gold"},
+        {"{\"gold\":30}", 0, "text_detail_promo_gold", "30%"},
+        {"{\"ruby\":1,\"gold\":1}", 1, "text_detail_gui_sell_off", ""},  // the explanation stays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        hub->setParamEventGold(c.gold);
+        hub->setParamEventRubi(0);
+        popup()->getDetailLabel()->setText("text_detail_gui_sell_off");
+        offer(1, c.json, 3600);
+        EXPECT_TRUE(hub->getEvent());
+        EXPECT_EQ(hub->getTimeEvent(), kNow + 3600);
+        EXPECT_EQ(popup()->getDetailLabel()->getString(), localized(c.detail.c_str()));
+        EXPECT_EQ(popup()->getPromoLabel()->getString(), c.percent);
+        EXPECT_TRUE(popup()->getPayButton()->getVisible());
+        EXPECT_FALSE(popup()->getBuyButton()->getVisible());
+        guiMgr->exchangeRuby->hide();
+    }
+    popup()->refresh();
+    popup()->show();
+    press(popup()->getPayButton());
+    EXPECT_TRUE(guiMgr->exchangeRuby->isVisible());
+    EXPECT_FALSE(popup()->isVisible());
+}
+
+TEST_F(SellOffTest, TheDealEndsByTimeAndItsItemsReuseTheirPictures) {
+    offer(2, "{\"ruby\":5,\"item\":{\"tool_screw\":3}}", 2, 5);
+    popup()->refresh();
+    BaseButton* screw = popup()->getItemButton("tool_screw");
+    ASSERT_NE(screw, nullptr);
+    offer(2, "{\"ruby\":5,\"item\":{\"tool_screw\":4,\"crop_wheat\":1}}", 2, 5);
+    EXPECT_EQ(popup()->getItemButton("tool_screw"), screw);
+    EXPECT_EQ(popup()->getItemLabel("tool_screw")->getString(), "4");
+
+    popup()->show();
+    frame();
+    EXPECT_TRUE(popup()->getTimeLabel()->isVisible());
+    game->currentTime = kNow + 2;
+    frame();
+    EXPECT_FALSE(manager()->isRunning());
+    EXPECT_FALSE(popup()->getTimeLabel()->isVisible());
+    popup()->hide();
+    press(hudButton());
+    EXPECT_FALSE(popup()->isVisible());
+}

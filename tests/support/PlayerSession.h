@@ -1,0 +1,89 @@
+#pragma once
+// The own farm of the stand-in server with every screen of the game, the effects and the map's touch
+// input, played as a player plays it: fingers come down and up through the engine's touch dispatch on
+// the map objects and on the screens.
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "Effect/EffectMgr.h"
+#include "Game/InputHandler.h"
+#include "Game/MapLayer.h"
+#include "Gui/BaseButton.h"
+#include "Gui/GUIMgr.h"
+#include "Gui/MoveGUI.h"
+#include "Gui/Image.h"
+#include "engine/sprite/SpriteFrameCache.h"
+#include "engine/touch/TouchDispatcher.h"
+#include "farmload/FarmSessionFixture.h"
+
+namespace farmtest {
+
+class PlayerSession : public FarmSession {
+  protected:
+    void SetUp() override {
+        FarmSession::SetUp();
+        game->editMap.start();
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
+        animationMgr->loadGuiData();
+        guiMgr = new GUIMgr();
+        guiMgr->initGUI();
+        guiMgr->moveGui->setVisible(false);  // shown by a hold only
+        effMgr = new EffectMgr();
+        input = InputHandler::create();
+        layerMgr->getLayerByIndex(2)->addChild(input);
+        inputHandler = input;
+    }
+    void TearDown() override {
+        input->removeFromParent();
+        inputHandler = nullptr;
+        for (int i = 0; i < 120; ++i) frame();  // reward flights free themselves when they land
+        effMgr->release();
+        effMgr = nullptr;
+        delete guiMgr;
+        guiMgr = nullptr;
+        FarmSession::TearDown();
+    }
+
+    // One frame of the game loop: the session's per-frame work, then the engine's.
+    void frame(float dt = 0.025f) {
+        game->updateTime(dt);
+        eng::Director::getInstance()->step(dt);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    static eng::TouchDispatcher* touches() { return eng::Director::getInstance()->getTouchDispatcher(); }
+    void tapAt(const eng::Point& at) {
+        touches()->touchesBegan({{1, at}});
+        touches()->touchesEnded({{1, at}});
+        frame();
+    }
+    // A finger on a map object, a little above its foot, once the map has scrolled it to the middle.
+    void tapOn(Model* model, const eng::Point& lift = eng::Point(0, 8)) {
+        MapLayer* map = game->world->getMapLayer();
+        map->moveViewPointToCenter(model->getPosition());
+        frames(90);
+        tapAt(map->locationToScreen(model->getPosition() + lift) + eng::Director::getInstance()->getVisibleOrigin());
+    }
+    // A finger on a screen's button once the screen has popped in.
+    void tapOn(BaseButton* button) {
+        frames(20);
+        Image* image = button->image;
+        tapAt(image->getParent()->convertToWorldSpace(image->getPosition()));
+    }
+    // Frames of the game loop until the condition holds (bounded), letting the socket threads run.
+    bool waitFor(const std::function<bool()>& done, int maxFrames = 2000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return done();
+    }
+
+    InputHandler* input = nullptr;
+};
+
+}  // namespace farmtest
