@@ -107,6 +107,8 @@ public:
     void loadGameFromMapConfig();
     void loadTitleMapConfig();
     void initDataComplete();
+    // A reply of the farm load could not be read: the load stops and the load-error box asks.
+    void processLoadFailed(int command);
     static void initAutoPlay();
     void initMineMap();
     void visitMineMap(bool enter);
@@ -140,6 +142,8 @@ public:
     bool checkSocialAtStart = true;
     bool accountSwitched = false;
     bool farmLoaded = false;
+    // A reply of the current load could not be read; cleared by the next clean.
+    bool loadFailed = false;
     int countConnectingVuri = 0;
     std::vector<ListenerEventUpLevel*> upLevelListeners;
     bool canVoteTilloraFlag = false;
@@ -162,7 +166,8 @@ public:
 private:
     // The own farm's part of the completion step: HUD, shop and storage requests, the once-per-process
     // or account-switch requests and the features' data requests.
-    void completeOwnFarm(bool tutorialDone);
+    void completeOwnFarm();
+    static bool tutorialFinished();
     // The analytics event of a loading step: the processor time since the previous step.
     void sendLoadTimeEvent(const char* step);
 };

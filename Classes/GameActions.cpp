@@ -16,6 +16,8 @@
 #include "Game/Payment/GUIExchangeRuby.h"
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Game/Shop/TestGUIShop.h"
+#include "Game/Tutorial/TutorialMgr.h"
+#include "Game/ZooEvent/AnimalManager.h"
 #include "Gui/GUIMgr.h"
 #include "ListenerEventUpLevel.h"
 #include "Network/QelClient.h"
@@ -42,6 +44,8 @@ int kindAchievement(const std::string& kind) {
 }
 
 constexpr int kAnyAnimalHarvested = 11;
+// The level from which the zoo event's animals are asked for.
+constexpr int kEventAnimalLevel = 15;
 constexpr int kFieldHarvested = 9;
 
 // Writes, sends and frees one pending packet; true when there was one.
@@ -88,6 +92,8 @@ void Game::discardPendingActions() {
 
 void Game::doUplevel(int oldLevel, int newLevel) {
     if (dataMgr) dataMgr->doUplevel(oldLevel, newLevel);
+    // Refreshed before the level-up screen fills in the new items' badges.
+    if (guiMgr && guiMgr->shop) guiMgr->shop->refresh(false);
     if (guiMgr && guiMgr->upLevel) {
         guiMgr->upLevel->initData(oldLevel, newLevel);
         guiMgr->upLevel->show();
@@ -98,11 +104,19 @@ void Game::doUplevel(int oldLevel, int newLevel) {
                                 static_cast<BaseGUI*>(guiMgr->exchangeRuby)})
             if (screen && screen->isVisible()) screen->hide();
     }
-    // Only the level reached counts: a gain that jumps over 3 or 4 opens neither board here.
-    if (guiMgr && guiMgr->shop) guiMgr->shop->refresh(false);
+    // The price tables and the first-payment offer of the new level.
+    ExchangePaymentObject::share()->sendGetDataInfoCard();
+    // Only the level reached counts: a gain that jumps over 3, 4 or 15 requests nothing here.
     if (npcOrderMgr && newLevel == 4) npcOrderMgr->sendGetDataOrderNeighbor();
+    if (newLevel == kEventAnimalLevel) {
+        AnimalManager* zoo = AnimalManager::shared();
+        for (const auto& entry : zoo->getAnimalList())
+            if (entry.second.unlockLevel <= kEventAnimalLevel) zoo->sendGetData();
+    }
     if (npcOrderMgr && newLevel == 3) npcOrderMgr->sendGetDataOrderNpc();
     for (ListenerEventUpLevel* listener : upLevelListeners) listener->onListenerUpLevel(oldLevel, newLevel);
+    if (world) world->getGiftBoxVereDaz();
+    if (tutorialMgr) tutorialMgr->doCheckLevelFinishTut(newLevel);
     AutoPlayObject::share()->putItemConfigToMap();
 }
 

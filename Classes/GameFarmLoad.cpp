@@ -35,6 +35,7 @@
 #include "Game/Guild/GuildMgr.h"
 #include "Game/Helper/ZavaNpcObject.h"
 #include "Game/Honey/HoneyObjectMgr.h"
+#include "Game/Hud/GUIErrorLoadGame.h"
 #include "Game/Hud/GUIExpInfo.h"
 #include "Game/Hud/GUIGoldInfo.h"
 #include "Game/Hud/GUIMain.h"
@@ -485,7 +486,16 @@ void Game::initDockBoat(ReceiveGetDataOrderBoat* reply) {
     if (dock && dock->isDoneBuild() && npcOrderMgr) npcOrderMgr->getOrderBoatMgr()->initData(reply);
 }
 
+void Game::processLoadFailed(int command) {
+    eng::log("farm load stopped at reply %d", command);
+    if (loadFailed) return;  // one question per load
+    loadFailed = true;
+    if (guiMgr && guiMgr->errorLoadGame) guiMgr->errorLoadGame->showError("text_load_game_error");
+}
+
 void Game::initDataComplete() {
+    // A farm with a reply missing is not shown: the load-error box waits behind the loading screen.
+    if (loadFailed) return;
     const time_t now = static_cast<time_t>(currentTime);
     struct tm local {};
     localtime_r(&now, &local);
@@ -499,9 +509,8 @@ void Game::initDataComplete() {
         initEventAnimalData();
     }
     GameConfig::shared()->deleteCacheAvatar();
-    const bool tutorialDone = !tutorialMgr || tutorialMgr->isFinishTutorial();
     if (isMyFarm()) {
-        completeOwnFarm(tutorialDone);
+        completeOwnFarm();
     } else {
         if (friendMgr) {
             friendMgr->sendGetRoadShopData();
@@ -519,7 +528,8 @@ void Game::initDataComplete() {
     if (npcOrderMgr)
         npcOrderMgr->getOrderBoatMgr()->sendGetDataOrder(dataMgr->getCurrentInfo()->getUId(), 0, 0);
     if (mineMapWorld) mineMapWorld->sendGetDataMineMap(false, false);
-    if (tutorialDone && world) {
+    // Asked again here: the own farm's completion may just have ended the tutorial.
+    if (tutorialFinished() && world) {
         Model* centre = isMyFarm() ? world->getTempleHouse() : mailBox;
         if (centre) world->getMapLayer()->moveViewPointToCenter(centre->getPosition());
     }
@@ -531,7 +541,9 @@ void Game::initDataComplete() {
     DecoMgr::shared()->doActionInitGameDone();
 }
 
-void Game::completeOwnFarm(bool tutorialDone) {
+bool Game::tutorialFinished() { return !tutorialMgr || tutorialMgr->isFinishTutorial(); }
+
+void Game::completeOwnFarm() {
     if (guiMgr) {
         if (guiMgr->goldInfo) guiMgr->goldInfo->updateGold();
         if (guiMgr->expInfo) guiMgr->expInfo->updateExp();
@@ -584,7 +596,9 @@ void Game::completeOwnFarm(bool tutorialDone) {
     GuildMgr::share()->doGetData();
     SellOffItemMgr::share()->doGetInfo();
     HoneyObjectMgr::shared()->doGetDataInfoHoney();
-    if (tutorialDone) initAutoPlay();
+    // The server's flag at the start or the player's level may have ended the tutorial just above; a
+    // tutorial whose last steps were passed over at the start has started auto play itself.
+    if (tutorialFinished() && !(world && world->getUfos())) initAutoPlay();
 }
 
 void Game::initMineMap() {
@@ -638,6 +652,7 @@ void Game::clean() {
     if (mineMapWorld) mineMapWorld->clean();
     loadedPartCount = 0;
     loadStep = 0;
+    loadFailed = false;
     // A harvest not yet sent belongs to the farm being left.
     discardPendingActions();
     if (guiMgr) guiMgr->clean();

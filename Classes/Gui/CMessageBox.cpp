@@ -87,6 +87,11 @@ void CMessageBox::showPopup(MessageBoxListener* newListener, int type) {
     awaitingAnswer = true;
 }
 
+void CMessageBox::reshowWithoutAnimation() {
+    showWithoutAnimation();
+    awaitingAnswer = true;
+}
+
 void CMessageBox::report(MessageActionId id) {
     awaitingAnswer = false;
     if (listener) listener->onActionMessageBox(this, id);

@@ -30,6 +30,8 @@ public:
     void showYesNo(MessageBoxListener* listener) { showPopup(listener, MESSAGE_BOX_YES_NO); }
     void showOk(MessageBoxListener* listener) { showPopup(listener, MESSAGE_BOX_OK); }
     void showPopup(MessageBoxListener* listener, int type);
+    // The same showing again at once, without the opening animation, still waiting for its answer.
+    void reshowWithoutAnimation();
 
     LabelBM* getHeaderLabel() const { return headerLabel; }
     LabelBM* getContentLabel() const { return contentLabel; }

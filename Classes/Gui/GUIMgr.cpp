@@ -48,6 +48,7 @@
 #include "Game/Hud/GUIReiceiveGift.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Game/Hud/GUITicketTable.h"
+#include "Game/Hud/GUIErrorLoadGame.h"
 #include "Game/Hud/GUIUpLevel.h"
 #include "Game/Hud/GuiDialog.h"
 #include "Game/LuckyBox/LuckyBoxObject.h"
@@ -225,6 +226,7 @@ void GUIMgr::initGUI() {
     create(monsterMineMap, 2, true);
     monsterMineMap->setVisible(false);
     create(contextMonster, 2, false, 0);
+    create(errorLoadGame, 7, true);
     dialog->reattachDelegate();
     ready = true;
 }

@@ -36,6 +36,7 @@ class GUICongratulation;
 class GUICreatNewSale;
 class GUIDisconnect;
 class GUIDogCareAuto;
+class GUIErrorLoadGame;
 class GUIEditSale;
 class GUIEventAnimalInfo;
 class GUIExchangeGold;
@@ -203,6 +204,7 @@ public:
     GUIInputMobileNumber* inputMobileNumber = nullptr;
     GUIConfirm* confirm = nullptr;
     GUIDisconnect* disconnect = nullptr;
+    GUIErrorLoadGame* errorLoadGame = nullptr;
     GuiMineMapTutorial* mineMapTutorial = nullptr;
     GuiIntroduceMineMap* introduceMineMap = nullptr;
     GuiEndMineMapAnnounce* endMineMapAnnounce = nullptr;

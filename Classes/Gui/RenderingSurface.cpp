@@ -1,6 +1,12 @@
 #include "Gui/RenderingSurface.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
 #include "Gui/BaseGUI.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/touch/TouchSet.h"
@@ -24,11 +30,24 @@ void RenderingSurface::registerDelegate() {
     Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, touchPriority(), true);
 }
 
+void RenderingSurface::setVisible(bool visible) {
+    if (gui && visible != isVisible() && isRunning() && !entering) {
+        const char* mangled = typeid(*gui).name();
+        int status = 0;
+        char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+        logLevel(LogLevel::Info, "gui", "%s %s", visible ? "show" : "hide", status == 0 && name ? name : mangled);
+        std::free(name);
+    }
+    Layer::setVisible(visible);
+}
+
 void RenderingSurface::onEnter() {
     registerDelegate();
     // The plain node enter: the layer's own touch registration stays off.
     Node::onEnter();
+    entering = true;
     if (gui) gui->onEnter();
+    entering = false;
 }
 
 void RenderingSurface::onExit() {

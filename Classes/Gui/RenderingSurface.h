@@ -15,6 +15,9 @@ public:
     void onFinishHide() { setVisible(false); }
     int touchPriority() const;
 
+    // A running screen's change of visibility is logged with its class ("[gui] show GuiDialog"), so
+    // that a run can be read afterwards.
+    void setVisible(bool visible) override;
     void onEnter() override;
     void onExit() override;
     bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override;
@@ -27,4 +30,6 @@ private:
     void registerDelegate();
 
     BaseGUI* gui = nullptr;
+    // Set while the screen builds itself as it enters the scene: that first hiding is not logged.
+    bool entering = false;
 };

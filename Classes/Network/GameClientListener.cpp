@@ -118,13 +118,14 @@ bool readWhole(Reply& reply) {
     return false;
 }
 
-// A farm-load reply: one whose readers ran short hands over no records, but the load chain goes on so
-// that the loading screen is not left waiting.
+// A farm-load reply: one whose readers ran short would leave a farm with objects missing, so the load
+// stops there and the session asks the player to load again.
 template <class Reply>
 bool readLoad(Reply& reply) {
     reply.readData();
     if (!reply.readPastEnd()) return true;
-    eng::log("farm reply %d is shorter than its records, its records dropped", reply.getCommandId());
+    eng::log("farm reply %d is shorter than its records, the load stops", reply.getCommandId());
+    if (game) game->processLoadFailed(reply.getCommandId());
     return false;
 }
 
@@ -381,9 +382,8 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 2001: {
             ReceiveGetFieldData reply(payload, length);
-            const bool whole = readLoad(reply);
-            if (!game || !dataMgr) return true;
-            game->initFieldData(whole ? reply.fields : std::vector<FieldObj>());
+            if (!readLoad(reply) || !game || !dataMgr) return true;
+            game->initFieldData(reply.fields);
             SendGetExpansionData expansion;
             expansion.putData(dataMgr->getCurrentInfo()->getUId());
             SocketClientMgr::shared()->getQelClient()->send(&expansion);
@@ -399,9 +399,8 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 3001: {
             ReceiveGetCoopData reply(payload, length);
-            const bool whole = readLoad(reply);
-            if (!game || !dataMgr) return true;
-            game->initCoopData(whole ? reply.coops : std::vector<CoopObj*>());
+            if (!readLoad(reply) || !game || !dataMgr) return true;
+            game->initCoopData(reply.coops);
             if (!ownFarm()) {
                 if (friendMgr) friendMgr->sendGetAnimalData();
                 return true;
@@ -415,9 +414,8 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 3002: {
             ReceiveGetAnimalData reply(payload, length);
-            const bool whole = readLoad(reply);
-            if (!game) return true;
-            game->initAnimalData(whole ? reply.animals : std::vector<AnimalObj>());
+            if (!readLoad(reply) || !game) return true;
+            game->initAnimalData(reply.animals);
             if (ownFarm())
                 sendNext<SendGetMachineData>();
             else if (friendMgr)
@@ -426,14 +424,13 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 5001: {
             ReceiveGetMachineData reply(payload, length);
-            const bool whole = readLoad(reply);
-            if (game) game->initMachineData(whole ? reply.machines : std::vector<MachineObj*>());
+            if (readLoad(reply) && game) game->initMachineData(reply.machines);
             return true;
         }
         case 7001: {
             ReceiveGetMapItemData reply(payload, length);
-            const bool whole = readLoad(reply);
-            if (game) game->initMapItemData(whole ? reply.items : std::vector<ForestObject*>());
+            if (!readLoad(reply)) return true;
+            if (game) game->initMapItemData(reply.items);
             if (!ownFarm() && friendMgr) friendMgr->sendGetMachineData();
             return true;
         }
@@ -441,7 +438,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             // Applied whatever its error byte: a refusal without a body locks every part. A list cut
             // short locks nothing rather than keep the land of the farm shown before.
             ReceiveGetExpansionData reply(payload, length);
-            if (readLoad(reply)) {
+            if (readWhole(reply)) {
                 ExpansionMgr::shared()->processDataOpened(reply.parts);
             } else {
                 ExpansionMgr::shared()->clearAll();
@@ -472,8 +469,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 8001: {
             ReceiveGetFruitTreeData reply(payload, length);
-            const bool whole = readLoad(reply);
-            if (game) game->initFruitTreeData(whole ? reply.trees : std::vector<FruitTreeObject*>());
+            if (readLoad(reply) && game) game->initFruitTreeData(reply.trees);
             return true;
         }
         case 16001: {

@@ -117,6 +117,7 @@ int DataMgr::getPickaxeNum() const {
 
 void DataMgr::addTicket(const std::string& id, int n) {
     myInfo.addTicket(id, n);
+    if (guiMgr && guiMgr->ticketTable) guiMgr->ticketTable->refresh();
 }
 
 int DataMgr::getTicket(const std::string& id) const {
@@ -125,6 +126,7 @@ int DataMgr::getTicket(const std::string& id) const {
 
 void DataMgr::addAnimalTicket(const std::string& id, int n) {
     myInfo.addAnimalTicket(id, n);
+    if (guiMgr && guiMgr->eventAnimalInfo) guiMgr->eventAnimalInfo->refresh();
 }
 
 int DataMgr::getAnimalTicket(const std::string& id) const {

@@ -7,6 +7,7 @@
 
 #include "Game/Context/ContextMachine.h"
 #include "Game/Context/ItemSlotProductContext.h"
+#include "Game/Tutorial/TutorialMgr.h"
 #include "Gui/BaseButton.h"
 #include "Gui/Image.h"
 #include "GuiTestSupport.h"
@@ -171,6 +172,33 @@ TEST_F(MachineWindow, QuickFinishTakesTheRubiesAndSendsTheMachine) {
     ASSERT_FALSE(machine->hasProductInQueue());
     window->onButtonRelease(ContextMachine::kQuickButton, nullptr);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 92);
+}
+
+TEST_F(MachineWindow, AQuickFinishThePlayerCannotPaySpendsNoFreeTutorialSpeedUp) {
+    TutorialMgr tutorial;
+    tutorialMgr = &tutorial;
+    ASSERT_TRUE(tutorial.readSteps("{\"1\": [{\"id\": 1, \"id_step\": 1, \"type\": 1, \"text_intro\": \"t\", "
+                                   "\"animation\": \"null\", \"cmd_action\": 0, \"title_tut\": \"null\", "
+                                   "\"exp\": 0, \"gold\": 0, \"pos_map\": \"null\", \"key_animation\": \"null\", "
+                                   "\"num_action\": 0, \"type_id_action\": 0, \"type_model_action\": \"\", "
+                                   "\"text_in_map\": \"t\"}]}"));
+    tutorial.readFreeRuby("{\"food_chicken\": 2}");
+    tutorial.setIdStepTutInit(0);
+    tutorial.setGrownFreeRubyMap({{"food_chicken", 2}});  // the allowance is used up
+    Machine* machine = mill();
+    ASSERT_TRUE(machine->enqueueProduct("food_chicken", 0, true));
+    dataMgr->getMyInfo()->setXu(0);
+    window->initWithMachine(machine);
+    window->onButtonRelease(ContextMachine::kQuickButton, nullptr);
+    EXPECT_GT(machine->getTimeRemain(), 0) << "not finished";
+    EXPECT_EQ(tutorial.getNumActDoneFree("food_chicken"), 2);
+
+    // One that happens counts.
+    dataMgr->getMyInfo()->setXu(100);
+    window->onButtonRelease(ContextMachine::kQuickButton, nullptr);
+    EXPECT_LE(machine->getTimeRemain(), 0);
+    EXPECT_EQ(tutorial.getNumActDoneFree("food_chicken"), 3);
+    tutorialMgr = nullptr;
 }
 
 TEST_F(MachineWindow, DraggingOverTheSlotsShowsTheProductOnceAndDroppingQueuesIt) {

@@ -41,6 +41,7 @@
 #include "Game/Hud/GUIChangeName.h"
 #include "Game/Hud/GUIConfirm.h"
 #include "Game/Hud/GUIDisconnect.h"
+#include "Game/Hud/GUIErrorLoadGame.h"
 #include "Game/Hud/GUIExpInfo.h"
 #include "Game/Hud/GUIFullInventory.h"
 #include "Game/Hud/GUIGoldInfo.h"
@@ -224,9 +225,10 @@ TEST_F(ScreenManagerTest, CreatesEveryScreenInTableOrderOnItsLayer) {
         {m->endMineMapAnnounce, "endMineMapAnnounce", 2, true, 0},
         {m->monsterMineMap, "monsterMineMap", 2, true, 0},
         {m->contextMonster, "contextMonster", 2, false, 0},
+        {m->errorLoadGame, "errorLoadGame", 7, true, 0},
     };
     const auto& list = m->getScreenList();
-    ASSERT_EQ(list.size(), 86u);
+    ASSERT_EQ(list.size(), 87u);
     ASSERT_EQ(list.size(), table.size());
     std::map<const void*, int> priority;
     for (const auto& entry : eng::Director::getInstance()->getTouchDispatcher()->getTargetedDelegates()) {

@@ -1,5 +1,6 @@
 // The ticket table: one column per ticket kind, counts from the player, one-ticket purchases.
 #include "Game/Hud/GUITicketTable.h"
+#include "Gui/GUIMgr.h"
 #include "HudFixture.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
@@ -49,6 +50,19 @@ TEST_F(TicketTableTest, CountsAreGroupedInThrees) {
     table->refresh();
     EXPECT_EQ(table->getCountLabel(2)->getString(), "1.234");
     EXPECT_EQ(table->getCountLabel(1)->getString(), "0");
+}
+
+TEST_F(TicketTableTest, TicketsAddedToThePlayerShowAtOnce) {
+    GUIMgr screens;
+    screens.ticketTable = table.get();
+    guiMgr = &screens;
+    const std::string green = TicketConfig::share()->getName(2);
+    dataMgr->addItemInventory(green, 3, false);  // a reward, a drop or a bought ticket
+    EXPECT_EQ(table->getCountLabel(2)->getString(), "3");
+    dataMgr->addTicket(green, -1);
+    EXPECT_EQ(table->getCountLabel(2)->getString(), "2");
+    screens.ticketTable = nullptr;
+    guiMgr = nullptr;
 }
 
 TEST_F(TicketTableTest, BuyingTakesTheRubyAtOnceAndLeavesTheCountToTheReply) {

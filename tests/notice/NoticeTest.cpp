@@ -8,10 +8,12 @@
 #include "Game/Notice/GuiListNotice.h"
 #include "Game/Notice/GuiNoticeView.h"
 #include "Game/Notice/ImageView.h"
+#include "Game/Notice/NoticeContentData.h"
 #include "Game/Notice/NoticeMgr.h"
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Gui/BaseButton.h"
 #include "Gui/CItemLabel.h"
+#include "Network/download/AsyncStruct.h"
 #include "Network/packet/CmdGetContentNotice.h"
 #include "Utility/GameConfig.h"
 #include "engine/io/FileUtils.h"
@@ -347,6 +349,41 @@ TEST_F(Notices, APaymentEventNoticeShowsItsPictureWithTheTimeLeftOrItsEnd) {
     label = dynamic_cast<LabelBM*>(view()->getImageView()->getPicture()->getChildren().back());
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), text("text_expired_time_event"));
+}
+
+TEST_F(Notices, ANewPictureReplacesTheShownOneAndOnlyItsOwnDownloadReportsHere) {
+    ASSERT_TRUE(loadAtStep(15));
+    NoticeContentData first;
+    first.imageUrl = "http://127.0.0.1:1/first.png";
+    first.imageStore = std::string(FARM_TEST_ASSETS) + "/960_640/loading.png";
+    first.imageLoaded = true;
+    view()->show(&first);
+    ImageView* picture = view()->getImageView();
+    ASSERT_NE(picture->getPicture(), nullptr);
+
+    NoticeContentData second;
+    second.imageUrl = "http://127.0.0.1:1/second.png";
+    second.imageStore = eng::FileUtils::getInstance().getWritablePath() + "_notice_second";
+    view()->show(&second);
+    EXPECT_EQ(picture->getPicture(), nullptr) << "the first notice's picture is gone while the second downloads";
+    EXPECT_TRUE(picture->getDownloadingLabel()->isVisible());
+
+    auto failed = [](const NoticeContentData& content) {
+        _FileInfo info;
+        info.request = std::make_unique<_AsyncStruct>();
+        info.request->source = content.imageUrl;
+        info.request->targetPath = content.imageStore;
+        return info;
+    };
+    _FileInfo other = failed(first);
+    picture->finishDownload(nullptr, &other);
+    EXPECT_FALSE(picture->getErrorLabel()->isVisible()) << "another notice's failure is not shown";
+    EXPECT_TRUE(picture->getDownloadingLabel()->isVisible());
+    _FileInfo own = failed(second);
+    picture->finishDownload(nullptr, &own);
+    EXPECT_TRUE(picture->getErrorLabel()->isVisible());
+    EXPECT_FALSE(picture->getDownloadingLabel()->isVisible());
+    picture->setContentData(nullptr);  // the real download still on its way finds no notice here
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <thread>
 #include <string>
@@ -50,6 +51,27 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
+    }
+
+    // The shipped package behind links as the resource root, with a config.csv whose configuration
+    // request goes to `linkRequest`; with `thaiTexts` a Thai text file of its own, so that a reload of
+    // the texts shows.
+    static void makeLinkedPackage(const std::string& linkRequest, bool thaiTexts = false) {
+        std::string root = dataFolder() + "pkg/";
+        std::string assets = FARM_TEST_ASSETS;
+        std::string command = "rm -rf '" + root + "' && mkdir -p '" + root + "common' && cd '" + root +
+                              "' && for f in '" + assets + "'/*; do case $(basename \"$f\") in config.csv|common) ;; "
+                              "*) ln -s \"$f\" . ;; esac; done && for f in '" + assets +
+                              "'/common/*; do ln -s \"$f\" common/; done";
+        if (thaiTexts) command += " && rm common/Localized_thai";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        if (thaiTexts) std::ofstream(root + "common/Localized_thai") << "\"text_loading\" = \"Kamlang load\";\n";
+        std::ofstream(root + "config.csv")
+            << "serverIp,serverPort,chatIp,chatPort,clientVersion,storeType,encryptImage,encryptCommon,linkRequest,"
+               "subProId,refCode\n"
+            << "string,int,string,int,int,int,int,int,string,int,string\n"
+            << "127.0.0.9,1,127.0.0.9,2,100,16,0,0," << linkRequest << ",0,0\n";
+        eng::FileUtils::getInstance().setResourceRoot(root);
     }
 
     void TearDown() override {

@@ -57,24 +57,7 @@ protected:
         ShellFixture::TearDown();
     }
 
-    // The shipped package behind links, with a config.csv that points at the stand-in service and
-    // a Thai text file of its own, so that a reload of the texts shows.
-    void makePackage() {
-        std::string root = dataFolder() + "pkg/";
-        std::string assets = FARM_TEST_ASSETS;
-        std::string command = "rm -rf '" + root + "' && mkdir -p '" + root + "common' && cd '" + root +
-                              "' && for f in '" + assets + "'/*; do case $(basename \"$f\") in config.csv|common) ;; "
-                              "*) ln -s \"$f\" . ;; esac; done && for f in '" + assets +
-                              "'/common/*; do ln -s \"$f\" common/; done && rm common/Localized_thai";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        std::ofstream(root + "common/Localized_thai") << "\"text_loading\" = \"Kamlang load\";\n";
-        std::ofstream(root + "config.csv")
-            << "serverIp,serverPort,chatIp,chatPort,clientVersion,storeType,encryptImage,encryptCommon,linkRequest,"
-               "subProId,refCode\n"
-            << "string,int,string,int,int,int,int,int,string,int,string\n"
-            << "127.0.0.9,1,127.0.0.9,2,100,16,0,0," << configServer.getLinkRequest() << ",0,0\n";
-        eng::FileUtils::getInstance().setResourceRoot(root);
-    }
+    void makePackage() { makeLinkedPackage(configServer.getLinkRequest(), true); }
 
     void launch() {
         app.reset(eng::createApplication());

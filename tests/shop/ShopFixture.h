@@ -107,7 +107,7 @@ class ShopTest : public WorldFixture {
         SendMarker();
         std::vector<int> out;
         for (const auto& r : server.requests())
-            if (r.commandId != kMarker) out.push_back(r.commandId);
+            if (r.commandId != kMarker && r.commandId != 50) out.push_back(r.commandId);
         return out;
     }
     // The floating texts on a screen layer, in the order they appeared.
@@ -137,8 +137,9 @@ class ShopTest : public WorldFixture {
     GameClientListener dispatcher;
 
   private:
-    static constexpr int kMarker = 50;
-    // A keep-alive sent after everything else: once it is seen, all that came before has arrived.
+    // A request no feature sends, sent after everything else: once it is seen, all that came before has
+    // arrived. (Not the keep-alive, which the client also sends on its own.)
+    static constexpr int kMarker = 30997;
     void SendMarker() {
         SendGeneral keepAlive;
         keepAlive.setCommandId(kMarker);

@@ -14,13 +14,18 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
 
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/farmtest.XXXXXX";
+    const std::string parent = base && *base ? base : "/tmp";
+    std::string pattern = parent + "/farmtest.XXXXXX";
     std::string folder;
     if (mkdtemp(pattern.data()) && chdir(pattern.c_str()) == 0) {
         folder = pattern;
         // Tests that ask for a temporary folder get this one too: processes running side by side
         // (other suites, other checkouts) otherwise share /tmp and overwrite each other's files.
         setenv("TEST_TMPDIR", folder.c_str(), 1);
+        // The engine's default writable folder (its own user-default store, which the game's store
+        // takes missing keys from) lies in the system's temporary folder: a stored account of one
+        // process would otherwise log the next one in as a returning player.
+        setenv("TMPDIR", folder.c_str(), 1);
     } else {
         std::perror("test main: no private working folder, staying where we are");
     }
@@ -29,7 +34,7 @@ int main(int argc, char** argv) {
 
     if (!folder.empty()) {
         std::error_code ignored;
-        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+        std::filesystem::current_path(parent, ignored);
         std::filesystem::remove_all(folder, ignored);
     }
     return result;

@@ -3,6 +3,7 @@
 // player who never sees it.
 #include <gtest/gtest.h>
 
+#include "Effect/EffectMgr.h"
 #include "Game/Deco/OrderTable.h"
 #include "Game/Hud/GUIMain.h"
 #include "Game/MapLayer.h"
@@ -178,7 +179,7 @@ TEST_F(TutorialSteps, AStepNeedingThreePacketsReplaysTheStepBeforeUntilTheThird)
         EXPECT_EQ(tutorialMgr->getNumActDone(), sent) << "the count stays";
         overlay()->hide();
     }
-    EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold + 15) << "each replayed talk paid again";
+    EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold + 5) << "the talk pays once, not at each replay";
     act(2002);
     EXPECT_EQ(tutorialMgr->indexStepCur, 2);
     EXPECT_EQ(tutorialMgr->getNumActDone(), 0);
@@ -200,17 +201,36 @@ TEST_F(TutorialSteps, TargetsAlreadyInTheWantedStatePassTheStepOver) {
     EXPECT_TRUE(tutorialMgr->isFinishTutorial());
 }
 
-TEST_F(TutorialSteps, TheTipCharacterReplaysTheLastTalkAndItsBonus) {
+TEST_F(TutorialSteps, TheTipCharacterReplaysTheLastTalkWithoutPayingItAgain) {
     ASSERT_TRUE(loadAtStep(0));
+    const int gold = dataMgr->getMyInfo()->getGold();
     overlay()->hide();
     ASSERT_EQ(tutorialMgr->indexStepCur, 1);
-    const int gold = dataMgr->getMyInfo()->getGold();
-    tutorialMgr->npcIntroMap->doSelected(nullptr);
-    EXPECT_EQ(tutorialMgr->indexStepCur, 0);
-    EXPECT_TRUE(overlay()->isVisible());
-    overlay()->hide();
+    ASSERT_EQ(dataMgr->getMyInfo()->getGold(), gold + 10);
+    for (int tap = 0; tap < 2; ++tap) {
+        tutorialMgr->npcIntroMap->doSelected(nullptr);
+        EXPECT_EQ(tutorialMgr->indexStepCur, 0);
+        EXPECT_TRUE(overlay()->isVisible());
+        overlay()->hide();
+        EXPECT_EQ(tutorialMgr->indexStepCur, 1);
+    }
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold + 10);
-    EXPECT_EQ(tutorialMgr->indexStepCur, 1);
+}
+
+TEST_F(TutorialSteps, ABonusFlightLandingAfterTheFarmWasLeftDoesNotRestartTheTutorial) {
+    effMgr = new EffectMgr();
+    ASSERT_TRUE(loadAtStep(0));
+    overlay()->hide();
+    ASSERT_TRUE(tutorialMgr->isBonusFlightPending()) << "the talk's gold is on its way";
+    ASSERT_EQ(tutorialMgr->indexStepCur, 0);
+    tutorialMgr->clean();  // the farm is torn down while it flies
+    effMgr->updateTime(0.025f);
+    EXPECT_TRUE(nettest::stepUntil([&] { return !tutorialMgr->isBonusFlightPending(); }));
+    EXPECT_TRUE(tutorialMgr->isFinishTutorial());
+    EXPECT_EQ(tutorialMgr->indexStepCur, 0);
+    EXPECT_TRUE(server.requestsFor(1006).empty());
+    delete effMgr;
+    effMgr = nullptr;
 }
 
 TEST_F(TutorialSteps, FreeSpeedUpsOnlyWhileTheTutorialRunsAndWithinTheAllowance) {

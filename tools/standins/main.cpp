@@ -2,9 +2,10 @@
 // the configuration service, whose answer points the game at them. Runs until its input closes or
 // it is told to stop.
 //
-//   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE]
+//   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] [--game-server-down]
 //
-// With --farm the game server answers the farm load from that farm description file.
+// With --farm the game server answers the farm load from that farm description file. With
+// --game-server-down the configuration still names the game server's port, but nothing listens there.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -42,18 +43,26 @@ int main(int argc, char** argv) {
     std::optional<std::string> country;
     std::optional<std::string> maintenance;
     std::optional<std::string> farmFile;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool gameServerDown = false;
+    for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
+        if (flag == "--game-server-down") {
+            gameServerDown = true;
+            continue;
+        }
+        if (i + 1 >= argc) flag = "";  // every other flag takes a value
         if (flag == "--config-port") {
-            configPort = std::atoi(argv[i + 1]);
+            configPort = std::atoi(argv[++i]);
         } else if (flag == "--country") {
-            country = argv[i + 1];
+            country = argv[++i];
         } else if (flag == "--maintenance") {
-            maintenance = argv[i + 1];
+            maintenance = argv[++i];
         } else if (flag == "--farm") {
-            farmFile = argv[i + 1];
+            farmFile = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE]\n");
+            std::fprintf(stderr,
+                         "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
+                         "[--game-server-down]\n");
             return 2;
         }
     }
@@ -126,8 +135,11 @@ int main(int argc, char** argv) {
     } else {
         configServer.answerNormal("127.0.0.1", gameServer.port(), "127.0.0.1", chatServer.port(), country);
     }
-    std::printf("farm_standins: configuration %s, game 127.0.0.1:%d, chat 127.0.0.1:%d\n",
-                configServer.getLinkRequest().c_str(), gameServer.port(), chatServer.port());
+    const int gamePort = gameServer.port();
+    if (gameServerDown) gameServer.stop();
+    std::printf("farm_standins: configuration %s, game 127.0.0.1:%d%s, chat 127.0.0.1:%d\n",
+                configServer.getLinkRequest().c_str(), gamePort, gameServerDown ? " (stopped)" : "",
+                chatServer.port());
     std::fflush(stdout);
 
     std::signal(SIGINT, onSignal);

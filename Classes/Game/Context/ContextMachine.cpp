@@ -399,11 +399,12 @@ void ContextMachine::doQuickProduct() {
     if (!machine || !machine->hasProductInQueue() || !dataMgr) return;
     const int price = machine->getRubiQuickProduct();
     const std::string head = machine->getProduct(0)->getItemId();
-    if (tutorialMgr) tutorialMgr->updateGrowFreeRuby(head, 1);
     if (!dataMgr->checkUseGem(price, true)) return;
     dataMgr->addXu(-price);
     if (effMgr) effMgr->addEffUseItem(machineScreenPoint(), "ruby", price, 0, 1);
     machine->doQuickDoneProduct();
+    // A free tutorial speed-up is spent only by a speed-up that happened.
+    if (tutorialMgr) tutorialMgr->updateGrowFreeRuby(head, 1);
     initWithMachine(machine);
     SendSpeedUpGrowing request;
     request.putData(kMachineType, machine->getAutoId());

@@ -271,17 +271,19 @@ void ContextProgressbar::onButtonRelease(int id, eng::Touch*) {
     if (total <= 0) return;
     const int price =
         Utility::getRubiWithTime(fullPrice, static_cast<long>(total), static_cast<long>(elapsed));
-    if (tutorialMgr) tutorialMgr->updateGrowFreeRuby(model->getTypeId(), 1);
     if (!dataMgr || !dataMgr->checkUseGem(price, true)) return;
     hide();
 
     Model* target = model;
+    const std::string typeId = target->getTypeId();
     std::string analyticsItem;
     const bool charged = finishByOwner(target, analyticsItem);
     if (!analyticsItem.empty())
         GALogSender::share()->sendBusinessEvent("PLAYER", "quick_speed_rubi", analyticsItem, price, "ruby",
                                                 "AREA_LEVEL_");
     if (!charged) return;
+    // A free tutorial speed-up is spent only by a speed-up that happened.
+    if (tutorialMgr) tutorialMgr->updateGrowFreeRuby(typeId, 1);
     dataMgr->addXu(-price);
     if (effMgr) {
         MapLayer* map = mapLayer();

@@ -54,6 +54,8 @@ void ImageView::removePicture() {
 
 void ImageView::downloadImage() {
     if (!data) return;
+    // The picture of the notice shown before must not stand in for this one while it downloads.
+    removePicture();
     if (errorLabel) errorLabel->setVisible(false);
     if (downloadingLabel) downloadingLabel->setVisible(true);
     AsyncDownloadFile::shared()->downloadFileAsync(data->imageUrl.c_str(), data->imageStore.c_str(), this,
@@ -61,14 +63,15 @@ void ImageView::downloadImage() {
 }
 
 void ImageView::finishDownload(Node*, void* result) {
-    if (downloadingLabel) downloadingLabel->setVisible(false);
     auto* info = static_cast<_FileInfo*>(result);
+    // A download for a notice shown earlier, failed or not, lands in that notice's file and changes
+    // nothing here.
+    if (info && info->request && (!data || info->request->targetPath != data->imageStore)) return;
+    if (downloadingLabel) downloadingLabel->setVisible(false);
     if (!info || !info->request || info->failed != 0) {
         downloadError();
         return;
     }
-    // A download for a notice shown earlier lands in that notice's file and changes nothing here.
-    if (!data || info->request->targetPath != data->imageStore) return;
     data->imageLoaded = true;
     updateImage();
 }

@@ -1,5 +1,7 @@
 #include "Game/Setting/GUIVoteTillora.h"
 
+#include <algorithm>
+
 #include "DeviceInfo.h"
 #include "Game.h"
 #include "Game/Friend/SmsMgr.h"
@@ -111,6 +113,15 @@ bool GUIVoteTillora::saveEmailCache() {
     return true;
 }
 
+// The cache is ";" and an account, once per answer; only a whole entry counts, so an account that is a
+// part of a longer one is still asked.
 bool GUIVoteTillora::hasEmailInCache() const {
-    return getEmailCache().find(email) != std::string::npos;
+    const std::string cache = getEmailCache();
+    size_t start = 0;
+    while (start <= cache.size()) {
+        const size_t end = std::min(cache.find(';', start), cache.size());
+        if (cache.compare(start, end - start, email) == 0) return true;
+        start = end + 1;
+    }
+    return false;
 }

@@ -233,6 +233,9 @@ void TutorialMgr::setIdStepTutInit(int idStep) {
     if (cached > 0 && indexStepCur < cached && cached < n &&
         listStep[static_cast<size_t>(cached)].id_step == idStep + 1)
         indexStepCur = cached;
+    bonusPaidBelow = indexStepCur;
+    // A flight of the session before carries nothing into this one.
+    bonusFlightPending = false;
 }
 
 void TutorialMgr::setGrownFreeRubyMap(const std::map<std::string, int>& used) {
@@ -514,6 +517,10 @@ void TutorialMgr::onGameMessage(CPacket* packet) {
 }
 
 void TutorialMgr::onListenerEvent() {
+    const bool awaited = bonusFlightPending;
+    bonusFlightPending = false;
+    // A flight that lands after the tutorial ended, or after its farm was left, moves nothing.
+    if (!awaited || finished) return;
     doNextStep();
 }
 
@@ -523,6 +530,9 @@ void TutorialMgr::doAddBonus() {
 
 bool TutorialMgr::addBonus(int i) {
     if (i < 0 || i >= static_cast<int>(listStep.size())) return false;
+    // A step replayed from the tip character or from a repeated action has been paid already.
+    if (i < bonusPaidBelow) return false;
+    bonusPaidBelow = i + 1;
     const ConfigTutorial& s = listStep[static_cast<size_t>(i)];
     const eng::Director* director = eng::Director::getInstance();
     const eng::Point centre =
@@ -543,7 +553,8 @@ bool TutorialMgr::addBonus(int i) {
         expFlight = true;
     }
     // Without the effect manager no flight reports back, so the step moves on at once.
-    return effMgr && (goldFlight || expFlight);
+    bonusFlightPending = effMgr && (goldFlight || expFlight);
+    return bonusFlightPending;
 }
 
 void TutorialMgr::checkLevel() {
@@ -579,6 +590,8 @@ void TutorialMgr::doCheckLevelFinishTut(int level) {
         o->finishTutorial();
         o->hide();
     }
+    // The level-up screen that hid the overlay must not bring it back when it closes.
+    hideForUpLevel = false;
     if (OrderTable* table = orderTable()) table->updateOrder();
     setHudFinished(true);
 }

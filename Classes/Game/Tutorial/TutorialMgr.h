@@ -68,6 +68,7 @@ class TutorialMgr : public EffectListener {
     bool isWaitAction() const { return waitAction; }
     bool isCheckSpeedUp() const { return checkSpeedUp; }
     bool isFinishedOnServer() const { return finishedOnServer; }
+    bool isBonusFlightPending() const { return bonusFlightPending; }
 
     int indexStepCur = 0;
     // The overlay was hidden because the level-up screen opened; that screen clears it.
@@ -105,6 +106,11 @@ class TutorialMgr : public EffectListener {
     bool finishedOnServer = false;
     std::map<std::string, int> freeRubyConfig;
     std::map<std::string, int> grownFreeRubyMap;
+    // Steps below this index have paid their gold and experience (or were done before the tutorial
+    // resumed); a replayed step pays nothing again.
+    int bonusPaidBelow = 0;
+    // A step's bonus flight is on its way and ends the step when it lands.
+    bool bonusFlightPending = false;
 };
 
 // The single tutorial, made by the game session at start-up.

@@ -1,8 +1,9 @@
 #pragma once
-// What an event animal asks for: one food item and how many of it.
+// An event animal's record: the level it opens at, and what it asks for (one food item and how many).
 #include <string>
 
 struct AnimalFoodRequire {
     std::string itemId;
     int count = 0;
+    int unlockLevel = 1000;
 };

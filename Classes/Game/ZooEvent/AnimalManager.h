@@ -14,6 +14,8 @@ class AnimalManager {
     // The event record of an animal kind: its food and the count it asks for; null when not listed.
     const AnimalFoodRequire* getFoodRequire(const std::string& typeId) const;
     void setFoodRequire(const std::string& typeId, const AnimalFoodRequire& record);
+    // Every event animal's record, by animal id.
+    const std::map<std::string, AnimalFoodRequire>& getAnimalList() const { return foodRequires; }
     // The player's event keys, and the zoo gate's state (4: open, keys counted).
     int getKey();
     int getUnlockState();
