@@ -80,8 +80,8 @@ class ACSVParser {
     int GetErrorCode() const { return errorCode; }
 
   private:
-    // A cell while nobody asked for it as a TypeData: its text lives in `texts`, where every cell's
-    // text is followed by a NUL and the next cell's text.
+    // A cell as read: its text lives in `texts`, where every cell's text is followed by a NUL and the
+    // next cell's text; a TypeData of it is made only when a caller asks for one.
     struct Cell {
         size_t offset;
         TypeData::Value value;

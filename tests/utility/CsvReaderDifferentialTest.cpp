@@ -244,7 +244,11 @@ void compareText(const std::string& text, Layout layout, const std::string& what
     if (layout.header >= 0) reader.SetHeaderRow(static_cast<unsigned>(layout.header));
     if (layout.types >= 0) reader.SetTypeRow(static_cast<unsigned>(layout.types));
     const bool result = reader.ParseString(text, ACSVParser::ENCODING_ANSI);
-    expectSame(reader, result, plainParse(text, layout), what + ": " + shown(text));
+    const PlainTable plain = plainParse(text, layout);
+    expectSame(reader, result, plain, what + ": " + shown(text));
+    // Converting again gives the same answer and changes no cell, handed out or not.
+    if (reader.GetRowCount() > 0) (void)reader.GetContentAt(0, 0);
+    expectSame(reader, reader.ProcessDataTypes(), plain, what + " converted again: " + shown(text));
 }
 
 std::string readBytes(const std::filesystem::path& path) {
@@ -389,6 +393,18 @@ TEST(CsvReaderDifferential, GeneratedTypedTablesOfAwkwardNumbers) {
         }
         compareText(text, {0, 1}, "table " + std::to_string(n));
         if (HasFatalFailure()) return;
+    }
+    // A cell on its own converts as the reader converts it.
+    for (const std::string& text : cells) {
+        for (int t = 0; t <= ACSVParser::TYPE_STRING + 1; ++t) {
+            const auto type = static_cast<ACSVParser::Type>(t);
+            ACSVParser::TypeData cell(text);
+            PlainCell plain{text};
+            const bool converts = t <= ACSVParser::TYPE_STRING && plainConvert(plain, type);
+            EXPECT_EQ(cell.ProcessDataType(type), converts) << shown(text) << " as " << t;
+            EXPECT_EQ(cell.type, plain.type) << shown(text) << " as " << t;
+            EXPECT_EQ(cell.value.raw, plain.raw) << shown(text) << " as " << t;
+        }
     }
 }
 
