@@ -6,7 +6,9 @@
 #include "DesktopHost.h"
 #include "HostOptions.h"
 #include "engine/director/Application.h"
+#include "engine/base/Log.h"
 #include "host/DesktopHost.h"
+#include "host/DeviceStandin.h"
 #include "host/PhoneUtility.h"
 
 int main(int argc, char** argv) {
@@ -27,5 +29,16 @@ int main(int argc, char** argv) {
     const std::string data = options.data.empty() ? HostOptions::defaultDataFolder() : options.data;
     host::DesktopHost::shared().on(host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;",
                                    [data](const std::vector<host::Value>&) { return host::Value(data); });
+    // The phone's side of the payments: what leaves the game for the carrier or a payment page is
+    // answered and shown in the log.
+    static host::DeviceStandin device;
+    device.install();
+    device.onSms = [](const host::DeviceStandin::Sms& sms) {
+        eng::log("device: SMS to %s: %s", sms.number.c_str(), sms.text.c_str());
+    };
+    device.onPage = [](const std::string& url) { eng::log("device: payment page %s", url.c_str()); };
+    device.onSdkPayment = [](const host::DeviceStandin::SdkPayment& payment) {
+        eng::log("device: messaging-service payment %s (%s)", payment.method.c_str(), payment.kind.c_str());
+    };
     return DesktopHost::run(options, [] { return eng::createApplication(); });
 }

@@ -1,6 +1,9 @@
 #include "Utility/GameConfig.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <sstream>
 
 #include "DeviceInfo.h"
 #include "Game/Friend/FriendMgr.h"
@@ -52,8 +55,41 @@ void GameConfig::loadData() {
         linkRequest = cell("linkRequest").GetString();
         subProId = cell("subProId").GetInt();
         refCode = cell("refCode").GetString();
+        std::vector<std::string> hosts;
+        std::stringstream list(cell("paymentHosts").GetString());
+        for (std::string host; std::getline(list, host, ';');)
+            if (!host.empty()) hosts.push_back(host);
+        setPaymentHosts(hosts);
     }
     updateRefCodeFromJNI();
+}
+
+void GameConfig::setPaymentHosts(const std::vector<std::string>& hosts) {
+    paymentHosts.clear();
+    for (std::string host : hosts) {
+        for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        paymentHosts.push_back(host);
+    }
+}
+
+bool GameConfig::isPaymentPageAllowed(const std::string& url) const {
+    static const std::string scheme = "https://";
+    if (url.size() <= scheme.size()) return false;
+    for (unsigned char c : url)
+        if (c <= ' ' || c >= 0x7f) return false;
+    std::string lower = url;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.compare(0, scheme.size(), scheme) != 0) return false;
+    const size_t end = lower.find_first_of("/?#", scheme.size());
+    const std::string authority = lower.substr(scheme.size(), end == std::string::npos ? end : end - scheme.size());
+    if (authority.empty() || authority.find('@') != std::string::npos) return false;
+    const size_t colon = authority.find(':');
+    const std::string host = authority.substr(0, colon);
+    if (colon != std::string::npos) {
+        const std::string port = authority.substr(colon + 1);
+        if (port.empty() || port.find_first_not_of("0123456789") != std::string::npos) return false;
+    }
+    return std::find(paymentHosts.begin(), paymentHosts.end(), host) != paymentHosts.end();
 }
 
 void GameConfig::updateRefCodeFromJNI() {

@@ -46,6 +46,11 @@ class GameConfig : public SingletonBase {
     bool isRefreshAvatar() const { return refreshAvatar; }
     bool isReleaseGame() const;
 
+    // Payment and bank-link pages from the server open only as https addresses on these hosts.
+    bool isPaymentPageAllowed(const std::string& url) const;
+    const std::vector<std::string>& getPaymentHosts() const { return paymentHosts; }
+    void setPaymentHosts(const std::vector<std::string>& hosts);
+
     void updateMoneyRubyCard(const std::vector<std::string>& cards) { moneyCards = cards; }
     const std::vector<std::string>& getListMoneyCardToRuby() const { return moneyCards; }
 
@@ -66,6 +71,7 @@ class GameConfig : public SingletonBase {
     bool encryptCommon = false;
     std::string linkRequest;
     std::vector<std::string> moneyCards;
+    std::vector<std::string> paymentHosts;
     int subProId = 0;
     std::string refCode;
     bool refreshAvatar = false;

@@ -20,6 +20,8 @@ std::string PhoneUtility::getDeviceModel() { return text("getDeviceModel"); }
 
 int64_t PhoneUtility::getAvailableMemory() { return HostBridge::callLong(kClass, "getAvailableMemory", "()J"); }
 
+int32_t PhoneUtility::getMccMncNetwork() { return HostBridge::callInt(kClass, "getMccMncNetwork", "()I"); }
+
 int32_t PhoneUtility::getVersionCode() { return HostBridge::callInt(kClass, "getVersionCode", "()I"); }
 
 }  // namespace host

@@ -19,6 +19,8 @@ public:
     static int32_t getVersionCode();
     static std::string getOSVersion();
     static std::string getDeviceModel();
+    // The SIM operator's country and network code as one number (0 when unknown).
+    static int32_t getMccMncNetwork();
 };
 
 }  // namespace host

@@ -11,8 +11,10 @@
 #include "engine/director/MainThreadQueue.h"
 #include "host/HostBridge.h"
 #include "host/Natives.h"
+#include "host/PaymentSdk.h"
 #include "host/PhoneUtility.h"
 #include "host/QelLog.h"
+#include "host/SmsHelper.h"
 #include "host/UtilityHelper.h"
 
 // The library's application factory, as the game defines it: counts launches.
@@ -190,6 +192,21 @@ TEST_F(JniHostTest, DeviceDataComesFromJavaWithDefaultsForNullAndMissingMethods)
     EXPECT_EQ(PhoneUtility::getDeviceModel(), "Test Phone \xc3\xa9");
     EXPECT_EQ(PhoneUtility::getQuentaRefCode(), "");  // Java answers null
     EXPECT_EQ(PhoneUtility::getVersionCode(), 0);     // the stand-in has no such method
+    EXPECT_EQ(PhoneUtility::getMccMncNetwork(), 52003);
+}
+
+TEST_F(JniHostTest, ThePaymentChannelsCallsReachJavaWithTheirArguments) {
+    host::SmsHelper::sendSms("4541010", "20293T1");
+    host::SmsHelper::callHttpRequest("https://pay.example.org/atm?kind=ruby");
+    host::SmsHelper::openLinkFacebook("a", "b");
+    host::PaymentSdk::callPaymentSms("ruby", "farmer", "pay-1", 10000);
+    host::PaymentSdk::callPaymentOption("gold", "farmer", "pay-1", 0, 5);
+    EXPECT_EQ(takeJavaCalls(),
+              "sendSms|4541010|20293T1\n"
+              "callHttpRequest|https://pay.example.org/atm?kind=ruby\n"
+              "openLinkFacebook|a|b\n"
+              "callPaymentSms|ruby|farmer|pay-1|10000\n"
+              "callPaymentOption|gold|farmer|pay-1|0|5");
 }
 
 TEST_F(JniHostTest, TheRendererStartsTheApplicationOnceWithTheSurfaceSize) {

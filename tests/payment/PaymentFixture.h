@@ -1,7 +1,7 @@
 #pragma once
 // The payment hub with every screen of the screen manager, the session's clock and dispatcher, a
-// fresh user-default store and the English market; replies are handed to the dispatcher as the
-// network would. PaymentServerTest also connects to the stand-in game server with the payment
+// fresh user-default store and the English market (or the suite's own); replies are handed to the
+// dispatcher as the network would. PaymentServerTest also connects to the stand-in game server with the payment
 // scenario and puts the host's store stand-in in place.
 #include <cstdio>
 #include <string>
@@ -37,7 +37,8 @@ class PaymentTest : public HudTest {
         HudTest::SetUp();
         std::remove("userdata");
         DataUtility::purgeSharedUserDefault();
-        ConfigBuild::setLanguageVersion(1);
+        ConfigBuild::setLanguageVersion(market());
+        pictures();
         game->currentTime = kNow;
         guitest::addFrame("payment_gem/bg_exchange_rubi.png", 800, 560);
         guitest::addFrame("payment_gem/slot_bag_money.png", 200, 100);
@@ -74,6 +75,11 @@ class PaymentTest : public HudTest {
         packet.setCommandId(packet.getShort());
         dispatcher->onReceived(&packet);
     }
+
+    // The market the screens are built for; the English one unless a suite says otherwise.
+    virtual int market() const { return 1; }
+    // Frames a suite needs before the screens are made.
+    virtual void pictures() {}
 
     void setLevel(int level) { me()->addLevel(level - me()->getLevel()); }
 

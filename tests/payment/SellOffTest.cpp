@@ -137,7 +137,7 @@ TEST_F(SellOffTest, APaymentPromotionSetsTheEventPercentsAndLeadsToThePaymentScr
         SCOPED_TRACE(c.json);
         hub->setParamEventGold(c.gold);
         hub->setParamEventRubi(0);
-        popup()->getDetailLabel()->setText("text_detail_gui_sell_off");
+        popup()->getDetailLabel()->setText(localized("text_detail_gui_sell_off").c_str());
         offer(1, c.json, 3600);
         EXPECT_TRUE(hub->getEvent());
         EXPECT_EQ(hub->getTimeEvent(), kNow + 3600);

@@ -1,27 +1,25 @@
 #include "Game/Friend/SmsMgr.h"
 
 #include "host/HostBridge.h"
+#include "host/PhoneUtility.h"
+#include "host/SmsHelper.h"
 
 namespace {
 
-constexpr const char* kSocial = "com/qel/social/SmsMgr";
 constexpr const char* kUtility = "com/qel/veltaro/UtilityHelper";
-constexpr const char* kPhone = "com/qel/veltaro/PhoneUtility";
-constexpr const char* kOneText = "(Ljava/lang/String;)V";
-constexpr const char* kTwoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
 
 }  // namespace
 
 void SmsMgr::SendSMS(const std::string& number, const std::string& text) {
-    host::HostBridge::call(kSocial, "sendSms", kTwoTexts, {number, text});
+    host::SmsHelper::sendSms(number, text);
 }
 
 void SmsMgr::CallHttpRequest(const std::string& url) {
-    host::HostBridge::call(kSocial, "callHttpRequest", kOneText, {url});
+    host::SmsHelper::callHttpRequest(url);
 }
 
 void SmsMgr::CallFacebookLink(const std::string& first, const std::string& second) {
-    host::HostBridge::call(kSocial, "openLinkFacebook", kTwoTexts, {first, second});
+    host::SmsHelper::openLinkFacebook(first, second);
 }
 
 bool SmsMgr::hadPackageInfo(const std::string& packageId) {
@@ -33,5 +31,5 @@ void SmsMgr::deleteCacheAvatar() {
 }
 
 int SmsMgr::getMccMncNetWork() {
-    return host::HostBridge::callInt(kPhone, "getMccMncNetwork", "()I", {}, 0);
+    return host::PhoneUtility::getMccMncNetwork();
 }

@@ -6,6 +6,7 @@
 #include "GALogSender.h"
 #include "Game.h"
 #include "Game/Hud/GUIGoldInfo.h"
+#include "Game/Hud/GUIConfirm.h"
 #include "Game/Payment/GUICongratulation.h"
 #include "Game/Payment/GUIExchangeGold.h"
 #include "Game/Payment/GUIExchangePayment.h"
@@ -18,6 +19,7 @@
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/NotifyFirstPay.h"
 #include "Network/packet/NotifyPurchase.h"
+#include "Network/packet/ReceiveGeneral.h"
 #include "Network/packet/ReceiveBuyItemGoogle.h"
 #include "Network/packet/ReceiveGetInfoIAPPayment.h"
 #include "Network/packet/ReceiveGetInfoPaymentUrl.h"
@@ -345,9 +347,6 @@ void ExchangePaymentObject::sendGetDataInfoCard() {
     send(offer);
 }
 
-// The bank-link pages belong to the home market's channels; their request is built with them.
-void ExchangePaymentObject::doGetLinkAtmExchange() {}
-
 void ExchangePaymentObject::doSendInfoPaymentUrl() {
     SendGetInfoPaymentUrl request;
     request.putData();
@@ -402,9 +401,16 @@ bool ExchangePaymentObject::onListenerNetwork(int command, const char* payload, 
             if (readWhole(notice)) firstPay.addGift(notice.ruby);
             return true;
         }
+        case 1070: {
+            ReceiveGeneral reply(payload, length);
+            reply.readData();
+            processVerifyOtp(&reply);
+            return true;
+        }
         default:
-            // The channels of the other markets (cards, SMS, carrier billing, bank link) are answered
-            // by their own handlers once they are built.
+            if (ConfigBuild::LANGUAGE_VERSION == 0) return onListenerNetworkVn(command, payload, length);
+            if (ConfigBuild::LANGUAGE_VERSION >= 2 && ConfigBuild::LANGUAGE_VERSION <= 5)
+                return onListenerNetworkSea(command, payload, length);
             return false;
     }
     waitingReply = false;

@@ -8,12 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "Game/Hud/EventListenerGuiConfirm.h"
 #include "Game/Payment/FirstPayObject.h"
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
 
 class NotifyPurchase;
 class ReceiveBuyItemGoogle;
+class ReceiveGeneral;
+class ReceiveGetLinkPayAtm;
+class ReceiveInfoPaySea;
+class ReceiveUseCardTelco;
+struct ItemPaymentConfig;
 class ReceiveGetInfoIAPPayment;
 class ReceiveInfoExchange;
 class ReceiveReceiptAppleValidate;
@@ -21,7 +27,7 @@ class ReceiveReceiptAppleValidate;
 // The provider groups of the Southeast-Asian markets.
 enum PROVIDER_PAYMENT_SEA { PROVIDER_MOL = 1, PROVIDER_BLUE = 2, PROVIDER_CODA = 3, PROVIDER_UNIPIN = 4 };
 
-class ExchangePaymentObject : public SingletonBase, public ListenerNetworkClient {
+class ExchangePaymentObject : public SingletonBase, public ListenerNetworkClient, public EventListenerGuiConfirm {
   public:
     // Store products: six gold packs, then six ruby packs.
     static constexpr int kSkuCount = 12;
@@ -100,6 +106,38 @@ class ExchangePaymentObject : public SingletonBase, public ListenerNetworkClient
     void processNotifyPurchace(NotifyPurchase* notice);
     void processValidReceiptApple(ReceiveReceiptAppleValidate* reply);
 
+    // Channels of the home market (cards 1017, bank link 1032) and of the Southeast-Asian markets
+    // (cards, SMS, carrier billing and payment pages through 1024, one-time codes 1070).
+    void doSendCard(bool isGold, int number, const char* first, const char* second, int price);
+    static std::string getNetworkProvider(int number);
+    void sendGetLinkPayAtm(const std::string& kind);
+    void processGetLinkAtmUrl(ReceiveGetLinkPayAtm* reply);
+    void doLauchViewAtmPay(bool isGold);
+    bool onListenerNetworkVn(int command, const char* payload, int length);
+    void processUseCardTelco(ReceiveUseCardTelco* reply);
+
+    int getTypeSmsByTeleUsing(bool carrierBilling) const;
+    int getTypeSmsByMccMnc(int code, bool carrierBilling) const;
+    static bool isGetProviderSms(int type) { return type != -1; }
+    static std::string getProviderSmsByTypeCard(int type);
+    void doGetTransIdSmsSea(bool isGold, int price, int type, const std::string& phone);
+    std::string getContentSmsSea(const ItemPaymentConfig& pack, const std::string& transactionId, int type) const;
+    bool onListenerNetworkSea(int command, const char* payload, int length);
+    void processInfoPaySea(ReceiveInfoPaySea* reply);
+    void processSmsSea(ReceiveInfoPaySea* reply);
+    void processSmsSeaUrl(ReceiveInfoPaySea* reply);
+    void processSmsSentServerSea(ReceiveInfoPaySea* reply);
+    void processSmsSeaOtp(ReceiveInfoPaySea* reply);
+    void processSmsTextGuide(ReceiveInfoPaySea* reply);
+    void doVerifyOtp(const std::string& transactionId, const std::string& context, int type, const std::string& otp);
+    void processVerifyOtp(ReceiveGeneral* reply);
+
+    // A premium SMS waits for the player's yes on the confirm that shows its number, text and price.
+    void onEventListenerConfirm(TypeGUIConfirm answer) override;
+    bool hasPendingSms() const { return !pendingSmsNumber.empty(); }
+    // The floating "later" warning of a channel that cannot be used now.
+    static void showEffTextLater();
+
     FirstPayObject& getFirstPay() { return firstPay; }
     const std::map<int, int>& getSmsGoldTable() const { return smsGoldTable; }
     const std::map<int, int>& getSmsRubyTable() const { return smsRubyTable; }
@@ -128,6 +166,10 @@ class ExchangePaymentObject : public SingletonBase, public ListenerNetworkClient
     void applyProviderObject(const rapidjson::Value& object, const char* const* keys, int group);
     void fillTable(const std::string& json, std::map<int, int>& table, bool isGold);
     void fillDefaultTable(std::map<int, int>& table, const std::map<int, int>& entries);
+    // Asks the player to confirm a premium SMS; refuses one the packaged table does not list.
+    void confirmPremiumSms(const std::string& number, const std::string& text, int price);
+    // Opens a payment page from the server in the in-app view, when the client settings allow it.
+    bool openPaymentPage(const std::string& url);
 
     static ExchangePaymentObject* instance;
 
@@ -168,4 +210,6 @@ class ExchangePaymentObject : public SingletonBase, public ListenerNetworkClient
     bool receiptPending = false;
     // The store purchase in progress handed us its receipt.
     bool receiptSent = false;
+    std::string pendingSmsNumber;
+    std::string pendingSmsText;
 };

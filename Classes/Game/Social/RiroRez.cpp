@@ -20,6 +20,7 @@
 #include "Utility/UserInfo.h"
 #include "Utility/Utility.h"
 #include "engine/http/HttpClient.h"
+#include "host/PaymentSdk.h"
 #include "engine/http/HttpRequest.h"
 #include "host/HostBridge.h"
 
@@ -58,13 +59,14 @@ void RiroRez::sendTrackLoginVuri(const std::string& payIdText, const std::string
 }
 
 void RiroRez::callPaymentSms(const std::string& kind, int price) {
-    callHost("callPaymentSms", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
-             {kind, payName(), payId(), static_cast<int32_t>(price)});
+    if (ConfigBuild::LANGUAGE_VERSION == 0)
+        host::PaymentSdk::callPaymentSms(kind, payName(), payId(), static_cast<int32_t>(price));
 }
 
 void RiroRez::callPaymentOption(const std::string& kind, int first, int option) {
-    callHost("callPaymentOption", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;II)V",
-             {kind, payName(), payId(), static_cast<int32_t>(first), static_cast<int32_t>(option)});
+    if (ConfigBuild::LANGUAGE_VERSION == 0)
+        host::PaymentSdk::callPaymentOption(kind, payName(), payId(), static_cast<int32_t>(first),
+                                            static_cast<int32_t>(option));
 }
 
 void RiroRez::setInfoDataFriendVuri(ReceiveGetInfoFriendFacebook* reply) {

@@ -11,6 +11,36 @@ std::string member(const rapidjson::Document& doc, const char* key) {
     return it != doc.MemberEnd() && it->value.IsString() ? it->value.GetString() : "";
 }
 
+// The table index of a channel's prices: 0 SMS, 1 card, 2 portal card; gold tables come after.
+int tableFor(const std::string& kind, int channel) {
+    static const int ruby[] = {0, 1, 2};
+    static const int gold[] = {4, 3, 5};
+    return kind == "gold" ? gold[channel] : ruby[channel];
+}
+
+int amountAt(const std::string& json, int price) {
+    rapidjson::Document doc;
+    doc.Parse(json.c_str());
+    if (doc.HasParseError() || !doc.IsObject()) return 0;
+    const std::string key = std::to_string(price);
+    auto it = doc.FindMember(key.c_str());
+    return it != doc.MemberEnd() && it->value.IsInt() ? it->value.GetInt() : 0;
+}
+
+bool isCardType(int type) {
+    switch (type) {
+        case 1: case 2: case 3: case 13: case 14: case 15: case 16: case 21: case 40: case 56:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isDeviceSmsType(int type) {
+    return (type >= 4 && type <= 6) || (type >= 17 && type <= 19) || (type >= 30 && type <= 32) || type == 37 ||
+           type == 38;
+}
+
 std::string amountsJson(const std::map<std::string, int>& amounts) {
     std::string out = "{";
     for (const auto& [sku, amount] : amounts) {
@@ -90,6 +120,15 @@ void PaymentScenario::install(GameServerStandin& server) {
         s.reply(r, {1055, 0, offerBody()});
     });
     server.on(1037, [this](FrameServer& s, const Request& r) { onReceipt(s, r); });
+    server.on(1017, [this](FrameServer& s, const Request& r) { onCardVn(s, r); });
+    server.on(1024, [this](FrameServer& s, const Request& r) { onChannelSea(s, r); });
+    server.on(1070, [this](FrameServer& s, const Request& r) { onOtp(s, r); });
+    server.on(1032, [this](FrameServer& s, const Request& r) {
+        WireReader in(r.body);
+        const std::string kind = in.text();
+        std::lock_guard<std::mutex> lock(mutex);
+        s.reply(r, {1032, 0, WireWriter().text("https://" + pageHost + "/atm?kind=" + kind).text(kind).text("").bytes()});
+    });
     server.on(1002, [this](FrameServer& s, const Request& r) {
         s.reply(r, {1002, 0, WireWriter().i64(ruby()).bytes()});
     });
@@ -128,6 +167,201 @@ void PaymentScenario::onReceipt(FrameServer& s, const Request& r) {
     lock.unlock();
     s.reply(r, {1037, 0, WireWriter().text(productId).text(token).bytes()});
     s.reply(r, {1035, 0, notice});
+}
+
+// ---- The own channels ------------------------------------------------------------------------------
+
+Bytes PaymentScenario::credit(const std::string& kind, int tableIndex, int price) {
+    const int amount = amountAt(tables[tableIndex], price);
+    if (kind == "gold")
+        goldBalance += amount;
+    else
+        rubyBalance += amount;
+    return purchaseNotice(kind == "gold" ? "gold" : "ruby", goldBalance, rubyBalance);
+}
+
+PrepaidCard* PaymentScenario::findCard(const std::string& digits) {
+    for (PrepaidCard& card : cards)
+        if (!card.used && !digits.empty() && card.number + card.code == digits) return &card;
+    return nullptr;
+}
+
+PaymentTransaction& PaymentScenario::open(int type, const std::string& kind, int price) {
+    openTransactions.push_back({"T" + std::to_string(nextTransaction++), type, kind, price, false});
+    return openTransactions.back();
+}
+
+Bytes PaymentScenario::seaReply(const PaymentTransaction& t, const std::string& url, int smsNumber,
+                                const std::string& smsText, const std::string& guide, const std::string& otpContext) {
+    return WireWriter()
+        .text(t.kind)
+        .text(t.id)
+        .i32(t.price)
+        .i32(t.type)
+        .text(url)
+        .i32(0)
+        .i32(smsNumber)
+        .text(smsText)
+        .text(guide)
+        .text("")
+        .text(otpContext)
+        .bytes();
+}
+
+void PaymentScenario::onCardVn(FrameServer& s, const Request& r) {
+    WireReader in(r.body);
+    const std::string provider = in.text();
+    const std::string number = in.text();
+    const std::string code = in.text();
+    in.text();  // the phone number
+    const std::string kind = in.text();
+    std::unique_lock<std::mutex> lock(mutex);
+    const bool known = provider == "VTT" || provider == "VNP" || provider == "VMS" || provider == "PC";
+    PrepaidCard* card = in.ok() && known && !refuseChannels ? findCard(number + code) : nullptr;
+    if (!card || card->portal != (provider == "PC")) {
+        lock.unlock();
+        s.reply(r, {1017, kChannelRefused, WireWriter().text(kind).bytes()});
+        return;
+    }
+    card->used = true;
+    const Bytes notice = credit(kind, tableFor(kind, card->portal ? 2 : 1), card->value);
+    lock.unlock();
+    s.reply(r, {1017, 0, WireWriter().text(kind).bytes()});
+    s.reply(r, {1035, 0, notice});
+}
+
+void PaymentScenario::onChannelSea(FrameServer& s, const Request& r) {
+    WireReader in(r.body);
+    const int type = in.i32();
+    const std::string first = in.text();
+    const std::string second = in.text();
+    in.text();  // the mail account
+    in.text();  // the country
+    const std::string kind = in.text();
+    const int price = in.i32();
+    std::unique_lock<std::mutex> lock(mutex);
+    auto refuse = [&] {
+        lock.unlock();
+        PaymentTransaction none{"", type, kind, price, false};
+        s.reply(r, {1024, kChannelRefused, seaReply(none, "", 0, "", "", "")});
+    };
+    if (!in.ok() || refuseChannels) return refuse();
+    if (isCardType(type)) {
+        PrepaidCard* card = findCard(first + second);
+        if (!card || card->portal) return refuse();
+        card->used = true;
+        const Bytes notice = credit(kind, tableFor(kind, 1), card->value);
+        PaymentTransaction done{"", type, kind, card->value, true};
+        lock.unlock();
+        s.reply(r, {1024, 0, seaReply(done, "", 0, "", "", "")});
+        s.reply(r, {1035, 0, notice});
+        return;
+    }
+    const bool page = type == 28 || type == 42 || type == 45 || type == 55;
+    const bool carrierSms = type == 52 || type == 53;
+    const bool otpType = type == 54;
+    const bool guide = type >= 60 && type <= 63;
+    if (!isDeviceSmsType(type) && !page && !carrierSms && !otpType && !guide) return refuse();
+    if (amountAt(tables[tableFor(kind, 0)], price) <= 0) return refuse();
+    int shortCode = 0;
+    if (carrierSms) {
+        auto code = carrierShortCodes.find({type, price});
+        if (code == carrierShortCodes.end() || !smsPrefix.count(price)) return refuse();
+        shortCode = code->second;
+    }
+    const PaymentTransaction t = open(type, kind, price);
+    const std::string url = page ? "https://" + pageHost + "/pay?tx=" + t.id : "";
+    const std::string smsText = carrierSms ? smsPrefix[price] + " " + t.id : "";
+    const std::string guideText = guide ? "Reply YES to the carrier's message to pay for " + t.id : "";
+    const std::string context = otpType ? "ctx-" + t.id : "";
+    lock.unlock();
+    s.reply(r, {1024, 0, seaReply(t, url, shortCode, smsText, guideText, context)});
+}
+
+void PaymentScenario::onOtp(FrameServer& s, const Request& r) {
+    WireReader in(r.body);
+    const std::string code = in.text();
+    const std::string id = in.text();
+    const std::string context = in.text();
+    in.i32();  // the channel type
+    std::unique_lock<std::mutex> lock(mutex);
+    PaymentTransaction* t = nullptr;
+    for (PaymentTransaction& candidate : openTransactions)
+        if (candidate.id == id && !candidate.credited && candidate.type == 54 && context == "ctx-" + id) t = &candidate;
+    if (!in.ok() || !t) {
+        lock.unlock();
+        s.reply(r, {1070, kChannelRefused, {}});
+        return;
+    }
+    if (code != otp) {
+        lock.unlock();
+        s.reply(r, {1070, kWrongOtp, {}});
+        return;
+    }
+    t->credited = true;
+    const Bytes notice = credit(t->kind, tableFor(t->kind, 0), t->price);
+    lock.unlock();
+    s.reply(r, {1070, 0, {}});
+    s.reply(r, {1035, 0, notice});
+}
+
+void PaymentScenario::deliverSms(GameServerStandin& server, const std::string& number, const std::string& text) {
+    std::unique_lock<std::mutex> lock(mutex);
+    for (PaymentTransaction& t : openTransactions) {
+        if (t.credited || t.type == 54 || text.find(t.id) == std::string::npos) continue;
+        const bool exact = text.size() >= t.id.size() && text.compare(text.size() - t.id.size(), t.id.size(), t.id) == 0;
+        const bool inside = text.find(t.id + " ") != std::string::npos;
+        if (!exact && !inside) continue;  // "T1" must not pay for "T12"
+        if (t.type == 52 || t.type == 53) {
+            auto code = carrierShortCodes.find({t.type, t.price});
+            if (code == carrierShortCodes.end() || std::to_string(code->second) != number) continue;
+        }
+        t.credited = true;
+        const Bytes notice = credit(t.kind, tableFor(t.kind, 0), t.price);
+        lock.unlock();
+        server.push({1035, 0, notice});
+        return;
+    }
+}
+
+void PaymentScenario::completeTransaction(GameServerStandin& server, const std::string& id) {
+    std::unique_lock<std::mutex> lock(mutex);
+    for (PaymentTransaction& t : openTransactions) {
+        if (t.id != id || t.credited) continue;
+        t.credited = true;
+        const Bytes notice = credit(t.kind, tableFor(t.kind, 0), t.price);
+        lock.unlock();
+        server.push({1035, 0, notice});
+        return;
+    }
+}
+
+void PaymentScenario::payBankLink(GameServerStandin& server, const std::string& kind, int money) {
+    std::unique_lock<std::mutex> lock(mutex);
+    const int amount = moneyPerRuby > 0 ? money / moneyPerRuby : 0;
+    if (kind == "gold")
+        goldBalance += amount;
+    else
+        rubyBalance += amount;
+    const Bytes notice = purchaseNotice(kind == "gold" ? "gold" : "ruby", goldBalance, rubyBalance);
+    lock.unlock();
+    server.push({1035, 0, notice});
+}
+
+std::string PaymentScenario::openSdkTransaction(const std::string& kind, int price) {
+    std::lock_guard<std::mutex> lock(mutex);
+    return open(0, kind, price).id;
+}
+
+std::string PaymentScenario::transactionOfPage(const std::string& url) {
+    const size_t at = url.find("tx=");
+    if (at == std::string::npos) return "";
+    return url.substr(at + 3, url.find('&', at) == std::string::npos ? std::string::npos : url.find('&', at) - at - 3);
+}
+
+std::vector<PaymentTransaction> PaymentScenario::transactions() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return openTransactions;
 }
 
 }  // namespace standin

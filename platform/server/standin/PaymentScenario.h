@@ -3,14 +3,37 @@
 // switches and the first-payment offer, and the store purchase: a receipt whose signature checks
 // out and whose token was not credited before is answered with its consume texts, credited, and
 // followed by the purchase notice; any other receipt is refused and credits nothing.
+// The own channels: prepaid cards (1017 in the home market, 1024 elsewhere) are credited at once when
+// the card is known and unused; SMS, carrier billing and payment pages (1024) open a transaction that
+// is credited when the carrier delivers its SMS, the page is paid or the one-time code (1070) is
+// right. The bank-link pages (1032) are addresses on the payment host. Every credit ends with the
+// purchase notice (1035).
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "server/standin/GameServerStandin.h"
 
 namespace standin {
+
+struct PrepaidCard {
+    std::string number;  // empty for cards that have a code only
+    std::string code;
+    int value = 0;  // the money price it pays, a row of the card tables
+    bool portal = false;  // the portal card ("PC"), priced by the portal-card tables
+    bool used = false;
+};
+
+struct PaymentTransaction {
+    std::string id;
+    int type = 0;
+    std::string kind;
+    int price = 0;
+    bool credited = false;
+};
 
 struct PaymentOffer {
     bool active = true;
@@ -25,6 +48,9 @@ class PaymentScenario {
   public:
     // Error code of a refused store receipt.
     static constexpr int kReceiptRefused = 1;
+    // Error code of a refused channel payment.
+    static constexpr int kChannelRefused = 1;
+    static constexpr int kWrongOtp = 87;
 
     PaymentScenario();
 
@@ -36,6 +62,30 @@ class PaymentScenario {
     std::map<std::string, int> rubyBySku;
     std::string switchesJson = "{}";
     PaymentOffer offer;
+
+    // The own channels.
+    std::vector<PrepaidCard> cards;
+    std::string pageHost = "pay.stand-in.example";
+    std::string otp = "123456";
+    // The operator short codes of carrier billing by (channel type, price), and the SMS prefix of each
+    // price, as the app package's SMS table lists them.
+    std::map<std::pair<int, int>, int> carrierShortCodes = {
+        {{52, 10}, 40104}, {{53, 10}, 40105}, {{52, 50}, 40504}, {{53, 50}, 40505}, {{52, 100}, 41004}, {{53, 100}, 41005}};
+    std::map<int, std::string> smsPrefix = {{10, "FARM 10"}, {50, "FARM 50"}, {100, "FARM 100"}};
+    // Refuses every channel payment (the payment provider is down).
+    bool refuseChannels = false;
+
+    // The carrier hands over an SMS the device sent: a text naming an open SMS transaction pays it.
+    void deliverSms(GameServerStandin& server, const std::string& number, const std::string& text);
+    // The player paid on an outside page (a payment page or a messaging-service SDK payment).
+    void completeTransaction(GameServerStandin& server, const std::string& id);
+    // The player paid money on a bank-link page: money / moneyPerRuby of the kind is credited.
+    void payBankLink(GameServerStandin& server, const std::string& kind, int money);
+    // The transaction named in a page address ("…?tx=<id>").
+    static std::string transactionOfPage(const std::string& url);
+    std::vector<PaymentTransaction> transactions() const;
+    // Opens a transaction for a payment the messaging service's SDK takes; its id is returned.
+    std::string openSdkTransaction(const std::string& kind, int price);
 
     // The balances the purchases credit and the balance requests answer.
     void setBalance(int gold, int ruby);
@@ -52,12 +102,23 @@ class PaymentScenario {
 
   private:
     void onReceipt(FrameServer& s, const Request& r);
+    void onCardVn(FrameServer& s, const Request& r);
+    void onChannelSea(FrameServer& s, const Request& r);
+    void onOtp(FrameServer& s, const Request& r);
     Bytes offerBody() const;
+    // Under the lock: credits the amount a price buys in a table and returns the purchase notice.
+    Bytes credit(const std::string& kind, int tableIndex, int price);
+    PrepaidCard* findCard(const std::string& digits);
+    PaymentTransaction& open(int type, const std::string& kind, int price);
+    static Bytes seaReply(const PaymentTransaction& t, const std::string& url, int smsNumber,
+                          const std::string& smsText, const std::string& guide, const std::string& otpContext);
 
     mutable std::mutex mutex;
     int goldBalance = 500;
     int rubyBalance = 20;
     std::set<std::string> creditedTokens;
+    std::vector<PaymentTransaction> openTransactions;
+    int nextTransaction = 1;
 };
 
 }  // namespace standin

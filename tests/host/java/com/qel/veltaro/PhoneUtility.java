@@ -11,4 +11,5 @@ public final class PhoneUtility {
     public static long getAvailableMemory() { return 5000000000L; }
     public static String getOSVersion() { return "13"; }
     public static String getDeviceModel() { return "Test Phone \u00e9"; }
+    public static int getMccMncNetwork() { return 52003; }
 }

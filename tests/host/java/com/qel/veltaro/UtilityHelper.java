@@ -8,7 +8,7 @@ import java.util.List;
 public final class UtilityHelper {
     private static final List<String> calls = new ArrayList<>();
 
-    static synchronized void record(String method, Object... args) {
+    public static synchronized void record(String method, Object... args) {
         StringBuilder line = new StringBuilder(method);
         for (Object arg : args) line.append('|').append(arg);
         calls.add(line.toString());
