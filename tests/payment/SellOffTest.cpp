@@ -174,3 +174,25 @@ TEST_F(SellOffTest, TheDealEndsByTimeAndItsItemsReuseTheirPictures) {
     press(hudButton());
     EXPECT_FALSE(popup()->isVisible());
 }
+
+TEST_F(SellOffTest, AReloadWhileTheDealRunsAsksAgainAndHoldsPurchasesUntilTheAnswer) {
+    offer(2, "{\"ruby\":5,\"item\":{\"tool_screw\":3}}", 100, 5);
+    EXPECT_TRUE(manager()->hasItemSellOff());
+    popup()->refresh();
+    popup()->show();
+    const size_t asked = server.requestsFor(18003).size();
+    manager()->reloadWhenNeed();
+    EXPECT_FALSE(popup()->isVisible());
+    EXPECT_TRUE(manager()->isBusy());
+    manager()->doBuyPacket();  // refused while the deal is fetched again
+    EXPECT_EQ(me()->getXu(), 60);
+    ASSERT_EQ(sent(18003, asked + 1).size(), asked + 1);
+    ASSERT_TRUE(nettest::stepUntil([&] { return !manager()->isBusy(); }));
+    EXPECT_TRUE(server.requestsFor(18004).empty());
+
+    // An ended deal is not fetched again.
+    game->currentTime = kNow + 100;
+    manager()->reloadWhenNeed();
+    settle();
+    EXPECT_EQ(server.requestsFor(18003).size(), asked + 1);
+}

@@ -138,3 +138,19 @@ TEST_F(HubChannels, APriceMissingFromTheSmsTableIsRefusedNotChargedAtAnotherPack
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PaymentTexts, ATextLackingATokenKeepsTheRestAndOnlyTheFirstIsFilled) {
+    const struct {
+        const char* text;
+        const char* token;
+        const char* filled;
+    } cases[] = {{"Buy %RUBI% rubies for %TIEN%", "%UNIT%", "Buy %RUBI% rubies for %TIEN%"},
+                 {"Buy %RUBI% rubies", "%RUBI%", "Buy 5 rubies"},
+                 {"%RUBI% and %RUBI%", "%RUBI%", "5 and %RUBI%"},
+                 {"", "%RUBI%", ""}};
+    for (const auto& c : cases) EXPECT_EQ(ExchangePaymentObject::fillToken(c.text, c.token, "5"), c.filled) << c.text;
+}
+
+}  // namespace

@@ -52,16 +52,10 @@ void shortToast(const char* key) {
 
 std::string kindOf(bool isGold) { return isGold ? "gold" : "ruby"; }
 
-std::string points(long long n) {
-    return utility ? utility->pointNumber(static_cast<long>(n)) : std::to_string(n);
-}
+std::string points(long long n) { return ExchangePaymentObject::pointNumber(n); }
 
 std::string replaceToken(const std::string& source, const std::string& token, const std::string& value) {
-    const size_t at = source.find(token);
-    if (at == std::string::npos) return source;
-    std::string out = source;
-    out.replace(at, token.size(), value);
-    return out;
+    return ExchangePaymentObject::fillToken(source, token, value);
 }
 
 bool isPlainId(const std::string& id) {
@@ -420,6 +414,19 @@ void ExchangePaymentObject::processVerifyOtp(ReceiveGeneral* reply) {
 }
 
 // ---- Safe forms ------------------------------------------------------------------------------------
+
+std::string ExchangePaymentObject::fillToken(const std::string& text, const std::string& token,
+                                             const std::string& value) {
+    const size_t at = text.find(token);
+    if (at == std::string::npos) return text;
+    std::string out = text;
+    out.replace(at, token.size(), value);
+    return out;
+}
+
+std::string ExchangePaymentObject::pointNumber(long long n) {
+    return utility ? utility->pointNumber(static_cast<long>(n)) : std::to_string(n);
+}
 
 void ExchangePaymentObject::confirmPremiumSms(const std::string& number, const std::string& body, int price) {
     GUIConfirm* confirm = guiMgr ? guiMgr->confirm : nullptr;

@@ -132,6 +132,9 @@ void ExchangePaymentObject::init() {
 
 void ExchangePaymentObject::clean() {
     dealingGoogle = false;
+    // A premium SMS waiting for its yes belongs to the farm that asked for it.
+    pendingSmsNumber.clear();
+    pendingSmsText.clear();
 }
 
 bool ExchangePaymentObject::canDealingCardProvider(const std::string& code) const {

@@ -135,6 +135,10 @@ class ExchangePaymentObject : public SingletonBase, public ListenerNetworkClient
     // A premium SMS waits for the player's yes on the confirm that shows its number, text and price.
     void onEventListenerConfirm(TypeGUIConfirm answer) override;
     bool hasPendingSms() const { return !pendingSmsNumber.empty(); }
+    // The first occurrence of a %TOKEN% filled; a localised text that lacks it keeps the rest as it is.
+    static std::string fillToken(const std::string& text, const std::string& token, const std::string& value);
+    // Thousands grouped with dots, as the payment screens show amounts and prices.
+    static std::string pointNumber(long long n);
     // The floating "later" warning of a channel that cannot be used now.
     static void showEffTextLater();
 

@@ -32,17 +32,10 @@ namespace {
 
 std::string text(const char* key) { return CCLocalizedString(key, key); }
 
-std::string points(long long n) {
-    return utility ? utility->pointNumber(static_cast<long>(n)) : std::to_string(n);
-}
+std::string points(long long n) { return ExchangePaymentObject::pointNumber(n); }
 
-// The first occurrence of a token replaced; a text without it keeps the rest as it is.
 std::string replaceToken(const std::string& source, const std::string& token, const std::string& value) {
-    const size_t at = source.find(token);
-    if (at == std::string::npos) return source;
-    std::string out = source;
-    out.replace(at, token.size(), value);
-    return out;
+    return ExchangePaymentObject::fillToken(source, token, value);
 }
 
 int market() { return ConfigBuild::LANGUAGE_VERSION; }
@@ -191,6 +184,17 @@ void GUIExchangePayment::resetTabPictures() {
     }
 }
 
+void GUIExchangePayment::hideViews() {
+    visibleBtnCard(false);
+    visibleBtnAtm(false);
+    if (nodeInputCard) nodeInputCard->setVisible(false);
+    if (btnPrePaidSim) btnPrePaidSim->setVisible(false);
+    if (btnPostPaidSim) btnPostPaidSim->setVisible(false);
+    if (edtCodeCard) edtCodeCard->setText("");
+    if (edtNumberCard) edtNumberCard->setText("");
+    if (tableView) tableView->setVisible(false);
+}
+
 void GUIExchangePayment::bringTabToFront(BaseButton* tab) {
     if (!tab) return;
     tab->image->setZOrder(1);
@@ -221,15 +225,8 @@ void GUIExchangePayment::refresh(int tab, bool gold) {
     isGold = gold;
     curTab = tab;
     resetTabPictures();
-    visibleBtnCard(false);
-    visibleBtnAtm(false);
+    hideViews();
     if (btnTabIap) btnTabIap->setVisible(false);
-    if (nodeInputCard) nodeInputCard->setVisible(false);
-    if (btnPrePaidSim) btnPrePaidSim->setVisible(false);
-    if (btnPostPaidSim) btnPostPaidSim->setVisible(false);
-    if (edtCodeCard) edtCodeCard->setText("");
-    if (edtNumberCard) edtNumberCard->setText("");
-    if (tableView) tableView->setVisible(false);
     if (lbWarningSim) lbWarningSim->setVisible(false);
 
     ExchangePaymentObject* payment = hub();
@@ -547,19 +544,8 @@ void GUIExchangePayment::doSelectedPostPaidSim() {
 
 void GUIExchangePayment::showGuiCongrat(bool gold) {
     isGold = gold;
-    for (BaseButton* tab : {btnTabSms, btnTabCard, btnTabAtm, btnTabIap}) {
-        if (!tab) continue;
-        tab->image->setZOrder(-1);
-        tab->image->setLighter(false);
-    }
-    visibleBtnCard(false);
-    visibleBtnAtm(false);
-    if (nodeInputCard) nodeInputCard->setVisible(false);
-    if (btnPrePaidSim) btnPrePaidSim->setVisible(false);
-    if (btnPostPaidSim) btnPostPaidSim->setVisible(false);
-    if (tableView) tableView->setVisible(false);
-    if (edtCodeCard) edtCodeCard->setText("");
-    if (edtNumberCard) edtNumberCard->setText("");
+    resetTabPictures();
+    hideViews();
     for (BaseButton* tab : {btnTabCard, btnTabSms, btnTabAtm, btnTabIap})
         if (tab) tab->setVisible(false);
     if (imgCongrats) imgCongrats->setVisible(true);
@@ -571,29 +557,7 @@ void GUIExchangePayment::showGuiCongrat(bool gold) {
 // ---- The card panel ------------------------------------------------------------------------------
 
 void GUIExchangePayment::initBtnCard() {
-    const float w = bgWidth;
-    const float h = bgHeight;
-    float x = -0.2f * w;
-    float y = 0.1f * h;
-    int placed = 0;
-    for (const ItemConfigCard& card : cardsOf(market())) {
-        if (mapBtnCard.count(card.buttonId)) continue;
-        mapBtnCard[card.buttonId] = card;
-        BaseButton* button = addButton(card.buttonId, "payment_gem/bgSlotBagExchange.png");
-        if (!button) continue;
-        const float bw = button->image->getWidth();
-        const float bh = button->image->getHeight();
-        if (placed == 2) {
-            x = -0.2f * w;
-            y -= bh;
-        }
-        button->setPosition(x, y);
-        new Image(button->image, card.icon, 0, 0);
-        button->addBehavior(new BubbleBehavior());
-        listBtnCard.push_back(button);
-        x += bw;
-        ++placed;
-    }
+    listBtnCard = placeChannelButtons(*this, cardsOf(market()), bgWidth, bgHeight, mapBtnCard);
 }
 
 void GUIExchangePayment::initMapBtnSea() {

@@ -111,6 +111,9 @@ class GUIExchangePayment : public BaseGUI, public eng::EditBoxDelegate, public E
   private:
     void initATM();
     void resetTabPictures();
+    // Hides the card buttons and form, the bank-link widgets, the SIM buttons and the list, and empties
+    // the card boxes.
+    void hideViews();
     void bringTabToFront(BaseButton* tab);
     // Card types that take the code only.
     bool isCodeOnly(int type) const;

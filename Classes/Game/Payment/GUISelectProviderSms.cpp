@@ -61,28 +61,8 @@ void GUISelectProviderSms::initGUI() {
 }
 
 void GUISelectProviderSms::initBtnProvider() {
-    const float w = background ? background->getWidth() : 0;
-    const float h = background ? background->getHeight() : 0;
-    float x = -0.2f * w;
-    float y = 0.1f * h;
-    int placed = 0;
-    for (const ItemConfigCard& carrier : carriersOf(ConfigBuild::LANGUAGE_VERSION)) {
-        if (providers.count(carrier.buttonId)) continue;
-        providers[carrier.buttonId] = carrier;
-        BaseButton* button = addButton(carrier.buttonId, "payment_gem/bgSlotBagExchange.png");
-        if (!button) continue;
-        const float bw = button->image->getWidth();
-        const float bh = button->image->getHeight();
-        if (placed == 2) {
-            x = -0.2f * w;
-            y -= bh;
-        }
-        button->setPosition(x, y);
-        new Image(button->image, carrier.icon, 0, 0);
-        button->addBehavior(new BubbleBehavior());
-        x += bw;
-        ++placed;
-    }
+    placeChannelButtons(*this, carriersOf(ConfigBuild::LANGUAGE_VERSION), background ? background->getWidth() : 0,
+                        background ? background->getHeight() : 0, providers);
 }
 
 void GUISelectProviderSms::showGui(bool billing) {

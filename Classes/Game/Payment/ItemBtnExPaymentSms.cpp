@@ -9,9 +9,7 @@ using namespace eng;
 
 namespace {
 
-std::string points(long long n) {
-    return utility ? utility->pointNumber(static_cast<long>(n)) : std::to_string(n);
-}
+std::string points(long long n) { return ExchangePaymentObject::pointNumber(n); }
 
 LabelBM* makeLabel(Node* parent, const char* text, const Point& anchor, float x, float y) {
     LabelBM* made = LabelBM::create(text, FONT_OUTLINE_SMALL, -1, TextHAlignment::Center);

@@ -1,7 +1,12 @@
 #pragma once
 // One payment-channel button: its id in its screen, the channel type it passes on, the channel's name
 // in the hub's switches and its icon.
+#include <map>
 #include <string>
+#include <vector>
+
+class BaseButton;
+class BaseGUI;
 
 struct ItemConfigCard {
     ItemConfigCard() = default;
@@ -13,3 +18,9 @@ struct ItemConfigCard {
     std::string providerKey;
     std::string icon;
 };
+
+// The channel buttons of a screen, filed by id in the screen and in `filed`: the slot picture with
+// the channel's icon, two to a row from (-0.2 W, 0.1 H) of the screen's W x H, the rest one button
+// lower. A channel already filed is skipped. Returns the buttons made, in order.
+std::vector<BaseButton*> placeChannelButtons(BaseGUI& screen, const std::vector<ItemConfigCard>& channels,
+                                             float width, float height, std::map<int, ItemConfigCard>& filed);
