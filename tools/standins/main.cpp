@@ -29,6 +29,7 @@
 #include "server/standin/FarmScenario.h"
 #include "server/standin/FishingScenario.h"
 #include "server/standin/GameServerStandin.h"
+#include "server/standin/HelpGiftScenario.h"
 #include "server/standin/HoneyScenario.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/OrderScenario.h"
@@ -119,6 +120,8 @@ int main(int argc, char** argv) {
     payment.install(gameServer);
     standin::PayRubiScenario payRubi;
     payRubi.install(gameServer);
+    standin::HelpGiftScenario helpGift;
+    helpGift.install(gameServer);
     // A pack of tools on sale for a day from the start of the stand-in.
     standin::SellOffScenario sellOff(&payment);
     sellOff.setDeal({2, "{\"ruby\":5,\"item\":{\"tool_screw\":3,\"crop_wheat\":10}}",
