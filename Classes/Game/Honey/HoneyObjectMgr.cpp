@@ -132,9 +132,9 @@ bool HoneyObjectMgr::onListenerNetwork(int command, const char* payload, int len
     // A refused action gives back what it took; its reply has nothing to apply.
     if (refunds.isHolding(command) && refunds.settle(command, RefundBook::errorOf(payload, length))) {
         if (command == kCmdPutBee) dropRefusedBee();
-        if (command == kCmdPutBee || command == kCmdCollectHoney) doUpdateBeeWorking();
+        if (command == kCmdPutBee) doUpdateBeeWorking();
         if (command == kCmdPutBee || command == kCmdUpgrade) refreshShop();
-        return command != kCmdCollectHoney && command != kCmdUpgrade && command != kCmdCut;
+        return command != kCmdUpgrade && command != kCmdCut;
     }
     switch (command) {
         case kCmdPutBee: {

@@ -610,6 +610,11 @@ int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
     if (config && config->isLobsterMachine(entry->id)) {
         FishingObject::share()->doPlaceLobsterMachine(static_cast<int>(tile.x), static_cast<int>(tile.y),
                                                       boughtWithRuby);
+        // A refused build gives the price back.
+        RefundBook::Items price;
+        if (entry->price > 0) price["gold"] = config->getPriceItem(entry->type, entry->id);
+        if (entry->ruby > 0) price["ruby"] = entry->ruby;
+        FishingObject::share()->getRefunds().hold(17011, price);
         achieve(kAchievementMachines, 1);
     } else {
         if (entry->type == 5) achieve(kAchievementMachines, 1);
