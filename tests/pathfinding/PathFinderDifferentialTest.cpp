@@ -2,7 +2,8 @@
 // (a node enters before the first node with f at most its own, the tail leaves first, a node whose g
 // drops keeps its place), the closed list a map by the world's tile key, and every tile asked of the
 // world and the land parts. Over seeded random farms with walls, closed pens, occupied and locked
-// goals, goals off the map and starts beside it, both must give the same path tile for tile.
+// goals, goals off the map, starts beside it and starts on blocked tiles, both must give the same path
+// tile for tile.
 #include <fstream>
 #include <list>
 #include <map>
@@ -225,13 +226,21 @@ class PathFinderDifferentialTest : public WorldFixture {
                 return any();
         }
     }
-    // Mostly a free tile of the map; now and then one on the ring just outside it, or far away.
+    // Mostly a free tile of the map; now and then one on the ring just outside it, far away, or a tile
+    // the search may not step on (a character can stand on a building or on locked land).
     PosNode pickStart(std::mt19937& rng) {
         switch (rng() % 12) {
             case 0:
                 return PosNode{rng() % 2 ? -17 : 32, -17 + static_cast<int>(rng() % 50)};
             case 1:
                 return PosNode{-40 + static_cast<int>(rng() % 5), 100};
+            case 2:
+                for (int tries = 0; tries < 50; ++tries) {
+                    PosNode p{-16 + static_cast<int>(rng() % 48), -16 + static_cast<int>(rng() % 48)};
+                    if (!AStar::shared()->posInMap(p.x, p.y) || !AStar::shared()->cellIsEmpty(p.x, p.y))
+                        return p;
+                }
+                return PosNode{0, 0};
             default:
                 for (int tries = 0; tries < 50; ++tries) {
                     PosNode p{-16 + static_cast<int>(rng() % 48), -16 + static_cast<int>(rng() % 48)};
