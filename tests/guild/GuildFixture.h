@@ -11,7 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,9 @@
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
+#include "Utility/LabelBM.h"
 #include "Network/GameClientListener.h"
+#include "Utility/CCLocalizedString.h"
 #include "Utility/Utility.h"
 #include "engine/image/Image.h"
 #include "engine/sprite/SpriteFrame.h"
@@ -174,6 +178,22 @@ class GuildSession : public farmtest::FarmSession {
         packet.setControllerId(packet.getByte());
         packet.setCommandId(packet.getShort());
         listener->onReceived(&packet);
+    }
+
+    // The floating texts on a screen layer, oldest first.
+    static std::vector<std::string> floatingTexts(int layer) {
+        std::vector<std::string> texts;
+        std::function<void(eng::Node*)> walk = [&](eng::Node* node) {
+            auto* label = dynamic_cast<LabelBM*>(node);
+            if (label && !label->getString().empty()) texts.push_back(label->getString());
+            for (eng::Node* child : node->getChildren()) walk(child);
+        };
+        walk(layerMgr->getLayerByIndex(layer));
+        return texts;
+    }
+    static bool floating(int layer, const char* key) {
+        const std::vector<std::string> texts = floatingTexts(layer);
+        return std::find(texts.begin(), texts.end(), CCLocalizedString(key, key)) != texts.end();
     }
 
     UserInfo* me() { return dataMgr->getMyInfo(); }

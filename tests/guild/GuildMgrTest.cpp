@@ -166,6 +166,7 @@ TEST_F(GuildMgrTest, OnlyTheLeaderAnswersRequestsAndTheServersRefusalChangesNoth
     // A refusal under 23025 or 23019 adds and removes nobody.
     deliver(23025, WireWriter().i32(400).i32(0).text("").text("").i32(7001).text("").bytes(), standin::GuildScenario::kRefused);
     EXPECT_EQ(mgr()->getItemMem(7001, 400), nullptr);
+    EXPECT_TRUE(floating(3, "text_error_refused_guild"));
     deliver(23019, WireWriter().i32(300).bytes(), standin::GuildScenario::kRefused);
     EXPECT_NE(mgr()->getItemMem(7001, 300), nullptr);
 }
@@ -174,7 +175,9 @@ TEST_F(GuildMgrTest, ARefusedFoundingGivesTheGoldBackAndLeavesThePlayerOutOfAnyG
     const int gold = me()->getGold();
     mgr()->doReadyCreateGuild("Bad,name", 10, 1);
     EXPECT_EQ(me()->getGold(), gold - GuildConfig::share()->getPriceCreateGuild());
+    EXPECT_FALSE(floating(3, "text_error_refused_guild"));
     deliver(23004, WireWriter().i32(0).bytes(), standin::GuildScenario::kBadText);
+    EXPECT_TRUE(floating(3, "text_error_refused_guild"));
     EXPECT_EQ(me()->getGold(), gold);
     EXPECT_FALSE(mgr()->hadInGuild());
     EXPECT_TRUE(mgr()->getNameGuildOwner().empty());
