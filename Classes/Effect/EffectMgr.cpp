@@ -20,6 +20,8 @@
 #include "Libs/QELAnimation/Armature.h"
 #include "Game/Honey/EffAniSmokeMgr.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Utility/CCLocalizedString.h"
+#include "Utility/ConfigBuild.h"
 #include "Utility/ScreenUtils.h"
 #include "Utility/Utility.h"
 #include "engine/action/CallFunc.h"
@@ -103,6 +105,16 @@ void EffectMgr::addEffText(const eng::Point& point, const std::string& text, int
 
 void EffectMgr::addEffTextFeedVereDaz(const eng::Point& point, const std::string& text, int unused) {
     EffTextFly().creatEffFeedVereDaz(point, text, unused);
+}
+
+bool EffectMgr::platEffComingSoonSea(Model* model) {
+    if (ConfigBuild::LANGUAGE_VERSION == 0 || !model) return false;
+    GameWorld* world = GameWorld::current();
+    MapLayer* map = world ? world->getMapLayer() : nullptr;
+    const eng::Point tile = model->getPosLogic() - eng::Point(1, 1);
+    addEffText(map ? map->logicToScreen(tile) : tile,
+               CCLocalizedString("text_tuan_loc_coming_soon", "text_tuan_loc_coming_soon"), 0);
+    return true;
 }
 
 void EffectMgr::addEffTextMissVereDaz(const eng::Point& point, const std::string& text, int unused) {

@@ -35,6 +35,7 @@
 #include "server/standin/PayRubiScenario.h"
 #include "server/standin/PaymentScenario.h"
 #include "server/standin/SellOffScenario.h"
+#include "server/standin/VereDazScenario.h"
 #include "server/standin/GuidanceScenario.h"
 #include "server/standin/RoadShopScenario.h"
 
@@ -134,6 +135,9 @@ int main(int argc, char** argv) {
     roadShops.setNewspaper(60, {{"crop_wheat", 10, 30, standin::RoadShopScenario::kNeighbourId, "Neighbour", "", false, 12}});
     roadShops.setOffer({"crop_corn", 10, 70, false});
     roadShops.install(gameServer, 100001);
+    // The weekly feeding event's week runs on the machine's clock from day 2, half past noon.
+    standin::VereDazScenario weeklyEvent(&payment);
+    weeklyEvent.install(gameServer, 100001);
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);
         return 1;
