@@ -6,7 +6,9 @@
 #include "Game/EventVereDaz/GUISpinRewardVereDaz.h"
 #include "Game/EventVereDaz/GiftBoxVereDaz.h"
 #include "Game/EventVereDaz/GiftVereDazButton.h"
+#include "Game/Hud/GUIUpLevel.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/Config.h"
 #include "Utility/LabelBM.h"
 #include "weekly/WeeklyFixture.h"
 
@@ -149,6 +151,25 @@ TEST_F(Packs, ARefusedChoiceIsTakenBack) {
     EXPECT_EQ(manager()->getChoosedArray()[0], 1);
     EXPECT_TRUE(screen()->getSlotButton(1)->isSelected());
     EXPECT_FALSE(screen()->getSlotButton(2)->isSelected());
+}
+
+TEST_F(WeeklySession, ALevelUpToTheEventsLevelPutsTheCupBesideTheGoat) {
+    server.scenario().newPlayerLevel = 11;
+    ASSERT_TRUE(openWeek());
+    GiftBoxVereDaz* cup = game->world->getGiftBoxVereDaz();
+    ASSERT_NE(cup, nullptr);
+    EXPECT_FALSE(cup->isVisible());
+    // The server drops the experience of level 12 on the farm.
+    const int need = config->getExpByLevel(12) - dataMgr->getMyInfo()->getExp();
+    server.push({9006, 0, standin::WireWriter().text("exp").i32(need).i32(12).i32(8).bytes()});
+    ASSERT_TRUE(waitFor([&] { return dataMgr->getMyInfo()->getLevel() == 12; }));
+    EXPECT_EQ(game->world->peekGiftBoxVereDaz(), cup);
+    EXPECT_TRUE(cup->isVisible());
+    EXPECT_EQ(cup->getPosLogic(), goat()->getPosLogic() - eng::Point(1, 0));
+    ASSERT_TRUE(waitFor([&] { return guiMgr->upLevel->isVisible(); }));
+    guiMgr->upLevel->hide();
+    tapTiles(cup);
+    EXPECT_TRUE(waitFor([&] { return guiMgr->spinRewardVereDaz->isVisible(); }));
 }
 
 }  // namespace
