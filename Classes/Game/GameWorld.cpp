@@ -853,6 +853,15 @@ void GameWorld::processBuiltMachineFinish(int x, int y) {
     if (machine) machine->processDoneBuild();
 }
 
+void GameWorld::processMachineBuildRefused(int command, int x, int y) {
+    auto* machine = dynamic_cast<Machine*>(getModelByPosLogic(eng::Point(x, y), false));
+    if (!machine) return;
+    if (command == 1010)
+        machine->processSpeedUpBuildingRefused();
+    else
+        machine->processDoneBuildRefused();
+}
+
 void GameWorld::processGroupFruit(int x, int y, int id, const std::vector<FruitGroup*>& groups) {
     auto* tree = dynamic_cast<FruitTree*>(getModelByPosLogic(eng::Point(x, y), false));
     if (!tree) return;
@@ -1000,6 +1009,20 @@ bool GameWorld::addAnimal(Animal* animal) {
         }
     }
     floatText("Text_can_not_place", animal->getPosLogic());
+    return false;
+}
+
+bool GameWorld::canPlaceBee(BeeModel* bee) {
+    if (!bee) return false;
+    if (HoneyObjectMgr::shared()->canAddBeeModel(bee)) return true;
+    floatText("Text_can_not_place", bee->getPosLogic());
+    return false;
+}
+
+bool GameWorld::addBee(BeeModel* bee) {
+    if (!bee) return false;
+    if (HoneyObjectMgr::shared()->addBeeModel(bee)) return true;
+    floatText("Text_can_not_place", bee->getPosLogic());
     return false;
 }
 

@@ -29,6 +29,7 @@ class Layer;
 class LuckyBoxModel;
 class MapLayer;
 class Mine;
+class BeeModel;
 class Model;
 class OrderTable;
 class Pet;
@@ -123,6 +124,8 @@ class GameWorld {
     void processPutFoodRefused(int x, int y);
     void processSpeedUpBuildingMachine(int x, int y);
     void processBuiltMachineFinish(int x, int y);
+    // A refused 1010 or 5006 for the machine on that tile.
+    void processMachineBuildRefused(int command, int x, int y);
     void processGroupFruit(int x, int y, int id, const std::vector<FruitGroup*>& groups);
 
     // --- Queries ---
@@ -144,6 +147,9 @@ class GameWorld {
     bool addAnimal(Animal* animal);
     bool canPlacePet(Pet* pet);
     bool addPet(Pet* pet);
+    // Whether a beehive tree takes the bee (and hands it to it); a refusal floats "Text_can_not_place".
+    bool canPlaceBee(BeeModel* bee);
+    bool addBee(BeeModel* bee);
 
     // --- References and lists ---
     MapLayer* getMapLayer() const { return mapLayer; }

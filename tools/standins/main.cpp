@@ -29,6 +29,7 @@
 #include "server/standin/FarmScenario.h"
 #include "server/standin/FishingScenario.h"
 #include "server/standin/GameServerStandin.h"
+#include "server/standin/HelpGiftScenario.h"
 #include "server/standin/HoneyScenario.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/OrderScenario.h"
@@ -38,6 +39,7 @@
 #include "server/standin/VereDazScenario.h"
 #include "server/standin/GuidanceScenario.h"
 #include "server/standin/RoadShopScenario.h"
+#include "server/standin/StandLockScenario.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
@@ -120,6 +122,8 @@ int main(int argc, char** argv) {
     payment.install(gameServer);
     standin::PayRubiScenario payRubi;
     payRubi.install(gameServer);
+    standin::HelpGiftScenario helpGift;
+    helpGift.install(gameServer);
     // A pack of tools on sale for a day from the start of the stand-in.
     standin::SellOffScenario sellOff(&payment);
     sellOff.setDeal({2, "{\"ruby\":5,\"item\":{\"tool_screw\":3,\"crop_wheat\":10}}",
@@ -135,6 +139,8 @@ int main(int argc, char** argv) {
     roadShops.setNewspaper(60, {{"crop_wheat", 10, 30, standin::RoadShopScenario::kNeighbourId, "Neighbour", "", false, 12}});
     roadShops.setOffer({"crop_corn", 10, 70, false});
     roadShops.install(gameServer, 100001);
+    standin::StandLockScenario standLock;
+    standLock.install(gameServer);
     // The weekly feeding event's week runs on the machine's clock from day 2, half past noon.
     standin::VereDazScenario weeklyEvent(&payment);
     weeklyEvent.install(gameServer, 100001);
