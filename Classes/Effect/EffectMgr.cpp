@@ -111,16 +111,6 @@ void EffectMgr::addEffTextFeedVereDaz(const eng::Point& point, const std::string
     EffTextFly().creatEffFeedVereDaz(point, text, unused);
 }
 
-bool EffectMgr::platEffComingSoonSea(Model* model) {
-    if (ConfigBuild::LANGUAGE_VERSION == 0 || !model) return false;
-    GameWorld* world = GameWorld::current();
-    MapLayer* map = world ? world->getMapLayer() : nullptr;
-    const eng::Point tile = model->getPosLogic() - eng::Point(1, 1);
-    addEffText(map ? map->logicToScreen(tile) : tile,
-               CCLocalizedString("text_tuan_loc_coming_soon", "text_tuan_loc_coming_soon"), 0);
-    return true;
-}
-
 void EffectMgr::addEffTextMissVereDaz(const eng::Point& point, const std::string& text, int unused) {
     EffTextFly().creatEffMissVereDaz(point, text, unused);
 }

@@ -35,8 +35,6 @@ class EffectMgr : public eng::Ref, public AnimationListener {
     void playEffSmokeHoney(eng::Node* node, const eng::Point& point);
     void addEffTextFeedVereDaz(const eng::Point& point, const std::string& text, int unused);
     void addEffTextMissVereDaz(const eng::Point& point, const std::string& text, int unused);
-    // Outside the home market floats "coming soon" one tile before the model and answers true.
-    bool platEffComingSoonSea(Model* model);
     // From the model's place on the map, converted to the screen (the point is kept in posScreen).
     void addEffHarvest(Model* model, const std::string& itemId, int count, float delay,
                        EffectListener* listener, int unused);

@@ -97,12 +97,15 @@ class WeeklySession : public farmtest::PlayerSession {
         }
         return done();
     }
-    // A finger on the middle of a map object's tiles.
+    // A finger on the middle of a map object's tiles, once the map has scrolled it to the middle.
     void tapTiles(Model* model) {
         MapLayer* map = game->world->getMapLayer();
+        map->moveViewPointToCenter(model->getPosition());
+        frames(90);
         const eng::Point tile = model->getPosLogic();
         const eng::Size area = model->getArea();
-        tapOn(model, map->logicToLocation(tile + eng::Point(area.width / 2, area.height / 2)) - model->getPosition());
+        const eng::Point middle = map->logicToLocation(tile + eng::Point(area.width / 2, area.height / 2));
+        tapAt(map->locationToScreen(middle) + eng::Director::getInstance()->getVisibleOrigin());
     }
     void tapGoat() { tapTiles(goat()); }
     // Taps the goat and waits for the feeding screen to have popped in.
