@@ -184,5 +184,52 @@ TEST_F(WeeklySession, AFeedingBoughtWithRubyThatIsRefusedGivesTheRubyBackAndTake
     EXPECT_EQ(ruby(), rubies);
 }
 
+TEST_F(WeeklySession, InTheHeavyFormTheGoatPlaysItsHeavyMovements) {
+    week.weight = 3200;
+    ASSERT_TRUE(openWeek(kHeavyWindow));
+    ASSERT_TRUE(manager()->isClary());
+    EXPECT_EQ(movement(goat()), "clary_idle");
+    tapGoat();
+    EXPECT_EQ(movement(goat()), "clary_selected");
+    ASSERT_TRUE(waitFor([&] { return feedScreen()->isVisible(); }));
+    // When the tap's movement ends the goat draws its next one, heavy still.
+    ASSERT_TRUE(waitFor([&] { return movement(goat()) != "clary_selected"; }, 4000));
+    const std::string next = movement(goat());
+    EXPECT_TRUE(next == "clary_idle" || next == "clary_cute") << next;
+}
+
+TEST_F(WeeklySession, TheFoodChangesFreeOnceThenForTwoRubiesAndARefusedChangeGivesThemBack) {
+    ASSERT_TRUE(openWeek());
+    ASSERT_TRUE(openFeeding());
+    GUIFeedVereDaz* screen = feedScreen();
+    ASSERT_TRUE(manager()->getCanChangeFood());
+    EXPECT_FALSE(screen->getPriceLabel()->isVisible());
+    EXPECT_FALSE(screen->getRubyIcon()->isVisible());
+    const int rubies = ruby();
+    auto change = [&](size_t requests) {
+        tapButton(screen, GUIFeedVereDaz::BTN_CHANGE_FOOD);
+        return waitFor([&] { return server.requestsFor(22015).size() == requests && !screen->isDealingChangeFood(); });
+    };
+
+    ASSERT_TRUE(change(1));
+    EXPECT_EQ(ruby(), rubies);
+    EXPECT_EQ(manager()->getFood(), "crop_corn");
+    EXPECT_EQ(manager()->getFoodNum(), 1);
+    EXPECT_FALSE(manager()->getCanChangeFood());
+    EXPECT_TRUE(screen->getPriceLabel()->isVisible());
+    EXPECT_EQ(screen->getPriceLabel()->getString(), "2");
+    EXPECT_TRUE(screen->getRubyIcon()->isVisible());
+
+    ASSERT_TRUE(change(2));
+    EXPECT_EQ(ruby(), rubies - 2);
+    EXPECT_EQ(manager()->getFood(), "crop_wheat");
+
+    event.refuse(22015);
+    ASSERT_TRUE(change(3));
+    EXPECT_EQ(ruby(), rubies - 2);
+    EXPECT_EQ(manager()->getFood(), "crop_wheat");
+    EXPECT_EQ(manager()->getFoodNum(), 2);
+}
+
 }  // namespace
 }  // namespace weeklytest

@@ -6,6 +6,7 @@
 #include "Game/EventVereDaz/GUISpinRewardVereDaz.h"
 #include "Game/EventVereDaz/GiftBoxVereDaz.h"
 #include "Game/EventVereDaz/GiftVereDazButton.h"
+#include "Game/Friend/GiftImage.h"
 #include "Game/Hud/GUIUpLevel.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
@@ -135,6 +136,24 @@ TEST_F(Packs, AShuffleCostsItsRubyAndARefusedOneGivesItBack) {
     EXPECT_EQ(manager()->getPackList()[0].products[0].id, "product_bread");
     EXPECT_EQ(manager()->getChoosedArray()[0], -1);
     EXPECT_FALSE(screen()->getSlotButton(0)->isSelected());
+    // Redrawn with the new prizes, each slot holds one prize picture; gold's count sits centred below
+    // its small icon, other counts keep their place.
+    for (int slot = 0; slot < 3 * GUISpinRewardVereDaz::kPacks; ++slot) {
+        int pictures = 0;
+        for (eng::Node* child : screen()->getSlotButton(slot)->getImage()->getChildren())
+            if (dynamic_cast<GiftImage*>(child)) ++pictures;
+        EXPECT_EQ(pictures, 1) << slot;
+    }
+    ASSERT_EQ(manager()->getPackList()[0].products[2].id, "gold");
+    LabelBM* goldCount = screen()->getSlotButton(2)->getGiftImage()->getLbNumber();
+    LabelBM* breadCount = screen()->getSlotButton(0)->getGiftImage()->getLbNumber();
+    ASSERT_NE(goldCount, nullptr);
+    ASSERT_NE(breadCount, nullptr);
+    EXPECT_EQ(goldCount->getAnchorPoint(), eng::Point(0.5f, 0.5f));
+    EXPECT_FLOAT_EQ(goldCount->getPositionX(), 0);
+    EXPECT_LT(goldCount->getPositionY(), 0);
+    EXPECT_FLOAT_EQ(goldCount->getScale(), 0.55f);
+    EXPECT_FLOAT_EQ(breadCount->getScale(), 0.7f);
 
     event.refuse(22022);
     tapOn(screen()->getShuffleButton());

@@ -3,6 +3,9 @@
 // the new week; a refused claim changes nothing.
 #include <gtest/gtest.h>
 
+#include "Game/EventVereDaz/GUIClaimRewardVereDaz.h"
+#include "Game/EventVereDaz/GUIInfoCombo.h"
+#include "Game/EventVereDaz/GUIRankingVereDaz.h"
 #include "Game/EventVereDaz/GUISpinRewardVereDaz.h"
 #include "Game/Hud/GUIReiceiveGift.h"
 #include "Utility/LabelBM.h"
@@ -102,6 +105,31 @@ TEST_F(WeekEnd, WhileAPackIsOpenTheClaimButtonLeadsToThePacksFirst) {
     ASSERT_TRUE(waitFor([&] { return guiMgr->spinRewardVereDaz->isVisible(); }));
     EXPECT_FALSE(feedScreen()->isVisible());
     EXPECT_TRUE(server.requestsFor(22019).empty());
+}
+
+// Nothing in the game opens the combo and claim popups; they are driven directly.
+TEST_F(WeekEnd, TheClaimPopupClaimsTheRankingRewardAndTheComboPopupReturnsToTheFeeding) {
+    ASSERT_TRUE(crossTheWeeksEnd());
+    GUIClaimRewardVereDaz* claim = guiMgr->claimRewardVereDaz;
+    claim->show();
+    claim->onButtonRelease(2, nullptr);
+    frames(10);
+    EXPECT_TRUE(server.requestsFor(22019).empty());
+    claim->onButtonRelease(1, nullptr);
+    EXPECT_FALSE(claim->isVisible());
+    EXPECT_TRUE(feedScreen()->isDealingChangeFood());
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor(22019).size() == 1 && guiMgr->receiveGift->isVisible(); }));
+    EXPECT_FALSE(manager()->hasReward());
+    guiMgr->receiveGift->hide();
+
+    // The combo popup's close goes back to the feeding screen, whatever was open before it.
+    guiMgr->rankingVereDaz->show();
+    GUIInfoCombo* combo = guiMgr->infoCombo;
+    combo->show();
+    ASSERT_TRUE(waitFor([&] { return combo->isVisible(); }));
+    tapButton(combo, GUIInfoCombo::BTN_CLOSE);
+    ASSERT_TRUE(waitFor([&] { return feedScreen()->isVisible(); }));
+    EXPECT_FALSE(combo->isVisible());
 }
 
 }  // namespace
