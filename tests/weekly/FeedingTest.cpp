@@ -231,5 +231,24 @@ TEST_F(WeeklySession, TheFoodChangesFreeOnceThenForTwoRubiesAndARefusedChangeGiv
     EXPECT_EQ(manager()->getFoodNum(), 2);
 }
 
+// Nothing in the game calls these; they are driven directly.
+TEST_F(WeeklySession, TheFeedingScreensSpareOperationsPlayTheEatHideTheRankingAndShowTheFood) {
+    ASSERT_TRUE(openWeek());
+    ASSERT_TRUE(openFeeding());
+    GUIFeedVereDaz* screen = feedScreen();
+    screen->performAnimationEat();
+    EXPECT_EQ(screen->getRightGoat()->getCurrentAnimationId(), "eat");
+    EXPECT_EQ(screen->getLeftGoat()->getCurrentAnimationId(), "eat");
+    screen->visibleGetRankingBtn(false);
+    EXPECT_FALSE(screen->getButton(GUIFeedVereDaz::BTN_RANKING)->getVisible());
+    screen->visibleGetRankingBtn(true);
+    EXPECT_TRUE(screen->getButton(GUIFeedVereDaz::BTN_RANKING)->getVisible());
+    Image* food = screen->getButton(GUIFeedVereDaz::BTN_FOOD)->getImage();
+    food->setVisible(false);
+    screen->displayFoodImage();
+    EXPECT_TRUE(food->isVisible());
+    EXPECT_EQ(screen->getPosDeRight(), eng::Point(0, 0));
+}
+
 }  // namespace
 }  // namespace weeklytest

@@ -475,6 +475,11 @@ void GUIFeedVereDaz::displayIdle() {
     dealingChangeFood = false;
 }
 
+void GUIFeedVereDaz::displayFoodImage() {
+    BaseButton* food = getButton(BTN_FOOD);
+    if (food && food->image) food->image->setVisible(true);
+}
+
 void GUIFeedVereDaz::displayIdle2() {
     playGoats("idle");
     setVisibleBtn(BTN_FOOD, true);

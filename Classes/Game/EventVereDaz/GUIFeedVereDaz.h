@@ -52,6 +52,12 @@ class GUIFeedVereDaz : public BaseGUI, public EventMissItemListener {
     eng::Point getPosDeLeft() const { return posDeLeft; }
     eng::Point getPosDeRight() const { return posDeRight; }
     void updateTime(float) {}
+    // Small operations of the screen that the game itself does not use.
+    void performAnimationEat() { playGoats("eat"); }
+    void displayFoodImage();
+    void visibleGetRankingBtn(bool visible) { setVisibleBtn(BTN_RANKING, visible); }
+    void changeToGuiReward(bool) { refreshComplete(); }
+    void doActionOpenSpinReward() {}
 
     void doActionFeed();
     void doActionChangeFood();
