@@ -378,7 +378,8 @@ void GameWorld::moveModel(const eng::Point&, Model* model) {
     model->doMoved();
     const int x = static_cast<int>(tile.x), y = static_cast<int>(tile.y);
     if (config && config->isLobsterMachine(model->getTypeId())) {
-        FishingObject::share()->doMoveLobsterMachine(x, y, toggled);
+        // The lobster machine's request carries its flip as it now stands, not the change.
+        FishingObject::share()->doMoveLobsterMachine(x, y, model->isRotated() ? 1 : 0);
         return;
     }
     SendMoveObject packet;
@@ -841,6 +842,17 @@ void GameWorld::processPutFood(int x, int y) {
 void GameWorld::processPutFoodRefused(int x, int y) {
     auto* house = dynamic_cast<PetCoop*>(getModelByPosLogic(eng::Point(x, y), false));
     if (house) house->processPutFoodRefused();
+}
+
+void GameWorld::processPutFoodRefused() {
+    PetCoop* oldest = nullptr;
+    for (Model* model : petHouses) {
+        auto* house = dynamic_cast<PetCoop*>(model);
+        if (house && house->isWaitingFood() &&
+            (!oldest || house->getFoodRequestOrder() < oldest->getFoodRequestOrder()))
+            oldest = house;
+    }
+    if (oldest) oldest->processPutFoodRefused();
 }
 
 void GameWorld::processSpeedUpBuildingMachine(int x, int y) {
