@@ -611,6 +611,11 @@ int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
         // The server keeps the machine's flip from this request and shows it at the next load.
         FishingObject::share()->doPlaceLobsterMachine(static_cast<int>(tile.x), static_cast<int>(tile.y),
                                                       object->isRotated() ? 1 : 0);
+        // A refused build gives the price back.
+        RefundBook::Items price;
+        if (entry->price > 0) price["gold"] = config->getPriceItem(entry->type, entry->id);
+        if (entry->ruby > 0) price["ruby"] = entry->ruby;
+        FishingObject::share()->getRefunds().hold(17011, price);
         achieve(kAchievementMachines, 1);
     } else {
         if (entry->type == 5) achieve(kAchievementMachines, 1);
@@ -675,9 +680,10 @@ int TestGUIShop::buyPet(Pet* pet, itemShop* entry, char boughtWithRuby) {
 }
 
 int TestGUIShop::buyBee(BeeModel* bee, itemShop* entry, char boughtWithRuby) {
-    if (!bee || !entry) return 0;
+    GameWorld* w = world();
+    if (!bee || !entry || !w) return 0;
     HoneyObjectMgr* honey = HoneyObjectMgr::shared();
-    if (!honey->canAddBeeModel(bee)) {
+    if (!w->canPlaceBee(bee)) {
         bee->removeFromParent();
         return 0;
     }
@@ -687,10 +693,16 @@ int TestGUIShop::buyBee(BeeModel* bee, itemShop* entry, char boughtWithRuby) {
         return 0;
     }
     doSpendPriceWhenBuy(entry, bee);
-    honey->addBeeModel(bee);
+    w->addBee(bee);
     bee->setState(1);
-    if (const BeeObject* record = bee->getBeeObj())
+    if (const BeeObject* record = bee->getBeeObj()) {
         honey->sendPutBee(record->getTreeAutoId(), record->getBeehiveIndex(), boughtWithRuby);
+        // A refused placement gives the price back.
+        RefundBook::Items price = entry->tickets;
+        if (entry->price > 0 && config) price["gold"] += config->getPriceItem(entry->type, entry->id);
+        if (entry->ruby > 0) price["ruby"] += entry->ruby;
+        honey->holdBeePrice(price);
+    }
     return 1;
 }
 
