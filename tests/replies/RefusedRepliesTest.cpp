@@ -10,6 +10,8 @@
 
 #include "Game/Hud/GUIDisconnect.h"
 #include "Game/Notice/NoticeMgr.h"
+#include "Game/Production/PetCoop.h"
+#include "Utility/PetCoopConfig.h"
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Gui/CToast.h"
@@ -183,6 +185,33 @@ TEST_F(RefusedReplies, EachReplyTakesItsErrorPathAndASuccessCutShortIsDropped) {
         EXPECT_TRUE(log.has(cut));
         EXPECT_EQ(holdings(), held);
     }
+}
+
+// A refusal that came without its body names no pet house or order slot: it settles the request that
+// waits for it, the oldest of its kind.
+TEST_F(RefusedReplies, ARefusalWithoutItsBodySettlesTheRequestWaitingForIt) {
+    ASSERT_TRUE(loadOwnFarm());
+    // The pet house's food goes back when its request is refused.
+    ASSERT_FALSE(game->world->getPetHouses().empty());
+    auto* house = dynamic_cast<PetCoop*>(game->world->getPetHouses().front());
+    ASSERT_NE(house, nullptr);
+    const std::string food = PetCoopConfig::share()->getFoodType(house->getTypeId());
+    dataMgr->addItemInventory(food, 2, false);
+    const int held = dataMgr->getNumItemInventory(food);
+    house->pushFood(0);
+    ASSERT_TRUE(house->isWaitingFood());
+    ASSERT_EQ(dataMgr->getNumItemInventory(food), held - 1);
+    deliver(16003, 5);
+    EXPECT_FALSE(house->isWaitingFood());
+    EXPECT_EQ(dataMgr->getNumItemInventory(food), held);
+
+    // A new order asked for too early (error 16) is asked for again, for the slot that asked.
+    const size_t asked = sent(10009);
+    npcOrderMgr->sendGetNewOrder(2, 1, 0);
+    ASSERT_TRUE(server.waitForCommand(10009, asked + 1));
+    deliver(10009, 16);
+    ASSERT_TRUE(server.waitForCommand(10009, asked + 2));
+    EXPECT_EQ(server.requestsFor(10009).back().body, (standin::Bytes{1, 2, 0}));
 }
 
 }  // namespace
