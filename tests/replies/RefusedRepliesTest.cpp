@@ -75,7 +75,8 @@ TEST_F(RefusedReplies, EachReplyTakesItsErrorPathAndASuccessCutShortIsDropped) {
     struct Row {
         int command;
         int error;
-        bool hasBody;                        // false: the header alone reads whole (no body, or empty lists)
+        bool hasBody;                        // false: the header alone is a whole answer (no body, empty
+                                             // lists, or a body its handler does not use)
         std::function<void()> before;        // sets up what the error path settles
         std::function<void()> errorPath;     // checks after the refusal
     };
@@ -136,7 +137,7 @@ TEST_F(RefusedReplies, EachReplyTakesItsErrorPathAndASuccessCutShortIsDropped) {
              EXPECT_EQ(AchivementMgr::getInstance()->getListAchivement().size(), 25u);
              asked(9025, 3)();
          }},
-        {9024, 5, true, none, none},
+        {9024, 5, false, none, none},  // the claim is settled by the error byte alone
         {9025, 5, true, none, none},
         {10001, 5, true, none, none},
         {10002, 5, true, none, none},

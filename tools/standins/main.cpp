@@ -38,6 +38,7 @@
 #include "server/standin/SellOffScenario.h"
 #include "server/standin/GuidanceScenario.h"
 #include "server/standin/RoadShopScenario.h"
+#include "server/standin/StandLockScenario.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
@@ -137,6 +138,8 @@ int main(int argc, char** argv) {
     roadShops.setNewspaper(60, {{"crop_wheat", 10, 30, standin::RoadShopScenario::kNeighbourId, "Neighbour", "", false, 12}});
     roadShops.setOffer({"crop_corn", 10, 70, false});
     roadShops.install(gameServer, 100001);
+    standin::StandLockScenario standLock;
+    standLock.install(gameServer);
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);
         return 1;
