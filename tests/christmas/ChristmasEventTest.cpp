@@ -281,8 +281,8 @@ TEST_F(ChristmasEvent, TheReelSpinsForASecondBeforeItStopsOnThePickedFood) {
     GUISpinerItemNoel* reel = guiMgr->spinerItemNoel;
     reel->showGui();
     frames(40);  // one second: never stopped yet
-    EXPECT_TRUE(reel->getReel()->isPlaying());
-    ASSERT_TRUE(waitFor([&] { return !reel->getReel()->isPlaying(); }, 400));
+    EXPECT_TRUE(reel->getReel()->isSpinning());
+    ASSERT_TRUE(waitFor([&] { return !reel->getReel()->isSpinning(); }, 400));
     EXPECT_GT(reel->getReel()->getElapsed(), 1.0f);
     EXPECT_TRUE(reel->getReel()->isNodeInCellSeclect(reel->getItemImage("crop_wheat")));
     ASSERT_TRUE(waitFor([&] { return !reel->isVisible(); }, 200));

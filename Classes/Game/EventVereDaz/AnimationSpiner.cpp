@@ -2,103 +2,100 @@
 
 #include <cmath>
 
-#include "Game/EventVereDaz/AnimationSpinerDelegate.h"
+#include "engine/base/AffineTransform.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/render/ScissorClip.h"
 
+using namespace eng;
+
 AnimationSpiner* AnimationSpiner::create() {
     auto* reel = new AnimationSpiner();
-    if (reel->init()) {
-        reel->autorelease();
-        return reel;
+    if (!reel->init()) {
+        delete reel;
+        return nullptr;
     }
-    delete reel;
-    return nullptr;
+    reel->autorelease();
+    return reel;
 }
 
-bool AnimationSpiner::init() {
-    return initWithViewSize(eng::Size(200, 200), nullptr);
-}
+bool AnimationSpiner::init() { return initWithViewSize(Size(200, 200), nullptr); }
 
-bool AnimationSpiner::initWithViewSize(const eng::Size& size, eng::Node* node) {
-    if (!eng::Layer::init()) return false;
+bool AnimationSpiner::initWithViewSize(const Size& size, Node* node) {
+    if (!Layer::init()) return false;
     container = node;
     if (!container) {
-        container = eng::Layer::create();
+        container = Layer::create();
+        if (!container) return false;
         container->setIgnoreAnchorPointForPosition(false);
-        container->setAnchorPoint(eng::Point(0, 0));
+        container->setAnchorPoint(Point(0, 0));
     }
     setViewSize(size);
     clippingToBounds = true;
-    container->setPosition(eng::Point(0, 0));
-    eng::Layer::addChild(container);
+    container->setPosition(Point(0, 0));
+    Layer::addChild(container, container->getZOrder(), container->getTag());
     return true;
 }
 
-void AnimationSpiner::setViewSize(const eng::Size& size) {
+void AnimationSpiner::setViewSize(const Size& size) {
     viewSize = size;
-    eng::Node::setContentSize(size);
+    Layer::setContentSize(size);
 }
 
-void AnimationSpiner::setContainer(eng::Node* node) {
+void AnimationSpiner::setContainer(Node* node) {
     if (!node) return;
     removeAllChildrenWithCleanup(true);
     container = node;
     container->setIgnoreAnchorPointForPosition(false);
-    container->setAnchorPoint(eng::Point(0, 0));
-    eng::Layer::addChild(container);
+    container->setAnchorPoint(Point(0, 0));
+    Layer::addChild(container, container->getZOrder(), container->getTag());
     setViewSize(viewSize);
 }
 
-void AnimationSpiner::setContentSize(const eng::Size& size) {
+void AnimationSpiner::setContentSize(const Size& size) {
     if (container) container->setContentSize(size);
 }
 
-const eng::Size& AnimationSpiner::getContentSize() const {
-    return container ? container->getContentSize() : eng::Node::getContentSize();
+const Size& AnimationSpiner::getContentSize() const {
+    return container ? container->getContentSize() : Layer::getContentSize();
 }
 
-void AnimationSpiner::addChild(eng::Node* child) {
-    addChild(child, child->getZOrder(), child->getTag());
-}
+void AnimationSpiner::addChild(Node* child) { addChild(child, child ? child->getZOrder() : 0, child ? child->getTag() : -1); }
 
-void AnimationSpiner::addChild(eng::Node* child, int zOrder) {
-    addChild(child, zOrder, child->getTag());
-}
+void AnimationSpiner::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->getTag() : -1); }
 
-void AnimationSpiner::addChild(eng::Node* child, int zOrder, int tag) {
+void AnimationSpiner::addChild(Node* child, int zOrder, int tag) {
     if (!child) return;
     child->setIgnoreAnchorPointForPosition(false);
-    child->setAnchorPoint(eng::Point(0, 0));
+    child->setAnchorPoint(Point(0, 0));
     if (child == container || !container) {
-        eng::Layer::addChild(child, zOrder, tag);
+        Layer::addChild(child, zOrder, tag);
     } else {
         container->addChild(child, zOrder, tag);
     }
 }
 
-void AnimationSpiner::addNodeChild(eng::Node* node) {
-    addChild(node);
-    nodes.push_back(node);
+void AnimationSpiner::addNodeChild(Node* child) {
+    addChild(child);
+    if (child) nodes.push_back(child);
 }
 
 float AnimationSpiner::convertDistanceFromPointToInch(float distance) {
-    eng::GLView* view = eng::Director::getInstance()->getGLView();
+    GLView* view = Director::getInstance()->getGLView();
     const float scale = view ? (view->getScaleX() + view->getScaleY()) / 2 : 1.0f;
-    const int dpi = view && view->getDPI() > 0 ? view->getDPI() : 320;
-    return distance * scale / dpi;
+    const int dpi = view && view->getDPI() > 0 ? view->getDPI() : 160;
+    return distance * scale / static_cast<float>(dpi);
 }
 
 void AnimationSpiner::playAnimation() {
     elapsed = 0;
-    deltaMove = std::fabs(convertDistanceFromPointToInch(10000));
-    playing = true;
+    deltaMove = std::fabs(convertDistanceFromPointToInch(kDistance));
+    spinning = true;
     schedule(&AnimationSpiner::loopPlay);
 }
 
 void AnimationSpiner::stopPlay() {
-    playing = false;
+    spinning = false;
     unschedule(&AnimationSpiner::loopPlay);
 }
 
@@ -110,42 +107,41 @@ void AnimationSpiner::loopPlay(float dt) {
     }
     elapsed += dt;
     if (container) {
-        for (eng::Node* child : container->getChildren()) {
-            child->setPositionY(child->getPositionY() - deltaMove);
-            if (!isOutBottom(child)) continue;
-            const float top = firstNode ? firstNode->getPositionY() : 0.0f;
-            child->setPositionY(top + child->getContentSize().height);
-            firstNode = child;
+        // A copy: nothing here changes the children, but a delegate below may.
+        const std::vector<Node*> items = container->getChildren();
+        for (Node* item : items) {
+            item->setPositionY(item->getPositionY() - deltaMove);
+            if (!isOutBottom(item)) continue;
+            const float top = firstNode ? firstNode->getPositionY() : 0;
+            item->setPositionY(top + item->getContentSize().height);
+            firstNode = item;
         }
     }
     if (elapsed > 1.0f && delegate) delegate->onUpdatemove(this);
 }
 
-bool AnimationSpiner::isOutBottom(eng::Node* node) const {
-    return node && node->getPositionY() < 0;
-}
+bool AnimationSpiner::isOutBottom(const Node* node) const { return node && node->getPositionY() < 0; }
 
-bool AnimationSpiner::isNodeVisible(eng::Node* node) const {
+bool AnimationSpiner::isNodeVisible(const Node* node) const {
     if (!node || !container) return false;
-    const eng::Rect view(-container->getPositionX(), -container->getPositionY(), viewSize.width, viewSize.height);
+    const Rect view(-container->getPositionX(), -container->getPositionY(), viewSize.width, viewSize.height);
     return view.intersectsRect(node->getBoundingBox());
 }
 
-bool AnimationSpiner::isNodeInCellSeclect(eng::Node* node) const {
+bool AnimationSpiner::isNodeInCellSeclect(const Node* node) const {
     if (!node || !container) return false;
-    const float bottom = 0.43f * viewSize.height;
-    const float top = bottom + 0.32f * viewSize.height;
-    const eng::Rect box = node->getBoundingBox();
-    return bottom < box.getMinY() && top > box.getMaxY();
+    const Rect window(-container->getPositionX(), 0.43f * viewSize.height, viewSize.width, 0.32f * viewSize.height);
+    const Rect box = node->getBoundingBox();
+    return window.getMinY() < box.getMinY() && window.getMaxY() > box.getMaxY();
 }
 
-void AnimationSpiner::visit(eng::Renderer* renderer, const eng::AffineTransform& parentToWorld) {
+void AnimationSpiner::visit(Renderer* renderer, const AffineTransform& parentToWorld) {
     if (!isVisible()) return;
     if (!clippingToBounds) {
-        eng::Layer::visit(renderer, parentToWorld);
+        Layer::visit(renderer, parentToWorld);
         return;
     }
-    const eng::AffineTransform world = getNodeToParentTransform().concat(parentToWorld);
-    eng::ScissorClip clip(world.apply(eng::Rect(eng::Point(), viewSize)));
-    eng::Layer::visit(renderer, parentToWorld);
+    const AffineTransform world = getNodeToParentTransform().concat(parentToWorld);
+    ScissorClip clip(world.apply(Rect(Point(), viewSize)));
+    Layer::visit(renderer, parentToWorld);
 }

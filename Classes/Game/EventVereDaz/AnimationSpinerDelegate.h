@@ -1,6 +1,6 @@
 #pragma once
-// Told by a spinning reel on every frame once it has spun for a second, so that its owner can stop it
-// on the item it wants.
+// The owner of a slot reel: told every frame once the reel has spun for a second, so that it can stop
+// the reel when the item it wants lies in the selection window.
 class AnimationSpiner;
 
 class AnimationSpinerDelegate {
