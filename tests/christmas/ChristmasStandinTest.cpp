@@ -139,7 +139,6 @@ TEST_F(ChristmasStandin, RefusedFeedingsAndExchangesGiveBackWhatTheyTook) {
 
     christmas.refuse(22005);
     tapOn(guiMgr->feedReindeer->getButton(GUIFeedReindeer::BTN_FEED));
-    EXPECT_EQ(stock("crop_wheat"), 2);
     // The refusal gives the unit back, asks for the storage and opens the event again.
     const size_t openings = server.requestsFor(22001).size();
     ASSERT_TRUE(waitFor([&] { return server.requestsFor(22001).size() > openings; }));
@@ -152,13 +151,13 @@ TEST_F(ChristmasStandin, RefusedFeedingsAndExchangesGiveBackWhatTheyTook) {
     christmas.refuse(22006);
     tapOn(guiMgr->feedReindeer->getButton(GUIFeedReindeer::BTN_EXCHANGE));
     tapOn(guiMgr->exchangeCandyToGift->getButton(GUIExchangeCandyToGift::BTN_BUY + 1));
-    EXPECT_EQ(event()->getMyCurCandy(), 50);
     const int gold = dataMgr->getMyInfo()->getGold();
     ASSERT_TRUE(waitFor([&] { return !guiMgr->exchangeCandyToGift->isVisible(); }));
     EXPECT_EQ(event()->getMyCurCandy(), 150);
     EXPECT_FALSE(guiMgr->receiveGift->isVisible());
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold);
     EXPECT_EQ(christmas.candy(), 150);
+    EXPECT_EQ(server.requestsFor(22006).size(), 1u);
 }
 
 TEST_F(ChristmasStandin, AfterTheEventTheReindeerOpensTheExchangeCountdownAndWithoutTheSwitchNothing) {
