@@ -20,6 +20,8 @@
 #include "Libs/QELAnimation/Armature.h"
 #include "Game/Honey/EffAniSmokeMgr.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Utility/CCLocalizedString.h"
+#include "Utility/ConfigBuild.h"
 #include "Utility/ScreenUtils.h"
 #include "Utility/Utility.h"
 #include "engine/action/CallFunc.h"
@@ -257,6 +259,19 @@ void EffectMgr::playEffectStoreItem(const eng::Point& point, eng::Node* node) {
         guiMgr && guiMgr->mainHud ? guiMgr->mainHud->getPositionOfButtonShop() : eng::Point();
     EffectStoreItem::play(node, point, shop,
                           eng::CallFunc::create(this, &EffectMgr::finishEffectStore, nullptr));
+}
+
+void EffectMgr::playEffTxtComingSoon(Model* model) {
+    GameWorld* world = GameWorld::current();
+    if (!model || !world || !world->getMapLayer()) return;
+    const eng::Point at = world->getMapLayer()->logicToScreen(model->getPosLogic() - eng::Point(1, 1));
+    addEffText(at, CCLocalizedString("text_tuan_loc_coming_soon", ""), 0);
+}
+
+bool EffectMgr::platEffComingSoonSea(Model* model) {
+    if (ConfigBuild::LANGUAGE_VERSION == 0) return false;
+    playEffTxtComingSoon(model);
+    return true;
 }
 
 void EffectMgr::playEffectSelect(Model* model) {

@@ -58,6 +58,10 @@ class EffectMgr : public eng::Ref, public AnimationListener {
     void playEffectStoreItem(const eng::Point& point, eng::Node* node);
     // The squash and bounce of a tapped map object on its tile.
     void playEffectSelect(Model* model);
+    // The coming-soon text over a map object of a feature closed in this market.
+    void playEffTxtComingSoon(Model* model);
+    // Outside the home market: the coming-soon text over the model, and true; at home false.
+    bool platEffComingSoonSea(Model* model);
     void finishEffectStore(eng::Node* node, void* data);
     void playEffWaterTouch(const eng::Point& mapPoint);
     EffTextRun* createRectTextRun(const std::string& text, const eng::Point& unused);

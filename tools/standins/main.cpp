@@ -25,6 +25,7 @@
 #include "server/standin/FishingScenario.h"
 #include "server/standin/GameServerStandin.h"
 #include "server/standin/HoneyScenario.h"
+#include "server/standin/MineScenario.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/OrderScenario.h"
 #include "server/standin/PayRubiScenario.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     standin::OrderScenario orders;
     standin::FishingScenario fishing;
     standin::HoneyScenario honey;
+    standin::MineScenario mine;
     standin::ExpansionScenario expansion;
     standin::GuidanceScenario guidance;
     guidance.notices.push_back({1, true, "Welcome to the farm", "27/12"});
@@ -84,7 +86,7 @@ int main(int argc, char** argv) {
     if (farmFile) {
         std::string error;
         if (!farm.load(*farmFile, &error) || !orders.load(*farmFile, &error) ||
-            !fishing.load(*farmFile, &error) || !honey.load(*farmFile, &error)) {
+            !fishing.load(*farmFile, &error) || !honey.load(*farmFile, &error) || !mine.load(*farmFile, &error)) {
             std::fprintf(stderr, "farm_standins: %s\n", error.c_str());
             return 1;
         }
@@ -92,6 +94,7 @@ int main(int argc, char** argv) {
         orders.install(gameServer);
         fishing.install(gameServer);
         honey.install(gameServer);
+        mine.install(gameServer);
         if (expansion.loadBeside(*farmFile, &error)) {
             expansion.install(gameServer, farm);
         } else {

@@ -27,6 +27,12 @@ PlayerRecord GameServerStandin::player(int userId) const {
     return it == players.end() ? PlayerRecord{} : it->second;
 }
 
+int GameServerStandin::userOf(int connection) const {
+    std::lock_guard<std::mutex> lock(playersMutex);
+    auto it = userByConnection.find(connection);
+    return it == userByConnection.end() ? 0 : it->second;
+}
+
 void GameServerStandin::onLogin(const Request& r) {
     WireReader in(r.body);
     int userId = in.i32();

@@ -47,6 +47,8 @@ public:
     // A player the server already knows (a returning player).
     void addPlayer(const PlayerRecord& player);
     PlayerRecord player(int userId) const;
+    // The player logged in on a connection; 0 when none is.
+    int userOf(int connection) const;
     // The session messages of the server side.
     void pushError(int errorCode, int failedCommand, int connection = kLatest);
     void pushSignedInElsewhere(int errorCode = kSignedInElsewhere, int connection = kLatest);

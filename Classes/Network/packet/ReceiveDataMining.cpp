@@ -1,0 +1,13 @@
+#include "Network/packet/ReceiveDataMining.h"
+
+namespace {
+constexpr int kMinOreBytes = 2;
+}  // namespace
+
+ReceiveDataMining::ReceiveDataMining(const char* payload, int length) : CPacket(payload, length) {}
+
+void ReceiveDataMining::readData() {
+    parseHeader();
+    const int n = boundedCount(getShort(), kMinOreBytes);
+    for (int i = 0; i < n; ++i) ores.push_back(getString());
+}
