@@ -143,7 +143,7 @@ class MineTest : public MapFixture {
     void TearDown() override {
         SocketClientMgr::destroyInstance();
         server.stop();
-        for (int i = 0; i < 120; ++i) frame();  // reward flights free themselves when they land
+        for (int i = 0; i < 400; ++i) frame();  // reward flights and drops free themselves when they land
         delete guiMgr;
         guiMgr = nullptr;
         effMgr->release();
