@@ -3,9 +3,14 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
-#include <mutex>
+#include <cctype>
+#include <sstream>
 #include <thread>
+
+#include "TouchScript.h"
+#include "WindowHost.h"
 
 #include "engine/base/Log.h"
 #include "engine/director/Application.h"
@@ -16,42 +21,95 @@
 
 namespace {
 
-// Sends the engine log to a file for the run; the default sink comes back afterwards.
-class LogFile {
+// The run's log: every engine line to the log file (or standard error), and to the touch script,
+// whose waits look for lines. The default sink comes back afterwards.
+class RunLog {
   public:
-    explicit LogFile(const std::string& path) {
-        if (path.empty()) return;
-        file_ = std::fopen(path.c_str(), "a");
-        if (!file_) {
-            eng::logLevel(eng::LogLevel::Error, "host", "cannot open log file %s", path.c_str());
-            return;
+    RunLog(const std::string& path, TouchScript* script) {
+        if (!path.empty()) {
+            file_ = std::fopen(path.c_str(), "a");
+            if (!file_)
+                eng::logLevel(eng::LogLevel::Error, "host", "cannot open log file %s", path.c_str());
         }
-        FILE* f = file_;
-        eng::setLogSink([f](eng::LogLevel, const std::string& tag, const std::string& line) {
-            std::fprintf(f, "[%s] %s\n", tag.c_str(), line.c_str());
-            std::fflush(f);
+        if (!file_ && !script) return;
+        installed_ = true;
+        FILE* out = file_ ? file_ : stderr;
+        eng::setLogSink([out, script](eng::LogLevel, const std::string& tag, const std::string& line) {
+            std::fprintf(out, "[%s] %s\n", tag.c_str(), line.c_str());
+            std::fflush(out);
+            if (script) script->noteLog(line);
         });
     }
-    ~LogFile() {
-        if (!file_) return;
-        eng::setLogSink(nullptr);
-        std::fclose(file_);
+    ~RunLog() {
+        if (installed_) eng::setLogSink(nullptr);
+        if (file_) std::fclose(file_);
     }
 
   private:
     FILE* file_ = nullptr;
+    bool installed_ = false;
 };
+
+// Every "scheme://host:port/" of the text with another port; host and path stay.
+std::string withPort(const std::string& text, int port) {
+    std::string out;
+    size_t at = 0;
+    for (size_t scheme; (scheme = text.find("://", at)) != std::string::npos;) {
+        const size_t hostEnd = text.find_first_of(":/,\n", scheme + 3);
+        out += text.substr(at, (hostEnd == std::string::npos ? text.size() : hostEnd) - at);
+        at = hostEnd == std::string::npos ? text.size() : hostEnd;
+        if (at < text.size() && text[at] == ':') {
+            size_t digits = at + 1;
+            while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+            if (digits > at + 1 && digits < text.size() && text[digits] == '/') {
+                out += ":" + std::to_string(port);
+                at = digits;
+            }
+        }
+    }
+    return out + text.substr(at);
+}
+
+// The package seen through a folder of links, with config.csv's configuration address on another
+// port: lets a run use a stand-in service on any port without touching the package.
+std::string packageWithConfigPort(const std::string& assets, const std::string& data, int port) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path source = fs::absolute(assets, ec);
+    const fs::path overlay = fs::path(data) / ("package-" + std::to_string(port));
+    fs::remove_all(overlay, ec);
+    fs::create_directories(overlay, ec);
+    for (const auto& entry : fs::directory_iterator(source, ec)) {
+        if (entry.path().filename() == "config.csv") continue;
+        fs::create_symlink(entry.path(), overlay / entry.path().filename(), ec);
+    }
+    std::ifstream in(source / "config.csv", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::ofstream(overlay / "config.csv", std::ios::binary) << withPort(text.str(), port);
+    return overlay.string() + "/";
+}
 
 }  // namespace
 
 int DesktopHost::run(const HostOptions& options, const Factory& makeApplication) {
-    LogFile logFile(options.logFile);
+    std::unique_ptr<TouchScript> script;
+    if (!options.touchScript.empty()) {
+        script = std::make_unique<TouchScript>();
+        std::string error;
+        if (!script->load(options.touchScript, error)) {
+            std::fprintf(stderr, "farm: touch script %s\n", error.c_str());
+            return 2;
+        }
+    }
+    RunLog runLog(options.logFile, script.get());
     eng::FileUtils& files = eng::FileUtils::getInstance();
-    files.setResourceRoot(options.assets);
     const std::string data = options.data.empty() ? HostOptions::defaultDataFolder() : options.data;
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     if (ec) eng::logLevel(eng::LogLevel::Warn, "host", "cannot create data folder %s", data.c_str());
+    files.setResourceRoot(options.configPort ? packageWithConfigPort(options.assets, data, *options.configPort)
+                                             : options.assets);
     files.setWritablePath(data);
 
     // The renderer entry: a view of the frame size, then the application, launched once.
@@ -69,11 +127,29 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication)
     }
     if (!director->getGLView()) director->setGLView(eng::GLView::getShared());
 
+    std::unique_ptr<WindowHost> window;
+    if (options.window) {
+        window = std::make_unique<WindowHost>();
+        if (!window->open(static_cast<int>(options.width), static_cast<int>(options.height), "farm")) {
+            eng::logLevel(eng::LogLevel::Error, "host", "no window: run without --window for a headless run");
+            window.reset();
+            director->end();
+            director->step(0);
+            app.reset();
+            return 1;
+        }
+    } else {
+        eng::FrameCapture::install();
+    }
+
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
+    const bool paced = options.realtime || window;
     double simulated = 0;
     long frames = 0;
+    int exitCode = 0;
     bool inBackground = false, wentBackground = false, cameBack = false;
+    bool scriptDone = !script;
     while (!director->isEnded()) {
         if (options.frames && frames >= *options.frames) break;
         if (options.seconds && simulated + 1e-9 >= *options.seconds) break;
@@ -86,18 +162,39 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication)
             inBackground = false;
             app->onEnterForeground();
         }
+        // Closing the window ends the game as the exit question's yes does: the director ends,
+        // the root scene tears down, the application goes.
+        if (window && !window->pumpEvents() && !director->isEndPending()) director->end();
         const double dt = director->getAnimationInterval();
+        if (!scriptDone) {
+            const TouchScript::Status status = script->advance(dt);
+            if (status == TouchScript::Status::Failed) {
+                eng::logLevel(eng::LogLevel::Error, "host", "touch script %s: %s", options.touchScript.c_str(),
+                              script->failure().c_str());
+                exitCode = 3;
+                break;
+            }
+            if (status == TouchScript::Status::Finished) {
+                scriptDone = true;
+                // A headless run with nothing more to play and no length of its own is over.
+                if (!window && !options.seconds && !options.frames) director->end();
+            }
+        }
         director->step(static_cast<float>(dt));
         simulated += dt;
         ++frames;
-        if (options.realtime) {
+        if (window && !director->isEnded()) window->present();
+        if (paced) {
             std::this_thread::sleep_until(started + std::chrono::duration_cast<Clock::duration>(
                                                         std::chrono::duration<double>(simulated)));
+        } else if (script && !scriptDone) {
+            // The stand-in servers answer in real time: let them work while the script plays.
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }
     eng::logLevel(eng::LogLevel::Info, "host", "ran %ld frames, %.3f s", frames, simulated);
 
-    eng::FrameCapture::install();
+    if (!window) eng::FrameCapture::install();
     if (!options.screenshot.empty() && !director->captureFrame(options.screenshot)) {
         eng::logLevel(eng::LogLevel::Info, "host", "no screenshot written");
     }
@@ -105,6 +202,7 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication)
         director->end();
         director->step(0);  // the end completes at the end of a step
     }
+    window.reset();
     app.reset();
-    return 0;
+    return exitCode;
 }

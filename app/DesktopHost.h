@@ -1,7 +1,8 @@
 #pragma once
 // Plays the phone's host on the desktop: sets up the view and the folders, creates and launches the
 // application, steps the director at its frame interval, drives the background and foreground
-// callbacks, and tears everything down at the end.
+// callbacks, plays a touch script or shows the game in a window where the mouse is the finger, and
+// tears everything down at the end.
 #include <functional>
 
 #include "HostOptions.h"
@@ -14,7 +15,7 @@ class DesktopHost {
   public:
     using Factory = std::function<eng::Application*()>;
 
-    // Returns the process exit code.
+    // Returns the process exit code: 0, 1 when the game cannot start, 3 when the touch script failed.
     static int run(const HostOptions& options, const Factory& makeApplication);
 
     // The host's frame interval until the application sets its own.

@@ -17,7 +17,8 @@ bool toNumber(const std::string& text, double& out) {
 const char* HostOptions::usage() {
     return "usage: farm [--assets DIR] [--data DIR] [--size WxH] [--seconds S | --frames N] [--realtime]\n"
            "            [--screenshot FILE] [--log FILE] [--background-at S] [--foreground-at S] "
-           "[--no-standins]\n";
+           "[--no-standins]\n"
+           "            [--window] [--touch FILE] [--config-port N]\n";
 }
 
 std::string HostOptions::defaultDataFolder() {
@@ -84,6 +85,17 @@ bool HostOptions::parse(const std::vector<std::string>& args, std::string& error
             foregroundAt = n;
         } else if (flag == "--no-standins") {
             startStandins = false;
+        } else if (flag == "--window") {
+            window = true;
+        } else if (flag == "--touch") {
+            if (!value(touchScript)) return false;
+        } else if (flag == "--config-port") {
+            if (!number(n)) return false;
+            if (n < 1 || n > 65535 || n != static_cast<int>(n)) {
+                error = "--config-port wants a port number: " + args[i];
+                return false;
+            }
+            configPort = static_cast<int>(n);
         } else {
             error = "unknown option: " + flag;
             return false;

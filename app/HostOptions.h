@@ -17,6 +17,10 @@ struct HostOptions {
     std::optional<double> backgroundAt;
     std::optional<double> foregroundAt;
     bool startStandins = true;
+    bool window = false;
+    std::string touchScript;
+    // The configuration service's port instead of the package's (config.csv's linkRequest).
+    std::optional<int> configPort;
 
     // Fills the options from the arguments (without the program name); on a bad argument returns
     // false with a message in `error`.

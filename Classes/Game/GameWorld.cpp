@@ -1003,6 +1003,20 @@ bool GameWorld::addAnimal(Animal* animal) {
     return false;
 }
 
+bool GameWorld::canPlaceBee(BeeModel* bee) {
+    if (!bee) return false;
+    if (HoneyObjectMgr::shared()->canAddBeeModel(bee)) return true;
+    floatText("Text_can_not_place", bee->getPosLogic());
+    return false;
+}
+
+bool GameWorld::addBee(BeeModel* bee) {
+    if (!bee) return false;
+    if (HoneyObjectMgr::shared()->addBeeModel(bee)) return true;
+    floatText("Text_can_not_place", bee->getPosLogic());
+    return false;
+}
+
 bool GameWorld::canPlacePet(Pet* pet) {
     if (!pet) return false;
     const eng::Point tile = pet->getPosLogic();

@@ -29,6 +29,7 @@ class Layer;
 class LuckyBoxModel;
 class MapLayer;
 class Mine;
+class BeeModel;
 class Model;
 class OrderTable;
 class Pet;
@@ -144,6 +145,9 @@ class GameWorld {
     bool addAnimal(Animal* animal);
     bool canPlacePet(Pet* pet);
     bool addPet(Pet* pet);
+    // Whether a beehive tree takes the bee (and hands it to it); a refusal floats "Text_can_not_place".
+    bool canPlaceBee(BeeModel* bee);
+    bool addBee(BeeModel* bee);
 
     // --- References and lists ---
     MapLayer* getMapLayer() const { return mapLayer; }

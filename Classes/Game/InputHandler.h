@@ -57,7 +57,7 @@ class InputHandler : public eng::Layer {
     bool holdArmed = false;
     eng::Point lastMovePoint;
     eng::Touch* movingTouch = nullptr;
-    InputLogic logic;
+    [[maybe_unused]] InputLogic logic;
 };
 
 extern InputHandler* inputHandler;

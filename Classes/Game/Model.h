@@ -31,6 +31,7 @@ class Model : public eng::Node, public ObjecPool {
     virtual void setArea(const eng::Size& size) { area = size; }
     virtual int getType() const { return type; }
     virtual void setType(int code) { type = code; }
+    using eng::Node::init;
     virtual bool init(int type, std::string typeId);
     virtual void updateVertexZ();
     virtual void updateTime(float dt);

@@ -22,7 +22,7 @@ bool BaseGuiTool::readConfigGui(const std::string& path) {
     }
     eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     setPos(visible.width / 2, visible.height / 2);
-    for (int row = 0; row < table.GetRowCount(); ++row) {
+    for (int row = 0; row < static_cast<int>(table.GetRowCount()); ++row) {
         itemOnGui item;
         item.x = table.GetContentForHeaderAt("x", row).GetFloat();
         item.y = table.GetContentForHeaderAt("y", row).GetFloat();

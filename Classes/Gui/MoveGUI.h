@@ -21,6 +21,7 @@ public:
     // layer 0 above the map layer, which is where the world's overlay layer stands.
     void initAnimation(eng::Node* overlayLayer = nullptr);
     void setModel(Model* target);
+    using BaseGUI::setPos;
     void setPos(float x, float y, Model* target);
     bool isPressDone() const { return pressDone; }
     QELAnimation* getArrow() const { return arrow; }

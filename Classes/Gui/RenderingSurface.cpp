@@ -30,14 +30,23 @@ void RenderingSurface::registerDelegate() {
     Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, touchPriority(), true);
 }
 
+std::string RenderingSurface::screenName() const {
+    if (!gui) return "";
+    const char* mangled = typeid(*gui).name();
+    int status = 0;
+    char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string readable = status == 0 && name ? name : mangled;
+    std::free(name);
+    return readable;
+}
+
+std::string RenderingSurface::describe() const {
+    return gui ? "screen=" + screenName() : "";
+}
+
 void RenderingSurface::setVisible(bool visible) {
-    if (gui && visible != isVisible() && isRunning() && !entering) {
-        const char* mangled = typeid(*gui).name();
-        int status = 0;
-        char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-        logLevel(LogLevel::Info, "gui", "%s %s", visible ? "show" : "hide", status == 0 && name ? name : mangled);
-        std::free(name);
-    }
+    if (gui && visible != isVisible() && isRunning() && !entering)
+        logLevel(LogLevel::Info, "gui", "%s %s", visible ? "show" : "hide", screenName().c_str());
     Layer::setVisible(visible);
 }
 

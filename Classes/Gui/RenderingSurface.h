@@ -1,6 +1,8 @@
 #pragma once
 // The root node of a screen and, at the same time, its targeted touch delegate. Its dispatch
 // priority is 8 - the screen's layer index, so screens on higher layers are offered a touch first.
+#include <string>
+
 #include "engine/node/Layer.h"
 
 class BaseGUI;
@@ -18,6 +20,9 @@ public:
     // A running screen's change of visibility is logged with its class ("[gui] show GuiDialog"), so
     // that a run can be read afterwards.
     void setVisible(bool visible) override;
+    // The screen's class, in node dumps too ("screen=GUIFirstPay").
+    std::string screenName() const;
+    std::string describe() const override;
     void onEnter() override;
     void onExit() override;
     bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override;

@@ -167,12 +167,12 @@ class DecoTest : public WorldFixture {
         marker.setCommandId(kMarker);
         marker.setControllerId(1);
         marker.pack();
+        // Counted from what the server holds now, which a test may have cleared.
+        const size_t expected = server.requestsFor(kMarker).size() + 1;
         SocketClientMgr::shared()->getQelClient()->send(&marker);
-        const size_t expected = ++markers;
-        nettest::stepUntil([&] { return server.requestsFor(kMarker).size() >= expected; });
+        EXPECT_TRUE(nettest::stepUntil([&] { return server.requestsFor(kMarker).size() >= expected; }));
     }
     static constexpr int kMarker = 30999;
-    size_t markers = 0;
 
     DecoMgr* mgr = nullptr;
     std::filesystem::path root;

@@ -93,8 +93,8 @@ TEST_F(Effects, GoldFlightArrivesAtItsCounterAtTheComputedTimeAndTellsItsListene
     while (arrivals.count == 0 && frames < 200) {
         frame();
         ++frames;
-        if (frames == 1) EXPECT_TRUE(icon->isVisible());
-        if (frames == 20) EXPECT_EQ(icon->getParent(), layerMgr->getLayerByIndex(1));  // still waiting
+        if (frames == 1) { EXPECT_TRUE(icon->isVisible()); }
+        if (frames == 20) { EXPECT_EQ(icon->getParent(), layerMgr->getLayerByIndex(1)); }  // still waiting
         if (frames == 40) {
             EXPECT_EQ(icon->getParent(), layerMgr->getLayerByIndex(3));  // flying above the screens
         }

@@ -56,7 +56,7 @@ TEST_F(ExpansionPacketTest, ReplyBodiesAreReadWholeOrMarkedShort) {
         ReceiveGetExpansionData reply(bytes.data(), static_cast<int>(bytes.size()));
         reply.readData();
         EXPECT_EQ(reply.readPastEnd(), c.short_) << c.what;
-        if (!c.short_) EXPECT_EQ(reply.parts, c.parts) << c.what;
+        if (!c.short_) { EXPECT_EQ(reply.parts, c.parts) << c.what; }
     }
 }
 

@@ -69,7 +69,7 @@ TEST_F(FishingModelTest, BerthsShowTheirBoatOrTheNetOfTheTrip) {
         EXPECT_EQ(visible(model->getSubmarine()) ? armature(model->getSubmarine()) : "", k.submarine);
         EXPECT_EQ(visible(model->getNet()) ? armature(model->getNet()) : "", k.net);
         QELAnimation* shown = visible(model->getNet()) ? model->getNet() : model->getSubmarine();
-        if (*k.movement) EXPECT_EQ(shown->getCurrentAnimationId(), k.movement);
+        if (*k.movement) { EXPECT_EQ(shown->getCurrentAnimationId(), k.movement); }
         EXPECT_FALSE(model->canMoveByControl());
     }
 }

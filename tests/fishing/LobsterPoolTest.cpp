@@ -37,6 +37,23 @@ TEST_F(LobsterPoolTest, BuildingMovesThroughItsStatesOnTheClockAndTheReplies) {
     EXPECT_EQ(sent(17014).at(0), (Bytes{0, 0, 0, 5, 0, 0, 0, 6, 0}));
 }
 
+TEST_F(LobsterPoolTest, ARefusedBuildGivesThePriceBackAndTakesTheMachineOffTheMap) {
+    load(-1, {}, 1);
+    // As the shop places a bought machine: on the map, paid, and the build sent.
+    Model* machine = world->createModel(29, "lobster_machine");
+    ASSERT_NE(machine, nullptr);
+    machine->setPosLogic(eng::Point(4, 9));
+    machine->setPostionFromLogicPos(eng::Point(4, 9));
+    ASSERT_TRUE(world->addModel(machine));
+    dataMgr->getMyInfo()->setGold(0);
+    fishing->doPlaceLobsterMachine(4, 9, 0);
+    fishing->getRefunds().hold(17011, "gold", 8000);
+    offer(17011, with(farmtest::ReplyBuilder(17011, 5).bytes(), {}));
+    EXPECT_EQ(dataMgr->getMyInfo()->getGold(), 8000);
+    EXPECT_EQ(world->getModelByType(29, "lobster_machine"), nullptr);
+    EXPECT_EQ(pool()->getState(), 1);
+}
+
 TEST_F(LobsterPoolTest, QuickBuildNeedsRubyAndLeavesTheFinishTap) {
     load(game->currentTime - 5, {}, 1);
     dataMgr->getMyInfo()->setXu(14);

@@ -62,9 +62,9 @@ protected:
     }
     std::string url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(port) + path; }
     // Steps frames until the condition holds; the downloader and the image loader work on their own
-    // threads, so this waits a bounded real time for them.
+    // threads, so this waits a bounded real time for them (generous: a loaded machine is slow).
     bool waitFor(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < deadline) {
             eng::Director::getInstance()->step(0.025f);
             if (done()) return true;

@@ -12,7 +12,7 @@ using namespace eng;
 
 namespace {
 
-struct Answers : MessageBoxListener {
+struct Answers final : MessageBoxListener {
     void onActionMessageBox(BaseGUI* box, MessageActionId id) override {
         visibleWhenTold = box->isVisible();
         ids.push_back(id);
@@ -42,7 +42,7 @@ TEST_F(MessageBoxTest, IsBuiltHiddenWithItsLayoutInFractionsOfThePanel) {
     EXPECT_EQ(box->getPos(), Point(visible.width / 2, visible.height / 2));
     EXPECT_EQ(box->getMessageButton(MESSAGE_BUTTON_YES)->image->getPosition(), Point(-0.23f * 400, -0.4f * 300));
     EXPECT_EQ(box->getMessageButton(MESSAGE_BUTTON_CONFIRM)->image->getPosition(), Point(0, -0.4f * 300));
-    if (LabelBM* header = box->getHeaderLabel()) EXPECT_EQ(header->getPosition(), Point(0, 0.371f * 300));
+    if (LabelBM* header = box->getHeaderLabel()) { EXPECT_EQ(header->getPosition(), Point(0, 0.371f * 300)); }
 }
 
 TEST_F(MessageBoxTest, ShowsTheButtonsOfItsTypeAndReportsTheReleasedOneAfterHiding) {

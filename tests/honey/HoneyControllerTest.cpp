@@ -5,6 +5,7 @@
 #include "Game/Honey/BeehiveTreeModel.h"
 #include "Game/Honey/BushFlowerModel.h"
 #include "HoneyFixture.h"
+#include "Game/Honey/HoneyConfig.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
 
@@ -135,6 +136,32 @@ TEST_F(HoneyControllerTest, BeesFlyToTheFlowerAndBringNectarHomeOnTheGameClock) 
     EXPECT_EQ(beehive(0)->getCurNectar(), 1);
     EXPECT_EQ(record()->getNectarTotal(), 1);
     EXPECT_TRUE(bee->isIdle());
+}
+
+TEST_F(HoneyControllerTest, ABeeWhoseWorkEndsFirstFliesHomeOnceWithOneNectar) {
+    const std::string tool = HoneyConfig::shared()->getBushFlowerConfig()->toolCut;
+    dataMgr->addItemInventory(tool, 1, false);
+    reply(20011, flowerReply({{55, 1, 13, 10}}));
+    reply(20010, treeReply(kTree, 0, 0, {{0, idleBees(1)}}));
+    BeeModel* model = beehive(0)->getBeeObj(0)->getBeeModel();
+    BushFlowerObject* flower = honey->getBushFlower(55);
+    seconds(5);
+    ASSERT_EQ(model->getFlightState(), BeeModel::kWorking);
+    // Dead, but a bee still works on it: not cut.
+    honey->cutBussFlower(flower->getBushFlowerModel());
+    EXPECT_EQ(honey->getBushFlower(55), flower);
+    EXPECT_EQ(dataMgr->getNumItemInventory(tool), 1);
+    // The "work" movement ends before the clock would call the bee home.
+    model->onAnimationEvent(0, "work");
+    EXPECT_EQ(model->getFlightState(), BeeModel::kFlyingHome);
+    EXPECT_TRUE(flower->isRealDead());
+    seconds(40);  // past the time the clock would have sent it
+    EXPECT_EQ(beehive(0)->getCurNectar(), 1);
+    EXPECT_EQ(record()->getNectarTotal(), 1);
+    EXPECT_EQ(flower->getNumInteracting(), 0);
+    // Really dead now: the cut goes ahead.
+    honey->cutBussFlower(flower->getBushFlowerModel());
+    EXPECT_EQ(honey->getBushFlower(55), nullptr);
 }
 
 TEST_F(HoneyControllerTest, CollectingAFullBeehiveSendsItAndTheReplyFillsTheStorage) {

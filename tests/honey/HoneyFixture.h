@@ -91,15 +91,16 @@ class HoneyFixture : public WorldFixture {
 
     // Everything the client sent before now, in order: a marker request goes last and is waited for.
     std::vector<standin::Request> sent(int command) {
+        // Counted from what the server holds now, which a test may have cleared.
+        const size_t markers = server.requestsFor(kMarker).size() + 1;
         CPacket marker(8);
         marker.setCommandId(kMarker);
         SocketClientMgr::shared()->getQelClient()->send(&marker);
-        EXPECT_TRUE(server.waitForCommand(kMarker, ++markers));
+        EXPECT_TRUE(server.waitForCommand(kMarker, markers));
         return server.requestsFor(command);
     }
 
     static constexpr int kMarker = 30001;
-    size_t markers = 0;
     standin::FrameServer server;
     HoneyObjectMgr* honey = nullptr;
     const Beehive_Config* hive = nullptr;

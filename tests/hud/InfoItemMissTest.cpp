@@ -19,7 +19,7 @@ struct Call {
     bool dialogVisible;
 };
 
-class Recorder : public EventMissItemListener {
+class Recorder final : public EventMissItemListener {
   public:
     explicit Recorder(GUIInfoItemMiss* shown) : dialog(shown) {}
     void onDoMissItemListener(ItemMap items) override { record("miss", items); }
@@ -287,7 +287,7 @@ TEST_F(InfoItemMissTest, AConfirmListingShowsEveryEntryWithTheCallersText) {
 }
 
 // An action whose repeat finds the next item short opens the dialog again while answering.
-class Reopener : public EventMissItemListener {
+class Reopener final : public EventMissItemListener {
   public:
     explicit Reopener(GUIInfoItemMiss* shown) : dialog(shown) {}
     void onDoMissItemListener(ItemMap items) override { dialog->initWithItem("good_egg", 2); }

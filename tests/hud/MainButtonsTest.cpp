@@ -112,7 +112,7 @@ TEST_F(MainButtonsTest, OnAVisitedFarmTheShopDoesNotOpen) {
     EXPECT_FALSE(guiMgr->shop->isShowShop());
 }
 
-struct Recorder : EventListenerGuiConfirm {
+struct Recorder final : EventListenerGuiConfirm {
     std::vector<int> answers;
     void onEventListenerConfirm(TypeGUIConfirm answer) override { answers.push_back(answer); }
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Recorder : ListenerGiftReceive {
+struct Recorder final : ListenerGiftReceive {
     int received = 0;
     int closed = 0;
     void onReceive() override { ++received; }

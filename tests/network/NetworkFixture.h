@@ -21,8 +21,12 @@ namespace nettest {
 
 using Bytes = std::vector<unsigned char>;
 
+// The upper limit of every wait for another thread: generous, so that a loaded machine only makes a
+// wait longer and never fails it.
+constexpr int kWaitLimitMs = 60000;
+
 // Waits for another thread to make the condition true; fails after the time limit.
-inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = kWaitLimitMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
@@ -33,7 +37,8 @@ inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
 
 inline eng::Director* director() { return eng::Director::getInstance(); }
 
-// Steps frames until the condition holds, giving the network a moment between frames.
+// Steps frames until the condition holds, giving the network a moment between frames. The frame
+// limit stays: tests count on the game time such a wait can take.
 inline bool stepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;

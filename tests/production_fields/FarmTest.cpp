@@ -170,8 +170,9 @@ TEST_F(FarmTest, GrowthStageMovesOnlyOnQuarterBoundaries) {
         game->currentTime = kNow + c.elapsed;
         f->updateTime(0.025f);
         EXPECT_EQ(f->getState(), c.state) << c.duration << " s crop after " << c.elapsed;
-        if (c.state == 1)
+        if (c.state == 1) {
             EXPECT_EQ(f->getGrowthStage(), c.stage) << c.duration << " s crop after " << c.elapsed;
+        }
         game->currentTime = kNow;
     }
 }

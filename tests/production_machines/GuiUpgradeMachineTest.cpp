@@ -57,7 +57,7 @@ TEST_F(UpgradeScreen, TheButtonAndPriceFollowTheOwnedCount) {
         EXPECT_EQ(screen->getRubyButton()->getVisible(), c.rubyButton);
         EXPECT_EQ(screen->getItemButton()->getVisible(), !c.rubyButton);
         EXPECT_EQ(screen->getRubyPrice(), c.price);
-        if (c.rubyButton) EXPECT_EQ(text(screen->getPriceLabel()), std::to_string(c.price));
+        if (c.rubyButton) { EXPECT_EQ(text(screen->getPriceLabel()), std::to_string(c.price)); }
         EXPECT_EQ(text(screen->getCountLabel()), c.count);
         EXPECT_FLOAT_EQ(screen->getProgressBar()->getCurrentPercent(), c.percent);
         EXPECT_FALSE(screen->getMaxLevelLabel()->isVisible());

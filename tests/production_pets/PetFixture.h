@@ -82,10 +82,12 @@ class PetFixture : public WorldFixture {
     }
     // Everything the client sent before now, in order: a marker request goes last and is waited for.
     std::vector<standin::Request> sent(int command) {
+        // Counted from what the server holds now, which a test may have cleared.
+        const size_t markers = server.requestsFor(kMarker).size() + 1;
         CPacket marker(8);
         marker.setCommandId(kMarker);
         SocketClientMgr::shared()->getQelClient()->send(&marker);
-        EXPECT_TRUE(server.waitForCommand(kMarker, ++markers));
+        EXPECT_TRUE(server.waitForCommand(kMarker, markers));
         return server.requestsFor(command);
     }
     static standin::Bytes ints(std::initializer_list<int> values) {
@@ -117,6 +119,5 @@ class PetFixture : public WorldFixture {
 
     // A command the client never sends by itself (50, the keep-alive, may go out at any frame).
     static constexpr int kMarker = 30001;
-    size_t markers = 0;
     standin::FrameServer server;
 };

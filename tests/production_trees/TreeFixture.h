@@ -103,8 +103,7 @@ class TreeFixture : public WorldFixture {
 
     // Waits a bounded time for the server to have that many requests of the command.
     std::vector<standin::Request> requestsFor(int command, size_t count) {
-        for (int i = 0; i < 400 && server.requestsFor(command).size() < count; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        server.waitForCommand(command, count);
         return server.requestsFor(command);
     }
 

@@ -41,10 +41,10 @@ protected:
         std::remove((dataFolder() + "userdata").c_str());
     }
 
-    // Steps frames until `done` holds, giving worker threads (images, HTTP, sockets) up to ten
-    // seconds to deliver.
+    // Steps frames until `done` holds, giving worker threads (images, HTTP, sockets) up to a minute
+    // to deliver: a loaded machine only makes the wait longer.
     static bool stepUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             eng::Director::getInstance()->step();

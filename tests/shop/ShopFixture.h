@@ -102,12 +102,13 @@ class ShopTest : public WorldFixture {
         for (const auto& r : server.requestsFor(command)) bodies.push_back(r.body);
         return bodies;
     }
-    // Lets anything in flight reach the server, then the commands it saw.
+    // Lets anything in flight reach the server, then the commands it saw (keep-alives left out: the
+    // client sends one on its own when the session clock says so).
     std::vector<int> commandsSeen() {
         SendMarker();
         std::vector<int> out;
         for (const auto& r : server.requests())
-            if (r.commandId != kMarker && r.commandId != 50) out.push_back(r.commandId);
+            if (r.commandId != kMarker && r.commandId != kKeepAlive) out.push_back(r.commandId);
         return out;
     }
     // The floating texts on a screen layer, in the order they appeared.
@@ -137,18 +138,18 @@ class ShopTest : public WorldFixture {
     GameClientListener dispatcher;
 
   private:
-    // A request no feature sends, sent after everything else: once it is seen, all that came before has
-    // arrived. (Not the keep-alive, which the client also sends on its own.)
-    static constexpr int kMarker = 30997;
+    static constexpr int kKeepAlive = 50;
+    // A command the game never sends, so only these markers count: once one is seen, all that was
+    // sent before it has arrived.
+    static constexpr int kMarker = 30001;
     void SendMarker() {
-        SendGeneral keepAlive;
-        keepAlive.setCommandId(kMarker);
-        keepAlive.putData();
-        SocketClientMgr::shared()->getQelClient()->send(&keepAlive);
-        ++markers;
-        nettest::stepUntil([&] { return server.requestsFor(kMarker).size() >= markers; });
+        const size_t markers = server.requestsFor(kMarker).size() + 1;
+        SendGeneral marker;
+        marker.setCommandId(kMarker);
+        marker.putData();
+        SocketClientMgr::shared()->getQelClient()->send(&marker);
+        ASSERT_TRUE(server.waitForCommand(kMarker, markers));
     }
-    size_t markers = 0;
 };
 
 }  // namespace shoptest

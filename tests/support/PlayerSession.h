@@ -15,6 +15,7 @@
 #include "Gui/MoveGUI.h"
 #include "Gui/Image.h"
 #include "engine/sprite/SpriteFrameCache.h"
+#include "engine/touch/Touch.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "farmload/FarmSessionFixture.h"
 
@@ -27,6 +28,7 @@ class PlayerSession : public FarmSession {
         game->editMap.start();
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
         animationMgr->loadGuiData();
+        addFrames();
         guiMgr = new GUIMgr();
         guiMgr->initGUI();
         guiMgr->moveGui->setVisible(false);  // shown by a hold only
@@ -46,6 +48,9 @@ class PlayerSession : public FarmSession {
         FarmSession::TearDown();
     }
 
+    // Pictures the screens measure when they are built.
+    virtual void addFrames() {}
+
     // One frame of the game loop: the session's per-frame work, then the engine's.
     void frame(float dt = 0.025f) {
         game->updateTime(dt);
@@ -60,12 +65,27 @@ class PlayerSession : public FarmSession {
         touches()->touchesEnded({{1, at}});
         frame();
     }
-    // A finger on a map object, a little above its foot, once the map has scrolled it to the middle.
-    void tapOn(Model* model, const eng::Point& lift = eng::Point(0, 8)) {
+    // A finger on a map object, once the map has scrolled it to the middle: on the first point near its
+    // place that its hit test takes.
+    void tapOn(Model* model) {
         MapLayer* map = game->world->getMapLayer();
         map->moveViewPointToCenter(model->getPosition());
         frames(90);
-        tapAt(map->locationToScreen(model->getPosition() + lift) + eng::Director::getInstance()->getVisibleOrigin());
+        const eng::Point origin = eng::Director::getInstance()->getVisibleOrigin();
+        eng::Point at = map->locationToScreen(model->getPosition() + eng::Point(0, 8)) + origin;
+        bool found = false;
+        for (float dy = 8; dy >= -64 && !found; dy -= 8) {
+            for (float dx : {0.0f, 8.0f, -8.0f, 16.0f, -16.0f, 32.0f, -32.0f}) {
+                const eng::Point p = map->locationToScreen(model->getPosition() + eng::Point(dx, dy)) + origin;
+                eng::Touch probe(99);
+                probe.setTouchInfo(p, p);
+                if (!model->isTouched(&probe)) continue;
+                at = p;
+                found = true;
+                break;
+            }
+        }
+        tapAt(at);
     }
     // A finger on a screen's button once the screen has popped in.
     void tapOn(BaseButton* button) {

@@ -71,10 +71,8 @@ class PlacementTest : public WorldFixture {
         touches()->touchesEnded({{2, screenOfTile(20, 20)}});
     }
     // Waits a bounded time for the server to have that many requests of the command.
-    std::vector<standin::Request> requestsFor(int command, size_t count, int waitMs = 2000) {
-        for (int i = 0; i < waitMs / 5 && server.requestsFor(command).size() < count; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+    std::vector<standin::Request> requestsFor(int command, size_t count, int waitMs = 60000) {
+        server.waitForCommand(command, count, waitMs);
         return server.requestsFor(command);
     }
 

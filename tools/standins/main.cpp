@@ -3,6 +3,10 @@
 // it is told to stop.
 //
 //   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] [--game-server-down]
+//                 [--request-log FILE]
+//
+// Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
+// server received is written to FILE when it stops, one a line: connection, command, body in hex.
 //
 // With --farm the game server answers the farm load from that farm description file. With
 // --game-server-down the configuration still names the game server's port, but nothing listens there.
@@ -10,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +29,7 @@
 #include "server/standin/FarmScenario.h"
 #include "server/standin/FishingScenario.h"
 #include "server/standin/GameServerStandin.h"
+#include "server/standin/HelpGiftScenario.h"
 #include "server/standin/HoneyScenario.h"
 #include "server/standin/MineScenario.h"
 #include "server/standin/OrderBoatScenario.h"
@@ -44,6 +50,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> country;
     std::optional<std::string> maintenance;
     std::optional<std::string> farmFile;
+    std::optional<std::string> requestLog;
     bool gameServerDown = false;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
@@ -60,10 +67,12 @@ int main(int argc, char** argv) {
             maintenance = argv[++i];
         } else if (flag == "--farm") {
             farmFile = argv[++i];
+        } else if (flag == "--request-log") {
+            requestLog = argv[++i];
         } else {
             std::fprintf(stderr,
                          "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
-                         "[--game-server-down]\n");
+                         "[--game-server-down] [--request-log FILE]\n");
             return 2;
         }
     }
@@ -114,6 +123,8 @@ int main(int argc, char** argv) {
     payment.install(gameServer);
     standin::PayRubiScenario payRubi;
     payRubi.install(gameServer);
+    standin::HelpGiftScenario helpGift;
+    helpGift.install(gameServer);
     // A pack of tools on sale for a day from the start of the stand-in.
     standin::SellOffScenario sellOff(&payment);
     sellOff.setDeal({2, "{\"ruby\":5,\"item\":{\"tool_screw\":3,\"crop_wheat\":10}}",
@@ -148,6 +159,15 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     while (!stopRequested) pause();  // woken by the signal
+    if (requestLog) {
+        std::ofstream log(*requestLog);
+        static const char* const hex = "0123456789abcdef";
+        for (const standin::Request& r : gameServer.requests()) {
+            log << r.connection << ' ' << r.commandId << ' ';
+            for (unsigned char b : r.body) log << hex[b >> 4] << hex[b & 15];
+            log << '\n';
+        }
+    }
     configServer.stop();
     chatServer.stop();
     gameServer.stop();

@@ -18,6 +18,7 @@ class ItemSlotProductContext : public eng::Node {
     static ItemSlotProductContext* create(const std::string& filledBackground,
                                           const std::string& emptyBackground);
 
+    using eng::Node::init;
     void init(const std::string& filledBackground, const std::string& emptyBackground);
     // Replaces any shown product by this icon and shows the filled background.
     void addItem(const std::string& icon);

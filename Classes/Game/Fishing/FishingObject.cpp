@@ -146,6 +146,12 @@ bool FishingObject::refuse(int command, int error) {
             refrehStateDock();
             refreshDockBuilding();
             break;
+        case 17011:
+            // The machine the shop placed for the refused build leaves the map.
+            if (GameWorld* world = worldOf())
+                if (Model* machine = world->getModelByType(kLobsterMachineType, kLobsterMachineId))
+                    world->removeModel(machine);
+            break;
         default:
             break;
     }

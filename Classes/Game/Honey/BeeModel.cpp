@@ -215,6 +215,8 @@ void BeeModel::moveHome() {
 void BeeModel::onAnimationEvent(int, const char* movementName) {
     const std::string name = movementName ? movementName : "";
     if (form == kFormFlower && name == "work") {
+        // The work is over before the clock sent the bee home: it must not be sent home a second time.
+        waiting = false;
         leaveFlower(false);
     } else if (form == kFormBee && flight == kFlyingHome && name == "go_home") {
         playSmokeAtHome();
@@ -223,7 +225,8 @@ void BeeModel::onAnimationEvent(int, const char* movementName) {
 }
 
 void BeeModel::updateTime(float) {
-    if (!waiting || !record) return;
+    // Only a bee still working on its flower is called home by the clock.
+    if (!waiting || !record || flight != kWorking) return;
     if (now() >= static_cast<long long>(record->getBusyUntil()) - oneWay) {
         waiting = false;
         moveHome();
@@ -331,12 +334,24 @@ void BeeModel::onMovingModel(eng::Touch* touch) {
 
 void BeeModel::onCreatWhenBuy() {
     if (record) return;
+    // A bought bee's record belongs to no beehive until the server has numbered it: the bee owns it.
     record = new BeeObject();
+    ownsRecord = true;
     record->setBeeModel(this);
+}
+
+void BeeModel::dropUnstoredRecord() {
+    if (ownsRecord) delete record;
+    ownsRecord = false;
+    record = nullptr;
+}
+
+BeeModel::~BeeModel() {
+    dropUnstoredRecord();
 }
 
 void BeeModel::clean() {
     Model::clean();
-    record = nullptr;
+    dropUnstoredRecord();
     target = nullptr;
 }

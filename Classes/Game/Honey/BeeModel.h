@@ -16,6 +16,7 @@ class BeeModel : public Model, public AnimationListener {
     enum Flight { kFlyingOut = 1, kFlyingHome = 2, kArrived = 3, kWorking = 4 };
 
     BeeModel(int typeCode, const std::string& typeId);
+    ~BeeModel() override;
 
     void updateTime(float dt) override;
     void onMovingModel(eng::Touch* touch) override;
@@ -48,7 +49,12 @@ class BeeModel : public Model, public AnimationListener {
 
     void setPosHome(const eng::Point& p) { home = p; }
     eng::Point getPosHome() const { return home; }
-    void setBeeObj(BeeObject* bee) { record = bee; }
+    // A record set from outside is owned by its beehive.
+    void setBeeObj(BeeObject* bee) {
+        if (bee != record) dropUnstoredRecord();
+        record = bee;
+        ownsRecord = false;
+    }
     BeeObject* getBeeObj() const { return record; }
     void setBeehiveTree(BeehiveTreeModel* t) { tree = t; }
     BeehiveTreeModel* getBeehiveTree() const { return tree; }
@@ -61,6 +67,7 @@ class BeeModel : public Model, public AnimationListener {
     eng::Point getLandingPoint() const { return landing; }
 
   private:
+    void dropUnstoredRecord();
     QELAnimation* beeForm() const { return getAnimation(); }
     // Trip timing from the tree to the flower logic position: sets the one-way time and the wait flag.
     int planTrip(const eng::Point& flowerLogic);
@@ -79,4 +86,5 @@ class BeeModel : public Model, public AnimationListener {
     int oneWay = 0;
     int spot = 0;
     eng::Point landing;
+    bool ownsRecord = false;
 };

@@ -1,5 +1,7 @@
 #include "Game/Honey/BeehiveTreeModel.h"
 
+#include <algorithm>
+
 #include "Animation/FlashAnimationMgr.h"
 #include "Effect/EffectMgr.h"
 #include "Game/GameWorld.h"
@@ -155,6 +157,10 @@ bool BeehiveTreeModel::addBee(BeeModel* bee) {
     bee->setBeehiveTree(this);
     bee->refreshPos();
     return true;
+}
+
+void BeehiveTreeModel::removeBee(BeeModel* bee) {
+    bees.erase(std::remove(bees.begin(), bees.end(), bee), bees.end());
 }
 
 BeeModel* BeehiveTreeModel::getBeeModelNew() const {

@@ -45,6 +45,7 @@ class BeehiveTreeModel : public Model {
     int checkBeeOnTouchBeehive(const eng::Point& point) const;
     bool canAddBee(BeeModel* bee);
     bool addBee(BeeModel* bee);
+    void removeBee(BeeModel* bee);
     // A bought bee the server has not numbered yet.
     BeeModel* getBeeModelNew() const;
     bool canHarvestAnyBeehive() const;

@@ -1,11 +1,26 @@
 #pragma once
-#include "Gui/BaseGUI.h"
+// The context window of a beehive tree: the honey bag, dragged over full beehives to collect them, and
+// a button that opens the tree's upgrade screen.
+#include "Game/Context/ContextBase.h"
 
 class BeehiveTreeModel;
 
-// Declared for the screen manager and the session; the bees and honey feature builds it.
-class ContextBeehiveTree : public BaseGUI {
-public:
+class ContextBeehiveTree : public ContextBase {
+  public:
+    static constexpr int kUpgradeButton = 1000;
+    static constexpr int kHoneyBagAction = 3601;
+
+    void onButtonRelease(int id, eng::Touch* touch) override;
     void initGUI() override;
+    void setPosByModel(Model* model) override;
+    void doDragItem(eng::Touch* touch, itemContext item) override;
+    void doReleaseItem(eng::Touch*, itemContext) override {}
+
     void initWithBeehiveTree(BeehiveTreeModel* tree);
+    BeehiveTreeModel* getTree() const { return tree; }
+    BaseButton* getUpgradeButton() const { return upgradeButton; }
+
+  private:
+    BaseButton* upgradeButton = nullptr;
+    BeehiveTreeModel* tree = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "Game/Honey/GuiUpgradeBeehive.h"
 #include "Game/Honey/HoneyConfig.h"
 #include "Game/Honey/ProgressbarBeehive.h"
+#include "Game/Shop/TestGUIShop.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/MapLayer.h"
 #include "Gui/GUIMgr.h"
@@ -44,6 +45,7 @@ constexpr int kCmdUpgrade = 20006;
 constexpr int kCmdTreeData = 20010;
 constexpr int kCmdFlowerData = 20011;
 constexpr int kCmdQuickFull = 20012;
+constexpr int kCmdCut = 20007;
 constexpr int kTypeBeehiveTree = 14;
 constexpr int kTypeBushFlower = 15;
 constexpr int kTypeBee = 34;
@@ -62,6 +64,11 @@ const Beehive_Config* beehiveConfig() {
 
 void hideUpgradeScreen() {
     if (guiMgr && guiMgr->upgradeBeehive) guiMgr->upgradeBeehive->hide();
+}
+
+// Bee prices and limits follow the trees.
+void refreshShop() {
+    if (guiMgr && guiMgr->shop) guiMgr->shop->refresh(false);
 }
 
 // Stores the record under its id: a different record held there is deleted, and the record leaves any
@@ -122,6 +129,13 @@ HoneyObjectMgr::~HoneyObjectMgr() {
 // --- Network ---
 
 bool HoneyObjectMgr::onListenerNetwork(int command, const char* payload, int length) {
+    // A refused action gives back what it took; its reply has nothing to apply.
+    if (refunds.isHolding(command) && refunds.settle(command, RefundBook::errorOf(payload, length))) {
+        if (command == kCmdPutBee) dropRefusedBee();
+        if (command == kCmdPutBee) doUpdateBeeWorking();
+        if (command == kCmdPutBee || command == kCmdUpgrade) refreshShop();
+        return command != kCmdUpgrade && command != kCmdCut;
+    }
     switch (command) {
         case kCmdPutBee: {
             ResponsePlaceBee reply(payload, length);
@@ -153,6 +167,9 @@ bool HoneyObjectMgr::onListenerNetwork(int command, const char* payload, int len
             if (readReply(reply, command)) processQuickFullNectar(reply);
             return true;
         }
+        case kCmdCut:
+            // Only a refusal has something to do (above); the flower is gone already.
+            return false;
         default:
             return false;
     }
@@ -211,7 +228,6 @@ void HoneyObjectMgr::processGetBehiveTree(const ResponseDataBeehiveTree& reply) 
         if (model) {
             model->setBeehiveTreeObj(tree);
             tree->setTreeModel(model);
-            model->setImgByLevel(entry.level + 1);
         }
         for (const Beehive_Data& hiveEntry : entry.beehives) {
             const int i = hiveEntry.index;
@@ -221,6 +237,14 @@ void HoneyObjectMgr::processGetBehiveTree(const ResponseDataBeehiveTree& reply) 
             beehive->setBeehiveTree(tree);
             // A visited farm's occupied beehives are shown full.
             if (!Game::isMyFarm() && !hiveEntry.bees.empty()) beehive->setNectar(nectarStore);
+        }
+        // The pictures are laid out for the beehives the record now holds: drawn before them, the tree
+        // would show none, and none could be tapped or collected.
+        if (model) model->setImgByLevel(entry.level + 1);
+        for (const Beehive_Data& hiveEntry : entry.beehives) {
+            const int i = hiveEntry.index;
+            BeehiveObject* beehive = tree->getBeehiveObject(i);
+            if (!beehive) continue;
             if (model) model->setAniPlayBeehive(beehive);
             for (const Bee_Data& beeEntry : hiveEntry.bees) {
                 const int j = beeEntry.index;
@@ -242,6 +266,7 @@ void HoneyObjectMgr::processGetBehiveTree(const ResponseDataBeehiveTree& reply) 
         }
     }
     doUpdateBeeWorking();
+    refreshShop();
     for (const auto& [id, flower] : flowers) {
         if (flower->isRealDead() && flower->getBushFlowerModel()) flower->getBushFlowerModel()->setImageDie();
     }
@@ -354,12 +379,14 @@ void HoneyObjectMgr::doUpgradeBeehiveTree(BeehiveTreeObject* tree) {
     if (!tree) return;
     if (tree->canUpgrade()) {
         sendUpgradeBeehiveTree(0);
+        refunds.hold(kCmdUpgrade, RefundBook::Items{});
         hideUpgradeScreen();
         return;
     }
     const int price = tree->getRubyUpgrade();
     if (!payRuby(price)) return;
     sendUpgradeBeehiveTree(1);
+    refunds.hold(kCmdUpgrade, "ruby", price);
     hideUpgradeScreen();
     BeehiveTreeModel* model = tree->getBeehiveModel();
     GameWorld* w = world();
@@ -373,6 +400,7 @@ void HoneyObjectMgr::processUpgradeBeehive(const ResponseUpgradeBeehive& reply) 
         tree->upgrade(reply.beehiveIndex);
         if (tree->getBeehiveModel()) tree->getBeehiveModel()->upgradeSuccess();
     }
+    refreshShop();
 }
 
 int HoneyObjectMgr::doQuickFullNectarBeehive(int beehiveIndex, BeehiveTreeObject* tree) {
@@ -383,6 +411,7 @@ int HoneyObjectMgr::doQuickFullNectarBeehive(int beehiveIndex, BeehiveTreeObject
     SendQuickFullNectar request;
     request.putData(tree->getAutoId(), beehiveIndex);
     send(request);
+    refunds.hold(kCmdQuickFull, "ruby", price);
     return price;
 }
 
@@ -404,7 +433,8 @@ void HoneyObjectMgr::cutBussFlower(Model* model) {
     pendingCut = flowerModel;
     BushFlowerObject* flower = model ? getBushFlower(model->getAutoId()) : nullptr;
     const BushFlower_Config* config = HoneyConfig::shared()->getBushFlowerConfig();
-    if (!flower || !flower->isDead() || !config || !dataMgr) return;
+    // A flower a bee still works on is not cut: the bee's trip would end on nothing.
+    if (!flower || !flower->isRealDead() || !config || !dataMgr) return;
     if (dataMgr->getInventory()->getNumWare(config->toolCut) < 1) {
         if (guiMgr && guiMgr->infoItemMiss) {
             guiMgr->infoItemMiss->initWithItem(config->toolCut, 1);
@@ -418,9 +448,10 @@ void HoneyObjectMgr::cutBussFlower(Model* model) {
 void HoneyObjectMgr::completeCut(BushFlowerModel* model, int boughtWithRuby) {
     BushFlowerObject* flower = model ? getBushFlower(model->getAutoId()) : nullptr;
     const BushFlower_Config* config = HoneyConfig::shared()->getBushFlowerConfig();
-    if (!flower || !flower->isDead() || !config || !dataMgr) return;
+    if (!flower || !flower->isRealDead() || !config || !dataMgr) return;
     dataMgr->addItemInventory(config->toolCut, -1, true);
     sendCutBushFlower(flower->getAutoId(), boughtWithRuby);
+    refunds.hold(kCmdCut, config->toolCut, 1);
     model->cut();
     removeBushFlowerObj(flower);
     pendingCut = nullptr;
@@ -469,7 +500,10 @@ void HoneyObjectMgr::processPutBee(const ResponsePlaceBee& reply) {
     if (beehive) {
         BeehiveTreeModel* treeModel = tree->getBeehiveModel();
         BeeModel* beeModel = treeModel ? treeModel->getBeeModelNew() : nullptr;
-        if (!beeModel) return;
+        if (!beeModel) {
+            refreshShop();
+            return;
+        }
         BeeObject* bee = beeModel->getBeeObj();
         if (!bee) {
             bee = new BeeObject();
@@ -480,10 +514,29 @@ void HoneyObjectMgr::processPutBee(const ResponsePlaceBee& reply) {
         bee->setBeehiveIndex(reply.beehiveIndex);
         bee->setTreeAutoId(reply.treeAutoId);
         if (beehive->getBeeObj(reply.beeIndex) != bee) beehive->putBeeObj(reply.beeIndex, bee);
+        beeModel->setBeeObj(bee);  // the beehive owns the record now
         bee->setBeehiveObj(beehive);
         beeModel->refreshPos();
     }
     doUpdateBeeWorking();
+    refreshShop();
+}
+
+void HoneyObjectMgr::holdBeePrice(const RefundBook::Items& taken) {
+    refunds.hold(kCmdPutBee, taken);
+}
+
+void HoneyObjectMgr::dropRefusedBee() {
+    // The bee the server did not take leaves its tree and the map.
+    for (const auto& [id, tree] : trees) {
+        BeehiveTreeModel* model = tree->getBeehiveModel();
+        BeeModel* bee = model ? model->getBeeModelNew() : nullptr;
+        if (!bee) continue;
+        model->removeBee(bee);
+        // Its record was never stored in a beehive: it goes with the bee.
+        bee->removeFromParent();
+        return;
+    }
 }
 
 // --- Records ---

@@ -11,6 +11,7 @@
 #include "Game/Hud/EventMissItemListener.h"
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
+#include "Utility/RefundBook.h"
 
 namespace eng {
 struct Point;
@@ -93,6 +94,8 @@ class HoneyObjectMgr : public SingletonBase, public ListenerNetworkClient, publi
     void processCollectHoney(const ResponseCollectHoney& reply);
     void processUpgradeBeehive(const ResponseUpgradeBeehive& reply);
     void processQuickFullNectar(const ResponseQuickFullNectar& reply);
+    // What the shop took for a bee whose placement (20004) was just sent.
+    void holdBeePrice(const RefundBook::Items& taken);
 
   private:
     HoneyObjectMgr() = default;
@@ -100,9 +103,11 @@ class HoneyObjectMgr : public SingletonBase, public ListenerNetworkClient, publi
     void completeCut(BushFlowerModel* model, int boughtWithRuby);
     // Takes the gems off when the player has them; false (the payment screen opens) otherwise.
     bool payRuby(int price);
+    void dropRefusedBee();
 
     static HoneyObjectMgr* instance;
     std::map<int, std::unique_ptr<BeehiveTreeObject>> trees;
     std::map<int, std::unique_ptr<BushFlowerObject>> flowers;
     BushFlowerModel* pendingCut = nullptr;
+    RefundBook refunds;
 };

@@ -9,7 +9,7 @@
 class GUIGiftcode;
 class ObjectItemGift;
 
-class GiftCodeMgr : public ListenerGiftReceive {
+class GiftCodeMgr final : public ListenerGiftReceive {
 public:
     // The panel of the ruby-spending gift screen, set by that screen when it makes it.
     void attachPanel(GUIGiftcode* panel) { this->panel = panel; }

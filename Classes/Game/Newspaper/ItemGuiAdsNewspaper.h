@@ -16,6 +16,7 @@ class ItemGuiAdsNewspaper : public NewspaperTouchNode {
     ENG_CREATE_FUNC(ItemGuiAdsNewspaper)
     bool init() override;
 
+    using NewspaperTouchNode::update;
     void update(int cellIndex, const NewspaperAdsItem* offer);
     void initItemSprite(const std::string& item);
 

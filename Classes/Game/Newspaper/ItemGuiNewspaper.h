@@ -19,6 +19,7 @@ class ItemGuiNewspaper : public NewspaperTouchNode {
     ENG_CREATE_FUNC(ItemGuiNewspaper)
     bool init() override;
 
+    using NewspaperTouchNode::update;
     void update(int cellIndex, const NewspaperItem* listing);
     void initItemSprite(const std::string& item);
     void setSelected(bool selected);

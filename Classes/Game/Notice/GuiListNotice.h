@@ -25,6 +25,7 @@ class GuiListNotice : public eng::Ref,
     void onButtonRelease(int id, eng::Touch* touch) override;
 
     void creatScroll();
+    using eng::Ref::update;
     // Reloads the table from the kept notices.
     void update(const std::vector<NoticeData*>& items);
     // Redraws the row at that position when it is on screen.

@@ -10,6 +10,7 @@ class ItemNotice : public eng::Node {
   public:
     static ItemNotice* create(int position, float w, float h);
     void initItem(int position, float w, float h);
+    using eng::Node::update;
     void update(const NoticeData* notice);
 
     int getPositionInList() const { return position; }

@@ -58,6 +58,7 @@ class Plane : public BaseNPC {
 
     // Map location of a tile point of the flight line.
     static eng::Point location(float row);
+    using BaseNPC::play;
     void play(const char* movement);
     // The same move on the picture and its shadow; only the picture's carries the callback.
     void moveBoth(eng::ActionInterval* picture, eng::ActionInterval* ground,

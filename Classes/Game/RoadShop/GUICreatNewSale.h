@@ -55,6 +55,7 @@ class GUICreatNewSale : public eng::Ref,
     ~GUICreatNewSale() override;
 
     void initGUI() override;
+    using BaseGUI::show;
     virtual void show(int slot, TYPE_GUI_CREATE_SALE_SHOP type);
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onButtonRelease(int id, eng::Touch* touch) override;
@@ -182,7 +183,7 @@ class GUICreatNewSale : public eng::Ref,
     BaseButton* answerButton = nullptr;
     int lockTabState = 0;
     LabelBM* lockDescription = nullptr;
-    bool moved = false;
+    [[maybe_unused]] bool moved = false;
     eng::Point touchStart;
     eng::Size rowSize;
 };

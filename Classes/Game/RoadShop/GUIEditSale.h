@@ -15,6 +15,7 @@ class GUIEditSale : public BaseGUI {
 
     void initGUI() override;
     void onButtonRelease(int id, eng::Touch* touch) override;
+    using BaseGUI::show;
     void show(int slotNumber);
     void updateAds();
 

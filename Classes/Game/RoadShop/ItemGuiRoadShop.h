@@ -17,6 +17,7 @@ class ItemGuiRoadShop : public eng::TableViewCell {
     static ItemGuiRoadShop* create(int slot, float w, float h);
     ~ItemGuiRoadShop() override;
 
+    using eng::TableViewCell::update;
     void update(const RoadShopItem* record);
     void initItemSprite(const std::string& item);
     void hideAll();

@@ -610,6 +610,11 @@ int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
     if (config && config->isLobsterMachine(entry->id)) {
         FishingObject::share()->doPlaceLobsterMachine(static_cast<int>(tile.x), static_cast<int>(tile.y),
                                                       boughtWithRuby);
+        // A refused build gives the price back.
+        RefundBook::Items price;
+        if (entry->price > 0) price["gold"] = config->getPriceItem(entry->type, entry->id);
+        if (entry->ruby > 0) price["ruby"] = entry->ruby;
+        FishingObject::share()->getRefunds().hold(17011, price);
         achieve(kAchievementMachines, 1);
     } else {
         if (entry->type == 5) achieve(kAchievementMachines, 1);
@@ -674,9 +679,10 @@ int TestGUIShop::buyPet(Pet* pet, itemShop* entry, char boughtWithRuby) {
 }
 
 int TestGUIShop::buyBee(BeeModel* bee, itemShop* entry, char boughtWithRuby) {
-    if (!bee || !entry) return 0;
+    GameWorld* w = world();
+    if (!bee || !entry || !w) return 0;
     HoneyObjectMgr* honey = HoneyObjectMgr::shared();
-    if (!honey->canAddBeeModel(bee)) {
+    if (!w->canPlaceBee(bee)) {
         bee->removeFromParent();
         return 0;
     }
@@ -686,10 +692,16 @@ int TestGUIShop::buyBee(BeeModel* bee, itemShop* entry, char boughtWithRuby) {
         return 0;
     }
     doSpendPriceWhenBuy(entry, bee);
-    honey->addBeeModel(bee);
+    w->addBee(bee);
     bee->setState(1);
-    if (const BeeObject* record = bee->getBeeObj())
+    if (const BeeObject* record = bee->getBeeObj()) {
         honey->sendPutBee(record->getTreeAutoId(), record->getBeehiveIndex(), boughtWithRuby);
+        // A refused placement gives the price back.
+        RefundBook::Items price = entry->tickets;
+        if (entry->price > 0 && config) price["gold"] += config->getPriceItem(entry->type, entry->id);
+        if (entry->ruby > 0) price["ruby"] += entry->ruby;
+        honey->holdBeePrice(price);
+    }
     return 1;
 }
 

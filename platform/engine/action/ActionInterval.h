@@ -11,7 +11,7 @@ class ActionInterval : public FiniteTimeAction {
     void startWithTarget(Node* target) override;
     double advance(double dt) override;
     // Progress 0..1; eased progress may overshoot on either side.
-    virtual void update(float t) = 0;
+    void update(float t) override = 0;
     double getElapsed() const { return elapsed_; }
 
   protected:

@@ -14,11 +14,6 @@ std::unique_ptr<AudioEngine>& instance() {
     return engine;
 }
 
-// Sound names resolve through the file utilities once they exist; until then as given.
-std::string resolvePath(const char* path) {
-    return path;
-}
-
 }  // namespace
 
 AudioEngine* AudioEngine::getInstance() {

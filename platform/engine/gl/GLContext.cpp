@@ -68,6 +68,20 @@ std::unique_ptr<GLContext> GLContext::create(int width, int height) {
     return ctx;
 }
 
+std::unique_ptr<GLContext> GLContext::adopt(int width, int height, std::function<bool()> makeCurrent) {
+    if (width <= 0 || height <= 0 || !makeCurrent) return nullptr;
+    std::unique_ptr<GLContext> ctx(new GLContext());
+    ctx->width_ = width;
+    ctx->height_ = height;
+    ctx->generation_ = ++lastGeneration;
+    ctx->adopted_ = std::move(makeCurrent);
+    if (!ctx->makeCurrent()) {
+        logLevel(LogLevel::Error, kTag, "cannot make the host's %dx%d context current", width, height);
+        return nullptr;
+    }
+    return ctx;
+}
+
 GLContext::~GLContext() {
     if (currentContext == this) currentContext = nullptr;
     if (!display_) return;
@@ -79,7 +93,11 @@ GLContext::~GLContext() {
 }
 
 bool GLContext::makeCurrent() {
-    if (!eglMakeCurrent(display_, surface_, surface_, context_)) return false;
+    if (adopted_) {
+        if (!adopted_()) return false;
+    } else if (!eglMakeCurrent(display_, surface_, surface_, context_)) {
+        return false;
+    }
     currentContext = this;
     return true;
 }

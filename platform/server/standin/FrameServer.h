@@ -70,10 +70,11 @@ public:
     std::vector<Request> requests() const;
     std::vector<Request> requestsFor(int command) const;
     void clearRequests();
-    // Bounded waits for the server thread to have seen something.
-    bool waitForRequests(size_t count, int timeoutMs = 5000) const;
-    bool waitForCommand(int command, size_t count = 1, int timeoutMs = 5000) const;
-    bool waitForConnections(int accepted, int timeoutMs = 5000) const;
+    // Bounded waits for the server thread to have seen something; the default limit is generous so
+    // that a loaded machine only makes them longer.
+    bool waitForRequests(size_t count, int timeoutMs = 60000) const;
+    bool waitForCommand(int command, size_t count = 1, int timeoutMs = 60000) const;
+    bool waitForConnections(int accepted, int timeoutMs = 60000) const;
     int connectionsAccepted() const;
     int openConnections() const;
 

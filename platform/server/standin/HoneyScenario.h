@@ -1,7 +1,7 @@
 #pragma once
 // The stand-in game server's bees and honey, from the farm description's "honey":
 //
-//   "honey": {"tree": {"level": 0, "nectarTotal": 12, "x": 30, "y": 24, "autoId": 900,
+//   "honey": {"tree": {"level": 0, "nectarTotal": 12, "x": 12, "y": 21, "autoId": 900,
 //                      "beehives": [{"nectar": 4, "bees": [{"working": 1, "flower": 910, "busyIn": 20}]}]},
 //             "flowers": [{"autoId": 910, "nectar": 8, "x": 34, "y": 24}]}
 //

@@ -20,8 +20,8 @@ struct StandSlot {
     bool advertised = false;
     bool sold = false;
     int buyerId = 0;
-    std::string buyerName;
-    std::string buyerAvatar;
+    std::string buyerName{};
+    std::string buyerAvatar{};
     int advertSecondsLeft = 0;
 };
 

@@ -1,0 +1,225 @@
+#include "TouchScript.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/node/NodeQuery.h"
+#include "engine/node/Scene.h"
+#include "engine/touch/HostInput.h"
+#include "engine/ui/EditBox.h"
+
+namespace {
+
+constexpr const char* kTag = "touch";
+
+bool number(std::istringstream& in, double& out) {
+    std::string word;
+    if (!(in >> word)) return false;
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+// The rest of the line after the command, without its leading blanks.
+std::string rest(std::istringstream& in) {
+    std::string text;
+    std::getline(in, text);
+    const size_t start = text.find_first_not_of(" \t");
+    return start == std::string::npos ? "" : text.substr(start);
+}
+
+eng::HostInput* input() { return eng::Director::getInstance()->getHostInput(); }
+
+eng::Point gl(float x, float y) { return eng::HostInput::pixelToGL(eng::Point(x, y)); }
+
+}  // namespace
+
+bool TouchScript::parse(const std::string& text, std::string& error) {
+    lines_.clear();
+    std::istringstream file(text);
+    std::string raw;
+    for (int number_ = 1; std::getline(file, raw); ++number_) {
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        const size_t start = raw.find_first_not_of(" \t");
+        if (start == std::string::npos || raw[start] == '#') continue;
+        std::istringstream in(raw);
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(number_) + ": " + why + ": " + raw;
+            lines_.clear();
+            return false;
+        };
+        Line line;
+        line.number = number_;
+        std::string command;
+        if (!number(in, line.time) || line.time < 0) return fail("a line starts with its time in seconds");
+        if (!lines_.empty() && line.time < lines_.back().time) return fail("times go backwards");
+        if (!(in >> command)) return fail("no command");
+        double v[5] = {0, 0, 0, 0, 0};
+        if (command == "tap") {
+            line.kind = Kind::Tap;
+            if (!number(in, v[0]) || !number(in, v[1])) return fail("tap wants X Y");
+        } else if (command == "drag") {
+            line.kind = Kind::Drag;
+            for (int i = 0; i < 4; ++i)
+                if (!number(in, v[i])) return fail("drag wants X0 Y0 X1 Y1 [SECONDS]");
+            v[4] = 0.25;
+            std::string more;
+            if (in >> more) {
+                std::istringstream again(more);
+                if (!number(again, v[4]) || v[4] < 0) return fail("drag wants X0 Y0 X1 Y1 [SECONDS]");
+            }
+        } else if (command == "back") {
+            line.kind = Kind::Back;
+        } else if (command == "text") {
+            line.kind = Kind::Text;
+            line.text = rest(in);
+        } else if (command == "screenshot") {
+            line.kind = Kind::Screenshot;
+            line.text = rest(in);
+            if (line.text.empty()) return fail("screenshot wants a file name");
+        } else if (command == "wait") {
+            line.kind = Kind::Wait;
+            line.text = rest(in);
+            if (line.text.empty()) return fail("wait wants the text of a log line");
+        } else if (command == "quit") {
+            line.kind = Kind::Quit;
+        } else {
+            return fail("unknown command \"" + command + "\"");
+        }
+        std::string extra;
+        if (line.kind != Kind::Text && line.kind != Kind::Screenshot && line.kind != Kind::Wait && (in >> extra))
+            return fail("unexpected \"" + extra + "\"");
+        line.x0 = static_cast<float>(v[0]);
+        line.y0 = static_cast<float>(v[1]);
+        line.x1 = static_cast<float>(v[2]);
+        line.y1 = static_cast<float>(v[3]);
+        line.duration = v[4];
+        lines_.push_back(line);
+    }
+    return true;
+}
+
+bool TouchScript::load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!parse(text.str(), error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+void TouchScript::noteLog(const std::string& line) {
+    std::lock_guard<std::mutex> lock(logMutex_);
+    logLines_.push_back(line);
+}
+
+bool TouchScript::seen(const std::string& text) {
+    std::lock_guard<std::mutex> lock(logMutex_);
+    for (size_t i = searchedFrom_; i < logLines_.size(); ++i) {
+        if (logLines_[i].find(text) == std::string::npos) continue;
+        // The next wait looks only at what came after this line; what is behind it is dropped.
+        logLines_.erase(logLines_.begin(), logLines_.begin() + static_cast<long>(i) + 1);
+        searchedFrom_ = 0;
+        return true;
+    }
+    searchedFrom_ = logLines_.size();
+    return false;
+}
+
+TouchScript::Status TouchScript::advance(double dt) {
+    if (!failure_.empty()) return Status::Failed;
+    if (waiting_) {
+        const Line& line = lines_[next_ - 1];
+        if (seen(line.text)) {
+            waiting_ = false;
+            eng::logLevel(eng::LogLevel::Info, kTag, "line %d: saw \"%s\" at %.3f s", line.number, line.text.c_str(),
+                          clock_);
+        } else if (std::chrono::steady_clock::now() > waitDeadline_) {
+            failure_ = "line " + std::to_string(line.number) + ": no log line with \"" + line.text + "\" in " +
+                       std::to_string(waitLimit_.count() / 1000) + " s";
+            return Status::Failed;
+        } else {
+            moveDrags();
+            return Status::Running;
+        }
+    }
+    while (next_ < lines_.size() && lines_[next_].time <= clock_ + 1e-9) {
+        const Line& line = lines_[next_++];
+        if (!run(line)) return Status::Failed;
+        if (waiting_) break;
+    }
+    moveDrags();
+    if (!waiting_) clock_ += dt;
+    return next_ >= lines_.size() && drags_.empty() && !waiting_ ? Status::Finished : Status::Running;
+}
+
+bool TouchScript::run(const Line& line) {
+    eng::Director* director = eng::Director::getInstance();
+    switch (line.kind) {
+        case Kind::Tap:
+            input()->tap(gl(line.x0, line.y0), nextId_++);
+            break;
+        case Kind::Drag: {
+            const int id = nextId_++;
+            input()->touchBegan(id, gl(line.x0, line.y0));
+            drags_.push_back({id, line.x0, line.y0, line.x1, line.y1, clock_, line.duration});
+            break;
+        }
+        case Kind::Back:
+            input()->backKey();
+            break;
+        case Kind::Text:
+            if (eng::EditBox* box = eng::EditBox::editing()) {
+                box->commitEntry(line.text);
+            } else {
+                eng::logLevel(eng::LogLevel::Warn, kTag, "line %d: no edit box is being edited; \"%s\" dropped",
+                              line.number, line.text.c_str());
+            }
+            break;
+        case Kind::Screenshot: {
+            if (!director->captureFrame(line.text)) {
+                failure_ = "line " + std::to_string(line.number) + ": cannot write " + line.text;
+                return false;
+            }
+            std::ofstream(line.text + ".nodes") << eng::NodeQuery::dump(director->getRunningScene());
+            eng::logLevel(eng::LogLevel::Info, kTag, "line %d: wrote %s", line.number, line.text.c_str());
+            break;
+        }
+        case Kind::Wait:
+            waiting_ = true;
+            waitDeadline_ = std::chrono::steady_clock::now() + waitLimit_;
+            if (seen(line.text)) waiting_ = false;
+            break;
+        case Kind::Quit:
+            director->end();
+            break;
+    }
+    return true;
+}
+
+void TouchScript::moveDrags() {
+    for (auto it = drags_.begin(); it != drags_.end();) {
+        // The clock adds up frame times, so the last frame may fall a rounding short of the end.
+        const double t =
+            clock_ - it->start + 1e-6 >= it->duration ? 1.0 : (clock_ - it->start) / it->duration;
+        const float x = it->x0 + (it->x1 - it->x0) * static_cast<float>(t);
+        const float y = it->y0 + (it->y1 - it->y0) * static_cast<float>(t);
+        input()->touchMoved(it->id, gl(x, y));
+        if (t >= 1.0) {
+            input()->touchEnded(it->id, gl(it->x1, it->y1));
+            it = drags_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}

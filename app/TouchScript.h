@@ -1,0 +1,75 @@
+#pragma once
+// A timed script of player input for headless runs (`farm --touch FILE`), one command a line:
+//
+//   2.5 tap 480 320                  a finger down and up at a frame pixel (origin top-left)
+//   4.0 drag 100 200 300 400 0.5     down at the first point, moved every frame, up at the second
+//   6.0 back                         the Android back key
+//   7.0 text hello                   the rest of the line, confirmed in the edit box being edited
+//   8.0 screenshot farm.png          the frame as PNG, its node tree beside it (farm.png.nodes)
+//   9.0 wait cmd receive: 1001       holds the script clock until the log shows a line containing
+//                                    the text (the game clock runs on); fails after the wait limit
+//   9.5 quit                         ends the game through the director, as closing the window does
+//
+// Times are seconds on the script clock, which runs with the game's frames except while a wait
+// holds it; lines run in file order once their time has come. Blank lines and lines starting with
+// # are skipped.
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class TouchScript {
+  public:
+    enum class Kind { Tap, Drag, Back, Text, Screenshot, Wait, Quit };
+    struct Line {
+        int number = 0;  // in the file, for messages
+        double time = 0;
+        Kind kind = Kind::Tap;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        double duration = 0;
+        std::string text;  // text, screenshot path, awaited log text
+    };
+    enum class Status { Running, Finished, Failed };
+
+    // False with a message naming the line when the text is not a script.
+    bool parse(const std::string& text, std::string& error);
+    bool load(const std::string& path, std::string& error);
+    const std::vector<Line>& lines() const { return lines_; }
+
+    // How long a wait may hold the script before it fails (real time: it waits for other processes).
+    void setWaitLimit(std::chrono::milliseconds limit) { waitLimit_ = limit; }
+
+    // Runs the lines due by now into the engine (the director's host input, the editing box, the
+    // frame capture), then moves the script clock on by dt unless a wait holds it. Call once a
+    // frame, before the director's step.
+    Status advance(double dt);
+    const std::string& failure() const { return failure_; }
+    double clock() const { return clock_; }
+
+    // Every log line of the run, from any thread: what waits look for.
+    void noteLog(const std::string& line);
+
+  private:
+    struct Drag {
+        int id;
+        float x0, y0, x1, y1;
+        double start, duration;
+    };
+    bool run(const Line& line);
+    void moveDrags();
+    bool seen(const std::string& text);
+
+    std::vector<Line> lines_;
+    size_t next_ = 0;
+    double clock_ = 0;
+    std::vector<Drag> drags_;
+    int nextId_ = 0;
+    bool waiting_ = false;
+    std::chrono::steady_clock::time_point waitDeadline_;
+    std::chrono::milliseconds waitLimit_{120000};
+    std::string failure_;
+
+    std::mutex logMutex_;
+    std::vector<std::string> logLines_;
+    size_t searchedFrom_ = 0;  // log lines before this one were looked at by an earlier wait
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The stand-in game server's help-gift wheel, which the second money pig opens: the wheel's gifts
+// (20001) and a spin (20002), which lands on the gifts in turn.
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "server/standin/GameServerStandin.h"
+
+namespace standin {
+
+class HelpGiftScenario {
+  public:
+    std::vector<std::pair<std::string, int>> gifts = {
+        {"gold", 200}, {"crop_wheat", 5}, {"tool_plank", 1}, {"ruby", 2}, {"good_egg", 3}, {"exp", 30}};
+
+    // Registers 20001 and 20002 on the server; the scenario must outlive it.
+    void install(GameServerStandin& server);
+    int spins() const;
+
+  private:
+    mutable std::mutex mutex;
+    int spun = 0;
+};
+
+}  // namespace standin

@@ -1,0 +1,67 @@
+#pragma once
+// The desktop programs, run as a person runs them: the stand-in servers (farm_standins) on an
+// ephemeral configuration port, and the host (farm) against them with a touch script; afterwards
+// the requests the game server saw. Every wait has a generous limit and looks at a condition.
+#include <signal.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// A child process with its standard output on a pipe.
+class Process {
+  public:
+    Process() = default;
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    // argv[0] is the program's path; `env` entries are added to this process's environment.
+    bool start(const std::vector<std::string>& argv, const std::vector<std::string>& env = {},
+               const std::string& outputFile = "");
+    // The next line of its output; false at its end or after the limit.
+    bool readLine(std::string& line, std::chrono::milliseconds limit);
+    // Its exit code once it ended (-signal when killed), or nothing after the limit.
+    bool wait(int& code, std::chrono::milliseconds limit);
+    void signal(int sig);
+    bool running() const { return pid_ > 0; }
+
+  private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    std::string buffered_;
+};
+
+struct Request {
+    int connection = 0;
+    int command = 0;
+    std::vector<unsigned char> body;
+};
+
+// The stand-in servers with the shipped stand-in farm, until stopped.
+class Standins {
+  public:
+    ~Standins();
+    bool start(const std::string& requestLog);
+    int configPort() const { return configPort_; }
+    // Stops them and reads what the game server received, in arrival order.
+    std::vector<Request> stop();
+
+  private:
+    Process process_;
+    std::string log_;
+    int configPort_ = 0;
+};
+
+// farm with these arguments (after --assets and --data); its exit code, or -1000 when it had to be
+// killed after the limit.
+int runHost(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+            std::chrono::seconds limit = std::chrono::seconds(600));
+
+std::vector<int> commandsOf(const std::vector<Request>& requests);
+std::string readFile(const std::string& path);
+
+}  // namespace e2e

@@ -1,0 +1,26 @@
+#pragma once
+// What a run left to look at: the node trees the host writes beside its screenshots (one node a
+// line, as the engine's dump).
+#include <string>
+#include <vector>
+
+
+namespace e2e {
+
+struct ShownNode {
+    int depth = 0;
+    std::string type;
+    float x = 0, y = 0, w = 0, h = 0;  // world box, GL points
+    bool hidden = false;               // itself; see shown() for its parents
+    std::string line;
+    int parent = -1;
+};
+
+std::vector<ShownNode> readNodes(const std::string& path);
+// Visible with every parent.
+bool shown(const std::vector<ShownNode>& nodes, size_t i);
+
+// Asks the X window (its id in decimal) to close as a window manager does (WM_DELETE_WINDOW).
+bool askToClose(const std::string& display, const std::string& windowId);
+
+}  // namespace e2e

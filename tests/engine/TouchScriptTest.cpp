@@ -1,0 +1,220 @@
+// The headless touch script: its lines, and a script played by the desktop host into the engine's
+// touch dispatch, back key, edit box and frame capture at its times, with waits on the log.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "DesktopHost.h"
+#include "EngineFixture.h"
+#include "HostOptions.h"
+#include "TouchScript.h"
+
+namespace {
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(TouchScriptLines, ReadsEveryCommandAndNamesTheLineOfABadOne) {
+    TouchScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("# a comment\n"
+                             "\n"
+                             "2.5 tap 480 320\n"
+                             "4 drag 100 200 300 400 0.5\n"
+                             "4 drag 1 2 3 4\n"
+                             "6.0 back\n"
+                             "7.0 text  hello farm \n"
+                             "8.0 screenshot shots/farm.png\n"
+                             "9 wait cmd receive: 1001\n"
+                             "9 quit\r\n",
+                             error))
+        << error;
+    const auto& lines = script.lines();
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0].kind, TouchScript::Kind::Tap);
+    EXPECT_EQ(lines[0].number, 3);
+    EXPECT_EQ(lines[0].time, 2.5);
+    EXPECT_EQ(lines[0].x0, 480);
+    EXPECT_EQ(lines[0].y0, 320);
+    EXPECT_EQ(lines[1].kind, TouchScript::Kind::Drag);
+    EXPECT_EQ(lines[1].x1, 300);
+    EXPECT_EQ(lines[1].y1, 400);
+    EXPECT_EQ(lines[1].duration, 0.5);
+    EXPECT_EQ(lines[2].duration, 0.25) << "a drag without its length takes a quarter second";
+    EXPECT_EQ(lines[3].kind, TouchScript::Kind::Back);
+    EXPECT_EQ(lines[4].text, "hello farm ") << "the rest of the line, blanks inside and after kept";
+    EXPECT_EQ(lines[5].text, "shots/farm.png");
+    EXPECT_EQ(lines[6].kind, TouchScript::Kind::Wait);
+    EXPECT_EQ(lines[6].text, "cmd receive: 1001");
+    EXPECT_EQ(lines[7].kind, TouchScript::Kind::Quit);
+
+    struct Bad {
+        const char* text;
+        const char* says;
+    };
+    const Bad bad[] = {
+        {"tap 1 2", "line 1: a line starts with its time"},
+        {"-1 tap 1 2", "line 1: a line starts with its time"},
+        {"1 tap 1", "line 1: tap wants X Y"},
+        {"1 tap 1 2 3", "line 1: unexpected \"3\""},
+        {"1 tap one 2", "line 1: tap wants X Y"},
+        {"\n1 drag 1 2 3", "line 2: drag wants"},
+        {"1 drag 1 2 3 4 -1", "line 1: drag wants"},
+        {"2 back\n1 back", "line 2: times go backwards"},
+        {"1 screenshot", "line 1: screenshot wants a file name"},
+        {"1 wait   ", "line 1: wait wants the text"},
+        {"1 jump", "line 1: unknown command \"jump\""},
+        {"1", "line 1: no command"},
+        {"nan back", "line 1: a line starts with its time"},
+    };
+    for (const Bad& b : bad) {
+        TouchScript other;
+        error.clear();
+        EXPECT_FALSE(other.parse(b.text, error)) << b.text;
+        EXPECT_EQ(error.rfind(b.says, 0), 0u) << b.text << " -> " << error;
+        EXPECT_TRUE(other.lines().empty());
+    }
+    EXPECT_FALSE(script.load("no-such-script.touch", error));
+    EXPECT_EQ(error, "cannot read no-such-script.touch");
+}
+
+// What the scene hears of the script, with the step it came in.
+struct Heard {
+    std::string what;
+    unsigned long step;
+    float x, y;
+};
+std::ostream& operator<<(std::ostream& out, const Heard& h) {
+    return out << h.what << "@" << h.step << "(" << h.x << "," << h.y << ")";
+}
+std::vector<Heard>* g_heard = nullptr;
+unsigned long g_loadedAt = 0;
+
+class Listener : public eng::Layer {
+  public:
+    bool init() override {
+        eng::Layer::init();
+        setTouchMode(eng::TouchMode::OneByOne);
+        setTouchEnabled(true);
+        setKeypadEnabled(true);
+        scheduleUpdate();
+        return true;
+    }
+    bool ccTouchBegan(eng::Touch* t, eng::Event*) override { return note("began", t); }
+    void ccTouchMoved(eng::Touch* t, eng::Event*) override { note("moved", t); }
+    void ccTouchEnded(eng::Touch* t, eng::Event*) override { note("ended", t); }
+    void keyBackClicked() override { g_heard->push_back({"back", step(), 0, 0}); }
+    // The game's part of the wait: a log line once 3 s of game time have passed.
+    void update(float dt) override {
+        elapsed_ += dt;
+        if (g_loadedAt || elapsed_ < 3.0f) return;
+        g_loadedAt = step();
+        eng::log("farm loaded");
+    }
+
+  private:
+    static unsigned long step() { return eng::Director::getInstance()->getStepIndex(); }
+    bool note(const char* what, eng::Touch* t) {
+        const eng::Point p = t->getLocation();
+        g_heard->push_back({what, step(), p.x, p.y});
+        return true;
+    }
+    float elapsed_ = 0;
+};
+
+struct ScriptedApp : eng::Application {
+    bool onLaunchFinished() override {
+        auto* d = eng::Director::getInstance();
+        d->setGLView(eng::GLView::getShared());
+        eng::Scene* scene = eng::Scene::create();
+        auto* layer = new Listener();
+        layer->init();
+        layer->autorelease();
+        scene->addChild(layer);
+        d->runWithScene(scene);
+        return true;
+    }
+    void onEnterBackground() override {}
+    void onEnterForeground() override {}
+};
+
+TEST(TouchScriptPlay, TheHostPlaysTheLinesIntoTheEngineAtTheirTimes) {
+    eng::Engine::reset();
+    std::vector<Heard> heard;
+    g_heard = &heard;
+    g_loadedAt = 0;
+    const std::string folder = std::filesystem::temp_directory_path().string() + "/touch-script";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/play.touch";
+    std::ofstream(path) << "0.5 tap 480 320\n"
+                           "0.5 wait farm loaded\n"
+                           "1.0 drag 0 0 100 640 0.1\n"
+                           "2.0 back\n"
+                           "2.0 screenshot " + folder + "/shot.png\n"
+                           "2.5 quit\n";
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(o.parse({"--data", folder + "/data", "--touch", path}, error)) << error;
+    EXPECT_EQ(DesktopHost::run(o, [] { return new ScriptedApp(); }), 0);
+    // Frames of 0.025 s, each line run before the step it is due in: the tap at the 21st step.
+    // The wait holds the script clock at 0.5 s until the log line (step L); the drag starts half a
+    // second after it, moving every frame until its end a tenth of a second later.
+    const unsigned long L = g_loadedAt;
+    ASSERT_GT(L, 100u);
+    const std::vector<Heard> want = {
+        {"began", 21, 480, 320},      {"ended", 21, 480, 320},  // y up in GL: 640 - 320
+        {"began", L + 21, 0, 640},    {"moved", L + 21, 0, 640},  {"moved", L + 22, 25, 480},
+        {"moved", L + 23, 50, 320},   {"moved", L + 24, 75, 160}, {"moved", L + 25, 100, 0},
+        {"ended", L + 25, 100, 0},    {"back", L + 61, 0, 0},
+    };
+    ASSERT_EQ(heard.size(), want.size()) << ::testing::PrintToString(heard);
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(heard[i].what, want[i].what) << i;
+        EXPECT_EQ(heard[i].step, want[i].step) << i;
+        EXPECT_NEAR(heard[i].x, want[i].x, 0.01) << i;
+        EXPECT_NEAR(heard[i].y, want[i].y, 0.01) << i;
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder + "/shot.png"));
+    EXPECT_NE(readText(folder + "/shot.png.nodes").find("Listener"), std::string::npos);
+    EXPECT_EQ(eng::Director::getInstance()->getStepIndex(), L + 81) << "quit ends the game at 2.5 s";
+    g_heard = nullptr;
+    eng::Engine::reset();
+    std::filesystem::remove_all(folder);
+}
+
+TEST(TouchScriptPlay, TextGoesToTheBoxBeingEditedAndAWaitFailsAfterItsLimit) {
+    eng::Engine::reset();
+    eng::Director* d = eng::Director::getInstance();
+    d->setGLView(eng::GLView::getShared());
+    eng::Scene* scene = eng::Scene::create();
+    eng::EditBox* box = eng::EditBox::create(eng::Size(200, 40), eng::Scale9Sprite::create("box.png"));
+    box->setMaxLength(4);
+    scene->addChild(box);
+    d->runWithScene(scene);
+    TouchScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("0 text typed before any box\n0.1 text farmer\n0.2 wait never\n", error));
+    script.setWaitLimit(std::chrono::milliseconds(0));
+    EXPECT_EQ(script.advance(0.05), TouchScript::Status::Running);
+    box->openKeyboard();
+    EXPECT_EQ(script.advance(0.05), TouchScript::Status::Running);
+    EXPECT_EQ(script.advance(0.05), TouchScript::Status::Running);
+    EXPECT_STREQ(box->getText(), "farm") << "confirmed as typed, cut to the box's length";
+    EXPECT_FALSE(box->isEditing());
+    script.noteLog("a line from before the wait, not the one");
+    EXPECT_EQ(script.advance(0.05), TouchScript::Status::Running);
+    EXPECT_EQ(script.advance(0.05), TouchScript::Status::Running) << "the wait starts";
+    EXPECT_EQ(script.advance(0.05), TouchScript::Status::Failed);
+    EXPECT_EQ(script.failure(), "line 3: no log line with \"never\" in 0 s");
+    EXPECT_EQ(script.clock(), 0.2) << "the wait held the clock";
+    eng::Engine::reset();
+}
+
+}  // namespace
