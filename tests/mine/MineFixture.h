@@ -185,6 +185,15 @@ class MineTest : public MapFixture {
         const Bytes p = payload(command, body, error);
         return mine->onListenerNetwork(command, reinterpret_cast<const char*>(p.data()), static_cast<int>(p.size()));
     }
+    // Hands a reply to the dispatcher as the network client would.
+    void deliver(int command, const Bytes& body, int error = 0) {
+        const Bytes p = payload(command, body, error);
+        std::vector<char> bytes(p.begin(), p.end());
+        CPacket packet(bytes.data(), static_cast<int>(bytes.size()));
+        packet.setControllerId(packet.getByte());
+        packet.setCommandId(packet.getShort());
+        game->clientListener->onReceived(&packet);
+    }
     // A map as the server's data answer, received and then applied as at the entry into the mine.
     void applyMap(const PlayerMine& data) {
         ASSERT_TRUE(offer(7005, standin::MineScenario::dataBody(data)));

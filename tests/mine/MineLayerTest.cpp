@@ -96,7 +96,8 @@ TEST_F(MineLayer, AFrameVisitsOnlyTheSquaresTheViewShows) {
     // A cloud the window leaves out lies beyond the view area.
     MineMapSprite* far = map()->getCloud(36, 36);
     ASSERT_NE(far, nullptr);
-    if (cells->getWindow().getMaxX() < 36) EXPECT_FALSE(far->checkVisibleOnMap());
+    EXPECT_FALSE(far->checkVisibleOnMap());
+    EXPECT_LT(clouds->getWindow().getMaxX(), 41);
 }
 
 TEST_F(MineLayer, ACloudSwellsWhenTouchedAndGoesBackToDriftingAroundItsHome) {

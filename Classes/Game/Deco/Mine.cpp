@@ -79,6 +79,8 @@ Mine::Mine(int, const std::string&) {
 
 Mine::~Mine() {
     if (getAnimation()) getAnimation()->setListenerLoaded(nullptr);
+    // The waiting ore is held besides being a child.
+    for (Product* ore : listProduct) ore->release();
 }
 
 void Mine::readConfig() {

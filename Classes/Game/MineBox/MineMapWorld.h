@@ -135,6 +135,8 @@ class MineMapWorld : public eng::Ref,
     void sendUseToolAtPos(int x, int y, const std::string& itemId, int rubyFlag, int bought = 0);
     void sendListToolUse();
     const SendUserListToolMineMap* getToolBatch() const { return toolBatch; }
+    // Tool uses sent and not answered yet.
+    bool hasToolUsesInFlight() const { return !singleUses.empty() || !batches.empty(); }
     int getPendingTool() const { return pendingTool; }
     eng::Point getPendingToolPos() const { return pendingToolPos; }
 

@@ -8,6 +8,8 @@ ReceiveDataMining::ReceiveDataMining(const char* payload, int length) : CPacket(
 
 void ReceiveDataMining::readData() {
     parseHeader();
+    // A refusal carries only its header.
+    if (getErrorCode() != 0) return;
     const int n = boundedCount(getShort(), kMinOreBytes);
     for (int i = 0; i < n; ++i) ores.push_back(getString());
 }

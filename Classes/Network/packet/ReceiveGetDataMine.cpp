@@ -8,6 +8,8 @@ ReceiveGetDataMine::ReceiveGetDataMine(const char* payload, int length) : CPacke
 
 void ReceiveGetDataMine::readData() {
     parseHeader();
+    // A refusal carries only its header.
+    if (getErrorCode() != 0) return;
     buildStart = static_cast<int>(getLong());
     const int n = boundedCount(getShort(), kMinOreBytes);
     for (int i = 0; i < n; ++i) ores.push_back(getString());

@@ -332,8 +332,9 @@ void MineScenario::onCommand(FrameServer& s, const Request& r) {
                 break;
         }
     }
-    if (answer) s.reply(r, {command, 0, body});
+    // The drops a dig brings go out before its answer, which closes the request.
     for (const Bytes& drop : drops) s.reply(r, {7016, 0, drop});
+    if (answer) s.reply(r, {command, 0, body});
 }
 
 }  // namespace standin
