@@ -698,7 +698,7 @@ void GameWorld::createUfosAndDogCare() {
     const eng::Point temple = templeHouse->getPosLogic();
     ufos = dynamic_cast<Ufos*>(createModel(38, "ufos"));
     if (ufos) {
-        ufos->setPostionFromLogicPos(eng::Point(temple.x + 2, temple.y));
+        ufos->setPostionFromLogicPos(eng::Point(temple.x + 4, temple.y));
         ufos->setVisible(false);
         appendModel(ufos);
     }
@@ -851,6 +851,15 @@ void GameWorld::processSpeedUpBuildingMachine(int x, int y) {
 void GameWorld::processBuiltMachineFinish(int x, int y) {
     auto* machine = dynamic_cast<Machine*>(getModelByPosLogic(eng::Point(x, y), false));
     if (machine) machine->processDoneBuild();
+}
+
+void GameWorld::processMachineBuildRefused(int command, int x, int y) {
+    auto* machine = dynamic_cast<Machine*>(getModelByPosLogic(eng::Point(x, y), false));
+    if (!machine) return;
+    if (command == 1010)
+        machine->processSpeedUpBuildingRefused();
+    else
+        machine->processDoneBuildRefused();
 }
 
 void GameWorld::processGroupFruit(int x, int y, int id, const std::vector<FruitGroup*>& groups) {

@@ -24,13 +24,16 @@
 
 #include "server/config/ConfigServer.h"
 #include "server/standin/ChatServerStandin.h"
+#include "server/standin/AutoPlayScenario.h"
 #include "server/standin/ExpansionScenario.h"
 #include "server/standin/DecoScenario.h"
 #include "server/standin/FarmScenario.h"
 #include "server/standin/FishingScenario.h"
 #include "server/standin/GameServerStandin.h"
+#include "server/standin/HelperScenario.h"
 #include "server/standin/HelpGiftScenario.h"
 #include "server/standin/HoneyScenario.h"
+#include "server/standin/LuckyBoxScenario.h"
 #include "server/standin/MineScenario.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/OrderScenario.h"
@@ -39,6 +42,7 @@
 #include "server/standin/SellOffScenario.h"
 #include "server/standin/GuidanceScenario.h"
 #include "server/standin/RoadShopScenario.h"
+#include "server/standin/StandLockScenario.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
@@ -140,6 +144,18 @@ int main(int argc, char** argv) {
     roadShops.setNewspaper(60, {{"crop_wheat", 10, 30, standin::RoadShopScenario::kNeighbourId, "Neighbour", "", false, 12}});
     roadShops.setOffer({"crop_corn", 10, 70, false});
     roadShops.install(gameServer, 100001);
+    standin::StandLockScenario standLock;
+    standLock.install(gameServer);
+    // The helper starts with its free hire open; the own farm offers a free lucky box, a visited one a
+    // paid one.
+    standin::HelperScenario helper;
+    helper.install(gameServer);
+    standin::AutoPlayScenario autoPlay;
+    autoPlay.install(gameServer);
+    standin::LuckyBoxScenario luckyBox;
+    luckyBox.setOffer(false, {"crop_wheat", 3, false, 0});
+    luckyBox.setOffer(true, {"crop_corn", 2, true, 5});
+    luckyBox.install(gameServer);
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);
         return 1;
