@@ -128,9 +128,12 @@ TEST_F(MineBoard, WithoutPickaxesATapOffersTenAndThePurchaseDigsTheSameCell) {
     EXPECT_EQ(in.i16(), 1);
     EXPECT_EQ(in.text(), "tool_pickaxe");
     EXPECT_EQ(sent(7019)[0].back(), 1);
+    // The pickaxes held are not paid again: only the shortfall is priced, ten a ruby.
+    EXPECT_EQ(config->calculateGemFromItem("tool_pickaxe", 9), 0);
+    EXPECT_EQ(config->calculateGemFromItem("tool_pickaxe", 25), 2);
 }
 
-TEST_F(MineBoard, TheBatchGoesOutAFifthOfASecondAfterItsLastUseOnTheFrameClock) {
+TEST_F(MineBoard, TheBatchGoesOutJustOverFifteenHundredthsOfASecondAfterItsLastUse) {
     applyBoard({"eSSS"});
     dig(1, 1, 0);
     frames(4);  // 0.1 s
