@@ -239,7 +239,7 @@ bool handleMineBuildings(int command, const char* payload, int length) {
         case 7009: {
             ReceiveGeneral reply(payload, length);
             TrainGate* gate = world ? world->getTrainGate() : nullptr;
-            if (!readWhole(reply) || !gate) return true;
+            if (!readWholeOrRefused(reply) || !gate) return true;
             if (reply.getErrorCode() != 0)
                 gate->processRequestRefused(command);
             else if (command == 7008)
@@ -250,14 +250,14 @@ bool handleMineBuildings(int command, const char* payload, int length) {
         }
         case 9008: {
             ReceiveGetDataMine reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0 && game) game->initMineData(&reply);
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && game) game->initMineData(&reply);
             return true;
         }
         case 9009:
         case 9010: {
             ReceiveGeneral reply(payload, length);
             Mine* mine = world ? world->getMine() : nullptr;
-            if (!readWhole(reply) || !mine) return true;
+            if (!readWholeOrRefused(reply) || !mine) return true;
             if (reply.getErrorCode() != 0)
                 mine->processRequestRefused(command);
             else if (command == 9009)
@@ -268,7 +268,7 @@ bool handleMineBuildings(int command, const char* payload, int length) {
         }
         case 9011: {
             ReceiveDataMining reply(payload, length);
-            if (!readWhole(reply)) return true;
+            if (!readWholeOrRefused(reply)) return true;
             if (reply.getErrorCode() == 0) {
                 if (game) game->pushDataMining(&reply);
             } else if (Mine* mine = world ? world->getMine() : nullptr) {
