@@ -36,6 +36,7 @@
 #include "server/standin/HelpGiftScenario.h"
 #include "server/standin/HoneyScenario.h"
 #include "server/standin/LuckyBoxScenario.h"
+#include "server/standin/MineScenario.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/OrderScenario.h"
 #include "server/standin/PayRubiScenario.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     standin::OrderScenario orders;
     standin::FishingScenario fishing;
     standin::HoneyScenario honey;
+    standin::MineScenario mine;
     standin::ExpansionScenario expansion;
     standin::GuidanceScenario guidance;
     guidance.notices.push_back({1, true, "Welcome to the farm", "27/12"});
@@ -106,7 +108,7 @@ int main(int argc, char** argv) {
     if (farmFile) {
         std::string error;
         if (!farm.load(*farmFile, &error) || !orders.load(*farmFile, &error) ||
-            !fishing.load(*farmFile, &error) || !honey.load(*farmFile, &error)) {
+            !fishing.load(*farmFile, &error) || !honey.load(*farmFile, &error) || !mine.load(*farmFile, &error)) {
             std::fprintf(stderr, "farm_standins: %s\n", error.c_str());
             return 1;
         }
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
         orders.install(gameServer);
         fishing.install(gameServer);
         honey.install(gameServer);
+        mine.install(gameServer);
         if (expansion.loadBeside(*farmFile, &error)) {
             expansion.install(gameServer, farm);
         } else {
