@@ -37,6 +37,7 @@
 #include "server/standin/HoneyScenario.h"
 #include "server/standin/LuckyBoxScenario.h"
 #include "server/standin/LuckyMoneyScenario.h"
+#include "server/standin/MineScenario.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/OrderScenario.h"
 #include "server/standin/PayRubiScenario.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     standin::OrderScenario orders;
     standin::FishingScenario fishing;
     standin::HoneyScenario honey;
+    standin::MineScenario mine;
     standin::ExpansionScenario expansion;
     standin::GuidanceScenario guidance;
     guidance.notices.push_back({1, true, "Welcome to the farm", "27/12"});
@@ -110,7 +112,7 @@ int main(int argc, char** argv) {
     if (farmFile) {
         std::string error;
         if (!farm.load(*farmFile, &error) || !orders.load(*farmFile, &error) ||
-            !fishing.load(*farmFile, &error) || !honey.load(*farmFile, &error)) {
+            !fishing.load(*farmFile, &error) || !honey.load(*farmFile, &error) || !mine.load(*farmFile, &error)) {
             std::fprintf(stderr, "farm_standins: %s\n", error.c_str());
             return 1;
         }
@@ -118,6 +120,7 @@ int main(int argc, char** argv) {
         orders.install(gameServer);
         fishing.install(gameServer);
         honey.install(gameServer);
+        mine.install(gameServer);
         if (expansion.loadBeside(*farmFile, &error)) {
             expansion.install(gameServer, farm);
         } else {
