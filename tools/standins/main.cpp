@@ -46,6 +46,7 @@
 #include "server/standin/ChristmasScenario.h"
 #include "server/standin/VereDazScenario.h"
 #include "server/standin/GuidanceScenario.h"
+#include "server/standin/GuildScenario.h"
 #include "server/standin/RoadShopScenario.h"
 #include "server/standin/StandLockScenario.h"
 
@@ -171,6 +172,11 @@ int main(int argc, char** argv) {
     luckyBox.setOffer(false, {"crop_wheat", 3, false, 0});
     luckyBox.setOffer(true, {"crop_corn", 2, true, 5});
     luckyBox.install(gameServer);
+    // Guilds, whose members the chat server takes from them; a chat login must carry the player's sign.
+    standin::GuildScenario guilds;
+    guilds.install(gameServer);
+    chatServer.setSignCheck([&gameServer](int user, const std::string& sign) { return gameServer.checkSign(user, sign); });
+    chatServer.setGuildDirectory([&guilds](int user) { return guilds.guildOf(user); });
     standin::ChristmasScenario christmas;
     christmas.install(gameServer);
     if (christmasEvent) {
