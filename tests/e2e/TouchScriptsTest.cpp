@@ -24,7 +24,11 @@ class TouchScripts : public ::testing::Test {
         EXPECT_TRUE(standins.start("requests.log"));
         const int code = runHost({"--config-port", std::to_string(standins.configPort()), "--touch",
                                   std::string(FARM_E2E_SCRIPTS) + "/" + script, "--log", "host.log"});
-        EXPECT_EQ(code, 0) << script << " failed; its log:\n" << tail(readFile("host.log"));
+        const std::string log = readFile("host.log");
+        EXPECT_EQ(code, 0) << script << " failed; its log:\n" << tail(log);
+        // Every picture a screen or the map asks for is in the package.
+        for (size_t at = log.find("no frame "); at != std::string::npos; at = log.find("no frame ", at + 1))
+            ADD_FAILURE() << script << ": " << log.substr(at, log.find('\n', at) - at);
         const std::string kept = std::string(FARM_E2E_OUTPUT) + "/" + script.substr(0, script.find('.'));
         fs::create_directories(kept);
         for (const auto& entry : fs::directory_iterator("."))
