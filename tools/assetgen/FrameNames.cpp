@@ -183,6 +183,17 @@ bool Plan::read(const std::string& path, std::string& error) {
             }
             files.push_back(f);
             skip.insert(f.name);
+        } else if (word == "atlas") {
+            std::string name, colour, shape = "rect";
+            Look look;
+            if (!(in >> name >> colour) || colour.size() != 6) {
+                error = where + "expected atlas <name> <rrggbb> [shape]";
+                return false;
+            }
+            in >> shape;
+            look.rgb = static_cast<unsigned>(std::strtoul(colour.c_str(), nullptr, 16));
+            look.shape = shape;
+            atlases.emplace_back(name, look);
         } else if (word == "kind") {
             std::string glob;
             Look look;
@@ -346,6 +357,7 @@ Resolved resolve(const Plan& plan, const CodeNames& code, const TableNames& tabl
 std::string shortLabel(const std::string& name, const std::vector<std::string>& itemPrefixes) {
     std::string base = name.substr(name.rfind('/') + 1);
     if (endsWith(base, ".png")) base.resize(base.size() - 4);
+    if (endsWith(base, "_body")) base.resize(base.size() - 5);  // a skeleton's picture of its body
     for (const std::string& prefix : itemPrefixes)
         if (startsWith(base, prefix) && base.size() > prefix.size()) {
             base = base.substr(prefix.size());

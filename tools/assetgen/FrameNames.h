@@ -39,6 +39,7 @@ struct Plan {
     std::vector<std::string> marketSuffixes;
     std::set<std::string> skip;                            // literals that name no frame
     std::vector<Frame> files;                              // pictures loaded as files, not frames
+    std::vector<std::pair<std::string, Look>> atlases;     // skeleton atlases redrawn in place
     int tileW = 128, tileH = 64;                           // a map tile, for map objects' sizes
 
     bool read(const std::string& path, std::string& error);

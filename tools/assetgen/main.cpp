@@ -136,6 +136,8 @@ void drawShape(Canvas& c, int ox, int oy, int w, int h, const Look& look) {
                 unsigned colour = edge ? rim : fill;
                 if (!edge && shape == "button" && y < h / 2) colour = lighter(fill);
                 c.set(ox + x, oy + y, colour, 255);
+            } else if (shape == "fill") {
+                c.set(ox + x, oy + y, fill, 255);
             } else if (shape == "panel") {
                 const int frame = std::max(2, std::min(w, h) / 40);
                 const bool edge = x < frame || y < frame || x >= w - frame || y >= h - frame;
@@ -365,6 +367,34 @@ bool writeFont(FT_Face face, const std::string& folder, const FontSpec& spec, fl
     return writePng(folder + "/font/" + pageFile, page);
 }
 
+// Redraws a skeleton atlas's page in place: every frame of its list, at its rectangle, in the
+// atlas's look with the frame's label. The list and the page size stay as they are.
+bool redrawAtlas(const std::string& folder, const std::string& name, const Look& look, const Drawing& drawing) {
+    std::ifstream in(folder + "/" + name + ".plist");
+    if (!in) return true;  // an atlas this folder does not have
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string list = text.str();
+    int pageW = 0, pageH = 0;
+    const size_t size = list.find("<key>size</key>");
+    if (size == std::string::npos || std::sscanf(list.c_str() + list.find("<string>", size) + 8, "{%d,%d}", &pageW, &pageH) != 2 ||
+        pageW <= 0 || pageH <= 0 || pageW > 4096 || pageH > 4096)
+        return false;
+    Canvas canvas(pageW, pageH);
+    for (size_t at = list.find("<key>"); at != std::string::npos; at = list.find("<key>", at + 1)) {
+        const size_t end = list.find("</key>", at);
+        const std::string frame = list.substr(at + 5, end - at - 5);
+        if (frame.size() < 5 || frame.compare(frame.size() - 4, 4, ".png") != 0) continue;
+        const size_t rect = list.find("<string>{{", end);
+        int x = 0, y = 0, w = 0, h = 0;
+        if (rect == std::string::npos || std::sscanf(list.c_str() + rect + 8, "{{%d,%d},{%d,%d}}", &x, &y, &w, &h) != 4)
+            continue;
+        drawShape(canvas, x, y, w, h, look);
+        drawLabel(canvas, drawing.face, x, y, w, h, look, assetgen::shortLabel(frame, drawing.itemPrefixes));
+    }
+    return writePng(folder + "/" + name + ".png", canvas);
+}
+
 // Resolution folders and texture ratios from screen.csv (header and type rows first).
 std::vector<std::pair<std::string, float>> readScreens(const std::string& path) {
     std::vector<std::pair<std::string, float>> out;
@@ -445,6 +475,11 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
+        for (const auto& [atlas, look] : spec.atlases)
+            if (!redrawAtlas(dir, atlas, look, drawing)) {
+                std::cerr << "cannot redraw " << dir << "/" << atlas << "\n";
+                return 1;
+            }
         for (const FontSpec& font : fonts)
             if (!writeFont(face, dir, font, ratio)) {
                 std::cerr << "cannot write " << dir << "/" << font.file << "\n";
