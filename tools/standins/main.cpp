@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> maintenance;
     std::optional<std::string> farmFile;
     std::optional<std::string> requestLog;
+    std::optional<int> tutorialStep;
     bool gameServerDown = false;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
@@ -72,14 +73,18 @@ int main(int argc, char** argv) {
             farmFile = argv[++i];
         } else if (flag == "--request-log") {
             requestLog = argv[++i];
+        } else if (flag == "--tutorial-step") {
+            tutorialStep = std::atoi(argv[++i]);
         } else {
             std::fprintf(stderr,
                          "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
-                         "[--game-server-down] [--request-log FILE]\n");
+                         "[--game-server-down] [--request-log FILE] [--tutorial-step N]\n");
             return 2;
         }
     }
     standin::GameServerStandin gameServer;
+    // The tutorial step group a player the login creates has done (0: none; 15: finished).
+    if (tutorialStep) gameServer.scenario().newPlayerTutorialStep = *tutorialStep;
     standin::ChatServerStandin chatServer;
     standin::ConfigServer configServer;
     standin::FarmScenario farm;
