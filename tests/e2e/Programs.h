@@ -45,7 +45,7 @@ struct Request {
 class Standins {
   public:
     ~Standins();
-    // `flags` go to the stand-ins as well (e.g. --tutorial-step 0).
+    // `flags` go to the stand-ins as well (e.g. --new-player).
     bool start(const std::string& requestLog, const std::vector<std::string>& flags = {});
     int configPort() const { return configPort_; }
     // Stops them and reads what the game server received, in arrival order.

@@ -3,10 +3,12 @@
 // it is told to stop.
 //
 //   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] [--game-server-down]
-//                 [--request-log FILE]
+//                 [--request-log FILE] [--new-player]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
+//
+// With --new-player a player the login creates is a beginner (level 1, tutorial not started).
 //
 // With --farm the game server answers the farm load from that farm description file. With
 // --game-server-down the configuration still names the game server's port, but nothing listens there.
@@ -54,12 +56,16 @@ int main(int argc, char** argv) {
     std::optional<std::string> maintenance;
     std::optional<std::string> farmFile;
     std::optional<std::string> requestLog;
-    std::optional<int> tutorialStep;
+    bool newPlayer = false;
     bool gameServerDown = false;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
         if (flag == "--game-server-down") {
             gameServerDown = true;
+            continue;
+        }
+        if (flag == "--new-player") {
+            newPlayer = true;
             continue;
         }
         if (i + 1 >= argc) flag = "";  // every other flag takes a value
@@ -73,18 +79,14 @@ int main(int argc, char** argv) {
             farmFile = argv[++i];
         } else if (flag == "--request-log") {
             requestLog = argv[++i];
-        } else if (flag == "--tutorial-step") {
-            tutorialStep = std::atoi(argv[++i]);
         } else {
             std::fprintf(stderr,
                          "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
-                         "[--game-server-down] [--request-log FILE] [--tutorial-step N]\n");
+                         "[--game-server-down] [--request-log FILE] [--new-player]\n");
             return 2;
         }
     }
     standin::GameServerStandin gameServer;
-    // The tutorial step group a player the login creates has done (0: none; 15: finished).
-    if (tutorialStep) gameServer.scenario().newPlayerTutorialStep = *tutorialStep;
     standin::ChatServerStandin chatServer;
     standin::ConfigServer configServer;
     standin::FarmScenario farm;
@@ -158,6 +160,12 @@ int main(int argc, char** argv) {
     luckyBox.setOffer(false, {"crop_wheat", 3, false, 0});
     luckyBox.setOffer(true, {"crop_corn", 2, true, 5});
     luckyBox.install(gameServer);
+    // A player the login creates starts the game afresh: level 1, no step of the tutorial done
+    // (otherwise they play the stand-in farm's level with the tutorial behind them).
+    if (newPlayer) {
+        gameServer.scenario().newPlayerLevel = 1;
+        gameServer.scenario().newPlayerTutorialStep = 0;
+    }
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);
         return 1;
