@@ -10,9 +10,13 @@
 #include "Game/AutoPlay/GUIDogCareAuto.h"
 #include "Game/AutoPlay/GUIUfosAuto.h"
 #include "Game/AutoPlay/Ufos.h"
+#include "Game/Production/Animal.h"
 #include "Game/Production/Contract.h"
+#include "Game/Production/Coop.h"
 #include "Game/Production/Farm.h"
+#include "Game/Production/FruitTree.h"
 #include "Game/Production/Machine.h"
+#include "Network/packet/FruitGroup.h"
 #include "Utility/ConfigBuild.h"
 #include "helper/HelperFixture.h"
 #include "server/standin/AutoPlayScenario.h"
@@ -97,6 +101,52 @@ class AutoPlayFixture : public helpertest::HelperFixture {
         m->setAutoId(autoId);
         m->setQueueCapacity(config->getSizeInitQueueMachine(id));
         return world->addModel(m) ? m : nullptr;
+    }
+    // A confirmed chicken coop with its chickens: `ready` to collect, then `hungry` ones.
+    Coop* chickenCoop(float x, float y, int autoId, int ready, int hungry) {
+        auto* coop = dynamic_cast<Coop*>(world->createModel(3, "chicken_habitat"));
+        if (!coop) return nullptr;
+        coop->setPosLogic(eng::Point(x, y));
+        coop->setPostionFromLogicPos(eng::Point(x, y));
+        coop->setAutoId(autoId);
+        if (!world->addModel(coop)) return nullptr;
+        for (int i = 0; i < ready + hungry; ++i) {
+            auto* chicken = dynamic_cast<Animal*>(world->createModel(1, "chicken"));
+            if (!chicken) return nullptr;
+            chicken->setAutoId(autoId * 10 + i);
+            coop->addAnimal(chicken);
+            if (i < ready) {
+                auto* contract = new Contract();
+                contract->init(1, chicken->getTypeId());
+                contract->setStartTime(game->getCurrentTime() - 100000);
+                chicken->setContract(contract);
+                chicken->idle();
+                chicken->updateTime(0);
+            } else {
+                chicken->hungry();
+            }
+        }
+        return coop;
+    }
+    // A ripe fruit tree as the farm load leaves it (a negative start), with four groups of fruit.
+    FruitTree* ripeTree(const std::string& fruit, float x, float y, int autoId) {
+        auto* tree = dynamic_cast<FruitTree*>(world->createModel(8, fruit));
+        if (!tree) return nullptr;
+        tree->setPosLogic(eng::Point(x, y));
+        tree->setPostionFromLogicPos(eng::Point(x, y));
+        tree->setAutoId(autoId);
+        if (!world->addModel(tree)) return nullptr;
+        tree->initFruitGrow(-1, 1);
+        tree->setHasRevive(false);
+        std::vector<FruitGroup*> groups;
+        for (int i = 0; i < 4; ++i) groups.push_back(new FruitGroup());
+        tree->setListFruitGroup(groups);
+        for (FruitGroup* group : groups) delete group;
+        return tree;
+    }
+    // Frames until the UFO's flight to its target has ended.
+    void landed() {
+        for (int i = 0; i < 4000 && ufo->isFlyingToTarget(); ++i) frames(1);
     }
     ItemAutoObject* record(const std::string& item) { return service->getRecord(item); }
 

@@ -1,6 +1,8 @@
 // The work routines on the farm's objects: the UFO flies to the first ripe field and works every
 // ripe field of the crop once it is there, sending the harvests once; sowing stops when what grows
-// covers the order; a machine enqueues until its queued output (counted once) covers the order.
+// covers the order; a machine enqueues until its queued output (counted once) covers the order; a
+// coop's good is collected and the food its animals lack ordered down to the crop, with the UFO left
+// where it stands for the next order of the pass; a fruit tree is picked; hungry animals are fed.
 #include "AutoPlayFixture.h"
 #include "server/standin/Wire.h"
 
@@ -84,6 +86,84 @@ TEST_F(AutoPlayWorkTest, AMachineEnqueuesUntilItsQueuedOutputCoversTheOrder) {
     ufo->setStateToDoAuto(UFOS_ARRIVED);
     service->doAutoItem(food);
     EXPECT_EQ(mill->getNumProductInQueue(), 2);
+}
+
+TEST_F(AutoPlayWorkTest, ACoopsGoodOrdersTheMissingFoodAndTheUfoWorksTheNextOrderWhereItStands) {
+    Coop* coop = chickenCoop(-6, 14, 900, 2, 1);
+    ASSERT_NE(coop, nullptr);
+    Farm* wheatField = ripeField("crop_wheat", 20, 2, 31);
+    ASSERT_NE(wheatField, nullptr);
+    ItemAutoObject* eggs = order("good_egg", 5);
+    ItemAutoObject* wheat = order("crop_wheat", 1);
+    ItemAutoObject* food = record("food_chicken");
+    ASSERT_NE(food, nullptr);
+    ASSERT_EQ(food->getNumRequire(), 0);
+    service->doSendListRequire();  // as the UFO screen's closing sorts and reports the orders
+
+    // The pass starts with the largest order: the UFO flies to the coop and the pass waits.
+    service->doAuto();
+    EXPECT_TRUE(service->isDoingAuto());
+    EXPECT_EQ(ufo->getTargetPoint(), coop->getPosition());
+    landed();
+    ASSERT_FALSE(ufo->isFlyingToTarget());
+
+    // Two eggs collected; no food in stock, so all three chickens stay hungry and three food are
+    // ordered, and with them the wheat they are made of.
+    EXPECT_EQ(stock("good_egg"), 2);
+    EXPECT_EQ(eggs->getNumRequire(), 3);
+    EXPECT_TRUE(coop->isHasHungryAnimal());
+    EXPECT_EQ(food->getNumRequire(), 3);
+    // The wheat order (1 + 3 for the food) went on where the UFO stood: the far field was harvested
+    // without a flight (4 - 2).
+    EXPECT_EQ(sent(2003), std::vector<Bytes>{WireWriter().i16(1).i32(31).bytes()});
+    EXPECT_NE(ufo->getPosition(), wheatField->getPosition());
+    EXPECT_EQ(wheat->getNumRequire(), 2);
+    // The pass has ended and reported what is left.
+    EXPECT_FALSE(service->isDoingAuto());
+    EXPECT_FALSE(sent(20022).empty());
+}
+
+TEST_F(AutoPlayWorkTest, AFruitOrderPicksTheRipeTreeOfItsFruit) {
+    FruitTree* first = ripeTree("fruit_apple", -4, 4, 57);
+    FruitTree* second = ripeTree("fruit_apple", 8, 14, 58);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ItemAutoObject* apples = order("fruit_apple", 50);
+    service->doAutoItem(apples);
+    ASSERT_TRUE(ufo->isMovingToDoAuto());
+    EXPECT_EQ(ufo->getTargetPoint(), first->getPosition());
+    landed();
+    // Both trees picked in the arrival's call; what they gave is off the order.
+    const int picked = stock("fruit_apple");
+    EXPECT_GT(picked, 0);
+    EXPECT_EQ(apples->getNumRequire(), 50 - picked);
+    EXPECT_FALSE(first->canHarvest());
+    EXPECT_FALSE(second->canHarvest());
+    EXPECT_EQ(ufo->getStateToDoAuto(), UFOS_IDLE);
+}
+
+TEST_F(AutoPlayWorkTest, HungryAnimalsAreFedFromTheWarehouseOnArrival) {
+    Coop* coop = chickenCoop(-6, 14, 900, 0, 2);
+    ASSERT_NE(coop, nullptr);
+    ItemAutoObject* food = record("food_chicken");
+    ASSERT_NE(food, nullptr);
+    // No food in the warehouse: nothing to do, and the pass is over.
+    service->setDoingAuto(true);
+    service->doFeedCoopAuto(food);
+    EXPECT_FALSE(ufo->isMovingToDoAuto());
+    EXPECT_FALSE(service->isDoingAuto());
+
+    give("food_chicken", 5);
+    service->setDoingAuto(true);
+    service->doFeedCoopAuto(food);
+    ASSERT_TRUE(ufo->isMovingToDoAuto());
+    EXPECT_TRUE(service->isDoingAuto());
+    // The order wants nothing, so the arrival feeds.
+    landed();
+    EXPECT_FALSE(coop->isHasHungryAnimal());
+    EXPECT_EQ(stock("food_chicken"), 3);
+    EXPECT_EQ(ufo->getStateToDoAuto(), UFOS_IDLE);
+    EXPECT_FALSE(service->isDoingAuto());
 }
 
 }  // namespace

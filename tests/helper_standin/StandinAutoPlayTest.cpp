@@ -176,6 +176,20 @@ TEST_F(StandinAutoPlayTest, ARefusedPackGivesItsRubyBackAndTheNextOneGoes) {
     EXPECT_EQ(server.requestsFor(20021).size(), 2u);
 }
 
+TEST_F(StandinAutoPlayTest, APackLostWithTheConnectionDoesNotBlockTheNextOne) {
+    activated(0, 0);
+    loadWithHelpers();
+    tapAt(onScreen(game->world->getUfos()));
+    GUIUfosAuto* screen = guiMgr->ufosAuto;
+    ASSERT_TRUE(screen->isVisible());
+    AutoPlayObject* service = AutoPlayObject::share();
+    server.off(20021);
+    press(screen->getButton(100));
+    ASSERT_TRUE(service->isBuyPending());
+    server.closeConnection();
+    ASSERT_TRUE(nettest::stepUntil([&] { return !service->isBuyPending(); }));
+}
+
 TEST_F(StandinAutoPlayTest, TheActivationOfferBringsTheDogOntoTheMap) {
     standin::AutoPlayState state;
     state.ufoActive = true;

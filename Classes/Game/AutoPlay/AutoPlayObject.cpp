@@ -396,6 +396,10 @@ void AutoPlayObject::clean() {
     listItem.clear();
     doingAuto = false;
     passTimer = 0;
+    forgetPendingBuy();
+}
+
+void AutoPlayObject::forgetPendingBuy() {
     buyPending = false;
     rubyOfBuy = 0;
 }

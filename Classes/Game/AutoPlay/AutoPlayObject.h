@@ -39,6 +39,8 @@ class AutoPlayObject : public SingletonBase, public ListenerNetworkClient {
     void putItemConfigToMap();
     // On the way home from a visit.
     void clean();
+    // No answer comes over a lost connection: a purchase on its way must not block the next one.
+    void forgetPendingBuy();
 
     bool isExpireDogCareAuto() const;
     bool isExpireUfosAuto() const;
