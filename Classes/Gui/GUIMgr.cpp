@@ -6,6 +6,12 @@
 #include "Game/AutoPlay/GUIActiveAutoPlay.h"
 #include "Game/AutoPlay/GUIDogCareAuto.h"
 #include "Game/AutoPlay/GUIUfosAuto.h"
+#include "Game/ChristmasEvent/GUIExchangeCandyToGift.h"
+#include "Game/ChristmasEvent/GUIFeedReindeer.h"
+#include "Game/ChristmasEvent/GUIGuideNoel.h"
+#include "Game/ChristmasEvent/GUIInfoReindeerFull.h"
+#include "Game/ChristmasEvent/GUIRankingNoel.h"
+#include "Game/ChristmasEvent/GUISpinerItemNoel.h"
 #include "Game/Context/ContextAnimal.h"
 #include "Game/Context/ContextControl.h"
 #include "Game/Context/ContextCoop.h"
@@ -31,6 +37,10 @@
 #include "Game/Guild/GUITableChat.h"
 #include "Game/Guild/GUITableGuild.h"
 #include "Game/Helper/ZavaNpcObject.h"
+#include "Game/HorseYearEvent/EventHorse2014.h"
+#include "Game/HorseYearEvent/GUIExchangeItemToLixi.h"
+#include "Game/HorseYearEvent/GUIGuideEventHorse2014.h"
+#include "Game/HorseYearEvent/GUISelectLixi.h"
 #include "Game/Honey/ContextBeehiveTree.h"
 #include "Game/Honey/GuiUpgradeBeehive.h"
 #include "Game/Honey/ProgressBushFlower.h"
@@ -183,6 +193,7 @@ void GUIMgr::initGUI() {
     create(upgradeBeehive, 2, true);
     create(upgradeMachine, 2, true);
     LuckyBoxObject::share()->initGui();
+    EventHorse2014::share()->initGui();
     SpinCar::share()->initGui();
     ZavaNpcObject::share()->initGui();
     PayRubiObject::share()->initGui();
@@ -227,6 +238,12 @@ void GUIMgr::initGUI() {
     monsterMineMap->setVisible(false);
     create(contextMonster, 2, false, 0);
     create(errorLoadGame, 7, true);
+    create(feedReindeer, 2, true, 1);
+    create(infoReindeerFull, 2, true, 1);
+    create(spinerItemNoel, 2, true, 2);
+    create(exchangeCandyToGift, 2, true, 2);
+    create(rankingNoel, 2, true, 2);
+    create(guideNoel, 2, true, 2);
     dialog->reattachDelegate();
     ready = true;
 }
@@ -250,6 +267,8 @@ void GUIMgr::onUpdate(float dt) {
     if (dogCareAuto) dogCareAuto->updateTime(dt);
     if (ufosAuto) ufosAuto->updateTime(dt);
     if (expInfo) expInfo->onUpdate(dt);
+    if (feedReindeer) feedReindeer->updateTime(dt);
+    if (infoReindeerFull) infoReindeerFull->updateTime();
 }
 
 void GUIMgr::hideAll() {
@@ -275,6 +294,13 @@ void GUIMgr::hideAll() {
         screen->hide();
     }
     if (BaseGUI* spinCarScreen = SpinCar::share()->getGui()) spinCarScreen->hide();
+    for (BaseGUI* screen : std::initializer_list<BaseGUI*>{feedReindeer, spinerItemNoel, infoReindeerFull,
+                                                           exchangeCandyToGift, rankingNoel, guideNoel})
+        if (screen) screen->hide();
+    EventHorse2014* luckyMoney = EventHorse2014::share();
+    for (BaseGUI* screen : std::initializer_list<BaseGUI*>{luckyMoney->getExchangeGui(), luckyMoney->getSelectGui(),
+                                                           luckyMoney->getGuideGui()})
+        if (screen) screen->hide();
     if (tableChat->isShow()) mainHud->moveBtnChat();
 }
 

@@ -3,7 +3,8 @@
 // it is told to stop.
 //
 //   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] [--game-server-down]
-//                 [--request-log FILE] [--new-player]
+//                 [--request-log FILE] [--christmas-event running|SECONDS] [--lucky-money-event on]
+//                 [--new-player]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
@@ -12,6 +13,8 @@
 //
 // With --farm the game server answers the farm load from that farm description file. With
 // --game-server-down the configuration still names the game server's port, but nothing listens there.
+// --christmas-event starts the Christmas event through the configuration's switch: running, or over
+// with SECONDS of candy exchange left. --lucky-money-event on starts the lucky-money event.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -36,11 +39,13 @@
 #include "server/standin/HelpGiftScenario.h"
 #include "server/standin/HoneyScenario.h"
 #include "server/standin/LuckyBoxScenario.h"
+#include "server/standin/LuckyMoneyScenario.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/OrderScenario.h"
 #include "server/standin/PayRubiScenario.h"
 #include "server/standin/PaymentScenario.h"
 #include "server/standin/SellOffScenario.h"
+#include "server/standin/ChristmasScenario.h"
 #include "server/standin/VereDazScenario.h"
 #include "server/standin/GuidanceScenario.h"
 #include "server/standin/RoadShopScenario.h"
@@ -59,6 +64,9 @@ int main(int argc, char** argv) {
     std::optional<std::string> requestLog;
     bool newPlayer = false;
     bool gameServerDown = false;
+    // "running", or the seconds of candy exchange left after the event.
+    std::optional<std::string> christmasEvent;
+    bool luckyMoneyEvent = false;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
         if (flag == "--game-server-down") {
@@ -80,10 +88,15 @@ int main(int argc, char** argv) {
             farmFile = argv[++i];
         } else if (flag == "--request-log") {
             requestLog = argv[++i];
+        } else if (flag == "--christmas-event") {
+            christmasEvent = argv[++i];
+        } else if (flag == "--lucky-money-event") {
+            luckyMoneyEvent = std::string(argv[++i]) == "on";
         } else {
             std::fprintf(stderr,
                          "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
-                         "[--game-server-down] [--request-log FILE] [--new-player]\n");
+                         "[--game-server-down] [--request-log FILE] [--christmas-event running|SECONDS] [--lucky-money-event on] "
+                         "[--new-player]\n");
             return 2;
         }
     }
@@ -164,6 +177,16 @@ int main(int argc, char** argv) {
     luckyBox.setOffer(false, {"crop_wheat", 3, false, 0});
     luckyBox.setOffer(true, {"crop_corn", 2, true, 5});
     luckyBox.install(gameServer);
+    standin::ChristmasScenario christmas;
+    christmas.install(gameServer);
+    if (christmasEvent) {
+        const bool running = *christmasEvent == "running";
+        configServer.setChristmasEvent(running, running ? 0 : std::atoi(christmasEvent->c_str()));
+    }
+    standin::LuckyMoneyScenario luckyMoney;
+    luckyMoney.setStock({{"ei_a", 2}, {"ei_lucky", 1}});
+    luckyMoney.install(gameServer);
+    configServer.setLuckyMoneyEvent(luckyMoneyEvent);
     // A player the login creates starts the game afresh: level 1, no step of the tutorial done
     // (otherwise they play the stand-in farm's level with the tutorial behind them).
     if (newPlayer) {
