@@ -544,6 +544,10 @@ void Game::initDataComplete() {
     if (tutorialFinished() && world) {
         Model* centre = isMyFarm() ? world->getTempleHouse() : mailBox;
         if (centre) world->getMapLayer()->moveViewPointToCenter(centre->getPosition());
+    } else if (world && isMyFarm()) {
+        // A beginner's first view is the farm around the temple, not the empty corner of the map
+        // where the layer starts; the tutorial's steps move it on from there.
+        world->getMapLayer()->viewDefaultPosition();
     }
     preloader.hidePreload();
     sendRequest<SendGetEventInfo>();

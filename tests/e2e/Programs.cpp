@@ -111,11 +111,12 @@ Standins::~Standins() {
     if (process_.running()) stop();
 }
 
-bool Standins::start(const std::string& requestLog) {
+bool Standins::start(const std::string& requestLog, const std::vector<std::string>& flags) {
     log_ = requestLog;
-    if (!process_.start({FARM_STANDINS_PROGRAM, "--config-port", "0", "--farm",
-                         std::string(FARM_TEST_ASSETS) + "/standin/farm.json", "--request-log", requestLog}))
-        return false;
+    std::vector<std::string> argv = {FARM_STANDINS_PROGRAM, "--config-port", "0", "--farm",
+                                     std::string(FARM_TEST_ASSETS) + "/standin/farm.json", "--request-log", requestLog};
+    argv.insert(argv.end(), flags.begin(), flags.end());
+    if (!process_.start(argv)) return false;
     // "farm_standins: configuration http://127.0.0.1:PORT/config, game ..."
     std::string line;
     while (process_.readLine(line, std::chrono::seconds(60))) {

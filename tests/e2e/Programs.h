@@ -45,7 +45,8 @@ struct Request {
 class Standins {
   public:
     ~Standins();
-    bool start(const std::string& requestLog);
+    // `flags` go to the stand-ins as well (e.g. --new-player).
+    bool start(const std::string& requestLog, const std::vector<std::string>& flags = {});
     int configPort() const { return configPort_; }
     // Stops them and reads what the game server received, in arrival order.
     std::vector<Request> stop();

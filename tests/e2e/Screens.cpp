@@ -1,10 +1,14 @@
 #include "Screens.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include "engine/image/Image.h"
 
 namespace e2e {
 
@@ -37,6 +41,97 @@ bool shown(const std::vector<ShownNode>& nodes, size_t i) {
     for (int at = static_cast<int>(i); at >= 0; at = nodes[static_cast<size_t>(at)].parent)
         if (nodes[static_cast<size_t>(at)].hidden) return false;
     return true;
+}
+
+namespace {
+
+std::string attribute(const std::string& line, const std::string& name) {
+    const size_t at = line.find(" " + name + "=");
+    if (at == std::string::npos) return "";
+    size_t pos = at + name.size() + 2;
+    if (pos < line.size() && line[pos] == '"') {
+        std::string out;
+        for (++pos; pos < line.size() && line[pos] != '"'; ++pos) {
+            if (line[pos] == '\\' && pos + 1 < line.size()) ++pos;
+            out += line[pos];
+        }
+        return out;
+    }
+    const size_t end = line.find(' ', pos);
+    return line.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+}
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> screenFaults(const std::string& png) {
+    std::vector<std::string> faults;
+    const std::vector<ShownNode> nodes = readNodes(png + ".nodes");
+    if (nodes.empty()) faults.push_back("no node tree beside " + png);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const ShownNode& n = nodes[i];
+        if (!shown(nodes, i)) continue;
+        if (n.line.find(" lines=\"") != std::string::npos) {
+            // Wrapped text keeps inside its width and breaks between words, never inside one.
+            const std::string text = attribute(n.line, "text");
+            const float width = std::strtof(attribute(n.line, "width").c_str(), nullptr);
+            const float widest = std::strtof(attribute(n.line, "widest").c_str(), nullptr);
+            std::string lines = attribute(n.line, "lines");
+            if (width > 0 && widest > width + 0.5f)
+                faults.push_back("text \"" + text + "\" is wider than its box: " + n.line);
+            std::replace(lines.begin(), lines.end(), '|', ' ');
+            if (width > 0 && wordsOf(lines) != wordsOf(text))
+                faults.push_back("text \"" + text + "\" breaks inside a word: " + n.line);
+        } else {
+            // A picture the package lacks shows as a fallback or a placeholder, at the wrong size.
+            const std::string frame = attribute(n.line, "frame");
+            if (frame == "icon_none.png" || frame == "img_none.png")
+                faults.push_back("a fallback picture stands in for a missing one: " + n.line);
+            if (n.line.find(" nopicture") != std::string::npos && n.w > 0 && n.h > 0)
+                faults.push_back("a sprite without a picture: " + n.line);
+        }
+    }
+    // The map is seen: where no popup covers it the ground is drawn, not black nor magenta.
+    eng::Image picture;
+    if (!picture.initWithImageFile(png)) {
+        faults.push_back("cannot read " + png);
+        return faults;
+    }
+    // A popup's dimming layer over the whole frame darkens the map under it: black is then what stays
+    // black under the dimming.
+    float dimmed = 1;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const ShownNode& n = nodes[i];
+        if (n.type != "eng::LayerColor" || !shown(nodes, i) || n.x > 0 || n.y > 0 ||
+            n.w < picture.getWidth() || n.h < picture.getHeight())
+            continue;
+        int r = 0, g = 0, b = 0, opacity = 0;
+        const size_t at = n.line.find(" color=(");
+        if (at == std::string::npos ||
+            std::sscanf(n.line.c_str() + at, " color=(%d,%d,%d) opacity=%d", &r, &g, &b, &opacity) != 4 ||
+            r + g + b > 96)
+            continue;
+        dimmed *= 1.0f - static_cast<float>(opacity) / 255.0f;
+    }
+    const int black = std::max(1, static_cast<int>(16 * dimmed));
+    long dark = 0, magenta = 0, total = 0;
+    for (int y = 0; y < picture.getHeight(); y += 4)
+        for (int x = 0; x < picture.getWidth(); x += 4) {
+            const uint32_t p = picture.pixelAt(x, y);
+            const int r = static_cast<int>(p >> 24), g = (p >> 16) & 255, b = (p >> 8) & 255;
+            ++total;
+            if (r < black && g < black && b < black) ++dark;
+            if (r > 200 && g < 60 && b > 200) ++magenta;
+        }
+    if (dark * 10 > total) faults.push_back(png + ": a tenth of the picture or more is black");
+    if (magenta * 200 > total) faults.push_back(png + ": missing pictures show as magenta squares");
+    return faults;
 }
 
 }  // namespace e2e

@@ -18,24 +18,70 @@ namespace fs = std::filesystem;
 
 class TouchScripts : public ::testing::Test {
   protected:
-    // Plays the script to its end; the requests the game server saw.
-    std::vector<Request> play(const std::string& script) {
+    // Plays the script to its end; the requests the game server saw. `flags` go to the stand-ins;
+    // `paced` runs the frames at the clock's pace, for scripts that wait out game time the stand-in
+    // server measures in real time.
+    std::vector<Request> play(const std::string& script, const std::vector<std::string>& flags = {},
+                              bool paced = false) {
         Standins standins;
-        EXPECT_TRUE(standins.start("requests.log"));
-        const int code = runHost({"--config-port", std::to_string(standins.configPort()), "--touch",
-                                  std::string(FARM_E2E_SCRIPTS) + "/" + script, "--log", "host.log"});
-        EXPECT_EQ(code, 0) << script << " failed; its log:\n" << tail(readFile("host.log"));
+        EXPECT_TRUE(standins.start("requests.log", flags));
+        std::vector<std::string> args = {"--config-port", std::to_string(standins.configPort()), "--touch",
+                                         std::string(FARM_E2E_SCRIPTS) + "/" + script, "--log", "host.log"};
+        if (paced) args.push_back("--realtime");
+        const int code = runHost(args);
+        const std::string log = readFile("host.log");
+        EXPECT_EQ(code, 0) << script << " failed; its log:\n" << tail(log);
+        // Every picture a screen or the map asks for is in the package.
+        for (size_t at = log.find("no frame "); at != std::string::npos; at = log.find("no frame ", at + 1))
+            ADD_FAILURE() << script << ": " << log.substr(at, log.find('\n', at) - at);
         const std::string kept = std::string(FARM_E2E_OUTPUT) + "/" + script.substr(0, script.find('.'));
         fs::create_directories(kept);
-        for (const auto& entry : fs::directory_iterator("."))
+        for (const auto& entry : fs::directory_iterator(".")) {
+            if (entry.path().extension() == ".png") {
+                // Every screen the script visits is drawn whole: text in its box, pictures of their
+                // own, the map seen.
+                for (const std::string& fault : screenFaults(entry.path().string()))
+                    ADD_FAILURE() << script << ", " << entry.path().filename().string() << ": " << fault;
+            }
             if (entry.path().extension() == ".png" || entry.path().extension() == ".nodes")
                 fs::copy_file(entry.path(), kept + "/" + entry.path().filename().string(),
                               fs::copy_options::overwrite_existing);
+        }
         return standins.stop();
     }
     static std::string tail(const std::string& text) { return text.size() > 6000 ? text.substr(text.size() - 6000) : text; }
     static bool has(const std::vector<Request>& requests, int command) {
         return std::any_of(requests.begin(), requests.end(), [&](const Request& r) { return r.command == command; });
+    }
+    // The first request of the command from `from` on whose body holds the bytes; requests.size() if none.
+    static size_t find(const std::vector<Request>& requests, int command, const std::string& bytes, size_t from = 0) {
+        for (size_t i = from; i < requests.size(); ++i)
+            if (requests[i].command == command &&
+                std::search(requests[i].body.begin(), requests[i].body.end(), bytes.begin(), bytes.end(),
+                            [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); }) !=
+                    requests[i].body.end())
+                return i;
+        return requests.size();
+    }
+    // An int as the protocol writes it (big-endian), to look for in a body.
+    static std::string wireInt(int v) {
+        return std::string{static_cast<char>((v >> 24) & 255), static_cast<char>((v >> 16) & 255),
+                           static_cast<char>((v >> 8) & 255), static_cast<char>(v & 255)};
+    }
+    // The fields a sowing request names: short n, n seed ids (short length, bytes), short n, n ints.
+    static std::vector<int> sownFieldsOf(const Request& r) {
+        const std::vector<unsigned char>& b = r.body;
+        size_t at = 0;
+        auto u16 = [&]() {
+            const int v = at + 2 <= b.size() ? (b[at] << 8) | b[at + 1] : 0;
+            at += 2;
+            return v;
+        };
+        for (int n = u16(); n > 0; --n) at += static_cast<size_t>(u16());
+        std::vector<int> fields;
+        for (int n = u16(); n > 0 && at + 4 <= b.size(); --n, at += 4)
+            fields.push_back((b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3]);
+        return fields;
     }
     // How many shown screens of that class the node tree of a screenshot holds.
     static int shownScreens(const std::string& nodesFile, const std::string& screen) {
@@ -55,6 +101,51 @@ TEST_F(TouchScripts, ANewPlayerClosesTheFirstOfferAndSeesTheFarm) {
     EXPECT_EQ(shownScreens("notice.png.nodes", "GUIFirstPay"), 0);
     EXPECT_EQ(shownScreens("notice.png.nodes", "GUITextInfo"), 1);
     EXPECT_EQ(shownScreens("farm.png.nodes", "GUITextInfo"), 0);
+}
+
+TEST_F(TouchScripts, AFieldIsHarvestedSownWithWheatAndHarvestedAgainOnceItHasGrown) {
+    const std::vector<Request> seen = play("sow_harvest.touch", {}, true);
+    const int corn = 102;  // the corn field of the stand-in farm, ripe at the start
+    const size_t harvested = find(seen, 2003, wireInt(corn));
+    ASSERT_LT(harvested, seen.size()) << "the ripe corn was not harvested";
+    const size_t sown = find(seen, 2002, "crop_wheat", harvested);
+    ASSERT_LT(sown, seen.size()) << "no wheat was sown after the harvest";
+    const std::vector<int> sownFields = sownFieldsOf(seen[sown]);
+    EXPECT_NE(std::find(sownFields.begin(), sownFields.end(), corn), sownFields.end()) << "the emptied field was not sown";
+    // Once grown, the wheat is harvested from a field it was sown on.
+    size_t again = seen.size();
+    for (int field : sownFields) again = std::min(again, find(seen, 2003, wireInt(field), sown + 1));
+    EXPECT_LT(again, seen.size()) << "the grown wheat was not harvested";
+    EXPECT_EQ(shownScreens("seeds.png.nodes", "ContextFarm"), 1);
+    EXPECT_EQ(shownScreens("grown.png.nodes", "ContextControl"), 1);
+}
+
+TEST_F(TouchScripts, ChickenFeedIsPutIntoTheFeedMillAfterItsProductsAreCollected) {
+    const std::vector<Request> seen = play("machine.touch", {}, true);
+    const std::string feedMill = wireInt(401);
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [&](const Request& r) { return r.command == 5002; }), 2)
+        << "the two finished products were not collected";
+    const size_t queued = find(seen, 5003, feedMill + std::string("\0\x0c", 2) + "food_chicken");
+    EXPECT_LT(queued, seen.size()) << "no chicken feed was put into the feed mill";
+    EXPECT_EQ(shownScreens("machine.png.nodes", "ContextMachine"), 1);
+}
+
+TEST_F(TouchScripts, AFieldDraggedOutOfTheShopIsBoughtWhereItIsDropped) {
+    const std::vector<Request> seen = play("shop_field.touch");
+    EXPECT_EQ(shownScreens("shop.png.nodes", "TestGUIShop"), 1);
+    const size_t placed = find(seen, 9001, std::string("\x02\0\x0b", 3) + "empty_field");
+    ASSERT_LT(placed, seen.size()) << "the dropped field was not bought";
+    // Paid with gold: the last byte says whether rubies paid.
+    EXPECT_EQ(seen[placed].body.back(), 0);
+}
+
+TEST_F(TouchScripts, ANewPlayerIsWelcomedByTheTutorialOverTheFarm) {
+    const std::vector<Request> seen = play("new_player.touch", {"--new-player"});
+    EXPECT_TRUE(has(seen, 1)) << "no login";
+    EXPECT_EQ(shownScreens("first-screen.png.nodes", "GUIFirstPay"), 1);
+    EXPECT_EQ(shownScreens("welcome.png.nodes", "GUITutorial"), 1);
+    // The welcome text wraps by words inside the bubble (checked with every screenshot) and is there.
+    EXPECT_NE(readFile("welcome.png.nodes").find("text=\"Welcome to your farm!"), std::string::npos);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Generates the package's pictures: the texture packs and the loading sheet (frame lists in format 2
-// with their PNG pages) from frames.txt, and the five bitmap fonts (text .fnt with a PNG page)
-// rendered with FreeType, for every resolution folder of screen.csv.
+// with their PNG pages), and the five bitmap fonts (text .fnt with a PNG page) rendered with
+// FreeType, for every resolution folder of screen.csv. The packs hold the frames frames.txt lists and
+// every frame the code and the tables name (see FrameNames.h), each drawn as a placeholder of its
+// kind's shape and colour with a short label.
 //
-//   assetgen <frames.txt> <font.ttf> <assets folder>
+//   assetgen <frames.txt> <font.ttf> <assets folder> <code folder>
+//   assetgen --list <frames.txt> <assets folder> <code folder>   (prints each frame and who names it)
 //
-// frames.txt: "pack <name>" starts a pack; "frame <name> <w> <h> <rrggbb> [rect|diamond|bar]" adds a
-// frame, its size given for the 960x640 folder; other folders scale it by their texture ratio.
+// `cmake --build <build dir> --target assets` runs it on the project's own files.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <png.h>
@@ -22,19 +24,13 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "FrameNames.h"
+
 namespace {
 
-struct Frame {
-    std::string name;
-    int w = 0, h = 0;
-    unsigned rgb = 0;
-    std::string shape = "rect";
-};
-
-struct Pack {
-    std::string name;
-    std::vector<Frame> frames;
-};
+using assetgen::Frame;
+using assetgen::Look;
+using assetgen::Pack;
 
 struct Canvas {
     int w, h;
@@ -82,21 +78,112 @@ unsigned darker(unsigned rgb) {
     return (r << 16) | (g << 8) | b;
 }
 
-void drawFrame(Canvas& c, int ox, int oy, int w, int h, const Frame& f) {
+unsigned lighter(unsigned rgb) {
+    auto up = [](unsigned c) { return c + (255 - c) / 3; };
+    return (up((rgb >> 16) & 255) << 16) | (up((rgb >> 8) & 255) << 8) | up(rgb & 255);
+}
+
+bool isLight(unsigned rgb) {
+    return ((rgb >> 16) & 255) * 299 + ((rgb >> 8) & 255) * 587 + (rgb & 255) * 114 > 140000;
+}
+
+// Inside a rectangle with rounded corners of radius r.
+bool inRounded(int x, int y, int w, int h, int r) {
+    const int cx = x < r ? r : (x >= w - r ? w - r - 1 : x);
+    const int cy = y < r ? r : (y >= h - r ? h - r - 1 : y);
+    const int dx = x - cx, dy = y - cy;
+    return dx * dx + dy * dy <= r * r;
+}
+
+// One placeholder: the shape of its kind in its colour, a darker rim so that neighbours stay apart.
+void drawShape(Canvas& c, int ox, int oy, int w, int h, const Look& look) {
+    const unsigned fill = look.rgb, rim = darker(look.rgb);
     const int border = std::max(1, std::min(w, h) / 16);
+    const std::string& shape = look.shape;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (f.shape == "diamond") {
+            if (shape == "diamond" || shape == "building") {
+                // building: the footprint's diamond below, a box with a roof above it.
+                const float fh = shape == "building" ? w / 2.0f : static_cast<float>(h);
+                const float base = h - fh;
                 float dx = std::fabs((x + 0.5f) - w / 2.0f) / (w / 2.0f);
-                float dy = std::fabs((y + 0.5f) - h / 2.0f) / (h / 2.0f);
-                float d = dx + dy;
-                if (d > 1.0f) continue;
-                c.set(ox + x, oy + y, d > 0.93f ? darker(f.rgb) : f.rgb, 255);
+                float dy = std::fabs((y + 0.5f) - (base + fh / 2)) / (fh / 2);
+                bool inFoot = dx + dy <= 1.0f;
+                if (shape == "diamond") {
+                    if (inFoot) c.set(ox + x, oy + y, dx + dy > 0.93f ? rim : fill, 255);
+                    continue;
+                }
+                const float left = w * 0.18f, right = w * 0.82f;
+                const float wallTop = base + fh / 2 - (h - fh) * 0.55f, roofTop = std::max(0.0f, base - fh * 0.1f);
+                const float roofTopY = std::min(wallTop, roofTop);
+                const bool inWall = x >= left && x < right && y >= wallTop && y < base + fh * 0.75f;
+                const float half = (right - left) / 2 + w * 0.06f;
+                const bool inRoof = y >= roofTopY && y < wallTop &&
+                                    std::fabs(x + 0.5f - w / 2.0f) <= half * (y - roofTopY) / std::max(1.0f, wallTop - roofTopY);
+                if (inRoof) c.set(ox + x, oy + y, darker(fill), 255);
+                else if (inWall) c.set(ox + x, oy + y, (x < left + border || x >= right - border) ? rim : lighter(fill), 255);
+                else if (inFoot) c.set(ox + x, oy + y, dx + dy > 0.93f ? rim : fill, 255);
+            } else if (shape == "circle") {
+                const float rx = w / 2.0f, ry = h / 2.0f;
+                const float dx = (x + 0.5f - rx) / rx, dy = (y + 0.5f - ry) / ry;
+                const float d = dx * dx + dy * dy;
+                if (d <= 1.0f) c.set(ox + x, oy + y, d > 0.8f ? rim : (dy < -0.3f ? lighter(fill) : fill), 255);
+            } else if (shape == "button" || shape == "bubble" || shape == "bar") {
+                const int r = shape == "bar" ? h / 2 : std::min(w, h) / 4;
+                if (!inRounded(x, y, w, h, r)) continue;
+                const bool edge = !inRounded(x - border, y - border, w - 2 * border, h - 2 * border,
+                                             std::max(0, r - border));
+                unsigned colour = edge ? rim : fill;
+                if (!edge && shape == "button" && y < h / 2) colour = lighter(fill);
+                c.set(ox + x, oy + y, colour, 255);
+            } else if (shape == "fill") {
+                c.set(ox + x, oy + y, fill, 255);
+            } else if (shape == "panel") {
+                const int frame = std::max(2, std::min(w, h) / 40);
+                const bool edge = x < frame || y < frame || x >= w - frame || y >= h - frame;
+                c.set(ox + x, oy + y, edge ? rim : fill, 255);
             } else {
-                bool edge = x < border || y < border || x >= w - border || y >= h - border;
-                c.set(ox + x, oy + y, edge ? darker(f.rgb) : f.rgb, 255);
+                const bool edge = x < border || y < border || x >= w - border || y >= h - border;
+                c.set(ox + x, oy + y, edge ? rim : fill, 255);
             }
         }
+    }
+}
+
+// The label: the largest size up to a third of the height that fits the width, centred on the
+// shape's face (a building's wall), dark on light colours and white on dark ones.
+void drawLabel(Canvas& c, FT_Face face, int ox, int oy, int w, int h, const Look& look, std::string text) {
+    if (text.empty() || w < 20 || h < 14) return;
+    const int maxWidth = w - std::max(4, w / 10);
+    int px = std::clamp(h / 3, 8, 22);
+    auto widthOf = [&](const std::string& s) {
+        int width = 0;
+        for (unsigned char ch : s)
+            if (!FT_Load_Char(face, ch, FT_LOAD_DEFAULT)) width += static_cast<int>(face->glyph->advance.x >> 6);
+        return width;
+    };
+    FT_Set_Pixel_Sizes(face, 0, px);
+    while (px > 8 && widthOf(text) > maxWidth) FT_Set_Pixel_Sizes(face, 0, --px);
+    while (text.size() > 1 && widthOf(text) > maxWidth) text.pop_back();
+    const int textW = widthOf(text);
+    const int ascent = static_cast<int>(face->size->metrics.ascender >> 6);
+    const int textH = static_cast<int>((face->size->metrics.ascender - face->size->metrics.descender) >> 6);
+    int centreY = h / 2;
+    if (look.shape == "building") centreY = static_cast<int>(h - w / 2.0f + w / 4.0f);
+    int penX = ox + (w - textW) / 2;
+    const int baseline = oy + centreY - textH / 2 + ascent;
+    const unsigned ink = isLight(look.shape == "building" ? lighter(look.rgb) : look.rgb) ? 0x202020 : 0xffffff;
+    for (unsigned char ch : text) {
+        if (FT_Load_Char(face, ch, FT_LOAD_RENDER)) continue;
+        const FT_Bitmap& bm = face->glyph->bitmap;
+        for (unsigned y = 0; y < bm.rows; ++y)
+            for (unsigned x = 0; x < bm.width; ++x) {
+                const unsigned a = bm.buffer[y * bm.pitch + x];
+                if (a < 96) continue;
+                c.set(penX + face->glyph->bitmap_left + static_cast<int>(x), baseline - face->glyph->bitmap_top + static_cast<int>(y),
+                      ink, 255);
+            }
+        penX += static_cast<int>(face->glyph->advance.x >> 6);
     }
 }
 
@@ -111,42 +198,82 @@ std::string xmlEscape(const std::string& s) {
     return out;
 }
 
-// Shelf packing into a page of fixed width; returns the page height.
-int layout(const std::vector<std::pair<int, int>>& sizes, int pageW, std::vector<std::pair<int, int>>& at) {
+// Shelf packing into a page of fixed width (tallest first when asked); returns the page height.
+int layout(const std::vector<std::pair<int, int>>& sizes, int pageW, std::vector<std::pair<int, int>>& at,
+           bool tallestFirst = false) {
+    std::vector<size_t> order(sizes.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    if (tallestFirst)
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].second > sizes[b].second; });
     int x = 0, y = 0, shelf = 0;
-    at.clear();
-    for (auto [w, h] : sizes) {
+    at.assign(sizes.size(), {0, 0});
+    for (size_t i : order) {
+        auto [w, h] = sizes[i];
         if (x + w > pageW) {
             x = 0;
             y += shelf + 2;
             shelf = 0;
         }
-        at.emplace_back(x, y);
+        at[i] = {x, y};
         x += w + 2;
         shelf = std::max(shelf, h);
     }
     return std::max(1, y + shelf);
 }
 
-bool writePack(const std::string& folder, const Pack& pack, float ratio) {
+struct Drawing {
+    FT_Face face;
+    std::vector<std::string> itemPrefixes;
+};
+
+bool writePack(const std::string& folder, const Pack& pack, float ratio, const Drawing& drawing) {
+    // Frames that look alike and carry no label share one picture.
     std::vector<std::pair<int, int>> sizes;
+    std::vector<size_t> pictureOf;
+    std::map<std::string, size_t> shared;
+    std::vector<const Frame*> pictures;
+    long area = 0;
     int widest = 0;
     for (const Frame& f : pack.frames) {
-        int w = std::max(1, static_cast<int>(std::lround(f.w * ratio)));
-        int h = std::max(1, static_cast<int>(std::lround(f.h * ratio)));
+        const int w = std::max(1, static_cast<int>(std::lround(f.look.w * ratio)));
+        const int h = std::max(1, static_cast<int>(std::lround(f.look.h * ratio)));
+        std::string key;
+        if (!f.look.label) {
+            std::ostringstream k;
+            k << w << 'x' << h << ' ' << f.look.rgb << ' ' << f.look.shape;
+            key = k.str();
+            auto it = shared.find(key);
+            if (it != shared.end()) {
+                pictureOf.push_back(it->second);
+                continue;
+            }
+        }
+        if (!key.empty()) shared[key] = pictures.size();
+        pictureOf.push_back(pictures.size());
+        pictures.push_back(&f);
         sizes.emplace_back(w, h);
         widest = std::max(widest, w);
+        area += static_cast<long>(w + 2) * (h + 2);
     }
-    int pageW = std::max(widest, 1024);
+    // Near square pages, so that no side grows past what a phone's GPU takes.
+    int pageW = 1024;
+    while (pageW < widest || static_cast<long>(pageW) * pageW < area * 5 / 4) pageW *= 2;
     std::vector<std::pair<int, int>> at;
-    int pageH = layout(sizes, pageW, at);
+    const int pageH = layout(sizes, pageW, at, true);
     Canvas canvas(pageW, pageH);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        auto [w, h] = sizes[i];
+        auto [x, y] = at[i];
+        drawShape(canvas, x, y, w, h, pictures[i]->look);
+        if (pictures[i]->look.label)
+            drawLabel(canvas, drawing.face, x, y, w, h, pictures[i]->look,
+                      assetgen::shortLabel(pictures[i]->name, drawing.itemPrefixes));
+    }
     std::ostringstream plist;
     plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n\t<key>frames</key>\n\t<dict>\n";
     for (size_t i = 0; i < pack.frames.size(); ++i) {
-        auto [w, h] = sizes[i];
-        auto [x, y] = at[i];
-        drawFrame(canvas, x, y, w, h, pack.frames[i]);
+        auto [w, h] = sizes[pictureOf[i]];
+        auto [x, y] = at[pictureOf[i]];
         plist << "\t\t<key>" << xmlEscape(pack.frames[i].name) << "</key>\n\t\t<dict>\n"
               << "\t\t\t<key>frame</key>\n\t\t\t<string>{{" << x << "," << y << "},{" << w << "," << h << "}}</string>\n"
               << "\t\t\t<key>offset</key>\n\t\t\t<string>{0,0}</string>\n"
@@ -240,6 +367,34 @@ bool writeFont(FT_Face face, const std::string& folder, const FontSpec& spec, fl
     return writePng(folder + "/font/" + pageFile, page);
 }
 
+// Redraws a skeleton atlas's page in place: every frame of its list, at its rectangle, in the
+// atlas's look with the frame's label. The list and the page size stay as they are.
+bool redrawAtlas(const std::string& folder, const std::string& name, const Look& look, const Drawing& drawing) {
+    std::ifstream in(folder + "/" + name + ".plist");
+    if (!in) return true;  // an atlas this folder does not have
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string list = text.str();
+    int pageW = 0, pageH = 0;
+    const size_t size = list.find("<key>size</key>");
+    if (size == std::string::npos || std::sscanf(list.c_str() + list.find("<string>", size) + 8, "{%d,%d}", &pageW, &pageH) != 2 ||
+        pageW <= 0 || pageH <= 0 || pageW > 4096 || pageH > 4096)
+        return false;
+    Canvas canvas(pageW, pageH);
+    for (size_t at = list.find("<key>"); at != std::string::npos; at = list.find("<key>", at + 1)) {
+        const size_t end = list.find("</key>", at);
+        const std::string frame = list.substr(at + 5, end - at - 5);
+        if (frame.size() < 5 || frame.compare(frame.size() - 4, 4, ".png") != 0) continue;
+        const size_t rect = list.find("<string>{{", end);
+        int x = 0, y = 0, w = 0, h = 0;
+        if (rect == std::string::npos || std::sscanf(list.c_str() + rect + 8, "{{%d,%d},{%d,%d}}", &x, &y, &w, &h) != 4)
+            continue;
+        drawShape(canvas, x, y, w, h, look);
+        drawLabel(canvas, drawing.face, x, y, w, h, look, assetgen::shortLabel(frame, drawing.itemPrefixes));
+    }
+    return writePng(folder + "/" + name + ".png", canvas);
+}
+
 // Resolution folders and texture ratios from screen.csv (header and type rows first).
 std::vector<std::pair<std::string, float>> readScreens(const std::string& path) {
     std::vector<std::pair<std::string, float>> out;
@@ -256,38 +411,48 @@ std::vector<std::pair<std::string, float>> readScreens(const std::string& path) 
     return out;
 }
 
+bool plan(const std::string& framesFile, const std::string& assets, const std::string& code, assetgen::Plan& spec,
+          assetgen::Resolved& resolved) {
+    std::string error;
+    if (!spec.read(framesFile, error)) {
+        std::cerr << error << "\n";
+        return false;
+    }
+    resolved = assetgen::resolve(spec, assetgen::scanCode(code), assetgen::scanTables(assets, spec.itemPrefixes), assets);
+    for (const std::string& prefix : resolved.unexpanded)
+        std::cerr << "the code builds frame names from \"" << prefix << "\" + …: add an 'expand " << prefix
+                  << " …' line to " << framesFile << "\n";
+    return resolved.unexpanded.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: assetgen <frames.txt> <font.ttf> <assets folder>\n";
+    assetgen::Plan spec;
+    assetgen::Resolved resolved;
+    if (argc == 5 && std::string(argv[1]) == "--list") {
+        if (!plan(argv[2], argv[3], argv[4], spec, resolved)) return 1;
+        for (const Pack& pack : resolved.packs)
+            for (const Frame& f : pack.frames)
+                std::cout << pack.name << " " << f.name << " " << f.look.w << "x" << f.look.h << " " << f.look.shape
+                          << " (" << resolved.origin[f.name] << ")\n";
+        return 0;
+    }
+    if (argc != 5) {
+        std::cerr << "usage: assetgen <frames.txt> <font.ttf> <assets folder> <code folder>\n"
+                     "       assetgen --list <frames.txt> <assets folder> <code folder>\n";
         return 2;
     }
-    std::vector<Pack> packs;
-    std::ifstream spec(argv[1]);
-    std::string line;
-    while (std::getline(spec, line)) {
-        std::istringstream in(line);
-        std::string word;
-        if (!(in >> word) || word[0] == '#') continue;
-        if (word == "pack") {
-            packs.push_back(Pack{});
-            in >> packs.back().name;
-        } else if (word == "frame" && !packs.empty()) {
-            Frame f;
-            std::string colour;
-            in >> f.name >> f.w >> f.h >> colour >> f.shape;
-            if (f.shape.empty()) f.shape = "rect";
-            f.rgb = static_cast<unsigned>(std::strtoul(colour.c_str(), nullptr, 16));
-            packs.back().frames.push_back(f);
-        }
-    }
+    if (!plan(argv[1], argv[3], argv[4], spec, resolved)) return 1;
     FT_Library ft;
     FT_Face face;
     if (FT_Init_FreeType(&ft) || FT_New_Face(ft, argv[2], 0, &face)) {
         std::cerr << "cannot load font " << argv[2] << "\n";
         return 1;
     }
+    FT_Face labelFace;
+    if (FT_New_Face(ft, argv[2], 0, &labelFace)) return 1;
+    const Drawing drawing{labelFace, spec.itemPrefixes};
     const FontSpec fonts[] = {{"font/small.fnt", 20, false},
                               {"font/outline_small.fnt", 20, true},
                               {"font/large.fnt", 30, false},
@@ -296,9 +461,23 @@ int main(int argc, char** argv) {
     std::string root = argv[3];
     for (auto [folder, ratio] : readScreens(root + "/screen.csv")) {
         std::string dir = root + "/" + folder;
-        for (const Pack& pack : packs)
-            if (!writePack(dir, pack, ratio)) {
+        for (const Pack& pack : resolved.packs)
+            if (!writePack(dir, pack, ratio, drawing)) {
                 std::cerr << "cannot write " << dir << "/" << pack.name << "\n";
+                return 1;
+            }
+        for (const Frame& file : spec.files) {
+            Canvas canvas(std::max(1, static_cast<int>(std::lround(file.look.w * ratio))),
+                          std::max(1, static_cast<int>(std::lround(file.look.h * ratio))));
+            drawShape(canvas, 0, 0, canvas.w, canvas.h, file.look);
+            if (!writePng(dir + "/" + file.name, canvas)) {
+                std::cerr << "cannot write " << dir << "/" << file.name << "\n";
+                return 1;
+            }
+        }
+        for (const auto& [atlas, look] : spec.atlases)
+            if (!redrawAtlas(dir, atlas, look, drawing)) {
+                std::cerr << "cannot redraw " << dir << "/" << atlas << "\n";
                 return 1;
             }
         for (const FontSpec& font : fonts)
@@ -308,6 +487,7 @@ int main(int argc, char** argv) {
             }
         std::cout << "wrote " << dir << "\n";
     }
+    FT_Done_Face(labelFace);
     FT_Done_Face(face);
     FT_Done_FreeType(ft);
     return 0;

@@ -4,9 +4,12 @@
 //
 //   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] [--game-server-down]
 //                 [--request-log FILE] [--christmas-event running|SECONDS] [--lucky-money-event on]
+//                 [--new-player]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
+//
+// With --new-player a player the login creates is a beginner (level 1, tutorial not started).
 //
 // With --farm the game server answers the farm load from that farm description file. With
 // --game-server-down the configuration still names the game server's port, but nothing listens there.
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> maintenance;
     std::optional<std::string> farmFile;
     std::optional<std::string> requestLog;
+    bool newPlayer = false;
     bool gameServerDown = false;
     // "running", or the seconds of candy exchange left after the event.
     std::optional<std::string> christmasEvent;
@@ -69,6 +73,10 @@ int main(int argc, char** argv) {
         std::string flag = argv[i];
         if (flag == "--game-server-down") {
             gameServerDown = true;
+            continue;
+        }
+        if (flag == "--new-player") {
+            newPlayer = true;
             continue;
         }
         if (i + 1 >= argc) flag = "";  // every other flag takes a value
@@ -89,7 +97,8 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
-                         "[--game-server-down] [--request-log FILE] [--christmas-event running|SECONDS] [--lucky-money-event on]\n");
+                         "[--game-server-down] [--request-log FILE] [--christmas-event running|SECONDS] [--lucky-money-event on] "
+                         "[--new-player]\n");
             return 2;
         }
     }
@@ -187,6 +196,12 @@ int main(int argc, char** argv) {
     luckyMoney.setStock({{"ei_a", 2}, {"ei_lucky", 1}});
     luckyMoney.install(gameServer);
     configServer.setLuckyMoneyEvent(luckyMoneyEvent);
+    // A player the login creates starts the game afresh: level 1, no step of the tutorial done
+    // (otherwise they play the stand-in farm's level with the tutorial behind them).
+    if (newPlayer) {
+        gameServer.scenario().newPlayerLevel = 1;
+        gameServer.scenario().newPlayerTutorialStep = 0;
+    }
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);
         return 1;

@@ -19,7 +19,7 @@ std::string text(const char* key) { return CCLocalizedString(key, key); }
 
 bool picturesReady() {
     for (const char* frame : kPictures)
-        if (!eng::SpriteFrameCache::getInstance()->spriteFrameByName(frame)) return false;
+        if (!eng::SpriteFrameCache::getInstance()->hasSpriteFrame(frame)) return false;
     return true;
 }
 

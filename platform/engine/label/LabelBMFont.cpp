@@ -1,5 +1,8 @@
 #include "engine/label/LabelBMFont.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
@@ -79,6 +82,12 @@ void LabelBMFont::relayout() {
     float widthInPixels = width_ > 0 ? width_ * scale : 0;
     TextLayoutResult layout = TextLayout::layout(*font_, utf8ToUtf32(text_), widthInPixels, alignment_);
     lines_ = static_cast<int>(layout.lineWidths.size());
+    lineTexts_.assign(layout.lineWidths.size(), std::u32string());
+    for (const PlacedGlyph& placed : layout.glyphs)
+        if (placed.line >= 0 && static_cast<size_t>(placed.line) < lineTexts_.size())
+            lineTexts_[static_cast<size_t>(placed.line)] += placed.cp;
+    widest_ = 0;
+    for (float w : layout.lineWidths) widest_ = std::max(widest_, w / scale);
     float height = layout.height;
     for (const PlacedGlyph& placed : layout.glyphs) {
         const BitmapGlyph* g = font_->glyph(placed.cp);
@@ -102,6 +111,27 @@ void LabelBMFont::relayout() {
     }
     setContentSize(Size(layout.width / scale, height / scale));
     recolor();
+}
+
+namespace {
+// Quoted for a one-line dump: backslash, quote and line breaks escaped.
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n') out += "\\n";
+        else out += c;
+    }
+    return out + "\"";
+}
+}  // namespace
+
+std::string LabelBMFont::describe() const {
+    std::string lines;
+    for (size_t i = 0; i < lineTexts_.size(); ++i) lines += (i ? "|" : "") + utf32ToUtf8(lineTexts_[i]);
+    char numbers[64];
+    std::snprintf(numbers, sizeof numbers, " width=%g widest=%g", width_, widest_);
+    return "text=" + quoted(text_) + numbers + " lines=" + quoted(lines);
 }
 
 void LabelBMFont::recolor() {

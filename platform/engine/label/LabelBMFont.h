@@ -56,6 +56,8 @@ class LabelBMFont : public Node, public ColorCapable, public LabelProtocol {
     };
     const std::vector<Glyph>& glyphs() const { return glyphs_; }
     int lineCount() const { return lines_; }
+    // For node dumps: the text, the wrap width, the widest line and the lines as wrapped.
+    std::string describe() const override;
 
   private:
     void relayout();
@@ -69,6 +71,8 @@ class LabelBMFont : public Node, public ColorCapable, public LabelProtocol {
     std::vector<Texture2D*> pages_;
     std::vector<Glyph> glyphs_;
     int lines_ = 0;
+    std::vector<std::u32string> lineTexts_;
+    float widest_ = 0;  // points
 };
 
 }  // namespace eng

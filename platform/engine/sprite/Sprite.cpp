@@ -86,6 +86,12 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
     return true;
 }
 
+std::string Sprite::describe() const {
+    if (frame_ && !frame_->getName().empty()) return "frame=" + frame_->getName();
+    if (texture_) return "texture=" + texture_->getDescription();
+    return "nopicture";
+}
+
 bool Sprite::initWithSpriteFrameName(const std::string& name) {
     return initWithSpriteFrame(SpriteFrameCache::getInstance()->spriteFrameByName(name));
 }

@@ -70,6 +70,10 @@ class Sprite : public Node, public ColorCapable, public BlendProtocol {
     // draw it.
     Quad makeQuad() const;
 
+    // For node dumps: the frame by name, else the texture's file, else "nopicture" (drawn as the
+    // missing-picture placeholder).
+    std::string describe() const override;
+
   private:
     void updateTexCoords(const Rect& rectInPoints);
 

@@ -2,6 +2,8 @@
 // A picture inside a texture: its rectangle (pixels on the texture, y down; shown in points), whether
 // it is stored turned a quarter clockwise, its offset inside the untrimmed picture and that
 // picture's original size.
+#include <string>
+
 #include "engine/base/Point.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
@@ -26,6 +28,9 @@ class SpriteFrame : public Ref {
     Point getOffset() const;
     const Size& getOriginalSizeInPixels() const { return originalSizeInPixels_; }
     Size getOriginalSize() const;
+    // The name the frame cache knows it by (empty for a frame made by hand), for node dumps.
+    const std::string& getName() const { return name_; }
+    void setName(const std::string& name) { name_ = name; }
 
   private:
     SpriteFrame() = default;
@@ -35,6 +40,7 @@ class SpriteFrame : public Ref {
     bool rotated_ = false;
     Point offsetInPixels_;
     Size originalSizeInPixels_;
+    std::string name_;
 };
 
 }  // namespace eng

@@ -151,6 +151,7 @@ size_t SpriteFrameCache::addSpriteFramesWithDictionary(const PlistValue& list, T
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame) return;
+    if (frame->getName().empty()) frame->setName(name);
     frame->retain();
     auto it = frames_.find(name);
     if (it != frames_.end()) {

@@ -28,6 +28,8 @@ class SpriteFrameCache {
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
 
     SpriteFrame* spriteFrameByName(const std::string& name);
+    // Whether the name is there, without the missing-frame log line: for code that only probes.
+    bool hasSpriteFrame(const std::string& name) const { return frames_.count(name) != 0; }
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFrames();
     std::vector<std::string> frameNames() const;

@@ -206,7 +206,9 @@ void OrderScenario::onNewOrder(FrameServer& s, const Request& r, long long now) 
         return;
     }
     Slot& slot = it->second;
-    if (!paid && now <= slot.renewAt) {
+    // The client asks once its clock, which counts fractions of a second, has passed the renewal
+    // time; this clock counts whole seconds, so a request within the renewal second is on time.
+    if (!paid && now < slot.renewAt) {
         s.reply(r, {10009, kTooEarly, WireWriter().text("").u8(kind).u8(number).bytes()});
         return;
     }
