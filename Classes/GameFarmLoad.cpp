@@ -518,7 +518,7 @@ void Game::initDataComplete() {
             friendMgr->sendGetFishingData();
             friendMgr->sendGetDataHoneyBee();
         }
-        AnimalManager::shared()->sendRequestFriendEventAnimal();
+        AnimalManager::share()->sendRequestFriendEventAnimal();
         LuckyBoxObject::share()->doGetDataLuckyBox(true);
     }
     Model* mailBox = world ? world->getMailBox() : nullptr;
@@ -587,7 +587,7 @@ void Game::completeOwnFarm() {
             if (BaseNPC* spinCar = world->createNpc(kSpinCarNpc)) spinCar->setVisible(true);
     }
     if (tutorialMgr) tutorialMgr->doCheckLevelFinishTut(me->getLevel());
-    AnimalManager::shared()->sendGetData();
+    AnimalManager::share()->sendGetData();
     VereDazManager::share()->sendGetInfoEvent();
     LuckyBoxObject::share()->doGetDataLuckyBox(false);
     ZavaNpcObject::share()->doGetData();

@@ -3,7 +3,7 @@
 // it is told to stop.
 //
 //   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] [--game-server-down]
-//                 [--request-log FILE]
+//                 [--request-log FILE] [--zoo-open]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
@@ -38,6 +38,7 @@
 #include "server/standin/SellOffScenario.h"
 #include "server/standin/GuidanceScenario.h"
 #include "server/standin/RoadShopScenario.h"
+#include "server/standin/ZooScenario.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
@@ -51,10 +52,15 @@ int main(int argc, char** argv) {
     std::optional<std::string> farmFile;
     std::optional<std::string> requestLog;
     bool gameServerDown = false;
+    bool zooOpen = false;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
         if (flag == "--game-server-down") {
             gameServerDown = true;
+            continue;
+        }
+        if (flag == "--zoo-open") {
+            zooOpen = true;
             continue;
         }
         if (i + 1 >= argc) flag = "";  // every other flag takes a value
@@ -71,7 +77,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
-                         "[--game-server-down] [--request-log FILE]\n");
+                         "[--game-server-down] [--request-log FILE] [--zoo-open]\n");
             return 2;
         }
     }
@@ -137,6 +143,10 @@ int main(int argc, char** argv) {
     roadShops.setNewspaper(60, {{"crop_wheat", 10, 30, standin::RoadShopScenario::kNeighbourId, "Neighbour", "", false, 12}});
     roadShops.setOffer({"crop_corn", 10, 70, false});
     roadShops.install(gameServer, 100001);
+    // The zoo starts locked, as for a new player; --zoo-open opens it with 25 keys.
+    standin::ZooScenario zoo;
+    if (zooOpen) zoo.open(25, static_cast<long long>(std::time(nullptr)));
+    zoo.install(gameServer);
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);
         return 1;
