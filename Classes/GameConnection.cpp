@@ -9,6 +9,7 @@
 #include "GALogSender.h"
 #include "Game.h"
 #include "Preloader.h"
+#include "Game/Achievement/AchivementMgr.h"
 #include "Game/Friend/GUIFriend.h"
 #include "Game/Guild/ChatMgr.h"
 #include "Game/Hud/GUIDisconnect.h"
@@ -17,6 +18,7 @@
 #include "Game/Hud/GUIMain.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Game/Payment/ExchangePaymentObject.h"
+#include "Game/RoadShop/RoadShopMng.h"
 #include "Game/Hud/GUIChangeGame.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
@@ -215,6 +217,10 @@ void Game::showDialogLoginFb() {
 void Game::processDisconnected() {
     if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->show();
     ChatMgr::share()->clean();
+    // No answer comes over a lost connection.
+    if (dataMgr) dataMgr->clearPendingPurchases();
+    RoadShopMng::shared()->forgetShopRequests();
+    AchivementMgr::forgetPendingClaims();
 }
 
 // The session is cleaned before the new connection is made, not after: cleaning empties the socket
@@ -232,6 +238,7 @@ void Game::reloadNewGame() {
     SocketClientMgr* sockets = SocketClientMgr::shared();
     sockets->getQelClient()->disconnect();
     sockets->destroyQelClient();
+    RoadShopMng::shared()->forgetShopRequests();
     accountSwitched = true;
     backToOwnFarm(*this);
     connectToServer();

@@ -4,6 +4,7 @@
 //
 // A record's tile goes through the world's map check when it is added (`GameWorld::addModel`): a record
 // outside the map is logged and its object goes back to the pool, so it never reaches the occupancy.
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -66,6 +67,7 @@
 #include "Game/Production/Machine.h"
 #include "Game/Production/Pet.h"
 #include "Game/Production/PetCoop.h"
+#include "Game/RoadShop/RoadShopMng.h"
 #include "Game/Setting/GUIVoteTillora.h"
 #include "Game/Shop/TestGUIShop.h"
 #include "Game/Social/SocialMgr.h"
@@ -93,7 +95,6 @@
 #include "Network/packet/SendGetFruitTreeData.h"
 #include "Network/packet/SendGetMapItemData.h"
 #include "Network/packet/SendGetPosStorage.h"
-#include "Network/packet/SendGetShopData.h"
 #include "Preloader.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -328,7 +329,12 @@ void Game::initMachineData(const std::vector<MachineObj*>& machines) {
             model->setAutoId(record->autoId);
             if (machine) {
                 machine->setQueueStartTime(record->headStartTime);
-                machine->setQueueCapacity(record->slotCount);
+                // The queue window makes a slot per place: the server's size is held to the tables'.
+                const int most = machine->getMaxQueueCapacity();
+                const int places = std::min(std::max(record->slotCount, 0), most);
+                if (places != record->slotCount)
+                    eng::log("machine %d: queue size %d clamped to %d", record->autoId, record->slotCount, places);
+                machine->setQueueCapacity(places);
                 machine->setUpgradeLevel(record->level);
                 for (const std::string& id : record->queue) machine->addProductQueue(productIcon(id));
                 for (const std::string& id : record->completed) machine->addProductComplete(productIcon(id));
@@ -551,7 +557,7 @@ void Game::completeOwnFarm() {
         if (guiMgr->ticketTable) guiMgr->ticketTable->refresh();
     }
     UserInfo* me = dataMgr->getMyInfo();
-    sendRequest<SendGetShopData>(me->getUId());
+    RoadShopMng::shared()->requestShopData(me->getUId());
     if (tutorialMgr) tutorialMgr->startGame();
     if (world && world->getOrderTable()) world->getOrderTable()->updateOrder();
     sendRequest<SendGetPosStorage>();
@@ -644,7 +650,9 @@ void Game::clean() {
     editMap.clearBuffer();
     inBackground = false;
     farmLoaded = false;
-    SocketClientMgr::shared()->getQelClient()->clearQueue();
+    // The stand replies dropped here will not come: the stand forgets their requests.
+    for (int command : SocketClientMgr::shared()->getQelClient()->clearQueue())
+        if (command == 11002) RoadShopMng::shared()->forgetShopReply();
     coopById.clear();
     petCoopById.clear();
     if (world) world->clean();
@@ -655,6 +663,9 @@ void Game::clean() {
     loadFailed = false;
     // A harvest not yet sent belongs to the farm being left.
     discardPendingActions();
+    // The answers still queued were just dropped: their prices must not settle later purchases.
+    if (dataMgr) dataMgr->clearPendingPurchases();
+    AchivementMgr::forgetPendingClaims();
     if (guiMgr) guiMgr->clean();
     if (tutorialMgr) tutorialMgr->clean();
     SpinCar::share()->clean();

@@ -14,6 +14,7 @@
 #include "Gui/GUIMgr.h"
 #include "Layer.h"
 #include "ResMgr/AssetLoader.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataUtility.h"
@@ -40,21 +41,6 @@ namespace {
 constexpr const char* kArea = "AREA_LEVEL_";
 constexpr const char* kDevServer = "127.0.0.1";
 constexpr int kConnectTimeoutSeconds = 5;
-
-std::string percentEncode(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
 
 using Json = rapidjson::Value;
 
@@ -211,7 +197,7 @@ void Preloader::onEnter() {
 
 std::string Preloader::makeMaintainUrl(const std::string& link, const std::string& userId, int version,
                                        int storeType) {
-    return link + "?uId=" + percentEncode(userId) + "&ver=" + std::to_string(version) +
+    return link + "?uId=" + CStringUtils::percentEncode(userId) + "&ver=" + std::to_string(version) +
            "&store=" + std::to_string(storeType) + "%20";
 }
 

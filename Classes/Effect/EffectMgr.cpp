@@ -1,5 +1,7 @@
 #include "Effect/EffectMgr.h"
 
+#include <utility>
+
 #include "Animation/FlashAnimationMgr.h"
 #include "CSound.h"
 #include "Effect/EffDropSupFlyMineMap.h"
@@ -20,6 +22,8 @@
 #include "Libs/QELAnimation/Armature.h"
 #include "Game/Honey/EffAniSmokeMgr.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Utility/CCLocalizedString.h"
+#include "Utility/ConfigBuild.h"
 #include "Utility/ScreenUtils.h"
 #include "Utility/Utility.h"
 #include "engine/action/CallFunc.h"
@@ -30,8 +34,10 @@
 #include "engine/action/Sequence.h"
 #include "engine/director/Director.h"
 #include "engine/sprite/ParticleSystem.h"
+#include "engine/sprite/PlistValue.h"
 
 EffectMgr* effMgr = nullptr;
+eng::Point posScreen;
 
 namespace {
 
@@ -116,6 +122,14 @@ void EffectMgr::addEffHarvest(const eng::Point& point, const std::string& itemId
     fly->listener = listener;
     fly->creatEff(point, itemId, count, 1);
     flyQueue_.push_back(fly);
+}
+
+void EffectMgr::addEffHarvest(Model* model, const std::string& itemId, int count, float delay,
+                              EffectListener* listener, int unused) {
+    MapLayer* map = mapLayer();
+    if (!model || !map) return;
+    posScreen = map->locationToScreen(model->getPosition());
+    addEffHarvest(posScreen, itemId, count, delay, listener, unused);
 }
 
 void EffectMgr::addEffHarvestVereDaz(const eng::Point& point, const std::string& itemId, int count,
@@ -233,6 +247,45 @@ void EffectMgr::playEffParticleCircleInGame(const eng::Point& mapPoint) {
     node->setPosition(mapPoint);
 }
 
+eng::ParticleSystem* EffectMgr::addEffRain() {
+    eng::Node* ground = layerOf(0);
+    if (!ground) return nullptr;
+    auto real = [](double v) { return eng::PlistValue::real(v); };
+    eng::PlistValue::Dict rain = eng::ParticleSystem::rainSettings("particles/raindrop.png", 400);
+    rain["startParticleSize"] = real(10);
+    rain["startParticleSizeVariance"] = real(5);
+    rain["finishParticleSize"] = real(5);
+    rain["finishParticleSizeVariance"] = real(0);
+    rain["speed"] = real(200);
+    rain["speedVariance"] = real(100);
+    rain["gravityx"] = real(-20);
+    rain["gravityy"] = real(-70);
+    rain["particleLifespan"] = real(20);
+    rain["particleLifespanVariance"] = real(2);
+    rain["emissionRate"] = real(100);
+    rain["duration"] = real(-1);
+    eng::ParticleSystem* drops =
+        eng::ParticleSystem::createWithDictionary(eng::PlistValue::dict(std::move(rain)));
+    if (!drops) return nullptr;
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    drops->setPosition(eng::Point(visible.width / 2, visible.height));
+    ground->addChild(drops, 100000);
+    return drops;
+}
+
+void EffectMgr::playEffTxtComingSoon(Model* model) {
+    MapLayer* map = mapLayer();
+    if (!model || !map) return;
+    const eng::Point tile = model->getPosLogic() - eng::Point(1, 1);
+    addEffText(map->logicToScreen(tile), CCLocalizedString("text_tuan_loc_coming_soon", ""), 0);
+}
+
+bool EffectMgr::platEffComingSoonSea(Model* model) {
+    if (ConfigBuild::LANGUAGE_VERSION == 0) return false;
+    playEffTxtComingSoon(model);
+    return true;
+}
+
 void EffectMgr::playEffWaterTouch(const eng::Point& mapPoint) {
     const int r = utility ? utility->randomBetween(0, 20) : 0;
     QELAnimation* node = nullptr;
@@ -257,6 +310,19 @@ void EffectMgr::playEffectStoreItem(const eng::Point& point, eng::Node* node) {
         guiMgr && guiMgr->mainHud ? guiMgr->mainHud->getPositionOfButtonShop() : eng::Point();
     EffectStoreItem::play(node, point, shop,
                           eng::CallFunc::create(this, &EffectMgr::finishEffectStore, nullptr));
+}
+
+void EffectMgr::playEffectStoreItem(Model* model, eng::Node* node) {
+    MapLayer* map = mapLayer();
+    if (!model || !map) return;
+    const eng::Size area = model->getArea();
+    const eng::Point centre = map->TileToPoint(eng::Point(area.width / 2, area.height / 2));
+    const eng::Point at = model->getPosition() + centre;
+    if (eng::ParticleSystem* burst = createBurst("particles/collect.plist")) {
+        burst->setPosition(at);
+        map->addChild(burst, 100000);
+    }
+    playEffectStoreItem(map->locationToScreen(at), node);
 }
 
 void EffectMgr::playEffectSelect(Model* model) {

@@ -22,6 +22,9 @@ class EffectDropMineMap;
 class EffectListener;
 class Model;
 
+// The last screen point of a reward flight started from a model; nothing reads it.
+extern eng::Point posScreen;
+
 class EffectMgr : public eng::Ref, public AnimationListener {
   public:
     EffectMgr() = default;
@@ -32,6 +35,9 @@ class EffectMgr : public eng::Ref, public AnimationListener {
     void playEffSmokeHoney(eng::Node* node, const eng::Point& point);
     void addEffTextFeedVereDaz(const eng::Point& point, const std::string& text, int unused);
     void addEffTextMissVereDaz(const eng::Point& point, const std::string& text, int unused);
+    // From the model's place on the map, converted to the screen (the point is kept in posScreen).
+    void addEffHarvest(Model* model, const std::string& itemId, int count, float delay,
+                       EffectListener* listener, int unused);
     void addEffHarvest(const eng::Point& point, const std::string& itemId, int count, float delay,
                        EffectListener* listener, int unused);
     void addEffHarvestVereDaz(const eng::Point& point, const std::string& itemId, int count, float delay,
@@ -56,10 +62,18 @@ class EffectMgr : public eng::Ref, public AnimationListener {
     void playEffParticleCircleInGui(const eng::Point& point, int layer);
     void playEffParticleCircleInGame(const eng::Point& mapPoint);
     void playEffectStoreItem(const eng::Point& point, eng::Node* node);
+    // Collect particles at the model's footprint centre, then the node flies from there to the shop.
+    void playEffectStoreItem(Model* model, eng::Node* node);
     // The squash and bounce of a tapped map object on its tile.
     void playEffectSelect(Model* model);
     void finishEffectStore(eng::Node* node, void* data);
     void playEffWaterTouch(const eng::Point& mapPoint);
+    // Endless rain over the whole screen, on layer 0.
+    eng::ParticleSystem* addEffRain();
+    // The "coming soon" text over a model; the sea form shows it only outside the Vietnamese market
+    // and tells whether it did.
+    void playEffTxtComingSoon(Model* model);
+    bool platEffComingSoonSea(Model* model);
     EffTextRun* createRectTextRun(const std::string& text, const eng::Point& unused);
     QELAnimation* playEffFirework(const eng::Point& point, int layer);
     void updateTime(float dt);

@@ -853,6 +853,15 @@ void GameWorld::processBuiltMachineFinish(int x, int y) {
     if (machine) machine->processDoneBuild();
 }
 
+void GameWorld::processMachineBuildRefused(int command, int x, int y) {
+    auto* machine = dynamic_cast<Machine*>(getModelByPosLogic(eng::Point(x, y), false));
+    if (!machine) return;
+    if (command == 1010)
+        machine->processSpeedUpBuildingRefused();
+    else
+        machine->processDoneBuildRefused();
+}
+
 void GameWorld::processGroupFruit(int x, int y, int id, const std::vector<FruitGroup*>& groups) {
     auto* tree = dynamic_cast<FruitTree*>(getModelByPosLogic(eng::Point(x, y), false));
     if (!tree) return;

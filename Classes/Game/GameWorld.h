@@ -124,6 +124,8 @@ class GameWorld {
     void processPutFoodRefused(int x, int y);
     void processSpeedUpBuildingMachine(int x, int y);
     void processBuiltMachineFinish(int x, int y);
+    // A refused 1010 or 5006 for the machine on that tile.
+    void processMachineBuildRefused(int command, int x, int y);
     void processGroupFruit(int x, int y, int id, const std::vector<FruitGroup*>& groups);
 
     // --- Queries ---

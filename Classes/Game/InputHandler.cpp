@@ -264,7 +264,13 @@ void InputHandler::finishTouch(eng::Touch* touch) {
 void InputHandler::ccTouchesEnded(eng::TouchSet* set, eng::Event* event) {
     GameWorld* w = world();
     eng::Touch* touch = set ? set->anyObject() : nullptr;
-    if (!w || !touch || !w->getMapLayer()->isVisible() || loading()) return;
+    if (!w) return;
+    if (!touch || !w->getMapLayer()->isVisible() || loading()) {
+        // The touch is over all the same: the pinch layer forgets it, without a fling, so that a later
+        // single finger pans instead of pinching with a finger long gone.
+        if (set) w->getMapLayer()->ccTouchesCancelled(set, event);
+        return;
+    }
     holdArmed = false;
     holdTimer = 0;
     w->getMapLayer()->ccTouchesEnded(set, event);

@@ -170,8 +170,9 @@ void CButton::setHighlighted(bool highlighted, bool immediate) {
     if (target != scaleRoot) {
         zoom = ScaleTo::create(0.05f, target);
     } else {
+        // The pop is relative to the rest scale: a factor of root x 1.17 would peak at root squared.
         setScale(scaleRoot);
-        zoom = Sequence::create({ScaleBy::create(0.1f, scaleRoot * 1.17f), ScaleTo::create(0.1f, scaleRoot)});
+        zoom = Sequence::create({ScaleBy::create(0.1f, 1.17f), ScaleTo::create(0.1f, scaleRoot)});
     }
     zoom->setTag(kZoomActionTag);
     runAction(zoom);

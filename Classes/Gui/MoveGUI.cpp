@@ -22,7 +22,8 @@ void MoveGUI::initAnimation(eng::Node* overlayLayer) {
     if (!arrow) return;
     arrow->setAnimationListener(this);
     arrow->setPosition(eng::Point(0, 0));
-    arrow->setVisible(true);
+    // Hidden until the first hold: showing then plays "select", whose end completes the hold.
+    arrow->setVisible(false);
     if (overlayLayer) {
         overlayLayer->addChild(arrow);
     } else if (eng::Node* mapLevel = layerMgr ? layerMgr->getLayerByIndex(0) : nullptr) {

@@ -20,6 +20,7 @@
 #include "Game/Hud/GuiDialog.h"
 #include "Game/Notice/NoticeMgr.h"
 #include "Game/Newspaper/NewspaperMng.h"
+#include "Game/RoadShop/GUICreatNewSale.h"
 #include "Game/RoadShop/GUIRoadShop.h"
 #include "Game/RoadShop/RoadShopMng.h"
 #include "Game/Social/SocialMgr.h"
@@ -100,6 +101,7 @@
 #include "Network/packet/SendGetMachineData.h"
 #include "Utility/DataMgr.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/DataUtility.h"
 #include "Utility/GameConfig.h"
 #include "engine/base/Log.h"
@@ -144,6 +146,11 @@ void answerRoadShopBuy(const char* payload, int length) {
     Reply reply(payload, length);
     if (readWhole(reply))
         RoadShopMng::shared()->processResultBuyItem(static_cast<char>(reply.slot), reply.getErrorCode());
+}
+
+// The put-on-sale screen's lock tab shows every lock answer, whether the screen is open or not.
+void showLockAnswer(int command, int error) {
+    if (guiMgr && guiMgr->creatNewSale) guiMgr->creatNewSale->processActionLockShop(command, error);
 }
 
 void storeIdentity(const std::string* userId, const std::string* sign) {
@@ -361,8 +368,11 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             ReceiveBuyMissItemSuccess reply(payload, length);
             // A refusal carries no body: its error code alone gives the ruby back.
             reply.parseHeader();
-            if (reply.getErrorCode() == 0 && !readWhole(reply)) return true;
-            if (dataMgr) dataMgr->processBuyItemMissSuccess(&reply);
+            if (!dataMgr) return true;
+            if (reply.getErrorCode() == 0 && (!readWhole(reply) || !CStringUtils::isItemId(reply.itemId)))
+                dataMgr->dropBuyItemMiss();
+            else
+                dataMgr->processBuyItemMissSuccess(&reply);
             return true;
         }
         case 1060:
@@ -372,12 +382,16 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         case 1065:
         case 1066: {
             ReceiveGeneral reply(payload, length);
-            if (readWhole(reply) && dataMgr) dataMgr->getAuthenShop()->processAction(command, reply.getErrorCode());
+            if (!readWhole(reply) || !dataMgr) return true;
+            dataMgr->getAuthenShop()->processAction(command, reply.getErrorCode());
+            showLockAnswer(command, reply.getErrorCode());
             return true;
         }
         case 1063: {
             ReceiveForgetPassShop reply(payload, length);
-            if (readWhole(reply) && dataMgr) dataMgr->getAuthenShop()->processForgetPass(&reply);
+            if (!readWhole(reply) || !dataMgr) return true;
+            dataMgr->getAuthenShop()->processForgetPass(&reply);
+            showLockAnswer(command, reply.getErrorCode());
             return true;
         }
         case 2001: {
@@ -502,14 +516,20 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 5006: {
             ReceiveFinishBuildMachine reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0 && game && game->world)
+            if (!readWhole(reply) || !game || !game->world) return true;
+            if (reply.getErrorCode() == 0)
                 game->world->processBuiltMachineFinish(reply.x, reply.y);
+            else
+                game->world->processMachineBuildRefused(command, reply.x, reply.y);
             return true;
         }
         case 1010: {
             ReceiveSpeedUpBuilding reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0 && game && game->world)
+            if (!readWhole(reply) || !game || !game->world) return true;
+            if (reply.getErrorCode() == 0)
                 game->world->processSpeedUpBuildingMachine(reply.x, reply.y);
+            else
+                game->world->processMachineBuildRefused(command, reply.x, reply.y);
             return true;
         }
         case 16003: {
@@ -607,8 +627,10 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 12003:
         case 12010: {
+            // A cut reply keeps the lists read before the cut; the friend lists are rebuilt from them.
             ReceiveGetInfoFriendFacebook reply(payload, length);
-            if (!readWhole(reply)) return true;
+            reply.readData();
+            if (reply.readPastEnd()) eng::log("reply %d is cut, its whole lists kept", command);
             SocialMgr* social = SocialMgr::shared();
             if (command == 12003)
                 social->getFacebookMgr()->setInfoDataFriendVuri(&reply);
@@ -618,7 +640,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 11002: {
             ReceiveGetShopData reply(payload, length);
-            if (readWhole(reply)) RoadShopMng::shared()->processGetShopData(reply.freeAdSeconds, reply.slots);
+            if (readWhole(reply)) RoadShopMng::shared()->processShopReply(reply.freeAdSeconds, reply.slots);
             return true;
         }
         case 11003:
@@ -668,8 +690,10 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             return true;
         }
         case 9024: {
+            // The claim is settled by the error code alone: a refusal may come without the body.
             ReceiveGetRewardAchivement reply(payload, length);
-            if (readWhole(reply)) AchivementMgr::getInstance()->doReceiveReward(&reply);
+            reply.readData();
+            AchivementMgr::getInstance()->doReceiveReward(&reply);
             return true;
         }
         case 9025: {

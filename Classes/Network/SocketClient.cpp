@@ -217,9 +217,18 @@ bool SocketClient::reconnect() {
     return true;
 }
 
-void SocketClient::clearQueue() {
-    emptyInboundQueue();
+std::vector<int> SocketClient::clearQueue() {
+    std::deque<sPackage> dropped;
+    {
+        std::lock_guard<std::mutex> lock(inboundMutex);
+        dropped.swap(inbound);
+    }
     emptyRequestQueue();
+    std::vector<int> commands;
+    for (const sPackage& frame : dropped)
+        if (auto packet = PacketFactory::analyzeData(frame.data(), frame.size()))
+            commands.push_back(packet->getCommandId());
+    return commands;
 }
 
 size_t SocketClient::inboundSize() const {

@@ -39,7 +39,8 @@ public:
     void emptyRequestQueue();
     virtual void disconnect();
     bool reconnect();
-    void clearQueue();
+    // Drops what waits in both queues; returns the command ids of the received frames dropped.
+    std::vector<int> clearQueue();
     bool isDoConnection() const { return port != 0; }
     void setAutoReconnect(bool on) { autoReconnect = on; }
     void createSocket();

@@ -1,5 +1,6 @@
 #include "Utility/CStringUtils.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <pugixml.hpp>
 #include <sstream>
@@ -53,6 +54,28 @@ std::map<std::string, int> CStringUtils::populateMap(const std::string& text) {
         counts.emplace(parts[0], std::atoi(parts[1].c_str()));
     }
     return counts;
+}
+
+bool CStringUtils::isItemId(const std::string& id) {
+    if (id.empty()) return false;
+    for (unsigned char c : id)
+        if (!std::isalnum(c) && c != '_') return false;
+    return true;
+}
+
+std::string CStringUtils::percentEncode(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
 }
 
 std::string CStringUtils::toString(int n) {

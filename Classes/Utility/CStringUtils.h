@@ -25,6 +25,11 @@ class CStringUtils {
     static std::string toString(int n);
     static bool StrToWstr(std::wstring& out, const std::string& text);
     static std::string xOrString(const std::string& text);
+    // An item id as the tables write them: letters, digits and underscores, at least one. Ids from the
+    // server become picture paths ("product/" + id + ".png"), so nothing else may pass.
+    static bool isItemId(const std::string& id);
+    // A value for a URL query: every byte but letters, digits and "-_.~" as %XX.
+    static std::string percentEncode(const std::string& text);
 };
 
 // The node and its children as XML text, one tab per indentation level.

@@ -25,6 +25,7 @@
 #include "Network/packet/ReceiveStorageData.h"
 #include "Utility/Config.h"
 #include "Utility/DataUtility.h"
+#include "engine/base/Log.h"
 
 DataMgr* dataMgr = nullptr;
 
@@ -214,17 +215,23 @@ bool DataMgr::sendBuyItemMiss(const std::string& itemId, int count, int price) {
     request.putData();
     SocketClientMgr::shared()->getQelClient()->send(&request);
     addXu(-price);
-    pendingBuyPrices.push_back(price);
+    pendingBuys.emplace_back(itemId, price);
     return true;
+}
+
+bool DataMgr::isBuyingItemMiss(const std::string& itemId) const {
+    for (const auto& pending : pendingBuys)
+        if (pending.first == itemId) return true;
+    return false;
 }
 
 void DataMgr::processBuyItemMissSuccess(const ReceiveBuyMissItemSuccess* reply) {
     if (!reply) return;
     // The server answers the purchases in the order they were sent.
     int price = 0;
-    if (!pendingBuyPrices.empty()) {
-        price = pendingBuyPrices.front();
-        pendingBuyPrices.pop_front();
+    if (!pendingBuys.empty()) {
+        price = pendingBuys.front().second;
+        pendingBuys.pop_front();
     }
     if (reply->getErrorCode() != 0) {
         if (price > 0) addXu(price);
@@ -237,6 +244,11 @@ void DataMgr::processBuyItemMissSuccess(const ReceiveBuyMissItemSuccess* reply) 
     if (expansion && expansion->isVisible()) expansion->updateUpgradeItems();
     GUIExpandBoat* boats = screen(&GUIMgr::expandBoat);
     if (boats && boats->isVisible()) boats->updateUpgradeItems();
+}
+
+void DataMgr::dropBuyItemMiss() {
+    eng::log("purchase answer unreadable, nothing added");
+    if (!pendingBuys.empty()) pendingBuys.pop_front();
 }
 
 void DataMgr::changeGameData(int userId, const std::string& sign) {

@@ -3,6 +3,7 @@
 // the road-side shop's lock. Every reward and cost reaches the player through it by item id.
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "Game/RoadShop/AuthenticShopObj.h"
 #include "Utility/Inventory.h"
@@ -63,6 +64,13 @@ class DataMgr {
     bool sendBuyItemMiss(const std::string& itemId, int count, int price);
     // Adds what was bought with ruby; a refused purchase gives its ruby back.
     void processBuyItemMissSuccess(const ReceiveBuyMissItemSuccess* reply);
+    // A purchase answered with a body that cannot be read: its price is settled, nothing is added.
+    void dropBuyItemMiss();
+    // Forgets the prices of purchases whose answers will never come (the session was cleaned, the
+    // connection dropped or the account changed).
+    void clearPendingPurchases() { pendingBuys.clear(); }
+    // Whether a purchase of the item waits for its answer.
+    bool isBuyingItemMiss(const std::string& itemId) const;
     // Takes over a new account's user id and login sign, in memory and in the user-default store.
     void changeGameData(int userId, const std::string& sign);
     // Grants the level bonus of every level above `fromLevel` up to `toLevel`, stored even when full.
@@ -75,8 +83,8 @@ class DataMgr {
     UserInfo* currentInfo;
     Inventory inventory;
     AuthenticShopObj authenShop;
-    // The ruby taken for each purchase the server has not answered yet, in the order sent.
-    std::deque<int> pendingBuyPrices;
+    // The item and the ruby taken for each purchase the server has not answered yet, in the order sent.
+    std::deque<std::pair<std::string, int>> pendingBuys;
 };
 
 // The single player-state manager, made by the game session at start-up.

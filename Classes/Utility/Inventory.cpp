@@ -10,6 +10,7 @@
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/SendGetStorageData.h"
 #include "Network/packet/SendUpgradeStorage.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
@@ -217,14 +218,17 @@ bool Inventory::applyStorageJson(const std::string& json) {
     }
     if (doc.HasMember("silo")) {
         siloItems.clear();
-        for (const auto& m : doc["silo"].GetObject()) addSilo(m.name.GetString(), m.value.GetInt(), false);
+        for (const auto& m : doc["silo"].GetObject())
+            if (CStringUtils::isItemId(m.name.GetString()))
+                addSilo(m.name.GetString(), m.value.GetInt(), false);
         siloLevel = doc["siloLevel"].GetInt();
         siloTotal = doc["siloTotal"].GetInt();
     }
     if (doc.HasMember("wareHouse")) {
         wareItems.clear();
         for (const auto& m : doc["wareHouse"].GetObject())
-            addWare(m.name.GetString(), m.value.GetInt(), false);
+            if (CStringUtils::isItemId(m.name.GetString()))
+                addWare(m.name.GetString(), m.value.GetInt(), false);
         wareLevel = doc["wareHouseLevel"].GetInt();
         wareTotal = doc["wareHouseTotal"].GetInt();
     }

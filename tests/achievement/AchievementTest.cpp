@@ -270,6 +270,33 @@ TEST_F(Achievements, AClaimTheServerRefusesGivesItsRubiesBackAndReloads) {
     EXPECT_EQ(record(5)->count, 9);
 }
 
+TEST_F(Achievements, ARefusalWithoutItsBodyStillGivesBackTheRightClaim) {
+    guidance.achievements[5] = {0, 9};
+    guidance.achievements[2] = {0, 5};
+    ASSERT_TRUE(loadSettled());
+    // The first claim is refused with the header alone, the second granted.
+    server.on(9024, [](standin::FrameServer& s, const standin::Request& r) {
+        standin::WireReader in(r.body);
+        const int serverId = in.u8();
+        const int tier = in.u8();
+        if (serverId == 6)
+            s.reply(r, {9024, 1, {}});
+        else
+            s.reply(r, {9024, 0, WireWriter().u8(serverId).u8(tier).bytes()});
+    });
+    record(5)->tier = 1;
+    record(5)->goal = 5;
+    const int ruby = dataMgr->getMyInfo()->getXu();
+    server.clearRequests();
+    claim(5);  // two rubies
+    claim(2);  // one ruby
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), ruby + 3);
+    ASSERT_TRUE(waitFor(9023, 1)) << "the refusal asks for the server's data again";
+    ASSERT_TRUE(nettest::stepUntil([&] { return dataMgr->getMyInfo()->getXu() == ruby + 1; }, 400));
+    for (int i = 0; i < 40; ++i) nettest::director()->step(0.025f);
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), ruby + 1) << "only the refused claim is given back";
+}
+
 TEST_F(Achievements, TheTempleOpensTheWindowAtTheMarkedAchievement) {
     guidance.achievements[20] = {0, 6};
     ASSERT_TRUE(loadAtStep(15));

@@ -1,7 +1,11 @@
 // The animation node and the animation manager on the package's tables and skeleton files.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,9 +17,12 @@
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "SingletonBase.h"
 #include "Utility/Config.h"
+#include "Utility/GameConfig.h"
+#include "Utility/Utility.h"
 #include "Utility/ScreenUtils.h"
 #include "engine/eng.h"
 #include "engine/texture/TextureAtlas.h"
+#include "engine/ui/MessageBox.h"
 
 namespace {
 
@@ -73,6 +80,32 @@ TEST_F(AnimationNode, PlaysInTheSceneAndTellsItsListenerWithItself) {
     for (int i = 0; i < 40; ++i) step();
     EXPECT_EQ(listener.names.size(), 1u);
     node->release();
+}
+
+TEST_F(AnimationNode, AScrambledAtlasPictureIsReadThroughTheScrambledTexturePath) {
+    // A package whose settings say its pictures are scrambled, with the skeleton's picture so.
+    const std::string root = ::testing::TempDir() + "scrambled_atlas_" + std::to_string(getpid()) + "/";
+    ASSERT_EQ(std::system(("mkdir -p '" + root + "'").c_str()), 0);
+    std::ofstream(root + "config.csv") << "encryptImage\nint\n1\n";
+    std::ifstream in(kFixtures + "hero.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Utility::xOrData(reinterpret_cast<unsigned char*>(&bytes[0]), static_cast<int>(bytes.size()));
+    std::ofstream(root + "hero.png", std::ios::binary) << bytes;
+    const std::string packageRoot = eng::FileUtils::getInstance().getResourceRoot();
+    eng::FileUtils::getInstance().setResourceRoot(root);
+    GameConfig::shared()->destroy();
+    ASSERT_TRUE(GameConfig::shared()->isEncryptImage());
+    qel::BaseFactory::purge();
+    qel::BaseFactory::shared()->addArmaturesFromFile(kFixtures + "hero.xml", root + "hero.png", kFixtures + "hero.plist",
+                                                     1.0f);
+
+    QELAnimation* node = QELAnimation::create("hero");
+    ASSERT_TRUE(node);
+    EXPECT_TRUE(node->getTexture()) << "the picture was unscrambled";
+    EXPECT_TRUE(eng::MessageBox::shown().empty());
+    GameConfig::shared()->destroy();
+    eng::FileUtils::getInstance().setResourceRoot(packageRoot);
+    std::system(("rm -rf '" + root + "'").c_str());
 }
 
 TEST_F(AnimationNode, CulledNodesStopUnlessPlayedWithADuration) {

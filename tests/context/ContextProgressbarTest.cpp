@@ -110,6 +110,28 @@ TEST_F(ProgressWindow, RubiesFinishAMachineOnceWhileItsRequestIsPending) {
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 96);
 }
 
+TEST_F(ProgressWindow, ARefusedRubyEndGivesTheRubiesAndTheBuildingTimeBack) {
+    server.on(1010, [](standin::FrameServer& s, const standin::Request& r) {
+        s.reply(r, {1010, 3, WireWriter().i32(10).i32(10).bytes()});
+    });
+    routeReplies();
+    Machine* machine = building(150);
+    window.initWithModelAction(machine);
+    window.onButtonRelease(ContextProgressbar::kRubyButton, nullptr);
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 96);
+    ASSERT_TRUE(nettest::stepUntil([&] { return machine->isBuildRequestFree(); }));
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 100);
+    EXPECT_EQ(machine->getBuiltSince(), 850);
+    game->currentTime += 1;
+    frames();
+    EXPECT_EQ(machine->getBuildState(), 1) << "still building";
+
+    // The player may try again.
+    window.initWithModelAction(machine);
+    window.onButtonRelease(ContextProgressbar::kRubyButton, nullptr);
+    EXPECT_EQ(sent(1010, 2).size(), 2u);
+}
+
 TEST_F(ProgressWindow, TooFewRubiesLeaveTheObjectAndTheWindowAsTheyAre) {
     Machine* machine = building(0);
     dataMgr->getMyInfo()->setXu(4);

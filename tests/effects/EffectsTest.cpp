@@ -11,16 +11,26 @@
 #include "Effect/EffHarvestFly.h"
 #include "Effect/EffectListener.h"
 #include "Effect/EffectMgr.h"
+#include "Game.h"
+#include "Game/GameWorld.h"
 #include "Game/Hud/GUIGoldInfo.h"
+#include "Game/MapLayer.h"
+#include "Game/Model.h"
+#include "Game/ObjectPoolMgr.h"
 #include "Gui/GUIMgr.h"
 #include "LayerMgr.h"
 #include "Libs/QELAnimation/BaseFactory.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "SingletonBase.h"
+#include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
+#include "Utility/ConfigBuild.h"
+#include "Utility/DataMgr.h"
 #include "Utility/LabelBM.h"
 #include "Utility/ScreenUtils.h"
+#include "Utility/Utility.h"
 #include "engine/eng.h"
+#include "engine/sprite/ParticleSystem.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "support/MapFixture.h"
@@ -188,6 +198,86 @@ TEST_F(Effects, RollingNumberCountsOneAFrameAndHidesFiftyStepsPastItsTarget) {
     EXPECT_EQ(number.getNumberLabel()->getString(), "103");
     number.updateTime(0.025f);
     EXPECT_FALSE(number.isPlaying());
+}
+
+// The effects that start from a map object: a world with its map layer, as the game has it.
+class MapEffects : public Effects {
+  protected:
+    void SetUp() override {
+        Effects::SetUp();
+        LayerMgr* layers = layerMgr;
+        game = new Game();  // which forgets the screen layers
+        layerMgr = layers;
+        dataMgr = new DataMgr();
+        objectPoolMgr = new ObjectPoolMgr();
+        game->world = new GameWorld();
+        machine = game->world->createModel(5, "bakery");
+        machine->setPosLogic(eng::Point(4, 4));
+        machine->setPostionFromLogicPos(eng::Point(4, 4));
+        ASSERT_TRUE(game->world->addModel(machine));
+    }
+    void TearDown() override {
+        delete game;
+        game = nullptr;
+        delete utility;  // made by the session object
+        utility = nullptr;
+        delete objectPoolMgr;
+        objectPoolMgr = nullptr;
+        delete dataMgr;
+        dataMgr = nullptr;
+        Effects::TearDown();
+    }
+    MapLayer* map() { return game->world->getMapLayer(); }
+
+    Model* machine = nullptr;
+};
+
+TEST_F(MapEffects, ModelFormsStartWhereTheModelStandsOnTheScreen) {
+    const std::vector<eng::Node*> before = children(1);
+    effMgr->addEffHarvest(machine, "exp", 3, 0, nullptr, 0);
+    EXPECT_EQ(posScreen, map()->locationToScreen(machine->getPosition()));
+    eng::Node* flight = added(1, before);
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(flight->getPosition(), posScreen);
+    for (int i = 0; i < 80; ++i) frame();  // lets it land
+
+    // Into the storage: from the centre of the footprint to the shop button, above the screens.
+    auto* icon = eng::Sprite::create();
+    const std::vector<eng::Node*> screensBefore = children(3);
+    effMgr->playEffectStoreItem(machine, icon);
+    const eng::Size area = machine->getArea();
+    const eng::Point centre =
+        machine->getPosition() + map()->TileToPoint(eng::Point(area.width / 2, area.height / 2));
+    EXPECT_EQ(added(3, screensBefore), icon);
+    EXPECT_EQ(icon->getPosition(), map()->locationToScreen(centre));
+}
+
+TEST_F(MapEffects, ComingSoonShowsOutsideTheVietnameseMarketOnly) {
+    const int market = ConfigBuild::LANGUAGE_VERSION;
+    ConfigBuild::LANGUAGE_VERSION = 0;
+    const size_t ground = childrenOf(0);
+    EXPECT_FALSE(effMgr->platEffComingSoonSea(machine));
+    EXPECT_EQ(childrenOf(0), ground);
+    ConfigBuild::LANGUAGE_VERSION = 1;
+    const std::vector<eng::Node*> before = children(0);
+    EXPECT_TRUE(effMgr->platEffComingSoonSea(machine));
+    auto* text = dynamic_cast<LabelBM*>(added(0, before));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), CCLocalizedString("text_tuan_loc_coming_soon", ""));
+    EXPECT_EQ(text->getPosition(), map()->logicToScreen(eng::Point(3, 3)));
+    ConfigBuild::LANGUAGE_VERSION = market;
+}
+
+TEST_F(MapEffects, RainFallsOnTheGroundLayerForEver) {
+    eng::ParticleSystem* rain = effMgr->addEffRain();
+    ASSERT_NE(rain, nullptr);
+    EXPECT_EQ(rain->getParent(), layerMgr->getLayerByIndex(0));
+    EXPECT_EQ(rain->getZOrder(), 100000);
+    EXPECT_EQ(rain->getTotalParticles(), 400u);
+    for (int i = 0; i < 200; ++i) frame();
+    EXPECT_TRUE(rain->isActive());
+    EXPECT_GT(rain->getParticleCount(), 0u);
+    EXPECT_EQ(rain->getParent(), layerMgr->getLayerByIndex(0));
 }
 
 }  // namespace

@@ -146,6 +146,24 @@ TEST_F(FarmLoad, RecordsLandOnTheirTilesWithTheServersIdsAndTimes) {
     EXPECT_EQ(at(10, 4, 2)->getTypeId(), "wareHouse");
 }
 
+TEST_F(FarmLoad, AQueueSizeBeyondTheTablesIsClampedWithALogLine) {
+    farm.editOwnFarm([](rapidjson::Value& own, rapidjson::Document::AllocatorType&) {
+        own["machines"][0]["slots"] = 2000000000;
+        own["machines"][1]["slots"] = -4;
+    });
+    nettest::QuietLog log;
+    ASSERT_TRUE(loadOwnFarm());
+    auto* mill = dynamic_cast<Machine*>(at(5, 6, 2));
+    auto* bakery = dynamic_cast<Machine*>(at(5, 14, 8));
+    ASSERT_NE(mill, nullptr);
+    ASSERT_NE(bakery, nullptr);
+    // The queue window expands a queue to nine places at most.
+    EXPECT_EQ(mill->getQueueCapacity(), 9);
+    EXPECT_EQ(bakery->getQueueCapacity(), 0);
+    EXPECT_TRUE(log.has("machine 401: queue size 2000000000 clamped to 9"));
+    EXPECT_TRUE(log.has("machine 402: queue size -4 clamped to 0"));
+}
+
 TEST_F(FarmLoad, OncePerProcessRequestsRunOnTheFirstLoadOnly) {
     ASSERT_TRUE(loadOwnFarm());
     host::DesktopHost& host = host::DesktopHost::shared();

@@ -106,6 +106,36 @@ TEST_F(FacebookMgrTest, FriendAnswersAreCappedAndKeepTheFirstRecordOfAnId) {
     EXPECT_EQ(facebook->getFriendFaceList().size(), FacebookMgr::kMaxFriends);
 }
 
+TEST_F(FacebookMgrTest, AProfileWithoutAnIdConnectsNothingAndTellsNobody) {
+    answer("/me?", "{\"name\":\"Ann\",\"link\":\"L\"}");
+    ASSERT_FALSE(record()->isConnected());
+    const size_t before = sent();
+    facebook->requestGetInfoProfileOwner();
+    settle();
+    EXPECT_FALSE(record()->isConnected());
+    EXPECT_TRUE(record()->userId.empty());
+    EXPECT_EQ(sent(), before) << "no 1020 with an empty id";
+    EXPECT_EQ(transport->performed().size(), 1u) << "no friend list asked for";
+    // The host's own profile without an id, the same.
+    host::SocialNatives::loadDataUserDone("Ann", "", "U", "L");
+    step(0.05f);
+    EXPECT_FALSE(record()->isConnected());
+    EXPECT_EQ(sent(), before);
+}
+
+TEST_F(FacebookMgrTest, TheTokenIsPercentEncodedInTheQueries) {
+    answer("/me?", "{\"id\":\"42\",\"name\":\"Ann\"}");
+    answer("/me/friends?", friends(1));
+    host::SocialNatives::setTokenFacebook("a&b=c#d e");
+    step(0.05f);
+    settle();
+    ASSERT_GE(transport->performed().size(), 2u);
+    EXPECT_EQ(transport->performed()[0],
+              kGraph + "/me?fields=id,name,link,picture&access_token=a%26b%3Dc%23d%20e");
+    EXPECT_EQ(transport->performed()[1],
+              kGraph + "/me/friends?fields=id,name,link,picture&limit=200&access_token=a%26b%3Dc%23d%20e");
+}
+
 TEST_F(FacebookMgrTest, TheStartUpAnswerOfTheHostConnectsOrDisconnectsTheRecord) {
     SocialMgr::shared()->setUserSocialData(SocialMgr::kFacebook, "Ann", "42", "U", "");
     host::SocialNatives::validInitFace(1, "tok");

@@ -14,8 +14,10 @@
 #include "Gui/CScaleSprite.h"
 #include "Gui/GUIMgr.h"
 #include "HudFixture.h"
+#include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CPacket.h"
 #include "Utility/LabelBM.h"
 #include "Utility/UserInfo.h"
 #include "farmload/FarmBytes.h"
@@ -60,7 +62,7 @@ class FriendlySpinTest : public HudTest {
                                                 static_cast<int>(bytes.size())));
     }
     void receiveWon(const std::string& itemId, int count) {
-        ReplyBuilder reply(20002, 3);  // the error byte is not consulted
+        ReplyBuilder reply(20002, 0);
         reply.putString(itemId);
         reply.putInt(count);
         const auto bytes = reply.bytes();
@@ -134,6 +136,39 @@ TEST_F(FriendlySpinTest, TheWonGiftIsGrantedAtOnceAndResetAfterCollecting) {
     EXPECT_TRUE(friendly->getSpinedItem()->isValid());
     friendly->resetItem();
     EXPECT_FALSE(friendly->getSpinedItem()->isValid());
+}
+
+TEST_F(FriendlySpinTest, ARefusedSpinGrantsNothingAndGivesThePointsBack) {
+    GameClientListener dispatcher;
+    dispatcher.addClientListener(friendly);
+    tenGifts();
+    friendly->setFriendlyPoint(30);
+    pressSpin();
+    step(1.3f);
+    ASSERT_TRUE(wheel()->isSpinSent());
+    EXPECT_EQ(friendly->getFriendlyPoint(), 5);
+    const long long gold = me()->getGold();
+    // The refusal carries the header only, through the dispatcher to the feature listener.
+    const std::vector<char> refusal = {1, static_cast<char>(20002 >> 8), static_cast<char>(20002 & 0xFF), 7};
+    CPacket packet(refusal.data(), static_cast<int>(refusal.size()));
+    packet.setControllerId(packet.getByte());
+    packet.setCommandId(packet.getShort());
+    dispatcher.onReceived(&packet);
+    EXPECT_EQ(friendly->getFriendlyPoint(), 30);
+    EXPECT_FALSE(friendly->getSpinedItem()->isValid());
+    EXPECT_EQ(me()->getGold(), gold);
+    // The wheel comes to rest and offers the spin again.
+    eng::Director::getInstance()->stepUntil([&] { return wheel()->getStatus() == SpinCircle::kIdle; }, 2000);
+    EXPECT_EQ(wheel()->getStatus(), SpinCircle::kIdle);
+    EXPECT_TRUE(wheel()->getSpinButton()->getVisible());
+    EXPECT_FALSE(wheel()->getResultImage()->isVisible());
+    dispatcher.removeClientListener(friendly);
+}
+
+TEST_F(FriendlySpinTest, AWonGiftOfAnUnusableItemIdGrantsNothing) {
+    receiveWon("../gold", 40);
+    EXPECT_FALSE(friendly->getSpinedItem()->isValid());
+    EXPECT_EQ(dataMgr->getNumItemInventory("../gold"), 0);
 }
 
 TEST_F(FriendlySpinTest, WithTooFewPointsTheWheelStaysIdle) {

@@ -70,10 +70,12 @@ TEST_F(RiroRezTest, RefusalsAndMissingMembersStopTheChainWhereTheyAre) {
         const char* profile;
         bool connected;
         size_t requests;
-    } cases[] = {{"{\"error\":0}", false, 2},                       // no result: nothing
-                 {"{\"result\":{\"userId\":1}}", false, 2},         // no error member: nothing
-                 {"{\"error\":3,\"result\":{}}", false, 2},         // refused: disconnected
-                 {"{\"error\":0,\"result\":{}} trailing", true, 3}};  // stray bytes after the brace
+    } cases[] = {
+        {"{\"error\":0}", false, 2},                                     // no result: nothing
+        {"{\"result\":{\"userId\":1}}", false, 2},                       // no error member: nothing
+        {"{\"error\":3,\"result\":{}}", false, 2},                       // refused: disconnected
+        {"{\"error\":0,\"result\":{}}", false, 2},                       // no id: a failed login
+        {"{\"error\":0,\"result\":{\"userId\":4}} trailing", true, 3}};  // stray bytes after the brace
     for (const Case& c : cases) {
         transport->clear();
         script(c.profile, "{\"error\":0,\"result\":[]}");
@@ -90,6 +92,21 @@ TEST_F(RiroRezTest, RefusalsAndMissingMembersStopTheChainWhereTheyAre) {
     settle();
     EXPECT_TRUE(transport->performed().empty());
     EXPECT_FALSE(record()->isConnected());
+}
+
+TEST_F(RiroRezTest, TheCodeAndTheTokenArePercentEncodedInTheQueries) {
+    transport->answer("https://oauth.vuri.example/v2/access_token",
+                      {200, "{\"access_token\":\"T&1=2\"}", "", 0});
+    transport->answer("https://openapi.vuri.example/query?act=profile",
+                      {200, "{\"error\":0,\"result\":{\"userId\":4}}", "", 0});
+    transport->answer("https://openapi.vuri.example/query?act=lstfri",
+                      {200, "{\"error\":0,\"result\":[]}", "", 0});
+    vuri->processGetAuthenAndError("C&code=x#", 0);
+    settle();
+    ASSERT_EQ(transport->performed().size(), 3u);
+    EXPECT_NE(transport->performed()[0].find("&code=C%26code%3Dx%23"), std::string::npos);
+    EXPECT_NE(transport->performed()[1].find("&accessTok=T%261%3D2&version=2"), std::string::npos);
+    EXPECT_NE(transport->performed()[2].find("&accessTok=T%261%3D2&pos=0"), std::string::npos);
 }
 
 TEST_F(RiroRezTest, HostCallsAreMadeOnlyInTheHomeMarket) {

@@ -5,9 +5,12 @@
 
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Friend/FriendObj.h"
+#include "Game/Social/FacebookMgr.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
 #include "HudFixture.h"
+#include "Network/GameClientListener.h"
+#include "Network/packet/CPacket.h"
 #include "Network/packet/ReceiveGetInfoFriendFacebook.h"
 #include "Network/packet/SendSetInfoSocial.h"
 #include "Utility/DataUtility.h"
@@ -91,6 +94,48 @@ TEST_F(SocialMgrTest, TheProfileReportCarriesIdAvatarNameThenThePlatformAndTheLi
     request.putData(SocialMgr::kFacebook, "42", "U", "A", "L");
     EXPECT_EQ(request.getCommandId(), 1020);
     EXPECT_EQ(body(request), (Bytes{0, 2, '4', '2', 0, 1, 'U', 0, 1, 'A', 0, 0, 1, 'L'}));
+}
+
+TEST_F(SocialMgrTest, TheFacebookFriendsBelongToTheirMapAlone) {
+    friendMgr = new FriendMgr();
+    SocialMgr::shared()->setUserSocialData(SocialMgr::kFacebook, "Me", "99", "", "");
+    FacebookMgr* facebook = SocialMgr::shared()->getFacebookMgr();
+    SocialMgr::FriendMap* map = const_cast<SocialMgr::FriendMap*>(&facebook->getFriendFaceList());
+    SocialMgr::addFriendSocialToList({"Bo"}, {"s1"}, {"a1"}, map);
+    merge(friendInfo("s1", 7, "Hill", 501, false), map);  // rebuilds the friend tabs with Bo
+    ASSERT_NE(friendMgr->getObjectFriend(501), nullptr);
+    // Freed by their map, they leave the friend tabs first.
+    facebook->clearListFriend();
+    EXPECT_EQ(friendMgr->getObjectFriend(501), nullptr);
+    EXPECT_FALSE(friendMgr->isFriendOwner(501));
+    // And the friend manager going away frees none of them: the map frees its own, once.
+    SocialMgr::addFriendSocialToList({"Cy"}, {"s2"}, {"a2"}, map);
+    merge(friendInfo("s2", 5, "Dale", 502, false), map);
+    ASSERT_TRUE(friendMgr->isFriendOwner(502));
+    delete friendMgr;
+    friendMgr = nullptr;
+    ASSERT_EQ(facebook->getFriendFaceList().size(), 1u);
+    EXPECT_EQ(facebook->getFriendFaceList().begin()->second->level, 5);
+    facebook->clearListFriend();
+}
+
+TEST_F(SocialMgrTest, AReplyCutInsideAStringStillBringsTheListsItRead) {
+    friendMgr = new FriendMgr();
+    SocialMgr::shared()->setUserSocialData(SocialMgr::kFacebook, "Me", "99", "", "");
+    FacebookMgr* facebook = SocialMgr::shared()->getFacebookMgr();
+    SocialMgr::FriendMap* map = const_cast<SocialMgr::FriendMap*>(&facebook->getFriendFaceList());
+    SocialMgr::addFriendSocialToList({"Bo"}, {"s1"}, {"a1"}, map);
+    // Ids and levels whole, then the farm names cut inside the first name.
+    Bytes cut = friendInfo("s1", 7, "Hillside", 501, false);
+    cut.resize(cut.size() - (2 + 4 + 2 + 1) - 4);
+    GameClientListener dispatcher;
+    CPacket packet(reinterpret_cast<const char*>(cut.data()), static_cast<int>(cut.size()));
+    packet.setControllerId(packet.getByte());
+    packet.setCommandId(packet.getShort());
+    dispatcher.onReceived(&packet);
+    EXPECT_EQ(facebook->getFriendFaceList().at("s1")->level, 7) << "the levels were read before the cut";
+    EXPECT_EQ(facebook->getFriendFaceList().at("s1")->uid, 0) << "the ids after it were not";
+    facebook->clearListFriend();
 }
 
 TEST_F(SocialMgrTest, FriendMapsKeepOlderEntriesAndTakeTheServersDataOfKnownIdsOnly) {

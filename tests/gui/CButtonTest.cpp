@@ -81,6 +81,16 @@ TEST_F(CButtonTest, PressShrinksAndReleasePopsBackToTheScaleRoot) {
     button->setHighlighted(false, true);  // a reused cell rests at once
     EXPECT_NEAR(button->getScale(), 0.5f, 1e-4);
     EXPECT_EQ(button->getActionByTag(CButton::kZoomActionTag), nullptr);
+
+    // A scaled button pops by the same factor from its own scale, through the touch dispatch.
+    begin(Point(300, 300));
+    step(0.05f);
+    EXPECT_NEAR(button->getScale(), 0.45f, 1e-4);
+    end(Point(300, 300));
+    step(0.1f);
+    EXPECT_NEAR(button->getScale(), 0.5f * 1.17f, 1e-4);
+    step(0.1f);
+    EXPECT_NEAR(button->getScale(), 0.5f, 1e-4);
 }
 
 TEST_F(CButtonTest, AStateWithoutEntriesShowsTheNormalOnes) {

@@ -99,6 +99,18 @@ TEST_F(SocketClientTest, OneFrameOverThreeWritesIsDeliveredWhole) {
     EXPECT_EQ(listener.received[1].command, 50);
 }
 
+TEST_F(SocketClientTest, ClearingTheQueueTellsWhichReceivedFramesItDropped) {
+    server.push({11002, 0, {0, 0, 0, 0, 0, 0}}, {});
+    SendOptions compressed;
+    compressed.compressed = true;
+    server.push({1001, 0, {1, 2, 3}}, compressed);
+    ASSERT_TRUE(waitUntil([&] { return client->inboundSize() == 2; }));
+    EXPECT_EQ(client->clearQueue(), (std::vector<int>{11002, 1001}));
+    director()->step(0.025f);
+    EXPECT_TRUE(listener.received.empty());
+    EXPECT_TRUE(client->clearQueue().empty());
+}
+
 TEST_F(SocketClientTest, TenFramesOnTenTicks) {
     for (int i = 0; i < 10; ++i) server.push({static_cast<int>(5000 + i), 0, {static_cast<uint8_t>(i)}});
     ASSERT_TRUE(waitUntil([&] { return client->inboundSize() == 10; }));

@@ -283,12 +283,40 @@ TEST_F(OrderProtocol, Error16IsRetriedFourTimesThenShown) {
     // A success for another slot keeps the count; one for the retried slot resets it.
     const std::string order = R"({"require":{},"reward":{},"avaiable":1,"timeRenew":0,"isGreen":0})";
     reply(10009, 0, WireWriter().text(order).u8(2).u8(0).bytes());
-    EXPECT_EQ(npcOrderMgr->getRetryCount(), 4);
+    EXPECT_EQ(npcOrderMgr->getRetryCount(2, 1), 4);
     reply(10009, 0, WireWriter().text(order).u8(2).u8(1).bytes());
-    EXPECT_EQ(npcOrderMgr->getRetryCount(), 0);
+    EXPECT_EQ(npcOrderMgr->getRetryCount(2, 1), 0);
     // Any other error does nothing.
     reply(10009, 9, refusedSlot1);
     EXPECT_EQ(countSent(10009), 4u);
+}
+
+TEST_F(OrderProtocol, OrderEntriesOfUnusableItemIdsAreLeftOut) {
+    loadList(R"({"0":{"require":{"crop_wheat":1,"../../evil":2},"reward":{"gold":10,"icon/../x":1},)"
+             R"("avaiable":1,"timeRenew":0,"isGreen":0,"goldLevelBonus":0,"expLevelBonus":0,)"
+             R"("curGoldPercent":0,"curExpPercent":0}})",
+             2);
+    OrderSlot* order = npcOrderMgr->getOrder(2, 0);
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->getRequire(), (std::map<std::string, int>{{"crop_wheat", 1}}));
+    EXPECT_EQ(order->getReward().count("icon/../x"), 0u);
+    EXPECT_EQ(order->getReward().count("gold"), 1u);
+}
+
+TEST_F(OrderProtocol, EachSlotCountsItsOwnRetries) {
+    loadList(kBoardList, 2);
+    // Refusals of two slots in turn: neither reaches its fifth, so no dialog shows.
+    for (int i = 0; i < 4; ++i) {
+        reply(10009, 16, WireWriter().text("").u8(2).u8(0).bytes());
+        reply(10009, 16, WireWriter().text("").u8(2).u8(1).bytes());
+    }
+    EXPECT_EQ(sent(10009, 8).size(), 8u);
+    EXPECT_FALSE(guiMgr->disconnect->isVisible());
+    EXPECT_EQ(npcOrderMgr->getRetryCount(2, 0), 4);
+    EXPECT_EQ(npcOrderMgr->getRetryCount(2, 1), 4);
+    EXPECT_EQ(npcOrderMgr->getRetryCount(1, 0), 0) << "the same slot number of the other kind";
+    reply(10009, 16, WireWriter().text("").u8(2).u8(0).bytes());
+    EXPECT_TRUE(guiMgr->disconnect->isVisible());
 }
 
 TEST_F(OrderProtocol, ARetriedPaidRequestStaysPaid) {

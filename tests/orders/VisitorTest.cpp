@@ -120,11 +120,18 @@ TEST_F(VisitorTest, ShortItemsOpenTheMissDialogAndPayingDeliversTheSameOrder) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(guiMgr->infoItemMiss->isVisible());
     EXPECT_EQ(countSent(10002), 0u);
-    EXPECT_TRUE(npcOrderMgr->getVisitingSlots().empty());  // the slot leaves the list even so
+    // The visitor still stands on the farm: with a second one there, a third new order lets none in.
+    EXPECT_EQ(npcOrderMgr->getVisitingSlots(), std::vector<int>{0});
+    newOrder(1, 2);
+    EXPECT_EQ(npcOrderMgr->getVisitingSlots(), (std::vector<int>{0, 1}));
+    newOrder(2, 3);
+    EXPECT_FALSE(visitor(4)->isVisible());
+    EXPECT_EQ(npcOrderMgr->getVisitingSlots(), (std::vector<int>{0, 1}));
     give("crop_wheat", 2);
     npcOrderMgr->onDoMissItemListener({{"crop_wheat", 2}});
     EXPECT_EQ(sent(10002).at(0), (Bytes{1, 0, 1}));
     EXPECT_EQ(npc->getAnimation()->getCurrentAnimationId(), "Happy");
+    EXPECT_EQ(npcOrderMgr->getVisitingSlots(), std::vector<int>{1}) << "the delivery sent frees its place";
 }
 
 TEST_F(VisitorTest, ADeletedVisitorComesBackWhenItsSlotHasANewOrder) {

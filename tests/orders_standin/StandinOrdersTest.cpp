@@ -81,13 +81,13 @@ TEST_F(StandinOrdersTest, ANewOrderAskedForTooEarlyIsRetriedThenShown) {
     ASSERT_TRUE(nettest::stepUntil([&] { return npcOrderMgr->getOrder(2, 3) != nullptr; }));
     npcOrderMgr->sendGetNewOrder(3, 2, 0);  // 300 s before its time: refused with 16
     ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(10009).size() >= 5; }));
-    nettest::stepUntil([&] { return npcOrderMgr->getRetryCount() > 3; });
-    EXPECT_EQ(npcOrderMgr->getRetryCount(), 4);
+    nettest::stepUntil([&] { return npcOrderMgr->getRetryCount(2, 3) > 3; });
+    EXPECT_EQ(npcOrderMgr->getRetryCount(2, 3), 4);
     EXPECT_FALSE(npcOrderMgr->getOrder(2, 3)->getAvaiable());
     // Paid, it comes at once.
     npcOrderMgr->sendGetNewOrder(3, 2, 1);
     ASSERT_TRUE(nettest::stepUntil([&] { return npcOrderMgr->getOrder(2, 3)->getAvaiable(); }));
-    EXPECT_EQ(npcOrderMgr->getRetryCount(), 0);
+    EXPECT_EQ(npcOrderMgr->getRetryCount(2, 3), 0);
 }
 
 }  // namespace

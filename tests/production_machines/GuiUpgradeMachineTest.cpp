@@ -10,7 +10,11 @@
 #include "Gui/Image.h"
 #include "Gui/Progressbar.h"
 #include "MachineFixture.h"
+#include "LayerMgr.h"
+#include "Utility/CCLocalizedString.h"
 #include "Utility/LabelBM.h"
+#include "engine/director/Director.h"
+#include "engine/touch/TouchDispatcher.h"
 
 namespace {
 
@@ -102,6 +106,34 @@ TEST_F(UpgradeScreen, PayingTheShortfallUsesEveryOwnedUnitAndTheRubies) {
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 13);
     EXPECT_EQ(mill->getUpgradeLevel(), 1);
     EXPECT_EQ(sent(5007), std::vector<standin::Bytes>{WireWriter().u8(1).i32(77).bytes()});
+}
+
+TEST_F(UpgradeScreen, ItemsShortWithoutARubyPriceAreRefused) {
+    // The bakery's first level needs 2 tool_nail and gives no ruby price.
+    Machine* bakery = load("bakery", 0, 20, 20, 2);
+    give("tool_nail", 1);
+    screen->refreshWithMachine(bakery);
+    screen->show();
+    step(0.5f);
+    ASSERT_TRUE(screen->getRubyButton()->getVisible());
+    Image* image = screen->getRubyButton()->image;
+    const eng::Point at = image->getParent()->convertToWorldSpace(image->getPosition());
+    eng::TouchDispatcher* touches = eng::Director::getInstance()->getTouchDispatcher();
+    touches->touchesBegan({{1, at}});
+    touches->touchesEnded({{1, at}});
+    EXPECT_FALSE(dialog()->isVisible());
+    bool told = false;
+    for (eng::Node* child : layerMgr->getLayerByIndex(3)->getChildren())
+        if (auto* label = dynamic_cast<LabelBM*>(child))
+            told |= label->getString() == CCLocalizedString("TEXT_NOT_ENOUGH_RESOURCE", "TEXT_NOT_ENOUGH_RESOURCE");
+    EXPECT_TRUE(told);
+    // Nor does a confirmation that comes anyway grant it.
+    screen->onDoLassItemListener({});
+    EXPECT_EQ(bakery->getUpgradeLevel(), 0);
+    EXPECT_EQ(stock("tool_nail"), 1);
+    EXPECT_FALSE(screen->isBusy());
+    frames(20);
+    EXPECT_TRUE(server.requestsFor(5007).empty());
 }
 
 TEST_F(UpgradeScreen, TooFewRubiesChangeNothing) {

@@ -112,6 +112,21 @@ TEST_F(MachineTest, ATapOpensAFinishedMachineThroughTheServer) {
     EXPECT_EQ(mill->getAnimation()->getCurrentAnimationId(), "selected");
 }
 
+TEST_F(MachineTest, ARefusedOpeningLetsTheNextTapAskAgain) {
+    server.on(5006, [](standin::FrameServer& s, const standin::Request& r) {
+        s.reply(r, {5006, 2, WireWriter().i32(77).i32(10).i32(10).bytes()});
+    });
+    routeReplies();
+    Machine* mill = load("feed_mill", 100);
+    const int exp = dataMgr->getMyInfo()->getExp();
+    mill->doSelected(nullptr);
+    ASSERT_TRUE(nettest::stepUntil([&] { return mill->isBuildRequestFree(); }));
+    EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp);
+    EXPECT_EQ(mill->getBuildState(), 2);
+    mill->doSelected(nullptr);
+    EXPECT_EQ(sent(5006, 2).size(), 2u);
+}
+
 TEST_F(MachineTest, AnOpeningAnswerWithoutAFinishedFoundationOnlyFreesTheLock) {
     Machine* mill = load("feed_mill");
     const int exp = dataMgr->getMyInfo()->getExp();

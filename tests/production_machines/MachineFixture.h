@@ -18,6 +18,7 @@
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Product.h"
 #include "Game/Production/Machine.h"
+#include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Utility/Config.h"
@@ -160,8 +161,12 @@ class MachineTest : public WorldFixture {
         return bodies;
     }
 
+    // From here on the server's replies reach the game's dispatcher, as in the game.
+    void routeReplies() { SocketClientMgr::shared()->getQelClient()->setListener(&dispatcher); }
+
     std::filesystem::path root;
     standin::FrameServer server;
+    GameClientListener dispatcher;
 };
 
 }  // namespace machinetest

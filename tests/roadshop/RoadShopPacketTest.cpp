@@ -216,5 +216,21 @@ TEST_F(RoadShopDispatch, ShortRepliesAndPushesChangeNothing) {
     EXPECT_EQ(mng()->getShopItem(0)->itemId, "crop_corn");
 }
 
+TEST_F(RoadShopDispatch, ASlotOfAnUnusableItemIdIsShownFree) {
+    standin::StandSlot bad;
+    bad.item = "../../config";
+    bad.count = 4;
+    bad.price = 20;
+    standin::StandSlot good;
+    good.item = "crop_corn";
+    good.count = 1;
+    good.price = 5;
+    deliver(11002, 0, standin::RoadShopScenario::shopBody(0, {bad, good}));
+    ASSERT_EQ(mng()->getCountOfSlot(), 2);
+    EXPECT_TRUE(mng()->getShopItem(0)->isFree());
+    EXPECT_TRUE(mng()->getShopItem(0)->itemId.empty());
+    EXPECT_EQ(mng()->getShopItem(1)->itemId, "crop_corn");
+}
+
 }  // namespace
 }  // namespace roadshoptest

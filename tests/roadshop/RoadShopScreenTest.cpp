@@ -10,16 +10,38 @@
 #include "Gui/CButton.h"
 #include "Gui/CItemLabel.h"
 #include "Gui/CScaleSprite.h"
+#include "Network/GameClientListener.h"
+#include "Network/packet/CPacket.h"
 #include "RoadShopFixture.h"
 #include "Utility/LabelBM.h"
+#include "engine/director/Director.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/TableView.h"
+#include "server/standin/RoadShopScenario.h"
 
 namespace roadshoptest {
 namespace {
 
 class StandScreen : public RoadShopTest {
   protected:
+    // A stand reply handed to the dispatcher as the network client would.
+    void deliverStand(const std::vector<standin::StandSlot>& slots) {
+        const standin::Bytes body = standin::RoadShopScenario::shopBody(0, slots);
+        std::vector<char> payload = {1, static_cast<char>(11002 >> 8), static_cast<char>(11002 & 0xFF), 0};
+        payload.insert(payload.end(), body.begin(), body.end());
+        CPacket packet(payload.data(), static_cast<int>(payload.size()));
+        packet.setControllerId(packet.getByte());
+        packet.setCommandId(packet.getShort());
+        dispatcher.onReceived(&packet);
+    }
+    static standin::StandSlot shopSlot(const std::string& item, int count, int price) {
+        standin::StandSlot s;
+        s.item = item;
+        s.count = count;
+        s.price = price;
+        return s;
+    }
+    GameClientListener dispatcher;
     void SetUp() override {
         RoadShopTest::SetUp();
         guitest::addFrame("guiRoadShop/bg_shop_top.png", 900, 200);
@@ -136,7 +158,7 @@ TEST_F(StandScreen, TapsOnCellsFollowTheSlotAndTheFarm) {
     EXPECT_TRUE(guiMgr->infoItemMiss->isVisible());
 }
 
-TEST_F(StandScreen, ADragSpoilsTheNextButtonReleaseOnly) {
+TEST_F(StandScreen, ADragSpoilsOnlyItsOwnRelease) {
     stand()->show();
     step(0.5f);
     eng::Touch touch(1);
@@ -149,10 +171,42 @@ TEST_F(StandScreen, ADragSpoilsTheNextButtonReleaseOnly) {
     stand()->onTouchMoved(&touch, nullptr);
     EXPECT_TRUE(stand()->isTouchMoved());
     stand()->onButtonRelease(GUIRoadShop::BTN_CLOSE, &touch);
-    EXPECT_TRUE(stand()->isVisible()) << "the release after a drag is ignored";
-    EXPECT_FALSE(stand()->isTouchMoved());
-    stand()->onButtonRelease(GUIRoadShop::BTN_CLOSE, &touch);
-    EXPECT_FALSE(stand()->isVisible());
+    EXPECT_TRUE(stand()->isVisible()) << "the release that ends a drag is no tap";
+
+    // A drag from the close button that the system cancels (no release follows), then a tap on it,
+    // through the touch dispatch.
+    Image* close = stand()->getButton(GUIRoadShop::BTN_CLOSE)->image;
+    const eng::Point onClose = close->getParent()->convertToWorldSpace(close->getPosition());
+    begin(onClose);
+    move(onClose - eng::Point(150, 0));
+    eng::Director::getInstance()->getTouchDispatcher()->touchesCancelled({{1, onClose - eng::Point(150, 0)}});
+    EXPECT_TRUE(stand()->isVisible());
+    EXPECT_TRUE(stand()->isTouchMoved());
+    tap(onClose, 2);
+    EXPECT_FALSE(stand()->isVisible()) << "the next tap works";
+}
+
+TEST_F(StandScreen, TheFriendsStandKeepsItsScrollAcrossThePoll) {
+    loadStand(std::vector<RoadShopItem>(20, slot("crop_corn", 2, 10)), 0, 900002);
+    stand()->show();
+    stand()->getTable()->setContentOffset(eng::Point(-300, 0));
+    mng()->updateTime(RoadShopMng::kPollSeconds);
+    deliverStand(std::vector<standin::StandSlot>(20, shopSlot("crop_corn", 1, 10)));
+    EXPECT_EQ(mng()->getShopItem(0)->count, 1) << "the poll's stand was taken";
+    EXPECT_FLOAT_EQ(stand()->getTable()->getContentOffset().x, -300);
+}
+
+TEST_F(StandScreen, AStandReplyForAFarmLeftMeanwhileIsDropped) {
+    loadStand({slot("crop_corn", 2, 10)}, 0, 900002);
+    mng()->updateTime(RoadShopMng::kPollSeconds);  // the poll goes out...
+    dataMgr->setCurrentInfo(me());                 // ...and the player goes home
+    mng()->requestShopData(me()->getUId());
+    deliverStand({shopSlot("crop_carrot", 9, 40)});  // the friend's late answer
+    EXPECT_NE(mng()->getShopItem(0)->itemId, "crop_carrot");
+    deliverStand({shopSlot("crop_wheat", 3, 15), standin::StandSlot()});
+    ASSERT_EQ(mng()->getCountOfSlot(), 2);
+    EXPECT_EQ(mng()->getShopItem(0)->itemId, "crop_wheat");
+    EXPECT_FALSE(mng()->isOnFriendShop());
 }
 
 TEST_F(StandScreen, ShownStandKeepsTouchesFromTheMap) {

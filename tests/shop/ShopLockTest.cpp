@@ -86,6 +86,14 @@ TEST_F(ShopLock, TheEndOfTheWaitIsReportedOnceAfterItHasPassed) {
     EXPECT_EQ(lock()->getStateLock(), LOCK_SHOP_WAITING);
     EXPECT_EQ(commandsSeen(), std::vector<int>{1066});
     EXPECT_EQ(sent(1066), std::vector<Bytes>{WireWriter().i32(11).bytes()});
+    // A refused end keeps the wait, so the next opening asks again; a granted one lifts the lock.
+    deliver(1066, 1);
+    EXPECT_EQ(lock()->getTimeNextPass(), 999);
+    lock()->doCheckDoneTimeForgetPass();
+    EXPECT_EQ(sent(1066, 2).size(), 2u);
+    deliver(1066, 0);
+    EXPECT_EQ(lock()->getTimeNextPass(), 0);
+    EXPECT_FALSE(lock()->isCreatedLock());
 }
 
 TEST_F(ShopLock, EachCommandCarriesItsFieldsInOrder) {
@@ -219,20 +227,27 @@ TEST_F(LockPopup, BackStepsReturnToTheEarlierEntryWithAnEmptyBox) {
     EXPECT_EQ(popup->getStep(), LOCK_GUI_CHANGE_OLD);
 }
 
-TEST_F(LockPopup, ChangingThePasswordTakesAnyNewLengthAndSendsBoth) {
+TEST_F(LockPopup, ChangingThePasswordKeepsTheLengthRuleAndSendsBoth) {
     popup->showGui(LOCK_GUI_CHANGE_OLD);
     enter("");
     EXPECT_TRUE(toasted("txt_text_error_put_pass_lock"));
     enter("old-one");
     ASSERT_EQ(popup->getStep(), LOCK_GUI_CHANGE_NEW);
-    enter("x");
+    // The same five to ten bytes as a password made with the lock.
+    for (const char* refused : {"", "abcd", "abcdefghijk"}) {
+        SCOPED_TRACE(refused);
+        enter(refused);
+        EXPECT_EQ(popup->getStep(), LOCK_GUI_CHANGE_NEW);
+    }
+    EXPECT_TRUE(toasted("txt_warning_pass_lock_shop"));
+    enter("abcdefghij");
     ASSERT_EQ(popup->getStep(), LOCK_GUI_CHANGE_AGAIN);
-    enter("y");
+    enter("abcdefghiX");
     EXPECT_TRUE(toasted("txt_text_not_same_pass_again"));
     EXPECT_EQ(popup->getStep(), LOCK_GUI_CHANGE_AGAIN);
     EXPECT_STREQ(popup->getEditBox()->getText(), "");
-    enter("x");
-    EXPECT_EQ(sent(1064), std::vector<Bytes>{WireWriter().text("x").text("old-one").bytes()});
+    enter("abcdefghij");
+    EXPECT_EQ(sent(1064), std::vector<Bytes>{WireWriter().text("abcdefghij").text("old-one").bytes()});
     EXPECT_FALSE(popup->isVisible());
     EXPECT_TRUE(lock()->getPassOld().empty());
 }

@@ -1,5 +1,6 @@
 // The storage screen: the silo and warehouse lists three to a row, the title and fill arrow, the
 // upgrade pane with its requirement and ruby buttons, buying a missing item, and the upgrade itself.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,19 +161,63 @@ TEST_F(StorageScreen, BuyingAMissingItemTakesTheRubyNowAndAddsTheItemsOnTheReply
     EXPECT_EQ(sent(1009), std::vector<Bytes>{WireWriter().text("tool_screw").i32(1).bytes()});
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 8);
     EXPECT_EQ(stock("tool_screw"), 1);
-    // A second tap before the reply buys the shortfall again.
+    // A second confirmed tap before the reply buys nothing more.
     screen()->onButtonRelease(TestGUIInventory::kBuyBase + 1, nullptr);
-    EXPECT_EQ(sent(1009, 2).size(), 2u);
-    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 6);
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 8);
 
     deliver(1009, 0, WireWriter().text("tool_screw").i32(1).bytes());
     EXPECT_EQ(stock("tool_screw"), 2);
     EXPECT_EQ(label(102), "2/2");
     EXPECT_FALSE(screen()->getBuyButtons()[1]->getVisible());
-    // The refused second purchase gives its ruby back.
+    std::vector<int> seen = commandsSeen();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 1009), 1);
+}
+
+TEST_F(StorageScreen, ARefusedPurchaseGivesItsRubyBackAndMayBeTriedAgain) {
+    give("tool_screw", 1);
+    rubies(10);
+    screen()->showSilo();
+    screen()->visibleUpgradeInv();
+    screen()->onButtonRelease(TestGUIInventory::kBuyBase + 1, nullptr);
     deliver(1009, 9);
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 10);
+    EXPECT_EQ(stock("tool_screw"), 1);
+    screen()->onButtonRelease(TestGUIInventory::kBuyBase + 1, nullptr);
+    EXPECT_EQ(sent(1009, 2).size(), 2u);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 8);
-    EXPECT_EQ(stock("tool_screw"), 2);
+}
+
+TEST_F(StorageScreen, EveryAnswerSettlesItsOwnPurchaseAndALostConnectionForgetsThem) {
+    give("tool_screw", 1);
+    rubies(20);
+    screen()->showSilo();
+    screen()->visibleUpgradeInv();
+    screen()->onButtonRelease(TestGUIInventory::kBuyBase + 1, nullptr);  // one screw: 2 rubies
+    screen()->onButtonRelease(TestGUIInventory::kBuyBase + 2, nullptr);  // two panels: 4 rubies
+    EXPECT_EQ(sent(1009, 2).size(), 2u);
+    ASSERT_EQ(dataMgr->getMyInfo()->getXu(), 14);
+    // The screws' answer cannot be read: it settles the screws all the same, and the panels' refusal
+    // gives back the panels' price.
+    deliver(1009, 0, WireWriter().text("tool_screw").bytes());
+    EXPECT_EQ(stock("tool_screw"), 1);
+    deliver(1009, 9);
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 18);
+
+    // An answer naming an unusable item id settles its purchase and adds nothing.
+    screen()->onButtonRelease(TestGUIInventory::kBuyBase + 2, nullptr);
+    ASSERT_EQ(dataMgr->getMyInfo()->getXu(), 14);
+    deliver(1009, 0, WireWriter().text("../tool").i32(2).bytes());
+    EXPECT_FALSE(dataMgr->isBuyingItemMiss("tool_woodPanel"));
+    EXPECT_EQ(stock("../tool"), 0);
+    rubies(18);
+
+    // No answer comes over a lost connection: a refusal on the next one settles nothing of before.
+    screen()->onButtonRelease(TestGUIInventory::kBuyBase + 2, nullptr);
+    ASSERT_EQ(dataMgr->getMyInfo()->getXu(), 14);
+    game->processDisconnected();
+    EXPECT_FALSE(dataMgr->isBuyingItemMiss("tool_woodPanel"));
+    deliver(1009, 9);
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 14);
 }
 
 TEST_F(StorageScreen, TooFewRubiesOrNothingMissingBuysNothing) {

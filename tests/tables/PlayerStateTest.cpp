@@ -269,6 +269,14 @@ TEST_F(PlayerState, StorageReplyReplacesOnlyTheStoresItNames) {
     EXPECT_EQ(2, store()->getCurLevelWare());
 }
 
+TEST_F(PlayerState, StoredItemsWithUnusableIdsAreLeftOut) {
+    ASSERT_TRUE(store()->applyStorageJson(R"({"silo": {"crop_wheat": 10, "../x": 3, "a/b": 1, "": 2},
+        "siloLevel": 1, "siloTotal": 10})"));
+    EXPECT_EQ(10, store()->getNumSilo("crop_wheat"));
+    EXPECT_EQ(0, store()->getNumSilo("../x"));
+    EXPECT_EQ(1u, store()->getSiloList().size());
+}
+
 TEST_F(PlayerState, MalformedStorageReplyChangesNothing) {
     ASSERT_TRUE(
         store()->applyStorageJson(R"({"silo": {"crop_wheat": 10}, "siloLevel": 1, "siloTotal": 10})"));

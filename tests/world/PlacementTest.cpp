@@ -4,7 +4,11 @@
 #include <chrono>
 #include <thread>
 
+#include "Animation/FlashAnimationMgr.h"
 #include "Game/InputHandler.h"
+#include "Game/MapLayer.h"
+#include "Libs/QELAnimation/QELAnimation.h"
+#include "Preloader.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/ReceivePlaceObject.h"
@@ -148,6 +152,48 @@ TEST_F(PlacementTest, ACancelledTouchDisarmsTheHold) {
     EXPECT_FALSE(guiMgr->moveGui->isVisible());
     EXPECT_EQ(input->getMovingTouch(), nullptr);
     EXPECT_EQ(world->getCurControlModel(), nullptr);
+}
+
+TEST_F(PlacementTest, TheFirstHoldOfASessionPlaysTheArrowAndEndsByItself) {
+    animationMgr = new FlashAnimationMgr();
+    animationMgr->loadData();
+    guiMgr->moveGui->initAnimation(world->getOverlayLayer());
+    QELAnimation* arrow = guiMgr->moveGui->getArrow();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(arrow->isVisible()) << "the arrow waits for a hold";
+    Model* machine = place(5, "bakery", 2, 2);
+    touches()->touchesBegan({{1, screenOfTile(2, 2)}});
+    frames(0.3f);
+    ASSERT_TRUE(guiMgr->moveGui->isVisible());
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_EQ(arrow->getCurrentAnimationId(), "select");
+    // The movement's own end completes the hold; nothing else is called.
+    for (int i = 0; i < 400 && world->getCurControlModel() != machine; ++i) frames(0.025f);
+    EXPECT_EQ(world->getCurControlModel(), machine);
+    EXPECT_FALSE(arrow->isVisible());
+}
+
+TEST_F(PlacementTest, ATouchEndingWhileTheMapIsHiddenLeavesNoFingerInThePinchLayer) {
+    MapLayer* map = world->getMapLayer();
+    touches()->touchesBegan({{1, screenOfTile(20, 20)}});
+    map->setVisible(false);
+    touches()->touchesEnded({{1, screenOfTile(20, 20)}});
+    map->setVisible(true);
+    EXPECT_TRUE(map->gettouches().empty());
+    // So the next finger alone pans.
+    const Point start = screenOfTile(18, 18);
+    const Point before = map->getPosition();
+    touches()->touchesBegan({{2, start}});
+    touches()->touchesMoved({{2, start + Point(60, 0)}});
+    EXPECT_EQ(map->getGestureState(), 1);
+    EXPECT_NE(map->getPosition(), before);
+    touches()->touchesEnded({{2, start + Point(60, 0)}});
+    // The same while the loading screen shows.
+    touches()->touchesBegan({{3, start}});
+    preloader.setVisible(true);
+    touches()->touchesEnded({{3, start}});
+    preloader.setVisible(false);
+    EXPECT_TRUE(map->gettouches().empty());
 }
 
 TEST_F(PlacementTest, AShopDropSendsThePlacementAndTheReplyNamesTheTile) {

@@ -39,6 +39,7 @@
 #include "server/standin/GuidanceScenario.h"
 #include "server/standin/RoadShopScenario.h"
 #include "server/standin/ZooScenario.h"
+#include "server/standin/StandLockScenario.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
@@ -147,6 +148,8 @@ int main(int argc, char** argv) {
     standin::ZooScenario zoo;
     if (zooOpen) zoo.open(25, static_cast<long long>(std::time(nullptr)));
     zoo.install(gameServer);
+    standin::StandLockScenario standLock;
+    standLock.install(gameServer);
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);
         return 1;

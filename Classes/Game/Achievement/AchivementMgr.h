@@ -38,6 +38,11 @@ class AchivementMgr : public SingletonBase {
     // is asked for again.
     void noteClaim(int type, int rubies);
     void doReceiveReward(ReceiveGetRewardAchivement* reply);
+    // Forgets the claims whose answers will never come (the session was cleaned or the connection
+    // dropped); nothing when there is no instance.
+    static void forgetPendingClaims() {
+        if (instance) instance->pendingClaims.clear();
+    }
     // Asks for the window times of a type (9025).
     void sendGetDetail(int type);
     void cleanAchivement(int type);

@@ -285,6 +285,8 @@ void ContextProgressbar::onButtonRelease(int id, eng::Touch*) {
     // A free tutorial speed-up is spent only by a speed-up that happened.
     if (tutorialMgr) tutorialMgr->updateGrowFreeRuby(typeId, 1);
     dataMgr->addXu(-price);
+    if (target->getType() == kMachine)
+        if (auto* machine = dynamic_cast<Machine*>(target)) machine->setBuildPaid(price);
     if (effMgr) {
         MapLayer* map = mapLayer();
         const eng::Point screen = map ? map->locationToScreen(target->getPosition()) : target->getPosition();

@@ -389,11 +389,7 @@ void DecoMgr::storeItem(Model* model) {
     }
     GameWorld* world = GameWorld::current();
     const std::string typeId = model->getTypeId();
-    if (effMgr && world && world->getMapLayer()) {
-        const eng::Point from = world->getMapLayer()->locationToScreen(model->getPosition());
-        effMgr->playCollectEffect(model->getPosition());
-        effMgr->playEffectStoreItem(from, createIconFromTypeId(typeId));
-    }
+    if (effMgr) effMgr->playEffectStoreItem(model, createIconFromTypeId(typeId));
     // Back to the tile where the hold began (a model not held stands where it is).
     if (model->isMoving()) model->cancelMove();
     model->setVisible(false);

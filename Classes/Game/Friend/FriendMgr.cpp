@@ -14,6 +14,7 @@
 #include "Game/Hud/GUIGoldInfo.h"
 #include "Game/Hud/GUIMain.h"
 #include "Game/RoadShop/GUIRoadShop.h"
+#include "Game/RoadShop/RoadShopMng.h"
 #include "Game/Shop/TestGUIShop.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
@@ -35,7 +36,6 @@
 #include "Network/packet/SendGetFriendList.h"
 #include "Network/packet/SendGetInfoFriendFacebook.h"
 #include "Network/packet/SendGetPlayerInfoSocial.h"
-#include "Network/packet/SendGetShopData.h"
 #include "Network/packet/SendResSaveAvatarFace.h"
 #include "Preloader.h"
 #include "Utility/DataMgr.h"
@@ -109,9 +109,14 @@ void FriendMgr::clearAll() {
     clearShowLists();
     for (FriendObj* record : followerList) delete record;
     followerList.clear();
-    destroyAll(friendOwnerMap);
+    friendOwnerMap.clear();  // the social managers' records, freed by them
     destroyAll(friendNpcMap);
     destroyAll(followingMap);
+}
+
+void FriendMgr::dropSocialRecords() {
+    clearShowLists();
+    friendOwnerMap.clear();
 }
 
 void FriendMgr::clearShowLists() {
@@ -607,7 +612,7 @@ void FriendMgr::sendGetDataHoneyBee() {
 }
 
 void FriendMgr::sendGetRoadShopData() {
-    sendRequest<SendGetShopData>(shownId());
+    RoadShopMng::shared()->requestShopData(shownId());
 }
 
 void FriendMgr::sendGetPlayerInfoSocial(int uid) {

@@ -88,6 +88,8 @@ class FriendMgr : public ListenerNetworkClient {
     // --- Social logout and avatars ---
     void logOutSocial(int platform);
     void clearFriendOwner();
+    // Lets go of every reference to the social managers' records, which are about to be freed.
+    void dropSocialRecords();
     void refreshAvatar();
     void updateFriendAvatar(const std::string& socialId, const std::string& address);
 

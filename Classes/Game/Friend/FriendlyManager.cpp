@@ -12,6 +12,7 @@
 #include "Network/packet/ReceiveSpinHelpGift.h"
 #include "Network/packet/SendGetHelpGiftListData.h"
 #include "Network/packet/SendSpinHelpGift.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
 #include "Utility/UserInfo.h"
 #include "engine/base/Log.h"
@@ -28,7 +29,7 @@ void sendRequest() {
     SocketClientMgr::shared()->getQelClient()->send(&request);
 }
 
-// Neither reply's error byte is consulted; a body shorter than its fields is dropped.
+// A body shorter than its fields is dropped.
 template <class Reply>
 bool readReply(Reply& reply) {
     reply.readData();
@@ -108,7 +109,12 @@ bool FriendlyManager::onListenerNetwork(int command, const char* payload, int le
     }
     if (command == 20002) {
         ReceiveSpinHelpGift reply(payload, length);
-        if (readReply(reply)) processReceiveSpin(reply);
+        reply.parseHeader();
+        if (reply.getErrorCode() != 0) {
+            processRefusedSpin(reply.getErrorCode());
+        } else if (readReply(reply)) {
+            processReceiveSpin(reply);
+        }
         return true;
     }
     return false;
@@ -129,9 +135,19 @@ void FriendlyManager::processGetSpinData(const ReceiveHelpGiftData& reply) {
     }
 }
 
+void FriendlyManager::processRefusedSpin(int error) {
+    eng::log("help-gift spin refused (%d): nothing won, %d points back", error, kSpinPrice);
+    resetItem();
+    addPoint2(kSpinPrice);
+    // The wheel comes to rest on no gift and offers the spin again.
+    if (GUIFriendlySpin* screen = wheel()) screen->stopSpin();
+}
+
 void FriendlyManager::processReceiveSpin(const ReceiveSpinHelpGift& reply) {
-    spinedItem->itemId = reply.itemId;
-    spinedItem->count = reply.count;
+    const bool usable = CStringUtils::isItemId(reply.itemId);
+    if (!usable) eng::log("help-gift spin won an unusable item id, nothing granted");
+    spinedItem->itemId = usable ? reply.itemId : "";
+    spinedItem->count = usable ? reply.count : 0;
     if (GUIFriendlySpin* screen = wheel()) screen->stopSpin();
     if (spinedItem->itemId.empty()) return;
     if (DecoMgr::shared()->isDeco(spinedItem->itemId))

@@ -37,6 +37,8 @@ public:
     void clear();
 
     void processGetSpinData(const ReceiveHelpGiftData& reply);
+    // A refused spin: no gift, the spin's points back, the wheel at rest.
+    void processRefusedSpin(int error);
     void processReceiveSpin(const ReceiveSpinHelpGift& reply);
 
 private:

@@ -35,6 +35,7 @@
 #include "Network/packet/SendGetOrderNpc.h"
 #include "Network/packet/SendGetTruckData.h"
 #include "Network/packet/SendReceiveTruckBonus.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
 #include "Utility/TicketConfig.h"
 #include "engine/base/Log.h"
@@ -72,11 +73,16 @@ void items(const Value& order, const char* key, Push push) {
     auto it = order.FindMember(key);
     if (it == order.MemberEnd() || !it->value.IsObject()) return;
     for (const auto& entry : it->value.GetObject()) {
-        if (!entry.value.IsInt()) {
-            eng::log("order %s entry %s is not an integer, left out", key, entry.name.GetString());
+        std::string item(entry.name.GetString(), entry.name.GetStringLength());
+        if (!CStringUtils::isItemId(item)) {
+            eng::log("order %s entry with an unusable item id, left out", key);
             continue;
         }
-        push(std::string(entry.name.GetString(), entry.name.GetStringLength()), entry.value.GetInt());
+        if (!entry.value.IsInt()) {
+            eng::log("order %s entry %s is not an integer, left out", key, item.c_str());
+            continue;
+        }
+        push(item, entry.value.GetInt());
     }
 }
 
@@ -293,20 +299,24 @@ void NpcOrderMgr::receiveDataNewOrder(ReceiveDataNewOrder* reply) {
                 refreshOrderTable();
             }
         }
-        if (kind == retryKind && number == retrySlot) retryCount = 0;
+        retryCounts.erase({kind, number});
         return;
     }
     if (reply->getErrorCode() != kRetryError) return;
-    if (retryCount > kMaxRetries) {
+    int& retries = retryCounts[{kind, number}];
+    if (retries > kMaxRetries) {
         if (guiMgr && guiMgr->disconnect)
             guiMgr->disconnect->showWithError(kRetryError, reply->getCommandId());
         return;
     }
     auto paid = lastPaid.find({kind, number});
     sendGetNewOrder(number, kind, paid == lastPaid.end() ? 0 : paid->second);
-    ++retryCount;
-    retrySlot = number;
-    retryKind = kind;
+    ++retries;
+}
+
+int NpcOrderMgr::getRetryCount(int kind, int slot) const {
+    auto it = retryCounts.find({kind, slot});
+    return it == retryCounts.end() ? 0 : it->second;
 }
 
 void NpcOrderMgr::sendGetNewOrder(int slot, int kind, char paid) {
@@ -326,7 +336,6 @@ void NpcOrderMgr::forgetVisiting(int slot) {
 }
 
 bool NpcOrderMgr::doDeliverOrder(int slot, char kind, char bought, bool askLastCrop) {
-    if (kind == kVisitor) forgetVisiting(slot);
     OrderSlot* order = getOrder(kind, slot);
     // A slot waiting for its next order has nothing to deliver.
     if (!order || !order->getAvaiable()) return false;
@@ -355,6 +364,9 @@ bool NpcOrderMgr::doDeliverOrder(int slot, char kind, char bought, bool askLastC
         achievements->updateAchivement(10, 1, game ? game->getCurrentTime() : 0);
     }
     send(request);
+    // Only a delivery that went out frees the visitor's place: one waiting on the miss-item dialog
+    // still stands on the farm and counts against the two visitors.
+    if (kind == kVisitor) forgetVisiting(slot);
     order->deliverOrder();
     return true;
 }

@@ -83,7 +83,8 @@ class NpcOrderMgr : public EventMissItemListener, public EffectListener {
     void onDoLassItemListener(std::map<std::string, int> items) override;
 
     OrderBoatMgr* getOrderBoatMgr() { return &orderBoatMgr; }
-    int getRetryCount() const { return retryCount; }
+    // Error-16 retries of 10009 in a row for one slot of a kind.
+    int getRetryCount(int kind, int slot) const;
 
   private:
     void fillList(SlotMap& slots, int kind, const std::string& json);
@@ -100,9 +101,8 @@ class NpcOrderMgr : public EventMissItemListener, public EffectListener {
     int truckExtraGold = 0;
     int truckExtraExp = 0;
     signed char pendingMissKind = -1;
-    int retryCount = 0;
-    int retrySlot = -1;
-    int retryKind = -1;
+    // Error-16 retries in a row, by (kind, slot): a refusal of one slot does not count against another.
+    std::map<std::pair<int, int>, int> retryCounts;
     // The paid flag of the last 10009 of each (kind, slot), so that a retried paid request stays paid.
     std::map<std::pair<int, int>, char> lastPaid;
     std::vector<int> visitingSlots;

@@ -118,11 +118,7 @@ void Forest::collect(char bought) {
     if (animationMgr && getAnimation()) animationMgr->playAnimationById(getAnimation(), kCollect, 0);
     dataMgr->addItemInventory(forestConfig.tool, -1, true);
     dataMgr->addExp(forestConfig.exp);
-    GameWorld* world = GameWorld::current();
-    if (effMgr && world && world->getMapLayer()) {
-        effMgr->addEffHarvest(world->getMapLayer()->locationToScreen(getPosition()), "exp", forestConfig.exp,
-                              0.4f, nullptr, 0);
-    }
+    if (effMgr) effMgr->addEffHarvest(this, "exp", forestConfig.exp, 0.4f, nullptr, 0);
     SendClearMapItem request;
     request.serverId = getAutoId();
     request.bought = bought;

@@ -34,6 +34,7 @@
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/action/Spawn.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/sprite/ParticleSystem.h"
 
@@ -239,6 +240,17 @@ void GuiUpgradeMachine::onButtonRelease(int id, eng::Touch*) {
 void GuiUpgradeMachine::onUpgrade() {
     if (!machine || level >= MAX_LEVEL || busy) return;
     readRequirement();
+    if (isShort() && rubyPrice == 0) {
+        // The table gives no price for the shortfall: the items alone must pay, and they are short.
+        eng::log("upgrade of machine %d refused: %d of %d %s, no ruby price", machine->getAutoId(), ownedCount,
+                 requiredCount, requiredItem.c_str());
+        if (effMgr) {
+            const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+            effMgr->addEffText(eng::Point(visible.width / 2, visible.height / 2),
+                               localised("TEXT_NOT_ENOUGH_RESOURCE", "TEXT_NOT_ENOUGH_RESOURCE"), 3);
+        }
+        return;
+    }
     GUIInfoItemMiss* dialog = guiMgr ? guiMgr->infoItemMiss : nullptr;
     if (!dialog) return;
     if (rubyPrice == 0) {
@@ -256,6 +268,9 @@ void GuiUpgradeMachine::onDoMissItemListener(std::map<std::string, int>) {}
 
 void GuiUpgradeMachine::onDoLassItemListener(std::map<std::string, int>) {
     if (!machine || busy) return;
+    // The item path never upgrades with items short.
+    readRequirement();
+    if (isShort()) return;
     sendUpgradeMachine(machine->getAutoId(), false);
     processUpdateMachine();
 }

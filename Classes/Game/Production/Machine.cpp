@@ -32,6 +32,7 @@
 #include "Utility/UserInfo.h"
 #include "Utility/Utility.h"
 #include "engine/action/CallFunc.h"
+#include "engine/base/Log.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/FadeTo.h"
 #include "engine/action/Sequence.h"
@@ -598,6 +599,11 @@ void Machine::detachAnimation() {
     animation = nullptr;
 }
 
+int Machine::getMaxQueueCapacity() const {
+    const int initial = config ? config->getSizeInitQueueMachine(getTypeId()) : 0;
+    return std::max(initial, ContextMachine::kMaxExpandableCapacity + 1);
+}
+
 void Machine::onPlaceOnMap() {
     // A machine taken from the pool keeps its previous use's values; a bought one starts afresh.
     queueCapacity = config ? config->getSizeInitQueueMachine(getTypeId()) : queueCapacity;
@@ -630,6 +636,8 @@ bool Machine::doBuilt() {
     if (!buildRequestFree) return false;
     buildRequestFree = false;
     send<SendSpeedUpBuilding>(getAutoId());
+    builtSinceBeforeRuby = builtSince;
+    buildPaid = 0;
     builtSince = now() - (config ? config->getBuildTimeMachine(getTypeId()) : 0);
     return true;
 }
@@ -641,6 +649,29 @@ void Machine::sendMsgDoneBuld() {
 }
 
 void Machine::processSpeedUpBuilding() {
+    buildRequestFree = true;
+    buildPaid = 0;
+    builtSinceBeforeRuby = 0;
+}
+
+void Machine::processSpeedUpBuildingRefused() {
+    eng::log("machine %d: ruby end of the building refused, %d ruby given back", getAutoId(), buildPaid);
+    buildRequestFree = true;
+    if (dataMgr && buildPaid > 0) dataMgr->addXu(buildPaid);
+    buildPaid = 0;
+    // The lock kept any opening away, so the machine is still a building site.
+    if (builtSinceBeforeRuby > 0 && builtSince != 0) {
+        builtSince = builtSinceBeforeRuby;
+        if (buildState == 2 && !isBuildFinish()) {
+            buildState = 1;
+            setContentByBuildTime();
+        }
+    }
+    builtSinceBeforeRuby = 0;
+}
+
+void Machine::processDoneBuildRefused() {
+    eng::log("machine %d: opening refused", getAutoId());
     buildRequestFree = true;
 }
 
@@ -753,4 +784,6 @@ void Machine::clean() {
     dropProducts(completedProducts);
     detachFoundation();
     buildRequestFree = true;
+    buildPaid = 0;
+    builtSinceBeforeRuby = 0;
 }

@@ -59,6 +59,8 @@ class Machine : public Model,
     long long getQueueStartTime() const { return queueStartTime; }
     void setQueueCapacity(int places) { queueCapacity = places; }
     int getQueueCapacity() const { return queueCapacity; }
+    // The most queue places the tables allow: the initial size, or the most the queue window expands to.
+    int getMaxQueueCapacity() const;
     // Kept within 0 .. the top level.
     void setUpgradeLevel(int level);
     int getUpgradeLevel() const { return upgradeLevel; }
@@ -149,6 +151,12 @@ class Machine : public Model,
     void sendMsgDoneBuld();
     void processSpeedUpBuilding();
     void processDoneBuild();
+    // The rubies the progress window charged for the ruby end, given back if the server refuses it.
+    void setBuildPaid(int rubies) { buildPaid = rubies; }
+    // Refused answers free the request lock; a refused ruby end also gives its rubies back and puts the
+    // building time where it was.
+    void processSpeedUpBuildingRefused();
+    void processDoneBuildRefused();
     void refreshOpen();
     // Size of the square foundation for an area: 2, 3 or 4.
     static int foundationSize(const eng::Size& area);
@@ -190,6 +198,8 @@ class Machine : public Model,
     QELAnimation* foundationAnimation = nullptr;
     float openTimer = 0;
     bool buildRequestFree = true;
+    int buildPaid = 0;
+    long long builtSinceBeforeRuby = 0;
     int upgradeLevel = 0;
     long long queueStartTime = 0;
     int queueCapacity = 0;

@@ -42,6 +42,7 @@ AuthenticShopObj::~AuthenticShopObj() {
 void AuthenticShopObj::init(int lockState, long long end) {
     state = lockState;
     waitEnd = end;
+    reportedWaitEnd = 0;
 }
 
 void AuthenticShopObj::setPass(const std::string& typed) {
@@ -112,10 +113,16 @@ void AuthenticShopObj::sendDoneTimeForgetPass() {
 void AuthenticShopObj::doCheckDoneTimeForgetPass() {
     if (waitEnd < 1 || !game || waitEnd >= game->getCurrentTime()) return;
     sendDoneTimeForgetPass();
+    reportedWaitEnd = waitEnd;
     waitEnd = 0;
 }
 
 void AuthenticShopObj::processAction(int command, int error) {
+    if (command == 1066) {
+        // A refused end of the wait keeps the wait, so that the next opening asks again.
+        if (error != 0 && reportedWaitEnd > 0 && waitEnd < 1) waitEnd = reportedWaitEnd;
+        reportedWaitEnd = 0;
+    }
     if (error != 0) return;
     switch (command) {
         case 1060:

@@ -49,7 +49,8 @@ class AuthenticShopObj {
     void sendNewPass(const std::string& newPassword, const std::string& oldPassword);
     void sendAnswerForgetPass(int question, const std::string& answer);
     void sendDoneTimeForgetPass();
-    // Once the wait end has passed on the game clock: tells the server (1066) and drops the wait end.
+    // Once the wait end has passed on the game clock: tells the server (1066) and drops the wait end
+    // until the reply; a refusal brings it back.
     void doCheckDoneTimeForgetPass();
 
     // A lock reply (1060 to 1062, 1064 to 1066); only a success changes anything.
@@ -62,4 +63,6 @@ class AuthenticShopObj {
     std::string pass;
     std::string passOld;
     long long waitEnd = 0;
+    // The wait end reported with 1066 while its reply is awaited.
+    long long reportedWaitEnd = 0;
 };

@@ -285,6 +285,8 @@ void GUIRoadShop::onSelectSlot(Ref* sender, unsigned) {
 }
 
 void GUIRoadShop::onTouchFirstBegan(Touch* touch, Event*) {
+    // A drag that ended off the buttons must not swallow the next tap.
+    touchMoved = false;
     if (touch) touchStart = touch->getLocation();
 }
 

@@ -16,6 +16,7 @@
 #include "Gui/GUIMgr.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/SendGetShopData.h"
 #include "Network/packet/SendRequestBuyAds.h"
 #include "Network/packet/SendRequestBuyNPCShop.h"
 #include "Network/packet/SendRequestBuyRoadsideItem.h"
@@ -91,13 +92,37 @@ bool RoadShopMng::isOnFriendShop() const {
     return !Game::isMyFarm() && onFriendShop;
 }
 
-void RoadShopMng::processGetShopData(int freeAdSeconds, const std::vector<RoadShopItem*>& received) {
+void RoadShopMng::requestShopData(int ownerId) {
+    sendRequest<SendGetShopData>(ownerId);
+    askedOwners.push_back(ownerId);
+}
+
+void RoadShopMng::forgetShopReply() {
+    if (!askedOwners.empty()) askedOwners.pop_front();
+}
+
+void RoadShopMng::processShopReply(int freeAdSeconds, const std::vector<RoadShopItem*>& received) {
+    // A reply nobody here asked for is taken for the farm on screen.
+    int owner = shownOwnerId();
+    if (!askedOwners.empty()) {
+        owner = askedOwners.front();
+        askedOwners.pop_front();
+    }
+    if (owner != shownOwnerId()) {
+        eng::log("stand of %d came after its farm was left, dropped", owner);
+        return;
+    }
+    processGetShopData(freeAdSeconds, received, owner == heldOwner && !Game::isMyFarm());
+}
+
+void RoadShopMng::processGetShopData(int freeAdSeconds, const std::vector<RoadShopItem*>& received,
+                                     bool keepScroll) {
     cooldown = static_cast<float>(freeAdSeconds);
     UserInfo* shown = dataMgr ? dataMgr->getCurrentInfo() : nullptr;
     if (stand() && shown) stand()->setName(shown->getFarmName());
     clearSlots();
     for (const RoadShopItem* slot : received) slots.push_back(new RoadShopItem(slot));
-    if (stand()) stand()->updateSlots(false);
+    if (stand()) stand()->updateSlots(keepScroll);
     checkNotifyOnRoadShop();
     if (stand()) stand()->updateFriendButton();
     npcShop = false;
@@ -109,6 +134,7 @@ void RoadShopMng::processGetShopData(int freeAdSeconds, const std::vector<RoadSh
     }
     pollTimer = 0;
     visitPending = false;
+    heldOwner = shownOwnerId();
 }
 
 void RoadShopMng::checkNotifyOnRoadShop() {
@@ -284,7 +310,7 @@ void RoadShopMng::updateTime(float dt) {
     pollTimer += dt;
     if (pollTimer >= kPollSeconds) {
         pollTimer = 0;
-        if (isOnFriendShop() && friendMgr) friendMgr->sendGetRoadShopData();
+        if (isOnFriendShop()) requestShopData(shownOwnerId());
     }
     if (cooldown > 0) {
         cooldown -= dt;

@@ -2,6 +2,7 @@
 // The road-side shop of the farm on screen: its slots, the free-advert cooldown and the poll of a
 // visited stand. Every action is applied at once and then sent; the replies and pushes of commands
 // 11002, 11003, 11009 and 11010 come here from the dispatcher.
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,7 +26,18 @@ class RoadShopMng : public EventMissItemListener {
     static void purge();
     virtual ~RoadShopMng();
 
-    void processGetShopData(int freeAdSeconds, const std::vector<RoadShopItem*>& slots);
+    // keepScroll: the row stays where the player scrolled it (the same stand again).
+    void processGetShopData(int freeAdSeconds, const std::vector<RoadShopItem*>& slots,
+                            bool keepScroll = false);
+    // Asks for the stand of a farm (11002) and remembers whose stand the next reply is.
+    void requestShopData(int ownerId);
+    // A reply to 11002: applied only while the farm whose stand it is stays on screen; the poll of a
+    // visited stand keeps the row's scroll.
+    void processShopReply(int freeAdSeconds, const std::vector<RoadShopItem*>& slots);
+    // The oldest 11002 reply will not come (dropped with the session's queue).
+    void forgetShopReply();
+    // No 11002 reply will come any more (the connection was lost or replaced).
+    void forgetShopRequests() { askedOwners.clear(); }
     void notifyOtherBuy(char slot, int buyerId, const std::string& buyerName, const std::string& buyerAvatar);
     void processResultBuyItem(char slot, int error);
     void processBuyItem(char slot);
@@ -74,6 +86,10 @@ class RoadShopMng : public EventMissItemListener {
     std::vector<RoadShopItem*> slots;
     int pendingBuySlot = 0;
     bool visitPending = false;
+    // Owners of the stands asked for and not answered yet, oldest first; the server answers in order.
+    std::deque<int> askedOwners;
+    // Owner of the stand held; -1 before the first.
+    int heldOwner = -1;
 
     static RoadShopMng* instance;
 };

@@ -327,6 +327,8 @@ void TestGUIInventory::onTouchBtnAddGem(int id, Touch* touch) {
     const int need = needed->second;
     const int have = inventory->getNumByType(item);
     if (have >= need) return;
+    // One purchase of an item at a time: a second tap before the answer would buy the shortfall twice.
+    if (dataMgr->isBuyingItemMiss(item)) return;
     const int price = config->calculateGemFromItem(item, need);
     // Sends 1009, takes the ruby at once and gives it back should the server refuse.
     if (!dataMgr->sendBuyItemMiss(item, need - have, price)) return;

@@ -8,6 +8,7 @@
 #include "Game/Social/SocialAnswer.h"
 #include "Game/Social/SocialMgr.h"
 #include "Gui/GUIMgr.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/ConfigBuild.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpRequest.h"
@@ -82,12 +83,14 @@ void FacebookMgr::sendGraphRequest(const std::string& pathAndQuery, int connectT
 }
 
 void FacebookMgr::requestGetInfoProfileOwner() {
-    sendGraphRequest(std::string("/me?") + kFields + "&" + "access_token" + "=" + token, 5,
-                     &FacebookMgr::responseGetProfileOwner, "profile");
+    sendGraphRequest(
+        std::string("/me?") + kFields + "&" + "access_token" + "=" + CStringUtils::percentEncode(token), 5,
+        &FacebookMgr::responseGetProfileOwner, "profile");
 }
 
 void FacebookMgr::requestGetFriendFacebok() {
-    sendGraphRequest(std::string("/me/friends?") + kFields + "&" + "limit=200" + "&" + "access_token" + "=" + token,
+    sendGraphRequest(std::string("/me/friends?") + kFields + "&" + "limit=200" + "&" + "access_token" + "=" +
+                         CStringUtils::percentEncode(token),
                      10, &FacebookMgr::responserGetFriendFacebok, "friends");
 }
 
@@ -96,18 +99,22 @@ void FacebookMgr::getFriend() { SocialMgr::shared()->getFacebookMgr()->requestGe
 void FacebookMgr::responseGetProfileOwner(eng::Ref*, eng::HttpResponse* response) {
     rapidjson::Document json;
     if (!social::parseAnswer(response, json)) return;
-    processDataUser(social::textMember(json, "name"), social::textMember(json, "id"), pictureUrl(json), social::textMember(json, "link"));
-    if (guiMgr && guiMgr->friendBar) guiMgr->friendBar->setEnableBtnInviteFriend(true);
+    const std::string id = social::textMember(json, "id");
+    processDataUser(social::textMember(json, "name"), id, pictureUrl(json), social::textMember(json, "link"));
+    if (!id.empty() && guiMgr && guiMgr->friendBar) guiMgr->friendBar->setEnableBtnInviteFriend(true);
 }
 
 void FacebookMgr::processDataUser(const std::string& name, const std::string& id, const std::string& avatar,
                                   const std::string& link) {
     SocialMgr* social = SocialMgr::shared();
-    social->setUserSocialData(SocialMgr::kFacebook, name, id, avatar, link);
+    if (!social->setUserSocialData(SocialMgr::kFacebook, name, id, avatar, link)) {
+        designEvent("fail_get_profile", "jni_get_data");
+        updateSettingScreen();
+        return;
+    }
     social->sendInfoFacebookUser(name, id, avatar, link);
     getFriend();
     updateSettingScreen();
-    if (id.empty()) designEvent("fail_get_profile", "jni_get_data");
     social->sendLogLoginTracking();
 }
 
@@ -135,6 +142,7 @@ void FacebookMgr::updateFriendAvatar(const std::string& socialId, const std::str
 }
 
 void FacebookMgr::clearListFriend() {
+    if (friendMgr) friendMgr->dropSocialRecords();
     for (auto& entry : friends) delete entry.second;
     friends.clear();
 }

@@ -15,6 +15,7 @@
 #include "Network/packet/SendAuthenTokenVuri.h"
 #include "Network/packet/SendResetAccountVuri.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
 #include "Utility/UserInfo.h"
@@ -41,9 +42,10 @@ void toast(const char* key) {
     if (guiMgr && guiMgr->toast) guiMgr->toast->showToastWithShortTime(CCLocalizedString(key).c_str());
 }
 
+// The user id in decimal; empty when the member is missing (0 is no user).
 std::string userIdText(const rapidjson::Value& object) {
     const long long id = social::intMember(object, "userId", 0);
-    return Utility::longlongToString(static_cast<unsigned long long>(id));
+    return id == 0 ? "" : Utility::longlongToString(static_cast<unsigned long long>(id));
 }
 
 std::string payName() { return dataMgr ? dataMgr->getMyInfo()->getPayName() : ""; }
@@ -103,19 +105,20 @@ void RiroRez::sendRequest(const std::string& url, void (RiroRez::*callback)(eng:
 
 void RiroRez::doGetTokenVuri(const std::string& code) {
     sendRequest(std::string(FARM_VURI_OAUTH_URL) + "/v2/" + "access_token?app_id=" + FARM_VURI_APP_ID +
-                    "&app_secret=" + FARM_VURI_APP_SECRET + "&code=" + code,
+                    "&app_secret=" + FARM_VURI_APP_SECRET + "&code=" + CStringUtils::percentEncode(code),
                 &RiroRez::responseGetTokenVuri, "vuri token");
 }
 
 void RiroRez::doGeProfileVuri() {
     sendRequest(std::string(FARM_VURI_API_URL) + "/query?act=" + "profile&appid=" + FARM_VURI_APP_ID +
-                    "&accessTok=" + accessToken + "&version=2",
+                    "&accessTok=" + CStringUtils::percentEncode(accessToken) + "&version=2",
                 &RiroRez::responseGetProfileOwner, "vuri profile");
 }
 
 void RiroRez::doGetFriendVuri() {
     sendRequest(std::string(FARM_VURI_API_URL) + "/query?act=" + "lstfri&appid=" + FARM_VURI_APP_ID +
-                    "&accessTok=" + accessToken + "&pos=0" + "&count=50" + "&version=2",
+                    "&accessTok=" + CStringUtils::percentEncode(accessToken) + "&pos=0" + "&count=50" +
+                    "&version=2",
                 &RiroRez::responseGetFriendVuri, "vuri friends");
 }
 
@@ -153,8 +156,12 @@ void RiroRez::responseGetProfileOwner(eng::Ref*, eng::HttpResponse* response) {
     }
     auto result = json.FindMember("result");
     if (result == json.MemberEnd()) return;
-    socialMgr->setUserSocialData(SocialMgr::kVuri, social::textMember(result->value, "displayName"),
-                                 userIdText(result->value), social::textMember(result->value, "avatar"), "");
+    if (!socialMgr->setUserSocialData(SocialMgr::kVuri, social::textMember(result->value, "displayName"),
+                                      userIdText(result->value), social::textMember(result->value, "avatar"),
+                                      "")) {
+        toast("text_fail_action_social");
+        return;
+    }
     if (guiMgr && guiMgr->setting) guiMgr->setting->updateState();
     toast("text_successful_login_social");
     doSendAuthenToServer(accessToken);
@@ -172,7 +179,9 @@ void RiroRez::responseGetFriendVuri(eng::Ref*, eng::HttpResponse* response) {
             if (!entry.IsObject()) continue;
             auto using_ = entry.FindMember("usingApp");
             if (using_ == entry.MemberEnd() || !using_->value.IsBool() || !using_->value.GetBool()) continue;
-            ids.push_back(userIdText(entry));
+            const std::string id = userIdText(entry);
+            if (id.empty()) continue;
+            ids.push_back(id);
             names.push_back(social::textMember(entry, "displayName"));
             avatars.push_back(social::textMember(entry, "avatar"));
         }
@@ -189,6 +198,7 @@ void RiroRez::logOut() {
 }
 
 void RiroRez::clearListFriend() {
+    if (friendMgr) friendMgr->dropSocialRecords();
     for (auto& entry : friends) delete entry.second;
     friends.clear();
 }

@@ -13,6 +13,7 @@
 #include "Network/packet/SendSetInfoSocial.h"
 #include "Utility/DataMgr.h"
 #include "Utility/UserInfo.h"
+#include "engine/base/Log.h"
 #include "host/SocialNatives.h"
 
 SocialMgr* SocialMgr::instance = nullptr;
@@ -99,15 +100,20 @@ bool SocialMgr::isConnectedSocial(int platform) {
     return user && user->isConnected();
 }
 
-void SocialMgr::setUserSocialData(int platform, const std::string& name, const std::string& id,
+bool SocialMgr::setUserSocialData(int platform, const std::string& name, const std::string& id,
                                   const std::string& avatar, const std::string&) {
+    if (id.empty()) {
+        eng::log("social profile %d without an id: not connected", platform);
+        return false;
+    }
     UserSocialBase* user = getUserSocial(platform);
-    if (!user) return;
+    if (!user) return false;
     user->userName = name;
     user->userId = id;
     user->avatar = avatar;
     user->setConnected(true);
     user->saveToLocal();
+    return true;
 }
 
 void SocialMgr::saveCacheUser(int platform) {

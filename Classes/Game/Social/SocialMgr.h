@@ -29,8 +29,10 @@ public:
     void init();
     UserSocialBase* getUserSocial(int platform);
     bool isConnectedSocial(int platform);
-    void setUserSocialData(int platform, const std::string& name, const std::string& id, const std::string& avatar,
-                           const std::string& link);
+    // Fills, connects and stores a platform's record; a profile without an id is a failed login and
+    // changes nothing (false).
+    bool setUserSocialData(int platform, const std::string& name, const std::string& id,
+                           const std::string& avatar, const std::string& link);
     void saveCacheUser(int platform);
     void sendInfoFacebookUser(const std::string& name, const std::string& id, const std::string& avatar,
                               const std::string& link);

@@ -9,6 +9,8 @@
 #include "Libs/QELAnimation/BaseFactory.h"
 #include "Libs/QELAnimation/Bone.h"
 #include "Libs/QELAnimation/display/TextureRegionMng.h"
+#include "Utility/GameConfig.h"
+#include "Utility/Utility.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
@@ -60,7 +62,10 @@ void QELAnimation::releaseAtlas() {
 }
 
 void QELAnimation::attachTexture() {
-    texture_ = eng::TextureCache::getInstance()->addImage(armature_->textureName);
+    // A plain atlas picture comes from the texture cache; a scrambled one only the utility can read.
+    const std::string& picture = armature_->textureName;
+    texture_ = GameConfig::shared()->isEncryptImage() ? Utility::createTexture(picture.c_str())
+                                                      : eng::TextureCache::getInstance()->addImage(picture);
     if (texture_) {
         // An atlas list without a size (format 3) takes the picture's own.
         qel::TextureRegionMng* regions = armature_->getRegionMng();

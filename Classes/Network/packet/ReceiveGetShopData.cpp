@@ -1,6 +1,8 @@
 #include "Network/packet/ReceiveGetShopData.h"
 
 #include "Game/RoadShop/RoadShopItem.h"
+#include "Utility/CStringUtils.h"
+#include "engine/base/Log.h"
 
 namespace {
 // item id (empty), count, price, advertised, sold, buyer id, buyer name, buyer avatar, advert seconds
@@ -29,6 +31,10 @@ void ReceiveGetShopData::readData() {
         slot->buyerName = getString();
         slot->buyerAvatar = getString();
         slot->setTimeAdsLeft(getInt());
+        if (!slot->itemId.empty() && !CStringUtils::isItemId(slot->itemId)) {
+            eng::log("stand slot %d with an unusable item id, shown free", i);
+            slot->clean();
+        }
         slots.push_back(slot);
     }
 }

@@ -1,5 +1,7 @@
 #include "Network/packet/ReceiveHelpGiftData.h"
 
+#include "Utility/CStringUtils.h"
+
 namespace {
 // An item id of at least its 16-bit length, and its int32 count.
 constexpr int kMinGiftBytes = 2 + 4;
@@ -11,7 +13,13 @@ void ReceiveHelpGiftData::readData() {
     parseHeader();
     count = boundedCount(getInt(), kMinGiftBytes);
     for (int i = 0; i < count; ++i) {
-        itemIds.push_back(getString());
-        counts.push_back(getInt());
+        std::string id = getString();
+        int n = getInt();
+        if (!CStringUtils::isItemId(id)) {
+            id.clear();
+            n = 0;
+        }
+        itemIds.push_back(id);
+        counts.push_back(n);
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/sprite/PlistValue.h"
@@ -37,13 +38,46 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     PlistValue dict = PlistValue::parseFile(full);
     if (!dict.isDict()) return nullptr;
     size_t slash = full.find_last_of('/');
+    return createWithDictionary(dict, slash == std::string::npos ? "" : full.substr(0, slash + 1));
+}
+
+ParticleSystem* ParticleSystem::createWithDictionary(const PlistValue& dict, const std::string& folder) {
+    if (!dict.isDict()) return nullptr;
     auto* system = new ParticleSystem();
-    if (!system->initWithDictionary(dict, slash == std::string::npos ? "" : full.substr(0, slash + 1))) {
+    if (!system->initWithDictionary(dict, folder)) {
         delete system;
         return nullptr;
     }
     system->autorelease();
     return system;
+}
+
+PlistValue::Dict ParticleSystem::rainSettings(const std::string& textureFile, unsigned particles) {
+    const Size visible = Director::getInstance()->getVisibleSize();
+    auto real = [](double v) { return PlistValue::real(v); };
+    PlistValue::Dict d;
+    d["maxParticles"] = PlistValue::integer(particles);
+    d["duration"] = real(-1);
+    d["particleLifespan"] = real(4.5);
+    d["emissionRate"] = real(20);
+    d["speed"] = real(130);
+    d["speedVariance"] = real(30);
+    d["angle"] = real(-90);
+    d["angleVariance"] = real(5);
+    d["gravityx"] = real(10);
+    d["gravityy"] = real(10);
+    d["startParticleSize"] = real(4);
+    d["finishParticleSize"] = real(-1);
+    for (const char* colour : {"startColor", "finishColor"}) {
+        d[std::string(colour) + "Red"] = real(0.7);
+        d[std::string(colour) + "Green"] = real(0.8);
+        d[std::string(colour) + "Blue"] = real(1.0);
+        d[std::string(colour) + "Alpha"] = real(1.0);
+    }
+    d["sourcePositionVariancex"] = real(visible.width / 2);
+    d["sourcePositionVariancey"] = real(0);
+    d["textureFileName"] = PlistValue::string(textureFile);
+    return d;
 }
 
 ParticleSystem::~ParticleSystem() {

@@ -4,6 +4,7 @@
 // their variances, source position variance, texture file). Particles move with the emitter; the
 // system removes itself from its parent when it has finished. Its random source is its own and
 // seedable, apart from the C library's.
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,16 +12,22 @@
 #include "engine/base/Color.h"
 #include "engine/node/BlendProtocol.h"
 #include "engine/node/Node.h"
+#include "engine/sprite/PlistValue.h"
 
 namespace eng {
 
-class PlistValue;
 class Texture2D;
 
 class ParticleSystem : public Node, public BlendProtocol {
   public:
     // Null when the file cannot be read as a property list.
     static ParticleSystem* create(const std::string& plistFile);
+    // The same from a dictionary already in memory; a texture file name is looked up in `folder`.
+    static ParticleSystem* createWithDictionary(const PlistValue& dict, const std::string& folder = "");
+    // The settings of rain: drops falling for ever from a band as wide as the visible area, with the
+    // given texture and the number of drops alive at most. A caller changes what it wants, creates the
+    // system with createWithDictionary and places it above the top edge.
+    static std::map<std::string, PlistValue> rainSettings(const std::string& textureFile, unsigned particles);
     static void seedRandom(unsigned seed);
     ~ParticleSystem() override;
 
