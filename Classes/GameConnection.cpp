@@ -12,6 +12,8 @@
 #include "Game/Achievement/AchivementMgr.h"
 #include "Game/Friend/GUIFriend.h"
 #include "Game/Guild/ChatMgr.h"
+#include "Game/AutoPlay/AutoPlayObject.h"
+#include "Game/Helper/ZavaNpcObject.h"
 #include "Game/Hud/GUIDisconnect.h"
 #include "Game/Hud/GUIExpInfo.h"
 #include "Game/Hud/GUIGoldInfo.h"
@@ -221,6 +223,9 @@ void Game::processDisconnected() {
     if (dataMgr) dataMgr->clearPendingPurchases();
     RoadShopMng::shared()->forgetShopRequests();
     AchivementMgr::forgetPendingClaims();
+    // A helper reply lost with the connection must not block the helper.
+    ZavaNpcObject::share()->clean();
+    AutoPlayObject::share()->forgetPendingBuy();
 }
 
 // The session is cleaned before the new connection is made, not after: cleaning empties the socket

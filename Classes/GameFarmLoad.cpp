@@ -670,6 +670,7 @@ void Game::clean() {
     if (tutorialMgr) tutorialMgr->clean();
     SpinCar::share()->clean();
     FishingObject::share()->clean();
+    ZavaNpcObject::share()->clean();
     GuildMgr::share()->clean();
     ChatMgr::share()->clean();
     SellOffItemMgr::share()->clean();

@@ -282,7 +282,8 @@ void InputHandler::ccTouchesEnded(eng::TouchSet* set, eng::Event* event) {
         if (guiMgr && guiMgr->tableChat && guiMgr->tableChat->isShow() && guiMgr->mainHud) {
             guiMgr->mainHud->moveBtnChat();
         }
-        Model* picked = getModelByTouch(touch);
+        // The UFO and the dog follow the finger: the touch ends on them wherever it went.
+        Model* picked = isAutoPlayModel(focus) ? focus : getModelByTouch(touch);
         if (picked != focus && focus) {
             focus->unSelected();
             focus->onModelCancelTouch(touch);

@@ -41,6 +41,8 @@ class InputHandler : public eng::Layer {
     void disarmHold() { holdArmed = false; }
     bool isDragging() const { return dragged; }
     eng::Touch* getMovingTouch() const { return movingTouch; }
+    // Where the current touch went down (GL location).
+    const eng::Point& getTouchStart() const { return touchStart; }
 
   private:
     // Commits or discards the held model when a touch goes down elsewhere; true when it was discarded.

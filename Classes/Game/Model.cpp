@@ -140,7 +140,12 @@ void Model::onMovingModel(eng::Touch* touch) {
         eng::Point at = map->logicToScreen(tile);
         guiMgr->contextMgr->setPosContextControl(at.x, at.y);
     }
-    if (tile == lastEdgeTile) return;
+    scrollViewAtEdge(tile);
+}
+
+void Model::scrollViewAtEdge(const eng::Point& tile) {
+    MapLayer* map = mapLayer();
+    if (!map || tile == lastEdgeTile) return;
     lastEdgeTile = tile;
     eng::Size tileSize = map->getTileSize();
     eng::Size visible = eng::Director::getInstance()->getVisibleSize();

@@ -110,6 +110,8 @@ class Model : public eng::Node, public ObjecPool {
   protected:
     // The mirroring of the image and the animation follows the rotated flag.
     void applyFlip();
+    // While a dragged object's tile nears an edge of the screen the map view follows it; once per tile.
+    void scrollViewAtEdge(const eng::Point& tile);
 
     eng::Point posLogic;
     float zOrderOffset = 0;

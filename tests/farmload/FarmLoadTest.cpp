@@ -201,8 +201,8 @@ TEST_F(FarmLoad, VisitedFarmCompletionSendsNoneOfTheOwnFarmsRequests) {
     game->initDataComplete();
     ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(1023).empty(); }));
     const std::vector<int> sent = commands();
-    // Only the visited farm's zoo state, then the end of the load.
-    EXPECT_EQ(sent, (std::vector<int>{24008, 9008, 1023}));
+    // The visited farm is asked for its zoo state and whether it offers a lucky box.
+    EXPECT_EQ(sent, (std::vector<int>{24008, 9017, 9008, 1023}));
     EXPECT_TRUE(game->farmLoaded);
     EXPECT_FALSE(preloader.isVisible());
     EXPECT_EQ(game->world->getNpcs().count(8), 0u);  // no spin car on a visit

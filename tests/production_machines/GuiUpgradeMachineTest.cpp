@@ -81,13 +81,14 @@ TEST_F(UpgradeScreen, WithEnoughItemsTheUpgradeTakesExactlyTheRequirement) {
     EXPECT_EQ(mill->getUpgradeLevel(), 1);
     EXPECT_EQ(screen->getLevel(), 1);
     EXPECT_TRUE(screen->isBusy());
-    EXPECT_EQ(sent(5007), std::vector<standin::Bytes>{WireWriter().u8(0).i32(77).bytes()});
 
-    // The flight ends on the new star after 1.6 s, and the screen shows the next level.
+    // The flight ends on the new star after 1.6 s, and the screen shows the next level. (The request
+    // is looked at afterwards: waiting for it steps frames, as many as the machine's load takes.)
     frames(60);
     EXPECT_TRUE(screen->isBusy());
     frames(10);
     EXPECT_FALSE(screen->isBusy());
+    EXPECT_EQ(sent(5007), std::vector<standin::Bytes>{WireWriter().u8(0).i32(77).bytes()});
     EXPECT_TRUE(screen->getEarnedStar(0)->getVisible());
     EXPECT_FALSE(screen->getEarnedStar(1)->getVisible());
     EXPECT_EQ(screen->getRequiredCount(), 4);

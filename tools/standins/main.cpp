@@ -24,13 +24,16 @@
 
 #include "server/config/ConfigServer.h"
 #include "server/standin/ChatServerStandin.h"
+#include "server/standin/AutoPlayScenario.h"
 #include "server/standin/ExpansionScenario.h"
 #include "server/standin/DecoScenario.h"
 #include "server/standin/FarmScenario.h"
 #include "server/standin/FishingScenario.h"
 #include "server/standin/GameServerStandin.h"
+#include "server/standin/HelperScenario.h"
 #include "server/standin/HelpGiftScenario.h"
 #include "server/standin/HoneyScenario.h"
+#include "server/standin/LuckyBoxScenario.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/OrderScenario.h"
 #include "server/standin/PayRubiScenario.h"
@@ -150,6 +153,16 @@ int main(int argc, char** argv) {
     zoo.install(gameServer);
     standin::StandLockScenario standLock;
     standLock.install(gameServer);
+    // The helper starts with its free hire open; the own farm offers a free lucky box, a visited one a
+    // paid one.
+    standin::HelperScenario helper;
+    helper.install(gameServer);
+    standin::AutoPlayScenario autoPlay;
+    autoPlay.install(gameServer);
+    standin::LuckyBoxScenario luckyBox;
+    luckyBox.setOffer(false, {"crop_wheat", 3, false, 0});
+    luckyBox.setOffer(true, {"crop_corn", 2, true, 5});
+    luckyBox.install(gameServer);
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);
         return 1;

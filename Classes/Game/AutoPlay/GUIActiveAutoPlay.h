@@ -1,8 +1,24 @@
 #pragma once
-#include "Gui/BaseGUI.h"
+// The activation popup: offers to start the dog care (kind 1) or the UFO (kind 2) for the first time.
+// The helper shows up on the map when the activation reply arrives.
+#include "Game/AutoPlay/GUIAutoPlayBase.h"
 
-// Declared for the screen manager and the session; the helper NPC and automation feature builds it.
-class GUIActiveAutoPlay : public BaseGUI {
-public:
+class GUIActiveAutoPlay : public GUIAutoPlayBase {
+  public:
+    static constexpr int kPlayNow = 2;
+
+    void onButtonRelease(int id, eng::Touch* touch) override;
     void initGUI() override;
+    // Shows the offer of that kind; another kind keeps the texts shown before.
+    void showGui(int kind);
+    void reset() {}
+
+    int getKind() const { return kind; }
+    LabelBM* getDescriptionLabel() const { return descriptionLabel; }
+    Image* getIconImage() const { return iconImage; }
+
+  private:
+    int kind = 0;
+    LabelBM* descriptionLabel = nullptr;
+    Image* iconImage = nullptr;
 };

@@ -1,9 +1,21 @@
 #pragma once
-#include "Gui/BaseGUI.h"
+// The dog-care screen: the dog care's service packs and the time it still runs. Built on its first
+// show.
+#include "Game/AutoPlay/AutoPlayPackPanel.h"
+#include "Game/AutoPlay/GUIAutoPlayBase.h"
 
-// Declared for the screen manager and the session; the helper NPC and automation feature builds it.
-class GUIDogCareAuto : public BaseGUI {
-public:
+class GUIDogCareAuto : public GUIAutoPlayBase {
+  public:
+    void onButtonRelease(int id, eng::Touch* touch) override;
     void initGUI() override;
+    void show() override;
     virtual void updateTime(float dt);
+    void refresh();
+
+    bool isContentBuilt() const { return contentBuilt; }
+    const AutoPlayPackPanel& getPanel() const { return panel; }
+
+  private:
+    bool contentBuilt = false;
+    AutoPlayPackPanel panel;
 };

@@ -1,10 +1,552 @@
 #include "Game/Helper/ZavaNpcObject.h"
 
-ZavaNpcObject* ZavaNpcObject::share() {
-    static ZavaNpcObject instance;
-    return &instance;
+#include <algorithm>
+#include <memory>
+
+#include "GALogSender.h"
+#include "Game.h"
+#include "Game/Deco/DecoMgr.h"
+#include "Game/Fishing/FishingConfig.h"
+#include "Game/GameWorld.h"
+#include "Game/Helper/GUIGuideZavaNpc.h"
+#include "Game/Helper/GUIHireZava.h"
+#include "Game/Helper/GUIInfoTimeZava.h"
+#include "Game/Helper/GUIIntroZava.h"
+#include "Game/Helper/GUISelectItemToBuy.h"
+#include "Game/Helper/GUISelectItemToFind.h"
+#include "Game/Helper/ReceiveBuyItemHireZava.h"
+#include "Game/Helper/ReceiveGetDataZava.h"
+#include "Game/Helper/ReceiveHireZava.h"
+#include "Game/Helper/ReceiveRequestItemHireZava.h"
+#include "Game/Helper/SendBuyItemHireZava.h"
+#include "Game/Helper/SendCancelItemHireZava.h"
+#include "Game/Helper/SendCollectItemHireZava.h"
+#include "Game/Helper/SendGetDataZava.h"
+#include "Game/Helper/SendHireZava.h"
+#include "Game/Helper/SendRequestItemHireZava.h"
+#include "Game/Helper/TrayOrderZaVa.h"
+#include "Game/Helper/ZavaNpcModel.h"
+#include "Game/Hud/GUIFullInventory.h"
+#include "Game/Hud/GUIInfoItemMiss.h"
+#include "Gui/GUIMgr.h"
+#include "Network/GameClientListener.h"
+#include "Network/SendPacket.h"
+#include "Network/packet/ReceiveGeneral.h"
+#include "Utility/Config.h"
+#include "Utility/ConfigBuild.h"
+#include "Utility/DataMgr.h"
+#include "Utility/Utility.h"
+#include "engine/base/Log.h"
+
+ZavaNpcObject* ZavaNpcObject::instance = nullptr;
+
+namespace {
+
+constexpr int kGetData = 11015;
+constexpr int kHire = 11011;
+constexpr int kRequestItem = 11012;
+constexpr int kBuyItem = 11013;
+constexpr int kCollectItem = 11014;
+constexpr int kCancelItem = 11016;
+
+// Ids excluded from the warehouse tab: the product table drops the fishing tools, both tables drop
+// the building and land tools, and the revive tools while the home-market features are closed.
+const char* const kFishingTools[] = {"toolfish_fishing_net", "toolfish_mystery_net", "toolfish_lobster_trap"};
+const char* const kBuildingTools[] = {"tool_nail",    "tool_screw",   "tool_woodPanel",
+                                      "tool_bolt",    "tool_plank",   "tool_ductTape",
+                                      "tool_mallet",  "tool_land_deed", "tool_marker_stake"};
+const char* const kReviveTools[] = {"tool_revive_apple",      "tool_revive_raspberry", "tool_revive_cherry",
+                                    "tool_revive_blackberry", "tool_revive_cacao",     "tool_revive_coffee",
+                                    "tool_revive_olive",      "tool_revive_lemon"};
+
+template <size_t N>
+bool listed(const char* const (&ids)[N], const std::string& id) {
+    return std::find_if(std::begin(ids), std::end(ids), [&](const char* x) { return id == x; }) != std::end(ids);
 }
 
-void ZavaNpcObject::initGui() {}
-void ZavaNpcObject::update(float) {}
-void ZavaNpcObject::doGetData() {}
+long long now() {
+    return game ? game->getCurrentTime() : 0;
+}
+
+int myLevel() {
+    return dataMgr ? dataMgr->getMyInfo()->getLevel() : 0;
+}
+
+template <class Reply>
+std::unique_ptr<Reply> readBody(Reply* reply, int command, int length) {
+    std::unique_ptr<Reply> owned(reply);
+    owned->readData();
+    if (!owned->readPastEnd()) return owned;
+    eng::log("helper reply %d is shorter than its fields (%d bytes); ignored", command, length);
+    return nullptr;
+}
+
+// Whether the items fit where DataMgr keeps them: the counters and the decoration store take any
+// count, the silo and the warehouse only what they have room for.
+bool hasRoomFor(const std::string& id, int count) {
+    if (!dataMgr) return false;
+    if (id == "exp" || id == "gold" || id == "ruby" || id == "tool_pickaxe") return true;
+    if (config && (config->isTicket(id) || config->isAnimalTicket(id) || config->isKey(id))) return true;
+    if (DecoMgr::shared()->isDeco(id)) return true;
+    return dataMgr->canAddItemInventory(id, count);
+}
+
+}  // namespace
+
+ZavaNpcObject* ZavaNpcObject::share() {
+    if (!instance) {
+        instance = new ZavaNpcObject();
+        instance->init();
+        instance->autoDestroy();
+    }
+    return instance;
+}
+
+void ZavaNpcObject::destroy() {
+    delete instance;
+    instance = nullptr;
+}
+
+ZavaNpcObject::~ZavaNpcObject() {
+    if (game) {
+        if (game->clientListener) game->clientListener->removeClientListener(this);
+        auto& listeners = game->upLevelListeners;
+        listeners.erase(std::remove(listeners.begin(), listeners.end(), this), listeners.end());
+    }
+    delete selectItemToBuy;
+    delete hireZava;
+    delete infoTimeZava;
+    delete selectItemToFind;
+    delete introZava;
+    delete guideZava;
+}
+
+void ZavaNpcObject::init() {
+    if (game) {
+        if (game->clientListener) game->clientListener->addClientListener(this);
+        game->addEventListenerUpLevel(this);
+    }
+    buildFindTables();
+}
+
+void ZavaNpcObject::buildFindTables() {
+    mapFindSilo.clear();
+    mapFindWarehouse.clear();
+    if (!config) return;
+    for (const auto& row : config->getCropTable()) mapFindSilo.emplace(row.first, config->getLevelUnlockCrop(row.first));
+    for (const auto& row : config->getFruitTreeTable())
+        mapFindSilo.emplace(row.first, config->getLevelUnlockFruiTree(row.first));
+    const bool reviveOpen = ConfigBuild::checkFeaturesOpen();
+    auto excludedTool = [&](const std::string& id) {
+        return listed(kBuildingTools, id) || (!reviveOpen && listed(kReviveTools, id));
+    };
+    for (const auto& row : config->getProductTable()) {
+        if (listed(kFishingTools, row.first) || excludedTool(row.first)) continue;
+        mapFindWarehouse.emplace(row.first, config->getlevelUnlockProduct(row.first));
+    }
+    for (const auto& row : config->getToolTable()) {
+        if (excludedTool(row.first)) continue;
+        mapFindWarehouse.emplace(row.first, config->getlevelUnlockTool(row.first));
+    }
+    for (const auto& row : config->getCoopTable()) {
+        const std::string good = config->getGoodCoop(row.first);
+        if (!good.empty()) mapFindWarehouse.emplace(good, config->getLevelUlockCoop(row.first));
+    }
+    mapFindWarehouse.emplace("seafood_fish_fillet", FishingConfig::share()->getLevelUnlock());
+}
+
+void ZavaNpcObject::initGui() {
+    auto make = [](auto*& screen) {
+        using Screen = std::remove_reference_t<decltype(*screen)>;
+        if (screen) return;
+        screen = new Screen();
+        screen->initWithParent(2, true);
+    };
+    make(selectItemToBuy);
+    make(selectItemToFind);
+    make(hireZava);
+    make(guideZava);
+    make(infoTimeZava);
+    make(introZava);
+}
+
+// --- Derived states ---
+
+bool ZavaNpcObject::isHiredZava() const {
+    return timeExpire > 0 && now() < timeExpire;
+}
+
+bool ZavaNpcObject::canUseZavaToFind() const {
+    return timeWaitAction < now();
+}
+
+int ZavaNpcObject::getTimeExpireRemain() const {
+    return static_cast<int>(timeExpire - now());
+}
+
+int ZavaNpcObject::getTimeWaitZavaAction() const {
+    return static_cast<int>(timeWaitAction - now());
+}
+
+// --- Requests ---
+
+void ZavaNpcObject::doGetData() {
+    if (myLevel() < kLevelUnlock || waitingResponse) return;
+    waitingResponse = true;
+    sendPacket<SendGetDataZava>();
+}
+
+void ZavaNpcObject::onListenerUpLevel(int, int newLevel) {
+    if (newLevel == kLevelUnlock) doGetData();
+}
+
+void ZavaNpcObject::update(float dt) {
+    if (infoTimeZava) infoTimeZava->onUpdateTime(dt);
+    if (selectItemToBuy) selectItemToBuy->updateTime(dt);
+    if (selectItemToFind) selectItemToFind->updateTime(dt);
+    if (hireZava) hireZava->updateTime(dt);
+}
+
+void ZavaNpcObject::clean() {
+    // The farm's helper and tray go back to the pool with the world; the intro's closing, which may
+    // lead on to the find screen, runs before the other screens close.
+    zavaModel = nullptr;
+    trayOrder = nullptr;
+    for (BaseGUI* screen : std::initializer_list<BaseGUI*>{introZava, selectItemToBuy, hireZava, infoTimeZava,
+                                                           selectItemToFind, guideZava})
+        if (screen && screen->isVisible()) screen->hide();
+    waitingResponse = false;
+    rubyTaken = goldTaken = 0;
+    buying = false;
+}
+
+// --- Replies ---
+
+bool ZavaNpcObject::onListenerNetwork(int command, const char* payload, int length) {
+    if (command != kGetData && command != kHire && command != kRequestItem && command != kBuyItem &&
+        command != kCollectItem && command != kCancelItem)
+        return false;
+    ReceiveGeneral header(payload, length);
+    header.readData();
+    if (header.getErrorCode() != 0 || header.readPastEnd()) {
+        eng::log("helper request %d refused (%d)", command, header.getErrorCode());
+        processRefused(command);
+        return true;
+    }
+    switch (command) {
+        case kGetData:
+            waitingResponse = false;
+            if (auto r = readBody(new ReceiveGetDataZava(payload, length), command, length)) processGetData(*r);
+            break;
+        case kHire:
+            if (auto r = readBody(new ReceiveHireZava(payload, length), command, length)) {
+                waitingResponse = false;
+                rubyTaken = 0;
+                processHireZava(*r);
+            } else {
+                processRefused(command);
+            }
+            break;
+        case kRequestItem:
+            waitingResponse = false;
+            if (auto r = readBody(new ReceiveRequestItemHireZava(payload, length), command, length))
+                processRequestItem(*r);
+            break;
+        case kBuyItem:
+            if (auto r = readBody(new ReceiveBuyItemHireZava(payload, length), command, length)) {
+                waitingResponse = false;
+                goldTaken = 0;
+                buying = false;
+                processBuyItem(*r);
+            } else {
+                processRefused(command);
+            }
+            break;
+        case kCollectItem:
+            collectedItem.clear();
+            collectedCount = 0;
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void ZavaNpcObject::processRefused(int command) {
+    switch (command) {
+        case kHire:
+            if (dataMgr && rubyTaken > 0) dataMgr->addXu(rubyTaken);
+            rubyTaken = 0;
+            break;
+        case kBuyItem:
+            if (!buying) break;
+            if (dataMgr && goldTaken > 0) dataMgr->addGold(goldTaken);
+            goldTaken = 0;
+            hireFree = hireFreeBeforeBuy;
+            buying = false;
+            break;
+        case kCollectItem:
+            // The items go back onto the tray unless something else was bought since.
+            if (!collectedItem.empty() && itemStore.empty()) {
+                if (dataMgr) dataMgr->addItemInventory(collectedItem, -collectedCount, false);
+                itemStore = collectedItem;
+                numItemStore = collectedCount;
+                showItemStore();
+            }
+            collectedItem.clear();
+            collectedCount = 0;
+            return;
+        case kCancelItem:
+            return;
+        default:
+            break;
+    }
+    waitingResponse = false;
+}
+
+void ZavaNpcObject::setOffers(const std::string& itemId, const short* nums, const short* prices) {
+    listItemHire.clear();
+    if (itemId.empty()) return;
+    for (short i = 0; i < 3; ++i) listItemHire.push_back({nums[i], prices[i], itemId, i});
+}
+
+void ZavaNpcObject::takeWorldObjects() {
+    GameWorld* world = GameWorld::current();
+    zavaModel = world ? dynamic_cast<ZavaNpcModel*>(world->getNpcById(kNpcId)) : nullptr;
+    trayOrder = world ? dynamic_cast<TrayOrderZaVa*>(world->getModelByType(11, TrayOrderZaVa::kTypeId)) : nullptr;
+}
+
+void ZavaNpcObject::processGetData(const ReceiveGetDataZava& reply) {
+    itemStore = reply.itemStore;
+    numItemStore = reply.numItemStore;
+    timeExpire = reply.timeExpire;
+    timeWaitAction = reply.timeWaitAction;
+    itemRequest = reply.itemRequest;
+    hireFree = reply.hireFree != 0;
+    checkTimeRequestWithTimeExpire();
+    clearListItem();
+    for (short i = 0; i < 3; ++i) listHire.push_back({reply.priceRuby[i], reply.hours[i], reply.discount[i], i});
+    setOffers(itemRequest, reply.nums, reply.prices);
+    takeWorldObjects();
+    if (zavaModel) zavaModel->playIdleZava();
+    if (!itemStore.empty() && trayOrder) trayOrder->addItemBuy(itemStore);
+    if (!zavaModel) return;
+    zavaModel->showQuote();
+    if (isHiredZava() && !canUseZavaToFind() && !hadItemBoughtToStore() && !hadItemRequested())
+        zavaModel->playSleep();
+    if (isHiredZava() && hadItemRequested()) zavaModel->setVisibleQuote(true);
+}
+
+void ZavaNpcObject::processHireZava(const ReceiveHireZava& reply) {
+    timeExpire = reply.timeExpire;
+    if (isHiredZava() && selectItemToFind) {
+        selectItemToFind->show();
+        selectItemToFind->refresh(0);
+    }
+}
+
+void ZavaNpcObject::processRequestItem(const ReceiveRequestItemHireZava& reply) {
+    timeWaitAction = reply.timeWaitAction;
+    setOffers(reply.itemId, reply.nums, reply.prices);
+    itemRequest = reply.itemId;
+}
+
+void ZavaNpcObject::processBuyItem(const ReceiveBuyItemHireZava& reply) {
+    itemStore = reply.itemId;
+    numItemStore = static_cast<short>(reply.count);
+    listItemHire.clear();
+    itemRequest.clear();
+    hireFree = false;
+    checkTimeRequestWithTimeExpire();
+}
+
+void ZavaNpcObject::checkTimeRequestWithTimeExpire() {
+    if (timeExpire < timeWaitAction) timeExpire = timeWaitAction = 0;
+}
+
+void ZavaNpcObject::clearListItem() {
+    listItemHire.clear();
+    listHire.clear();
+}
+
+// --- The player's actions ---
+
+void ZavaNpcObject::openGui() {
+    if (waitingResponse || myLevel() < getLevelUnlock() || listHire.empty()) return;
+    if (zavaModel && zavaModel->isMovingRelatingItem()) return;
+    if (hireFree) {
+        if (!hadItemRequested()) {
+            if (introZava) {
+                introZava->refresh(true);
+                introZava->show();
+            }
+        } else if (!listItemHire.empty() && selectItemToBuy) {
+            selectItemToBuy->show();
+            selectItemToBuy->refresh();
+        }
+        return;
+    }
+    if (hadItemBoughtToStore()) {
+        doCollectItem();
+        return;
+    }
+    if (isHiredZava()) {
+        if (!listItemHire.empty()) {
+            if (selectItemToBuy) {
+                selectItemToBuy->show();
+                selectItemToBuy->refresh();
+            }
+        } else if (canUseZavaToFind()) {
+            if (selectItemToFind) {
+                selectItemToFind->show();
+                selectItemToFind->refresh(0);
+            }
+        } else if (infoTimeZava) {
+            infoTimeZava->show();
+        }
+        return;
+    }
+    itemRequest.clear();
+    listItemHire.clear();
+    if (hireZava) {
+        hireZava->show();
+        hireZava->refresh();
+    }
+    if (zavaModel && zavaModel->isSleep()) {
+        zavaModel->setVisibleQuote(false);
+        zavaModel->playMovingWakeUp();
+    }
+}
+
+void ZavaNpcObject::doHireZava(int index) {
+    if (index < 0 || index >= static_cast<int>(listHire.size())) return;
+    const int price = listHire[static_cast<size_t>(index)].getPriceHire();
+    if (!dataMgr || !dataMgr->checkUseGem(price, true)) return;
+    if (waitingResponse) return;
+    waitingResponse = true;
+    sendPacket<SendHireZava>(index);
+    dataMgr->addXu(-price);
+    rubyTaken = price;
+    if (hireZava) hireZava->hide();
+    GALogSender::share()->sendBusinessEvent("GAME_MODEL", "hire_zava", "event_hire_zava", price, "ruby",
+                                            "AREA_LEVEL_");
+}
+
+void ZavaNpcObject::doRequestItem(const std::string& itemId) {
+    if (waitingResponse) return;
+    waitingResponse = true;
+    sendPacket<SendRequestItemHireZava>(itemId);
+    if (zavaModel) zavaModel->playGetItem();
+}
+
+void ZavaNpcObject::doBuyItem(int index, bool withRuby) {
+    if (index < 0 || index >= static_cast<int>(listItemHire.size()) || !dataMgr) return;
+    indexItemBuy = index;
+    const ObjectItemHireZava offer = listItemHire[static_cast<size_t>(index)];
+    if (dataMgr->getMyInfo()->getGold() < offer.priceGold) {
+        if (guiMgr && guiMgr->infoItemMiss) {
+            guiMgr->infoItemMiss->initWithDataMiss({{"gold", offer.priceGold}});
+            guiMgr->infoItemMiss->setEventMissItemListener(this);
+        }
+        return;
+    }
+    if (waitingResponse) return;
+    waitingResponse = true;
+    sendPacket<SendBuyItemHireZava>(index, withRuby);
+    if (selectItemToBuy) selectItemToBuy->hide();
+    dataMgr->addGold(-offer.priceGold);
+    goldTaken = offer.priceGold;
+    hireFreeBeforeBuy = hireFree;
+    buying = true;
+    if (zavaModel) {
+        zavaModel->playGetItem();
+        zavaModel->setVisibleQuote(false);
+        zavaModel->addEffUseGold(offer.priceGold);
+    }
+    hireFree = false;
+}
+
+void ZavaNpcObject::onDoMissItemListener(std::map<std::string, int>) {
+    doBuyItem(indexItemBuy, true);
+}
+
+void ZavaNpcObject::doCancelItem() {
+    if (waitingResponse) return;
+    sendPacket<SendCancelItemHireZava>();
+    if (selectItemToBuy) selectItemToBuy->hide();
+    listItemHire.clear();
+    if (zavaModel) {
+        zavaModel->setVisibleQuote(false);
+        zavaModel->playMovingToSleep();
+    }
+    hireFree = false;
+    checkTimeRequestWithTimeExpire();
+}
+
+void ZavaNpcObject::doCollectItem() {
+    if (waitingResponse || itemStore.empty()) return;
+    // Room is decided before anything is added, so that a full storage leaves the tray as it is and
+    // a second tap cannot add the items again.
+    if (!hasRoomFor(itemStore, numItemStore)) {
+        if (guiMgr && guiMgr->fullInventory)
+            guiMgr->fullInventory->showWithType(config && config->isItemInSilo(itemStore));
+        return;
+    }
+    const std::string item = itemStore;
+    const short count = numItemStore;
+    if (trayOrder) trayOrder->addEffFlyItem();
+    itemStore.clear();
+    numItemStore = 0;
+    dataMgr->addItemInventory(item, count, false);
+    collectedItem = item;
+    collectedCount = count;
+    sendPacket<SendCollectItemHireZava>();
+    if (zavaModel) zavaModel->playHappy();
+}
+
+void ZavaNpcObject::doIntro() {
+    if (zavaModel && !zavaModel->isSleep()) zavaModel->playMovingToSleep();
+}
+
+void ZavaNpcObject::showItemStore() {
+    if (trayOrder && !itemStore.empty()) trayOrder->addItemBuy(itemStore);
+}
+
+void ZavaNpcObject::showHireTimeLeft(BaseGUI& screen, LabelBM* label) const {
+    if (!screen.isVisible()) return;
+    const int remain = getTimeExpireRemain();
+    if (remain < 1) {
+        if (!hireFree) {
+            screen.hide();
+        } else if (label) {
+            label->setText("");
+        }
+        return;
+    }
+    if (label && utility) label->setText(utility->convertToStringTime2(remain).c_str());
+}
+
+// --- Find tables ---
+
+std::vector<ItemToFindObject> ZavaNpcObject::getObjectListItemToFind(int tab) const {
+    const std::map<std::string, int>& table = tab == 0 ? mapFindSilo : mapFindWarehouse;
+    const int level = myLevel();
+    std::vector<ItemToFindObject> list;
+    for (const auto& entry : table) {
+        if (entry.second > level) continue;
+        list.push_back({entry.first, dataMgr ? dataMgr->getNumItemInventory(entry.first) : 0});
+    }
+    std::sort(list.begin(), list.end(),
+              [](const ItemToFindObject& a, const ItemToFindObject& b) { return a.num < b.num; });
+    return list;
+}
+
+std::string ZavaNpcObject::randItemFind() const {
+    if (!utility) return "";
+    const int r = utility->randomBetween(0, 3);
+    const std::map<std::string, int>& table = r < 2 ? mapFindWarehouse : mapFindSilo;
+    if (table.empty()) return "";
+    auto it = table.begin();
+    std::advance(it, utility->randomBetween(0, static_cast<int>(table.size())));
+    return it->first;
+}

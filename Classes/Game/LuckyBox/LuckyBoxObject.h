@@ -1,8 +1,60 @@
 #pragma once
-// Declared for the screen manager, which asks it to create its screens; the lucky box feature builds it.
-class LuckyBoxObject {
-public:
+// The lucky box: after every farm load the client asks whether a box is offered on the farm on screen
+// (the own or a visited one). An offered box stands on a random free tile; a free box opens at a
+// tap, a paid one after its ruby popup; the reward screen shows what it gave, which goes into the
+// player's own storage. A refused opening restores the offer and gives back the rubies it took.
+#include "Game/LuckyBox/ItemLuckyBox.h"
+#include "Network/ListenerNetworkClient.h"
+#include "SingletonBase.h"
+
+class GUIItemLuckyBox;
+class GUIReceiveLuckyBox;
+class LuckyBoxModel;
+class ReceiveLuckyBox;
+
+class LuckyBoxObject : public SingletonBase, public ListenerNetworkClient {
+  public:
     static LuckyBoxObject* share();
+    void destroy() override;
+    bool onListenerNetwork(int command, const char* payload, int length) override;
+
     void initGui();
-    void doGetDataLuckyBox(bool otherFarm);
+    void initObject() {}
+    // Asks about the farm that has just loaded.
+    void doGetDataLuckyBox(bool isFriendFarm);
+
+    // A tap on the ready box.
+    void doOpenBoxLucky();
+    // The ruby popup's open button.
+    void doOpenBoxByRubi();
+    void doCancelLuckyBox(bool isFriendFarm);
+    void doReceiveLuckyBox(bool isFriendFarm);
+    void doCloseBox();
+
+    bool canReceiveGift() const { return canReceive; }
+    bool isBoxOffered() const { return boxOffered; }
+    int getRubiToOpen() const { return item.rubyPrice; }
+    const ItemLuckyBox& getItem() const { return item; }
+    // The map's box; none before the world made it.
+    LuckyBoxModel* getBoxModel() const;
+    GUIReceiveLuckyBox* getReceiveGui() const { return receiveGui; }
+    GUIItemLuckyBox* getItemGui() const { return itemGui; }
+
+  private:
+    LuckyBoxObject() = default;
+    ~LuckyBoxObject() override;
+    void init();
+    void processGetDataBox(const ReceiveLuckyBox& reply);
+    void proccessReceiveBox();
+    void processReceiveRefused();
+
+    ItemLuckyBox item;
+    bool canReceive = false;
+    GUIReceiveLuckyBox* receiveGui = nullptr;
+    GUIItemLuckyBox* itemGui = nullptr;
+    bool boxOffered = false;
+    // The rubies the opening in flight took, given back when it is refused.
+    int rubyTaken = 0;
+
+    static LuckyBoxObject* instance;
 };

@@ -1,0 +1,36 @@
+#pragma once
+// One row of the UFO screen's product table: up to two product buttons, each with its order count
+// on a label (tag 12345) on the button's picture. The row owns its buttons; a recycled row reuses
+// them and only swaps pictures, item ids and texts.
+#include <string>
+#include <vector>
+
+#include "engine/base/Size.h"
+#include "engine/node/Node.h"
+
+namespace eng {
+class ScrollView;
+}
+class BaseButton;
+class LabelBM;
+
+class CellItem : public eng::Node {
+  public:
+    static constexpr int kTag = 123;
+    static constexpr int kCountTag = 12345;
+
+    explicit CellItem(const eng::Size& rowSize);
+    ~CellItem() override;
+
+    BaseButton* addBtn(const std::string& itemId, int count, eng::ScrollView* scrollView);
+    void clean();
+    bool isFullItem() const { return itemCount == 2; }
+    short getItemCount() const { return itemCount; }
+    const std::vector<BaseButton*>& getButtons() const { return buttons; }
+
+  private:
+    std::vector<BaseButton*> buttons;
+    std::vector<LabelBM*> labels;
+    short itemCount = 0;
+    eng::Size cellSize;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// Request 11014: collects the bought item from the tray.
+#include "Network/packet/CPacket.h"
+
+class SendCollectItemHireZava : public CPacket {
+  public:
+    SendCollectItemHireZava();
+    void putData();
+};

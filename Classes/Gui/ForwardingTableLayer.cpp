@@ -1,0 +1,35 @@
+#include "Gui/ForwardingTableLayer.h"
+
+using namespace eng;
+
+ForwardingTableLayer::~ForwardingTableLayer() {
+    if (tableView) {
+        tableView->setDataSource(nullptr);
+        tableView->setDelegate(nullptr);
+    }
+}
+
+void ForwardingTableLayer::createTable(const Size& view, const Size& cell) {
+    viewSize = view;
+    cellSize = cell;
+    tableView = TableView::create(this, viewSize);
+    if (!tableView) return;
+    tableView->setDirection(ScrollView::Direction::Vertical);
+    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
+    tableView->setTouchEnabled(false);
+    tableView->setDelegate(this);
+    addChild(tableView);
+    tableView->reloadData();
+}
+
+bool ForwardingTableLayer::ccTouchBegan(Touch* touch, Event* event) {
+    return tableView && tableView->ccTouchBegan(touch, event);
+}
+
+void ForwardingTableLayer::ccTouchMoved(Touch* touch, Event* event) {
+    if (tableView) tableView->ccTouchMoved(touch, event);
+}
+
+void ForwardingTableLayer::ccTouchEnded(Touch* touch, Event* event) {
+    if (tableView) tableView->ccTouchEnded(touch, event);
+}

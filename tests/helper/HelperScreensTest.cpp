@@ -1,0 +1,181 @@
+// The helper's screens: the hire and buy slots' texts, the screens closing themselves when the hire or
+// the wait is over, the find list's rows and its tabs, and what closing the intro leads on to.
+#include "Game/Helper/CellItemToFind.h"
+#include "Game/Helper/GUIHireZava.h"
+#include "Game/Helper/GUIInfoTimeZava.h"
+#include "Game/Helper/GUIIntroZava.h"
+#include "Game/Helper/GUISelectItemToBuy.h"
+#include "Game/Helper/GUISelectItemToFind.h"
+#include "Game/Helper/ItemSlotBuy.h"
+#include "Game/Helper/ItemSlotHire.h"
+#include "Game/Helper/TableViewItemToFind.h"
+#include "Game/Helper/ZavaNpcModel.h"
+#include "Game/Helper/ZavaNpcObject.h"
+#include "HelperFixture.h"
+#include "Utility/Utility.h"
+#include "engine/ui/TableViewCell.h"
+#include "server/standin/HelperScenario.h"
+
+namespace {
+
+class HelperScreensTest : public helpertest::HelperFixture {
+  protected:
+    void SetUp() override {
+        HelperFixture::SetUp();
+        zava = ZavaNpcObject::share();
+        zava->initGui();
+    }
+    void data(const standin::HelperState& state) {
+        ASSERT_TRUE(reply(zava, 11015, 0, standin::HelperScenario::stateBody(state)));
+    }
+    static standin::HelperState hired() {
+        standin::HelperState state;
+        state.freeHire = false;
+        state.hireEnd = kNow + 3600;
+        return state;
+    }
+    ZavaNpcObject* zava = nullptr;
+};
+
+TEST_F(HelperScreensTest, HireSlotsShowLengthPriceAndTheirDiscount) {
+    data(hired());
+    GUIHireZava* screen = zava->getGuiHireZava();
+    screen->refresh();
+    // Offer 0 (10 ruby, 1 h, no discount) on slot 102; offer 1 (30 ruby, 4 h, 20 %) on 101.
+    ItemSlotHire* plain = screen->getSlot(102);
+    ItemSlotHire* reduced = screen->getSlot(101);
+    ItemSlotHire* day = screen->getSlot(100);
+    EXPECT_EQ(plain->getOfferIndex(), 0);
+    EXPECT_EQ(text(plain->getPriceLabel()), "10");
+    EXPECT_FALSE(plain->getBadge()->getVisible());
+    EXPECT_FALSE(plain->getStrikeLine()->getVisible());
+    EXPECT_FALSE(plain->getDiscountLabel()->isVisible());
+    EXPECT_EQ(text(reduced->getBadgeLabel()), "-20%");
+    EXPECT_EQ(text(reduced->getDiscountLabel()), "24");
+    EXPECT_EQ(text(reduced->getPriceLabel()), "30");
+    for (Image* part : {reduced->getBadge(), reduced->getStrikeLine(), reduced->getSlotBackground(),
+                        reduced->getDiscountIcon()})
+        EXPECT_TRUE(part->getVisible());
+    EXPECT_EQ(text(day->getTimeLabel()), utility->convertToStringTime2(86400));
+}
+
+TEST_F(HelperScreensTest, BuySlotsShowCountAndGoldAndTheScreenCountsTheHireDown) {
+    standin::HelperState state = hired();
+    state.requested = "crop_corn";
+    state.counts[0] = 3;
+    state.prices[0] = 1500;
+    data(state);
+    GUISelectItemToBuy* screen = zava->getGuiSelectItemToBuy();
+    screen->show();
+    screen->refresh();
+    ItemSlotBuy* slot = screen->getSlot(100);
+    EXPECT_EQ(text(slot->getCountLabel()), "x3");
+    EXPECT_EQ(text(slot->getPriceLabel()), "1.500");
+    EXPECT_TRUE(screen->getTimeLabel()->isVisible());
+    zava->update(0.025f);
+    EXPECT_EQ(text(screen->getTimeLabel()), utility->convertToStringTime2(3600));
+    // The hire runs out: the screen closes by itself.
+    game->currentTime = kNow + 3600;
+    zava->update(0.025f);
+    EXPECT_FALSE(screen->isVisible());
+
+    // With the free hire open there is no time to show, and the screen stays.
+    state.freeHire = true;
+    state.hireEnd = 0;
+    data(state);
+    screen->show();
+    screen->refresh();
+    EXPECT_FALSE(screen->getTimeLabel()->isVisible());
+    zava->update(0.025f);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(text(screen->getTimeLabel()), "");
+    // A slot that never showed an offer does nothing.
+    EXPECT_FALSE(ItemSlotBuy(200).hasObject());
+}
+
+TEST_F(HelperScreensTest, TheFindListHasTwoItemsARowAndTheTabsResetThePick) {
+    data(hired());
+    GUISelectItemToFind* screen = zava->getGuiSelectItemToFind();
+    screen->show();
+    screen->refresh(0);
+    TableViewItemToFind* list = screen->getList();
+    ASSERT_NE(list, nullptr);
+    const size_t items = list->getItems().size();
+    ASSERT_GT(items, 2u);
+    EXPECT_EQ(list->getTableView()->numberOfCells(), (items + 1) / 2);
+    if (items % 2 == 1) {
+        eng::TableViewCell* last = list->getTableView()->cellAtIndex(static_cast<unsigned>(items / 2));
+        if (last) {
+            auto* row = static_cast<CellItemToFind*>(last->getChildByTag(CellItemToFind::kTag));
+            EXPECT_EQ(row->getNumInUse(), 1);
+        }
+    }
+    // Picking an item previews it and lets the find button go; a tab switch disables it again.
+    EXPECT_FALSE(screen->getFindButton()->isEnable());
+    screen->onButtonRelease(GUISelectItemToFind::kFirstItem + 1, nullptr);
+    EXPECT_EQ(screen->getPickedItem(), list->getItems()[1].itemId);
+    EXPECT_TRUE(screen->getFindButton()->isEnable());
+    EXPECT_TRUE(screen->getHolder()->getVisible());
+    screen->onButtonRelease(GUISelectItemToFind::kTabWarehouse, nullptr);
+    EXPECT_FALSE(screen->getFindButton()->isEnable());
+    EXPECT_FALSE(screen->getHolder()->getVisible());
+    EXPECT_NE(list->getItems().front().itemId.rfind("crop_", 0), 0u);
+
+    // The find button sends the pick and closes; the next opening starts with nothing picked.
+    screen->onButtonRelease(GUISelectItemToFind::kFirstItem, nullptr);
+    const std::string picked = screen->getPickedItem();
+    screen->onButtonRelease(GUISelectItemToFind::kFind, nullptr);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(sent(11012), std::vector<helpertest::Bytes>{helpertest::WireWriter().text(picked).bytes()});
+    screen->show();
+    screen->refresh(0);
+    EXPECT_TRUE(screen->getPickedItem().empty());
+    EXPECT_FALSE(screen->getFindButton()->isEnable());
+}
+
+TEST_F(HelperScreensTest, ClosingTheIntroLeadsOnToTheFindScreenOrToSleep) {
+    setLevel(15);  // the free hire's unlock level
+    standin::HelperState free;
+    data(free);
+    ZavaNpcModel* model = zava->getZavaModel();
+    ASSERT_NE(model, nullptr);
+    // Built, the intro sent the helper nowhere.
+    EXPECT_EQ(model->getStateZava(), ZavaNpcModel::ZAVA_IDLE);
+    zava->openGui();
+    GUIIntroZava* intro = zava->getGuiIntroZava();
+    ASSERT_TRUE(intro->isVisible());
+    intro->hide();
+    EXPECT_TRUE(zava->getGuiSelectItemToFind()->isVisible());
+    EXPECT_EQ(model->getStateZava(), ZavaNpcModel::ZAVA_IDLE);
+    zava->getGuiSelectItemToFind()->hide();
+
+    standin::HelperState unhired;
+    unhired.freeHire = false;
+    data(unhired);
+    intro->show();
+    intro->hide();
+    EXPECT_EQ(model->getStateZava(), ZavaNpcModel::ZAVA_MOVING_TO_SLEEP);
+}
+
+TEST_F(HelperScreensTest, TheWaitingScreenClosesWhenTheWaitIsOver) {
+    standin::HelperState waiting = hired();
+    waiting.findReadyAt = kNow + 10;
+    data(waiting);
+    GUIInfoTimeZava* screen = zava->getGuiInfoTimeZava();
+    zava->openGui();
+    ASSERT_TRUE(screen->isVisible());
+    zava->update(0.025f);
+    EXPECT_EQ(text(screen->getTimeLabel()), utility->convertToStringTime2(10));
+    game->currentTime = kNow + 9;
+    zava->update(0.025f);
+    EXPECT_TRUE(screen->isVisible());
+    game->currentTime = kNow + 10;
+    zava->update(0.025f);
+    EXPECT_FALSE(screen->isVisible());
+    // The helper may find one second later, once the clock has passed the find-ready time.
+    EXPECT_FALSE(zava->canUseZavaToFind());
+    game->currentTime = kNow + 11;
+    EXPECT_TRUE(zava->canUseZavaToFind());
+}
+
+}  // namespace
