@@ -1,4 +1,6 @@
-// Parsing speed of the CSV reader on a generated 5 MB game table (header row, type row, typed cells).
+// Parsing speed of the CSV reader on a generated 5 MB game table (header row, type row, typed cells,
+// quoted cells with separators inside). Beside it the baseline: a scan of the same bytes that only
+// counts the separators and line ends.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -19,8 +21,13 @@ std::string makeTable(size_t bytes) {
     return text;
 }
 
+const std::string& table() {
+    static const std::string text = makeTable(5 * 1024 * 1024);
+    return text;
+}
+
 void BM_ParseTable(benchmark::State& state) {
-    const std::string text = makeTable(5 * 1024 * 1024);
+    const std::string& text = table();
     for (auto _ : state) {
         acsvparser::ACSVParser parser;
         parser.SetHeaderRow(0);
@@ -31,6 +38,17 @@ void BM_ParseTable(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_ParseTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseTable)->MinWarmUpTime(0.2)->MinTime(1)->Unit(benchmark::kMillisecond);
+
+void BM_CountSeparatorsAndLineEnds(benchmark::State& state) {
+    const std::string& text = table();
+    for (auto _ : state) {
+        size_t marks = 0;
+        for (char ch : text) marks += (ch == ',') + (ch == '\n');
+        benchmark::DoNotOptimize(marks);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_CountSeparatorsAndLineEnds)->MinWarmUpTime(0.2)->MinTime(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -43,6 +43,10 @@ void buildScene(int textures) {
 void BM_DrawFrame2000Sprites(benchmark::State& state) {
     buildScene(static_cast<int>(state.range(0)));
     eng::Image frame;
+    // The first frame makes the GL context, the programs and the textures: set-up, not a frame.
+    for (int i = 0; i < 3; ++i) {
+        if (!eng::FrameCapture::capture(frame)) break;
+    }
     for (auto _ : state) {
         if (!eng::FrameCapture::capture(frame)) {
             state.SkipWithError("no GL context");
@@ -54,7 +58,7 @@ void BM_DrawFrame2000Sprites(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(stats.quads);
     eng::Engine::reset();
 }
-BENCHMARK(BM_DrawFrame2000Sprites)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrame2000Sprites)->Arg(1)->Arg(8)->MinWarmUpTime(0.2)->MinTime(1)->Unit(benchmark::kMillisecond);
 
 // The logic side of the same frame: the visit into the null sink that every step pays.
 void BM_VisitWithoutGL(benchmark::State& state) {
@@ -69,6 +73,6 @@ void BM_VisitWithoutGL(benchmark::State& state) {
     }
     eng::Engine::reset();
 }
-BENCHMARK(BM_VisitWithoutGL)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VisitWithoutGL)->MinWarmUpTime(0.1)->MinTime(0.5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -151,8 +151,14 @@ bool GameWorld::isAreaInMap(const eng::Point& origin, const eng::Size& area) {
            inside(origin.y + area.height - 1);
 }
 
+unsigned long long GameWorld::nextOccupancyRevision() {
+    static unsigned long long last = 0;
+    return ++last;
+}
+
 void GameWorld::addObjToMapTitle(const eng::Size& area, const eng::Point& origin, bool floor, int owner) {
     if (!isAreaInMap(origin, area)) return;
+    occupancyRevision = nextOccupancyRevision();
     if (owner == kOwnOrigin) owner = getKey(origin);
     std::map<int, int>& table = occupancy(floor);
     for (int i = 0; i < area.width; ++i) {
@@ -166,6 +172,7 @@ void GameWorld::addObjToMapTitle(const eng::Size& area, const eng::Point& origin
 
 void GameWorld::removeObjMapTitle(const eng::Size& area, const eng::Point& origin, bool floor) {
     if (!isAreaInMap(origin, area)) return;
+    occupancyRevision = nextOccupancyRevision();
     std::map<int, int>& table = occupancy(floor);
     for (int i = 0; i < area.width; ++i) {
         for (int j = 0; j < area.height; ++j) {
@@ -786,6 +793,7 @@ void GameWorld::clean() {
     focusModel = nullptr;
     tiles.clear();
     floorTiles.clear();
+    occupancyRevision = nextOccupancyRevision();
     origins.clear();
     floorOrigins.clear();
     fields.clear();

@@ -71,6 +71,8 @@ class GameWorld {
     bool hasObjectInPos(int x, int y, bool floor) const;
     bool canMovingOverPos(const eng::Point& tile, bool floor) const;
     std::vector<std::vector<int>> initMapToDoAStar() const;
+    // Changes whenever a tile is occupied or freed; no two states of any world share a value.
+    unsigned long long getOccupancyRevision() const { return occupancyRevision; }
 
     // --- Placement ---
     bool canPlace(const eng::Point& origin, const eng::Size& area, bool floor, int ownKey) const;
@@ -198,10 +200,12 @@ class GameWorld {
     void forget(Model* model);
     void floatText(const char* key, const eng::Point& tile) const;
     static bool isNotifyKind(Model* model);
+    static unsigned long long nextOccupancyRevision();
 
     Model* controlModel = nullptr;
     std::map<int, int> tiles;
     std::map<int, int> floorTiles;
+    unsigned long long occupancyRevision = nextOccupancyRevision();
     std::vector<Model*> models;  // retained
     std::map<int, Model*> origins;
     std::map<int, Model*> floorOrigins;

@@ -17,7 +17,11 @@ class NodeStart {
         y = py;
     }
     void setPos(const PosNode& p) { setPos(p.x, p.y); }
-    void clean() { parent = next = prev = nullptr; }
+    void clean() {
+        parent = next = prev = nullptr;
+        leaderPrev = leaderNext = nullptr;
+        leader = false;
+    }
 
     int f = 0;
     int g = 0;
@@ -27,4 +31,10 @@ class NodeStart {
     int y = 0;
     NodeStart* next = nullptr;
     NodeStart* prev = nullptr;
+
+    // Kept by Priority_Queue: whether the node's f is below the f of every node nearer the head, and
+    // its links among the queued nodes for which that holds.
+    NodeStart* leaderPrev = nullptr;
+    NodeStart* leaderNext = nullptr;
+    bool leader = false;
 };

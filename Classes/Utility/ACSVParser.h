@@ -2,6 +2,8 @@
 // Reader of the app package's CSV tables: rows of cells, an optional header row naming the columns
 // and an optional type row whose keywords convert every data cell when the text is parsed.
 #include <cstdio>
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,10 +80,27 @@ class ACSVParser {
     int GetErrorCode() const { return errorCode; }
 
   private:
-    using Row = std::vector<TypeData>;
+    // A cell as read: its text lives in `texts`, where every cell's text is followed by a NUL and the
+    // next cell's text; a TypeData of it is made only when a caller asks for one.
+    struct Cell {
+        size_t offset;
+        TypeData::Value value;
+        Type type;
+        unsigned int copy;  // 1 + its index in `copies` once GetContentAt handed it out, else 0
+    };
 
-    void storeField(std::string& field);
-    const Row* dataRow(unsigned int row) const;
+    bool parse(const char* text, size_t length);
+    // The cells of a data row, [first, end); false when there is no such row.
+    bool dataRow(unsigned int row, size_t& first, size_t& end) const;
+    size_t rowCount() const { return rowStarts.size(); }
+    size_t rowEnd(size_t row) const { return row + 1 < rowStarts.size() ? rowStarts[row + 1] : cells.size(); }
+    const char* textOf(size_t cell) const { return texts.get() + cells[cell].offset; }
+    size_t lengthOf(size_t cell) const {
+        return (cell + 1 < cells.size() ? cells[cell + 1].offset : textsEnd) - cells[cell].offset - 1;
+    }
+    TypeData makeData(size_t cell) const;
+    // The cell (of a row that exists) as a TypeData that lives as long as the parse.
+    const TypeData& dataAt(size_t cell) const;
 
     char separator;
     char quote;
@@ -93,7 +112,12 @@ class ACSVParser {
     unsigned int typeRow;
     bool hasHeaderRow;
     bool hasTypeRow;
-    std::vector<Row> rows;
+    // The rows: the index of each row's first cell in `cells`, in text order.
+    std::vector<size_t> rowStarts;
+    std::vector<Cell> cells;
+    std::unique_ptr<char[]> texts;
+    size_t textsEnd = 0;
+    mutable std::deque<TypeData> copies;
 };
 
 }  // namespace acsvparser

@@ -40,7 +40,6 @@ class GuiExpansionTest : public ExpansionTest {
     bool rubyShown(const char* item) { return popup()->getRubyButton(item)->getVisible(); }
     bool tickShown(const char* item) { return popup()->getTick(item)->isVisible(); }
     std::string rubyPrice(const char* item) { return popup()->getRubyLabel(item)->getString(); }
-    static int gem(const std::string& item, int n) { return config->calculateGemFromItem(item, n); }
     // The server's answer to a purchase of missing items.
     void bought(const std::string& item, int n) {
         const standin::Bytes body = WireWriter().text(item).i32(n).bytes();
@@ -94,12 +93,13 @@ TEST_F(GuiExpansionTest, ShowsWhatIsShortAndPricesOnlyTheShortfall) {
     EXPECT_EQ(countColour(kMallet), kRed);
     EXPECT_FALSE(tickShown(kMallet));
     EXPECT_TRUE(rubyShown(kMallet));
-    EXPECT_EQ(rubyPrice(kMallet), std::to_string(gem(kMallet, 2)));
-    EXPECT_EQ(rubyPrice(kStake), std::to_string(gem(kStake, 3)));
+    // 3 rubies a tool for what is missing; 15 gold a ruby, rounded up.
+    EXPECT_EQ(rubyPrice(kMallet), "6");
+    EXPECT_EQ(rubyPrice(kStake), "9");
     EXPECT_TRUE(popup()->getGoldRubyButton()->getVisible());
     EXPECT_FALSE(popup()->getGoldTick()->isVisible());
     EXPECT_EQ(popup()->getGoldLabel()->getLabel()->getColor(), kRed);
-    EXPECT_EQ(popup()->getGoldRubyLabel()->getString(), std::to_string(gem("gold", 1500)));
+    EXPECT_EQ(popup()->getGoldRubyLabel()->getString(), "100");
     EXPECT_FALSE(popup()->getExpandButton()->isEnable());
 
     // Gold alone still short keeps the button off; the refresh after it arrives turns it on.
@@ -121,11 +121,11 @@ TEST_F(GuiExpansionTest, RubyButtonsBuyTheShortfallAndTheReplyRefreshes) {
     popup()->onButtonRelease(GuiExpansion::BTN_ITEM_RUBY + 1, nullptr);  // the mallet's slot
     ASSERT_TRUE(server.waitForCommand(1009));
     EXPECT_EQ(server.requestsFor(1009)[0].body, WireWriter().text(kMallet).i32(2).bytes());
-    EXPECT_EQ(me()->getXu(), 1000 - gem(kMallet, 2));
+    EXPECT_EQ(me()->getXu(), 1000 - 6);
     popup()->onButtonRelease(GuiExpansion::BTN_GOLD_RUBY, nullptr);
     ASSERT_TRUE(server.waitForCommand(1009, 2));
     EXPECT_EQ(server.requestsFor(1009)[1].body, WireWriter().text("gold").i32(800).bytes());
-    EXPECT_EQ(me()->getXu(), 1000 - gem(kMallet, 2) - gem("gold", 800));
+    EXPECT_EQ(me()->getXu(), 1000 - 6 - 54);
     // Slots in stock and the item pictures buy nothing.
     popup()->onButtonRelease(GuiExpansion::BTN_ITEM_RUBY, nullptr);
     popup()->onButtonRelease(GuiExpansion::BTN_ITEM, nullptr);

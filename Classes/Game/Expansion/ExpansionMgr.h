@@ -104,6 +104,9 @@ class ExpansionMgr : public SingletonBase {
         return vertical ? verticalBounds : horizontalBounds;
     }
     const std::string& getSelectedPart() const { return selectedPart; }
+    // The locked flags of the map window by [x - kMinTile][y - kMinTile], as isTileInExpansion reads them.
+    using TileFlags = unsigned char[kTiles][kTiles];
+    const TileFlags& getLockedTiles() const { return lockedTiles; }
     eng::SpriteBatchNode* getTileBatch() const { return tileBatch; }
 
   private:

@@ -181,12 +181,12 @@ void GuiExpansion::updateUpgradeItems() {
         if (BaseButton* ruby = getRubyButton(item)) ruby->setVisible(!enough);
         if (CScaleSprite* tick = getTick(item)) tick->setVisible(enough);
         if (LabelBM* price = getRubyLabel(item); price && !enough)
-            price->setText(std::to_string(rubyFor(item, required - have)).c_str());
+            price->setText(std::to_string(rubyFor(item, required)).c_str());
     }
     const int need = ExpansionMgr::shared()->getGoldRequireToExpandLand(partName);
     const int gold = ownedGold();
     const bool goldEnough = gold >= need;
-    if (goldRubyLabel && !goldEnough) goldRubyLabel->setText(std::to_string(rubyFor("gold", need - gold)).c_str());
+    if (goldRubyLabel && !goldEnough) goldRubyLabel->setText(std::to_string(rubyFor("gold", need)).c_str());
     if (goldLabel) {
         goldLabel->setTextColor(goldEnough ? kEnough : kShort);
         goldLabel->setNumItem(need);
@@ -213,7 +213,7 @@ void GuiExpansion::onButtonRelease(int id, eng::Touch* touch) {
         case BTN_GOLD_RUBY: {
             const int need = ExpansionMgr::shared()->getGoldRequireToExpandLand(partName);
             const int gold = ownedGold();
-            if (gold < need) buyShortfall("gold", need - gold, touch);
+            if (gold < need) buyShortfall("gold", need, gold, touch);
             return;
         }
         default:
@@ -228,12 +228,13 @@ void GuiExpansion::onTouchBtnAddGem(int id, eng::Touch* touch) {
     auto required = requirements.find(item);
     if (required == requirements.end()) return;
     const int have = owned(item);
-    if (have < required->second) buyShortfall(item, required->second - have, touch);
+    if (have < required->second) buyShortfall(item, required->second, have, touch);
 }
 
-void GuiExpansion::buyShortfall(const std::string& itemId, int count, eng::Touch* touch) {
-    const int ruby = rubyFor(itemId, count);
-    if (!dataMgr || !dataMgr->sendBuyItemMiss(itemId, count, ruby)) return;
+void GuiExpansion::buyShortfall(const std::string& itemId, int required, int held, eng::Touch* touch) {
+    // The price counts the holdings off itself: it is asked for the whole requirement.
+    const int ruby = rubyFor(itemId, required);
+    if (!dataMgr || !dataMgr->sendBuyItemMiss(itemId, required - held, ruby)) return;
     if (effMgr && touch) effMgr->addEffUseItem(surface->convertToNodeSpace(touch->getLocation()), "ruby", ruby, 0, 3);
     GALogSender::share()->sendBusinessEvent("RESOURCE", "buy_item", itemId, "expand_map", ruby, "ruby", "AREA_LEVEL_");
 }

@@ -54,8 +54,9 @@ class GuiExpansion : public BaseGUI {
     static int owned(const std::string& itemId);
     static int ownedGold();
     bool everythingInStock() const;
-    // Buys count of the item for its ruby price and shows the ruby spent where the finger is.
-    void buyShortfall(const std::string& itemId, int count, eng::Touch* touch);
+    // Buys what is missing of the requirement for its ruby price and shows the ruby spent where the
+    // finger is.
+    void buyShortfall(const std::string& itemId, int required, int held, eng::Touch* touch);
 
     std::string partName;
     float popupWidth = 0;
