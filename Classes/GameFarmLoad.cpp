@@ -107,7 +107,6 @@ namespace {
 constexpr int kLoadParts = 5;
 constexpr int kSkippedLayoutType = 100;
 constexpr int kFacebook = 0;
-constexpr int kSpinCarNpc = 8;
 // The value a product icon of a machine's queue is made with.
 constexpr int kMachineProductIcon = 1000;
 constexpr const char* kMineMapMusic = "sound/music/mine_map_minigame_music.mp3";
@@ -589,8 +588,7 @@ void Game::completeOwnFarm() {
             payment->doGetLinkAtmExchange();
         }
         if (friendMgr) friendMgr->reloadInfoFriend();
-        if (world)
-            if (BaseNPC* spinCar = world->createNpc(kSpinCarNpc)) spinCar->setVisible(true);
+        SpinCar::share()->showCarOnFarm();
     }
     if (tutorialMgr) tutorialMgr->doCheckLevelFinishTut(me->getLevel());
     AnimalManager::share()->sendGetData();

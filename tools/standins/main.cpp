@@ -42,6 +42,7 @@
 #include "server/standin/GuidanceScenario.h"
 #include "server/standin/RoadShopScenario.h"
 #include "server/standin/ZooScenario.h"
+#include "server/standin/SpinCarScenario.h"
 #include "server/standin/StandLockScenario.h"
 
 namespace {
@@ -151,6 +152,9 @@ int main(int argc, char** argv) {
     standin::ZooScenario zoo;
     if (zooOpen) zoo.open(25, static_cast<long long>(std::time(nullptr)));
     zoo.install(gameServer);
+    // The spin car arrives with the first state and wins 100 gold a spin unless told otherwise.
+    standin::SpinCarScenario spinCar;
+    spinCar.install(gameServer);
     standin::StandLockScenario standLock;
     standLock.install(gameServer);
     // The helper starts with its free hire open; the own farm offers a free lucky box, a visited one a
