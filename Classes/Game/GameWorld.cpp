@@ -742,7 +742,7 @@ GiftBoxVereDaz* GameWorld::getGiftBoxVereDaz() {
     if (giftBox) {
         giftBox->updateVertexZ();
         const int level = dataMgr ? dataMgr->getMyInfo()->getLevel() : 0;
-        giftBox->setVisible(level >= VereDazManager::share()->getLevelUnlock());
+        giftBox->setVisible(level >= VereDazManager::share()->eventLevel);
     }
     return giftBox;
 }

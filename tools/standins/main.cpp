@@ -39,6 +39,7 @@
 #include "server/standin/PayRubiScenario.h"
 #include "server/standin/PaymentScenario.h"
 #include "server/standin/SellOffScenario.h"
+#include "server/standin/VereDazScenario.h"
 #include "server/standin/GuidanceScenario.h"
 #include "server/standin/RoadShopScenario.h"
 #include "server/standin/ZooScenario.h"
@@ -157,6 +158,9 @@ int main(int argc, char** argv) {
     spinCar.install(gameServer);
     standin::StandLockScenario standLock;
     standLock.install(gameServer);
+    // The weekly feeding event's week runs on the machine's clock from day 2, half past noon.
+    standin::VereDazScenario weeklyEvent(&payment);
+    weeklyEvent.install(gameServer, 100001);
     // The helper starts with its free hire open; the own farm offers a free lucky box, a visited one a
     // paid one.
     standin::HelperScenario helper;

@@ -1,8 +1,11 @@
 #pragma once
+// The claim popup of last week's ranking reward: its buttons 0 and 1 send the claim. Built by the screen
+// manager and not shown by any flow of the game; it has only its background.
 #include "Gui/BaseGUI.h"
 
-// Declared for the screen manager and the session; the weekly feeding event feature builds it.
 class GUIClaimRewardVereDaz : public BaseGUI {
-public:
+  public:
     void initGUI() override;
+    void onButtonRelease(int id, eng::Touch* touch) override;
+    void doActionNhan() {}
 };

@@ -1,17 +1,633 @@
 #include "Game/EventVereDaz/VereDazManager.h"
 
-VereDazManager* VereDazManager::share() {
-    static VereDazManager instance;
-    return &instance;
+#include "Game.h"
+#include "Game/EventVereDaz/GUIFeedVereDaz.h"
+#include "Game/EventVereDaz/GUIIntroEventVereDaz.h"
+#include "Game/EventVereDaz/GUIRankingVereDaz.h"
+#include "Game/EventVereDaz/GUISpinRewardVereDaz.h"
+#include "Game/EventVereDaz/ReceiveChangeVereDazFood.h"
+#include "Game/EventVereDaz/ReceiveChoosePackSpinVereDaz.h"
+#include "Game/EventVereDaz/ReceiveClaimReward.h"
+#include "Game/EventVereDaz/ReceiveClaimSpinReward.h"
+#include "Game/EventVereDaz/ReceiveEventVereDaz.h"
+#include "Game/EventVereDaz/ReceiveFeedVereDaz.h"
+#include "Game/EventVereDaz/ReceiveGetSpinVereDaz.h"
+#include "Game/EventVereDaz/ReceiveRankingList.h"
+#include "Game/EventVereDaz/ReceiveRecoverCombo.h"
+#include "Game/EventVereDaz/ReceiveRequestRewardInfo.h"
+#include "Game/EventVereDaz/ReceiveSufferSpinVereDaz.h"
+#include "Game/EventVereDaz/SendChoosePackSpinVereDaz.h"
+#include "Game/EventVereDaz/SendClaimmSpinVereDaz.h"
+#include "Game/EventVereDaz/SendFeedVereDaz.h"
+#include "Game/EventVereDaz/SendGetEventVereDaz.h"
+#include "Game/EventVereDaz/SendGetSpinVereDazInfo.h"
+#include "Game/EventVereDaz/SendRequestChangeVereDazFood.h"
+#include "Game/EventVereDaz/SendRequestClaimReward.h"
+#include "Game/EventVereDaz/SendRequestRankingList.h"
+#include "Game/EventVereDaz/SendRequestRecoverCombo.h"
+#include "Game/EventVereDaz/SendRequestRewardInfo.h"
+#include "Game/EventVereDaz/SendSufferSpinVereDaz.h"
+#include "Game/EventVereDaz/VereDazModel.h"
+#include "Game/GameWorld.h"
+#include "Game/Hud/GUIReiceiveGift.h"
+#include "Game/Hud/ObjectItemGift.h"
+#include "Gui/GUIMgr.h"
+#include "Network/GameClientListener.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Utility/ConfigBuild.h"
+#include "Utility/DataMgr.h"
+#include "Utility/Inventory.h"
+#include "Utility/UserInfo.h"
+#include "engine/base/Log.h"
+
+VereDazManager* VereDazManager::_instance = nullptr;
+
+namespace {
+
+template <class Packet>
+void send(Packet& packet) {
+    QelClient* client = SocketClientMgr::shared()->getQelClient();
+    if (client) client->send(&packet);
 }
 
-int VereDazManager::getCombo() { return 0; }
+template <class Packet>
+void sendEmpty() {
+    Packet packet;
+    packet.putData();
+    send(packet);
+}
 
-int VereDazManager::getFoodWeight() { return 0; }
+GUIFeedVereDaz* feedScreen() { return guiMgr ? guiMgr->feedVereDaz : nullptr; }
+GUISpinRewardVereDaz* packScreen() { return guiMgr ? guiMgr->spinRewardVereDaz : nullptr; }
+GUIIntroEventVereDaz* introScreen() { return guiMgr ? guiMgr->introEventVereDaz : nullptr; }
+GUIRankingVereDaz* rankingScreen() { return guiMgr ? guiMgr->rankingVereDaz : nullptr; }
 
-int VereDazManager::getIncreasePercent() { return 0; }
-void VereDazManager::updateBySecond() {}
-bool VereDazManager::hasInfoDone() { return false; }
-int VereDazManager::getTypeLb() { return 0; }
-long VereDazManager::getTimneToFeed() { return 0; }
-void VereDazManager::sendGetInfoEvent() {}
+void feedNotBusy() {
+    if (GUIFeedVereDaz* feed = feedScreen()) feed->setDealingChangeFood(false);
+}
+
+void packsNotBusy() {
+    if (GUISpinRewardVereDaz* packs = packScreen()) packs->setDealing(false);
+}
+
+void redrawPacks() {
+    if (GUISpinRewardVereDaz* packs = packScreen()) packs->refreshWithSpinInfo();
+}
+
+// Takes the oldest request of a kind off its queue: false (with a log line) when none was waiting.
+template <class Entry>
+bool takeWaiting(std::deque<Entry>& queue, Entry& out, int command) {
+    if (queue.empty()) {
+        eng::log("weekly event: reply %d without a request of ours, ignored", command);
+        return false;
+    }
+    out = queue.front();
+    queue.pop_front();
+    return true;
+}
+
+bool takeWaiting(int& count, int command) {
+    if (count <= 0) {
+        eng::log("weekly event: reply %d without a request of ours, ignored", command);
+        return false;
+    }
+    --count;
+    return true;
+}
+
+bool refused(const CPacket& reply) {
+    if (reply.getErrorCode() == 0) return false;
+    eng::log("weekly event: %d refused (error %d)", reply.getCommandId(), reply.getErrorCode());
+    return true;
+}
+
+}  // namespace
+
+void VereDazCharge::giveBack() const {
+    if (!dataMgr) return;
+    for (const auto& [id, count] : items)
+        if (count != 0) dataMgr->addItemInventory(id, count, false);
+    if (ruby != 0) dataMgr->addXu(ruby);
+}
+
+VereDazManager* VereDazManager::share() {
+    if (!_instance) {
+        _instance = new VereDazManager();
+        _instance->autoDestroy();
+    }
+    _instance->listen();
+    return _instance;
+}
+
+VereDazManager::VereDazManager() = default;
+
+VereDazManager::~VereDazManager() {
+    if (game && game->clientListener && game->clientListener == listeningTo)
+        game->clientListener->removeClientListener(this);
+}
+
+void VereDazManager::destroy() {
+    if (_instance == this) _instance = nullptr;
+    delete this;
+}
+
+void VereDazManager::listen() {
+    GameClientListener* dispatcher = game ? game->clientListener : nullptr;
+    if (!dispatcher || dispatcher == listeningTo) return;
+    dispatcher->addClientListener(this);
+    listeningTo = dispatcher;
+}
+
+// ---- the clock
+
+void VereDazManager::updateBySecond() {
+    if (!hasInfoDone()) return;
+    if (state.getDayInWeek() > 6 && state.getTimeInWeek() % VereDazManagerObject::kDaySeconds >= state.reloadDelay) {
+        state.infoDone = false;
+        sendGetInfoEvent();
+        return;
+    }
+    const int index = state.getTimeObjIndex();
+    if (index != state.curFeedIndex) {
+        const int ended = state.curFeedIndex;
+        if (ended >= 0 && ended < static_cast<int>(state.listFeedTime.size()) && !state.listFeedTime[ended].fed) {
+            state.missCombo();
+            if (GUIFeedVereDaz* feed = feedScreen()) feed->showMissCombo();
+        }
+        state.curFeedIndex = index;
+        calStateType();
+        if (GUIFeedVereDaz* feed = feedScreen()) feed->refreshComplete();
+    }
+    if (GUIFeedVereDaz* feed = feedScreen()) feed->update();
+    if (GUIRankingVereDaz* ranking = rankingScreen()) ranking->refreshTime();
+}
+
+void VereDazManager::calStateType() {
+    state.calStateType();
+    const bool heavy = state.isClary();
+    if (heavy == state.clary) return;
+    state.clary = heavy;
+    transformToClary(heavy);
+}
+
+void VereDazManager::transformToClary(bool heavy) {
+    GameWorld* world = game ? game->world : nullptr;
+    if (auto* goat = world ? dynamic_cast<VereDazModel*>(world->getModelByType(11, "tuan_loc")) : nullptr)
+        goat->tranform(heavy);
+}
+
+// ---- requests
+
+void VereDazManager::sendGetInfoEvent() {
+    if (!ConfigBuild::checkFeaturesOpen()) return;
+    sendEmpty<SendGetEventVereDaz>();
+}
+
+void VereDazManager::sendFeedVeredaz(bool boughtWithRuby, const Charge& taken) {
+    SendFeedVereDaz packet;
+    packet.boughtWithRuby = boughtWithRuby;
+    packet.hourOfDay = state.getHourInWeek() % 24;
+    packet.putData();
+    send(packet);
+    pendingFeeds.push_back(taken);
+}
+
+void VereDazManager::sendRequestChangeVereDazFood(int rubyTaken) {
+    sendEmpty<SendRequestChangeVereDazFood>();
+    pendingFoodChanges.push_back(Charge{{}, rubyTaken});
+    if (GUIFeedVereDaz* feed = feedScreen()) feed->setDealingChangeFood(true);
+}
+
+void VereDazManager::sendRecoverCombo(int rubyTaken) {
+    sendEmpty<SendRequestRecoverCombo>();
+    pendingRecovers.push_back(Charge{{}, rubyTaken});
+    if (GUIFeedVereDaz* feed = feedScreen()) feed->setDealingChangeFood(true);
+}
+
+void VereDazManager::sendGetRankingList() { sendEmpty<SendRequestRankingList>(); }
+
+void VereDazManager::sendRequestRewardInfo() { sendEmpty<SendRequestRewardInfo>(); }
+
+void VereDazManager::sendRequestClaimReward() {
+    sendEmpty<SendRequestClaimReward>();
+    ++pendingClaims;
+    if (GUIFeedVereDaz* feed = feedScreen()) feed->setDealingChangeFood(true);
+}
+
+void VereDazManager::sendGetSpinVereDazInfo() { sendEmpty<SendGetSpinVereDazInfo>(); }
+
+void VereDazManager::sendChoosePackSpinVereDaz(int pack, int item, int previous) {
+    SendChoosePackSpinVereDaz packet;
+    packet.putData(static_cast<char>(pack), static_cast<char>(item));
+    send(packet);
+    pendingChoices.push_back(Choice{pack, previous});
+}
+
+void VereDazManager::sendSufferSpinVereDaz(int rubyTaken) {
+    sendEmpty<SendSufferSpinVereDaz>();
+    pendingShuffles.push_back(Charge{{}, rubyTaken});
+}
+
+void VereDazManager::sendClaimmSpinVereDaz() {
+    sendEmpty<SendClaimmSpinVereDaz>();
+    ++pendingPackClaims;
+}
+
+// ---- replies
+
+bool VereDazManager::onListenerNetwork(int command, const char* data, int length) {
+    if (!ConfigBuild::checkFeaturesOpen()) return false;
+    if (command < 22013 || command > 22023) return false;
+    // A body shorter than its fields is dropped whole; a refusal may come as the header alone.
+    auto whole = [command](CPacket& reply) {
+        if (reply.getErrorCode() != 0 || !reply.readPastEnd()) return true;
+        eng::log("weekly event: reply %d is shorter than its fields, dropped", command);
+        return false;
+    };
+    switch (command) {
+        case 22013: {
+            ReceiveEventVereDaz reply(data, length);
+            reply.readData();
+            if (!whole(reply)) break;
+            receiveGetInfoEvent(&reply);
+            if (reply.getErrorCode() == 0 && hasEvent()) {
+                sendRequestRewardInfo();
+                sendGetSpinVereDazInfo();
+            }
+            break;
+        }
+        case 22014: {
+            ReceiveFeedVereDaz reply(data, length);
+            reply.readData();
+            if (whole(reply)) receiveFeedVereDaz(&reply);
+            break;
+        }
+        case 22015: {
+            ReceiveChangeVereDazFood reply(data, length);
+            reply.readData();
+            if (whole(reply)) receiveChangeVereDazFood(&reply);
+            break;
+        }
+        case 22016: {
+            ReceiveRecoverCombo reply(data, length);
+            reply.readData();
+            if (whole(reply)) receiveRecoverCombo(&reply);
+            break;
+        }
+        case 22017: {
+            ReceiveRankingList reply(data, length);
+            reply.readData();
+            if (whole(reply)) receiveGetRankingList(&reply);
+            break;
+        }
+        case 22018: {
+            ReceiveRequestRewardInfo reply(data, length);
+            reply.readData();
+            if (!whole(reply)) break;
+            receiveRequestRewardInfo(&reply);
+            if (reply.getErrorCode() == 0 && !reply.tiers.empty()) sendGetRankingList();
+            break;
+        }
+        case 22019: {
+            ReceiveClaimReward reply(data, length);
+            reply.readData();
+            if (whole(reply)) receiveClaimReward(&reply);
+            break;
+        }
+        case 22020: {
+            ReceiveGetSpinVereDaz reply(data, length);
+            reply.readData();
+            if (whole(reply)) receiveSpinVereDazInfo(&reply);
+            break;
+        }
+        case 22021: {
+            ReceiveChoosePackSpinVereDaz reply(data, length);
+            reply.readData();
+            if (whole(reply)) receiveChoosePackSpinVereDaz(&reply);
+            break;
+        }
+        case 22022: {
+            ReceiveSufferSpinVereDaz reply(data, length);
+            reply.readData();
+            if (whole(reply)) receiveSufferSpinVereDaz(&reply);
+            break;
+        }
+        case 22023: {
+            ReceiveClaimSpinReward reply(data, length);
+            reply.readData();
+            if (whole(reply)) receiveClaimSpinVereDaz(&reply);
+            break;
+        }
+        default:
+            break;
+    }
+    return true;
+}
+
+void VereDazManager::receiveGetInfoEvent(ReceiveEventVereDaz* reply) {
+    if (refused(*reply)) return;
+    // A new state supersedes whatever was in flight: the farm load it comes with brings the storage
+    // and the ruby back from the server.
+    pendingFeeds.clear();
+    pendingFoodChanges.clear();
+    pendingRecovers.clear();
+    pendingShuffles.clear();
+    pendingChoices.clear();
+    pendingClaims = 0;
+    pendingPackClaims = 0;
+    state.clean();
+    if (!state.load(*reply)) return;
+    lastCanRecoverCombo = false;
+    calStateType();
+}
+
+void VereDazManager::receiveFeedVereDaz(ReceiveFeedVereDaz* reply) {
+    Charge taken;
+    if (!takeWaiting(pendingFeeds, taken, 22014)) return;
+    GUIFeedVereDaz* feed = feedScreen();
+    if (refused(*reply)) {
+        taken.giveBack();
+        if (feed) {
+            feed->setDealingChangeFood(false);
+            feed->refreshComplete();
+        }
+        return;
+    }
+    if (feed) {
+        feed->doEat();
+    } else {
+        processFeed();
+    }
+    // The server's weight wins over the local step; the combo is the local one.
+    state.weight = reply->weight;
+    state.food = reply->food;
+    state.foodWeight = reply->foodWeight;
+    state.canChangeFood = true;
+    calStateType();
+    redrawPacks();
+}
+
+void VereDazManager::receiveChangeVereDazFood(ReceiveChangeVereDazFood* reply) {
+    Charge taken;
+    if (!takeWaiting(pendingFoodChanges, taken, 22015)) return;
+    if (refused(*reply)) {
+        taken.giveBack();
+    } else {
+        state.canChangeFood = false;
+        state.food = reply->food;
+        state.foodWeight = reply->foodWeight;
+    }
+    if (GUIFeedVereDaz* feed = feedScreen()) {
+        feed->setDealingChangeFood(false);
+        feed->refreshComplete();
+    }
+}
+
+void VereDazManager::receiveRecoverCombo(ReceiveRecoverCombo* reply) {
+    Charge taken;
+    if (!takeWaiting(pendingRecovers, taken, 22016)) return;
+    if (refused(*reply)) {
+        taken.giveBack();
+        feedNotBusy();
+        return;
+    }
+    state.combo = state.oldCombo;
+    if (GUIFeedVereDaz* feed = feedScreen()) feed->updateLabelCombo();
+    if (GUIIntroEventVereDaz* intro = introScreen()) {
+        intro->refreshList();
+        intro->setPosCombo();
+    }
+    feedNotBusy();
+}
+
+void VereDazManager::receiveGetRankingList(ReceiveRankingList* reply) {
+    if (refused(*reply)) return;
+    state.listRanking.clear();
+    state.myGift.clear();
+    if (state.listRewardInfo.empty()) return;
+    state.listRanking = reply->rows;
+    for (RankingItem& row : state.listRanking) row.gifts.clear();
+    sortVereDazRanking();
+    calReward();
+}
+
+void VereDazManager::sortVereDazRanking() {
+    std::vector<RankingItem>& rows = state.listRanking;
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (size_t j = i + 1; j < rows.size(); ++j)
+            if (rows[i].rank > rows[j].rank) std::swap(rows[i], rows[j]);
+}
+
+void VereDazManager::calReward() {
+    std::vector<RankingItem>& rows = state.listRanking;
+    // Made rows fill the list up to eleven, ranked by their place whatever the received ranks are.
+    while (rows.size() < 11) {
+        RankingItem made;
+        made.rank = static_cast<int>(rows.size()) + 1;
+        rows.push_back(made);
+    }
+    const int tiers = static_cast<int>(state.listRewardInfo.size());
+    std::vector<RankingItem> kept;
+    for (RankingItem& row : rows) {
+        const int tier = row.rank <= 11 ? row.rank - 1 : -1;
+        if (tier < 0 || tier >= tiers) continue;
+        row.gifts = state.listRewardInfo[tier].products;
+        kept.push_back(std::move(row));
+    }
+    rows = std::move(kept);
+
+    const int me = dataMgr ? dataMgr->getMyInfo()->getUId() : 0;
+    state.myRankingIndex = -1;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].uId == me) state.myRankingIndex = static_cast<int>(i);
+    state.myGift.clear();
+    if (state.myRankingIndex >= 0 && state.myRankingIndex <= 10) state.myGift = rows[state.myRankingIndex].gifts;
+    if (!state.rewardReceived && state.myRankingIndex >= 0 && rows[state.myRankingIndex].rank > 0) state.hasGift = true;
+}
+
+void VereDazManager::receiveRequestRewardInfo(ReceiveRequestRewardInfo* reply) {
+    if (refused(*reply)) return;
+    state.listRewardInfo = reply->tiers;
+}
+
+void VereDazManager::receiveClaimReward(ReceiveClaimReward* reply) {
+    if (!takeWaiting(pendingClaims, 22019)) return;
+    GUIFeedVereDaz* feed = feedScreen();
+    if (feed) feed->setDealingChangeFood(false);
+    if (refused(*reply)) {
+        if (feed) feed->refresh();
+        return;
+    }
+    state.food = reply->food;
+    state.foodWeight = reply->foodWeight;
+    std::vector<ObjectItemGift*> gifts;
+    for (const ProductObject& item : state.myGift) gifts.push_back(new ObjectItemGift(item.id, item.num));
+    GUIReiceiveGift* popup = guiMgr ? guiMgr->receiveGift : nullptr;
+    if (!gifts.empty() && state.myRankingIndex >= 0 && state.weight != 0 && popup) {
+        popup->addItemList(gifts, this);
+        if (feed) feed->hide();
+        popup->showGui(true);
+    } else {
+        state.myGift.clear();
+    }
+    for (ObjectItemGift* gift : gifts) delete gift;
+    processReceiveReward();
+    if (feed) feed->refresh();
+}
+
+void VereDazManager::processReceiveReward() {
+    state.rewardReceived = true;
+    state.weight = 0;
+    state.oldCombo = 0;
+    state.canChangeFood = true;
+    state.packList.clear();
+    sendGetSpinVereDazInfo();
+    for (FeedTimeObject& slot : state.listFeedTime) slot.fed = false;
+    redrawPacks();
+    if (GUIFeedVereDaz* feed = feedScreen()) {
+        feed->refresh();
+        feed->updateLabelCombo();
+        feed->refreshBtnChangeFood(getCanChangeFood());
+        feed->refreshFoodBtn();
+    }
+}
+
+// Both put the gift into the storage once: the gift is emptied as it is credited.
+void VereDazManager::onReceive() {
+    std::vector<ProductObject> gift;
+    gift.swap(state.myGift);
+    for (const ProductObject& item : gift)
+        if (dataMgr) dataMgr->addItemInventory(item.id, item.num, false);
+    if (guiMgr && guiMgr->receiveGift) guiMgr->receiveGift->doEffFlyItem();
+}
+
+void VereDazManager::onClose() { onReceive(); }
+
+void VereDazManager::receiveSpinVereDazInfo(ReceiveGetSpinVereDaz* reply) {
+    if (refused(*reply)) return;
+    state.packList = reply->packs;
+    state.choosedArray = reply->chosen;
+    state.hasReceivedReward = reply->received;
+}
+
+void VereDazManager::receiveChoosePackSpinVereDaz(ReceiveChoosePackSpinVereDaz* reply) {
+    Choice choice;
+    if (!takeWaiting(pendingChoices, choice, 22021)) return;
+    packsNotBusy();
+    if (!refused(*reply)) return;
+    if (choice.pack >= 0 && choice.pack < static_cast<int>(state.choosedArray.size()))
+        state.choosedArray[choice.pack] = choice.previous;
+    redrawPacks();
+}
+
+void VereDazManager::receiveSufferSpinVereDaz(ReceiveSufferSpinVereDaz* reply) {
+    Charge taken;
+    if (!takeWaiting(pendingShuffles, taken, 22022)) return;
+    if (refused(*reply)) {
+        taken.giveBack();
+    } else {
+        state.packList = reply->packs;
+        state.choosedArray = reply->chosen;
+    }
+    packsNotBusy();
+    redrawPacks();
+}
+
+void VereDazManager::receiveClaimSpinVereDaz(ReceiveClaimSpinReward* reply) {
+    if (!takeWaiting(pendingPackClaims, 22023)) return;
+    packsNotBusy();
+    if (reply && refused(*reply)) {
+        // The packs the claim marked received are open again.
+        for (int index : state.myGiftIndex) {
+            const int pack = index / 3;
+            if (pack >= 0 && pack < static_cast<int>(state.hasReceivedReward.size())) state.hasReceivedReward[pack] = false;
+        }
+    } else {
+        for (const ProductObject& item : state.listSpinReward)
+            if (dataMgr) dataMgr->addItemInventory(item.id, item.num, false);
+        if (GUISpinRewardVereDaz* packs = packScreen()) packs->receiveGift();
+    }
+    state.listSpinReward.clear();
+    state.myGiftIndex.clear();
+    redrawPacks();
+}
+
+// ---- the feeding and the screens
+
+void VereDazManager::processFeed() { state.processFeed(); }
+
+void VereDazManager::initGui() {
+    if (GUIFeedVereDaz* feed = feedScreen()) feed->initWithInfo();
+    packsNotBusy();
+    redrawPacks();
+}
+
+void VereDazManager::displayIdle() {
+    if (GUIFeedVereDaz* feed = feedScreen()) feed->displayIdle();
+}
+
+bool VereDazManager::meetRequiredFeed() const {
+    return dataMgr && dataMgr->getInventory()->getNumByType(getFood()) >= getFoodNum();
+}
+
+bool VereDazManager::getCanRecoverCombo() const {
+    return state.combo <= 0 && state.oldCombo > state.combo && state.getTypeLb() != VereDazManagerObject::kNoFeeding;
+}
+
+const RankingItem* VereDazManager::getMyRanking() const {
+    const int index = state.myRankingIndex;
+    if (index < 0 || index >= static_cast<int>(state.listRanking.size())) return nullptr;
+    return &state.listRanking[index];
+}
+
+// ---- reward packs
+
+bool VereDazManager::isPackOpen(int pack) const {
+    if (pack < 0 || pack >= static_cast<int>(state.weightPoints.size())) return false;
+    return state.weightPoints[pack] <= state.weight;
+}
+
+bool VereDazManager::isPackReceived(int pack) const {
+    // A pack without a received mark cannot be claimed.
+    if (pack < 0 || pack >= static_cast<int>(state.hasReceivedReward.size())) return true;
+    return state.hasReceivedReward[pack];
+}
+
+int VereDazManager::getPackChoice(int pack) const {
+    if (pack < 0 || pack >= static_cast<int>(state.choosedArray.size())) return -1;
+    return state.choosedArray[pack];
+}
+
+bool VereDazManager::checkHasGift() const { return numGiftCanReceive() > 0; }
+
+int VereDazManager::numGiftCanReceive() const {
+    int count = 0;
+    for (int i = 0; i < static_cast<int>(state.packList.size()); ++i)
+        if (isPackOpen(i) && !isPackReceived(i)) ++count;
+    return count;
+}
+
+int VereDazManager::numGiftReceive() const {
+    int count = 0;
+    for (int i = 0; i < static_cast<int>(state.packList.size()); ++i)
+        if (isPackOpen(i) && !isPackReceived(i) && getPackChoice(i) != -1) ++count;
+    return count;
+}
+
+bool VereDazManager::checkHasChoosed() const { return numGiftReceive() == numGiftCanReceive(); }
+
+int VereDazManager::calRewardList() {
+    state.listSpinReward.clear();
+    state.myGiftIndex.clear();
+    for (int i = 0; i < static_cast<int>(state.packList.size()); ++i) {
+        if (!isPackOpen(i) || isPackReceived(i)) continue;
+        const int choice = getPackChoice(i);
+        const std::vector<ProductObject>& items = state.packList[i].products;
+        if (choice < 0 || choice >= static_cast<int>(items.size())) continue;
+        state.listSpinReward.push_back(items[choice]);
+        state.myGiftIndex.push_back(i * 3 + choice);
+        state.hasReceivedReward[i] = true;
+    }
+    return static_cast<int>(state.listSpinReward.size());
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Claims the chosen prizes of the open packs (command 22023); no body.
+#include "Game/EventVereDaz/VereDazRequest.h"
+
+class SendClaimmSpinVereDaz : public VereDazRequest<22023> {};

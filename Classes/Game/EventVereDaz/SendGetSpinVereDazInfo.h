@@ -1,0 +1,5 @@
+#pragma once
+// The reward packs with their choices and received marks (command 22020); no body.
+#include "Game/EventVereDaz/VereDazRequest.h"
+
+class SendGetSpinVereDazInfo : public VereDazRequest<22020> {};

@@ -1,0 +1,5 @@
+#pragma once
+// A new food for the next feeding (command 22015); no body.
+#include "Game/EventVereDaz/VereDazRequest.h"
+
+class SendRequestChangeVereDazFood : public VereDazRequest<22015> {};

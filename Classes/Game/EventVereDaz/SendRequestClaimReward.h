@@ -1,0 +1,5 @@
+#pragma once
+// Claims last week's ranking reward and starts the new week (command 22019); no body.
+#include "Game/EventVereDaz/VereDazRequest.h"
+
+class SendRequestClaimReward : public VereDazRequest<22019> {};

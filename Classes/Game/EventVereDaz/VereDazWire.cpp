@@ -1,0 +1,55 @@
+#include "Game/EventVereDaz/VereDazWire.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace veredaz {
+
+bool keep(int index, const char* list) {
+    if (index < kMaxEntries) return true;
+    if (index == kMaxEntries) eng::log("weekly event: %s beyond %d entries dropped", list, kMaxEntries);
+    return false;
+}
+
+std::vector<ProductObject> readProducts(MessageBuffer& in) {
+    const int count = in.boundedCount(in.getShort(), kProductBytes);
+    std::vector<ProductObject> items;
+    items.reserve(std::min(count, kMaxEntries));
+    for (int i = 0; i < count && !in.readPastEnd(); ++i) {
+        std::string id = in.getString();
+        const int num = in.getInt();
+        if (keep(i, "items")) items.emplace_back(std::move(id), num);
+    }
+    return items;
+}
+
+std::vector<RewardInfoItem> readRewardLists(MessageBuffer& in) {
+    const int count = in.boundedCount(in.getShort(), kPackBytes);
+    std::vector<RewardInfoItem> lists;
+    lists.reserve(std::min(count, kMaxEntries));
+    for (int i = 0; i < count && !in.readPastEnd(); ++i) {
+        RewardInfoItem list{readProducts(in)};
+        if (keep(i, "item lists")) lists.push_back(std::move(list));
+    }
+    return lists;
+}
+
+std::vector<int> readInts(MessageBuffer& in) {
+    const int count = in.boundedCount(in.getShort(), 4);
+    std::vector<int> values;
+    values.reserve(std::min(count, kMaxEntries));
+    for (int i = 0; i < count; ++i) {
+        const int value = in.getInt();
+        if (keep(i, "numbers")) values.push_back(value);
+    }
+    return values;
+}
+
+void readFood(MessageBuffer& in, ProductObject& food, int& foodWeight) {
+    food.id = in.getString();
+    food.num = in.getInt();
+    foodWeight = in.getInt();
+}
+
+}  // namespace veredaz

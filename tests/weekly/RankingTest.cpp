@@ -1,0 +1,107 @@
+// The weekly ranking screen, opened from the feeding screen: medals, names, weights, the made rows up to
+// eleven, the reward of each rank, the time left in the week, the avatars of other players (only from
+// web addresses, cached under the player's id) and a visit to a ranked player from the row's avatar.
+#include <gtest/gtest.h>
+
+#include "Game/EventVereDaz/CTNRankingItemNew.h"
+#include "Game/EventVereDaz/GUIRankingVereDaz.h"
+#include "Gui/CAvatar.h"
+#include "Gui/Image.h"
+#include "Utility/LabelBM.h"
+#include "engine/io/FileUtils.h"
+#include "weekly/WeeklyFixture.h"
+
+namespace weeklytest {
+namespace {
+
+class Ranking : public WeeklySession {
+  protected:
+    bool openRanking() {
+        if (!openWeek() || !openFeeding()) return false;
+        tapButton(feedScreen(), GUIFeedVereDaz::BTN_RANKING);
+        return waitFor([&] { return screen()->isVisible() && !feedScreen()->isVisible(); });
+    }
+    static GUIRankingVereDaz* screen() { return guiMgr->rankingVereDaz; }
+    static CTNRankingItemNew* row(int index) { return screen()->getRow(index); }
+};
+
+TEST_F(Ranking, RowsShowMedalsWeightsAndTheRewardOfTheirRankUpToElevenRows) {
+    ASSERT_TRUE(openRanking());
+    EXPECT_EQ(screen()->numberOfCellsInTableView(screen()->getTableView()), 11u);
+    ASSERT_NE(row(0), nullptr);
+    EXPECT_EQ(row(0)->getNameLabel()->getString(), "Maple");
+    EXPECT_EQ(row(0)->getWeightLabel()->getString(), "4200 kg");
+    EXPECT_TRUE(row(0)->getTopIcon()->isVisible());
+    EXPECT_FALSE(row(0)->getRankLabel()->isVisible());
+    // Rank 1 carries gold, ruby and bread; rank 2 gold and ruby.
+    EXPECT_EQ(row(0)->getGiftImages().size(), 3u);
+    EXPECT_EQ(row(1)->getGiftImages().size(), 2u);
+    const float w = row(0)->getWidth();
+    EXPECT_FLOAT_EQ(row(0)->getGiftImages()[1]->getPositionX() - row(0)->getGiftImages()[0]->getPositionX(), 0.12f * w);
+    EXPECT_FLOAT_EQ(row(1)->getGiftImages()[0]->getPositionX(), 0.22f * w);
+    // Below the four ranked players the list is filled with made rows.
+    ASSERT_NE(row(4), nullptr);
+    EXPECT_EQ(row(4)->getNameLabel()->getString(), "Tilora");
+    EXPECT_EQ(row(4)->getWeightLabel()->getString(), "0 kg");
+    EXPECT_EQ(row(4)->getRankLabel()->getString(), "5");
+    EXPECT_TRUE(row(4)->getRankLabel()->isVisible());
+    EXPECT_FALSE(row(4)->getTopIcon()->isVisible());
+
+    // Loaded at day 1, 12:30 of the week: a little under 5 days, 11 hours and 30 minutes left.
+    manager()->updateBySecond();
+    EXPECT_TRUE(screen()->getTimeLabel()->isVisible());
+    const std::string line = screen()->getTimeLabel()->getString();
+    EXPECT_EQ(line, "Time left: " + GUIRankingVereDaz::convertToTime(manager()->getTimeEndWeek()));
+    EXPECT_EQ(line.rfind("Time left: 5d 11h ", 0), 0u) << line;
+}
+
+TEST_F(Ranking, TheAvatarOfARowVisitsItsPlayerAndAMadeRowVisitsNobody) {
+    ASSERT_TRUE(openRanking());
+    tapOn(row(4)->getAvatarButton());
+    frames(20);
+    EXPECT_TRUE(screen()->isVisible());
+    EXPECT_TRUE(server.requestsFor(12001).empty());
+
+    // willow, second, is the stand-in's visitable friend.
+    ASSERT_EQ(row(1)->getItem()->uId, 900002);
+    server.clearRequests();
+    tapOn(row(1)->getAvatarButton());
+    ASSERT_TRUE(waitFor([&] { return !screen()->isVisible(); }));
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(12001).empty() && game->farmLoaded; }));
+    EXPECT_EQ(dataMgr->getCurrentInfo()->getUId(), 900002);
+    const standin::Bytes first = server.requestsFor(12001)[0].body;
+    standin::WireReader in(first);
+    EXPECT_EQ(in.text(), "900002");
+    // No event state is asked for on a friend's farm.
+    EXPECT_TRUE(server.requestsFor(22013).empty());
+}
+
+TEST_F(Ranking, AvatarsComeOnlyFromWebAddressesIntoFilesNamedByThePlayersId) {
+    ASSERT_TRUE(openRanking());
+    // willow's picture is an https address: it is fetched into the file of his id.
+    CAvatar* willow = row(1)->getAvatar();
+    ASSERT_NE(willow, nullptr);
+    EXPECT_EQ(willow->getCachePath(), eng::FileUtils::getInstance().getWritablePath() + "_avatar_fb_900002..jpg");
+    // Cedar's is a file path: nothing is fetched or read for it.
+    ASSERT_EQ(row(3)->getItem()->name, "Cedar");
+    EXPECT_FALSE(CAvatar::isLoading("900013"));
+    EXPECT_FALSE(CAvatar::isExitsAvatarCache("900013"));
+
+    struct Link {
+        const char* text;
+        bool web;
+    };
+    for (const Link& link : {Link{"https://example.invalid/a.png", true}, Link{"HTTP://example.invalid/a.png", true},
+                             Link{"file:///etc/passwd", false}, Link{"ftp://example.invalid/a.png", false},
+                             Link{"//example.invalid/a.png", false}, Link{"", false}, Link{"http:/", false}})
+        EXPECT_EQ(CTNRankingItemNew::isPictureAddress(link.text), link.web) << link.text;
+}
+
+TEST(RankingTime, TheTimeLeftShowsDaysHoursAndMinutes) {
+    EXPECT_EQ(GUIRankingVereDaz::convertToTime(86400 + 3600 + 60 + 1), "1d 1h 1m");
+    EXPECT_EQ(GUIRankingVereDaz::convertToTime(3599), "0h 59m");
+    EXPECT_EQ(GUIRankingVereDaz::convertToTime(59), "0h 0m");
+}
+
+}  // namespace
+}  // namespace weeklytest
