@@ -130,6 +130,12 @@ void Game::sendGetPlayerInfo() {
 }
 
 void Game::intDataInfo(CmdReceiveGetPlayerInfo* reply) {
+    // A refusal that came without its body carries no clock, settings or tutorial step: those keep
+    // what they have (the player records are not filled from a refusal anyway).
+    if (reply->readPastEnd()) {
+        eng::log("player information refused (error %d) without its fields", reply->getErrorCode());
+        return;
+    }
     currentTime = reply->serverTime;
     dataMgr->initPlayerInfo(reply);
     GameConfig::shared()->setSubProId(reply->subProductId);
@@ -143,7 +149,8 @@ void Game::intDataInfo(CmdReceiveGetPlayerInfo* reply) {
 void Game::processGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
     intDataInfo(reply);
     if (isMyFarm()) {
-        if (guiMgr && guiMgr->goldInfo) guiMgr->goldInfo->setCanUsePayment(reply->canUsePayment);
+        if (guiMgr && guiMgr->goldInfo && !reply->readPastEnd())
+            guiMgr->goldInfo->setCanUsePayment(reply->canUsePayment);
         SendDeviceInfo device;
         device.putData(getPhoneNumber(), getMailAccount(), getIMEI());
         SocketClientMgr::shared()->getQelClient()->send(&device);

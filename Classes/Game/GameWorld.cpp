@@ -385,7 +385,8 @@ void GameWorld::moveModel(const eng::Point&, Model* model) {
     model->doMoved();
     const int x = static_cast<int>(tile.x), y = static_cast<int>(tile.y);
     if (config && config->isLobsterMachine(model->getTypeId())) {
-        FishingObject::share()->doMoveLobsterMachine(x, y, toggled);
+        // The lobster machine's request carries its flip as it now stands, not the change.
+        FishingObject::share()->doMoveLobsterMachine(x, y, model->isRotated() ? 1 : 0);
         return;
     }
     SendMoveObject packet;
@@ -851,6 +852,17 @@ void GameWorld::processPutFoodRefused(int x, int y) {
     if (house) house->processPutFoodRefused();
 }
 
+void GameWorld::processPutFoodRefused() {
+    PetCoop* oldest = nullptr;
+    for (Model* model : petHouses) {
+        auto* house = dynamic_cast<PetCoop*>(model);
+        if (house && house->isWaitingFood() &&
+            (!oldest || house->getFoodRequestOrder() < oldest->getFoodRequestOrder()))
+            oldest = house;
+    }
+    if (oldest) oldest->processPutFoodRefused();
+}
+
 void GameWorld::processSpeedUpBuildingMachine(int x, int y) {
     auto* machine = dynamic_cast<Machine*>(getModelByPosLogic(eng::Point(x, y), false));
     if (machine) machine->processSpeedUpBuilding();
@@ -863,6 +875,11 @@ void GameWorld::processBuiltMachineFinish(int x, int y) {
 
 void GameWorld::processMachineBuildRefused(int command, int x, int y) {
     auto* machine = dynamic_cast<Machine*>(getModelByPosLogic(eng::Point(x, y), false));
+    // A refusal that came as its header alone names no place: it answers the machine waiting for it.
+    for (auto it = models.begin(); !machine && it != models.end(); ++it) {
+        auto* waiting = dynamic_cast<Machine*>(*it);
+        if (waiting && !waiting->isBuildRequestFree()) machine = waiting;
+    }
     if (!machine) return;
     if (command == 1010)
         machine->processSpeedUpBuildingRefused();

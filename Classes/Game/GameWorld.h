@@ -124,6 +124,8 @@ class GameWorld {
     void processPlaceAnimal(ReceivePutNewAnimalInCoop* reply);
     void processPutFood(int x, int y);
     void processPutFoodRefused(int x, int y);
+    // A refusal that came without its position: the pet house that asked first and waits still.
+    void processPutFoodRefused();
     void processSpeedUpBuildingMachine(int x, int y);
     void processBuiltMachineFinish(int x, int y);
     // A refused 1010 or 5006 for the machine on that tile.

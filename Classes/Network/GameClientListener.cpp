@@ -111,21 +111,13 @@ namespace {
 const char* const kUserKey = "_user";
 const char* const kSignKey = "_user_sign";
 
-// Reads a reply; one whose readers ran short is logged and reported as unusable.
-template <class Reply>
-bool readWhole(Reply& reply) {
-    reply.readData();
-    if (!reply.readPastEnd()) return true;
-    eng::log("reply %d is shorter than its fields, dropped", reply.getCommandId());
-    return false;
-}
-
-// A farm-load reply: one whose readers ran short would leave a farm with objects missing, so the load
-// stops there and the session asks the player to load again.
+// A farm-load reply: a success whose readers ran short would leave a farm with objects missing, so the
+// load stops there and the session asks the player to load again. A refusal goes on with what it
+// carried (an empty list when it came as its header alone).
 template <class Reply>
 bool readLoad(Reply& reply) {
     reply.readData();
-    if (!reply.readPastEnd()) return true;
+    if (!reply.readPastEnd() || reply.getErrorCode() != 0) return true;
     eng::log("farm reply %d is shorter than its records, the load stops", reply.getCommandId());
     if (game) game->processLoadFailed(reply.getCommandId());
     return false;
@@ -140,12 +132,15 @@ void sendNext() {
 
 bool ownFarm() { return dataMgr && dataMgr->isMyFarm(); }
 
-// A buy from a road-side shop: the slot, and the header's error byte for whether it went through.
+// A buy from a road-side shop: the slot, and the header's error byte for whether it went through. A
+// refusal without its body is about the buy that waits for its answer (none: no slot).
 template <class Reply>
 void answerRoadShopBuy(const char* payload, int length) {
     Reply reply(payload, length);
-    if (readWhole(reply))
-        RoadShopMng::shared()->processResultBuyItem(static_cast<char>(reply.slot), reply.getErrorCode());
+    if (!readWholeOrRefused(reply)) return;
+    RoadShopMng* shop = RoadShopMng::shared();
+    const int slot = reply.readPastEnd() ? shop->getSlotBuying() : reply.slot;
+    shop->processResultBuyItem(static_cast<char>(slot), reply.getErrorCode());
 }
 
 // The put-on-sale screen's lock tab shows every lock answer, whether the screen is open or not.
@@ -171,33 +166,39 @@ bool handleOrderBoat(int command, const char* payload, int length) {
     switch (command) {
         case 6001: {
             ReceiveGetDataOrderBoat reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0 && game) game->initDockBoat(&reply);
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && game) game->initDockBoat(&reply);
             return true;
         }
         case 6002: {
             ReceiveFillOrderBoat reply(payload, length);
-            if (readWhole(reply) && boat) boat->processReceiveFillOrderBoat(reply.getErrorCode(), reply.index, reply.bought);
+            if (!readWholeOrRefused(reply) || !boat) return true;
+            char index = static_cast<char>(reply.index), bought = static_cast<char>(reply.bought);
+            boat->takeAnsweredFill(command, !reply.readPastEnd(), index, bought);
+            boat->processReceiveFillOrderBoat(static_cast<char>(reply.getErrorCode()), index, bought);
             return true;
         }
         case 6003: {
             ReceiveNeedHelpOrder reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0 && boat) boat->processNeedHelpOrder(reply.index);
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && boat) boat->processNeedHelpOrder(reply.index);
             return true;
         }
         case 6004: {
             ReceiveHelpOrderBoat reply(payload, length);
-            if (readWhole(reply) && boat) boat->processReceiveHelpOrderBoat(reply.getErrorCode(), reply.index, reply.bought);
+            if (!readWholeOrRefused(reply) || !boat) return true;
+            char index = static_cast<char>(reply.index), bought = static_cast<char>(reply.bought);
+            boat->takeAnsweredFill(command, !reply.readPastEnd(), index, bought);
+            boat->processReceiveHelpOrderBoat(static_cast<char>(reply.getErrorCode()), index, bought);
             return true;
         }
         case 6005: {
             ReceiveCastOffOrderBoat reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0 && boat)
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && boat)
                 boat->processReceiveCastOff(reply.arrivalTime, reply.nextItems);
             return true;
         }
         case 6006: {
             ReceiveDepartureOrder reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0 && boat)
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && boat)
                 boat->processReceiveDeparture(reply.arrivalTime, reply.nextItems);
             return true;
         }
@@ -205,7 +206,7 @@ bool handleOrderBoat(int command, const char* payload, int length) {
         case 6008: {
             ReceiveGeneral reply(payload, length);
             Dock* dock = game && game->world ? game->world->getDock() : nullptr;
-            if (!readWhole(reply) || !dock) return true;
+            if (!readWholeOrRefused(reply) || !dock) return true;
             if (reply.getErrorCode() != 0)
                 dock->processRequestRefused(command);
             else if (command == 6007)
@@ -215,8 +216,9 @@ bool handleOrderBoat(int command, const char* payload, int length) {
             return true;
         }
         case 6009: {
+            // Acted on whatever its error byte: without its body it names no crate.
             NotifyHelpOrderBoat push(payload, length);
-            if (readWhole(push) && boat) boat->processDoNotifyHelpOrderBoat(push.index, push.friendId, push.friendName);
+            if (readWholeBody(push) && boat) boat->processDoNotifyHelpOrderBoat(push.index, push.friendId, push.friendName);
             return true;
         }
         default:
@@ -272,7 +274,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
     switch (command) {
         case 0: {
             CmdReceiveHandshake reply(payload, length);
-            if (readWhole(reply) && game) game->processConnectSuccess();
+            if (readWholeOrRefused(reply) && game) game->processConnectSuccess();
             return true;
         }
         case 1:
@@ -283,13 +285,13 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             return true;
         case 999: {
             ReceiveError reply(payload, length);
-            if (!readWhole(reply) || reply.getErrorCode() == 0) return true;
+            if (!readWholeOrRefused(reply) || reply.getErrorCode() == 0) return true;
             if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->showWithError(reply.getErrorCode(), reply.failedCommand);
             return true;
         }
         case 1001: {
             CmdReceiveGetPlayerInfo reply(payload, length);
-            if (!readWhole(reply)) return true;
+            if (!readWholeOrRefused(reply)) return true;
             GameConfig* settings = GameConfig::shared();
             if (settings->hasNewVersion(reply.latestVersion)) {
                 settings->setLink(reply.updateLink);
@@ -300,16 +302,24 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             return true;
         }
         case 1004: {
-            // The server names the account only for a player that has none yet; anything else would
-            // silently bind this device to another account.
+            // Whatever its error byte: the records take the account only while the player has none;
+            // the store keeps the id text as sent. Without its body the push names no account, and
+            // storing empty texts would lose the stored one.
             CmdReceiveNotifyUserId reply(payload, length);
-            if (!readWhole(reply) || reply.getErrorCode() != 0 || !dataMgr) return true;
-            if (dataMgr->getMyInfo()->getUId() == -1) adoptIdentity(reply);
+            if (!readWholeBody(reply)) return true;
+            if (dataMgr && dataMgr->getMyInfo()->getUId() == -1) {
+                const int id = std::atoi(reply.userId.c_str());  // text that is no number gives 0
+                for (UserInfo* record : {dataMgr->getMyInfo(), dataMgr->getCurrentInfo()}) {
+                    record->setUId(id);
+                    record->setSign(reply.sign);
+                }
+            }
+            storeIdentity(&reply.userId, &reply.sign);
             return true;
         }
         case 1007: {
             CmdReceiveNotifyUserId reply(payload, length);
-            if (!readWhole(reply) || reply.getErrorCode() != 0) return true;
+            if (!readWholeOrRefused(reply) || reply.getErrorCode() != 0) return true;
             if (dataMgr) {
                 dataMgr->getMyInfo()->setSign(reply.sign);
                 dataMgr->getCurrentInfo()->setSign(reply.sign);
@@ -320,11 +330,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 1012: {
             ReceiveGeneral reply(payload, length);
-            if (!readWhole(reply) || reply.getErrorCode() == 0) return true;
-            if (reply.getErrorCode() != kInvalidSignError) {
-                eng::log("login refused with error %d; the stored account is kept", reply.getErrorCode());
-                return true;
-            }
+            if (!readWholeOrRefused(reply) || reply.getErrorCode() == 0) return true;
             eng::log("-------INVALID SIGN--------");
             if (guiMgr && guiMgr->toast) guiMgr->toast->showToastWithShortTime("Login Error!");
             const std::string none = "-1";
@@ -338,27 +344,27 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 1019: {
             CmdReceiveNotifyUserId reply(payload, length);
-            if (!readWhole(reply)) return true;
+            if (!readWholeOrRefused(reply)) return true;
             if (reply.getErrorCode() == 0 && dataMgr) adoptIdentity(reply);
-            if (game) game->reloadNewGame();
+            if (game) game->reloadNewGame();  // whatever the error byte
             return true;
         }
         case 1020:
         case 1040: {
             // A refused reply carries no body: there is no linked farm to act on.
             ReceiveSetSocialInfo reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0 && game) game->processReplySetInfoSocial(&reply);
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && game) game->processReplySetInfoSocial(&reply);
             return true;
         }
         case 19040: {
             ReceiveGeneral reply(payload, length);
-            if (readWhole(reply) && guiMgr && guiMgr->toast)
+            if (readWholeOrRefused(reply) && guiMgr && guiMgr->toast)
                 guiMgr->toast->showToastWithShortTime("reset sucessfully id vuri");
             return true;
         }
         case 1051: {
             ReceiveGeneral reply(payload, length);
-            if (!readWhole(reply) || reply.getErrorCode() != kSignedInElsewhereError) return true;
+            if (!readWholeOrRefused(reply) || reply.getErrorCode() != kSignedInElsewhereError) return true;
             eng::log("-------online another where--------");
             if (guiMgr && guiMgr->disconnect)
                 guiMgr->disconnect->showText(CCLocalizedString("text_info_account_sign_another_where"));
@@ -369,7 +375,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             // A refusal carries no body: its error code alone gives the ruby back.
             reply.parseHeader();
             if (!dataMgr) return true;
-            if (reply.getErrorCode() == 0 && (!readWhole(reply) || !CStringUtils::isItemId(reply.itemId)))
+            if (reply.getErrorCode() == 0 && (!readWholeBody(reply) || !CStringUtils::isItemId(reply.itemId)))
                 dataMgr->dropBuyItemMiss();
             else
                 dataMgr->processBuyItemMissSuccess(&reply);
@@ -382,14 +388,14 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         case 1065:
         case 1066: {
             ReceiveGeneral reply(payload, length);
-            if (!readWhole(reply) || !dataMgr) return true;
+            if (!readWholeOrRefused(reply) || !dataMgr) return true;
             dataMgr->getAuthenShop()->processAction(command, reply.getErrorCode());
             showLockAnswer(command, reply.getErrorCode());
             return true;
         }
         case 1063: {
             ReceiveForgetPassShop reply(payload, length);
-            if (!readWhole(reply) || !dataMgr) return true;
+            if (!readWholeOrRefused(reply) || !dataMgr) return true;
             dataMgr->getAuthenShop()->processForgetPass(&reply);
             showLockAnswer(command, reply.getErrorCode());
             return true;
@@ -452,7 +458,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             // Applied whatever its error byte: a refusal without a body locks every part. A list cut
             // short locks nothing rather than keep the land of the farm shown before.
             ReceiveGetExpansionData reply(payload, length);
-            if (readWhole(reply)) {
+            if (readWholeOrRefused(reply)) {
                 ExpansionMgr::shared()->processDataOpened(reply.parts);
             } else {
                 ExpansionMgr::shared()->clearAll();
@@ -461,7 +467,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 15001: {
             ReceiveGetDecoData reply(payload, length);
-            if (!readWhole(reply) || reply.getErrorCode() != 0) return true;
+            if (!readWholeOrRefused(reply) || reply.getErrorCode() != 0) return true;
             DecoMgr::shared()->processGetData(&reply);
             if (game && game->isMyFarm()) sendNext<SendGetDynamicDataDeco>();
             return true;
@@ -469,7 +475,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         case 15003: {
             ReceiveCollectRewardDeco reply(payload, length);
             // A refused collection carries no reward and maybe no tile: the decoration is only freed.
-            if (readWhole(reply) && reply.getErrorCode() == 0) {
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0) {
                 DecoMgr::shared()->processGetRewardDeco(&reply);
             } else {
                 DecoMgr::shared()->processRewardRefused();
@@ -478,7 +484,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 15004: {
             ReceiveDynamicDataDeco reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0) DecoMgr::shared()->processGetDynamicData(&reply);
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0) DecoMgr::shared()->processGetDynamicData(&reply);
             return true;
         }
         case 8001: {
@@ -488,7 +494,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 16001: {
             ReceiveGetDataPetCoop reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0 && game) game->initPetCoop(&reply);
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && game) game->initPetCoop(&reply);
             // whatever the answer
             if (ownFarm())
                 sendNext<SendGetDataPet>();
@@ -498,25 +504,25 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 16002: {
             ReceiveGetDataPet reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0 && game) game->initPet(&reply);
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && game) game->initPet(&reply);
             return true;
         }
         case 9001: {
             ReceivePlaceObject reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0 && game && game->world)
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && game && game->world)
                 game->world->processPlaceObjCmd(&reply);
             return true;
         }
         case 3003:
         case 16004: {
             ReceivePutNewAnimalInCoop reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0 && game && game->world)
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && game && game->world)
                 game->world->processPlaceAnimal(&reply);
             return true;
         }
         case 5006: {
             ReceiveFinishBuildMachine reply(payload, length);
-            if (!readWhole(reply) || !game || !game->world) return true;
+            if (!readWholeOrRefused(reply) || !game || !game->world) return true;
             if (reply.getErrorCode() == 0)
                 game->world->processBuiltMachineFinish(reply.x, reply.y);
             else
@@ -525,7 +531,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 1010: {
             ReceiveSpeedUpBuilding reply(payload, length);
-            if (!readWhole(reply) || !game || !game->world) return true;
+            if (!readWholeOrRefused(reply) || !game || !game->world) return true;
             if (reply.getErrorCode() == 0)
                 game->world->processSpeedUpBuildingMachine(reply.x, reply.y);
             else
@@ -534,9 +540,11 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 16003: {
             ReceivePushFoodPetHouse reply(payload, length);
-            if (!readWhole(reply) || !game || !game->world) return true;
+            if (!readWholeOrRefused(reply) || !game || !game->world) return true;
             if (reply.getErrorCode() == 0) {
                 game->world->processPutFood(reply.x, reply.y);
+            } else if (reply.readPastEnd()) {
+                game->world->processPutFoodRefused();
             } else {
                 game->world->processPutFoodRefused(reply.x, reply.y);
             }
@@ -544,19 +552,19 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 8006: {
             ReceiveGetGroupFruitData reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0 && game && game->world)
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && game && game->world)
                 game->world->processGroupFruit(reply.x, reply.y, reply.autoId, reply.groups);
             return true;
         }
         case 9006: {
             NotifyItemDrop push(payload, length);
-            if (readWhole(push) && game) game->processDropItem(&push);
+            if (readWholeBody(push) && game) game->processDropItem(&push);
             return true;
         }
         case 1002:
         case 1027: {
             ReceiveNotifyUpdateRubyGold reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0 && dataMgr) {
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && dataMgr) {
                 if (command == 1002)
                     dataMgr->updateGem(reply.amount);
                 else
@@ -568,61 +576,61 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 1023: {
             ReceiveGetEventInfo reply(payload, length);
-            if (readWhole(reply) && game) game->doGetEventInfo(reply.active, reply.remaining);
+            if (readWholeOrRefused(reply) && game) game->doGetEventInfo(reply.active, reply.remaining);
             return true;
         }
         case 9007: {
             ReceiveGetPosStorage reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0 && game) game->initStorage(&reply);
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && game) game->initStorage(&reply);
             return true;
         }
         case 9003: {
             ReceiveStorageData reply(payload, length);
-            if (readWhole(reply) && dataMgr) dataMgr->initInventory(&reply);
+            if (readWholeOrRefused(reply) && dataMgr) dataMgr->initInventory(&reply);
             return true;
         }
         case 10001: {
             ReceiveDataOrderNpc reply(payload, length);
-            if (readWhole(reply) && npcOrderMgr) npcOrderMgr->receiveDataOrder(&reply);
+            if (readWholeOrRefused(reply) && npcOrderMgr) npcOrderMgr->receiveDataOrder(&reply);
             return true;
         }
         case 10002: {
             ReceiveDeliverOrder reply(payload, length);
-            if (readWhole(reply) && npcOrderMgr) npcOrderMgr->processDeliverOrder(&reply);
+            if (readWholeOrRefused(reply) && npcOrderMgr) npcOrderMgr->processDeliverOrder(&reply);
             return true;
         }
         case 10003: {
             ReceiveTimeRenewOrder reply(payload, length);
-            if (readWhole(reply) && npcOrderMgr) npcOrderMgr->processSetTimeRenewOrder(&reply);
+            if (readWholeOrRefused(reply) && npcOrderMgr) npcOrderMgr->processSetTimeRenewOrder(&reply);
             return true;
         }
         case 10009: {
             ReceiveDataNewOrder reply(payload, length);
-            if (readWhole(reply) && npcOrderMgr) npcOrderMgr->receiveDataNewOrder(&reply);
+            if (readWholeOrRefused(reply) && npcOrderMgr) npcOrderMgr->receiveDataNewOrder(&reply);
             return true;
         }
         case 10010: {
             ReceiveTruckData reply(payload, length);
-            if (readWhole(reply) && npcOrderMgr) npcOrderMgr->processGetTruckData(&reply);
+            if (readWholeOrRefused(reply) && npcOrderMgr) npcOrderMgr->processGetTruckData(&reply);
             return true;
         }
         case 10011: {
             ReceiveTruckDataBonus reply(payload, length);
-            reply.parseHeader();
-            if (reply.getErrorCode() == 0 && readWhole(reply) && npcOrderMgr) npcOrderMgr->receiveTruckBonusTicket(&reply);
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && npcOrderMgr)
+                npcOrderMgr->receiveTruckBonusTicket(&reply);
             return true;
         }
         case 12002:
         case 12004: {
             ReceiveGetFriendList reply(payload, length);
-            if (!readWhole(reply)) return true;
+            if (!readWholeOrRefused(reply)) return true;
             if (friendMgr) friendMgr->initData(&reply);
             if (command == 12002 && guiMgr && guiMgr->roadShop) guiMgr->roadShop->updateFriendButton();
             return true;
         }
         case 1015: {
             ReceiveGetSocialPlayerInfo reply(payload, length);
-            if (readWhole(reply) && dataMgr) dataMgr->setCurPlayerInfoSocial(&reply);
+            if (readWholeOrRefused(reply) && dataMgr) dataMgr->setCurPlayerInfoSocial(&reply);
             return true;
         }
         case 12003:
@@ -640,7 +648,7 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 11002: {
             ReceiveGetShopData reply(payload, length);
-            if (readWhole(reply)) RoadShopMng::shared()->processShopReply(reply.freeAdSeconds, reply.slots);
+            if (readWholeOrRefused(reply)) RoadShopMng::shared()->processShopReply(reply.freeAdSeconds, reply.slots);
             return true;
         }
         case 11003:
@@ -650,27 +658,31 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             answerRoadShopBuy<ReceiveBuyNPCShop>(payload, length);
             return true;
         case 11009: {
+            // Acted on whatever its error byte: without its body it names no slot to mark sold.
             ReceiveNotifyItemSold reply(payload, length);
-            if (readWhole(reply))
+            if (readWholeBody(reply))
                 RoadShopMng::shared()->notifyOtherBuy(static_cast<char>(reply.slot), reply.buyerId, reply.buyerName,
                                                       reply.buyerAvatar);
             return true;
         }
         case 21001: {
             ReceiveGetNewspaperData reply(payload, length);
-            if (readWhole(reply)) NewspaperMng::shared()->processGetNewspaperData(reply.refreshSeconds, reply.listings);
+            if (readWholeOrRefused(reply)) NewspaperMng::shared()->processGetNewspaperData(reply.refreshSeconds, reply.listings);
             return true;
         }
         case 21002: {
             ReceiveGetNewspaperAdsData reply(payload, length);
-            if (readWhole(reply)) NewspaperMng::shared()->processGetNewspaperAdsData(reply.offers);
+            if (readWholeOrRefused(reply)) NewspaperMng::shared()->processGetNewspaperAdsData(reply.offers);
             return true;
         }
         case 18001: {
-            // The reply's own error field decides; the header's error byte is not consulted.
+            // The reply's own error field decides; a refusal that came as its header alone gives the
+            // header's error byte instead.
             ReceiveGift reply(payload, length);
-            if (!readWhole(reply) || !giftCodeMgr) return true;
-            if (reply.error == 0)
+            if (!readWholeOrRefused(reply) || !giftCodeMgr) return true;
+            if (reply.readPastEnd())
+                giftCodeMgr->raiseError(reply.getErrorCode());
+            else if (reply.error == 0)
                 giftCodeMgr->receiveGift(reply.count, reply.itemIds, reply.amounts);
             else
                 giftCodeMgr->raiseError(reply.error);
@@ -678,12 +690,12 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 1042: {
             ReceiveGetTutFinish reply(payload, length);
-            if (readWhole(reply) && tutorialMgr) tutorialMgr->processGetFinishedTut(&reply);
+            if (readWholeOrRefused(reply) && tutorialMgr) tutorialMgr->processGetFinishedTut(&reply);
             return true;
         }
         case 9023: {
             ReceiveAchivementData reply(payload, length);
-            if (!readWhole(reply)) return true;
+            if (!readWholeOrRefused(reply)) return true;
             AchivementMgr* achievements = AchivementMgr::getInstance();
             achievements->initAchivementData(&reply);
             achievements->initAchivementDataAfterCmd();
@@ -698,22 +710,23 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 9025: {
             ReceiveAchivementDetail reply(payload, length);
-            if (readWhole(reply)) AchivementMgr::getInstance()->updateDetail(&reply);
+            if (readWholeOrRefused(reply)) AchivementMgr::getInstance()->updateDetail(&reply);
             return true;
         }
         case 9013: {
             CmdGetListNotice reply(payload, length);
-            if (readWhole(reply)) NoticeMgr::shared()->processListNotice(reply.notices);
+            if (readWholeOrRefused(reply)) NoticeMgr::shared()->processListNotice(reply.notices);
             return true;
         }
         case 9014: {
+            // The content is kept under its index for good: a refusal without its body has none to keep.
             CmdGetContentNotice reply(payload, length);
-            if (readWhole(reply)) NoticeMgr::shared()->processGetContentNotice(reply.takeContent());
+            if (readWholeBody(reply)) NoticeMgr::shared()->processGetContentNotice(reply.takeContent());
             return true;
         }
         case 9015: {
             CmdReceiveGetGiftNotice reply(payload, length);
-            if (readWhole(reply)) NoticeMgr::shared()->processGetItemBonus(reply.index, reply.getErrorCode() == 0);
+            if (readWholeOrRefused(reply)) NoticeMgr::shared()->processGetItemBonus(reply.index, reply.getErrorCode() == 0);
             return true;
         }
         case 6001:

@@ -14,8 +14,6 @@ class ListenerNetworkClient;
 
 class GameClientListener : public ClientListener {
 public:
-    // Error code of the invalid-sign push (1012) that makes the client forget its stored account.
-    static constexpr int kInvalidSignError = 1;
     // Error code of the signed-in-elsewhere push (1051).
     static constexpr int kSignedInElsewhereError = 82;
 

@@ -34,6 +34,7 @@ void ScreenUtils::init() {
     std::string path = eng::FileUtils::getInstance().fullPathForFilename("screen.csv");
     if (!parser.ParseFile(path, acsvparser::ACSVParser::ENCODING_ANSI, true)) {
         eng::log("Failed to parse file!- %s", path.c_str());
+        useDefaultDesignSize();
         return;
     }
     unsigned int rows = parser.GetRowCount();
@@ -43,6 +44,7 @@ void ScreenUtils::init() {
         designSize = eng::Size(parser.GetContentForHeaderAt("defaultWidth", 0).GetFloat(),
                                parser.GetContentForHeaderAt("defaultHeight", 0).GetFloat());
     }
+    if (!(designSize.width > 0 && designSize.height > 0)) useDefaultDesignSize();
     for (unsigned int r = 0; r < rows; ++r) {
         ScreenProperty pack;
         pack.width = static_cast<float>(parser.GetContentForHeaderAt("width", r).GetInt());
@@ -50,8 +52,19 @@ void ScreenUtils::init() {
         pack.textureRatio = parser.GetContentForHeaderAt("textureRatio", r).GetFloat();
         pack.gamePack = static_cast<float>(parser.GetContentForHeaderAt("gamePack", r).GetInt());
         pack.guiPack = static_cast<float>(parser.GetContentForHeaderAt("guiPack", r).GetInt());
+        if (pack.width <= 0 || pack.height <= 0) {
+            eng::log("screen.csv: pack %u is %gx%g; the design size %gx%g stands in", r, pack.width, pack.height,
+                     designSize.width, designSize.height);
+            pack.width = designSize.width;
+            pack.height = designSize.height;
+        }
         packs.push_back(pack);
     }
+}
+
+void ScreenUtils::useDefaultDesignSize() {
+    eng::log("screen.csv: no design size; the default %gx%g stands in", kDefaultDesignWidth, kDefaultDesignHeight);
+    designSize = eng::Size(kDefaultDesignWidth, kDefaultDesignHeight);
 }
 
 size_t ScreenUtils::choosePack(float frameWidth, float frameHeight) const {

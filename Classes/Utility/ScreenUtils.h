@@ -12,6 +12,11 @@
 
 class ScreenUtils : public eng::Ref, public SingletonBase {
   public:
+    // The design resolution the package's pictures are drawn for; it stands in for a size that
+    // screen.csv lacks or gives as 0, which would scale the map by 0 or by infinity.
+    static constexpr float kDefaultDesignWidth = 960;
+    static constexpr float kDefaultDesignHeight = 640;
+
     static ScreenUtils* share();
 
     void setupScreenScale();
@@ -39,6 +44,7 @@ class ScreenUtils : public eng::Ref, public SingletonBase {
   private:
     ScreenUtils() = default;
     void init();
+    void useDefaultDesignSize();
     // Index of the pack for a frame of that size: the first pack the screen does not exceed, with
     // selectScale deciding between two neighbours that bracket the screen.
     size_t choosePack(float frameWidth, float frameHeight) const;

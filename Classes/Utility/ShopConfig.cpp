@@ -147,7 +147,8 @@ void ShopConfig::initTabField() {
     }
     for (const auto& [id, row] : tableOf(&Config::getCoopTable)) fieldTab->push_back(newEntry(id, &row));
     for (const auto& [id, row] : tableOf(&Config::getPetHouseTable)) fieldTab->push_back(newEntry(id, &row));
-    if (const BeehiveTree_Config* tree = HoneyConfig::shared()->getBeehiveTreeConfig()) {
+    const BeehiveTree_Config* tree = HoneyConfig::shared()->getBeehiveTreeConfig();
+    if (tree && HoneyConfig::shared()->isComplete()) {
         auto* item = new itemShop();
         item->id = "beehive_tree";
         item->type = 14;
@@ -186,7 +187,8 @@ void ShopConfig::initTabPet() {
         for (const char* key : kTicketKeys) item->tickets[key] = cellInt(&row, key);
         petTab->push_back(item);
     }
-    if (const Bee_Config* bee = HoneyConfig::shared()->getBeeConfig()) {
+    const Bee_Config* bee = HoneyConfig::shared()->getBeeConfig();
+    if (bee && HoneyConfig::shared()->isComplete()) {
         auto* item = new itemShop();
         item->id = "bee";
         item->type = 34;
@@ -253,7 +255,8 @@ void ShopConfig::initTabFruitTree() {
         item->name = id + "_name";
         fruitTreeTab->push_back(item);
     }
-    if (const BushFlower_Config* flower = HoneyConfig::shared()->getBushFlowerConfig()) {
+    const BushFlower_Config* flower = HoneyConfig::shared()->getBushFlowerConfig();
+    if (flower && HoneyConfig::shared()->isComplete()) {
         auto* item = new itemShop();
         item->id = "bush_flower";
         item->type = 15;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -239,6 +241,24 @@ TEST_F(AnimationManager, LoadsEveryListedSkeletonAndPlaysByActionTableId) {
     animationMgr->playAnimationById(chicken, "no_such_action", 1);
     EXPECT_EQ(animationMgr->getAnimationById("tree_apple", "death_cut"),
               std::vector<std::string>{"death_cut"});
+}
+
+TEST_F(AnimationManager, EachSkeletonFileIsReadOnceHoweverManyArmaturesNameIt) {
+    std::map<std::string, int> reads;
+    eng::setLogSink([&](eng::LogLevel, const std::string&, const std::string& line) {
+        const std::string mark = "skeleton data ";
+        if (line.rfind(mark, 0) == 0) ++reads[line.substr(mark.size())];
+    });
+    ASSERT_TRUE(animationMgr->loadData());
+    // An armature asked for by name after the start reads nothing again either.
+    const std::string some = animationMgr->getArmatureFiles().begin()->first;
+    EXPECT_TRUE(animationMgr->loadAniById(some, false));
+    eng::setLogSink(nullptr);
+    std::set<std::string> files;
+    for (const auto& entry : animationMgr->getArmatureFiles()) files.insert(entry.second);
+    ASSERT_LT(files.size(), animationMgr->getArmatureFiles().size());  // files shared by several armatures
+    EXPECT_EQ(reads.size(), files.size());
+    for (const auto& [skeleton, count] : reads) EXPECT_EQ(count, 1) << skeleton;
 }
 
 TEST_F(AnimationManager, ActionTablesGroupRowsAndKeepTheFirstGroupOfAnId) {

@@ -71,26 +71,53 @@ TEST_F(SessionTest, HandshakeDuringALoadIsNotAnsweredAndPlayerInfoIsAskedOnce) {
     EXPECT_EQ(server.requestsFor(1001).size(), 1u);
 }
 
-TEST_F(SessionTest, InvalidSignForgetsTheAccountOnlyForItsOwnCode) {
+TEST_F(SessionTest, InvalidSignForgetsTheAccountForAnyErrorCode) {
     storeAccount("777", "wrong");
     server.addPlayer({777, "s777"});
     const Bytes relogin = loginFrame(-1, "wrong");  // the stored sign stays; the id is what is forgotten
-    ASSERT_TRUE(logIn());  // 1012 with the invalid-sign code: logged in again as a new player
+    ASSERT_TRUE(logIn());  // 1012 with the stand-in's invalid-sign code: logged in again as a new player
     ASSERT_EQ(server.requestsFor(1).size(), 2u);
     EXPECT_EQ(server.requestsFor(1)[1].frame, relogin);
     EXPECT_EQ(dataMgr->getMyInfo()->getUId(), 100001);
     EXPECT_EQ(stored("_user"), "100001");
 
-    // Any other error code keeps the account and sends nothing.
-    server.pushInvalidSign(3);
+    // Error 0 changes nothing; any other code, as a header alone, forgets the account again.
     server.pushInvalidSign(0);
     server.push({50, 0, {}});
-    const size_t before = server.requests().size();
     ASSERT_TRUE(stepUntil([&] { return client()->inboundSize() == 0; }));
     for (int i = 0; i < 5; ++i) director()->step(0.025f);
-    EXPECT_EQ(server.requests().size(), before);
+    EXPECT_EQ(server.requestsFor(1).size(), 2u);
     EXPECT_EQ(stored("_user"), "100001");
-    EXPECT_EQ(dataMgr->getMyInfo()->getUId(), 100001);
+    server.pushInvalidSign(3);
+    ASSERT_TRUE(stepUntil([&] { return server.requestsFor(1).size() == 3; }));
+    EXPECT_EQ(server.requestsFor(1)[2].frame, loginFrame(-1, "sign100001"));
+}
+
+TEST_F(SessionTest, ANewIdPushIsStoredAsSentAndTakenOnlyByAPlayerWithoutOne) {
+    storeAccount("777", "s777");
+    ASSERT_TRUE(logIn());
+    for (int error : {0, 5}) {
+        // Whatever the error byte: the text is stored as it came, the records keep their account.
+        const std::string id = error ? "0042" : "0041";
+        server.pushNewIdentity(1004, error, id, "other" + std::to_string(error));
+        ASSERT_TRUE(stepUntil([&] { return stored("_user") == id; })) << error;
+        EXPECT_EQ(stored("_user_sign"), "other" + std::to_string(error));
+        EXPECT_EQ(dataMgr->getMyInfo()->getUId(), 777);
+        EXPECT_EQ(dataMgr->getCurrentInfo()->getSign(), "s777");
+    }
+    // Without its body the push names no account: the stored one stays.
+    server.push({1004, 5, {}});
+    server.push({50, 0, {}});
+    ASSERT_TRUE(stepUntil([&] { return client()->inboundSize() == 0; }));
+    for (int i = 0; i < 5; ++i) director()->step(0.025f);
+    EXPECT_EQ(stored("_user"), "0042");
+    // A player without an account takes it, in both records.
+    dataMgr->getMyInfo()->setUId(-1);
+    server.pushNewIdentity(1004, 3, "55", "s55");
+    ASSERT_TRUE(stepUntil([&] { return dataMgr->getMyInfo()->getUId() == 55; }));
+    EXPECT_EQ(dataMgr->getCurrentInfo()->getUId(), 55);
+    EXPECT_EQ(dataMgr->getMyInfo()->getSign(), "s55");
+    EXPECT_EQ(stored("_user"), "55");
 }
 
 TEST_F(SessionTest, IdentityPushesChangeTheAccountOnlyWhenTheyMay) {
@@ -102,8 +129,6 @@ TEST_F(SessionTest, IdentityPushesChangeTheAccountOnlyWhenTheyMay) {
         int error;
         bool reloads;
     } cases[] = {
-        {"1004 for a player that has an id", 1004, 0, false},
-        {"1004 with an error", 1004, 5, false},
         {"1007 with an error", 1007, 3, false},
         {"1019 with an error keeps the account but reloads", 1019, 3, true},
     };
@@ -123,6 +148,10 @@ TEST_F(SessionTest, IdentityPushesChangeTheAccountOnlyWhenTheyMay) {
         EXPECT_EQ(stored("_user"), "777") << c.what;
         EXPECT_EQ(stored("_user_sign"), "s777") << c.what;
     }
+    // The account change refused as a header alone reloads all the same.
+    server.push({1019, 3, {}});
+    ASSERT_TRUE(stepUntil([&] { return server.connectionsAccepted() == connections + 1; }));
+    EXPECT_EQ(stored("_user"), "777");
 }
 
 TEST_F(SessionTest, NewSignAndAccountChangeReconnectWithTheNewIdentity) {

@@ -127,6 +127,30 @@ TEST_F(MachineTest, ARefusedOpeningLetsTheNextTapAskAgain) {
     EXPECT_EQ(sent(5006, 2).size(), 2u);
 }
 
+// A refusal that comes as its header alone names no machine: it answers the one waiting for it.
+TEST_F(MachineTest, ARefusalWithoutItsBodyAnswersTheMachineWaitingForIt) {
+    for (int command : {1010, 5006}) {
+        server.on(command, [command](standin::FrameServer& s, const standin::Request& r) {
+            s.reply(r, {command, 2, {}});
+        });
+    }
+    routeReplies();
+    Machine* building = load("feed_mill", 900);
+    const int rubies = dataMgr->getMyInfo()->getXu();
+    ASSERT_TRUE(building->doBuilt());
+    building->setBuildPaid(4);
+    dataMgr->addXu(-4);
+    ASSERT_TRUE(nettest::stepUntil([&] { return building->isBuildRequestFree(); }));
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), rubies);
+    EXPECT_EQ(building->getBuiltSince(), 900);
+
+    Machine* finished = load("feed_mill", 100, 20, 0, 2);
+    finished->doSelected(nullptr);
+    ASSERT_FALSE(finished->isBuildRequestFree());
+    ASSERT_TRUE(nettest::stepUntil([&] { return finished->isBuildRequestFree(); }));
+    EXPECT_EQ(finished->getBuildState(), 2);
+}
+
 TEST_F(MachineTest, AnOpeningAnswerWithoutAFinishedFoundationOnlyFreesTheLock) {
     Machine* mill = load("feed_mill");
     const int exp = dataMgr->getMyInfo()->getExp();

@@ -1,5 +1,6 @@
 // The shop catalogue: tab contents, prices, level limits and the sort order.
 #include "TableFixture.h"
+#include "Game/Honey/HoneyConfig.h"
 #include "Utility/ConfigBuild.h"
 
 namespace {
@@ -140,11 +141,59 @@ TEST_F(FixtureShop, CoopWhoseAnimalIsUnknownAddsNoAnimal) {
           "id,price,price2,price3,level,type,name\nstring,int,int,int,int,int,string\n"
           "goat,70,90,110,4,1,goat_name\nemu,10,20,30,1,1,emu_name\n");
     load();
-    // The bee comes with the honey settings, not with a coop.
-    EXPECT_EQ((std::vector<std::string>{"bee", "goat"}), idsOf(ShopConfig::share()->getListTab(2, 0, false)));
+    // The bee comes with the honey settings (absent here), not with a coop.
+    EXPECT_EQ((std::vector<std::string>{"goat"}), idsOf(ShopConfig::share()->getListTab(2, 0, false)));
     // A coop of no room, and an animal no coop houses, price at the first tier.
     EXPECT_EQ(70, config->getPriceAnimalWithOwned("goat", 12));
     EXPECT_EQ(10, config->getPriceAnimalWithOwned("emu", 12));
+}
+
+TEST_F(FixtureShop, HoneyIsSoldOnlyWithWholeHoneySettings) {
+    const std::string whole =
+        "{ \"bush_flower\": { \"width\": 1, \"height\": 1, \"price\": 500, \"nectar_max\": 10, \"level\": 18,"
+        " \"tool_cut\": \"tool_scythe\" },"
+        " \"bee\": { \"price\": { \"1\": 300 }, \"time_working_min\": 30, \"level\": 18, \"nectar_working\": 1 },"
+        " \"beehive\": { \"bee_num\": 6, \"nectar_store\": 10, \"rubi_quick\": 5, \"product\": \"product_honey\","
+        " \"harvest_exp\": 4 },"
+        " \"beehive_tree\": { \"width\": 2, \"height\": 2, \"level\": 18, \"price\": 3000, \"nectar_per_rubi\": 4,"
+        " \"info_level\": { \"1\": { \"beehive_num\": 2, \"nectar_unlock\": 40 } } } }";
+    auto without = [&](const std::string& part) {
+        std::string text = whole;
+        text.erase(text.find(part), part.size());
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string file;  // empty: no file
+        bool sold;
+    } cases[] = {
+        {"whole", whole, true},
+        {"no file", "", false},
+        {"no bee section", without(" \"bee\": { \"price\": { \"1\": 300 }, \"time_working_min\": 30, \"level\": 18,"
+                                   " \"nectar_working\": 1 },"),
+         false},
+        {"a tree without its price", without(" \"price\": 3000,"), false},
+        {"bees without prices", without("\"1\": 300 "), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(root / "config/honey_config.json");
+        if (!c.file.empty()) write("config/honey_config.json", c.file);
+        load();
+        std::vector<std::string> honey;
+        for (int tab = 1; tab <= 4; ++tab)
+            for (const std::string& id : idsOf(ShopConfig::share()->getListTab(tab, 0, false)))
+                if (id == "beehive_tree" || id == "bee" || id == "bush_flower") honey.push_back(id);
+        EXPECT_EQ(honey.size(), c.sold ? 3u : 0u);
+        EXPECT_EQ(loggedContaining("honey is left out of the shop"), !c.sold);
+        ShopConfig::share()->destroy();
+        HoneyConfig::shared()->destroy();
+        delete dataMgr;
+        dataMgr = nullptr;
+        delete config;
+        config = nullptr;
+        logged.clear();
+    }
 }
 
 }  // namespace

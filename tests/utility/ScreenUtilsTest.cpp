@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "Utility/GameConfig.h"
 #include "Utility/ScreenUtils.h"
 #include "engine/director/Director.h"
 #include "engine/director/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/director/GLView.h"
 #include "engine/io/FileUtils.h"
 
@@ -119,7 +123,48 @@ TEST_F(ScreenScale, ATableWithoutPacksKeepsTheDesignSizeAndTheCommonFolder) {
     ScreenUtils* s = setUp(960, 640);
     EXPECT_EQ(s->getNumGamePack(), 0);
     EXPECT_EQ(eng::FileUtils::getInstance().getSearchPaths(), (std::vector<std::string>{"common/"}));
-    EXPECT_EQ(ScreenUtils::fileFull("x.png"), "0_0/x.png");
+    EXPECT_EQ(ScreenUtils::fileFull("x.png"), "960_640/x.png");  // the default design size
+}
+
+TEST_F(ScreenScale, AMissingOrZeroSizeFallsBackToTheDesignDefaults) {
+    struct Case {
+        const char* what;
+        const char* header;  // empty: the full header of the package
+        const char* row;
+        float packWidth, packHeight;
+    } cases[] = {
+        {"no design size columns", "selectScale,limitZoom,width,height,textureRatio,gamePack,guiPack\n"
+                                   "float,float,int,int,float,int,int\n",
+         "0.5,2,960,640,1,1,1\n", 960, 640},
+        {"a design size of 0", "", "0.5,2,0,0,960,640,1,1,1\n", 960, 640},
+        {"a pack of height 0", "", "0.5,2,960,640,960,0,1,1,1\n", 960, 640},
+        {"a pack of width 0", "", "0.5,2,960,640,0,640,1,1,1\n", 960, 640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines;
+        eng::setLogSink([&](eng::LogLevel, const std::string&, const std::string& l) { lines.push_back(l); });
+        if (*c.header)
+            std::ofstream(root + "screen.csv", std::ios::binary) << c.header << c.row;
+        else
+            writeScreen(c.row);
+        ScreenUtils* s = setUp(800, 480);
+        eng::setLogSink(nullptr);
+        EXPECT_EQ(s->getDesignResolutionSize().width, ScreenUtils::kDefaultDesignWidth);
+        EXPECT_EQ(s->getDesignResolutionSize().height, ScreenUtils::kDefaultDesignHeight);
+        EXPECT_EQ(s->getSelectSize().width, c.packWidth);
+        EXPECT_EQ(s->getSelectSize().height, c.packHeight);
+        const float scale = eng::Director::getInstance()->getContentScaleFactor();
+        EXPECT_TRUE(std::isfinite(scale) && scale > 0) << scale;
+        EXPECT_TRUE(std::isfinite(s->textureRatio()) && s->textureRatio() > 0) << s->textureRatio();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.find("stands in") != std::string::npos; }));
+        screen->destroy();
+        screen = nullptr;
+        eng::Director::getInstance()->setGLView(nullptr);
+        view->release();
+        view = nullptr;
+    }
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ TEST_F(WeekEnd, TheNewWeekBringsLastWeeksRankAndItsRewardIsClaimedOnce) {
     // The claim starts the new week: no weight, no reward waiting, the packs asked for again.
     EXPECT_FALSE(event->hasReward());
     EXPECT_EQ(event->getWeight(), 0);
+    EXPECT_TRUE(server.waitForCommand(22020, 3));  // the request may still be on its way
     EXPECT_EQ(server.requestsFor(22020).size(), 3u);
     tapButton(popup, GUIReiceiveGift::BTN_RECEIVE);
     ASSERT_TRUE(waitFor([&] { return !popup->isVisible(); }));

@@ -55,7 +55,8 @@ void GUITableChat::initGUI() {
         surface->addChild(guildNameLabel);
     }
     Image* input = addImage("chat/bg_intput_text.png", -0.05f * w, 0.31f * h);
-    editBox = EditBox::create(Size(0.94f * input->getWidth(), input->getHeight()), Scale9Sprite::create("bgBox.png"));
+    editBox = EditBox::create(Size(0.94f * input->getWidth(), input->getHeight()),
+                              Scale9Sprite::createWithSpriteFrameName("bgBox.png"));
     if (editBox) {
         editBox->setAnchorPoint(Point(0, 0));
         editBox->setPosition(Point(input->getPositionX() - input->getWidth() / 2,

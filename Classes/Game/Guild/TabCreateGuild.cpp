@@ -40,7 +40,7 @@ void TabCreateGuild::initGUI() {
     const float captionWidth = nameCaption ? nameCaption->getWidth() : 0;
     fieldBackground->setPos(left + captionWidth / 2 + 0.7f * fieldBackground->getWidth(), rows[0]);
     nameBox = EditBox::create(Size(fieldBackground->getWidth(), fieldBackground->getHeight()),
-                              Scale9Sprite::create("bgBox.png"));
+                              Scale9Sprite::createWithSpriteFrameName("bgBox.png"));
     if (nameBox) {
         nameBox->setAnchorPoint(Point(0, 0));
         nameBox->setPosition(Point(fieldBackground->getPositionX() - fieldBackground->getWidth() / 2,

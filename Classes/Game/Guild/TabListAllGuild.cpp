@@ -22,7 +22,8 @@ void TabListAllGuild::initGUI() {
     if (table) return;
     const float w = widthTab, h = heightTab;
     Image* field = addImage("bg/bg_input_text.png", -0.19f * w, 0.075f * h);
-    searchBox = EditBox::create(Size(0.8f * field->getWidth(), field->getHeight()), Scale9Sprite::create("bgBox.png"));
+    searchBox = EditBox::create(Size(0.8f * field->getWidth(), field->getHeight()),
+                                Scale9Sprite::createWithSpriteFrameName("bgBox.png"));
     if (searchBox) {
         searchBox->setAnchorPoint(Point(0, 0));
         searchBox->setPosition(Point(field->getPositionX() - field->getWidth() / 2,

@@ -13,22 +13,28 @@ namespace {
 
 using Json = rapidjson::Value;
 
+// Sections and keys the file lacked in the last load.
+int gaps = 0;
+
 const Json& section(const Json& doc, const char* name) {
     static const Json empty(rapidjson::kObjectType);
     if (doc.IsObject() && doc.HasMember(name) && doc[name].IsObject()) return doc[name];
     eng::log("data config honey: no section %s", name);
+    ++gaps;
     return empty;
 }
 
 int readInt(const Json& obj, const char* key) {
     if (obj.HasMember(key) && obj[key].IsInt()) return obj[key].GetInt();
     eng::log("data config honey: no integer %s", key);
+    ++gaps;
     return 0;
 }
 
 std::string readText(const Json& obj, const char* key) {
     if (obj.HasMember(key) && obj[key].IsString()) return obj[key].GetString();
     eng::log("data config honey: no text %s", key);
+    ++gaps;
     return std::string();
 }
 
@@ -38,6 +44,7 @@ template <class Fill>
 void forEachLevel(const Json& obj, const char* key, Fill fill) {
     if (!obj.HasMember(key) || !obj[key].IsObject()) {
         eng::log("data config honey: no table %s", key);
+        ++gaps;
         return;
     }
     for (const auto& m : obj[key].GetObject()) fill(std::atoi(m.name.GetString()), m.value);
@@ -66,6 +73,7 @@ void HoneyConfig::loadConfig() {
     eng::log("data config honey %s", text.c_str());
     rapidjson::Document doc;
     doc.Parse(text.c_str());
+    gaps = 0;
     if (doc.HasParseError()) doc.SetObject();
 
     const Json& flowerJson = section(doc, "bush_flower");
@@ -82,6 +90,10 @@ void HoneyConfig::loadConfig() {
     forEachLevel(beeJson, "price", [this](int lev, const Json& v) {
         if (v.IsInt()) bee->price.emplace(lev, v.GetInt());
     });
+    if (bee->price.empty() && beeJson.HasMember("price")) {
+        eng::log("data config honey: no bee price");
+        ++gaps;
+    }
     bee->timeWorkingMin = readInt(beeJson, "time_working_min");
     bee->level = readInt(beeJson, "level");
     bee->nectarWorking = readInt(beeJson, "nectar_working");
@@ -108,6 +120,8 @@ void HoneyConfig::loadConfig() {
         entry.nectarUnlock = readInt(v, "nectar_unlock");
         beehiveTree->infoLevel.emplace(lev, entry);
     });
+    complete = gaps == 0;
+    if (!complete) eng::log("data config honey: %d settings missing; honey is left out of the shop", gaps);
 }
 
 const BeehiveTree_Config* HoneyConfig::getBeehiveTreeConfig() {

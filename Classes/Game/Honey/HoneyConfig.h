@@ -15,6 +15,9 @@ class HoneyConfig : public SingletonBase {
 
     // Reads the file on the first call only. A missing key is logged and left at 0.
     void loadConfig();
+    // The file was read with every section and key: only then is honey sold (no key has a default,
+    // and zeros would sell it from level 0 for 0 gold).
+    bool isComplete() const { return complete; }
     // Each section, or none before it is loaded.
     const BeehiveTree_Config* getBeehiveTreeConfig();
     const BushFlower_Config* getBushFlowerConfig();
@@ -24,6 +27,7 @@ class HoneyConfig : public SingletonBase {
   private:
     static HoneyConfig* instance;
     bool loaded = false;
+    bool complete = false;
     std::unique_ptr<BushFlower_Config> bushFlower;
     std::unique_ptr<Bee_Config> bee;
     std::unique_ptr<Beehive_Config> beehive;

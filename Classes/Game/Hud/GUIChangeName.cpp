@@ -57,7 +57,8 @@ void GUIChangeName::initGUI() {
 }
 
 void GUIChangeName::initTextBox() {
-    nameBox = EditBox::create(Size(0.62f * width, 0.19f * height), Scale9Sprite::create("bgBox.png"));
+    nameBox = EditBox::create(Size(0.62f * width, 0.19f * height),
+                              Scale9Sprite::createWithSpriteFrameName("bgBox.png"));
     if (!nameBox) return;
     nameBox->setAnchorPoint(Point(0, 0));
     nameBox->setPosition(Point(-0.33f * width, -0.19f * height));

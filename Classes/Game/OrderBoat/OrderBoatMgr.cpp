@@ -1,5 +1,6 @@
 #include "Game/OrderBoat/OrderBoatMgr.h"
 
+#include <algorithm>
 #include <map>
 
 #include "Effect/EffectMgr.h"
@@ -135,6 +136,7 @@ void OrderBoatMgr::clean() {
     bonusTicket.clear();
     departureSent = false;
     callNowState = kCallNone;
+    fillsSent.clear();
 }
 
 // --- Queries ---
@@ -199,6 +201,7 @@ void OrderBoatMgr::sendGetDataOrder(int userId, char renew, char paid) {
 }
 
 void OrderBoatMgr::sendFillCrate(char index, char bought) {
+    rememberFill(6002, index, bought);
     send<SendFillCrateOrderBoat>(index, bought);
 }
 
@@ -223,7 +226,24 @@ void OrderBoatMgr::needHelpFillCrate(CrateObject* crate) {
 
 void OrderBoatMgr::sendHelp(int ownerUid, char index, char bought) {
     if (ownerUid != ownId()) AchivementMgr::getInstance()->updateAchivement(kAchievementHelpFriend, 1, -1);
+    rememberFill(6004, index, bought);
     send<SendHelpOrderBoat>(ownerUid, index, bought);
+}
+
+void OrderBoatMgr::rememberFill(int command, char index, char bought) {
+    fillsSent.push_back({command, index, bought});
+}
+
+void OrderBoatMgr::takeAnsweredFill(int command, bool carried, char& index, char& bought) {
+    auto sameCommand = [command](const SentFill& f) { return f.command == command; };
+    auto it = carried ? std::find_if(fillsSent.begin(), fillsSent.end(),
+                                     [&](const SentFill& f) { return sameCommand(f) && f.index == index; })
+                      : std::find_if(fillsSent.begin(), fillsSent.end(), sameCommand);
+    if (!carried) {
+        index = it == fillsSent.end() ? -1 : it->index;
+        bought = it == fillsSent.end() ? 0 : it->bought;
+    }
+    if (it != fillsSent.end()) fillsSent.erase(it);
 }
 
 void OrderBoatMgr::helpFillCrate(int ownerUid, CrateObject* crate, char bought) {

@@ -2,6 +2,7 @@
 // The order boat of the farm on screen: its crates, the departure and arrival clocks, the bonus, the
 // next boat's items and the call-now state; it sends the boat commands, takes their replies and drives
 // the boat board, the next-boat screen and the plane. Held by the order manager, ticked once a second.
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ class OrderBoatMgr {
     int getPriceCallNow() const;
 
     // --- Replies ---
+    // The fill a reply (6002 or 6004) answers: a reply with its body names its crate and flag; a
+    // refusal that came as its header alone answers the oldest unanswered fill of its command (index
+    // -1 when there is none, which finds no crate).
+    void takeAnsweredFill(int command, bool carried, char& index, char& bought);
     void processReceiveFillOrderBoat(char error, char index, char bought);
     void processReceiveHelpOrderBoat(char error, char index, char bought);
     void processFillCrate(char index, char bought) { processFillCrate(getCrateObject(index), bought); }
@@ -108,6 +113,7 @@ class OrderBoatMgr {
     // The settled fill of a crate the server found filled already (errors 40 and 52).
     void settleFilledElsewhere(CrateObject* crate, char bought, bool byHelp);
     void dropCrates();
+    void rememberFill(int command, char index, char bought);
     static Plane* plane();
     static Dock* dock();
     static void hideBoard();
@@ -124,4 +130,11 @@ class OrderBoatMgr {
     int callNowState = kCallNone;
     std::string bonusItem;
     int bonusItemCount = 0;
+    struct SentFill {
+        int command;
+        char index;
+        char bought;
+    };
+    // Fills and help fills sent and not answered yet, oldest first; the server answers in order.
+    std::deque<SentFill> fillsSent;
 };

@@ -2,8 +2,10 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <tuple>
 
 #include "Effect/EffectMgr.h"
 #include "Game.h"
@@ -172,6 +174,7 @@ void NpcOrderMgr::clean() {
         slots->clear();
     }
     visitingSlots.clear();
+    newOrdersSent.clear();
     orderBoatMgr.clean();
 }
 
@@ -274,8 +277,17 @@ void NpcOrderMgr::receiveDataOrder(ReceiveDataOrderNpc* reply) {
 
 void NpcOrderMgr::receiveDataNewOrder(ReceiveDataNewOrder* reply) {
     if (!reply) return;
-    const int kind = reply->kind;
-    const int number = reply->slot;
+    int kind = reply->kind;
+    int number = reply->slot;
+    const bool carried = !reply->readPastEnd();
+    auto answered = newOrdersSent.begin();
+    if (carried) answered = std::find(newOrdersSent.begin(), newOrdersSent.end(), std::make_pair(kind, number));
+    if (answered != newOrdersSent.end()) {
+        if (!carried) std::tie(kind, number) = *answered;
+        newOrdersSent.erase(answered);
+    } else if (!carried) {
+        return;  // a refusal that names no slot, with none asked for
+    }
     if (reply->getErrorCode() == 0) {
         SlotMap* slots = getOrderMap(kind);
         rapidjson::Document doc;
@@ -321,6 +333,7 @@ int NpcOrderMgr::getRetryCount(int kind, int slot) const {
 
 void NpcOrderMgr::sendGetNewOrder(int slot, int kind, char paid) {
     lastPaid[{kind, slot}] = paid;
+    newOrdersSent.emplace_back(kind, slot);
     SendGetNewOrder request;
     request.putData(kind, slot, paid);
     send(request);

@@ -3,6 +3,7 @@
 // reward, and the order protocol. The server decides every order; the manager loads the lists,
 // delivers and deletes orders (applied locally at once), asks for a slot's next order when its wait is
 // over, and lets at most two visitors onto the farm. It also holds the order boat's manager.
+#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -105,6 +106,9 @@ class NpcOrderMgr : public EventMissItemListener, public EffectListener {
     std::map<std::pair<int, int>, int> retryCounts;
     // The paid flag of the last 10009 of each (kind, slot), so that a retried paid request stays paid.
     std::map<std::pair<int, int>, char> lastPaid;
+    // The (kind, slot) of each 10009 sent and not answered yet, oldest first: a refusal that came as its
+    // header alone answers the oldest.
+    std::deque<std::pair<int, int>> newOrdersSent;
     std::vector<int> visitingSlots;
     OrderBoatMgr orderBoatMgr;
     bool truckBonusPending = false;

@@ -177,11 +177,7 @@ bool ExchangePaymentObject::onListenerNetworkVn(int command, const char* payload
     }
     if (command == 1032) {
         ReceiveGetLinkPayAtm reply(payload, length);
-        reply.readData();
-        if (reply.readPastEnd())
-            eng::log("bank-link reply is shorter than its fields, dropped");
-        else
-            processGetLinkAtmUrl(&reply);
+        if (readWholeOrRefused(reply)) processGetLinkAtmUrl(&reply);
         return true;
     }
     return false;

@@ -52,15 +52,6 @@ void send(CPacket& packet) {
     if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&packet);
 }
 
-// Reads a reply for one handling; false (logged) when its fields ran past its bytes.
-template <class Reply>
-bool readWhole(Reply& reply) {
-    reply.readData();
-    if (!reply.readPastEnd()) return true;
-    eng::log("payment reply %d is shorter than its fields, dropped", reply.getCommandId());
-    return false;
-}
-
 void showToast(const char* key) {
     if (guiMgr && guiMgr->toast) guiMgr->toast->showToastWithShortTime(CCLocalizedString(key, key).c_str());
 }
@@ -360,27 +351,28 @@ bool ExchangePaymentObject::onListenerNetwork(int command, const char* payload, 
     switch (command) {
         case 1033: {
             ReceiveReceiptAppleValidate reply(payload, length);
-            if (readWhole(reply)) processValidReceiptApple(&reply);
+            if (readWholeOrRefused(reply)) processValidReceiptApple(&reply);
             break;
         }
         case 1035: {
+            // Sets the balance whatever its error byte: without its body it carries no balance to set.
             NotifyPurchase notice(payload, length);
-            if (readWhole(notice)) processNotifyPurchace(&notice);
+            if (readWholeBody(notice)) processNotifyPurchace(&notice);
             break;
         }
         case 1036: {
             ReceiveInfoExchange reply(payload, length);
-            if (readWhole(reply) && reply.getErrorCode() == 0) processInfoData(&reply);
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0) processInfoData(&reply);
             break;
         }
         case 1037: {
             ReceiveBuyItemGoogle reply(payload, length);
-            if (readWhole(reply)) processReceiveBuyItemGoogle(&reply);
+            if (readWholeOrRefused(reply)) processReceiveBuyItemGoogle(&reply);
             break;
         }
         case 1038: {
             ReceiveGetInfoPaymentUrl reply(payload, length);
-            if (readWhole(reply)) {
+            if (readWholeOrRefused(reply)) {
                 rapidjson::Document doc;
                 doc.Parse(reply.json.c_str());
                 if (!doc.HasParseError()) setInfoPaymentFromJson(doc);
@@ -389,19 +381,20 @@ bool ExchangePaymentObject::onListenerNetwork(int command, const char* payload, 
         }
         case 1039: {
             ReceiveGetInfoIAPPayment reply(payload, length);
-            if (readWhole(reply)) processGetInfoIAPPayment(&reply);
+            if (readWholeOrRefused(reply)) processGetInfoIAPPayment(&reply);
             return true;
         }
         case 1055: {
             ReceivePromoteFirstPay reply(payload, length);
-            if (!readWhole(reply)) return true;
+            if (!readWholeOrRefused(reply)) return true;
             firstPay.processInfoData(&reply);
             if (guiMgr && guiMgr->firstPay) guiMgr->firstPay->showGui();
             return true;
         }
         case 1056: {
+            // Grants the offer's rewards: without its body the notice names no first payment.
             NotifyFirstPay notice(payload, length);
-            if (readWhole(notice)) firstPay.addGift(notice.ruby);
+            if (readWholeBody(notice)) firstPay.addGift(notice.ruby);
             return true;
         }
         case 1070: {

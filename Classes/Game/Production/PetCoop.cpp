@@ -129,8 +129,10 @@ void PetCoop::pushFood(char paid) {
     if (dataMgr && dataMgr->getNumItemInventory(food) >= 1) {
         dataMgr->addItemInventory(food, -1, false);
         addEffUseItem(food);
+        static long long requestsSent = 0;
         waitingFood = true;
         waitingPaid = paid;
+        foodRequestOrder = ++requestsSent;
         AchivementMgr::getInstance()->updateAchivement(kFoodAchievement, 1, -1);
         SendPutFood packet;
         packet.putData(getAutoId(), paid);

@@ -64,6 +64,8 @@ class PetCoop : public Model, public EventMissItemListener, public ListenerCompl
     const std::vector<Pet*>& getPets() const { return pets; }
     const std::vector<STATE_FOOD_FEED_PET>& getTrays() const { return trays; }
     bool isWaitingFood() const { return waitingFood; }
+    // Rises with every food request sent, over all pet houses: the lowest waiting one was sent first.
+    long long getFoodRequestOrder() const { return foodRequestOrder; }
 
     static std::string trayBone(int number) { return "tray_food_" + std::to_string(number) + "_bone"; }
     static std::string foodBone(int number) { return "food_" + std::to_string(number) + "_bone"; }
@@ -80,4 +82,5 @@ class PetCoop : public Model, public EventMissItemListener, public ListenerCompl
     bool waitingFood = false;
     // The paid flag of the unanswered food request.
     char waitingPaid = 0;
+    long long foodRequestOrder = 0;
 };

@@ -195,6 +195,7 @@ void RoadShopMng::tryBuy(char slot, bool boughtWithRuby) {
             guiMgr->fullInventory->showWithType(config->isItemInSilo(record->itemId));
         return;
     }
+    slotBuying = slot;
     if (npcShop)
         sendRequest<SendRequestBuyNPCShop>(slot, boughtWithRuby);
     else
@@ -202,6 +203,7 @@ void RoadShopMng::tryBuy(char slot, bool boughtWithRuby) {
 }
 
 void RoadShopMng::processResultBuyItem(char slot, int error) {
+    slotBuying = -1;
     RoadShopItem* record = getShopItem(slot);
     if (error != 0) {
         if (effMgr) {

@@ -66,6 +66,9 @@ class RoadShopMng : public EventMissItemListener {
     void checkNotifyOnRoadShop();
     void updateTimeAdsItem();
 
+    // The slot whose buy request waits for its answer; -1 when none does.
+    int getSlotBuying() const { return slotBuying; }
+
     void onDoMissItemListener(std::map<std::string, int> items) override;
     void onDoLassItemListener(std::map<std::string, int> items) override {}
     void cancelDoMissItemListener(std::map<std::string, int> items) override {}
@@ -85,6 +88,7 @@ class RoadShopMng : public EventMissItemListener {
     float pollTimer = 0;
     std::vector<RoadShopItem*> slots;
     int pendingBuySlot = 0;
+    int slotBuying = -1;
     bool visitPending = false;
     // Owners of the stands asked for and not answered yet, oldest first; the server answers in order.
     std::deque<int> askedOwners;

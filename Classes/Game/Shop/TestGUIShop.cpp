@@ -608,8 +608,9 @@ int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
     object->onPlaceOnMap();
     const Point tile = object->getPosLogic();
     if (config && config->isLobsterMachine(entry->id)) {
+        // The server keeps the machine's flip from this request and shows it at the next load.
         FishingObject::share()->doPlaceLobsterMachine(static_cast<int>(tile.x), static_cast<int>(tile.y),
-                                                      boughtWithRuby);
+                                                      object->isRotated() ? 1 : 0);
         // A refused build gives the price back.
         RefundBook::Items price;
         if (entry->price > 0) price["gold"] = config->getPriceItem(entry->type, entry->id);

@@ -27,12 +27,14 @@ void BaseFactory::purge() {
 
 void BaseFactory::addArmaturesFromFile(const std::string& xmlPath, const std::string& imagePath,
                                        const std::string& plistPath, float scale) {
+    if (filesRead_.count(xmlPath)) return;
     pugi::xml_document doc;
     const auto text = eng::FileUtils::getInstance().getFileData(xmlPath, "r");
     if (!text || !doc.load_buffer(text->data(), text->size())) {
         eng::log("Cant parse file: %s", xmlPath.c_str());
         return;
     }
+    filesRead_.insert(xmlPath);
     SkeletonData* skeleton = parseSkeletonData(doc.child("skeleton"), scale);
     if (skeleton) registerSkeleton(skeleton, imagePath, plistPath);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide store of loaded skeletons and the maker of armatures.
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@ class BaseFactory {
     static BaseFactory* shared();
     static void purge();
 
-    // Loads and registers one skeleton from its file paths; failures only log.
+    // Loads and registers one skeleton from its file paths; failures only log. A file already read
+    // is not read again: many armatures share one skeleton file, and a second skeleton of a name is
+    // discarded anyway.
     void addArmaturesFromFile(const std::string& xmlPath, const std::string& imagePath,
                               const std::string& plistPath, float scale);
     SkeletonData* addArmaturesFromFileNow(const std::string& name, const std::string& imagePath,
@@ -41,6 +44,8 @@ class BaseFactory {
                                    const std::string& plistPath);
 
     std::map<std::string, std::unique_ptr<SkeletonData>> skeletons_;
+    // The skeleton files read, whatever their skeleton turned out to be.
+    std::set<std::string> filesRead_;
     std::string currentSkeletonName_;
     SkeletonData* currentSkeleton_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "Network/packet/CPacket.h"
 
+#include "engine/base/Log.h"
+
 CPacket::CPacket() = default;
 
 CPacket::CPacket(int capacity) : MessageBuffer(capacity) {}
@@ -14,4 +16,20 @@ void CPacket::parseHeader() {
     controllerId = getByte();
     commandId = static_cast<short>(getShort());
     errorCode = static_cast<signed char>(getByte());
+}
+
+bool CPacket::isWholeOrRefused() const {
+    if (!readPastEnd() || errorCode != 0) return true;
+    logShort();
+    return false;
+}
+
+bool CPacket::isWhole() const {
+    if (!readPastEnd()) return true;
+    logShort();
+    return false;
+}
+
+void CPacket::logShort() const {
+    eng::log("reply %d is shorter than its fields, dropped", static_cast<int>(commandId));
 }

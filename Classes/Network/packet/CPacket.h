@@ -29,9 +29,34 @@ public:
     int getErrorCode() const { return errorCode; }
     bool isParsed() const { return parsed; }
 
+    // After readData: whether the reply goes to its handler. A body read whole does, and so does a
+    // refusal (error byte not 0), which the server may send as its header alone: the bounded readers
+    // then gave zero values for what was missing and the handler takes its error path. A success cut
+    // short is logged and dropped.
+    bool isWholeOrRefused() const;
+    // After readData: the body was read to its last field. A reply whose handler acts on its values
+    // whatever its error byte needs this (a refusal without a body names nothing to act on).
+    bool isWhole() const;
+
 private:
+    void logShort() const;
+
     bool parsed = false;
     short commandId = 0;
     int controllerId = 1;
     signed char errorCode = 0;
 };
+
+// Reads a reply and tells whether it goes to its handler (see CPacket::isWholeOrRefused).
+template <class Reply>
+bool readWholeOrRefused(Reply& reply) {
+    reply.readData();
+    return reply.isWholeOrRefused();
+}
+
+// Reads a reply and tells whether its body came whole (see CPacket::isWhole).
+template <class Reply>
+bool readWholeBody(Reply& reply) {
+    reply.readData();
+    return reply.isWhole();
+}

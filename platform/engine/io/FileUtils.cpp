@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +50,7 @@ void FileUtils::reset() {
     root_ = withSlash(defaultRoot());
     searchPaths_.clear();
     writable_ = withSlash(defaultWritable());
+    missing_.clear();
 }
 
 void FileUtils::setResourceRoot(const std::string& directory) {
@@ -89,7 +91,19 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
         std::string candidate = dir + name;
         if (isRegularFile(candidate)) return candidate;
     }
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (std::find(missing_.begin(), missing_.end(), name) == missing_.end()) missing_.push_back(name);
     return name;
+}
+
+std::vector<std::string> FileUtils::getMissingNames() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return missing_;
+}
+
+void FileUtils::clearMissingNames() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    missing_.clear();
 }
 
 std::optional<std::vector<unsigned char>> FileUtils::getFileData(const std::string& path,

@@ -37,6 +37,12 @@ class FileUtils {
     // Back to the defaults: root from the environment, no search paths, the default writable folder.
     void reset();
 
+    // Relative names that a lookup found neither under a search path nor under the root, each once,
+    // in the order first asked for: what the code wanted of the package and the package lacks. Kept
+    // until reset or cleared.
+    std::vector<std::string> getMissingNames() const;
+    void clearMissingNames();
+
   private:
     FileUtils();
     static std::string withSlash(const std::string& dir);
@@ -45,6 +51,7 @@ class FileUtils {
     std::string root_;
     std::vector<std::string> searchPaths_;
     std::string writable_;
+    mutable std::vector<std::string> missing_;
 };
 
 }  // namespace eng
