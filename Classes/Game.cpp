@@ -8,6 +8,7 @@
 #include "CSound.h"
 #include "DebugMsgNetwork.h"
 #include "Game/AutoPlay/AutoPlayObject.h"
+#include "Game/ChristmasEvent/NoelEventMgr.h"
 #include "Game/EventVereDaz/VereDazManager.h"
 #include "Game/Fishing/FishingObject.h"
 #include "Game/Friend/FriendMgr.h"
@@ -154,6 +155,7 @@ void Game::updateTime(float dt) {
     ChatMgr::share()->updateTime(dt);
     SellOffItemMgr::share()->updateTime(dt);
     AutoPlayObject::share()->updateTime(dt);
+    if (NoelEventMgr::exists()) NoelEventMgr::shared()->updateTime(dt);
 }
 
 void Game::updateGameBySecond() {

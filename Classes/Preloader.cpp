@@ -8,6 +8,7 @@
 #include "CDialog.h"
 #include "GALogSender.h"
 #include "Game.h"
+#include "Game/ChristmasEvent/NoelEventMgr.h"
 #include "Game/Hud/GuiDialog.h"
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Gui/CScaleSprite.h"
@@ -64,6 +65,13 @@ bool isAddress(const Json& doc, const char* key) {
     return doc.HasMember(key) && doc[key].IsObject() && isText(doc[key], "ip") && isInt(doc[key], "port");
 }
 
+// The Christmas event's switch: absent, or whether it runs and the seconds left to exchange candy.
+bool isSeasonalSwitch(const Json& doc) {
+    if (!doc.HasMember("noelEvent")) return true;
+    const Json& noel = doc["noelEvent"];
+    return noel.IsObject() && noel.HasMember("running") && noel["running"].IsBool() && isInt(noel, "exchangeSeconds");
+}
+
 // Every member the game reads is present and of the type it reads.
 bool isWellFormed(const Json& doc) {
     if (!doc.IsObject() || !isInt(doc, "man") || !isText(doc, "txt")) return false;
@@ -73,6 +81,7 @@ bool isWellFormed(const Json& doc) {
     for (const char* key : {"customPayment", "vuri", "smsVuri", "canVote", "atm", "pcard"})
         if (!isBoolOrAbsent(store, key)) return false;
     if (!isProviderMap(store, "mcard") || !isProviderMap(store, "sms")) return false;
+    if (!isSeasonalSwitch(doc)) return false;
     return !doc.HasMember("country") || doc["country"].IsString();
 }
 
@@ -95,6 +104,9 @@ void applyConfiguration(const Json& doc) {
         for (const char* code : kProviders) payment->setActiveSmsProvider(code, store["sms"][code].GetBool());
     if (store.HasMember("atm")) payment->setActiveProvider("atm", store["atm"].GetBool());
     if (store.HasMember("pcard")) payment->setActiveProvider("PC", store["pcard"].GetBool());
+    if (doc.HasMember("noelEvent"))
+        NoelEventMgr::shared()->checkEventValid(doc["noelEvent"]["running"].GetBool(),
+                                                doc["noelEvent"]["exchangeSeconds"].GetInt());
     if (!doc.HasMember("country")) return;
 
     std::string country = doc["country"].GetString();

@@ -6,6 +6,12 @@
 #include "Game/AutoPlay/GUIActiveAutoPlay.h"
 #include "Game/AutoPlay/GUIDogCareAuto.h"
 #include "Game/AutoPlay/GUIUfosAuto.h"
+#include "Game/ChristmasEvent/GUIExchangeCandyToGift.h"
+#include "Game/ChristmasEvent/GUIFeedReindeer.h"
+#include "Game/ChristmasEvent/GUIGuideNoel.h"
+#include "Game/ChristmasEvent/GUIInfoReindeerFull.h"
+#include "Game/ChristmasEvent/GUIRankingNoel.h"
+#include "Game/ChristmasEvent/GUISpinerItemNoel.h"
 #include "Game/Context/ContextAnimal.h"
 #include "Game/Context/ContextControl.h"
 #include "Game/Context/ContextCoop.h"
@@ -227,6 +233,12 @@ void GUIMgr::initGUI() {
     monsterMineMap->setVisible(false);
     create(contextMonster, 2, false, 0);
     create(errorLoadGame, 7, true);
+    create(feedReindeer, 2, true, 1);
+    create(infoReindeerFull, 2, true, 1);
+    create(spinerItemNoel, 2, true, 2);
+    create(exchangeCandyToGift, 2, true, 2);
+    create(rankingNoel, 2, true, 2);
+    create(guideNoel, 2, true, 2);
     dialog->reattachDelegate();
     ready = true;
 }
@@ -250,6 +262,8 @@ void GUIMgr::onUpdate(float dt) {
     if (dogCareAuto) dogCareAuto->updateTime(dt);
     if (ufosAuto) ufosAuto->updateTime(dt);
     if (expInfo) expInfo->onUpdate(dt);
+    if (feedReindeer) feedReindeer->updateTime(dt);
+    if (infoReindeerFull) infoReindeerFull->updateTime();
 }
 
 void GUIMgr::hideAll() {
@@ -275,6 +289,9 @@ void GUIMgr::hideAll() {
         screen->hide();
     }
     if (BaseGUI* spinCarScreen = SpinCar::share()->getGui()) spinCarScreen->hide();
+    for (BaseGUI* screen : std::initializer_list<BaseGUI*>{feedReindeer, spinerItemNoel, infoReindeerFull,
+                                                           exchangeCandyToGift, rankingNoel, guideNoel})
+        if (screen) screen->hide();
     if (tableChat->isShow()) mainHud->moveBtnChat();
 }
 

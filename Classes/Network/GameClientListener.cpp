@@ -260,7 +260,7 @@ void GameClientListener::onReceived(CPacket* packet) {
     eng::log("cmd receive: %d", command);
     const char* payload = packet->getData();
     const int length = packet->getCapacity();
-    if (command == 50 || command == 9004 || (command >= 22001 && command <= 22007)) return;
+    if (command == 50 || command == 9004) return;
     if (handleSession(command, payload, length)) return;
     offerToListeners(command, payload, length);
 }

@@ -7,6 +7,12 @@
 #include "Game/AutoPlay/GUIActiveAutoPlay.h"
 #include "Game/AutoPlay/GUIDogCareAuto.h"
 #include "Game/AutoPlay/GUIUfosAuto.h"
+#include "Game/ChristmasEvent/GUIExchangeCandyToGift.h"
+#include "Game/ChristmasEvent/GUIFeedReindeer.h"
+#include "Game/ChristmasEvent/GUIGuideNoel.h"
+#include "Game/ChristmasEvent/GUIInfoReindeerFull.h"
+#include "Game/ChristmasEvent/GUIRankingNoel.h"
+#include "Game/ChristmasEvent/GUISpinerItemNoel.h"
 #include "Game/Context/ContextAnimal.h"
 #include "Game/Context/ContextControl.h"
 #include "Game/Context/ContextCoop.h"
@@ -226,9 +232,15 @@ TEST_F(ScreenManagerTest, CreatesEveryScreenInTableOrderOnItsLayer) {
         {m->monsterMineMap, "monsterMineMap", 2, true, 0},
         {m->contextMonster, "contextMonster", 2, false, 0},
         {m->errorLoadGame, "errorLoadGame", 7, true, 0},
+        {m->feedReindeer, "feedReindeer", 2, true, 1},
+        {m->infoReindeerFull, "infoReindeerFull", 2, true, 1},
+        {m->spinerItemNoel, "spinerItemNoel", 2, true, 2},
+        {m->exchangeCandyToGift, "exchangeCandyToGift", 2, true, 2},
+        {m->rankingNoel, "rankingNoel", 2, true, 2},
+        {m->guideNoel, "guideNoel", 2, true, 2},
     };
     const auto& list = m->getScreenList();
-    ASSERT_EQ(list.size(), 87u);
+    ASSERT_EQ(list.size(), 93u);
     ASSERT_EQ(list.size(), table.size());
     std::map<const void*, int> priority;
     for (const auto& entry : eng::Director::getInstance()->getTouchDispatcher()->getTargetedDelegates()) {
@@ -320,6 +332,12 @@ TEST_F(ScreenManagerTest, HideAllHidesExactlyItsListAndGrantsNoStepBonus) {
         m->contextFishingBoat,
         m->contextLobsterMachine,
         m->contextDecoEff,
+        m->feedReindeer,
+        m->spinerItemNoel,
+        m->infoReindeerFull,
+        m->exchangeCandyToGift,
+        m->rankingNoel,
+        m->guideNoel,
     };
     m->hideAll();
     for (BaseGUI* screen : m->getScreenList()) {

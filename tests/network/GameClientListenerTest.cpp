@@ -79,10 +79,12 @@ TEST_F(GameClientListenerTest, FallbackWalksListenersInRegistrationOrder) {
 
 TEST_F(GameClientListenerTest, ConsumedCommandsNeverReachTheListeners) {
     dispatcher.addClientListener(&fishing);
-    for (int command : {50, 9004, 22001, 22004, 22007}) deliver(command);
+    for (int command : {50, 9004}) deliver(command);
     EXPECT_TRUE(fishing.offered.empty());
-    deliver(22008);  // past the dropped range: a listener may take it
-    EXPECT_EQ(fishing.offered, std::vector<int>{22008});
+    // The seasonal events' replies go to the listeners, where the events' managers take them.
+    deliver(22001);
+    deliver(22008);
+    EXPECT_EQ(fishing.offered, (std::vector<int>{22001, 22008}));
 }
 
 TEST_F(GameClientListenerTest, SessionMessagesAreNotOfferedToListeners) {

@@ -3,13 +3,15 @@
 // it is told to stop.
 //
 //   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] [--game-server-down]
-//                 [--request-log FILE] [--zoo-open]
+//                 [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
 //
 // With --farm the game server answers the farm load from that farm description file. With
 // --game-server-down the configuration still names the game server's port, but nothing listens there.
+// --christmas-event starts the Christmas event through the configuration's switch: running, or over
+// with SECONDS of candy exchange left.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +41,7 @@
 #include "server/standin/PayRubiScenario.h"
 #include "server/standin/PaymentScenario.h"
 #include "server/standin/SellOffScenario.h"
+#include "server/standin/ChristmasScenario.h"
 #include "server/standin/VereDazScenario.h"
 #include "server/standin/GuidanceScenario.h"
 #include "server/standin/RoadShopScenario.h"
@@ -59,6 +62,8 @@ int main(int argc, char** argv) {
     std::optional<std::string> requestLog;
     bool gameServerDown = false;
     bool zooOpen = false;
+    // "running", or the seconds of candy exchange left after the event.
+    std::optional<std::string> christmasEvent;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
         if (flag == "--game-server-down") {
@@ -80,10 +85,12 @@ int main(int argc, char** argv) {
             farmFile = argv[++i];
         } else if (flag == "--request-log") {
             requestLog = argv[++i];
+        } else if (flag == "--christmas-event") {
+            christmasEvent = argv[++i];
         } else {
             std::fprintf(stderr,
                          "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
-                         "[--game-server-down] [--request-log FILE] [--zoo-open]\n");
+                         "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS]\n");
             return 2;
         }
     }
@@ -171,6 +178,12 @@ int main(int argc, char** argv) {
     luckyBox.setOffer(false, {"crop_wheat", 3, false, 0});
     luckyBox.setOffer(true, {"crop_corn", 2, true, 5});
     luckyBox.install(gameServer);
+    standin::ChristmasScenario christmas;
+    christmas.install(gameServer);
+    if (christmasEvent) {
+        const bool running = *christmasEvent == "running";
+        configServer.setChristmasEvent(running, running ? 0 : std::atoi(christmasEvent->c_str()));
+    }
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);
         return 1;

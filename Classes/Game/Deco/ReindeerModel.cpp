@@ -1,9 +1,12 @@
 #include "Game/Deco/ReindeerModel.h"
 
 #include "Animation/FlashAnimationMgr.h"
+#include "Game/ChristmasEvent/GUIGuideNoel.h"
+#include "Game/ChristmasEvent/NoelEventMgr.h"
 #include "Game/Deco/BuildingMarks.h"
 #include "Game/GameWorld.h"
 #include "Game/MapLayer.h"
+#include "Gui/GUIMgr.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
@@ -86,7 +89,12 @@ void ReindeerModel::doSelected(eng::Touch*) {
         BuildingMarks::floatText(this, line);
         return;
     }
-    // The Christmas event screen is not among the screens the manager makes: the first tap at the level
-    // is only recorded.
-    if (BuildingMarks::storedInt(kShowedKey) == 1) BuildingMarks::storeInt(kShowedKey, 2);
+    // The first tap at the level shows the event's guide; every later one opens the event, when it has
+    // been started.
+    if (BuildingMarks::storedInt(kShowedKey) == 1) {
+        BuildingMarks::storeInt(kShowedKey, 2);
+        if (guiMgr && guiMgr->guideNoel) guiMgr->guideNoel->show();
+        return;
+    }
+    if (NoelEventMgr::exists()) NoelEventMgr::shared()->openEventGui();
 }

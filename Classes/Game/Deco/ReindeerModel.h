@@ -1,7 +1,8 @@
 #pragma once
 // A reindeer of the Christmas event, placed from the map layout ("bigReindeer" or "smallReindeer"): it
 // idles through random movements and now and then says a line. The big one shows the tutorial arrow from
-// the event's level until a reindeer is tapped; the flag is shared by both.
+// the event's level until a reindeer is tapped; the flag is shared by both. At the level the first tap
+// shows the event's guide and later taps open the event.
 #include <string>
 
 #include "Game/Deco/QuoteBubble.h"

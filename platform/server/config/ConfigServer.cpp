@@ -49,6 +49,12 @@ void ConfigServer::stop() {
 
 std::string ConfigServer::getLinkRequest() const { return "http://127.0.0.1:" + std::to_string(port_) + "/config"; }
 
+void ConfigServer::setChristmasEvent(bool running, int exchangeSeconds) {
+    christmasSet_ = true;
+    christmasRunning_ = running;
+    christmasExchangeSeconds_ = exchangeSeconds;
+}
+
 void ConfigServer::answerNormal(const std::string& gameIp, int gamePort, const std::string& chatIp, int chatPort,
                                 const std::optional<std::string>& country) {
     rapidjson::StringBuffer text;
@@ -63,6 +69,15 @@ void ConfigServer::answerNormal(const std::string& gameIp, int gamePort, const s
     if (country) {
         w.Key("country");
         w.String(country->c_str());
+    }
+    if (christmasSet_) {
+        w.Key("noelEvent");
+        w.StartObject();
+        w.Key("running");
+        w.Bool(christmasRunning_);
+        w.Key("exchangeSeconds");
+        w.Int(christmasExchangeSeconds_);
+        w.EndObject();
     }
     w.EndObject();
     answerRaw(text.GetString());

@@ -40,6 +40,9 @@ public:
     // The normal answer: not in maintenance, game and chat addresses, and "country" when given.
     void answerNormal(const std::string& gameIp, int gamePort, const std::string& chatIp, int chatPort,
                       const std::optional<std::string>& country = std::nullopt);
+    // The seasonal events' switches the next answerNormal carries: the Christmas event running, and
+    // the seconds left to exchange its candy.
+    void setChristmasEvent(bool running, int exchangeSeconds);
     void answerMaintenance(const std::string& text);
     void answerRaw(const std::string& body, int status = 200);
 
@@ -53,6 +56,9 @@ private:
     std::string body_;
     int status_ = 200;
     std::vector<Request> requests_;
+    bool christmasSet_ = false;
+    bool christmasRunning_ = false;
+    int christmasExchangeSeconds_ = 0;
 };
 
 }  // namespace standin

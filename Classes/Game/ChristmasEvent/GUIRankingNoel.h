@@ -1,0 +1,47 @@
+#pragma once
+// The Christmas ranking: the three best players in their own rows, then ranks 4 and below in a
+// horizontal scroll, padded with empty rows up to rank 10.
+#include <map>
+
+#include "Gui/BaseGUI.h"
+#include "engine/ui/ScrollView.h"
+
+class ItemTopNoel;
+class RankingObject;
+
+class GUIRankingNoel : public BaseGUI, public eng::ScrollViewDelegate {
+  public:
+    static constexpr int BTN_CLOSE = 1;
+    static constexpr int BTN_TOP = 2;
+    static constexpr int BTN_ROW = 100;
+    static constexpr int kPaddedRanks = 10;
+
+    GUIRankingNoel() = default;
+    ~GUIRankingNoel() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void onButtonRelease(int id, eng::Touch* touch) override;
+    void initGUI() override;
+    void scrollViewDidScroll(eng::ScrollView*) override {}
+    void scrollViewDidZoom(eng::ScrollView*) override {}
+    void scrollUpdateDelegate(eng::ScrollView*) override {}
+
+    void showGui();
+    void createScroll();
+    ItemTopNoel* creatBtnItemTop(int id);
+    void cleanItemTop();
+    void addTopList();
+
+    ItemTopNoel* getTopRow(int rank) const { return rank >= 1 && rank <= 3 ? top[rank - 1] : nullptr; }
+    // The row of rank 4 or below (index = rank - 1), or none when never made.
+    ItemTopNoel* getRow(int index) const;
+    eng::ScrollView* getScroll() const { return scroll; }
+
+  private:
+    eng::ScrollView* scroll = nullptr;
+    eng::Node* container = nullptr;
+    std::map<int, ItemTopNoel*> rows;
+    ItemTopNoel* top[3] = {nullptr, nullptr, nullptr};
+    RankingObject* emptyRecord = nullptr;
+};

@@ -1,0 +1,97 @@
+#include "Game/ChristmasEvent/ItemTopNoel.h"
+
+#include "Game/ChristmasEvent/RankingObject.h"
+#include "Gui/CAvatar.h"
+#include "Gui/Image.h"
+#include "Utility/LabelBM.h"
+#include "Utility/ScreenUtils.h"
+
+ItemTopNoel::ItemTopNoel(int buttonId) : BaseButton(buttonId, new Image("guiFriend/imgSlotFriend.png")) {
+    // The row may be made before its screen's surface holds it.
+    image->retain();
+    image->registerTouch();
+    init();
+}
+
+ItemTopNoel::~ItemTopNoel() {
+    row = nullptr;
+    image->release();
+}
+
+void ItemTopNoel::init() {
+    const float w = image->getWidth();
+    const float h = image->getHeight();
+    image->setAnchorPointImage(eng::Point(0, 0));
+    heart = new Image("event_noel/icon_heart_noel.png");
+    heart->setPos(0.2f * w, -0.15f * h);
+    image->addChild(heart);
+    scoreLabel = LabelBM::create("0", FONT_OUTLINE_SMALL);
+    if (scoreLabel) {
+        scoreLabel->setAnchorPoint(eng::Point(0, 0.5f));
+        scoreLabel->setPos(0.2f * w + heart->getWidth(), -0.15f * h);
+        image->addChild(scoreLabel);
+    }
+    nameLabel = LabelBM::create("Tillora", FONT_OUTLINE_SMALL, -1, eng::TextHAlignment::Center);
+    if (nameLabel) {
+        nameLabel->setAnchorPoint(eng::Point(0.5f, 0.5f));
+        nameLabel->setPos(0.5f * w, 1.1f * h);
+        image->addChild(nameLabel);
+    }
+}
+
+void ItemTopNoel::addItem(const RankingObject* shown) {
+    row = shown;
+    if (!shown) return;
+    std::string name = shown->name;
+    if (name.size() > kNameBytes) name.resize(kNameBytes);
+    if (nameLabel) nameLabel->setText(name.c_str());
+    if (scoreLabel) scoreLabel->setText(std::to_string(shown->score).c_str());
+    creatAvatar(shown->avatar, shown->userId);
+}
+
+void ItemTopNoel::creatAvatar(const std::string& link, int userId) {
+    const std::string id = std::to_string(userId);
+    if (avatar) {
+        avatar->setImage(id.c_str(), link.c_str());
+        return;
+    }
+    avatar = CAvatar::create(id.c_str(), link.c_str());
+    if (!avatar) return;
+    avatar->setScale(ScreenUtils::imageScale());
+    avatar->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    image->addChild(avatar, -1);
+}
+
+void ItemTopNoel::addIconTop(int rank) {
+    const std::string frame = "event_noel/icon_top_" + std::to_string(rank < 1 || rank > 3 ? 4 : rank) + ".png";
+    if (!rankIcon) {
+        rankIcon = new Image(frame);
+        rankIcon->setPos(0.311f * image->getWidth(), 0.22f * image->getHeight());
+        image->addChild(rankIcon, 2);
+        rankLabel = LabelBM::create("", FONT_OUTLINE_SMALL, -1, eng::TextHAlignment::Center);
+        if (rankLabel) {
+            rankLabel->setAnchorPoint(eng::Point(0.5f, 0.5f));
+            rankLabel->setPos(0, 0.12f * rankIcon->getHeight());
+            rankIcon->addChild(rankLabel);
+        }
+    } else {
+        rankIcon->setImage(frame);
+    }
+    setTextLbTop(rank);
+}
+
+void ItemTopNoel::setTextLbTop(int rank) {
+    if (rankLabel) rankLabel->setText(std::to_string(rank).c_str());
+}
+
+void ItemTopNoel::setTextLbCandy(const std::string& text) {
+    if (scoreLabel) scoreLabel->setText(text.c_str());
+}
+
+float ItemTopNoel::getwidth() {
+    return image->getWidth();
+}
+
+float ItemTopNoel::getheight() {
+    return image->getHeight();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// One player's row on the Christmas screens: the slot frame with the avatar, the rank icon with its
+// number, a heart with the score and the farm name (cut to 7 bytes).
+#include <string>
+
+#include "Gui/BaseButton.h"
+
+class CAvatar;
+class Image;
+class LabelBM;
+class RankingObject;
+
+class ItemTopNoel : public BaseButton {
+  public:
+    static constexpr size_t kNameBytes = 7;
+
+    explicit ItemTopNoel(int id);
+    ~ItemTopNoel() override;
+    void init();
+    void addItem(const RankingObject* row);
+    void addIconTop(int rank);
+    void creatAvatar(const std::string& link, int userId);
+    void setTextLbTop(int rank);
+    void setTextLbCandy(const std::string& text);
+    float getwidth();
+    float getheight();
+    void clean() {}
+
+    LabelBM* getNameLabel() const { return nameLabel; }
+    LabelBM* getScoreLabel() const { return scoreLabel; }
+    LabelBM* getRankLabel() const { return rankLabel; }
+    Image* getRankIcon() const { return rankIcon; }
+    const RankingObject* getRow() const { return row; }
+
+  private:
+    CAvatar* avatar = nullptr;
+    Image* rankIcon = nullptr;
+    LabelBM* rankLabel = nullptr;
+    Image* heart = nullptr;
+    LabelBM* scoreLabel = nullptr;
+    LabelBM* nameLabel = nullptr;
+    const RankingObject* row = nullptr;
+};

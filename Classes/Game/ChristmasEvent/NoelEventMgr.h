@@ -1,0 +1,131 @@
+#pragma once
+// The Christmas reindeer event. In each server-set window the server picks a food for the reindeer
+// (shown as a reel stopping on it) and the player feeds it unit by unit; each feeding earns candy, which
+// raises the score and fills the reindeer's fullness bar. Candy buys one of three gift bags, and the
+// players are ranked by score. After the event candy can still be spent while the exchange period lasts.
+// Whatever a request takes locally (food, ruby, candy) is given back when the server refuses it.
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Game/ChristmasEvent/RankingObject.h"
+#include "Game/Hud/EventMissItemListener.h"
+#include "Network/ListenerNetworkClient.h"
+#include "SingletonBase.h"
+
+class ReceiveNoelEventStatic;
+class ReceiveNoelFeedItemResult;
+class ReceiveNoelListItem;
+class ReceiveNoelRanking;
+class ReceiveNoelSelectBonus;
+
+class NoelEventMgr : public EventMissItemListener, public SingletonBase, public ListenerNetworkClient {
+  public:
+    static constexpr int kGetStatic = 22001;
+    static constexpr int kGetInfo = 22002;
+    static constexpr int kGetListItem = 22003;
+    static constexpr int kSelectItem = 22004;
+    static constexpr int kFeedItem = 22005;
+    static constexpr int kSelectBonus = 22006;
+    static constexpr int kGetRanking = 22007;
+
+    static NoelEventMgr* shared();
+    // Whether the manager exists, without making it.
+    static bool exists() { return instance != nullptr; }
+    void destroy() override;
+    bool onListenerNetwork(int command, const char* payload, int length) override;
+
+    void checkEventValid(bool running, int exchangeSeconds);
+    void openEventGui();
+    void updateTime(float dt);
+
+    // Requests.
+    void requestGetStatic();
+    void requestGetInfo();
+    void requestGetListItem();
+    void requestSelectItem(char repick);
+    void requestFeedItem(char boughtWithRuby, int count);
+    void requestSelectBonus(int bag);
+    void requestGetRanking();
+
+    // Replies.
+    void processNoelEventStatic(const ReceiveNoelEventStatic& reply);
+    void processMyNoelEventInfo(int score, int candy);
+    void processGetListItem(const ReceiveNoelListItem& reply);
+    void processSelectItemFood(const std::string& food, int candyValue);
+    void processFeedItemResult(const ReceiveNoelFeedItemResult& reply);
+    void processSelectBonus(const ReceiveNoelSelectBonus& reply);
+    void processRankingList(const ReceiveNoelRanking& reply);
+    void visibleGui();
+
+    // Player actions.
+    void doSelectFood();
+    void doReselectFood();
+    bool doFeedItem(int count);
+    bool canFeedItem();
+    bool canExchangeCandy(int price) const { return curCandy >= price; }
+    void doExchangeCandy(int bag);
+    void onDoMissItemListener(std::map<std::string, int> items) override;
+    void onDoLassItemListener(std::map<std::string, int> items) override;
+
+    // Queries.
+    bool isFull() const { return progress >= threshold; }
+    float getEventProcess() const { return threshold != 0 ? static_cast<float>(progress) / threshold : 0.0f; }
+    bool isHungry() const { return isDuringTimeFeed() && !isFull(); }
+    bool hasSelectedItem() const { return !selectedFood.empty(); }
+    bool isDuringTimeSelectFood() const;
+    bool isDuringTimeFeed() const;
+    bool isDuringEventNoel() const { return running; }
+    bool isDuringExchangeCandy() const { return exchangeSeconds > 0; }
+    int getTimeExchangCandy() const { return exchangeSeconds; }
+    int getMyScore() const { return score; }
+    int getMyCurCandy() const { return curCandy; }
+    int getGemRespin() const { return 1; }
+    static int getCandyRequreExchange(int bag);
+    const std::vector<RankingObject*>& getListRanking() const { return ranking; }
+    std::vector<std::string> getListItemToSelect() const { return foods; }
+    void clearListRanking();
+    void sortRankingList();
+
+    bool isMustSelect() const { return mustSelect; }
+    const std::string& getSelectedFood() const { return selectedFood; }
+    int getCandyValue() const { return candyValue; }
+    int getProgress() const { return progress; }
+    int getThreshold() const { return threshold; }
+    int getSelectStart() const { return selectStart; }
+    int getFeedStart() const { return feedStart; }
+    int getWindowEnd() const { return windowEnd; }
+
+  private:
+    NoelEventMgr() = default;
+    ~NoelEventMgr() override;
+    // Sends 22005 and takes the units off at once; a refusal gives them back.
+    void sendFeed(char boughtWithRuby, int count);
+    void refreshScreensScore();
+
+    std::vector<RankingObject*> ranking;
+    std::vector<std::string> foods;
+    int progress = 0;
+    int threshold = 0;
+    int score = 0;
+    int curCandy = 0;
+    int pendingReplies = 0;
+    bool openPending = false;
+    bool running = false;
+    int exchangeSeconds = 0;
+    float secondAccumulator = 0;
+    std::string selectedFood;
+    int lastFeedCount = 0;
+    bool mustSelect = false;
+    int selectStart = 0;
+    int feedStart = 0;
+    int windowEnd = 0;
+    int candyValue = 0;
+    // What each request in flight took locally, in sending order (the server answers in order).
+    std::deque<std::pair<std::string, int>> feedsInFlight;
+    std::deque<int> exchangesInFlight;
+    std::deque<int> picksInFlight;
+
+    static NoelEventMgr* instance;
+};

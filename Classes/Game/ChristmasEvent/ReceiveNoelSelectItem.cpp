@@ -1,0 +1,7 @@
+#include "Game/ChristmasEvent/ReceiveNoelSelectItem.h"
+
+void ReceiveNoelSelectItem::readData() {
+    parseHeader();
+    food = getString();
+    candyValue = getInt();
+}
