@@ -9,6 +9,7 @@
 #include "GALogSender.h"
 #include "Game.h"
 #include "Game/ChristmasEvent/NoelEventMgr.h"
+#include "Game/HorseYearEvent/EventHorse2014.h"
 #include "Game/Hud/GuiDialog.h"
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Gui/CScaleSprite.h"
@@ -65,8 +66,10 @@ bool isAddress(const Json& doc, const char* key) {
     return doc.HasMember(key) && doc[key].IsObject() && isText(doc[key], "ip") && isInt(doc[key], "port");
 }
 
-// The Christmas event's switch: absent, or whether it runs and the seconds left to exchange candy.
+// The seasonal events' switches: the Christmas event absent, or whether it runs and the seconds left to
+// exchange candy; the lucky-money event absent or a boolean.
 bool isSeasonalSwitch(const Json& doc) {
+    if (!isBoolOrAbsent(doc, "horseEvent")) return false;
     if (!doc.HasMember("noelEvent")) return true;
     const Json& noel = doc["noelEvent"];
     return noel.IsObject() && noel.HasMember("running") && noel["running"].IsBool() && isInt(noel, "exchangeSeconds");
@@ -107,6 +110,7 @@ void applyConfiguration(const Json& doc) {
     if (doc.HasMember("noelEvent"))
         NoelEventMgr::shared()->checkEventValid(doc["noelEvent"]["running"].GetBool(),
                                                 doc["noelEvent"]["exchangeSeconds"].GetInt());
+    if (doc.HasMember("horseEvent")) EventHorse2014::share()->checkEventValid(doc["horseEvent"].GetBool());
     if (!doc.HasMember("country")) return;
 
     std::string country = doc["country"].GetString();

@@ -37,6 +37,10 @@
 #include "Game/Guild/GUITableChat.h"
 #include "Game/Guild/GUITableGuild.h"
 #include "Game/Helper/ZavaNpcObject.h"
+#include "Game/HorseYearEvent/EventHorse2014.h"
+#include "Game/HorseYearEvent/GUIExchangeItemToLixi.h"
+#include "Game/HorseYearEvent/GUIGuideEventHorse2014.h"
+#include "Game/HorseYearEvent/GUISelectLixi.h"
 #include "Game/Honey/ContextBeehiveTree.h"
 #include "Game/Honey/GuiUpgradeBeehive.h"
 #include "Game/Honey/ProgressBushFlower.h"
@@ -189,6 +193,7 @@ void GUIMgr::initGUI() {
     create(upgradeBeehive, 2, true);
     create(upgradeMachine, 2, true);
     LuckyBoxObject::share()->initGui();
+    EventHorse2014::share()->initGui();
     SpinCar::share()->initGui();
     ZavaNpcObject::share()->initGui();
     PayRubiObject::share()->initGui();
@@ -291,6 +296,10 @@ void GUIMgr::hideAll() {
     if (BaseGUI* spinCarScreen = SpinCar::share()->getGui()) spinCarScreen->hide();
     for (BaseGUI* screen : std::initializer_list<BaseGUI*>{feedReindeer, spinerItemNoel, infoReindeerFull,
                                                            exchangeCandyToGift, rankingNoel, guideNoel})
+        if (screen) screen->hide();
+    EventHorse2014* luckyMoney = EventHorse2014::share();
+    for (BaseGUI* screen : std::initializer_list<BaseGUI*>{luckyMoney->getExchangeGui(), luckyMoney->getSelectGui(),
+                                                           luckyMoney->getGuideGui()})
         if (screen) screen->hide();
     if (tableChat->isShow()) mainHud->moveBtnChat();
 }

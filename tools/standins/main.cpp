@@ -3,7 +3,7 @@
 // it is told to stop.
 //
 //   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] [--game-server-down]
-//                 [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS]
+//                 [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] [--lucky-money-event on]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
@@ -11,7 +11,7 @@
 // With --farm the game server answers the farm load from that farm description file. With
 // --game-server-down the configuration still names the game server's port, but nothing listens there.
 // --christmas-event starts the Christmas event through the configuration's switch: running, or over
-// with SECONDS of candy exchange left.
+// with SECONDS of candy exchange left. --lucky-money-event on starts the lucky-money event.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +36,7 @@
 #include "server/standin/HelpGiftScenario.h"
 #include "server/standin/HoneyScenario.h"
 #include "server/standin/LuckyBoxScenario.h"
+#include "server/standin/LuckyMoneyScenario.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/OrderScenario.h"
 #include "server/standin/PayRubiScenario.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     bool zooOpen = false;
     // "running", or the seconds of candy exchange left after the event.
     std::optional<std::string> christmasEvent;
+    bool luckyMoneyEvent = false;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
         if (flag == "--game-server-down") {
@@ -87,10 +89,13 @@ int main(int argc, char** argv) {
             requestLog = argv[++i];
         } else if (flag == "--christmas-event") {
             christmasEvent = argv[++i];
+        } else if (flag == "--lucky-money-event") {
+            luckyMoneyEvent = std::string(argv[++i]) == "on";
         } else {
             std::fprintf(stderr,
                          "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
-                         "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS]\n");
+                         "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
+                         "[--lucky-money-event on]\n");
             return 2;
         }
     }
@@ -184,6 +189,10 @@ int main(int argc, char** argv) {
         const bool running = *christmasEvent == "running";
         configServer.setChristmasEvent(running, running ? 0 : std::atoi(christmasEvent->c_str()));
     }
+    standin::LuckyMoneyScenario luckyMoney;
+    luckyMoney.setStock({{"ei_a", 2}, {"ei_lucky", 1}});
+    luckyMoney.install(gameServer);
+    configServer.setLuckyMoneyEvent(luckyMoneyEvent);
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);
         return 1;

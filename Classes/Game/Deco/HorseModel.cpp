@@ -5,6 +5,7 @@
 #include "Animation/FlashAnimationMgr.h"
 #include "Game/Deco/BuildingMarks.h"
 #include "Game/GameWorld.h"
+#include "Game/HorseYearEvent/EventHorse2014.h"
 #include "Game/MapLayer.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 
@@ -116,4 +117,6 @@ void HorseModel::invisibleArrowFirst() {
 void HorseModel::doSelected(eng::Touch*) {
     invisibleArrowFirst();
     if (BuildingMarks::storedInt(kShowedKey) == 1) BuildingMarks::storeInt(kShowedKey, 2);
+    // Once the lucky-money event has been started, the horse opens it.
+    if (EventHorse2014::exists()) EventHorse2014::share()->showGuiInit();
 }

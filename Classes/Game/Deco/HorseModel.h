@@ -1,7 +1,7 @@
 #pragma once
 // The horse of the horse-year event, placed from the map layout: it idles through random movements,
 // now and then says a random line in a talk bubble, and shows the tutorial arrow until its first tap.
-// Nothing opens on a tap.
+// Once the lucky-money event has been started, a tap opens it.
 #include <string>
 
 #include "Game/Deco/QuoteBubble.h"

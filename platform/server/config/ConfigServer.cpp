@@ -55,6 +55,10 @@ void ConfigServer::setChristmasEvent(bool running, int exchangeSeconds) {
     christmasExchangeSeconds_ = exchangeSeconds;
 }
 
+void ConfigServer::setLuckyMoneyEvent(bool on) {
+    luckyMoneyOn_ = on;
+}
+
 void ConfigServer::answerNormal(const std::string& gameIp, int gamePort, const std::string& chatIp, int chatPort,
                                 const std::optional<std::string>& country) {
     rapidjson::StringBuffer text;
@@ -78,6 +82,10 @@ void ConfigServer::answerNormal(const std::string& gameIp, int gamePort, const s
         w.Key("exchangeSeconds");
         w.Int(christmasExchangeSeconds_);
         w.EndObject();
+    }
+    if (luckyMoneyOn_) {
+        w.Key("horseEvent");
+        w.Bool(true);
     }
     w.EndObject();
     answerRaw(text.GetString());

@@ -43,6 +43,7 @@ public:
     // The seasonal events' switches the next answerNormal carries: the Christmas event running, and
     // the seconds left to exchange its candy.
     void setChristmasEvent(bool running, int exchangeSeconds);
+    void setLuckyMoneyEvent(bool on);
     void answerMaintenance(const std::string& text);
     void answerRaw(const std::string& body, int status = 200);
 
@@ -59,6 +60,7 @@ private:
     bool christmasSet_ = false;
     bool christmasRunning_ = false;
     int christmasExchangeSeconds_ = 0;
+    bool luckyMoneyOn_ = false;
 };
 
 }  // namespace standin

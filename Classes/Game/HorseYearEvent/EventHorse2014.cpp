@@ -1,0 +1,257 @@
+#include "Game/HorseYearEvent/EventHorse2014.h"
+
+#include "Game.h"
+#include "Game/Deco/DecoMgr.h"
+#include "Game/HorseYearEvent/EventHorse2014Config.h"
+#include "Game/HorseYearEvent/GUIExchangeItemToLixi.h"
+#include "Game/HorseYearEvent/GUIGuideEventHorse2014.h"
+#include "Game/HorseYearEvent/GUISelectLixi.h"
+#include "Game/HorseYearEvent/ReceiveBuyItemEvent.h"
+#include "Game/HorseYearEvent/ReceiveDrawLuckHorse2014.h"
+#include "Game/HorseYearEvent/ReceiveExchangeLuckHorse2014.h"
+#include "Game/HorseYearEvent/ReceiveGetDataHorse2014.h"
+#include "Game/HorseYearEvent/SendBuyItemEvent.h"
+#include "Game/HorseYearEvent/SendDrawLuckHorse2014.h"
+#include "Game/HorseYearEvent/SendExchangeLuckHorse2014.h"
+#include "Game/HorseYearEvent/SendGetDataHorse2014.h"
+#include "Network/GameClientListener.h"
+#include "Network/SendPacket.h"
+#include "Utility/DataMgr.h"
+#include "engine/base/Log.h"
+
+EventHorse2014* EventHorse2014::_eventHorse2014 = nullptr;
+
+EventHorse2014* EventHorse2014::share() {
+    if (!_eventHorse2014) {
+        _eventHorse2014 = new EventHorse2014();
+        _eventHorse2014->init();
+        _eventHorse2014->autoDestroy();
+        if (game && game->clientListener) game->clientListener->addClientListener(_eventHorse2014);
+    }
+    return _eventHorse2014;
+}
+
+void EventHorse2014::destroy() {
+    delete _eventHorse2014;
+    _eventHorse2014 = nullptr;
+    eng::log("event horse 2014");
+}
+
+EventHorse2014::~EventHorse2014() {
+    if (game && game->clientListener) game->clientListener->removeClientListener(this);
+    delete exchangeGui;
+    delete selectGui;
+    delete guideGui;
+}
+
+void EventHorse2014::initGui() {
+    if (!exchangeGui) {
+        exchangeGui = new GUIExchangeItemToLixi();
+        exchangeGui->initWithParent(2, true);
+    }
+    if (!selectGui) {
+        selectGui = new GUISelectLixi();
+        selectGui->initWithParent(2, true);
+    }
+    if (!guideGui) {
+        guideGui = new GUIGuideEventHorse2014();
+        guideGui->initWithParent(2, true);
+    }
+}
+
+void EventHorse2014::showGuiInit() {
+    if (!eventValid) return;
+    initData();
+    openScreenOnData = true;
+}
+
+bool EventHorse2014::onListenerNetwork(int command, const char* payload, int length) {
+    switch (command) {
+        case kDraw: {
+            ReceiveDrawLuckHorse2014 reply(payload, length);
+            reply.readData();
+            processDrawLuck(reply);
+            return true;
+        }
+        case kBuy: {
+            ReceiveBuyItemEvent reply(payload, length);
+            reply.readData();
+            processBuyItemEvent(reply);
+            return true;
+        }
+        case kExchange: {
+            ReceiveExchangeLuckHorse2014 reply(payload, length);
+            reply.readData();
+            processExchangeLuck(reply);
+            return true;
+        }
+        case kGetData: {
+            ReceiveGetDataHorse2014 reply(payload, length);
+            reply.readData();
+            if (reply.getErrorCode() == 0 && !reply.readPastEnd()) processInitData(reply);
+            else eng::log("lucky-money stock not usable (error %d)", reply.getErrorCode());
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void EventHorse2014::sendGetData() {
+    sendPacket<SendGetDataHorse2014>(std::string());
+}
+void EventHorse2014::sendGetDrawLuck(const std::string& envelope) {
+    sendPacket<SendDrawLuckHorse2014>(envelope);
+}
+void EventHorse2014::sendExchangeLuck(const std::string& envelope) {
+    sendPacket<SendExchangeLuckHorse2014>(envelope);
+}
+void EventHorse2014::sendBuyItemEvent(const std::string& id, int n) {
+    sendPacket<SendBuyItemEvent>(id, n);
+}
+
+void EventHorse2014::processInitData(const ReceiveGetDataHorse2014& reply) {
+    clean();
+    for (const ItemObject& entry : reply.items) stock.emplace(entry.itemId, entry.count);
+    if (!openScreenOnData) return;
+    if (getNumItem("ei_vip") >= 1 || getNumItem("ei_lucky") >= 1) {
+        if (selectGui) selectGui->showGuiSelectLixi();
+    } else if (exchangeGui) {
+        exchangeGui->show();
+    }
+}
+
+int EventHorse2014::getNumItem(const std::string& id) const {
+    auto it = stock.find(id);
+    return it == stock.end() ? 0 : it->second;
+}
+
+void EventHorse2014::addItem(const std::string& id, int n) {
+    stock[id] += n;
+}
+
+std::string EventHorse2014::getLixiToDraw() const {
+    if (getNumItem("ei_vip") >= 1) return "ei_vip";
+    if (getNumItem("ei_lucky") >= 1) return "ei_lucky";
+    return "";
+}
+
+void EventHorse2014::selectLixi(const std::string& id) {
+    if (!canSelectLixi(id)) return;
+    addItem(id, -1);
+    drawsInFlight.push_back(id);
+    sendGetDrawLuck(id);
+}
+
+void EventHorse2014::processDrawLuck(const ReceiveDrawLuckHorse2014& reply) {
+    std::string envelope;
+    if (!drawsInFlight.empty()) {
+        envelope = drawsInFlight.front();
+        drawsInFlight.pop_front();
+    }
+    if (reply.getErrorCode() != 0 || reply.readPastEnd()) {
+        // Refused: the envelope comes back and nothing is drawn; the player may pick again.
+        eng::log("lucky-money draw refused (error %d)", reply.getErrorCode());
+        if (!envelope.empty()) addItem(envelope, 1);
+        if (selectGui) selectGui->showGuiSelectLixi();
+        return;
+    }
+    if (!reply.items.empty()) {
+        const ItemObject& prize = reply.items.front();
+        EventHorse2014Config* table = EventHorse2014Config::share();
+        if (table->isItemGroupBonus(prize.itemId)) {
+            addBonusGroup(prize.itemId);
+        } else if (DecoMgr::shared()->isDeco(prize.itemId)) {
+            DecoMgr::shared()->addDecoToStore(prize.itemId, prize.count);
+        } else if (dataMgr) {
+            dataMgr->addItemInventory(prize.itemId, prize.count, false);
+        }
+    }
+    if (selectGui) selectGui->showGuiBonusLixi(reply.items);
+}
+
+void EventHorse2014::addBonusGroup(const std::string& group) {
+    if (!dataMgr) return;
+    for (const auto& [item, count] : EventHorse2014Config::share()->getItemBonusFromGroup(group))
+        dataMgr->addItemInventory(item, count, false);
+}
+
+bool EventHorse2014::canExchangeLixi(const std::string& envelope) const {
+    const EventHorse2014Config::Recipe* recipe = EventHorse2014Config::share()->getItemRequire(envelope);
+    if (!recipe) return false;
+    for (const auto& [item, count] : *recipe)
+        if (getNumItem(item) < count) return false;
+    return true;
+}
+
+void EventHorse2014::exchangeLixi(const std::string& envelope) {
+    if (!canExchangeLixi(envelope)) return;
+    const EventHorse2014Config::Recipe recipe = *EventHorse2014Config::share()->getItemRequire(envelope);
+    for (const auto& [item, count] : recipe) addItem(item, -count);
+    exchangesInFlight.push_back(recipe);
+    sendExchangeLuck(envelope);
+}
+
+void EventHorse2014::processExchangeLuck(const ReceiveExchangeLuckHorse2014& reply) {
+    std::map<std::string, int> taken;
+    if (!exchangesInFlight.empty()) {
+        taken = exchangesInFlight.front();
+        exchangesInFlight.pop_front();
+    }
+    if (reply.getErrorCode() != 0 || reply.readPastEnd()) {
+        // Refused: the materials come back and no envelope is credited.
+        eng::log("lucky-money exchange refused (error %d)", reply.getErrorCode());
+        for (const auto& [item, count] : taken) addItem(item, count);
+        if (exchangeGui && exchangeGui->isVisible()) exchangeGui->refresh();
+        return;
+    }
+    addItem(reply.itemId, reply.count);
+    if (selectGui) selectGui->showGuiSelectLixi();
+    if (exchangeGui) exchangeGui->hide();
+}
+
+bool EventHorse2014::canBuyItemNow(const std::string& item, const std::string& envelope) const {
+    if (item == "ei_lucky") return false;
+    return getNumItem(item) < EventHorse2014Config::share()->getNumItemRequire(envelope, item);
+}
+
+void EventHorse2014::buyItem(const std::string& id, int n) {
+    if (n <= 0 || !dataMgr) return;
+    const int total = EventHorse2014Config::share()->getRuBuyItem(id) * n;
+    if (!dataMgr->checkUseGem(total, true)) return;
+    if (EventHorse2014Config::isItemLixi(id)) {
+        if (envelopePurchasePending) return;
+        if (exchangeGui) {
+            exchangeGui->addEffExchangeNow(total);
+            exchangeGui->hide();
+        }
+        envelopePurchasePending = true;
+    } else if (exchangeGui) {
+        exchangeGui->addEffBuyItem(id, total);
+    }
+    dataMgr->addXu(-total);
+    purchasesInFlight.push_back({id, total});
+    sendBuyItemEvent(id, n);
+}
+
+void EventHorse2014::processBuyItemEvent(const ReceiveBuyItemEvent& reply) {
+    Purchase purchase;
+    if (!purchasesInFlight.empty()) {
+        purchase = purchasesInFlight.front();
+        purchasesInFlight.pop_front();
+    }
+    if (reply.getErrorCode() != 0 || reply.readPastEnd()) {
+        // Refused: the ruby comes back and nothing is credited.
+        eng::log("lucky-money purchase refused (error %d)", reply.getErrorCode());
+        if (dataMgr && purchase.ruby > 0) dataMgr->addXu(purchase.ruby);
+        if (EventHorse2014Config::isItemLixi(purchase.id)) envelopePurchasePending = false;
+        if (exchangeGui && exchangeGui->isVisible()) exchangeGui->refresh();
+        return;
+    }
+    addItem(reply.itemId, reply.count);
+    if (exchangeGui) exchangeGui->refresh();
+    if (EventHorse2014Config::isItemLixi(reply.itemId)) {
+        if (selectGui) selectGui->showGuiSelectLixi();
+        envelopePurchasePending = false;
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The lucky-money event: the player trades a recipe of event items (ids "ei_...") for a lucky-money
+// envelope ("ei_lucky", or the VIP "ei_vip"), or buys envelopes and missing items with ruby, and opens
+// an envelope by picking one of five on the draw screen; the server draws the prize. The manager keeps
+// the player's event-item stock, sends the event's commands and drives its three screens. Whatever a
+// request takes locally (materials, an envelope, ruby) is given back when the server refuses it.
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Game/HorseYearEvent/ItemObject.h"
+#include "Network/ListenerNetworkClient.h"
+#include "SingletonBase.h"
+
+class GUIExchangeItemToLixi;
+class GUIGuideEventHorse2014;
+class GUISelectLixi;
+class ReceiveBuyItemEvent;
+class ReceiveDrawLuckHorse2014;
+class ReceiveExchangeLuckHorse2014;
+class ReceiveGetDataHorse2014;
+
+class EventHorse2014 : public SingletonBase, public ListenerNetworkClient {
+  public:
+    static constexpr int kDraw = 22008;
+    static constexpr int kBuy = 22009;
+    static constexpr int kExchange = 22010;
+    static constexpr int kGetData = 22011;
+
+    static EventHorse2014* share();
+    // Whether the manager exists, without making it.
+    static bool exists() { return _eventHorse2014 != nullptr; }
+    void destroy() override;
+    bool onListenerNetwork(int command, const char* payload, int length) override;
+
+    void init() {}
+    void checkEventValid(bool valid) { eventValid = valid; }
+    bool isEventValid() const { return eventValid; }
+    void initGui();
+    void showGuiInit();
+    void initData() { sendGetData(); }
+
+    void processInitData(const ReceiveGetDataHorse2014& reply);
+    void processDrawLuck(const ReceiveDrawLuckHorse2014& reply);
+    void processExchangeLuck(const ReceiveExchangeLuckHorse2014& reply);
+    void processBuyItemEvent(const ReceiveBuyItemEvent& reply);
+
+    int getNumItem(const std::string& id) const;
+    void addItem(const std::string& id, int n);
+    bool canSelectLixi(const std::string& id) const { return getNumItem(id) > 0; }
+    std::string getLixiToDraw() const;
+    void selectLixi(const std::string& id);
+    bool canExchangeLixi(const std::string& envelope) const;
+    void exchangeLixi(const std::string& envelope);
+    bool canBuyItemNow(const std::string& item, const std::string& envelope) const;
+    void buyItem(const std::string& id, int n);
+    void addBonusGroup(const std::string& group);
+    void clean() { stock.clear(); }
+
+    void sendGetData();
+    void sendGetDrawLuck(const std::string& envelope);
+    void sendExchangeLuck(const std::string& envelope);
+    void sendBuyItemEvent(const std::string& id, int n);
+
+    bool isBuyingLixi() const { return envelopePurchasePending; }
+    GUIExchangeItemToLixi* getExchangeGui() const { return exchangeGui; }
+    GUIGuideEventHorse2014* getGuideGui() const { return guideGui; }
+    GUISelectLixi* getSelectGui() const { return selectGui; }
+
+  private:
+    EventHorse2014() = default;
+    ~EventHorse2014() override;
+
+    struct Purchase {
+        std::string id;
+        int ruby = 0;
+    };
+
+    std::map<std::string, int> stock;
+    bool envelopePurchasePending = false;
+    bool openScreenOnData = false;
+    bool eventValid = false;
+    GUIExchangeItemToLixi* exchangeGui = nullptr;
+    GUIGuideEventHorse2014* guideGui = nullptr;
+    GUISelectLixi* selectGui = nullptr;
+    // What each request in flight took locally, in sending order (the server answers in order).
+    std::deque<std::string> drawsInFlight;
+    std::deque<std::map<std::string, int>> exchangesInFlight;
+    std::deque<Purchase> purchasesInFlight;
+
+    static EventHorse2014* _eventHorse2014;
+};

@@ -1,0 +1,11 @@
+#include "Game/HorseYearEvent/SendDrawLuckHorse2014.h"
+
+SendDrawLuckHorse2014::SendDrawLuckHorse2014() : CPacket(1000) {
+    setCommandId(22008);
+    setControllerId(1);
+}
+
+void SendDrawLuckHorse2014::putData(const std::string& envelope) {
+    putString(envelope);
+    pack();
+}

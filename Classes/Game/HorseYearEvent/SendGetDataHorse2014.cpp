@@ -1,0 +1,11 @@
+#include "Game/HorseYearEvent/SendGetDataHorse2014.h"
+
+SendGetDataHorse2014::SendGetDataHorse2014() : CPacket(1000) {
+    setCommandId(22011);
+    setControllerId(1);
+}
+
+void SendGetDataHorse2014::putData(const std::string& unused) {
+    putString(unused);
+    pack();
+}
