@@ -138,9 +138,10 @@ TEST_F(ChristmasStandin, RefusedFeedingsAndExchangesGiveBackWhatTheyTook) {
     dataMgr->addItemInventory("crop_wheat", 3 - stock("crop_wheat"), false);
 
     christmas.refuse(22005);
+    // Counted before the tap: the refusal may come back within the tap's own frames.
+    const size_t openings = server.requestsFor(22001).size();
     tapOn(guiMgr->feedReindeer->getButton(GUIFeedReindeer::BTN_FEED));
     // The refusal gives the unit back, asks for the storage and opens the event again.
-    const size_t openings = server.requestsFor(22001).size();
     ASSERT_TRUE(waitFor([&] { return server.requestsFor(22001).size() > openings; }));
     EXPECT_EQ(stock("crop_wheat"), 3);
     EXPECT_EQ(event()->getMyCurCandy(), 150);
