@@ -121,6 +121,8 @@ public:
     void discardPendingActions();
     void doUplevel(int oldLevel, int newLevel);
     void addEventListenerUpLevel(ListenerEventUpLevel* listener);
+    // A listener that goes away before the session (a manager torn down and made again).
+    void removeEventListenerUpLevel(ListenerEventUpLevel* listener);
     void processDropItem(NotifyItemDrop* push);
     void sendUpdateXu();
     void doGetEventInfo(bool active, long remaining);

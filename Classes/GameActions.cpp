@@ -1,5 +1,6 @@
 // Batched farm actions, the level-up fan-out, server item drops and the balance and payment-event
 // replies of the session.
+#include <algorithm>
 #include <string>
 
 #include "Effect/EffectMgr.h"
@@ -109,7 +110,7 @@ void Game::doUplevel(int oldLevel, int newLevel) {
     // Only the level reached counts: a gain that jumps over 3, 4 or 15 requests nothing here.
     if (npcOrderMgr && newLevel == 4) npcOrderMgr->sendGetDataOrderNeighbor();
     if (newLevel == kEventAnimalLevel) {
-        AnimalManager* zoo = AnimalManager::shared();
+        AnimalManager* zoo = AnimalManager::share();
         for (const auto& entry : zoo->getAnimalList())
             if (entry.second.unlockLevel <= kEventAnimalLevel) zoo->sendGetData();
     }
@@ -121,6 +122,11 @@ void Game::doUplevel(int oldLevel, int newLevel) {
 }
 
 void Game::addEventListenerUpLevel(ListenerEventUpLevel* listener) { upLevelListeners.push_back(listener); }
+
+void Game::removeEventListenerUpLevel(ListenerEventUpLevel* listener) {
+    upLevelListeners.erase(std::remove(upLevelListeners.begin(), upLevelListeners.end(), listener),
+                           upLevelListeners.end());
+}
 
 void Game::processDropItem(NotifyItemDrop* push) {
     const eng::Point tile(static_cast<float>(push->x), static_cast<float>(push->y));

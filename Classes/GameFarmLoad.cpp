@@ -108,7 +108,6 @@ namespace {
 constexpr int kLoadParts = 5;
 constexpr int kSkippedLayoutType = 100;
 constexpr int kFacebook = 0;
-constexpr int kSpinCarNpc = 8;
 // The value a product icon of a machine's queue is made with.
 constexpr int kMachineProductIcon = 1000;
 constexpr const char* kMineMapMusic = "sound/music/mine_map_minigame_music.mp3";
@@ -530,7 +529,7 @@ void Game::initDataComplete() {
             friendMgr->sendGetFishingData();
             friendMgr->sendGetDataHoneyBee();
         }
-        AnimalManager::shared()->sendRequestFriendEventAnimal();
+        AnimalManager::share()->sendRequestFriendEventAnimal();
         LuckyBoxObject::share()->doGetDataLuckyBox(true);
     }
     Model* mailBox = world ? world->getMailBox() : nullptr;
@@ -599,11 +598,10 @@ void Game::completeOwnFarm() {
             payment->doGetLinkAtmExchange();
         }
         if (friendMgr) friendMgr->reloadInfoFriend();
-        if (world)
-            if (BaseNPC* spinCar = world->createNpc(kSpinCarNpc)) spinCar->setVisible(true);
+        SpinCar::share()->showCarOnFarm();
     }
     if (tutorialMgr) tutorialMgr->doCheckLevelFinishTut(me->getLevel());
-    AnimalManager::shared()->sendGetData();
+    AnimalManager::share()->sendGetData();
     VereDazManager::share()->sendGetInfoEvent();
     LuckyBoxObject::share()->doGetDataLuckyBox(false);
     ZavaNpcObject::share()->doGetData();

@@ -30,8 +30,8 @@ class ContextAnimalTest : public WorldFixture {
     void SetUp() override {
         WorldFixture::SetUp();
         guitest::addFrame("context/imageContext1.png", 100, 90);
-        AnimalManager::shared()->setKey(10);
-        AnimalManager::shared()->setFoodRequire("panda", {"bamboo", 3});
+        AnimalManager::share()->setKey(10);
+        AnimalManager::share()->setFoodRequire("panda", {"panda", 10, "bamboo", 3});
         window.initWithParent(2, false);
         animal = new FakeEventAnimal();  // autoreleased: kept for the test
         animal->retain();
@@ -41,7 +41,7 @@ class ContextAnimalTest : public WorldFixture {
     }
     void TearDown() override {
         world->setCurForcusModel(nullptr);
-        AnimalManager::shared()->setKey(0);
+        AnimalManager::share()->setKey(0);
         animal->release();
         WorldFixture::TearDown();
     }
@@ -104,7 +104,7 @@ TEST_F(ContextAnimalTest, DragFeedsOnlyAHungryFocusedEventAnimalUnderTheFinger) 
         animal->fed = 0;
         animal->touched = c.touched;
         animal->hungry = c.hungry;
-        AnimalManager::shared()->setKey(c.keys);
+        AnimalManager::share()->setKey(c.keys);
         world->setCurForcusModel(c.focusIsAnimal ? animal : other);
         window.hide();
         window.initWithEventAnimal(animal);
@@ -113,7 +113,7 @@ TEST_F(ContextAnimalTest, DragFeedsOnlyAHungryFocusedEventAnimalUnderTheFinger) 
         EXPECT_EQ(animal->fed, c.fed) << c.name;
     }
     // Other buttons are not the item.
-    AnimalManager::shared()->setKey(10);
+    AnimalManager::share()->setKey(10);
     world->setCurForcusModel(animal);
     window.initWithEventAnimal(animal);
     window.onButtonDrag(7, nullptr);
@@ -123,13 +123,13 @@ TEST_F(ContextAnimalTest, DragFeedsOnlyAHungryFocusedEventAnimalUnderTheFinger) 
 
 TEST_F(ContextAnimalTest, AFeedingAnswerRedrawsOnlyAShownWindow) {
     window.initWithEventAnimal(animal);
-    AnimalManager::shared()->setFoodRequire("panda", {"carrot", 7});
+    AnimalManager::share()->setFoodRequire("panda", {"panda", 10, "carrot", 7});
     window.refreshItem("", 0);
     EXPECT_EQ(window.getItem().id, "carrot");
     EXPECT_EQ(window.getRequiredLabel()->getString(), "/7");
 
     window.hide();
-    AnimalManager::shared()->setFoodRequire("panda", {"apple", 2});
+    AnimalManager::share()->setFoodRequire("panda", {"panda", 10, "apple", 2});
     window.refreshItem("", 0);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.getItem().id, "carrot");

@@ -172,7 +172,8 @@ TEST_F(FarmLoad, OncePerProcessRequestsRunOnTheFirstLoadOnly) {
     Model* firstWheat = at(2, 9, 8);
 
     // A reload after an account switch: the farm comes back from the pool, the once-per-process
-    // requests stay done, the switch's own refresh runs once and the spin car shows.
+    // requests stay done and the switch's own refresh runs once; without a visit of the spin car (the
+    // player is below its level) no car stands on the farm.
     game->accountSwitched = true;
     server.clearRequests();
     game->reloadMyFarm(dataMgr->getMyInfo()->getUId());
@@ -184,8 +185,8 @@ TEST_F(FarmLoad, OncePerProcessRequestsRunOnTheFirstLoadOnly) {
     EXPECT_EQ(host.callsTo("sendLogLogin").size(), 1u);
     EXPECT_FALSE(game->accountSwitched);
     EXPECT_EQ(at(2, 9, 8), firstWheat);
-    ASSERT_EQ(game->world->getNpcs().count(8), 1u);
-    EXPECT_TRUE(game->world->getNpcs().at(8)->isVisible());
+    auto car = game->world->getNpcs().find(8);
+    EXPECT_TRUE(car == game->world->getNpcs().end() || !car->second->isVisible());
     EXPECT_EQ(server.requestsFor(2001).size(), 1u);
     EXPECT_EQ(server.requestsFor(11002).size(), 1u);
 }
@@ -201,8 +202,8 @@ TEST_F(FarmLoad, VisitedFarmCompletionSendsNoneOfTheOwnFarmsRequests) {
     game->initDataComplete();
     ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(1023).empty(); }));
     const std::vector<int> sent = commands();
-    // The visited farm is asked only whether it offers a lucky box.
-    EXPECT_EQ(sent, (std::vector<int>{9017, 9008, 1023}));
+    // The visited farm is asked for its zoo state and whether it offers a lucky box.
+    EXPECT_EQ(sent, (std::vector<int>{24008, 9017, 9008, 1023}));
     EXPECT_TRUE(game->farmLoaded);
     EXPECT_FALSE(preloader.isVisible());
     EXPECT_EQ(game->world->getNpcs().count(8), 0u);  // no spin car on a visit

@@ -3,7 +3,7 @@
 // it is told to stop.
 //
 //   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] [--game-server-down]
-//                 [--request-log FILE] [--christmas-event running|SECONDS] [--lucky-money-event on]
+//                 [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] [--lucky-money-event on]
 //                 [--new-player]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
@@ -51,6 +51,8 @@
 #include "server/standin/GuidanceScenario.h"
 #include "server/standin/GuildScenario.h"
 #include "server/standin/RoadShopScenario.h"
+#include "server/standin/ZooScenario.h"
+#include "server/standin/SpinCarScenario.h"
 #include "server/standin/StandLockScenario.h"
 
 namespace {
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> requestLog;
     bool newPlayer = false;
     bool gameServerDown = false;
+    bool zooOpen = false;
     // "running", or the seconds of candy exchange left after the event.
     std::optional<std::string> christmasEvent;
     bool luckyMoneyEvent = false;
@@ -77,6 +80,10 @@ int main(int argc, char** argv) {
         }
         if (flag == "--new-player") {
             newPlayer = true;
+            continue;
+        }
+        if (flag == "--zoo-open") {
+            zooOpen = true;
             continue;
         }
         if (i + 1 >= argc) flag = "";  // every other flag takes a value
@@ -97,8 +104,8 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
-                         "[--game-server-down] [--request-log FILE] [--christmas-event running|SECONDS] [--lucky-money-event on] "
-                         "[--new-player]\n");
+                         "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
+                         "[--lucky-money-event on] [--new-player]\n");
             return 2;
         }
     }
@@ -166,6 +173,13 @@ int main(int argc, char** argv) {
     roadShops.setNewspaper(60, {{"crop_wheat", 10, 30, standin::RoadShopScenario::kNeighbourId, "Neighbour", "", false, 12}});
     roadShops.setOffer({"crop_corn", 10, 70, false});
     roadShops.install(gameServer, 100001);
+    // The zoo starts locked, as for a new player; --zoo-open opens it with 25 keys.
+    standin::ZooScenario zoo;
+    if (zooOpen) zoo.open(25, static_cast<long long>(std::time(nullptr)));
+    zoo.install(gameServer);
+    // The spin car arrives with the first state and wins 100 gold a spin unless told otherwise.
+    standin::SpinCarScenario spinCar;
+    spinCar.install(gameServer);
     standin::StandLockScenario standLock;
     standLock.install(gameServer);
     // The weekly feeding event's week runs on the machine's clock from day 2, half past noon.

@@ -53,15 +53,15 @@ void ContextAnimal::initGUI() {
 }
 
 int ContextAnimal::required() const {
-    const AnimalFoodRequire* record =
-        animal ? AnimalManager::shared()->getFoodRequire(animal->getTypeId()) : nullptr;
+    const EventAnimalObj* record =
+        animal ? AnimalManager::share()->getFoodRequire(animal->getTypeId()) : nullptr;
     return record ? record->count : 0;
 }
 
 itemContextAnimal ContextAnimal::itemFor(EventAnimal* target) const {
     itemContextAnimal filled;
-    const AnimalFoodRequire* record =
-        target ? AnimalManager::shared()->getFoodRequire(target->getTypeId()) : nullptr;
+    const EventAnimalObj* record =
+        target ? AnimalManager::share()->getFoodRequire(target->getTypeId()) : nullptr;
     if (!record) {
         // Nothing is asked for: an empty item with nothing to count.
         filled.count = 0;
@@ -177,7 +177,7 @@ void ContextAnimal::doDragItem(eng::Touch* touch) {
     auto* target = dynamic_cast<EventAnimal*>(focus);
     if (!target || !target->canEat()) return;
     hide();
-    if (AnimalManager::shared()->checkHaveKey() && animal) {
+    if (AnimalManager::share()->checkHaveKey() && animal) {
         target->feed();
         updateLabel();
     }

@@ -450,7 +450,7 @@ void ContextMachine::doRefreshEnqueue() {
     if (effMgr) effMgr->addEffUseItem(machineScreenPoint(), "ruby", -kRefreshPrice, 0, 1);
     machine->setFreeEnqueue();
     setFreeEnqueue(true);
-    AnimalManager::shared()->sendRefreshEnqueue(machine->getAutoId());
+    AnimalManager::share()->sendRefreshEnqueue(machine->getAutoId());
 }
 
 void ContextMachine::refreshStar() {

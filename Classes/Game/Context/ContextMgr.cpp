@@ -131,7 +131,7 @@ void ContextMgr::initWithModel(Model* model) {
             if (auto* tree = dynamic_cast<FruitTree*>(model)) initWithFruitTree(tree);
             break;
         case 11:
-            if (model->getTypeId() == "zoo_gate") AnimalManager::shared()->doOpendContext();
+            if (model->getTypeId() == "zoo_gate") AnimalManager::share()->doOpendContext(model);
             break;
         case 12:
             if (auto* forest = dynamic_cast<Forest*>(model)) initWithForest(forest);

@@ -185,7 +185,7 @@ void ContextProgressbar::getTimeAndRubi(Model* target, long long& elapsed, long 
         case kBuilding:
             if (isZooGate(target)) {
                 elapsed =
-                    std::min(now - AnimalManager::shared()->getStartUnlockTime(), kZooGateUnlockSeconds);
+                    std::min(now - AnimalManager::share()->getStartUnlockTime(), kZooGateUnlockSeconds);
                 total = kZooGateUnlockSeconds;
             }
             break;
@@ -277,7 +277,7 @@ void ContextProgressbar::onButtonRelease(int id, eng::Touch*) {
     Model* target = model;
     const std::string typeId = target->getTypeId();
     std::string analyticsItem;
-    const bool charged = finishByOwner(target, analyticsItem);
+    const bool charged = finishByOwner(target, analyticsItem, price);
     if (!analyticsItem.empty())
         GALogSender::share()->sendBusinessEvent("PLAYER", "quick_speed_rubi", analyticsItem, price, "ruby",
                                                 "AREA_LEVEL_");
@@ -295,7 +295,7 @@ void ContextProgressbar::onButtonRelease(int id, eng::Touch*) {
     }
 }
 
-bool ContextProgressbar::finishByOwner(Model* target, std::string& analyticsItem) {
+bool ContextProgressbar::finishByOwner(Model* target, std::string& analyticsItem, int price) {
     GameWorld* world = GameWorld::current();
     switch (target->getType()) {
         case kMachine: {
@@ -305,8 +305,8 @@ bool ContextProgressbar::finishByOwner(Model* target, std::string& analyticsItem
         }
         case kBuilding:
             if (!isZooGate(target)) return false;
-            AnimalManager::shared()->setIsDealing(true);
-            AnimalManager::shared()->sendQuickUnlock();
+            AnimalManager::share()->setIsDealing(true);
+            AnimalManager::share()->sendQuickUnlock(price);
             return true;
         case kMine: {
             analyticsItem = "mine_build";

@@ -40,7 +40,7 @@ class ContextProgressbar : public BaseGUI {
 
   private:
     // Finishes the object through its owner; true when the owner took it and the rubies are due.
-    bool finishByOwner(Model* target, std::string& analyticsItem);
+    bool finishByOwner(Model* target, std::string& analyticsItem, int price);
 
     LabelBM* nameLabel = nullptr;
     LabelBM* timeLabel = nullptr;

@@ -179,7 +179,7 @@ void GUIGoldInfo::updateGold() {
 void GUIGoldInfo::updateKey() {
     if (!keyLabel) return;
     float before = keyLabel->getWidth();
-    keyLabel->setText(utility->pointNumber(AnimalManager::shared()->getKey()).c_str());
+    keyLabel->setText(utility->pointNumber(AnimalManager::share()->getKey()).c_str());
     // Centred, so the right edge stays put when x moves by half the change of width.
     keyLabel->setPositionX(keyLabel->getPositionX() - (keyLabel->getWidth() - before) / 2);
     keyLabel->doActionUp();
@@ -190,7 +190,7 @@ void GUIGoldInfo::updateTicketButtonPostion() {
     float keyRowY = keyButton->image->getPositionY();
     float rowHeight = addRubyButton->image->getHeight();
     float ticketY = keyRowY;
-    if (AnimalManager::shared()->getUnlockState() == kZooOpen) {
+    if (AnimalManager::share()->getUnlockState() == kZooOpen) {
         if (!mineMapMode) setKeyRowVisible(true);
         ticketY = keyRowY - rowHeight;
     } else {

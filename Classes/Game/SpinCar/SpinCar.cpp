@@ -1,11 +1,323 @@
 #include "Game/SpinCar/SpinCar.h"
 
-SpinCar* SpinCar::share() {
-    static SpinCar instance;
-    return &instance;
+#include <algorithm>
+#include <ctime>
+
+#include "GALogSender.h"
+#include "Game.h"
+#include "Game/Achievement/AchivementMgr.h"
+#include "Game/Deco/DecoMgr.h"
+#include "Game/GameWorld.h"
+#include "Game/Hud/GUIDisconnect.h"
+#include "Game/SpinCar/CircleSpinWheel.h"
+#include "Game/SpinCar/GUISpinCar.h"
+#include "Game/SpinCar/ReceiveBuySpinCar.h"
+#include "Game/SpinCar/ReceiveGetSpinCar.h"
+#include "Game/SpinCar/ReceiveSpinCar.h"
+#include "Game/SpinCar/SendBuySpinCar.h"
+#include "Game/SpinCar/SendGetSpinCar.h"
+#include "Game/SpinCar/SendSpinCar.h"
+#include "Game/SpinCar/SpinCarModel.h"
+#include "Gui/GUIMgr.h"
+#include "Network/GameClientListener.h"
+#include "Network/SendPacket.h"
+#include "Utility/DataMgr.h"
+#include "engine/base/Log.h"
+#include "engine/io/UserDefault.h"
+
+SpinCar* SpinCar::instance = nullptr;
+
+namespace {
+
+constexpr int kCmdState = 9020;
+constexpr int kCmdSpin = 9021;
+constexpr int kCmdBuy = 9022;
+const char* const kKeyTimeStart = "SpinCar_TimeStart";
+const char* const kKeyShowed = "SpinCar_Showed";
+
+int now() { return game ? static_cast<int>(game->getCurrentTime()) : 0; }
+
+template <class Reply>
+bool readReply(Reply& reply) {
+    reply.readData();
+    if (!reply.readPastEnd()) return true;
+    eng::log("spin car reply %d is shorter than its fields; dropped", reply.getCommandId());
+    return false;
 }
 
-void SpinCar::initGui() {}
-void SpinCar::update(float) {}
-void SpinCar::doGetDataSpinCar() {}
-void SpinCar::clean() {}
+}  // namespace
+
+SpinCar* SpinCar::share() {
+    if (!instance) {
+        instance = new SpinCar();
+        instance->init();
+        instance->autoDestroy();
+    }
+    return instance;
+}
+
+void SpinCar::destroy() {
+    delete instance;
+    instance = nullptr;
+}
+
+SpinCar::~SpinCar() {
+    if (game && game->clientListener) game->clientListener->removeClientListener(this);
+    delete guiSpinCar;
+}
+
+void SpinCar::init() {
+    if (game && game->clientListener) game->clientListener->addClientListener(this);
+}
+
+void SpinCar::initGui() {
+    if (guiSpinCar) return;
+    guiSpinCar = new GUISpinCar();
+    guiSpinCar->initWithParent(2, true);
+}
+
+BaseGUI* SpinCar::getGui() const { return guiSpinCar; }
+
+int SpinCar::localDayOf(long long seconds) {
+    const time_t at = static_cast<time_t>(seconds);
+    struct tm local {};
+    localtime_r(&at, &local);
+    return local.tm_mday;
+}
+
+bool SpinCar::checkNewDay() {
+    if (!game) return false;
+    const int today = localDayOf(game->getCurrentTime());
+    if (today == game->loadDay) return false;
+    game->loadDay = today;
+    return true;
+}
+
+// --- Requests ---
+
+void SpinCar::doGetDataSpinCar() {
+    if (dataMgr && dataMgr->getMyInfo()->getLevel() >= kMinLevel) sendGetSpinCar();
+}
+
+void SpinCar::sendGetSpinCar() { sendPacket<SendGetSpinCar>(); }
+
+void SpinCar::sendSpinCar(bool flag) { sendPacket<SendSpinCar>(flag); }
+
+void SpinCar::sendBuySpinCar() { sendPacket<SendBuySpinCar>(); }
+
+void SpinCar::doOpenSpineCar() {
+    if (checkNewDay()) {
+        doGetDataSpinCar();
+        return;
+    }
+    if (guiSpinCar) guiSpinCar->show();
+}
+
+void SpinCar::doSpinCar() {
+    if (checkNewDay()) AchivementMgr::getInstance()->cleanAchivement(kSpinAchievement);
+    sendSpinCar(false);
+    spinFree = false;
+    spinPending = true;
+    if (guiSpinCar) guiSpinCar->showSpinningBall(true);
+}
+
+bool SpinCar::doBuySpinRuby() {
+    if (!dataMgr || !dataMgr->checkUseGem(rubiNeed, true)) return false;
+    dataMgr->addXu(-rubiNeed);
+    refunds.hold(kCmdBuy, "ruby", rubiNeed);
+    sendBuySpinCar();
+    if (guiSpinCar) guiSpinCar->addEffTextRubi(rubiNeed);
+    return true;
+}
+
+void SpinCar::doDoneSpin() {
+    if (!guiSpinCar) return;
+    guiSpinCar->refresh();
+    if (itemSpined.isJack()) guiSpinCar->addEffGoldJack(getGoldJack(numCurJack), numCurJack);
+}
+
+// --- Replies ---
+
+bool SpinCar::onListenerNetwork(int command, const char* payload, int length) {
+    if (command < kCmdState || command > kCmdBuy) return false;
+    const int error = RefundBook::errorOf(payload, length);
+    if (error != 0) {
+        refused(command, error);
+        return true;
+    }
+    switch (command) {
+        case kCmdState: {
+            ReceiveGetSpinCar reply(payload, length);
+            if (readReply(reply)) processGetSpinCar(reply);
+            break;
+        }
+        case kCmdSpin: {
+            ReceiveSpinCar reply(payload, length);
+            if (readReply(reply)) {
+                processSpinCar(reply);
+            } else {
+                refused(command, -1);
+            }
+            break;
+        }
+        default: {
+            ReceiveBuySpinCar reply(payload, length);
+            if (readReply(reply)) {
+                processReceiveBuySpine(reply);
+            } else {
+                // Accepted but unreadable: the server took the price; its next state tells the rest.
+                refunds.settle(kCmdBuy, 0);
+                if (guiSpinCar) guiSpinCar->refresh();
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+void SpinCar::refused(int command, int error) {
+    eng::log("spin car command %d refused (%d)", command, error);
+    if (command == kCmdSpin) {
+        // The spin is given back; the wheel stops where it stands and can be spun again.
+        if (!spinPending) return;
+        spinPending = false;
+        spinFree = true;
+        if (guiSpinCar && guiSpinCar->getCircleSpinWheel()) guiSpinCar->getCircleSpinWheel()->cancelSpin();
+        if (guiSpinCar) guiSpinCar->refresh();
+    } else if (command == kCmdBuy) {
+        refunds.settle(kCmdBuy, error);
+        GALogSender::share()->sendDesignEvent("GAME_MODEL", "spin_car", "buy_spin", 1.0f, "AREA_LEVEL_", 0, 0);
+        if (guiSpinCar) guiSpinCar->refresh();
+    }
+}
+
+void SpinCar::processGetSpinCar(const ReceiveGetSpinCar& reply) {
+    spinFree = reply.spinFree;
+    numCurJack = reply.numCurJack;
+    goldJack = reply.goldJack;
+    rubiNeed = reply.rubiNeed;
+    hasData = true;
+    listItem = reply.items;
+    if (listItem.size() >= static_cast<size_t>(kSlotCount)) {
+        // The two special prizes have their own pictures at fixed places.
+        auto placeLast = [this](const char* id, int slot) {
+            for (int i = static_cast<int>(listItem.size()) - 1; i >= 0; --i) {
+                if (listItem[i] != id) continue;
+                std::swap(listItem[i], listItem[slot]);
+                return;
+            }
+        };
+        placeLast("respin", kRespinSlot);
+        placeLast("jack", kJackSlot);
+    }
+    GameWorld* world = game ? game->world : nullptr;
+    spinCarModel = world && world->getMapLayer() ? dynamic_cast<SpinCarModel*>(world->getNpcById(kCarNpc)) : nullptr;
+    if (reply.carArrives) {
+        if (spinCarModel) spinCarModel->playGoTo();
+        setTimeStartNew();
+        return;
+    }
+    setTimeStartInit();
+    if (!spinCarModel) return;
+    if (showed) {
+        spinCarModel->playIdleCar();
+    } else {
+        spinCarModel->setVisible(false);
+    }
+}
+
+void SpinCar::setTimeStartNew() {
+    timeStart = now();
+    showed = true;
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    store->setDoubleForKey(kKeyTimeStart, timeStart);
+    store->setBoolForKey(kKeyShowed, true);
+    store->flush();
+}
+
+void SpinCar::setTimeStartInit() {
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    showed = store->getBoolForKey(kKeyShowed, true);
+    const int current = now();
+    timeStart = static_cast<int>(store->getDoubleForKey(kKeyTimeStart, current));
+    if (timeStart == current) {
+        store->setDoubleForKey(kKeyTimeStart, timeStart);
+        store->flush();
+    }
+}
+
+void SpinCar::checkSpinCarShowed() {
+    if (!showed || now() - timeStart <= kVisitSeconds) return;
+    showed = false;
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    store->setBoolForKey(kKeyShowed, false);
+    store->flush();
+    if (spinCarModel) spinCarModel->playGoBack();
+}
+
+void SpinCar::processSpinCar(const ReceiveSpinCar& reply) {
+    spinPending = false;
+    AchivementMgr::getInstance()->updateAchivement(kSpinAchievement, 1, -1);
+    if (reply.itemId == "jack") {
+        spinFree = true;
+        numCurJack = static_cast<signed char>(numCurJack + 1);
+        if (numCurJack <= kLitJackpots && dataMgr) dataMgr->addGold(goldJack * numCurJack);
+    } else if (reply.itemId == "respin") {
+        spinFree = true;
+    } else if (DecoMgr::shared()->isDeco(reply.itemId)) {
+        DecoMgr::shared()->addDecoToStore(reply.itemId, reply.count);
+    } else if (dataMgr) {
+        dataMgr->addItemInventory(reply.itemId, reply.count, false);
+    }
+    itemSpined.itemId = reply.itemId;
+    itemSpined.count = reply.count;
+    if (guiSpinCar && guiSpinCar->getCircleSpinWheel()) guiSpinCar->getCircleSpinWheel()->startLanding();
+}
+
+void SpinCar::processReceiveBuySpine(const ReceiveBuySpinCar& reply) {
+    GALogSender::share()->sendDesignEvent("GAME_MODEL", "spin_car", "buy_spin", 1.0f, "AREA_LEVEL_", 0, 0);
+    // The price was taken when the purchase went out; the server's answer settles it.
+    refunds.settle(kCmdBuy, 0);
+    if (reply.pricePaid != rubiNeed) {
+        if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->showWithError(kPriceMismatchError, kCmdBuy);
+        return;
+    }
+    spinFree = true;
+    rubiNeed = reply.nextPrice;
+    if (guiSpinCar) guiSpinCar->refresh();
+}
+
+// --- The farm ---
+
+void SpinCar::update(float) {
+    if (hasData) checkSpinCarShowed();
+    if (guiSpinCar && guiSpinCar->isVisible() && checkNewDay()) {
+        guiSpinCar->hide();
+        doGetDataSpinCar();
+    }
+}
+
+void SpinCar::clean() {
+    if (guiSpinCar) guiSpinCar->hide();
+    itemSpined.reset();
+    spinCarModel = nullptr;
+    // Requests of the farm left behind are not answered: a spin waiting for its result is forgotten
+    // (the next state tells whether one is available) and a purchase's rubies come back with the
+    // server's balance.
+    if (spinPending && guiSpinCar && guiSpinCar->getCircleSpinWheel()) guiSpinCar->getCircleSpinWheel()->cancelSpin();
+    spinPending = false;
+    refunds.clear();
+}
+
+void SpinCar::showCarOnFarm() {
+    GameWorld* world = game ? game->world : nullptr;
+    if (!hasData || !world || !world->getMapLayer()) return;
+    checkSpinCarShowed();
+    spinCarModel = dynamic_cast<SpinCarModel*>(world->getNpcById(kCarNpc));
+    if (!spinCarModel) return;
+    if (showed) {
+        spinCarModel->playIdleCar();
+    } else {
+        spinCarModel->setVisible(false);
+    }
+}

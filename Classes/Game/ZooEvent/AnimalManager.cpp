@@ -1,49 +1,465 @@
 #include "Game/ZooEvent/AnimalManager.h"
 
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Effect/EffectMgr.h"
+#include "Game.h"
+#include "Game/Context/ContextAnimal.h"
+#include "Game/Context/ContextProgressbar.h"
+#include "Game/Deco/ZooGate.h"
+#include "Game/GameWorld.h"
+#include "Game/Hud/GUIGoldInfo.h"
+#include "Game/Hud/GUIInfoItemMiss.h"
+#include "Game/MapLayer.h"
+#include "Game/ZooEvent/EventAnimal.h"
+#include "Game/ZooEvent/GUIEventAnimalInfo.h"
+#include "Game/ZooEvent/GUIIntroForest.h"
+#include "Game/ZooEvent/ReceiveFeedEventAnimal.h"
+#include "Game/ZooEvent/ReceiveFriendEventAnimal.h"
+#include "Game/ZooEvent/ReceiveGetEventAnimal.h"
+#include "Game/ZooEvent/SendBuyKey.h"
+#include "Game/ZooEvent/SendFeedEventAnimal.h"
+#include "Game/ZooEvent/SendFinishUnlockAnimal.h"
+#include "Game/ZooEvent/SendGetAnimalItemList.h"
+#include "Game/ZooEvent/SendGetEventAnimalData.h"
+#include "Game/ZooEvent/SendQuickUnlockAnimal.h"
+#include "Game/ZooEvent/SendRequestFriendEventAnimal.h"
+#include "Game/ZooEvent/SendUnlockCutAmial.h"
+#include "Gui/GUIMgr.h"
+#include "Network/GameClientListener.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/SendRefreshEnqueue.h"
+#include "Utility/CCLocalizedString.h"
+#include "Utility/CStringUtils.h"
+#include "Utility/Config.h"
+#include "Utility/ConfigBuild.h"
+#include "Utility/DataMgr.h"
+#include "Utility/ShopConfig.h"
+#include "engine/base/Log.h"
 
-AnimalManager* AnimalManager::shared() {
-    static AnimalManager instance;
-    return &instance;
+AnimalManager* AnimalManager::instance = nullptr;
+
+namespace {
+
+constexpr int kGateType = 11;
+constexpr int kEventAnimalType = 32;
+constexpr int kCmdGetData = 24001;
+constexpr int kCmdFeed = 24002;
+constexpr int kCmdShopData = 24003;
+constexpr int kCmdBuyKey = 24004;
+constexpr int kCmdUnlock = 24005;
+constexpr int kCmdQuickUnlock = 24006;
+constexpr int kCmdFinishUnlock = 24007;
+constexpr int kCmdFriendState = 24008;
+// Gold costs this many ruby-units per ruby in the miss-item dialog.
+constexpr int kGoldPerRuby = 15;
+
+int now() { return game ? static_cast<int>(game->getCurrentTime()) : 0; }
+
+int myLevel() { return dataMgr ? dataMgr->getMyInfo()->getLevel() : 0; }
+
+GameWorld* world() { return game ? game->world : nullptr; }
+
+eng::Point screenPointOf(Model* model) {
+    GameWorld* w = world();
+    if (!model || !w || !w->getMapLayer()) return eng::Point();
+    return w->getMapLayer()->logicToScreen(model->getPosLogic());
 }
 
-bool AnimalManager::checkHaveKey() {
-    return key >= 10;
+EventAnimal* animalOnMap(const std::string& id) {
+    GameWorld* w = world();
+    return w ? dynamic_cast<EventAnimal*>(w->getModelByType(kEventAnimalType, id)) : nullptr;
+}
+
+void refreshPanels() {
+    if (!guiMgr) return;
+    if (guiMgr->eventAnimalInfo) guiMgr->eventAnimalInfo->refresh();
+    if (guiMgr->goldInfo) guiMgr->goldInfo->updateTicketButtonPostion();
+}
+
+// The reply's error byte, read over its header only.
+int errorOf(const char* payload, int length) { return RefundBook::errorOf(payload, length); }
+
+}  // namespace
+
+AnimalManager* AnimalManager::share() {
+    if (!instance) {
+        instance = new AnimalManager();
+        instance->init();
+        instance->autoDestroy();
+    }
+    return instance;
+}
+
+void AnimalManager::destroy() {
+    delete instance;
+    instance = nullptr;
+}
+
+AnimalManager::AnimalManager() = default;
+
+AnimalManager::~AnimalManager() {
+    if (game && game->clientListener) game->clientListener->removeClientListener(this);
+    if (game) game->removeEventListenerUpLevel(this);
+}
+
+void AnimalManager::init() {
+    if (game && game->clientListener) game->clientListener->addClientListener(this);
+    if (game) game->addEventListenerUpLevel(this);
+}
+
+ZooGate* AnimalManager::gate() {
+    GameWorld* w = world();
+    return w ? dynamic_cast<ZooGate*>(w->getModelByType(kGateType, "zoo_gate")) : nullptr;
+}
+
+void AnimalManager::redrawGate() {
+    if (ZooGate* g = gate()) g->refresh();
 }
 
 void AnimalManager::setKey(int count) {
     key = count;
+    if (guiMgr && guiMgr->goldInfo) guiMgr->goldInfo->updateKey();
 }
 
-const AnimalFoodRequire* AnimalManager::getFoodRequire(const std::string& typeId) const {
-    auto found = foodRequires.find(typeId);
-    return found == foodRequires.end() ? nullptr : &found->second;
+const EventAnimalObj* AnimalManager::getFoodRequire(const std::string& animalId) const {
+    auto found = animals.find(animalId);
+    return found == animals.end() ? nullptr : &found->second;
 }
 
-void AnimalManager::setFoodRequire(const std::string& typeId, const AnimalFoodRequire& record) {
-    foodRequires[typeId] = record;
+bool AnimalManager::checkHaveKey() {
+    if (key >= kFeedKeys) return true;
+    setConfirmBuyKey();
+    return false;
 }
 
-int AnimalManager::getKey() { return key; }
-
-int AnimalManager::getUnlockState() { return 0; }
-
-void AnimalManager::sendGetData() {}
-
-void AnimalManager::sendRequestFriendEventAnimal() {}
-
-long long AnimalManager::getStartUnlockTime() { return 0; }
-
-void AnimalManager::setIsDealing(bool) {}
-
-void AnimalManager::sendQuickUnlock() {}
-
-void AnimalManager::sendRefreshEnqueue(int machineId) {
-    SendRefreshEnqueue request;
-    request.putData(machineId);
-    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&request);
+void AnimalManager::setConfirmBuyKey() {
+    GUIInfoItemMiss* dialog = guiMgr ? guiMgr->infoItemMiss : nullptr;
+    if (!dialog) return;
+    dialog->initWithDataConfirm2({{"key", kKeyPack}});
+    dialog->setEventMissItemListener(this);
 }
 
-void AnimalManager::doOpendContext() {}
+void AnimalManager::calculateKey(int keys, int lastTime) {
+    const int t = now();
+    if (keys < kMaxKeys) {
+        const int grown = t > lastTime ? (t - lastTime) / kKeySeconds : 0;
+        if (keys + grown < kMaxKeys) {
+            key = keys + grown;
+            lastKeyTime = lastTime + grown * kKeySeconds;
+        } else {
+            key = kMaxKeys;
+            lastKeyTime = t;
+        }
+    } else {
+        key = keys;
+        lastKeyTime = t;
+    }
+}
+
+// --- The gate ---
+
+void AnimalManager::openZooGateGUI() {
+    switch (unlockState) {
+        case ZooState::kLocked:
+            doReadyUnlockAnimal();
+            break;
+        case ZooState::kUnlocked:
+            if (!dealing) doOpenBoxZooGate();
+            break;
+        case ZooState::kOpen:
+            if (guiMgr && guiMgr->introForest) guiMgr->introForest->show();
+            break;
+        default:
+            break;
+    }
+}
+
+void AnimalManager::doOpendContext(Model* target) {
+    if (unlockState != ZooState::kUnlocking || !target) return;
+    if (guiMgr && guiMgr->contextProgressbar) guiMgr->contextProgressbar->initWithModelAction(target);
+}
+
+void AnimalManager::doReadyUnlockAnimal() {
+    ZooGate* g = gate();
+    if (myLevel() < kUnlockLevel) {
+        std::string text = CCLocalizedString("text_unlock_event_animal", "text_unlock_event_animal");
+        CStringUtils::replace(text, "@", kUnlockLevel);
+        if (effMgr) effMgr->addEffText(screenPointOf(g), text, 0);
+        return;
+    }
+    GUIInfoItemMiss* dialog = guiMgr ? guiMgr->infoItemMiss : nullptr;
+    if (!dialog || !dataMgr) return;
+    if (dataMgr->getMyInfo()->getGold() < kUnlockGold) {
+        dialog->initWithItem("gold", kUnlockGold);
+        dialog->setTextDetail(CCLocalizedString("text_not_enough_money_unlock_event_animal",
+                                                "text_not_enough_money_unlock_event_animal"));
+    } else {
+        dialog->initWithDataItemConfirm("gold", kUnlockGold);
+        dialog->setTextDetail(CCLocalizedString("text_confirm_money_do_unlock_event_animal",
+                                                "text_confirm_money_do_unlock_event_animal"));
+    }
+    dialog->setEventMissItemListener(this);
+}
+
+void AnimalManager::onDoMissItemListener(std::map<std::string, int> items) {
+    doUnlockAnimal(true, items.count("gold") ? items["gold"] : 0);
+}
+
+void AnimalManager::onDoLassItemListener(std::map<std::string, int>) { doUnlockAnimal(false); }
+
+void AnimalManager::onDoCorfirmItemListener(std::map<std::string, int>) {
+    // The confirmation of a key pack: the dialog checked the rubies.
+    sendBuyKey();
+}
+
+void AnimalManager::doUnlockAnimal(bool useGem, int boughtGold) {
+    if (!dataMgr) return;
+    dataMgr->addGold(-kUnlockGold);
+    ZooGate* g = gate();
+    GameWorld* w = world();
+    if (effMgr && g && w && w->getMapLayer())
+        effMgr->addEffUseItem(w->getMapLayer()->locationToScreen(g->getPosition()), "gold", -kUnlockGold, 0, 1);
+    // A refusal gives back the gold the player had and the rubies of a bought shortfall; the bought
+    // gold itself goes with it.
+    RefundBook::Items taken{{"gold", kUnlockGold - boughtGold}};
+    if (boughtGold > 0) taken["ruby"] = rubiesForShortfall("gold", boughtGold);
+    refunds.hold(kCmdUnlock, taken);
+    sendUnlockEventAnimal(useGem);
+    dealing = true;
+}
+
+int AnimalManager::rubiesForShortfall(const std::string& item, int bought) {
+    if (bought <= 0) return 0;
+    if (item == "gold") return std::max(1, bought / kGoldPerRuby + (bought % kGoldPerRuby > 0 ? 1 : 0));
+    return config ? config->calculateGemToBuyItem(item, bought) : 0;
+}
+
+void AnimalManager::doOpenBoxZooGate() { processFinishUnlock(); }
+
+void AnimalManager::processFinishUnlock() {
+    if (ZooGate* g = gate()) g->playOpenBox();
+}
+
+void AnimalManager::doTimeUpUnlocking() { redrawGate(); }
+
+void AnimalManager::onListenerUpLevel(int, int newLevel) {
+    if (newLevel < kUnlockLevel) return;
+    sendGetData();
+    if (ZooGate* g = gate()) g->showArrowFirstTime();
+}
+
+// --- Requests ---
+
+void AnimalManager::sendGetData() {
+    if (!ConfigBuild::checkFeaturesOpen()) return;
+    sendPacket<SendGetEventAnimalData>();
+}
+
+void AnimalManager::sendFeedEventAnimal(const std::string& animalId, char boughtWithRuby,
+                                        const RefundBook::Items& taken) {
+    refunds.hold(kCmdFeed, taken);
+    sendPacket<SendFeedEventAnimal>(boughtWithRuby, animalId);
+}
+
+void AnimalManager::sendGetAnimalShopData() {
+    sendPacket<SendGetAnimalItemList>();
+    doReceiveAnimalShopData2();
+}
+
+void AnimalManager::sendBuyKey() {
+    // Taken at once like every ruby purchase of the event, and given back when refused.
+    if (dataMgr) dataMgr->addXu(-kKeyPackRubies);
+    refunds.hold(kCmdBuyKey, "ruby", kKeyPackRubies);
+    sendPacket<SendBuyKey>();
+}
+
+void AnimalManager::sendUnlockEventAnimal(bool useGem) { sendPacket<SendUnlockCutAmial>(useGem); }
+
+void AnimalManager::sendQuickUnlock(int rubies) {
+    refunds.hold(kCmdQuickUnlock, "ruby", rubies);
+    sendPacket<SendQuickUnlockAnimal>();
+}
+
+void AnimalManager::sendFinishUnlockAnimal() {
+    refunds.hold(kCmdFinishUnlock, {});
+    sendPacket<SendFinishUnlockAnimal>();
+}
+
+void AnimalManager::sendRequestFriendEventAnimal() {
+    const int userId = dataMgr && dataMgr->getCurrentInfo() ? dataMgr->getCurrentInfo()->getUId() : 0;
+    sendPacket<SendRequestFriendEventAnimal>(userId);
+}
+
+void AnimalManager::sendRefreshEnqueue(int machineAutoId) { sendPacket<SendRefreshEnqueue>(machineAutoId); }
+
+// --- Replies ---
+
+bool AnimalManager::onListenerNetwork(int command, const char* payload, int length) {
+    if (!ConfigBuild::checkFeaturesOpen() || command < kCmdGetData || command > kCmdFriendState) return false;
+    const int error = errorOf(payload, length);
+    switch (command) {
+        case kCmdGetData: {
+            ReceiveGetEventAnimal reply(payload, length);
+            reply.readData();
+            if (reply.readPastEnd()) {
+                eng::log("zoo event data is short; dropped");
+            } else if (reply.getErrorCode() == 0) {
+                applyEventData(reply);
+            }
+            return true;
+        }
+        case kCmdFeed: {
+            if (refunds.settle(kCmdFeed, error)) {
+                setKey(key + kFeedKeys);
+                if (guiMgr && guiMgr->contextAnimal) guiMgr->contextAnimal->refreshItem("", 0);
+                return true;
+            }
+            ReceiveFeedEventAnimal reply(payload, length);
+            reply.readData();
+            if (reply.readPastEnd()) {
+                eng::log("zoo feed reply is short; dropped");
+                return true;
+            }
+            doReceiveFeedEventAnimal(reply);
+            return true;
+        }
+        case kCmdShopData:
+            return true;
+        case kCmdBuyKey:
+            if (!refunds.settle(kCmdBuyKey, error)) doReceiveBuyKey();
+            return true;
+        case kCmdUnlock:
+            if (refunds.settle(kCmdUnlock, error)) {
+                dealing = false;
+                redrawGate();
+                return true;
+            }
+            doReceiveUnlockCuteAnimal();
+            return true;
+        case kCmdQuickUnlock:
+            if (refunds.settle(kCmdQuickUnlock, error)) {
+                dealing = false;
+                return true;
+            }
+            unlockState = ZooState::kUnlocked;
+            if (gate()) {
+                redrawGate();
+                dealing = false;
+            }
+            return true;
+        case kCmdFinishUnlock:
+            if (refunds.settle(kCmdFinishUnlock, error)) {
+                // The opening played already: the gate goes back to its built look, to be opened again.
+                dealing = false;
+                redrawGate();
+                return true;
+            }
+            unlockState = ZooState::kOpen;
+            if (gate()) {
+                redrawGate();
+                sendGetData();
+                dealing = false;
+            }
+            return true;
+        case kCmdFriendState: {
+            ReceiveFriendEventAnimal reply(payload, length);
+            reply.readData();
+            if (reply.readPastEnd() || reply.getErrorCode() != 0) return false;
+            applyFriendState(reply.state);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void AnimalManager::applyEventData(const ReceiveGetEventAnimal& reply) {
+    unlockState = reply.state;
+    startUnlockTime = reply.startUnlockTime;
+    ZooGate* g = gate();
+    if (!g) return;
+    if (unlockState == ZooState::kUnlocking) g->setStartUnlockTime(startUnlockTime);
+    g->refresh();
+    GameWorld* w = world();
+    if (unlockState == ZooState::kLocked && w) w->hideAnimal();
+    ShopConfig::share()->upOrderMachineShop();
+    setKey(0);
+    if (unlockState == ZooState::kOpen) {
+        calculateKey(reply.keyCount, reply.lastKeyTime);
+        setKey(key);
+        if (w) w->showAnimal();
+    } else if (w) {
+        w->hideAnimal();
+    }
+    refreshPanels();
+    getInfoAnimal(reply);
+}
+
+void AnimalManager::getInfoAnimal(const ReceiveGetEventAnimal& reply) {
+    eng::log("#####  %d", static_cast<int>(reply.animals.size()));
+    animals.clear();
+    for (const EventAnimalObj& record : reply.animals) {
+        eng::log("#####Get Animal: %s", record.animalId.c_str());
+        if (EventAnimal* animal = animalOnMap(record.animalId)) {
+            animal->setHasReleased(true);
+            animal->setUnlockLevel(record.unlockLevel);
+            animal->setUnlock(myLevel() >= record.unlockLevel);
+        }
+        animals[record.animalId] = record;
+    }
+}
+
+void AnimalManager::doReceiveFeedEventAnimal(const ReceiveFeedEventAnimal& reply) {
+    EventAnimal* animal = animalOnMap(reply.animalId);
+    const eng::Point from = screenPointOf(animal);
+    for (const RewardObj& reward : reply.rewards) {
+        if (dataMgr) dataMgr->addItemInventory(reward.itemId, reward.count, false);
+        const bool flies = reward.itemId == "gold" || reward.itemId == "exp" ||
+                           (config && config->isAnimalTicket(reward.itemId));
+        if (flies && effMgr && animal) effMgr->addEffHarvest(from, reward.itemId, reward.count, 0, nullptr, 0);
+    }
+    auto known = animals.find(reply.animalId);
+    if (known != animals.end()) {
+        known->second.itemId = reply.nextItemId;
+        known->second.count = reply.nextCount;
+    }
+    if (guiMgr && guiMgr->contextAnimal) guiMgr->contextAnimal->refreshItem(reply.nextItemId, reply.nextCount);
+}
+
+void AnimalManager::doReceiveBuyKey() { setKey(key + kKeyPack); }
+
+void AnimalManager::doReceiveUnlockCuteAnimal() {
+    unlockState = ZooState::kUnlocking;
+    startUnlockTime = now();
+    if (ZooGate* g = gate()) {
+        g->setStartUnlockTime(startUnlockTime);
+        g->refresh();
+    }
+    dealing = false;
+}
+
+void AnimalManager::applyFriendState(StateUnlockModel state) {
+    unlockState = state;
+    GameWorld* w = world();
+    if (unlockState == ZooState::kLocked && w) w->hideAnimal();
+    redrawGate();
+}
+
+// --- The animal shop ---
+
+void AnimalManager::doReceiveAnimalShopData2() {
+    shopItems.clear();
+    AnimalItemObj item;
+    item.itemId = "special_machine1";
+    item.ticketPrices["animalTicket_1"] = 102;
+    shopItems[item.itemId] = item;
+}
+
+std::map<std::string, int> AnimalManager::getAnimalTicketPrice(const std::string& item) const {
+    auto found = shopItems.find(item);
+    return found == shopItems.end() ? std::map<std::string, int>{} : found->second.ticketPrices;
+}
+
+void AnimalManager::addAnimalTicket(const std::string& item, int n) {
+    auto found = ticketPoints.find(item);
+    if (found != ticketPoints.end()) found->second += n;
+}

@@ -1,38 +1,139 @@
 #pragma once
-// The zoo event's animals, made on first use.
+// The cute-animal zoo event: the zoo gate's four unlock steps (2200 gold from level 15, a 12-hour
+// build, the opening), the keys (10 a feed, packs of 30, one grows back every 720 s up to 30) and the
+// event animals' food records. It sends the event's commands (24001-24008) and the machine free-slot
+// refresh (5008) and takes their replies. The event exists only where the extra features are open.
+//
+// Every reply is applied only when the server accepted the request; a refused unlock, quick unlock,
+// key purchase or feed gives back what was taken for it.
 #include <map>
 #include <string>
 
-#include "Game/ZooEvent/AnimalFoodRequire.h"
+#include "Game/Hud/EventMissItemListener.h"
+#include "Game/ZooEvent/AnimalItemObj.h"
+#include "Game/ZooEvent/EventAnimalObj.h"
+#include "Game/ZooEvent/StateUnlockModel.h"
+#include "ListenerEventUpLevel.h"
+#include "Network/ListenerNetworkClient.h"
+#include "SingletonBase.h"
+#include "Utility/RefundBook.h"
 
-class AnimalManager {
+class Model;
+class ReceiveFeedEventAnimal;
+class ReceiveGetEventAnimal;
+class ZooGate;
+
+class AnimalManager : public SingletonBase,
+                      public ListenerNetworkClient,
+                      public EventMissItemListener,
+                      public ListenerEventUpLevel {
   public:
-    static AnimalManager* shared();
-    // True with 10 or more keys; otherwise the feature offers to buy keys.
-    bool checkHaveKey();
+    static constexpr int kUnlockLevel = 15;
+    static constexpr int kUnlockGold = 2200;
+    static constexpr int kUnlockSeconds = 43200;
+    static constexpr int kFeedKeys = 10;
+    static constexpr int kKeyPack = 30;
+    static constexpr int kKeyPackRubies = 10;
+    static constexpr int kMaxKeys = 30;
+    static constexpr int kKeySeconds = 720;
+
+    static AnimalManager* share();
+    void destroy() override;
+    void clear() {}
+
+    bool onListenerNetwork(int command, const char* payload, int length) override;
+    void onDoMissItemListener(std::map<std::string, int> items) override;
+    void onDoCorfirmItemListener(std::map<std::string, int> items) override;
+    void onDoLassItemListener(std::map<std::string, int> items) override;
+    void cancelDoMissItemListener(std::map<std::string, int>) override {}
+    void onListenerUpLevel(int oldLevel, int newLevel) override;
+
+    // --- State ---
+    int getKey() const { return key; }
+    // Also redraws the HUD's key counter.
     void setKey(int count);
-    // The event record of an animal kind: its food and the count it asks for; null when not listed.
-    const AnimalFoodRequire* getFoodRequire(const std::string& typeId) const;
-    void setFoodRequire(const std::string& typeId, const AnimalFoodRequire& record);
-    // Every event animal's record, by animal id.
-    const std::map<std::string, AnimalFoodRequire>& getAnimalList() const { return foodRequires; }
-    // The player's event keys, and the zoo gate's state (4: open, keys counted).
-    int getKey();
-    int getUnlockState();
-    // Requests the event animals of the own farm (24001).
+    void addKey(int n) { setKey(key + n); }
+    StateUnlockModel getUnlockState() const { return unlockState; }
+    void setUnlockState(StateUnlockModel state) { unlockState = state; }
+    int getStartUnlockTime() const { return startUnlockTime; }
+    void setStartUnlockTime(int time) { startUnlockTime = time; }
+    int getLastKeyTime() const { return lastKeyTime; }
+    void setLastKeyTime(int time) { lastKeyTime = time; }
+    void setIsDealing(bool value) { dealing = value; }
+    bool isDealing() const { return dealing; }
+    const std::map<std::string, EventAnimalObj>& getAnimalList() const { return animals; }
+    const std::map<std::string, int>& getPointList() const { return ticketPoints; }
+    int getAnimalSize() const { return static_cast<int>(animals.size()); }
+    // The record of an animal of the last event data; null when the data did not list it.
+    const EventAnimalObj* getFoodRequire(const std::string& animalId) const;
+    void setFoodRequire(const std::string& animalId, const EventAnimalObj& record) { animals[animalId] = record; }
+
+    // --- Keys ---
+    // True with 10 keys or more; otherwise offers the pack of 30 and answers false.
+    bool checkHaveKey();
+    void setConfirmBuyKey();
+    // The catch-up of the keys grown while the game was away, from the event data's key clock.
+    void calculateKey(int keys, int lastTime);
+
+    // --- The gate ---
+    void openZooGateGUI();
+    void doOpendContext(Model* gate);
+    void doReadyUnlockAnimal();
+    // Takes the gold and sends the unlock. `boughtGold` is the shortfall the miss-item dialog bought
+    // for it, so that a refusal can undo that purchase too.
+    void doUnlockAnimal(bool useGem, int boughtGold = 0);
+    void doOpenBoxZooGate();
+    void processFinishUnlock();
+    void doTimeUpUnlocking();
+
+    // --- Requests ---
     void sendGetData();
-    // Requests the event animals of the visited farm (24008).
+    // `taken`: the food (and the rubies of a bought shortfall) the feed took, given back with its 10
+    // keys when the server refuses it.
+    void sendFeedEventAnimal(const std::string& animalId, char boughtWithRuby, const RefundBook::Items& taken = {});
+    void sendGetAnimalShopData();
+    void sendBuyKey();
+    void sendUnlockEventAnimal(bool useGem);
+    // `rubies`: what the quick unlock cost locally, given back when the server refuses it.
+    void sendQuickUnlock(int rubies = 0);
+    void sendFinishUnlockAnimal();
     void sendRequestFriendEventAnimal();
-    // The start of the zoo gate's timed unlock; the request-in-flight flag; the ruby finish (24006).
-    long long getStartUnlockTime();
-    void setIsDealing(bool dealing);
-    void sendQuickUnlock();
-    // Frees a single machine's product choice on the server (5008).
-    void sendRefreshEnqueue(int machineId);
-    // Opens the zoo gate's timer window while it unlocks.
-    void doOpendContext();
+    void sendRefreshEnqueue(int machineAutoId);
+
+    // --- Replies ---
+    void getInfoAnimal(const ReceiveGetEventAnimal& reply);
+    void doReceiveFeedEventAnimal(const ReceiveFeedEventAnimal& reply);
+    void doReceiveBuyKey();
+    void doReceiveUnlockCuteAnimal();
+
+    // The animal shop, which nothing opens.
+    void doReceiveAnimalShopData2();
+    std::map<std::string, int> getAnimalTicketPrice(const std::string& item) const;
+    void addAnimalTicket(const std::string& item, int n);
+
+    // The ruby price the miss-item dialog charged for buying `bought` of an item that was short.
+    static int rubiesForShortfall(const std::string& item, int bought);
 
   private:
+    AnimalManager();
+    ~AnimalManager() override;
+    void init();
+    static ZooGate* gate();
+    void applyEventData(const ReceiveGetEventAnimal& reply);
+    void applyFriendState(StateUnlockModel state);
+    void redrawGate();
+
+    std::map<std::string, int> ticketPoints;
+    std::map<std::string, EventAnimalObj> animals;
+    std::map<std::string, AnimalItemObj> shopItems;
     int key = 0;
-    std::map<std::string, AnimalFoodRequire> foodRequires;
+    int lastKeyTime = -1;
+    int startUnlockTime = 0;
+    StateUnlockModel unlockState = ZooState::kLocked;
+    bool dealing = false;
+
+    // What each request in flight took; every feed also took 10 keys.
+    RefundBook refunds;
+
+    static AnimalManager* instance;
 };

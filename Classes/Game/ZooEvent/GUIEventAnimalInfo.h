@@ -1,11 +1,40 @@
 #pragma once
+// The zoo's key and ticket panel: the animal tickets held, the keys and their clock, and the purchase
+// of a key pack. The panel also runs the key clock every frame while the zoo is open: one key grows
+// back every 720 s up to 30.
+#include <map>
+
+#include "Game/ZooEvent/ItemTicketAnimal.h"
 #include "Gui/BaseGUI.h"
 
-// Declared for the screen manager and the session; the seasonal events and lucky spins feature builds it.
+class Image;
+
 class GUIEventAnimalInfo : public BaseGUI {
-public:
+  public:
+    enum { BTN_BUY_KEY = 0, BTN_CLOSE = 100 };
+
     void initGUI() override;
-    // Redraws the ticket counts and the unlock state.
+    void show() override;
+    void onButtonRelease(int id, eng::Touch* touch) override;
+    // Redraws the ticket counts; the key clock shows only while the zoo is open.
     void refresh();
     void updateTime(float dt);
+    void addTicket();
+    void addItemTicket(const ItemTicketAnimal& ticket, int id, float x, float y);
+    void updateTicket();
+    void updatePosTime() {}
+
+    LabelBM* getKeyLabel() const { return keyLabel; }
+    LabelBM* getTimerLabel() const { return timerLabel; }
+    Image* getKeyIcon() const { return keyIcon; }
+    LabelBM* getTicketLabel(int id) const;
+
+  private:
+    LabelBM* keyLabel = nullptr;
+    LabelBM* timerLabel = nullptr;
+    std::map<int, LabelBM*> ticketLabels;
+    eng::Point fullKeyIconPos;
+    Image* keyIcon = nullptr;
+    float popupWidth = 0;
+    float popupHeight = 0;
 };

@@ -1,8 +1,11 @@
 #pragma once
+// The intro picture of the open zoo, shown by a tap on the open gate.
 #include "Gui/BaseGUI.h"
 
-// Declared for the screen manager and the session; the seasonal events and lucky spins feature builds it.
 class GUIIntroForest : public BaseGUI {
-public:
+  public:
+    enum { BTN_CLOSE = 100 };
+
     void initGUI() override;
+    void onButtonRelease(int id, eng::Touch* touch) override;
 };

@@ -1,0 +1,227 @@
+// The zoo event's rules entered directly: the key catch-up and the panel's key clock, the bounded
+// reply readers, the market gate, a visited farm's state, the level-up requests and the key pack.
+#include <string>
+
+#include "Game/Deco/ZooGate.h"
+#include "Game/Hud/GUIInfoItemMiss.h"
+#include "Game/Hud/GUITextInfo.h"
+#include "Game/ZooEvent/AnimalManager.h"
+#include "Game/ZooEvent/EventAnimal.h"
+#include "Game/ZooEvent/GUIEventAnimalInfo.h"
+#include "Game/ZooEvent/ReceiveFeedEventAnimal.h"
+#include "Game/ZooEvent/ReceiveGetEventAnimal.h"
+#include "Utility/ConfigBuild.h"
+#include "Utility/DataMgr.h"
+#include "Utility/Utility.h"
+#include "farmload/FarmBytes.h"
+#include "support/PlayerSession.h"
+
+namespace {
+
+using farmtest::ReplyBuilder;
+
+class ZooEventTest : public farmtest::PlayerSession {
+  protected:
+    void SetUp() override {
+        market = ConfigBuild::LANGUAGE_VERSION;
+        ConfigBuild::LANGUAGE_VERSION = 0;
+        PlayerSession::SetUp();
+        server.scenario().newPlayerLevel = 15;
+    }
+    void TearDown() override {
+        PlayerSession::TearDown();
+        ConfigBuild::LANGUAGE_VERSION = market;
+    }
+    static AnimalManager* zoo() { return AnimalManager::share(); }
+    // The own farm, with the social-login notice that a player above level 5 gets closed.
+    bool loadFarm() {
+        if (!loadOwnFarm()) return false;
+        guiMgr->textInfo->hide();
+        frames(20);
+        return true;
+    }
+    int now() const { return static_cast<int>(game->getCurrentTime()); }
+    // An open zoo with the two animals of the table.
+    static farmtest::Bytes openData(int keys, int lastKeyTime) {
+        ReplyBuilder r(24001, 0);
+        r.putInt(4);
+        r.putInt(keys);
+        r.putInt(lastKeyTime);
+        r.putInt(2);
+        for (const char* id : {"cute_fox", "cute_panda"}) {
+            r.putString(id);
+            r.putString("crop_wheat");
+            r.putInt(2);
+        }
+        return r.bytes();
+    }
+    bool send(const farmtest::Bytes& bytes) {
+        return zoo()->onListenerNetwork(bytes[1] << 8 | bytes[2], reinterpret_cast<const char*>(bytes.data()),
+                                        static_cast<int>(bytes.size()));
+    }
+    int market = 1;
+};
+
+TEST_F(ZooEventTest, TheKeysGrownWhileAwayAreCaughtUpWhenTheDataComes) {
+    ASSERT_TRUE(loadFarm());
+    const struct {
+        int keys, ago, wantKeys, wantAgo;
+    } cases[] = {
+        {25, 1500, 27, 60},  // two intervals grown, the third a minute in
+        {29, 1500, 30, 0},   // full: the clock restarts now
+        {30, 5000, 30, 0},
+        {31, 100, 31, 0},    // a pack bought over the cap is kept
+        {0, 719, 0, 719},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(send(openData(c.keys, now() - c.ago)));
+        EXPECT_EQ(zoo()->getKey(), c.wantKeys) << c.keys << " keys " << c.ago << " s ago";
+        EXPECT_EQ(now() - zoo()->getLastKeyTime(), c.wantAgo) << c.keys << " keys " << c.ago << " s ago";
+    }
+    EXPECT_EQ(zoo()->getAnimalList().size(), 2u);
+    EXPECT_EQ(zoo()->getFoodRequire("cute_fox")->unlockLevel, 10);
+}
+
+TEST_F(ZooEventTest, ThePanelsKeyClockAddsOneKeyPerIntervalAndHidesWhenFull) {
+    ASSERT_TRUE(loadFarm());
+    GUIEventAnimalInfo* panel = guiMgr->eventAnimalInfo;
+    ASSERT_TRUE(send(openData(29, now() - 700)));
+    game->currentTime += 20;
+    frame();
+    EXPECT_EQ(zoo()->getKey(), 30);
+    EXPECT_EQ(zoo()->getLastKeyTime(), now());
+    EXPECT_FALSE(panel->getTimerLabel()->isVisible());
+    EXPECT_EQ(panel->getKeyLabel()->getString(), "30/30");
+
+    // Five keys and no catch-up for 3000 s: one key, and the interval starts again.
+    zoo()->setKey(5);
+    zoo()->setLastKeyTime(now() - 3000);
+    frames(3);
+    EXPECT_EQ(zoo()->getKey(), 6);
+    EXPECT_TRUE(panel->getTimerLabel()->isVisible());
+    EXPECT_EQ(panel->getTimerLabel()->getString(), utility->convertToStringTime(720));
+}
+
+TEST_F(ZooEventTest, RepliesWhoseCountsExceedTheirBytesAreDropped) {
+    ReplyBuilder data(24001, 0);
+    data.putInt(4);
+    data.putInt(10);
+    data.putInt(0);
+    data.putInt(1000000);
+    data.putString("cute_fox");
+    const farmtest::Bytes bytes = data.bytes();
+    ReceiveGetEventAnimal read(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
+    read.readData();
+    EXPECT_TRUE(read.readPastEnd());
+    EXPECT_TRUE(read.animals.empty());
+
+    ReplyBuilder feed(24002, 0);
+    feed.putString("cute_fox");
+    feed.putInt(-5);
+    feed.putString("crop_corn");
+    feed.putInt(2);
+    const farmtest::Bytes fed = feed.bytes();
+    ReceiveFeedEventAnimal reward(reinterpret_cast<const char*>(fed.data()), static_cast<int>(fed.size()));
+    reward.readData();
+    EXPECT_FALSE(reward.readPastEnd());
+    EXPECT_TRUE(reward.rewards.empty());
+    EXPECT_EQ(reward.nextItemId, "crop_corn");
+
+    // A state the client does not know is a locked gate.
+    ReplyBuilder odd(24001, 0);
+    odd.putInt(9);
+    const farmtest::Bytes oddBytes = odd.bytes();
+    ReceiveGetEventAnimal state(reinterpret_cast<const char*>(oddBytes.data()), static_cast<int>(oddBytes.size()));
+    state.readData();
+    EXPECT_EQ(state.state, 1);
+}
+
+TEST_F(ZooEventTest, OutsideTheHomeMarketTheEventSleepsAndTheGateSaysItIsComing) {
+    ConfigBuild::LANGUAGE_VERSION = 1;
+    ASSERT_TRUE(loadFarm());
+    frames(20);
+    EXPECT_TRUE(server.requestsFor(24001).empty());
+    EXPECT_FALSE(send(openData(10, now())));
+    EXPECT_EQ(zoo()->getUnlockState(), 1);
+    ZooGate* gate = dynamic_cast<ZooGate*>(game->world->getModelByType(11, "zoo_gate"));
+    ASSERT_NE(gate, nullptr);
+    tapOn(gate);
+    EXPECT_FALSE(guiMgr->infoItemMiss->isVisible());
+}
+
+TEST_F(ZooEventTest, AVisitedFarmShowsItsGateButNoAnimals) {
+    ASSERT_TRUE(loadFarm());
+    ReplyBuilder refused(24008, 2);
+    refused.putByte(4);
+    EXPECT_FALSE(send(refused.bytes()));
+    ReplyBuilder open(24008, 0);
+    open.putByte(4);
+    EXPECT_TRUE(send(open.bytes()));
+    EXPECT_EQ(zoo()->getUnlockState(), 4);
+    EXPECT_FALSE(game->world->getModelByType(32, "cute_fox")->isVisible());
+    // The own farm's next data brings the own state back.
+    ReplyBuilder own(24001, 0);
+    own.putInt(1);
+    EXPECT_TRUE(send(own.bytes()));
+    EXPECT_EQ(zoo()->getUnlockState(), 1);
+}
+
+TEST_F(ZooEventTest, ReachingLevelFifteenAsksForTheDataOncePerRecordAndOnceMore) {
+    ASSERT_TRUE(loadFarm());
+    ASSERT_TRUE(send(openData(10, now())));
+    server.clearRequests();
+    game->doUplevel(14, 15);
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor(24001).size() >= 3; }));
+    frames(10);
+    EXPECT_EQ(server.requestsFor(24001).size(), 3u);
+    server.clearRequests();
+    game->doUplevel(15, 16);
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(24001).empty(); }));
+    frames(10);
+    EXPECT_EQ(server.requestsFor(24001).size(), 1u);
+}
+
+TEST_F(ZooEventTest, AKeyPackIsPaidAtOnceAndARefusalPaysItBack) {
+    ASSERT_TRUE(loadFarm());
+    ASSERT_TRUE(send(openData(28, now())));
+    const int rubies = dataMgr->getMyInfo()->getXu();
+    // Too few keys to feed: the pack is offered; its ruby button buys it.
+    zoo()->setKey(8);
+    EXPECT_FALSE(zoo()->checkHaveKey());
+    GUIInfoItemMiss* dialog = guiMgr->infoItemMiss;
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->getItems().at("key"), 30);
+    tapOn(dialog->getButton(GUIInfoItemMiss::BTN_RUBY));
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor(24004).size() == 1; }));
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), rubies - 10);
+
+    ReplyBuilder refused(24004, 5);
+    EXPECT_TRUE(send(refused.bytes()));
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), rubies);
+    EXPECT_EQ(zoo()->getKey(), 8);
+
+    zoo()->setKey(28);
+    zoo()->sendBuyKey();
+    EXPECT_TRUE(send(ReplyBuilder(24004, 0).bytes()));
+    EXPECT_EQ(zoo()->getKey(), 58);
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), rubies - 10);
+}
+
+TEST_F(ZooEventTest, AFeedAnswerForAnUnlistedAnimalStillPays) {
+    ASSERT_TRUE(loadFarm());
+    ASSERT_TRUE(send(openData(28, now())));
+    const int gold = dataMgr->getMyInfo()->getGold();
+    ReplyBuilder feed(24002, 0);
+    feed.putString("cute_owl");
+    feed.putInt(1);
+    feed.putString("gold");
+    feed.putInt(40);
+    feed.putString("crop_corn");
+    feed.putInt(1);
+    EXPECT_TRUE(send(feed.bytes()));
+    EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold + 40);
+    EXPECT_EQ(zoo()->getFoodRequire("cute_owl"), nullptr);
+    EXPECT_EQ(zoo()->getFoodRequire("cute_fox")->itemId, "crop_wheat");
+}
+
+}  // namespace

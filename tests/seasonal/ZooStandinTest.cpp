@@ -1,0 +1,172 @@
+// The zoo event played against the stand-in server in the home market: the gate tapped through the
+// touch dispatch is paid for, built for 12 hours and opened; the animals emerge and one is fed by
+// dragging its food from its window onto it. Refused requests give back what they took.
+#include "Game/Context/ContextAnimal.h"
+#include "Game/Deco/ZooGate.h"
+#include "Game/Hud/GUIInfoItemMiss.h"
+#include "Game/Hud/GUITextInfo.h"
+#include "Game/ZooEvent/AnimalManager.h"
+#include "Game/ZooEvent/EventAnimal.h"
+#include "Libs/QELAnimation/QELAnimation.h"
+#include "Utility/ConfigBuild.h"
+#include "Utility/DataMgr.h"
+#include "Utility/Inventory.h"
+#include "server/standin/ZooScenario.h"
+#include "support/PlayerSession.h"
+
+namespace {
+
+class ZooStandin : public farmtest::PlayerSession {
+  protected:
+    void SetUp() override {
+        market = ConfigBuild::LANGUAGE_VERSION;
+        ConfigBuild::LANGUAGE_VERSION = 0;
+        PlayerSession::SetUp();
+        server.scenario().newPlayerLevel = 15;
+        zoo.install(server);
+    }
+    void TearDown() override {
+        PlayerSession::TearDown();
+        ConfigBuild::LANGUAGE_VERSION = market;
+    }
+    ZooGate* gate() const { return dynamic_cast<ZooGate*>(game->world->getModelByType(11, "zoo_gate")); }
+    EventAnimal* animal(const char* id) const {
+        return dynamic_cast<EventAnimal*>(game->world->getModelByType(32, id));
+    }
+    static AnimalManager* manager() { return AnimalManager::share(); }
+    // The own farm, with the social-login notice that a player above level 5 gets closed.
+    bool loadFarm() {
+        if (!loadOwnFarm()) return false;
+        guiMgr->textInfo->hide();
+        frames(20);
+        return true;
+    }
+    int gold() const { return dataMgr->getMyInfo()->getGold(); }
+    int stock(const char* item) const { return dataMgr->getInventory()->getNumByType(item); }
+    // A finger down on a screen's button, moved onto a map object and lifted there.
+    void dragOnto(BaseButton* button, Model* target) {
+        frames(20);
+        Image* image = button->image;
+        const eng::Point from = image->getParent()->convertToWorldSpace(image->getPosition());
+        MapLayer* map = game->world->getMapLayer();
+        const eng::Point to = map->locationToScreen(target->getPosition() + eng::Point(0, 20)) +
+                              eng::Director::getInstance()->getVisibleOrigin();
+        touches()->touchesBegan({{1, from}});
+        frame();
+        touches()->touchesMoved({{1, (from + to) * 0.5f}});
+        touches()->touchesMoved({{1, to}});
+        touches()->touchesEnded({{1, to}});
+        frame();
+    }
+    // Opens the locked gate's confirmation and accepts it.
+    void payForTheGate() {
+        tapOn(gate());
+        GUIInfoItemMiss* dialog = guiMgr->infoItemMiss;
+        ASSERT_TRUE(dialog->isVisible());
+        ASSERT_EQ(dialog->getListener(), manager());
+        tapOn(dialog->getButton(GUIInfoItemMiss::BTN_CHECK));
+    }
+    // Logs in with the zoo open and the fox's window shown.
+    void openFoxWindow() {
+        zoo.open(25, farmtest::kServerTime);
+        ASSERT_TRUE(loadFarm());
+        ASSERT_TRUE(waitFor([&] { return manager()->getFoodRequire("cute_fox") != nullptr; }));
+        EventAnimal* fox = animal("cute_fox");
+        ASSERT_TRUE(fox && fox->isVisible() && fox->hasRealeased() && fox->hasUnlock());
+        wheat = stock("crop_wheat") + 5;
+        dataMgr->addItemInventory("crop_wheat", 5, false);
+        frames(40);  // the emerge fades in
+        tapOn(fox);
+        ASSERT_TRUE(guiMgr->contextAnimal->isVisible());
+    }
+
+    standin::ZooScenario zoo;
+    int market = 1;
+    int wheat = 0;
+};
+
+TEST_F(ZooStandin, TheGateIsPaidBuiltAndOpenedAndTheAnimalsEmerge) {
+    ASSERT_TRUE(loadFarm());
+    ASSERT_NE(gate(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(24001).empty(); }));
+    EXPECT_EQ(manager()->getUnlockState(), 1);
+    EXPECT_FALSE(animal("cute_fox")->isVisible());
+    dataMgr->addGold(3000 - gold());
+
+    payForTheGate();
+    ASSERT_TRUE(waitFor([&] { return manager()->getUnlockState() == 2; }));
+    EXPECT_EQ(server.requestsFor(24005).at(0).body, (standin::Bytes{0}));
+    EXPECT_EQ(gold(), 800);
+    EXPECT_EQ(manager()->getStartUnlockTime(), static_cast<int>(game->getCurrentTime()));
+    ASSERT_NE(gate()->getFoundation(), nullptr);
+
+    // Still building a second before the twelve hours are over; built at the hour.
+    game->currentTime = manager()->getStartUnlockTime() + 43199;
+    frame();
+    EXPECT_EQ(manager()->getUnlockState(), 2);
+    game->currentTime += 1;
+    server.scenario().serverTime = game->getCurrentTime();
+    frame();
+    EXPECT_EQ(manager()->getUnlockState(), 3);
+    ASSERT_TRUE(gate()->getFoundation()->hasMovement("play"));
+
+    // The opening plays for a second, then the gate asks to be opened; the answer brings the animals.
+    tapOn(gate());
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor(24007).size() == 1; }));
+    // A tap while the opening is answered does nothing.
+    tapOn(gate());
+    ASSERT_TRUE(waitFor([&] { return manager()->getFoodRequire("cute_panda") != nullptr; }));
+    EXPECT_EQ(server.requestsFor(24007).size(), 1u);
+    EXPECT_EQ(manager()->getUnlockState(), 4);
+    EXPECT_FALSE(manager()->isDealing());
+    EXPECT_TRUE(animal("cute_fox")->isVisible());
+    EXPECT_TRUE(animal("cute_panda")->isVisible());
+    EXPECT_EQ(manager()->getFoodRequire("cute_panda")->count, 3);
+    // The key clock starts with the opening.
+    EXPECT_EQ(manager()->getKey(), 0);
+    EXPECT_EQ(manager()->getLastKeyTime(), static_cast<int>(server.scenario().serverTime));
+}
+
+TEST_F(ZooStandin, AnAnimalIsFedByDraggingItsFoodOntoIt) {
+    openFoxWindow();
+    EXPECT_EQ(manager()->getKey(), 25);
+    const int before = gold();
+    dragOnto(guiMgr->contextAnimal->getButton(ContextAnimal::kItemButton), animal("cute_fox"));
+    EXPECT_FALSE(guiMgr->contextAnimal->isVisible());
+    EXPECT_EQ(manager()->getKey(), 15);
+    EXPECT_EQ(stock("crop_wheat"), wheat - 2);
+    EXPECT_FALSE(animal("cute_fox")->canEat());
+    ASSERT_TRUE(waitFor([&] { return gold() == before + 50; }));
+    EXPECT_EQ(server.requestsFor(24002).at(0).body,
+              (standin::Bytes{0, 0, 0, 0, 0, 8, 'c', 'u', 't', 'e', '_', 'f', 'o', 'x'}));
+    EXPECT_EQ(manager()->getFoodRequire("cute_fox")->itemId, "crop_corn");
+    EXPECT_EQ(manager()->getFoodRequire("cute_fox")->count, 2);
+    // The chewing is over after a second.
+    frames(45);
+    EXPECT_TRUE(animal("cute_fox")->canEat());
+}
+
+TEST_F(ZooStandin, ARefusedFeedGivesTheFoodAndTheKeysBack) {
+    openFoxWindow();
+    zoo.refuse(24002, 7);
+    const int before = gold();
+    dragOnto(guiMgr->contextAnimal->getButton(ContextAnimal::kItemButton), animal("cute_fox"));
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(24002).empty() && manager()->getKey() == 25; }));
+    EXPECT_EQ(stock("crop_wheat"), wheat);
+    EXPECT_EQ(gold(), before);
+    EXPECT_EQ(manager()->getFoodRequire("cute_fox")->itemId, "crop_wheat");
+}
+
+TEST_F(ZooStandin, ARefusedUnlockGivesTheGoldBackAndLeavesTheGateLocked) {
+    zoo.refuse(24005, 4);
+    ASSERT_TRUE(loadFarm());
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(24001).empty(); }));
+    dataMgr->addGold(2500 - gold());
+    payForTheGate();
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(24005).empty() && !manager()->isDealing(); }));
+    EXPECT_EQ(gold(), 2500);
+    EXPECT_EQ(manager()->getUnlockState(), 1);
+    EXPECT_EQ(gate()->getFoundation(), nullptr);
+}
+
+}  // namespace
