@@ -138,6 +138,7 @@ TEST_F(ChristmasStandin, RefusedFeedingsAndExchangesGiveBackWhatTheyTook) {
     dataMgr->addItemInventory("crop_wheat", 3 - stock("crop_wheat"), false);
 
     christmas.refuse(22005);
+    // Counted before the tap: the refusal may come back within the tap's own frames.
     const size_t openings = server.requestsFor(22001).size();
     const size_t storage = server.requestsFor(9003).size();
     tapOn(guiMgr->feedReindeer->getButton(GUIFeedReindeer::BTN_FEED));

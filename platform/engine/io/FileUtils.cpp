@@ -101,11 +101,6 @@ std::vector<std::string> FileUtils::getMissingNames() const {
     return missing_;
 }
 
-void FileUtils::clearMissingNames() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    missing_.clear();
-}
-
 std::optional<std::vector<unsigned char>> FileUtils::getFileData(const std::string& path,
                                                                  const char* mode) const {
     const std::string full = isAbsolutePath(path) ? path : fullPathForFilename(path);

@@ -39,9 +39,8 @@ class FileUtils {
 
     // Relative names that a lookup found neither under a search path nor under the root, each once,
     // in the order first asked for: what the code wanted of the package and the package lacks. Kept
-    // until reset or cleared.
+    // until reset.
     std::vector<std::string> getMissingNames() const;
-    void clearMissingNames();
 
   private:
     FileUtils();
