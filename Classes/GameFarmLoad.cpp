@@ -90,6 +90,7 @@
 #include "Network/packet/ReceiveGetMapItemData.h"
 #include "Network/packet/ReceiveGetPosStorage.h"
 #include "Network/packet/SendGetAchivementData.h"
+#include "Network/packet/ReceiveDataMining.h"
 #include "Network/packet/SendGetDataMine.h"
 #include "Network/packet/SendGetEventInfo.h"
 #include "Network/packet/SendGetFruitTreeData.h"
@@ -407,6 +408,11 @@ void Game::initMineData(ReceiveGetDataMine* reply) {
     if (Mine* mine = world->getMine()) mine->initMine(reply);
 }
 
+void Game::pushDataMining(ReceiveDataMining* reply) {
+    Mine* mine = world ? world->getMine() : nullptr;
+    if (reply && mine) mine->pushDataMining(std::vector<std::string>(reply->ores));
+}
+
 void Game::initEventAnimalData() {
     if (!world || !config) return;
     for (const auto& [key, row] : config->getEventAnimalTable()) {
@@ -640,6 +646,7 @@ void Game::visitMineMap(bool enter) {
         CSound::shared()->playMusic(kMineMapMusic, true);
     } else {
         if (guiMgr && guiMgr->mineMain) guiMgr->mineMain->hide();
+        if (mineMapWorld) mineMapWorld->removeMineEffects();
         MineMapLoading::getInstane()->setVisible(false);
         CSound::shared()->playMusic(kFarmMusic, true);
     }

@@ -7,10 +7,12 @@
 #include "CDialog.h"
 #include "Game.h"
 #include "Game/Achievement/AchivementMgr.h"
+#include "Game/Deco/Mine.h"
 #include "Game/Expansion/ExpansionMgr.h"
 #include "Game/Deco/DecoMgr.h"
 #include "Game/Friend/FriendMgr.h"
 #include "Game/GameWorld.h"
+#include "Game/MineBox/TrainGate.h"
 #include "Game/OrderBoat/Dock.h"
 #include "Game/OrderBoat/OrderBoatMgr.h"
 #include "Game/Payment/PayRubiObject.h"
@@ -54,6 +56,8 @@
 #include "Network/packet/ReceiveCastOffOrderBoat.h"
 #include "Network/packet/ReceiveDepartureOrder.h"
 #include "Network/packet/ReceiveFillOrderBoat.h"
+#include "Network/packet/ReceiveGetDataMine.h"
+#include "Network/packet/ReceiveDataMining.h"
 #include "Network/packet/ReceiveGetDataOrderBoat.h"
 #include "Network/packet/ReceiveHelpOrderBoat.h"
 #include "Network/packet/ReceiveNeedHelpOrder.h"
@@ -219,6 +223,57 @@ bool handleOrderBoat(int command, const char* payload, int length) {
             // Acted on whatever its error byte: without its body it names no crate.
             NotifyHelpOrderBoat push(payload, length);
             if (readWholeBody(push) && boat) boat->processDoNotifyHelpOrderBoat(push.index, push.friendId, push.friendName);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// The train gate's replies (7008, 7009) and the mine building's (9008 to 9011): applied on success; a
+// refused request is given back by its building.
+bool handleMineBuildings(int command, const char* payload, int length) {
+    GameWorld* world = game ? game->world : nullptr;
+    switch (command) {
+        case 7008:
+        case 7009: {
+            ReceiveGeneral reply(payload, length);
+            TrainGate* gate = world ? world->getTrainGate() : nullptr;
+            if (!readWholeOrRefused(reply) || !gate) return true;
+            if (reply.getErrorCode() != 0)
+                gate->processRequestRefused(command);
+            else if (command == 7008)
+                gate->processUnlockBuilt();
+            else
+                gate->processBuiltDone();
+            return true;
+        }
+        case 9008: {
+            ReceiveGetDataMine reply(payload, length);
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && game) game->initMineData(&reply);
+            return true;
+        }
+        case 9009:
+        case 9010: {
+            ReceiveGeneral reply(payload, length);
+            Mine* mine = world ? world->getMine() : nullptr;
+            if (!readWholeOrRefused(reply) || !mine) return true;
+            if (reply.getErrorCode() != 0)
+                mine->processRequestRefused(command);
+            else if (command == 9009)
+                mine->processUnlockBuilt();
+            else
+                mine->processBuiltDone();
+            return true;
+        }
+        case 9011: {
+            ReceiveDataMining reply(payload, length);
+            if (!readWholeOrRefused(reply)) return true;
+            if (reply.getErrorCode() == 0) {
+                if (game) game->pushDataMining(&reply);
+            } else if (Mine* mine = world ? world->getMine() : nullptr) {
+                mine->processRequestRefused(command);
+            }
             return true;
         }
         default:
@@ -739,6 +794,13 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         case 6008:
         case 6009:
             return handleOrderBoat(command, payload, length);
+        case 7008:
+        case 7009:
+        case 9008:
+        case 9009:
+        case 9010:
+        case 9011:
+            return handleMineBuildings(command, payload, length);
         default:
             return false;
     }

@@ -997,7 +997,11 @@ int Config::calculateGemFromItem(const std::string& id, int count) const {
     if (id == "gold") return calculateGemFromGold(count);
     if (id == "ruby") return calculateGemFromGem(count);
     if (isTicket(id)) return calculateGemFromTicket(id, count);
-    if (id == "tool_pickaxe") return count / 10 + (count % 10 > 0 ? 1 : 0);
+    if (id == "tool_pickaxe") {
+        // Ten pickaxes a ruby, for those the player does not hold yet.
+        const int missing = std::max(0, count - (dataMgr ? dataMgr->getPickaxeNum() : 0));
+        return missing / 10 + (missing % 10 > 0 ? 1 : 0);
+    }
     const ConfigRow* row = rubyPriceRow(id);
     if (!row) return 0;
     int held = dataMgr ? dataMgr->getInventory()->getNumByType(id) : 0;

@@ -68,6 +68,7 @@ TEST_F(SocketClientMgrTest, ARetiredClientNoLongerDispatches) {
 TEST_F(SocketClientMgrTest, ChatClientTalksOnItsOwnSocket) {
     QuietLog log;
     standin::ChatServerStandin chat;
+    chat.setGuildDirectory([](int) { return 1; });  // everybody in one guild: the message is relayed
     standin::GameServerStandin game;
     ASSERT_TRUE(chat.start());
     ASSERT_TRUE(game.start());

@@ -37,6 +37,7 @@
 #include "server/standin/HoneyScenario.h"
 #include "server/standin/LuckyBoxScenario.h"
 #include "server/standin/LuckyMoneyScenario.h"
+#include "server/standin/MineScenario.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/OrderScenario.h"
 #include "server/standin/PayRubiScenario.h"
@@ -45,6 +46,7 @@
 #include "server/standin/ChristmasScenario.h"
 #include "server/standin/VereDazScenario.h"
 #include "server/standin/GuidanceScenario.h"
+#include "server/standin/GuildScenario.h"
 #include "server/standin/RoadShopScenario.h"
 #include "server/standin/StandLockScenario.h"
 
@@ -98,6 +100,7 @@ int main(int argc, char** argv) {
     standin::OrderScenario orders;
     standin::FishingScenario fishing;
     standin::HoneyScenario honey;
+    standin::MineScenario mine;
     standin::ExpansionScenario expansion;
     standin::GuidanceScenario guidance;
     guidance.notices.push_back({1, true, "Welcome to the farm", "27/12"});
@@ -109,7 +112,7 @@ int main(int argc, char** argv) {
     if (farmFile) {
         std::string error;
         if (!farm.load(*farmFile, &error) || !orders.load(*farmFile, &error) ||
-            !fishing.load(*farmFile, &error) || !honey.load(*farmFile, &error)) {
+            !fishing.load(*farmFile, &error) || !honey.load(*farmFile, &error) || !mine.load(*farmFile, &error)) {
             std::fprintf(stderr, "farm_standins: %s\n", error.c_str());
             return 1;
         }
@@ -117,6 +120,7 @@ int main(int argc, char** argv) {
         orders.install(gameServer);
         fishing.install(gameServer);
         honey.install(gameServer);
+        mine.install(gameServer);
         if (expansion.loadBeside(*farmFile, &error)) {
             expansion.install(gameServer, farm);
         } else {
@@ -168,6 +172,11 @@ int main(int argc, char** argv) {
     luckyBox.setOffer(false, {"crop_wheat", 3, false, 0});
     luckyBox.setOffer(true, {"crop_corn", 2, true, 5});
     luckyBox.install(gameServer);
+    // Guilds, whose members the chat server takes from them; a chat login must carry the player's sign.
+    standin::GuildScenario guilds;
+    guilds.install(gameServer);
+    chatServer.setSignCheck([&gameServer](int user, const std::string& sign) { return gameServer.checkSign(user, sign); });
+    chatServer.setGuildDirectory([&guilds](int user) { return guilds.guildOf(user); });
     standin::ChristmasScenario christmas;
     christmas.install(gameServer);
     if (christmasEvent) {

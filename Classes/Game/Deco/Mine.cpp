@@ -1,33 +1,451 @@
 #include "Game/Deco/Mine.h"
 
-Mine::Mine(int typeCode, const std::string& typeId) {
-    Model::init(typeCode, typeId);
+#include <algorithm>
+#include <cmath>
+
+#include "Animation/FlashAnimationMgr.h"
+#include "CSound.h"
+#include "Effect/EffectMgr.h"
+#include "Game.h"
+#include "Game/Achievement/AchivementMgr.h"
+#include "Game/Context/ContextMgr.h"
+#include "Game/GameWorld.h"
+#include "Game/Hud/GUIInfoItemMiss.h"
+#include "Game/MapLayer.h"
+#include "Game/Product.h"
+#include "Game/Tutorial/GUITutorial.h"
+#include "Gui/GUIMgr.h"
+#include "Gui/Image.h"
+#include "Libs/QELAnimation/Bone.h"
+#include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/ReceiveGetDataMine.h"
+#include "Network/packet/SendBuildMine.h"
+#include "Network/packet/SendFinishBuildMine.h"
+#include "Network/packet/SendHarvestMine.h"
+#include "Network/packet/SendMining.h"
+#include "Utility/CCLocalizedString.h"
+#include "Utility/Config.h"
+#include "Utility/DataMgr.h"
+#include "Utility/DataUtility.h"
+#include "Utility/Utility.h"
+
+namespace {
+
+constexpr int kOreIcon = 1000;
+constexpr size_t kMaxInFlight = 64;
+
+template <class Request, class... Args>
+void send(Args... args) {
+    Request request;
+    request.putData(args...);
+    SocketClientMgr::shared()->getQelClient()->send(&request);
 }
 
-void Mine::visibleArrowFirst() {}
+long long now() {
+    return game ? game->getCurrentTime() : 0;
+}
 
-void Mine::initMine(ReceiveGetDataMine*) {}
+std::string localized(const char* key) {
+    return CCLocalizedString(key, key);
+}
 
-long long Mine::getBuiltime() { return 0; }
+MapLayer* farmMap() {
+    GameWorld* world = GameWorld::current();
+    return world ? world->getMapLayer() : nullptr;
+}
 
-int Mine::getUnlockTime() { return 0; }
+}  // namespace
 
-void Mine::doBuitDoneUsingRuby() {}
+Mine::Mine(int, const std::string&) {
+    Model::init(23, "mine");
+    QELAnimation* node = animationMgr ? animationMgr->createAnimationA(getTypeId(), true) : nullptr;
+    if (node) {
+        node->setListenerLoaded(this);
+        addChild(node);
+        setAnimation(node);
+        play(node, "idle1");
+    }
+    setArea(eng::Size(2, 2));
+    const eng::Point tile(-18, 17);
+    setPosLogic(tile);
+    setPostionFromLogicPos(tile);
+    updateVertexZ();
+    readConfig();
+    findProductSpot();
+    isFinishedFlag = false;
+}
 
-bool Mine::isUnlocking() {
+Mine::~Mine() {
+    if (getAnimation()) getAnimation()->setListenerLoaded(nullptr);
+    // The waiting ore is held besides being a child.
+    for (Product* ore : listProduct) ore->release();
+}
+
+void Mine::readConfig() {
+    const ConfigRow* row = config ? findRow(config->getMineTable(), "mine") : nullptr;
+    levelUnlock = cellInt(row, "level");
+    buildPrice = cellInt(row, "buildPrice");
+    expFinishBuild = cellInt(row, "expFinishBuild");
+    buildTime = cellInt(row, "buildTime");
+}
+
+void Mine::play(QELAnimation* node, const char* movement) {
+    if (node && animationMgr) animationMgr->playA(node, movement, -1);
+}
+
+void Mine::findProductSpot() {
+    QELAnimation* node = getAnimation();
+    qel::Bone* bone = node ? node->getBone("bone_product") : nullptr;
+    if (!bone) return;
+    posProduct = bone->getCenterPointData();
+    bone->setVisible(false);
+}
+
+void Mine::addEventCompleteLoadAni(QELAnimation*) {
+    findProductSpot();
+    sortResetPosProduct();
+}
+
+eng::Point Mine::screenPosition() const {
+    MapLayer* map = farmMap();
+    return map ? map->locationToScreen(getPosition()) : getPosition();
+}
+
+// --- State ---
+
+void Mine::initMine(ReceiveGetDataMine* reply) {
+    if (!reply) return;
+    setTimeBuildSince(reply->buildStart);
+    removeFoundation();
+    refresh();
+    for (const std::string& id : reply->ores) addOre(id);
+    sortResetPosProduct();
+}
+
+void Mine::setTimeBuildSince(long long since) {
+    timeBuildSince = static_cast<int>(since);
+    // A pooled mine may come from a finished one: only a built state keeps its finish applied.
+    isFinishedFlag = since == 0;
+    if (since < 0) {
+        state = kRuined;
+    } else if (since == 0) {
+        state = kBuilt;
+    } else {
+        state = since + buildTime < now() ? kReady : kRebuilding;
+    }
+}
+
+void Mine::removeFoundation() {
+    if (!aniFoundation) return;
+    aniFoundation->removeFromParent();
+    aniFoundation = nullptr;
+}
+
+void Mine::makeFoundation(bool listen) {
+    if (aniFoundation || !animationMgr) return;
+    aniFoundation = animationMgr->createAnimationA("foundation_" + getTypeId(), true);
+    if (!aniFoundation) return;
+    addChild(aniFoundation);
+    if (listen) aniFoundation->setAnimationListener(this);
+}
+
+void Mine::refresh() {
+    QELAnimation* main = getAnimation();
+    if (main) main->setVisible(false);
+    switch (state) {
+        case kRuined:
+            if (main) main->setVisible(true);
+            play(main, "idle1");
+            break;
+        case kRebuilding:
+            makeFoundation(false);
+            play(aniFoundation, "idle1");
+            break;
+        case kBuilt:
+            if (main) main->setVisible(true);
+            play(main, "idle2");
+            break;
+        case kReady:
+            makeFoundation(true);
+            play(aniFoundation, "idle2");
+            break;
+        default:
+            break;
+    }
+}
+
+void Mine::updateTime(float) {
+    if (state != kRebuilding || timeBuildSince + buildTime >= now()) return;
+    state = kReady;
+    refresh();
+}
+
+bool Mine::isTouched(eng::Touch* touch) {
+    MapLayer* map = farmMap();
+    if (!touch || !map || !isVisible()) return false;
+    const eng::Point at = map->screenToLocation(screenPointOf(touch)) - getPosition();
+    QELAnimation* main = getAnimation();
+    if (main && main->isVisible()) return main->isTouch(at);
+    if (aniFoundation && aniFoundation->isVisible()) return aniFoundation->isTouch(at);
     return false;
 }
 
-bool Mine::isDoneBuild() {
-    return false;
+// --- Taps ---
+
+void Mine::doSelected(eng::Touch* touch) {
+    invisibleArrowFirst();
+    Model::doSelected(touch);
+    processSelected(touch, false);
+    QELAnimation* main = getAnimation();
+    if (main && main->getOpacity() == 255) {
+        if (state == kRuined) play(main, "idle1");
+        if (state == kBuilt) play(main, "idle2");
+    }
 }
 
-bool Mine::hasProductComplete() {
-    return false;
+void Mine::processSelected(eng::Touch* touch, bool confirmed) {
+    if (!dataMgr) return;
+    if (dataMgr->getMyInfo()->getLevel() < levelUnlock) {
+        if (touch && effMgr)
+            effMgr->addEffText(screenPointOf(touch),
+                               localized("text_unlock_mine") + " " + Utility::convertIntLongToString(levelUnlock), 1);
+        return;
+    }
+    if (state == kRuined) {
+        GUIInfoItemMiss* dialog = guiMgr ? guiMgr->infoItemMiss : nullptr;
+        if (dataMgr->getMyInfo()->getGold() < buildPrice) {
+            if (!dialog) return;
+            dialog->initWithItem("gold", buildPrice);
+            dialog->setTextDetail(localized("text_not_enough_money_repair_mine"));
+            dialog->setEventMissItemListener(this);
+        } else if (confirmed) {
+            payRebuild(true);
+        } else if (dialog) {
+            dialog->initWithDataItemConfirm("gold", buildPrice);
+            dialog->setTextDetail(localized("text_confirm_money_do_repair_mine"));
+            dialog->setEventMissItemListener(this);
+        }
+    } else if (state == kReady) {
+        send<SendFinishBuildMine>(false);
+        processBuiltDone();
+    }
+}
+
+void Mine::payRebuild(bool boughtWithRuby) {
+    send<SendBuildMine>(boughtWithRuby);
+    rebuildGoldTaken = buildPrice;
+    if (!boughtWithRuby) rebuildGoldBought = 0;
+    dataMgr->addGold(-buildPrice);
+    if (effMgr) effMgr->addEffUseItem(screenPosition(), "gold", -buildPrice, 0, 1);
+}
+
+void Mine::onDoMissItemListener(std::map<std::string, int> items) {
+    if (items.empty()) return;
+    auto gold = items.find("gold");
+    if (gold != items.end()) {
+        rebuildGoldBought = gold->second;
+        processSelected(nullptr, true);
+        return;
+    }
+    doMiningItem(items.begin()->first, true);
+}
+
+void Mine::onDoLassItemListener(std::map<std::string, int>) {
+    if (!dataMgr) return;
+    payRebuild(false);
+}
+
+// --- Replies ---
+
+void Mine::processUnlockBuilt() {
+    rebuildGoldTaken = 0;
+    rebuildGoldBought = 0;
+    timeBuildSince = static_cast<int>(now());
+    state = kRebuilding;
+    refresh();
+}
+
+void Mine::processBuiltDone() {
+    rubyFinishPending = false;
+    if (isFinishedFlag) return;
+    isFinishedFlag = true;
+    state = kBuilt;
+    play(aniFoundation, "idle3");
+    refresh();
+    if (effMgr) effMgr->addEffBuildFinish(getPosition());
+    if (dataMgr) dataMgr->addExp(expFinishBuild);
+    if (effMgr) effMgr->addEffHarvest(screenPosition(), "exp", expFinishBuild, 0, nullptr, 0);
+}
+
+void Mine::processRequestRefused(int command) {
+    if (command == 9009) {
+        // The gold the player held goes back; gold bought for the rebuild goes with the refused ruby.
+        const int back = rebuildGoldTaken - rebuildGoldBought;
+        if (back > 0 && dataMgr) dataMgr->addGold(back);
+        if (rebuildGoldBought > 0 && game) game->sendUpdateXu();
+        rebuildGoldTaken = 0;
+        rebuildGoldBought = 0;
+    } else if (command == 9010 && rubyFinishPending && !isFinishedFlag) {
+        // The ruby finish set the state ahead of the answer: the clock decides again.
+        rubyFinishPending = false;
+        setTimeBuildSince(timeBuildSince);
+        refresh();
+        if (game) game->sendUpdateXu();
+    } else if (command == 9011 && !minings.empty()) {
+        const Mining mining = minings.front();
+        minings.pop_front();
+        if (mining.bought) {
+            if (game) game->sendUpdateXu();
+        } else if (dataMgr) {
+            dataMgr->addItemInventory(mining.tool, 1, false);
+        }
+    }
+}
+
+void Mine::doBuitDoneUsingRuby() {
+    send<SendFinishBuildMine>(true);
+    rubyFinishPending = true;
+    state = kReady;
+    refresh();
+}
+
+// --- Mining ---
+
+void Mine::miningItem(eng::Touch* touch, itemContext item) {
+    if (!isTouched(touch) || !dataMgr) return;
+    if (dataMgr->getNumItemInventory(item.id) < 1) {
+        if (GUIInfoItemMiss* dialog = guiMgr ? guiMgr->infoItemMiss : nullptr) {
+            dialog->initWithItem(item.id, 1);
+            dialog->setEventMissItemListener(this);
+        }
+    } else {
+        doMiningItem(item.id, false);
+    }
+    if (guiMgr && guiMgr->contextMgr) guiMgr->contextMgr->hideAll();
+}
+
+void Mine::doMiningItem(const std::string& tool, bool boughtWithRuby) {
+    play(getAnimation(), "idle3");
+    CSound::shared()->playEffectById("obj_big_rock_explosion", false);
+    send<SendMining>(tool, boughtWithRuby);
+    minings.push_back(Mining{tool, boughtWithRuby});
+    if (minings.size() > kMaxInFlight) minings.pop_front();
+    if (dataMgr) dataMgr->addItemInventory(tool, -1, true);
+    if (effMgr) effMgr->addEffUseItem(screenPosition(), tool, -1, 0, 1);
+}
+
+void Mine::pushDataMining(const std::vector<std::string>& ores) {
+    if (!minings.empty()) minings.pop_front();
+    for (const std::string& id : ores) addOre(id);
+    sortResetPosProduct();
+}
+
+void Mine::addOre(const std::string& id) {
+    auto* ore = new Product();
+    if (!ore->init(kOreIcon, id)) {
+        delete ore;
+        return;
+    }
+    ore->autorelease();
+    listProduct.push_back(ore);
+    ore->retain();
+    addChild(ore);
+}
+
+void Mine::sortResetPosProduct() {
+    for (size_t i = 0; i < listProduct.size(); ++i) {
+        setPosProduct(listProduct[i], static_cast<int>(i) + 1);
+        listProduct[i]->setVisible(i < static_cast<size_t>(kVisibleOre));
+    }
+}
+
+void Mine::setPosProduct(Product* ore, int number) {
+    if (number == 1) ore->setIconFirst();
+    const int k = std::min(number, 5);
+    const float b = ore->getWidth() * (k - 1) * 0.5f;
+    const float side = k % 2 == 1 ? -1.0f : 1.0f;
+    const int r1 = utility ? utility->randomBetween(1, 4) : 1;
+    const int r2 = utility ? utility->randomBetween(3, 7) : 3;
+    float x = posProduct.x + side * b / static_cast<float>(r1);
+    MapLayer* map = farmMap();
+    const float half = map ? map->getTileSize().width / 2 : 0;
+    if (map && std::fabs(x) > half) x = side * half;
+    const float y = posProduct.y + b / static_cast<float>(r2);
+    ore->setPosition(eng::Point(x, y));
+    ore->setZOrder(100 - k);
+    ore->addEff();
 }
 
 bool Mine::harvestProduct() {
-    return false;
+    if (listProduct.empty() || !dataMgr) return false;
+    Product* ore = listProduct.front();
+    const std::string id = ore->getItemId();
+    if (!dataMgr->canAddItemInventory(id, 1)) {
+        if (guiMgr && guiMgr->contextMgr) guiMgr->contextMgr->hideAll();
+        if (effMgr) effMgr->addEffText(screenPosition(), localized("Text_full_ware_house"), 0);
+        return false;
+    }
+    if (id == "ore_gold") AchivementMgr::getInstance()->updateAchivement(18, 1, -1);
+    if (effMgr) effMgr->playCollectEffect(getPosition() + ore->getPosition());
+    listProduct.erase(listProduct.begin());
+    ore->removeFromParent();
+    ore->release();
+    send<SendHarvestMine>();
+    MapLayer* map = farmMap();
+    const eng::Point from =
+        map ? map->logicToScreen(getPosLogic() + eng::Point(getArea().width / 2, getArea().height / 2)) : eng::Point();
+    const int exp = config ? config->getExpHarvestMineWithType(id) : 0;
+    if (exp > 0) {
+        dataMgr->addExp(exp);
+        if (effMgr) effMgr->addEffHarvest(from, "exp", exp, 0, nullptr, 0);
+    }
+    if (effMgr) effMgr->addEffHarvest(from, id, 1, 0.2f, nullptr, 0);
+    dataMgr->addItemInventory(id, 1, true);
+    sortResetPosProduct();
+    if (listProduct.empty()) play(getAnimation(), "idle2");
+    return true;
 }
 
-void Mine::miningItem(eng::Touch*, itemContext) {}
+void Mine::onAnimationEvent(int, const char* name) {
+    if (!name || std::string(name) != "idle3" || state != kReady || !aniFoundation) return;
+    // Reported from inside the foundation's own update: it goes at the end of the frame.
+    aniFoundation->retain();
+    aniFoundation->autorelease();
+    removeFoundation();
+}
+
+// --- Markers ---
+
+void Mine::visibleArrowFirst() {
+    if (!dataMgr || state != kRuined || dataMgr->getMyInfo()->getLevel() < levelUnlock) return;
+    if (DataUtility::sharedUserDefault()->getBoolForKey(kShowedKey)) return;
+    Image* arrow = guiMgr && guiMgr->tutorial ? guiMgr->tutorial->getArrow() : nullptr;
+    if (!arrow) return;
+    const eng::Point at = screenPosition();
+    arrow->setPos(at.x, at.y);
+    arrow->setVisible(true);
+    arrow->addEffArrowVertical();
+}
+
+void Mine::invisibleArrowFirst() {
+    DataUtility* store = DataUtility::sharedUserDefault();
+    if (store->getBoolForKey(kShowedKey)) return;
+    store->setBoolForKey(kShowedKey, true);
+    store->flush();
+    if (guiMgr && guiMgr->tutorial) guiMgr->tutorial->invisibleArrow();
+}
+
+void Mine::clean() {
+    Model::clean();
+    timeBuildSince = -1;
+    for (Product* ore : listProduct) {
+        ore->removeFromParent();
+        ore->release();
+    }
+    listProduct.clear();
+    removeFoundation();
+    minings.clear();
+    rubyFinishPending = false;
+}

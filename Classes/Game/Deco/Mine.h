@@ -1,30 +1,109 @@
 #pragma once
-// The mine building. The feature adds its own behaviour; until then it has the base behaviour.
+// The mine building just outside the farm (tile (-18, 17), 2 x 2). It starts ruined; from a level the
+// player pays gold to rebuild it on the game clock, one tap finishes it (or ruby earlier) and gives
+// experience. A built mine takes a mining tool dragged from its tool window; the server answers with the
+// ore it yields, which waits at the mine as small icons until the player taps it, one piece per tap,
+// into the warehouse. It owns the mine's commands 9008 to 9012; a refused rebuild, finish or mining
+// gives back what it took.
+#include <deque>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "Game/Context/itemContext.h"
+#include "Game/Deco/ListenerCompleteLoadedAni.h"
+#include "Game/Hud/EventMissItemListener.h"
 #include "Game/Model.h"
+#include "Libs/QELAnimation/AnimationListener.h"
 
+class Product;
 class ReceiveGetDataMine;
 
-class Mine : public Model {
+class Mine : public Model, public EventMissItemListener, public AnimationListener, public ListenerCompleteLoadedAni {
   public:
+    enum State { kRuined = 1, kRebuilding = 2, kBuilt = 3, kReady = 4 };
+    static constexpr const char* kShowedKey = "Mine_Showed";
+    static constexpr int kVisibleOre = 10;
+
     Mine(int typeCode, const std::string& typeId);
-    // Fixed buildings stand where the layout or the server puts them.
+    ~Mine() override;
+
     bool canMoveByControl() override { return false; }
+    void doSelected(eng::Touch* touch) override;
+    void updateTime(float dt) override;
+    bool isTouched(eng::Touch* touch) override;
+    void clean() override;
+    void onDoMissItemListener(std::map<std::string, int> items) override;
+    void onDoLassItemListener(std::map<std::string, int> items) override;
+    void onAnimationEvent(int type, const char* name) override;
+    void addEventCompleteLoadAni(QELAnimation* node) override;
+
+    void readConfig();
     void visibleArrowFirst();
-    // The mine's state from the mine reply (9008).
+    void invisibleArrowFirst();
+    // The mine's record from its reply (9008).
     void initMine(ReceiveGetDataMine* reply);
-    // Game-clock start of the rebuilding and its duration in seconds.
-    long long getBuiltime();
-    int getUnlockTime();
-    // Sends the finish request 9010 with the ruby flag and marks the mine finishing.
+    void setTimeBuildSince(long long since);
+    void refresh();
+    void processSelected(eng::Touch* touch, bool confirmed);
+    // Replies 9009 and 9010 on success; the finish also runs on the finishing tap.
+    void processUnlockBuilt();
+    void processBuiltDone();
+    // A refused 9009, 9010 or 9011: what the request took is given back.
+    void processRequestRefused(int command);
+    // The progress window's ruby finish (it has taken the ruby): 9010 with 1; the finish comes with the
+    // reply.
     void doBuitDoneUsingRuby();
-    // Being rebuilt; fully built; mined ore waiting; collects the first waiting ore.
-    bool isUnlocking();
-    bool isDoneBuild();
-    bool hasProductComplete();
-    bool harvestProduct();
+    // The ore of a successful 9011.
+    void pushDataMining(const std::vector<std::string>& ores);
     // Uses a dropped mining tool on the mine.
     void miningItem(eng::Touch* touch, itemContext item);
+    void doMiningItem(const std::string& tool, bool boughtWithRuby);
+    // Collects the oldest waiting ore; false when there is none or the warehouse is full.
+    bool harvestProduct();
+    void sortResetPosProduct();
+
+    long long getBuiltime() const { return timeBuildSince; }
+    int getUnlockTime() const { return buildTime; }
+    bool isUnlocking() const { return state == kRebuilding; }
+    bool isDoneBuild() const { return state == kBuilt; }
+    bool hasProductComplete() const { return !listProduct.empty(); }
+    int getMineState() const { return state; }
+    bool isFinished() const { return isFinishedFlag; }
+    int getLevelUnlock() const { return levelUnlock; }
+    int getBuildPrice() const { return buildPrice; }
+    const std::vector<Product*>& getProducts() const { return listProduct; }
+    QELAnimation* getFoundation() const { return aniFoundation; }
+    const eng::Point& getPosProduct() const { return posProduct; }
+
+  private:
+    struct Mining {
+        std::string tool;
+        bool bought = false;
+    };
+
+    void findProductSpot();
+    void addOre(const std::string& id);
+    void setPosProduct(Product* ore, int number);
+    void removeFoundation();
+    void makeFoundation(bool listen);
+    void play(QELAnimation* node, const char* movement);
+    eng::Point screenPosition() const;
+    void payRebuild(bool boughtWithRuby);
+
+    int levelUnlock = 0;
+    int buildPrice = 0;
+    int expFinishBuild = 0;
+    int buildTime = 0;
+    int state = kRuined;
+    int timeBuildSince = -1;
+    QELAnimation* aniFoundation = nullptr;
+    std::vector<Product*> listProduct;
+    eng::Point posProduct;
+    bool isFinishedFlag = false;
+    // Gold taken locally for the rebuild in flight, and how much of it was just bought with ruby.
+    int rebuildGoldTaken = 0;
+    int rebuildGoldBought = 0;
+    bool rubyFinishPending = false;
+    std::deque<Mining> minings;
 };

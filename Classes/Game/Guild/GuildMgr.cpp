@@ -103,6 +103,8 @@ enum Command {
 constexpr int kErrorSellOtherSlot = 'G';
 constexpr int kErrorOfferExpired = 'E';
 constexpr int kErrorBoughtByOther = 'F';
+// Shown when the server refuses a founding, an edit, an answer to a request or a removal.
+constexpr const char* kRefusedText = "text_error_refused_guild";
 
 long long now() { return game ? game->getCurrentTime() : 0; }
 
@@ -145,6 +147,13 @@ bool readReply(Reply& reply, int command) {
     if (!reply.readPastEnd()) return true;
     eng::log("guild reply %d is short; dropped", command);
     return false;
+}
+
+// Reads a reply and hands it to its handler.
+template <class Reply>
+void handleReply(GuildMgr* mgr, void (GuildMgr::*process)(Reply*), const char* payload, int length, int command) {
+    Reply reply(payload, length);
+    if (readReply(reply, command)) (mgr->*process)(&reply);
 }
 
 template <class Record>
@@ -393,105 +402,69 @@ bool GuildMgr::onListenerNetwork(int command, const char* payload, int length) {
             }
             break;
         }
-        case kSearchGuild: {
-            ReceiveGetAllGuild reply(payload, length);
-            if (readReply(reply, command)) processSearchGuild(&reply);
+        case kSearchGuild:
+            handleReply(this, &GuildMgr::processSearchGuild, payload, length, command);
             break;
-        }
-        case kGetGuild: {
-            ReceiveGuildData reply(payload, length);
-            if (readReply(reply, command)) processGetGuild(&reply);
+        case kGetGuild:
+            handleReply(this, &GuildMgr::processGetGuild, payload, length, command);
             break;
-        }
-        case kCreateGuild: {
-            ReceiveCreateGuild reply(payload, length);
-            if (readReply(reply, command)) processCreateGuild(&reply);
+        case kCreateGuild:
+            handleReply(this, &GuildMgr::processCreateGuild, payload, length, command);
             break;
-        }
-        case kJoinGuild: {
-            ReceiveJoinGuild reply(payload, length);
-            if (readReply(reply, command)) processJoinGuild(&reply);
+        case kJoinGuild:
+            handleReply(this, &GuildMgr::processJoinGuild, payload, length, command);
             break;
-        }
-        case kNotifyGuild: {
-            NotifyGuild reply(payload, length);
-            if (readReply(reply, command)) processNotifyGuild(&reply);
+        case kNotifyGuild:
+            handleReply(this, &GuildMgr::processNotifyGuild, payload, length, command);
             return false;
-        }
-        case kLeaveGuild: {
-            ReceiveLeaveGuild reply(payload, length);
-            if (readReply(reply, command)) processLeaveGuild(&reply);
+        case kLeaveGuild:
+            handleReply(this, &GuildMgr::processLeaveGuild, payload, length, command);
             break;
-        }
         case kUnlockGuild:
             processUnlockGuild();
             break;
-        case kGetData: {
-            ReceiveGetDataGuild reply(payload, length);
-            if (readReply(reply, command)) processGetData(&reply);
+        case kGetData:
+            handleReply(this, &GuildMgr::processGetData, payload, length, command);
             break;
-        }
-        case kGetListJoin: {
-            ReceiveGetMemberJoinGuild reply(payload, length);
-            if (readReply(reply, command)) processGetListJoin(&reply);
+        case kGetListJoin:
+            handleReply(this, &GuildMgr::processGetListJoin, payload, length, command);
             break;
-        }
         case kFinishUnlock:
             processFinishUnlock();
             break;
         case kQuickFinish:
             processQuickFinishUnlock();
             break;
-        case kGetShop: {
-            ReceiveGetDataShopGuild reply(payload, length);
-            if (readReply(reply, command)) processGetDataShop(&reply);
+        case kGetShop:
+            handleReply(this, &GuildMgr::processGetDataShop, payload, length, command);
             break;
-        }
-        case kSellItem: {
-            ReceiveSellItemGuild reply(payload, length);
-            if (readReply(reply, command)) processSellShop(&reply);
+        case kSellItem:
+            handleReply(this, &GuildMgr::processSellShop, payload, length, command);
             break;
-        }
-        case kBuyItem: {
-            ReceiveBuyItemGuild reply(payload, length);
-            if (readReply(reply, command)) processBuyShop(&reply);
+        case kBuyItem:
+            handleReply(this, &GuildMgr::processBuyShop, payload, length, command);
             break;
-        }
-        case kEditInfo: {
-            ResponseEditInfoGuild reply(payload, length);
-            if (readReply(reply, command)) processEditInfoGuild(&reply);
+        case kEditInfo:
+            handleReply(this, &GuildMgr::processEditInfoGuild, payload, length, command);
             break;
-        }
-        case kKickMem: {
-            ReceiveKickMemGuild reply(payload, length);
-            if (readReply(reply, command)) processKickMemGuild(&reply);
+        case kKickMem:
+            handleReply(this, &GuildMgr::processKickMemGuild, payload, length, command);
             break;
-        }
-        case kGetMoney: {
-            ReceiveGetMoneyShopGuild reply(payload, length);
-            if (readReply(reply, command)) processReceiveGetMoneyShop(&reply);
+        case kGetMoney:
+            handleReply(this, &GuildMgr::processReceiveGetMoneyShop, payload, length, command);
             break;
-        }
-        case kGetShopUser: {
-            ReceiveDataShopUserGuild reply(payload, length);
-            if (readReply(reply, command)) processGetDataShopUser(&reply);
+        case kGetShopUser:
+            handleReply(this, &GuildMgr::processGetDataShopUser, payload, length, command);
             break;
-        }
-        case kResponseJoin: {
-            ReceiveResponsetJoinGuild reply(payload, length);
-            if (readReply(reply, command)) processReponseJoinGuild(&reply);
+        case kResponseJoin:
+            handleReply(this, &GuildMgr::processReponseJoinGuild, payload, length, command);
             break;
-        }
-        case kNotifySell: {
-            NotifySellItemGuild reply(payload, length);
-            if (readReply(reply, command)) processNotifySellShop(&reply);
+        case kNotifySell:
+            handleReply(this, &GuildMgr::processNotifySellShop, payload, length, command);
             return false;
-        }
-        case kNotifyBuy: {
-            NotifyBuyItemGuild reply(payload, length);
-            if (readReply(reply, command)) processNotifyBuyShop(&reply);
+        case kNotifyBuy:
+            handleReply(this, &GuildMgr::processNotifyBuyShop, payload, length, command);
             return false;
-        }
         default:
             handled = false;
             break;
@@ -718,6 +691,15 @@ void GuildMgr::doCreateGuild(const std::string& name, int levelRequire, int logo
 }
 
 void GuildMgr::processCreateGuild(ReceiveCreateGuild* reply) {
+    // A refused founding is not a success: the gold taken at the request comes back and the guild
+    // recorded at the request is forgotten.
+    if (reply->getErrorCode() != 0) {
+        floatText(localized(kRefusedText));
+        if (dataMgr) dataMgr->addGold(GuildConfig::share()->getPriceCreateGuild());
+        reset();
+        if (GUITableGuild* w = window()) w->setVisibleTabListAllGuil(true);
+        return;
+    }
     idGuildOwner = reply->guildId;
     floatText(localized("text_info_sucess_create_guild"));
     if (!memberListGuild.count(idGuildOwner) && me()) {
@@ -780,6 +762,11 @@ void GuildMgr::doEditGuild(int levelRequire, int logo, const std::string& name, 
 }
 
 void GuildMgr::processEditInfoGuild(ResponseEditInfoGuild* reply) {
+    if (reply->getErrorCode() != 0) {
+        floatText(localized(kRefusedText));
+        if (dataMgr) dataMgr->addGold(GuildConfig::share()->getPriceEditInfo());
+        return;
+    }
     floatText(localized("text_edit_info_guild_success"));
     levelRequireGuildOwner = reply->levelRequire;
     logoGuildOwner = reply->logo;
@@ -845,6 +832,10 @@ void GuildMgr::doResponseJoin(bool accept, int uId) {
 }
 
 void GuildMgr::processReponseJoinGuild(ReceiveResponsetJoinGuild* reply) {
+    if (reply->getErrorCode() != 0) {
+        floatText(localized(kRefusedText));
+        return;
+    }
     if (reply->userId == myId()) {
         ChatMgr::share()->clearChatMsg();
         std::string guildName = reply->guildName;
@@ -942,8 +933,11 @@ void GuildMgr::processLeaveGuild(ReceiveLeaveGuild* reply) {
     MemberMap* members = ownMembers();
     if (!members) return;
     if (ItemMemberGuild* leader = find(*members, reply->leaderId)) {
+        // The server names the leader after every departure; only a player who just became the
+        // leader is told so.
+        const bool promoted = leader->role != ItemMemberGuild::kLeader;
         leader->role = ItemMemberGuild::kLeader;
-        if (reply->leaderId == myId()) popup(localized("text_info_role_boss_guild"));
+        if (promoted && reply->leaderId == myId()) popup(localized("text_info_role_boss_guild"));
     }
     auto leaver = members->find(reply->userId);
     if (leaver != members->end()) {
@@ -979,6 +973,10 @@ void GuildMgr::doKickMem() {
 }
 
 void GuildMgr::processKickMemGuild(ReceiveKickMemGuild* reply) {
+    if (reply->getErrorCode() != 0) {
+        floatText(localized(kRefusedText));
+        return;
+    }
     if (reply->userId == myId()) {
         popup(localized("text_info_to_mem_kick_out_guild"));
         hideWindow();

@@ -2,7 +2,28 @@
 
 #include "Game.h"
 #include "Game/Guild/GuildNames.h"
+#include "Network/packet/MessageBuffer.h"
 #include "Utility/DataMgr.h"
+
+void ItemShopGuild::readEntry(MessageBuffer& in, bool buyerForm) {
+    slot = in.getInt();
+    itemId = in.getString();
+    num = in.getInt();
+    price = in.getInt();
+    timeExpired = in.getInt();
+    const int user = in.getInt();
+    const std::string name = in.getString();
+    const std::string avatar = in.getString();
+    if (buyerForm) {
+        uIdBuyer = user;
+        setNameBuyer(name);
+        avatarBuyer = avatar;
+    } else {
+        uIdSeller = user;
+        setNameSeller(name);
+        avatarSeller = avatar;
+    }
+}
 
 bool ItemShopGuild::isOwner() const { return dataMgr && uIdSeller == dataMgr->getMyInfo()->getUId(); }
 

@@ -4,9 +4,15 @@
 // buyer id of 0 means not bought.
 #include <string>
 
+class MessageBuffer;
+
 class ItemShopGuild {
   public:
     ItemShopGuild() = default;
+
+    // Reads one entry of a shop reply: slot, item, count, price, expiry, then the seller (the guild's
+    // offers) or the buyer (the player's own records): id, name, avatar.
+    void readEntry(MessageBuffer& in, bool buyerForm);
 
     bool isBought() const { return uIdBuyer > 0; }
     bool isSold() const { return uIdSeller > 0; }

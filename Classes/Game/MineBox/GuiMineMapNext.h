@@ -1,9 +1,58 @@
 #pragma once
+// The train's timetable, opened from the repaired train gate. Before a map has come: the arrival
+// countdown, a note that the train is on its way and a button that calls the next map now for ruby.
+// While a map is current: the departure countdown and the food each awake monster still wants. Always
+// the count of each of the four tools.
+#include <vector>
+
 #include "Gui/BaseGUI.h"
 
-// Declared for the screen manager and the session; the mine map mini-game feature builds it.
+namespace eng {
+class Node;
+}
+
+class ItemRequiredMineMap;
+
 class GuiMineMapNext : public BaseGUI {
-public:
+  public:
+    enum ButtonId { BTN_CLOSE = 1, BTN_CALL_NOW = 2, BTN_STATION = 3, BTN_HELP = 4, BTN_CELL_FIRST = 10 };
+    enum LabelId { LABEL_TITLE = 1, LABEL_COUNTDOWN = 3 };
+    enum ImageId { IMG_FRAME = 1, IMG_ARRIVING = 2 };
+
+    ~GuiMineMapNext() override;
+    void onButtonRelease(int id, eng::Touch* touch) override;
     void initGUI() override;
+    void show() override;
+
+    void refresh();
     void updateTime();
+    void refreshList();
+    void onButtonGetOrderNow();
+    void createTableView() {}
+
+    LabelBM* getPriceLabel() const { return priceLabel; }
+    LabelBM* getCountdownLabel() const { return countdownLabel; }
+    LabelBM* getCaptionLabel() const { return captionLabel; }
+    LabelBM* getToolCount(int slot) const;
+    LabelBM* getNeedTitle() const { return needTitle; }
+    LabelBM* getTipLabel() const { return tipLabel; }
+    eng::Node* getListNode() const { return listNode; }
+    const std::vector<ItemRequiredMineMap*>& getCells() const { return cells; }
+
+  private:
+    void clearList();
+
+    LabelBM* priceLabel = nullptr;
+    LabelBM* countdownLabel = nullptr;
+    LabelBM* captionLabel = nullptr;
+    BaseButton* callNowButton = nullptr;
+    BaseButton* stationButton = nullptr;
+    Image* arrivingPanel = nullptr;
+    eng::Node* listNode = nullptr;
+    std::vector<ItemRequiredMineMap*> cells;
+    std::vector<LabelBM*> toolCounts;
+    LabelBM* needTitle = nullptr;
+    LabelBM* tipLabel = nullptr;
+    float frameWidth = 0;
+    float frameHeight = 0;
 };

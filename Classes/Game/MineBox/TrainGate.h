@@ -1,20 +1,84 @@
 #pragma once
-// The mine-map train gate. The feature adds its own behaviour; until then it has the base behaviour.
+// The train gate: the farm building through which the mine map is reached. It starts ruined; from
+// level 40 it is repaired for gold on a timer, finished early for ruby or by a finishing request once
+// the time is over, and once repaired the train brings mine maps to it and a tap opens the next-map
+// screen. A refused repair or finish gives back what it took and lets the gate take requests again.
+#include <map>
 #include <string>
 
+#include "Game/Hud/EventMissItemListener.h"
 #include "Game/Model.h"
+#include "Libs/QELAnimation/AnimationListener.h"
 
-class TrainGate : public Model {
+namespace eng {
+class Sprite;
+}
+
+class TrainGate : public Model, public EventMissItemListener, public AnimationListener {
   public:
+    enum State { kRuined = 1, kRepairing = 2, kRepaired = 3, kRepairTimeOver = 4 };
+    // The user-default key of the first-time arrow.
+    static constexpr const char* kShowedKey = "TrainGate_Showed";
+
     TrainGate(int typeCode, const std::string& typeId);
-    void initDock(long buildStart);
-    bool isDoneBuild();
-    // Game-clock start of the building and its duration in seconds.
-    long long getBuiltime();
-    int getUnlockTime();
-    // While being built: sends the finish request 7009 with the ruby flag, marks it finishing, true.
+    ~TrainGate() override;
+
+    void updateTime(float dt) override;
+    bool isTouched(eng::Touch* touch) override;
+    bool canMoveByControl() override { return false; }
+    void doSelected(eng::Touch* touch) override;
+    void clean() override;
+    void onDoMissItemListener(std::map<std::string, int> items) override;
+    void onAnimationEvent(int type, const char* name) override;
+    void onDoLassItemListener(std::map<std::string, int> items) override;
+
+    // The build-since value of the mine map data: below 0 ruined, 0 repaired, otherwise repairing since.
+    void initDock(long buildSince);
+    void setTimeBuildSince(long since);
+    void refresh();
+    void readConfig() {}
+    // The repair and finish of a tap; touch may be none.
+    void processSelected(eng::Touch* touch, bool boughtWithRuby);
+    void sendUnlockTrain(bool boughtWithRuby);
+    void sendUnlockBuiltDone(bool withRuby);
+    // Replies 7008 and 7009 on success.
+    void processUnlockBuilt();
+    void processBuiltDone();
+    // A refused 7008 or 7009: the gate is ready again, the gold is given back (the ruby is the server's
+    // again) and the repair state follows the clock.
+    void processRequestRefused(int command);
+    // The progress window's ruby finish; true when the finish was sent, and only then is the ruby taken.
     bool doBuitDoneUsingRuby();
-    // Being built.
-    bool isUnlocking();
+
+    bool isDoneBuild() const { return state == kRepaired; }
+    bool isUnlocking() const { return state == kRepairing; }
+    long long getBuiltime() const { return timeBuildSince; }
+    int getUnlockTime() const { return buildDuration; }
+    int getGateState() const { return state; }
+    bool isReady() const { return ready; }
+    bool isFinished() const { return finished; }
+    QELAnimation* getFoundation() const { return foundation; }
+    eng::Sprite* getHelpIcon() const { return helpIcon; }
+
     void visibleArrowFirst();
+    void invisibleArrowFirst();
+    void visibleIconNotify(bool show);
+
+  private:
+    void setPicture(const char* frame, const eng::Point& anchor);
+    void removeFoundation();
+    void makeFoundation(bool listen);
+    eng::Point screenPosition() const;
+    void payRepair(bool boughtWithRuby);
+
+    int state = kRuined;
+    int timeBuildSince = -1;
+    int buildDuration = 0;
+    QELAnimation* foundation = nullptr;
+    bool finished = false;
+    eng::Sprite* helpIcon = nullptr;
+    bool ready = true;
+    // Gold taken locally for the repair in flight, and how much of it was just bought with ruby.
+    int repairGoldTaken = 0;
+    int repairGoldBought = 0;
 };

@@ -9,14 +9,7 @@ void ReceiveDataShopUserGuild::readData() {
     const int n = readListCount(*this, kMinEntryBytes);
     for (int i = 0; i < n && !readPastEnd(); ++i) {
         ItemShopGuild offer;
-        offer.slot = getInt();
-        offer.itemId = getString();
-        offer.num = getInt();
-        offer.price = getInt();
-        offer.timeExpired = getInt();
-        offer.uIdBuyer = getInt();
-        offer.setNameBuyer(getString());
-        offer.avatarBuyer = getString();
+        offer.readEntry(*this, true);
         offers.push_back(offer);
     }
 }

@@ -9,14 +9,7 @@ void ReceiveGetDataShopGuild::readData() {
     const int n = readListCount(*this, kMinEntryBytes);
     for (int i = 0; i < n && !readPastEnd(); ++i) {
         ItemShopGuild offer;
-        offer.slot = getInt();
-        offer.itemId = getString();
-        offer.num = getInt();
-        offer.price = getInt();
-        offer.timeExpired = getInt();
-        offer.uIdSeller = getInt();
-        offer.setNameSeller(getString());
-        offer.avatarSeller = getString();
+        offer.readEntry(*this, false);
         offers.push_back(offer);
     }
 }

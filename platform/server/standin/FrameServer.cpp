@@ -67,6 +67,11 @@ void FrameServer::off(int command) {
     handlers.erase(command);
 }
 
+void FrameServer::onClose(CloseHandler handler) {
+    std::lock_guard<std::mutex> lock(mutex);
+    closeHandler = std::move(handler);
+}
+
 void FrameServer::post(std::function<void()> action) {
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -170,9 +175,14 @@ int FrameServer::openConnections() const {
 void FrameServer::dropConnection(Connection& c) {
     ::close(c.fd);
     c.fd = -1;
-    std::lock_guard<std::mutex> lock(mutex);
-    --open;
-    seen.notify_all();
+    CloseHandler h;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        --open;
+        h = closeHandler;
+        seen.notify_all();
+    }
+    if (h) h(*this, c.id);
 }
 
 void FrameServer::readFrom(Connection& c) {

@@ -43,6 +43,7 @@ struct SendOptions {
 class FrameServer {
 public:
     using Handler = std::function<void(FrameServer&, const Request&)>;
+    using CloseHandler = std::function<void(FrameServer&, int connection)>;
     // The newest open connection.
     static constexpr int kLatest = -1;
 
@@ -59,6 +60,8 @@ public:
     // Registers or replaces the handler of a command; a command without one is only recorded.
     void on(int command, Handler handler);
     void off(int command);
+    // Called on the server thread when a connection ends, by either side, while the server runs.
+    void onClose(CloseHandler handler);
 
     // Safe from any thread. Writes keep their order on a connection; a delay holds back the later ones too.
     void reply(const Request& to, const Reply& r, const SendOptions& o = {});
@@ -108,6 +111,7 @@ private:
     mutable std::mutex mutex;
     mutable std::condition_variable seen;
     std::map<int, Handler> handlers;
+    CloseHandler closeHandler;
     std::vector<std::function<void()>> actions;
     std::vector<Request> log;
     int accepted = 0;

@@ -27,6 +27,26 @@ PlayerRecord GameServerStandin::player(int userId) const {
     return it == players.end() ? PlayerRecord{} : it->second;
 }
 
+bool GameServerStandin::checkSign(int userId, const std::string& sign) const {
+    std::lock_guard<std::mutex> lock(playersMutex);
+    auto it = players.find(userId);
+    return it != players.end() && !it->second.sign.empty() && it->second.sign == sign;
+}
+
+int GameServerStandin::userOf(int connection) const {
+    std::lock_guard<std::mutex> lock(playersMutex);
+    auto it = userByConnection.find(connection);
+    return it == userByConnection.end() ? 0 : it->second;
+}
+
+int GameServerStandin::connectionOf(int userId) const {
+    std::lock_guard<std::mutex> lock(playersMutex);
+    int newest = 0;
+    for (const auto& [connection, user] : userByConnection)
+        if (user == userId && connection > newest) newest = connection;
+    return newest;
+}
+
 void GameServerStandin::onLogin(const Request& r) {
     WireReader in(r.body);
     int userId = in.i32();

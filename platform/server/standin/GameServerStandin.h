@@ -47,6 +47,11 @@ public:
     // A player the server already knows (a returning player).
     void addPlayer(const PlayerRecord& player);
     PlayerRecord player(int userId) const;
+    // Whether a login of another server of the game (the chat) names a known player by its sign.
+    bool checkSign(int userId, const std::string& sign) const;
+    // The player logged in on a connection (0: none), and the newest connection of a player (0: none).
+    int userOf(int connection) const;
+    int connectionOf(int userId) const;
     // The session messages of the server side.
     void pushError(int errorCode, int failedCommand, int connection = kLatest);
     void pushSignedInElsewhere(int errorCode = kSignedInElsewhere, int connection = kLatest);

@@ -1,0 +1,14 @@
+#include "Game/MineBox/SendUseToolMineMap.h"
+
+SendUseToolMineMap::SendUseToolMineMap() : CPacket(1000) {
+    setCommandId(7006);
+    setControllerId(1);
+}
+
+void SendUseToolMineMap::putData(const std::string& tool, int x, int y, bool boughtWithRuby) {
+    putString(tool);
+    putInt(x);
+    putInt(y);
+    putByte(boughtWithRuby ? 1 : 0);
+    pack();
+}

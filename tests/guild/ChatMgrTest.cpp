@@ -1,0 +1,125 @@
+// The chat client's lines and replies, handed to it as the chat socket would, with the chat panel and
+// the HUD badge of the screen manager.
+#include <gtest/gtest.h>
+
+#include "Game/Guild/ObjectItemChat.h"
+#include "Game/Guild/TableViewChatGuild.h"
+#include "Game/Hud/GUIMain.h"
+#include "guild/GuildFixture.h"
+
+namespace {
+
+using namespace guildtest;
+using standin::Bytes;
+using standin::WireWriter;
+
+class ChatMgrTest : public GuildSession {
+  protected:
+    void SetUp() override {
+        GuildSession::SetUp();
+        ASSERT_TRUE(playAs(kLeader));
+        guiMgr->hideAll();
+        chatMgr()->clearChatMsg();
+    }
+    ChatMgr* chatMgr() { return ChatMgr::share(); }
+    void receive(int command, const Bytes& body, int error = 0) {
+        std::vector<char> payload{1, static_cast<char>(command >> 8), static_cast<char>(command & 0xFF),
+                                  static_cast<char>(error)};
+        payload.insert(payload.end(), body.begin(), body.end());
+        CPacket packet(payload.data(), static_cast<int>(payload.size()));
+        packet.setControllerId(packet.getByte());
+        packet.setCommandId(packet.getShort());
+        chatMgr()->onReceived(&packet);
+    }
+    static Bytes record(int sender, int type, const std::string& message, int time = 1700000000) {
+        return WireWriter().i32(sender).u8(type).text("").text(message).i32(time).bytes();
+    }
+    std::vector<std::string> lines() {
+        std::vector<std::string> out;
+        for (const ObjectItemChat* line : chatMgr()->getMsgChatList()) out.push_back(line->getMessageChat());
+        return out;
+    }
+    bool badge() { return guiMgr->mainHud->getChatBadge()->isVisible(); }
+    // The player is a member of guild 7001, as its data and member list say.
+    void joinGuild() {
+        for (int command : {23001, 23003, 23011, 23012, 23015, 23021}) server.off(command);
+        deliver(23011, WireWriter().i32(0).i32(7001).text("Own").i16(3).i32(10).bytes());
+        deliver(23003, WireWriter().i16(2).i32(me()->getUId()).i32(20).text("me").text("").u8(2).i32(0).i32(300).i32(9)
+                           .text("Bob").text("").u8(1).i32(0).i32(7001).bytes());
+        chatMgr()->clearChatMsg();
+    }
+};
+
+TEST_F(ChatMgrTest, TheListHoldsFiftyLinesDroppingTheOldest) {
+    for (int i = 0; i < 49; ++i) chatMgr()->pushNotifyMsgChat("line " + std::to_string(i));
+    EXPECT_EQ(lines().size(), 49u);
+    EXPECT_EQ(lines().front(), "line 0");
+    chatMgr()->pushNotifyMsgChat("line 49");
+    EXPECT_EQ(lines().size(), 50u);
+    EXPECT_EQ(lines().front(), "line 0");
+    chatMgr()->pushNotifyMsgChat("line 50");
+    EXPECT_EQ(lines().size(), 50u);
+    EXPECT_EQ(lines().front(), "line 1");
+    EXPECT_EQ(lines().back(), "line 50");
+}
+
+TEST_F(ChatMgrTest, PushedMessagesSkipTheOwnEmptyAndPresenceOnesAndRaiseTheBadgeWhileThePanelIsClosed) {
+    receive(23007, record(me()->getUId(), 0, "mine"));
+    receive(23007, record(300, 0, ""));
+    receive(23007, record(999, 7, "came"));
+    EXPECT_TRUE(lines().empty());
+    EXPECT_FALSE(badge());
+    receive(23007, record(300, 0, "hello"));
+    EXPECT_EQ(lines(), std::vector<std::string>{"hello"});
+    EXPECT_TRUE(badge());
+    // With the panel open the badge stays as it is.
+    guiMgr->mainHud->setVisibleNotifyChat(0);
+    guiMgr->mainHud->moveBtnChat();
+    receive(23007, record(300, 0, "again"));
+    EXPECT_FALSE(badge());
+    // The panel lists the newest first.
+    EXPECT_EQ(chatPanel()->getTable()->getLines().front().getMessageChat(), "again");
+}
+
+TEST_F(ChatMgrTest, TheHistorySkipsEmptyRecordsAndTheCountSetsTheBadge) {
+    joinGuild();
+    WireWriter history;
+    history.i16(3);
+    for (const char* text : {"a", "", "c"}) history.raw(record(300, 9, text));
+    receive(23023, history.bytes());
+    EXPECT_EQ(lines(), (std::vector<std::string>{"a", "c"}));
+    // The sender is a member: the line carries a copy of the member's record.
+    ASSERT_NE(ChatMgr::share()->getMsgChatList().front()->getMember(), nullptr);
+    EXPECT_EQ(ChatMgr::share()->getMsgChatList().front()->getMember()->getNameUser(), "Bob");
+    receive(23024, WireWriter().i32(3).bytes());
+    EXPECT_TRUE(badge());
+    receive(23024, WireWriter().i32(0).bytes());
+    EXPECT_FALSE(badge());
+}
+
+TEST_F(ChatMgrTest, NoticesAndErrors) {
+    receive(999, WireWriter().i32(23022).bytes(), -3);
+    receive(999, WireWriter().i32(23022).bytes(), 0);
+    chatMgr()->pushNotifyExprireProductSell("crop_wheat");
+    ASSERT_EQ(lines().size(), 2u);
+    EXPECT_EQ(lines()[0], "error - -3 23022");
+    EXPECT_EQ(lines()[1], "text_notif_product_exprire_sell_guild");
+    chatMgr()->pushNotifyHadNotGuild();
+    EXPECT_EQ(lines(), std::vector<std::string>{"text_not_had_in_guild"});
+    // Outside a guild the panel's refresh leaves that notice alone and blocks the entry.
+    chatPanel()->refresh();
+    EXPECT_EQ(lines().size(), 1u);
+    EXPECT_FALSE(chatPanel()->isInputEnabled());
+    EXPECT_FALSE(chatPanel()->getInfoButton()->getVisible());
+}
+
+TEST_F(ChatMgrTest, ADeferredConnectWaitsForTheNextFrame) {
+    chatMgr()->initChat(0);
+    EXPECT_TRUE(chatMgr()->isConnectPending());
+    EXPECT_EQ(chat.connectionsAccepted(), 0);
+    chatMgr()->updateTime(0.025f);
+    EXPECT_FALSE(chatMgr()->isConnectPending());
+    EXPECT_TRUE(chat.waitForConnections(1));
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The guild house on the own farm, tapped through the map's touch handling against the stand-in
+// server: the unlock paid and confirmed, the build on the game clock, the quick finish from the
+// progress window and the opening that makes the guild features and the chat button reachable.
+#include <gtest/gtest.h>
+
+#include "Game/Context/ContextProgressbar.h"
+#include "Game/Deco/GuildHouseModel.h"
+#include "Game/Hud/GUIInfoItemMiss.h"
+#include "Game/InputHandler.h"
+#include "Game/MapLayer.h"
+#include "LayerMgr.h"
+#include "Libs/QELAnimation/QELAnimation.h"
+#include "guild/GuildFixture.h"
+
+namespace {
+
+using namespace guildtest;
+
+class GuildHouseTest : public GuildSession {
+  protected:
+    void SetUp() override {
+        GuildSession::SetUp();
+        game->editMap.start();  // the map layout, which places the guild house
+        guilds.setHouse(kLeader, -1);
+        input = InputHandler::create();
+        layerMgr->getLayerByIndex(2)->addChild(input);
+        inputHandler = input;
+        ASSERT_TRUE(playAs(kLeader));
+        guiMgr->hideAll();
+        house = dynamic_cast<GuildHouseModel*>(game->world->getModelByType(31, "guild_house"));
+        ASSERT_NE(house, nullptr);
+    }
+    void TearDown() override {
+        inputHandler = nullptr;
+        GuildSession::TearDown();
+    }
+    void settle() { nettest::stepUntil([] { return false; }, 24); }
+    // A finger on the house's middle tile, as a player taps it.
+    void tapHouse() {
+        const eng::Point tile = house->getPosLogic();
+        tapAt(game->world->getMapLayer()->logicToScreen(eng::Point(tile.x + 1.5f, tile.y + 1.5f)));
+        settle();
+    }
+    bool until(const std::function<bool()>& done) { return nettest::stepUntil(done, 4000); }
+
+    InputHandler* input = nullptr;
+    GuildHouseModel* house = nullptr;
+};
+
+TEST_F(GuildHouseTest, UnlockedByTapAndConfirmBuiltByTheClockThenOpened) {
+    ASSERT_EQ(mgr()->getStateGuild(), GuildMgr::kLocked);
+    ASSERT_NE(house->getImageModel(), nullptr);
+    EXPECT_TRUE(house->getImageModel()->isVisible());
+    const int gold = me()->getGold();
+
+    tapHouse();
+    GUIInfoItemMiss* dialog = guiMgr->infoItemMiss;
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->getItems().at("gold"), GuildConfig::share()->getPriceUnlock());
+    tapButton(dialog->getButton(GUIInfoItemMiss::BTN_CHECK));
+    ASSERT_TRUE(until([&] { return mgr()->getStateGuild() == GuildMgr::kBuilding; }));
+    EXPECT_EQ(me()->getGold(), gold - GuildConfig::share()->getPriceUnlock());
+    EXPECT_EQ(server.requestsFor(23009).at(0).body, (standin::Bytes{0}));
+    ASSERT_NE(house->getFoundation(), nullptr);
+    EXPECT_EQ(house->foundationName(false), "foundation3x3");
+    EXPECT_FALSE(house->getImageModel()->isVisible());
+
+    // Building lasts the settings' time on the game clock: still building at its end, built a second later.
+    const long long start = mgr()->getBuiltSince();
+    game->currentTime = start + GuildConfig::share()->getTimeUnlock();
+    EXPECT_EQ(mgr()->getStateGuild(), GuildMgr::kBuilding);
+    game->currentTime += 1;
+    EXPECT_EQ(mgr()->getStateGuild(), GuildMgr::kBuilt);
+    house->refresh();
+
+    // Built is not open: one more tap sends the opening, whose answer opens the house.
+    tapHouse();
+    ASSERT_TRUE(until([&] { return mgr()->getStateGuild() == GuildMgr::kOpen; }));
+    EXPECT_EQ(server.requestsFor(23013).at(0).body, standin::Bytes{});
+    EXPECT_EQ(guilds.house(kLeader), 0);
+    ASSERT_TRUE(until([&] { return !server.requestsFor(23001).empty(); }));
+
+    // Open: a tap shows the guild window.
+    ASSERT_TRUE(until([&] { return !mgr()->isWaiting(); }));
+    tapHouse();
+    EXPECT_TRUE(window()->isVisible());
+}
+
+TEST_F(GuildHouseTest, TheProgressWindowFinishesTheBuildAtOnceForTheFullRubyPrice) {
+    mgr()->doUnlockGuild(false);
+    ASSERT_TRUE(until([&] { return mgr()->getStateGuild() == GuildMgr::kBuilding && !mgr()->isWaiting(); }));
+    me()->addXu(GuildConfig::share()->getRubyQuickTime(0) - me()->getXu());
+
+    tapHouse();
+    ContextProgressbar* progress = guiMgr->contextProgressbar;
+    ASSERT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->getModel(), house);
+    // The ruby button asks twice.
+    tapButton(progress->getRubyButton());
+    tapButton(progress->getRubyButton());
+    ASSERT_TRUE(until([&] { return mgr()->getStateGuild() == GuildMgr::kBuilt; }));
+    EXPECT_EQ(server.requestsFor(23014).at(0).body, (standin::Bytes{111}));
+    EXPECT_EQ(house->foundationName(true), "foundation3x3finish");
+    EXPECT_LT(mgr()->getBuiltSince() + GuildConfig::share()->getTimeUnlock(), game->getCurrentTime());
+}
+
+TEST_F(GuildHouseTest, BelowTheUnlockLevelATapPaysNothingAndSendsNothing) {
+    me()->addLevel(GuildConfig::share()->getLevelUnlock() - 1 - me()->getLevel());
+    tapHouse();
+    EXPECT_FALSE(guiMgr->infoItemMiss->isVisible());
+    mgr()->doReadyUnlockGuild();
+    settle();
+    EXPECT_TRUE(server.requestsFor(23009).empty());
+    EXPECT_EQ(mgr()->getStateGuild(), GuildMgr::kLocked);
+}
+
+}  // namespace

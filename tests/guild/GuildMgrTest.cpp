@@ -1,0 +1,214 @@
+// The guild manager's model as the dispatcher hands it the server's replies and pushes, on a
+// loaded own farm: the guild state on the clock, the guild list and the search, the leave wait, the
+// shop's slots and counts, the leader's rights and the server's refusals.
+#include <gtest/gtest.h>
+
+#include "Game/Guild/ItemShopGuild.h"
+#include "Game/Hud/GUIInfoItemMiss.h"
+#include "Game/Hud/GUITextInfo.h"
+#include "Network/GameClientListener.h"
+#include "Utility/DataUtility.h"
+#include "guild/GuildFixture.h"
+
+namespace {
+
+using namespace guildtest;
+using standin::Bytes;
+using standin::WireWriter;
+
+class GuildMgrTest : public GuildSession {
+  protected:
+    void SetUp() override {
+        GuildSession::SetUp();
+        ASSERT_TRUE(playAs(kLeader));
+        guiMgr->hideAll();
+        // From here the server only records the guild requests: the replies are the test's.
+        for (int command : {23001, 23003, 23004, 23006, 23008, 23009, 23011, 23012, 23013, 23014, 23015, 23016,
+                            23017, 23018, 23019, 23020, 23021, 23025, 23050})
+            server.off(command);
+    }
+    static Bytes guildData(int built, int id, const std::string& name = "Own", int logo = 3, int level = 10) {
+        return WireWriter().i32(built).i32(id).text(name).i16(logo).i32(level).bytes();
+    }
+    static Bytes guildList(const std::vector<std::tuple<int, std::string, int, int>>& guildsOf) {
+        WireWriter out;
+        out.i16(static_cast<int>(guildsOf.size()));
+        for (const auto& [id, name, members, logo] : guildsOf) out.i32(id).text(name).i32(1).i32(members).i32(10).i16(logo);
+        return out.bytes();
+    }
+    static Bytes members(int guildId, const std::vector<std::pair<int, int>>& idAndRole) {
+        WireWriter out;
+        out.i16(static_cast<int>(idAndRole.size()));
+        for (const auto& [id, role] : idAndRole) out.i32(id).i32(15).text("m" + std::to_string(id)).text("").u8(role).i32(0);
+        out.i32(guildId);
+        return out.bytes();
+    }
+    // The player leads guild 7001 (or is a plain member of it).
+    void joinGuild(int role = 1) {
+        deliver(23011, guildData(0, 7001));
+        deliver(23003, members(7001, {{kLeader, role}, {300, role == 1 ? 2 : 1}}));
+    }
+    size_t sent(int command) { return server.requestsFor(command).size(); }
+    void settle() { nettest::stepUntil([] { return false; }, 20); }
+};
+
+TEST_F(GuildMgrTest, TheStateFollowsTheBuildStartAndTheClock) {
+    const int build = GuildConfig::share()->getTimeUnlock();
+    const long long now = game->getCurrentTime();
+    struct Case {
+        long long builtSince;
+        int state;
+    };
+    for (const Case& c : std::vector<Case>{{-1, 1}, {0, 4}, {now - build, 2}, {now - build - 1, 3}, {now, 2}}) {
+        deliver(23011, guildData(static_cast<int>(c.builtSince), 0));
+        EXPECT_EQ(mgr()->getStateGuild(), c.state) << c.builtSince;
+    }
+}
+
+TEST_F(GuildMgrTest, ASearchTakesTheNextListReplyAndKnownGuildsKeepTheirLogo) {
+    deliver(23001, guildList({{1, "Alpha", 5, 4}, {2, "Beta", 2, 6}}));
+    ASSERT_EQ(mgr()->getAllGuildList().size(), 2u);
+    mgr()->doSearchGuild("alp");
+    EXPECT_TRUE(mgr()->isWaiting());
+    // The answer comes under 23001 while the search is pending.
+    deliver(23001, guildList({{1, "Alpha2", 9, 40}}));
+    ASSERT_EQ(mgr()->getGuildSearchList().size(), 1u);
+    EXPECT_FALSE(mgr()->isWaiting());
+    const ItemObjectGuild* alpha = mgr()->getObjectGuild(1);
+    EXPECT_EQ(alpha->getNameGuild(), "Alpha2");
+    EXPECT_EQ(alpha->numMember, 9);
+    EXPECT_EQ(alpha->idLogo, 4);
+    // The next 23001 is the list again.
+    deliver(23001, guildList({{3, "Gamma", 1, 1}}));
+    EXPECT_EQ(mgr()->getGuildSearchList().size(), 1u);
+    EXPECT_NE(mgr()->getObjectGuild(3), nullptr);
+}
+
+TEST_F(GuildMgrTest, LeavingStartsAWaitOf300SecondsThatSurvivesARestart) {
+    joinGuild(2);
+    EXPECT_LT(mgr()->getTimeRemainWait(), 1);
+    mgr()->doLeaveGuildOwner();
+    EXPECT_EQ(mgr()->getTimeRemainWait(), GuildMgr::kLeaveWaitSeconds);
+    EXPECT_FALSE(mgr()->hadInGuild());
+    EXPECT_EQ(DataUtility::sharedUserDefault()->getIntegerForKey(GuildMgr::kLeaveTimeKey),
+              static_cast<int>(game->getCurrentTime()));
+    // A tap in the wait pays nothing and opens nothing, whatever the state.
+    mgr()->openGui();
+    EXPECT_FALSE(window()->isVisible());
+    game->currentTime += GuildMgr::kLeaveWaitSeconds;
+    EXPECT_EQ(mgr()->getTimeRemainWait(), 0);
+    ASSERT_TRUE(nettest::stepUntil([&] { return sent(23008) == 1; }));
+}
+
+TEST_F(GuildMgrTest, TheShopShowsItsSlotsAndTheOwnSoldRecordWins) {
+    joinGuild();
+    ASSERT_EQ(mgr()->getItemShop().size(), 8u);
+    const int later = static_cast<int>(game->getCurrentTime()) + 1000;
+    // The own sold record of slot 2, then the guild's offers of slots 2 (another seller) and 9.
+    deliver(23021, WireWriter().i16(1).i32(2).text("crop_corn").i32(3).i32(40).i32(later).i32(300).text("Bob").text("")
+                       .bytes());
+    EXPECT_EQ(mgr()->getNumItemSellOwner(), 1);
+    WireWriter offers;
+    offers.i16(2);
+    for (int slot : {2, 9}) offers.i32(slot).text("crop_wheat").i32(1).i32(10).i32(later).i32(300).text("Bob").text("");
+    deliver(23015, offers.bytes());
+    const auto& shown = mgr()->getItemShop();
+    ASSERT_EQ(shown.size(), 8u);
+    EXPECT_EQ(shown.rbegin()->first, 7);
+    ASSERT_NE(shown.at(2), nullptr);
+    EXPECT_EQ(shown.at(2)->itemId, "crop_corn");
+    EXPECT_NE(mgr()->getItemShopGuild(9), nullptr);
+}
+
+TEST_F(GuildMgrTest, ARefusedSaleGivesTheItemsBackAndTheCountNeverGoesBelowZero) {
+    joinGuild();
+    dataMgr->addItemInventory("crop_wheat", 6, false);
+    const int held = dataMgr->getNumItemInventory("crop_wheat");
+    mgr()->doPutItemToSell("crop_wheat", 4, 30, 1);
+    EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), held - 4);
+    EXPECT_EQ(mgr()->getNumItemSellOwner(), 1);
+    for (int error : {static_cast<int>('G'), 5}) {
+        deliver(23016, WireWriter().i32(0).i32(4).i32(0).text("crop_wheat").bytes(), error);
+        EXPECT_EQ(mgr()->getNumItemSellOwner(), 0);
+    }
+    EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), held + 4);
+    ASSERT_TRUE(nettest::stepUntil([&] { return sent(23021) >= 3; }));
+}
+
+TEST_F(GuildMgrTest, BuyingWithExactlyThePriceBuysAndOneGoldLessAsksForRuby) {
+    joinGuild();
+    const int later = static_cast<int>(game->getCurrentTime()) + 1000;
+    deliver(23026, WireWriter().i32(300).i32(1).i32(25).text("crop_wheat").i32(later).text("").text("Bob").i32(4).bytes());
+    ItemShopGuild* offer = mgr()->getItemShopGuild(4);
+    ASSERT_NE(offer, nullptr);
+    dataMgr->addGold(24 - me()->getGold());
+    mgr()->doReadyBuyItem(offer);
+    EXPECT_TRUE(guiMgr->infoItemMiss->isVisible());
+    EXPECT_EQ(mgr()->getActionConfirm(), GuildMgr::kConfirmBuy);
+    guiMgr->infoItemMiss->hide();
+    dataMgr->addGold(1);
+    mgr()->doReadyBuyItem(offer);
+    EXPECT_EQ(me()->getGold(), 0);
+    ASSERT_TRUE(nettest::stepUntil([&] { return sent(23017) == 1; }));
+    // Refused: the gold the server names comes back.
+    deliver(23017, WireWriter().i32(0).i32(25).u8(0).bytes(), 'F');
+    EXPECT_EQ(me()->getGold(), 25);
+}
+
+TEST_F(GuildMgrTest, OnlyTheLeaderAnswersRequestsAndTheServersRefusalChangesNothing) {
+    joinGuild(2);
+    // A member holds no requests: the request push is not stored, and an answer sends nothing.
+    deliver(23006, WireWriter().i32(400).i32(12).text("").text("Asker").bytes());
+    EXPECT_EQ(mgr()->getNumRequestJoinGuild(), 0);
+    mgr()->doResponseJoin(true, 400);
+    settle();
+    EXPECT_EQ(sent(23025), 0u);
+    // A refusal under 23025 or 23019 adds and removes nobody.
+    deliver(23025, WireWriter().i32(400).i32(0).text("").text("").i32(7001).text("").bytes(), standin::GuildScenario::kRefused);
+    EXPECT_EQ(mgr()->getItemMem(7001, 400), nullptr);
+    EXPECT_TRUE(floating(3, "text_error_refused_guild"));
+    deliver(23019, WireWriter().i32(300).bytes(), standin::GuildScenario::kRefused);
+    EXPECT_NE(mgr()->getItemMem(7001, 300), nullptr);
+}
+
+TEST_F(GuildMgrTest, ARefusedFoundingGivesTheGoldBackAndLeavesThePlayerOutOfAnyGuild) {
+    const int gold = me()->getGold();
+    mgr()->doReadyCreateGuild("Bad,name", 10, 1);
+    EXPECT_EQ(me()->getGold(), gold - GuildConfig::share()->getPriceCreateGuild());
+    EXPECT_FALSE(floating(3, "text_error_refused_guild"));
+    deliver(23004, WireWriter().i32(0).bytes(), standin::GuildScenario::kBadText);
+    EXPECT_TRUE(floating(3, "text_error_refused_guild"));
+    EXPECT_EQ(me()->getGold(), gold);
+    EXPECT_FALSE(mgr()->hadInGuild());
+    EXPECT_TRUE(mgr()->getNameGuildOwner().empty());
+}
+
+TEST_F(GuildMgrTest, OffersAndRequestsExpireOnlyWhileTheWindowIsShown) {
+    joinGuild();
+    const int soon = static_cast<int>(game->getCurrentTime()) + 2;
+    deliver(23026, WireWriter().i32(300).i32(1).i32(25).text("crop_wheat").i32(soon).text("").text("Bob").i32(1).bytes());
+    deliver(23006, WireWriter().i32(400).i32(12).text("").text("Asker").bytes());
+    ASSERT_EQ(mgr()->getNumRequestJoinGuild(), 1);
+    game->currentTime += GuildConfig::share()->getTimeExpRequest() + 10;
+    mgr()->updateTime(1);
+    EXPECT_NE(mgr()->getItemShopGuild(1), nullptr);
+    EXPECT_EQ(mgr()->getNumRequestJoinGuild(), 1);
+    window()->show();
+    mgr()->updateTime(1);
+    EXPECT_EQ(mgr()->getItemShopGuild(1), nullptr);
+    EXPECT_EQ(mgr()->getNumRequestJoinGuild(), 0);
+    EXPECT_EQ(mgr()->getNumItemSellOwner(), 0);
+}
+
+TEST_F(GuildMgrTest, OnlyAPlayerWhoBecomesTheLeaderIsToldSo) {
+    joinGuild(1);
+    deliver(23008, WireWriter().i32(300).i32(kLeader).bytes());
+    EXPECT_EQ(mgr()->getItemMem(7001, 300), nullptr);
+    EXPECT_FALSE(guiMgr->textInfo->isVisible());
+    joinGuild(2);
+    deliver(23008, WireWriter().i32(300).i32(kLeader).bytes());
+    EXPECT_EQ(mgr()->getRoleOwner(), ItemMemberGuild::kLeader);
+    EXPECT_TRUE(guiMgr->textInfo->isVisible());
+}
+
+}  // namespace
