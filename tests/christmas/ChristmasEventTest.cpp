@@ -220,6 +220,10 @@ TEST_F(ChristmasEvent, TheBarTheRowsAndTheQuotes) {
     feed->updateProgressBar();
     EXPECT_FLOAT_EQ(feed->getProgressBar()->getCurrentPercent(), 60.0f);
 
+    // The player's own row shows the player.
+    ASSERT_NE(feed->getPlayerRow(), nullptr);
+    EXPECT_EQ(feed->getPlayerRow()->getRow()->userId, dataMgr->getMyInfo()->getUId());
+
     ItemTopNoel row(0);
     RankingObject record;
     for (const auto& [name, shown] : std::vector<std::pair<std::string, std::string>>{

@@ -140,9 +140,11 @@ TEST_F(ChristmasStandin, RefusedFeedingsAndExchangesGiveBackWhatTheyTook) {
     christmas.refuse(22005);
     // Counted before the tap: the refusal may come back within the tap's own frames.
     const size_t openings = server.requestsFor(22001).size();
+    const size_t storage = server.requestsFor(9003).size();
     tapOn(guiMgr->feedReindeer->getButton(GUIFeedReindeer::BTN_FEED));
     // The refusal gives the unit back, asks for the storage and opens the event again.
     ASSERT_TRUE(waitFor([&] { return server.requestsFor(22001).size() > openings; }));
+    EXPECT_EQ(server.requestsFor(9003).size(), storage + 2);
     EXPECT_EQ(stock("crop_wheat"), 3);
     EXPECT_EQ(event()->getMyCurCandy(), 150);
     EXPECT_EQ(christmas.unitsFed(), 0);

@@ -126,13 +126,7 @@ void GUIFeedReindeer::showGui() {
         surface->addChild(playerRow->image);
         playerRow->image->setPos(-0.377f * background->getWidth(), -0.356f * background->getHeight());
         playerRecord = new RankingObject();
-        if (dataMgr) {
-            UserInfo* me = dataMgr->getMyInfo();
-            playerRecord->avatar = me->getAvatar();
-            playerRecord->name = me->getFarmName();
-            playerRecord->userId = me->getUId();
-        }
-        playerRow->addItem(playerRecord);
+        playerRow->addOwnItem(playerRecord);
     }
     if (mgr()->isMustSelect()) visibleGuiWaitSelectFood();
     else visibleGuiWaitFeed();

@@ -12,7 +12,6 @@
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
 #include "Utility/CCLocalizedString.h"
-#include "Utility/DataMgr.h"
 #include "Utility/Utility.h"
 #include "engine/director/Director.h"
 
@@ -65,13 +64,7 @@ void GUIInfoReindeerFull::showGui() {
         playerRow->addBehavior(new BubbleBehavior());
         playerRow->image->setPos(-0.377f * background->getWidth(), -0.356f * background->getHeight());
         playerRecord = new RankingObject();
-        if (dataMgr) {
-            UserInfo* me = dataMgr->getMyInfo();
-            playerRecord->avatar = me->getAvatar();
-            playerRecord->name = me->getFarmName();
-            playerRecord->userId = me->getUId();
-        }
-        playerRow->addItem(playerRecord);
+        playerRow->addOwnItem(playerRecord);
     }
     updateTextTime();
     updateTextScore();

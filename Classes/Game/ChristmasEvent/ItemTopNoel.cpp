@@ -3,6 +3,7 @@
 #include "Game/ChristmasEvent/RankingObject.h"
 #include "Gui/CAvatar.h"
 #include "Gui/Image.h"
+#include "Utility/DataMgr.h"
 #include "Utility/LabelBM.h"
 #include "Utility/ScreenUtils.h"
 
@@ -47,6 +48,17 @@ void ItemTopNoel::addItem(const RankingObject* shown) {
     if (nameLabel) nameLabel->setText(name.c_str());
     if (scoreLabel) scoreLabel->setText(std::to_string(shown->score).c_str());
     creatAvatar(shown->avatar, shown->userId);
+}
+
+void ItemTopNoel::addOwnItem(RankingObject* record) {
+    if (!record) return;
+    if (dataMgr) {
+        UserInfo* me = dataMgr->getMyInfo();
+        record->avatar = me->getAvatar();
+        record->name = me->getFarmName();
+        record->userId = me->getUId();
+    }
+    addItem(record);
 }
 
 void ItemTopNoel::creatAvatar(const std::string& link, int userId) {

@@ -18,6 +18,8 @@ class ItemTopNoel : public BaseButton {
     ~ItemTopNoel() override;
     void init();
     void addItem(const RankingObject* row);
+    // Fills the record with the player's own avatar, farm name and id, and shows it.
+    void addOwnItem(RankingObject* record);
     void addIconTop(int rank);
     void creatAvatar(const std::string& link, int userId);
     void setTextLbTop(int rank);
