@@ -5,7 +5,7 @@
 #include "Game/MineBox/MineGridItem.h"
 #include "Game/MineBox/MineMap.h"
 #include "Game/MineBox/MineMapWorld.h"
-#include "Game/ZooEvent/AnimalFoodRequire.h"
+#include "Game/ZooEvent/EventAnimalObj.h"
 #include "Game/ZooEvent/AnimalManager.h"
 #include "Gui/BaseButton.h"
 #include "Gui/DragMoveBehavior.h"
@@ -147,7 +147,7 @@ void ContextMonster::updateLabel() {
 void ContextMonster::refreshItem(const std::string&, int) {
     if (!isVisible()) return;
     itemContextMonster next;
-    const AnimalFoodRequire* need = grid ? AnimalManager::shared()->getFoodRequire(grid->getTypeId()) : nullptr;
+    const EventAnimalObj* need = grid ? AnimalManager::share()->getFoodRequire(grid->getTypeId()) : nullptr;
     if (need) {
         next.itemId = need->itemId;
         next.icon = "product/" + next.itemId + ".png";
