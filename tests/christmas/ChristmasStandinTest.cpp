@@ -135,7 +135,8 @@ TEST_F(ChristmasStandin, RefusedFeedingsAndExchangesGiveBackWhatTheyTook) {
     openFeedingScreen();
     pickFood();
     ASSERT_TRUE(waitFor([&] { return event()->getMyCurCandy() == 150; }));
-    dataMgr->addItemInventory("crop_wheat", 3 - stock("crop_wheat"), false);
+    // The silo as the server holds it: the storage the refusal asks for may come back before the check.
+    dataMgr->addItemInventory("crop_wheat", 6 - stock("crop_wheat"), false);
 
     christmas.refuse(22005);
     // Counted before the tap: the refusal may come back within the tap's own frames.
@@ -145,7 +146,7 @@ TEST_F(ChristmasStandin, RefusedFeedingsAndExchangesGiveBackWhatTheyTook) {
     // The refusal gives the unit back, asks for the storage and opens the event again.
     ASSERT_TRUE(waitFor([&] { return server.requestsFor(22001).size() > openings; }));
     EXPECT_EQ(server.requestsFor(9003).size(), storage + 2);
-    EXPECT_EQ(stock("crop_wheat"), 3);
+    EXPECT_EQ(stock("crop_wheat"), 6);
     EXPECT_EQ(event()->getMyCurCandy(), 150);
     EXPECT_EQ(christmas.unitsFed(), 0);
     ASSERT_TRUE(waitFor([&] { return guiMgr->feedReindeer->isVisible(); }));
