@@ -170,8 +170,13 @@ bool Plan::read(const std::string& path, std::string& error) {
             in >> packs.back().name;
         } else if (word == "frame") {
             Frame f;
-            if (packs.empty() || !(in >> f.name) || !readLook(in, f.look, error)) {
-                error = where + (packs.empty() ? "frame before any pack" : error);
+            // A name with a space in it is written in double quotes.
+            if (in >> f.name && f.name.size() > 1 && f.name.front() == '"') {
+                for (std::string more; f.name.back() != '"' && in >> more;) f.name += " " + more;
+                f.name = f.name.back() == '"' ? f.name.substr(1, f.name.size() - 2) : std::string();
+            }
+            if (packs.empty() || f.name.empty() || !readLook(in, f.look, error)) {
+                error = where + (packs.empty() ? "frame before any pack" : f.name.empty() ? "frame without a name" : error);
                 return false;
             }
             packs.back().frames.push_back(f);
