@@ -23,6 +23,10 @@ class TouchScripts : public ::testing::Test {
     // server measures in real time.
     std::vector<Request> play(const std::string& script, const std::vector<std::string>& flags = {},
                               bool paced = false) {
+        // Each play starts as a fresh install: no stored account, pictures or logs of a play before.
+        for (const char* left : {"data", "host.log", "host.out", "requests.log"}) fs::remove_all(left);
+        for (const auto& entry : fs::directory_iterator("."))
+            if (entry.path().extension() == ".png" || entry.path().extension() == ".nodes") fs::remove(entry.path());
         Standins standins;
         EXPECT_TRUE(standins.start("requests.log", flags));
         std::vector<std::string> args = {"--config-port", std::to_string(standins.configPort()), "--touch",
@@ -30,7 +34,9 @@ class TouchScripts : public ::testing::Test {
         if (paced) args.push_back("--realtime");
         const int code = runHost(args);
         const std::string log = readFile("host.log");
-        EXPECT_EQ(code, 0) << script << " failed; its log:\n" << tail(log);
+        // Sanitizer reports go to the host's standard output, not to its log.
+        EXPECT_EQ(code, 0) << script << " failed; its log:\n" << tail(log) << "\nits output:\n"
+                           << tail(readFile("host.out"));
         // Every picture a screen or the map asks for is in the package.
         for (size_t at = log.find("no frame "); at != std::string::npos; at = log.find("no frame ", at + 1))
             ADD_FAILURE() << script << ": " << log.substr(at, log.find('\n', at) - at);

@@ -2,6 +2,7 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <stdlib.h>
 
 #include "engine/base/Log.h"
 
@@ -13,6 +14,11 @@ thread_local GLContext* currentContext = nullptr;
 unsigned lastGeneration = 0;
 
 EGLDisplay openDisplay() {
+    // The software rasteriser starts a worker per core that lives until the process ends; with
+    // dozens of them the leak checker, which stops every thread at exit, can fail under load. A
+    // frame of this game is small enough to draw on the calling thread. A setting of the caller's
+    // own wins.
+    setenv("LP_NUM_THREADS", "0", 0);
     auto getPlatformDisplay =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!getPlatformDisplay) return EGL_NO_DISPLAY;
