@@ -1,17 +1,17 @@
 #include "AppDelegate.h"
 
-#include "Effect/EffectMgr.h"
 #include "Animation/FlashAnimationMgr.h"
 #include "CDialog.h"
 #include "CNotification.h"
 #include "CSound.h"
 #include "DebugMsgNetwork.h"
+#include "Effect/EffectMgr.h"
 #include "GALogSender.h"
 #include "Game.h"
 #include "Game/Friend/FriendMgr.h"
-#include "Game/Hud/GiftCodeMgr.h"
 #include "Game/Guild/ChatMgr.h"
 #include "Game/Hud/GUITextInfo.h"
+#include "Game/Hud/GiftCodeMgr.h"
 #include "Game/ObjectPoolMgr.h"
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Payment/ExchangePaymentObject.h"
@@ -36,7 +36,9 @@
 #include "engine/texture/Texture2D.h"
 
 namespace eng {
-Application* createApplication() { return new AppDelegate(); }
+Application* createApplication() {
+    return new AppDelegate();
+}
 }  // namespace eng
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/director/Application.h"
 
 class AppDelegate : public eng::Application {
-public:
+  public:
     AppDelegate() = default;
     ~AppDelegate() override;
 

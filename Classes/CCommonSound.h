@@ -2,7 +2,7 @@
 // The audio back end the sound object plays through.
 
 class CCommonSound {
-public:
+  public:
     virtual ~CCommonSound() = default;
     virtual void end() = 0;
     virtual void preloadBackgroundMusic(const char* path) = 0;

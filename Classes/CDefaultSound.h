@@ -3,7 +3,7 @@
 #include "CCommonSound.h"
 
 class CDefaultSound : public CCommonSound {
-public:
+  public:
     void end() override;
     void preloadBackgroundMusic(const char* path) override;
     void playBackgroundMusic(const char* path, bool loop) override;

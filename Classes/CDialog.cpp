@@ -19,7 +19,9 @@ CDialog* CDialog::_dialog = nullptr;
 int CDialog::_referrer = 0;
 
 namespace {
-std::string text(const char* s) { return s ? s : ""; }
+std::string text(const char* s) {
+    return s ? s : "";
+}
 
 // The game's fan pages: one for the home market, one for every other.
 constexpr const char* kFanpageHome = "https://www.facebook.com/tillora.vn";
@@ -40,7 +42,9 @@ void CDialog::purge() {
 
 void CDialog::registerNatives() {
     host::Natives::Handlers handlers;
-    handlers.onFinishDialog = [](int64_t, int32_t a, int32_t b) { CDialog::shared()->processDialogCallback(a, b); };
+    handlers.onFinishDialog = [](int64_t, int32_t a, int32_t b) {
+        CDialog::shared()->processDialogCallback(a, b);
+    };
     handlers.sendBuyItemToServer = [](const std::string& a, const std::string& b, const std::string& c) {
         onSendBuyItemToServer(a.c_str(), b.c_str(), c.c_str());
     };
@@ -60,9 +64,15 @@ void CDialog::showYesNoDialog(int tag, const char* a, const char* b, const char*
     UtilityHelper::showYesNoDialog(text(a), text(b), text(c), text(d), static_cast<int64_t>(tag));
 }
 
-void CDialog::showToastWithLongTime(const char* t) { UtilityHelper::showLongToast(text(t)); }
-void CDialog::showToastWithShortTime(const char* t) { UtilityHelper::showShortToast(text(t)); }
-void CDialog::openLink(const char* url) { UtilityHelper::openLink(text(url)); }
+void CDialog::showToastWithLongTime(const char* t) {
+    UtilityHelper::showLongToast(text(t));
+}
+void CDialog::showToastWithShortTime(const char* t) {
+    UtilityHelper::showShortToast(text(t));
+}
+void CDialog::openLink(const char* url) {
+    UtilityHelper::openLink(text(url));
+}
 
 void CDialog::setLinkGoldIndo(const char* url) {
     eng::log("#################################%s ", text(url).c_str());
@@ -79,8 +89,12 @@ void CDialog::openWebviewPayIndo(const char* url) {
     UtilityHelper::showLinkPaymentIndo(text(url));
 }
 
-void CDialog::showLinkPaymentGold() { UtilityHelper::showLinkPaymentGold(); }
-void CDialog::showLinkPaymentRuby() { UtilityHelper::showLinkPaymentRuby(); }
+void CDialog::showLinkPaymentGold() {
+    UtilityHelper::showLinkPaymentGold();
+}
+void CDialog::showLinkPaymentRuby() {
+    UtilityHelper::showLinkPaymentRuby();
+}
 
 void CDialog::openFacebookLink(const char* webAddress, const char* appLink) {
     UtilityHelper::openFacebookLink(text(webAddress), text(appLink));
@@ -97,7 +111,9 @@ void CDialog::sendToSupportApp(const char* a, const char* b, const char* c) {
     UtilityHelper::sendToSupportApp(text(a), text(b), text(c));
 }
 
-void CDialog::consumeBegin() { UtilityHelper::consumeBegin(); }
+void CDialog::consumeBegin() {
+    UtilityHelper::consumeBegin();
+}
 
 void CDialog::sendBuyItemGooglePlay(const char* productId) {
     UtilityHelper::sendBuyItemGooglePlay(text(productId));

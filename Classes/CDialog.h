@@ -4,7 +4,7 @@
 // One shared, stateless instance; a method the host lacks does nothing.
 
 class CDialog {
-public:
+  public:
     static CDialog* shared();
     static void purge();
 
@@ -41,7 +41,7 @@ public:
     static void onSendSourceDownload(const char* text);
     static void onSendReferrer(const char* text);
 
-private:
+  private:
     CDialog() = default;
     static CDialog* _dialog;
 };

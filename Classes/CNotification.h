@@ -8,7 +8,7 @@
 #include <string>
 
 class CNotification {
-public:
+  public:
     static constexpr long long kUnset = -1000;
 
     static CNotification* shared();
@@ -41,7 +41,7 @@ public:
     std::map<std::string, long long> buildingTimes;
     bool isStarted = false;
 
-private:
+  private:
     void keepLater(long long& field, long long remain) const;
     void gatherFarmTimes();
 

@@ -55,9 +55,13 @@ void CSound::loadListEffect() {
     }
 }
 
-bool CSound::isLoadedEffect(const char* name) const { return name && preloaded.count(name) > 0; }
+bool CSound::isLoadedEffect(const char* name) const {
+    return name && preloaded.count(name) > 0;
+}
 
-int CSound::pickIndex(float r, size_t n) { return static_cast<int>(r * (static_cast<float>(n) - 0.1f)); }
+int CSound::pickIndex(float r, size_t n) {
+    return static_cast<int>(r * (static_cast<float>(n) - 0.1f));
+}
 
 int CSound::playEffectById(const char* id, bool loop) {
     if (!id) return -1;
@@ -72,7 +76,9 @@ int CSound::playEffectById(Model* model, const char* id) {
     return playEffectById(id, false);
 }
 
-int CSound::playEffectById(const eng::Point&, const char* id) { return playEffectById(id, false); }
+int CSound::playEffectById(const eng::Point&, const char* id) {
+    return playEffectById(id, false);
+}
 
 int CSound::playEffect(const char* path, bool loop) {
     if (!canPlaySound || !path) return -1;
@@ -86,7 +92,9 @@ void CSound::preloadEffect(const char* path) {
     backend->preloadEffect(path);
 }
 
-void CSound::preloadMusic(const char* path) { backend->preloadBackgroundMusic(path); }
+void CSound::preloadMusic(const char* path) {
+    backend->preloadBackgroundMusic(path);
+}
 
 void CSound::playMusic(const char* path, bool loop) {
     backend->playBackgroundMusic(path, loop);
@@ -121,7 +129,9 @@ void CSound::saveSetting() {
     store->setBoolForKey("sound_music", canPlayMusic);
 }
 
-void CSound::onEnterBackground() { backend->pauseBackgroundMusic(); }
+void CSound::onEnterBackground() {
+    backend->pauseBackgroundMusic();
+}
 
 void CSound::onResumeFromBackground() {
     if (canPlayMusic) backend->resumeBackgroundMusic();

@@ -14,7 +14,7 @@
 class Model;
 
 class CSound : public SingletonBase {
-public:
+  public:
     static CSound* shared();
     static void purge();
     void destroy() override;
@@ -45,7 +45,7 @@ public:
 
     const std::map<std::string, std::vector<std::string>>& getEffects() const { return effects; }
 
-private:
+  private:
     CSound();
 
     std::map<std::string, std::vector<std::string>> effects;

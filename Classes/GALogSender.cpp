@@ -20,7 +20,9 @@ void field(Writer& w, const char* key, const std::string& value) {
     w.String(value.c_str(), static_cast<rapidjson::SizeType>(value.size()));
 }
 
-std::string join(const std::string& a, const std::string& b) { return a + ":" + b; }
+std::string join(const std::string& a, const std::string& b) {
+    return a + ":" + b;
+}
 
 // Opens a record with who sent it: the player, the session and the build.
 void writePlayerFields(Writer& w, const std::string& userId, int sessionId, const std::string& build) {
@@ -47,13 +49,14 @@ void GALogSender::destroyInstance() {
     instance = nullptr;
 }
 
-void GALogSender::sendDesignEvent(const std::string& a, const std::string& b, const std::string& c, float value,
-                                  const std::string& area, float x, float y) {
+void GALogSender::sendDesignEvent(const std::string& a, const std::string& b, const std::string& c,
+                                  float value, const std::string& area, float x, float y) {
     sendDesignEvent(join(join(a, b), c), value, x, y, area);
 }
 
 void GALogSender::sendDesignEvent(const std::string& a, const std::string& b, const std::string& c,
-                                  const std::string& d, float value, const std::string& area, float x, float y) {
+                                  const std::string& d, float value, const std::string& area, float x,
+                                  float y) {
     sendDesignEvent(a, b, join(c, d), value, area, x, y);
 }
 
@@ -61,8 +64,8 @@ void GALogSender::sendDesignEvent(const std::string& id, float value, float, flo
     sendDataEvents(makeDesignRecord(id, value), "events");
 }
 
-void GALogSender::sendBusinessEvent(const std::string& a, const std::string& b, const std::string& c, int amount,
-                                    const std::string& currency, const std::string& area) {
+void GALogSender::sendBusinessEvent(const std::string& a, const std::string& b, const std::string& c,
+                                    int amount, const std::string& currency, const std::string& area) {
     sendBusinessEvent(join(join(a, b), c), amount, currency, area);
 }
 
@@ -81,16 +84,19 @@ void GALogSender::sendErrorEvent(const std::string& message, const std::string& 
     sendData(makeErrorRecord(message, severity), "error");
 }
 
-void GALogSender::sendUserEvent() { sendInit(); }
+void GALogSender::sendUserEvent() {
+    sendInit();
+}
 
-void GALogSender::sendInit() { sendData(makeInitRecord(), "init"); }
+void GALogSender::sendInit() {
+    sendData(makeInitRecord(), "init");
+}
 
 void GALogSender::sendEventRevenueAdjust(const std::string&, long) {}
 
 std::string GALogSender::userId() const {
     return dataMgr ? std::to_string(dataMgr->getMyInfo()->getUId()) : std::string("-1");
 }
-
 
 std::string GALogSender::makeDesignRecord(const std::string& id, float value) const {
     rapidjson::StringBuffer out;
@@ -144,8 +150,14 @@ void GALogSender::sendData(const std::string&, const std::string&) {}
 
 void GALogSender::sendDataEvents(const std::string&, const std::string&) {}
 
-void GALogSender::sendLogStartQel() { host::QelLog::sendLogStart(); }
+void GALogSender::sendLogStartQel() {
+    host::QelLog::sendLogStart();
+}
 
-void GALogSender::sendLogConnectSucessQel() { host::QelLog::sendLogConnectSucess(); }
+void GALogSender::sendLogConnectSucessQel() {
+    host::QelLog::sendLogConnectSucess();
+}
 
-void GALogSender::initQelTracker(const std::string& name) { host::QelLog::initQelTracker(name); }
+void GALogSender::initQelTracker(const std::string& name) {
+    host::QelLog::initQelTracker(name);
+}

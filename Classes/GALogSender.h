@@ -8,22 +8,24 @@
 #include "engine/base/Ref.h"
 
 class GALogSender : public eng::Ref {
-public:
+  public:
     static GALogSender* share();
     static void destroyInstance();
 
     // Design events: the id is the parts joined by ":"; area, x and y are not recorded.
     void sendDesignEvent(const std::string& a, const std::string& b, const std::string& c, float value,
                          const std::string& area, float x, float y);
-    void sendDesignEvent(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
-                         float value, const std::string& area, float x, float y);
+    void sendDesignEvent(const std::string& a, const std::string& b, const std::string& c,
+                         const std::string& d, float value, const std::string& area, float x, float y);
     void sendDesignEvent(const std::string& id, float value, float x, float y, const std::string& area);
 
     void sendBusinessEvent(const std::string& a, const std::string& b, const std::string& c, int amount,
                            const std::string& currency, const std::string& area);
-    void sendBusinessEvent(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
-                           int amount, const std::string& currency, const std::string& area);
-    void sendBusinessEvent(const std::string& id, int amount, const std::string& currency, const std::string& area);
+    void sendBusinessEvent(const std::string& a, const std::string& b, const std::string& c,
+                           const std::string& d, int amount, const std::string& currency,
+                           const std::string& area);
+    void sendBusinessEvent(const std::string& id, int amount, const std::string& currency,
+                           const std::string& area);
 
     void sendErrorEvent(const std::string& message, const std::string& severity);
     void sendUserEvent();
@@ -47,7 +49,7 @@ public:
     int getSessionId() const { return sessionId; }
     const std::string& getBuild() const { return build; }
 
-private:
+  private:
     GALogSender();
     void sendInit();
     std::string userId() const;

@@ -3,21 +3,21 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "Effect/EffectMgr.h"
 #include "Animation/FlashAnimationMgr.h"
 #include "CSound.h"
 #include "DebugMsgNetwork.h"
+#include "Effect/EffectMgr.h"
 #include "Game/AutoPlay/AutoPlayObject.h"
 #include "Game/ChristmasEvent/NoelEventMgr.h"
 #include "Game/EventVereDaz/VereDazManager.h"
 #include "Game/Fishing/FishingObject.h"
 #include "Game/Friend/FriendMgr.h"
 #include "Game/GameWorld.h"
-#include "Game/Hud/GiftCodeMgr.h"
 #include "Game/Guild/ChatMgr.h"
 #include "Game/Guild/GuildMgr.h"
 #include "Game/Helper/ZavaNpcObject.h"
 #include "Game/Honey/HoneyObjectMgr.h"
+#include "Game/Hud/GiftCodeMgr.h"
 #include "Game/InputHandler.h"
 #include "Game/MineBox/MineMapWorld.h"
 #include "Game/ObjectPoolMgr.h"
@@ -170,4 +170,6 @@ void Game::startReconnect() {
     reconnectArmed = true;
 }
 
-bool Game::isMyFarm() { return dataMgr && dataMgr->isMyFarm(); }
+bool Game::isMyFarm() {
+    return dataMgr && dataMgr->isMyFarm();
+}

@@ -46,7 +46,7 @@ struct ForestObject;
 struct DecoObject;
 
 class Game {
-public:
+  public:
     Game();
     ~Game();
     Game(const Game&) = delete;
@@ -165,7 +165,7 @@ public:
     SendHarvestOnField* pendingHarvestField = nullptr;
     SendSeedingOnField* pendingSeeding = nullptr;
 
-private:
+  private:
     // The own farm's part of the completion step: HUD, shop and storage requests, the once-per-process
     // or account-switch requests and the features' data requests.
     void completeOwnFarm();

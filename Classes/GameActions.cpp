@@ -12,10 +12,10 @@
 #include "Game/Hud/GUIUpLevel.h"
 #include "Game/MapLayer.h"
 #include "Game/Orders/NpcOrderMgr.h"
+#include "Game/Payment/ExchangePaymentObject.h"
 #include "Game/Payment/GUIExchangeGold.h"
 #include "Game/Payment/GUIExchangePayment.h"
 #include "Game/Payment/GUIExchangeRuby.h"
-#include "Game/Payment/ExchangePaymentObject.h"
 #include "Game/Shop/TestGUIShop.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/ZooEvent/AnimalManager.h"
@@ -100,9 +100,9 @@ void Game::doUplevel(int oldLevel, int newLevel) {
         guiMgr->upLevel->show();
     }
     if (guiMgr) {
-        for (BaseGUI* screen : {static_cast<BaseGUI*>(guiMgr->exchangePayment),
-                                static_cast<BaseGUI*>(guiMgr->exchangeGold),
-                                static_cast<BaseGUI*>(guiMgr->exchangeRuby)})
+        for (BaseGUI* screen :
+             {static_cast<BaseGUI*>(guiMgr->exchangePayment), static_cast<BaseGUI*>(guiMgr->exchangeGold),
+              static_cast<BaseGUI*>(guiMgr->exchangeRuby)})
             if (screen && screen->isVisible()) screen->hide();
     }
     // The price tables and the first-payment offer of the new level.
@@ -121,7 +121,9 @@ void Game::doUplevel(int oldLevel, int newLevel) {
     AutoPlayObject::share()->putItemConfigToMap();
 }
 
-void Game::addEventListenerUpLevel(ListenerEventUpLevel* listener) { upLevelListeners.push_back(listener); }
+void Game::addEventListenerUpLevel(ListenerEventUpLevel* listener) {
+    upLevelListeners.push_back(listener);
+}
 
 void Game::removeEventListenerUpLevel(ListenerEventUpLevel* listener) {
     upLevelListeners.erase(std::remove(upLevelListeners.begin(), upLevelListeners.end(), listener),
@@ -135,8 +137,9 @@ void Game::processDropItem(NotifyItemDrop* push) {
     if (push->itemId.empty() || push->itemId == "null") return;
     if (effMgr) effMgr->addEffHarvest(from, push->itemId, push->count, 1.5f, nullptr, 0);
     if (dataMgr) dataMgr->addItemInventory(push->itemId, push->count, false);
-    GALogSender::share()->sendDesignEvent("RESOURCE", "bonus_item", push->itemId, static_cast<float>(push->count),
-                                          "AREA_LEVEL_", static_cast<float>(push->x), static_cast<float>(push->y));
+    GALogSender::share()->sendDesignEvent("RESOURCE", "bonus_item", push->itemId,
+                                          static_cast<float>(push->count), "AREA_LEVEL_",
+                                          static_cast<float>(push->x), static_cast<float>(push->y));
 }
 
 void Game::sendUpdateXu() {

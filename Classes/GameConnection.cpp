@@ -8,12 +8,12 @@
 #include "DeviceInfo.h"
 #include "GALogSender.h"
 #include "Game.h"
-#include "Preloader.h"
 #include "Game/Achievement/AchivementMgr.h"
+#include "Game/AutoPlay/AutoPlayObject.h"
 #include "Game/Friend/GUIFriend.h"
 #include "Game/Guild/ChatMgr.h"
-#include "Game/AutoPlay/AutoPlayObject.h"
 #include "Game/Helper/ZavaNpcObject.h"
+#include "Game/Hud/GUIChangeGame.h"
 #include "Game/Hud/GUIDisconnect.h"
 #include "Game/Hud/GUIExpInfo.h"
 #include "Game/Hud/GUIGoldInfo.h"
@@ -21,10 +21,9 @@
 #include "Game/Hud/GUITextInfo.h"
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Game/RoadShop/RoadShopMng.h"
-#include "Game/Hud/GUIChangeGame.h"
+#include "Game/Shop/TestGUIShop.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
-#include "Game/Shop/TestGUIShop.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
@@ -34,8 +33,9 @@
 #include "Network/packet/CmdSendGetPlayerInfo.h"
 #include "Network/packet/CmdSendLogin.h"
 #include "Network/packet/ReceiveSetSocialInfo.h"
-#include "Network/packet/SendRequestChangeGameSocialId.h"
 #include "Network/packet/SendDeviceInfo.h"
+#include "Network/packet/SendRequestChangeGameSocialId.h"
+#include "Preloader.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
@@ -214,7 +214,9 @@ void Game::processReplySetInfoSocial(ReceiveSetSocialInfo* reply) {
     SocialMgr::shared()->saveCacheUser(reply->platform);
 }
 
-void Game::doCancelAuthenVuriInit() { eng::log("doCancelAuthenVuriInit"); }
+void Game::doCancelAuthenVuriInit() {
+    eng::log("doCancelAuthenVuriInit");
+}
 
 void Game::showDialogLoginFb() {
     if (!dataMgr || dataMgr->getMyInfo()->getLevel() <= 5) return;

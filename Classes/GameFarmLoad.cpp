@@ -79,6 +79,7 @@
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CmdSendGetFarmData.h"
+#include "Network/packet/ReceiveDataMining.h"
 #include "Network/packet/ReceiveGetAnimalData.h"
 #include "Network/packet/ReceiveGetCoopData.h"
 #include "Network/packet/ReceiveGetDataOrderBoat.h"
@@ -90,7 +91,6 @@
 #include "Network/packet/ReceiveGetMapItemData.h"
 #include "Network/packet/ReceiveGetPosStorage.h"
 #include "Network/packet/SendGetAchivementData.h"
-#include "Network/packet/ReceiveDataMining.h"
 #include "Network/packet/SendGetDataMine.h"
 #include "Network/packet/SendGetEventInfo.h"
 #include "Network/packet/SendGetFruitTreeData.h"
@@ -310,7 +310,8 @@ void Game::initDecoData(const std::vector<DecoObject*>& decorations,
                 fence->updateLinkWithOther(model->getPosLogic(), true);
             if (!world->addModel(model)) continue;
             auto start = extraById.find(record->autoId);
-            DecoMgr::shared()->addDecoToMap(model, start == extraById.end() ? 0 : start->second, record->typeId, true);
+            DecoMgr::shared()->addDecoToMap(model, start == extraById.end() ? 0 : start->second,
+                                            record->typeId, true);
         }
     }
     ++loadedPartCount;
@@ -333,7 +334,8 @@ void Game::initMachineData(const std::vector<MachineObj*>& machines) {
                 const int most = machine->getMaxQueueCapacity();
                 const int places = std::min(std::max(record->slotCount, 0), most);
                 if (places != record->slotCount)
-                    eng::log("machine %d: queue size %d clamped to %d", record->autoId, record->slotCount, places);
+                    eng::log("machine %d: queue size %d clamped to %d", record->autoId, record->slotCount,
+                             places);
                 machine->setQueueCapacity(places);
                 machine->setUpgradeLevel(record->level);
                 for (const std::string& id : record->queue) machine->addProductQueue(productIcon(id));
@@ -556,7 +558,9 @@ void Game::initDataComplete() {
     DecoMgr::shared()->doActionInitGameDone();
 }
 
-bool Game::tutorialFinished() { return !tutorialMgr || tutorialMgr->isFinishTutorial(); }
+bool Game::tutorialFinished() {
+    return !tutorialMgr || tutorialMgr->isFinishTutorial();
+}
 
 void Game::completeOwnFarm() {
     if (guiMgr) {

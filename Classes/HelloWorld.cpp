@@ -63,7 +63,9 @@ void HelloWorld::keyBackClicked() {
     }
 }
 
-void HelloWorld::menuCloseCallback(eng::Ref*) { eng::Director::getInstance()->end(); }
+void HelloWorld::menuCloseCallback(eng::Ref*) {
+    eng::Director::getInstance()->end();
+}
 
 void HelloWorld::onEnter() {
     eng::Layer::onEnter();

@@ -8,7 +8,7 @@ class Scene;
 }
 
 class HelloWorld : public eng::Layer {
-public:
+  public:
     ENG_CREATE_FUNC(HelloWorld)
 
     // Builds the root scene, the session object, the layers and the loading screen.

@@ -10,4 +10,6 @@ Layer* Layer::create(int index) {
     return layer;
 }
 
-Layer* Layer::create() { return create(-1); }
+Layer* Layer::create() {
+    return create(-1);
+}

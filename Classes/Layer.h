@@ -4,16 +4,16 @@
 #include "engine/node/Layer.h"
 
 class Layer : public eng::Layer {
-public:
+  public:
     static Layer* create(int index);
     static Layer* create();
 
     int getIndex() const { return index; }
 
-protected:
+  protected:
     explicit Layer(int index) : index(index) {}
     Layer() = default;
 
-private:
+  private:
     int index = -1;
 };

@@ -11,14 +11,14 @@ class Scene;
 }
 
 class LayerMgr {
-public:
+  public:
     static constexpr int kLayerCount = 8;
 
     void addLayers(eng::Scene* scene);
     // Null for an index outside 0 to 7.
     Layer* getLayerByIndex(int index) const;
 
-private:
+  private:
     std::vector<Layer*> layers;
 };
 

@@ -16,8 +16,8 @@
 #include "Gui/GUIMgr.h"
 #include "Layer.h"
 #include "ResMgr/AssetLoader.h"
-#include "Utility/CStringUtils.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataUtility.h"
 #include "Utility/GameConfig.h"
@@ -46,9 +46,15 @@ constexpr int kConnectTimeoutSeconds = 5;
 
 using Json = rapidjson::Value;
 
-bool isText(const Json& object, const char* key) { return object.HasMember(key) && object[key].IsString(); }
-bool isInt(const Json& object, const char* key) { return object.HasMember(key) && object[key].IsInt(); }
-bool isBoolOrAbsent(const Json& object, const char* key) { return !object.HasMember(key) || object[key].IsBool(); }
+bool isText(const Json& object, const char* key) {
+    return object.HasMember(key) && object[key].IsString();
+}
+bool isInt(const Json& object, const char* key) {
+    return object.HasMember(key) && object[key].IsInt();
+}
+bool isBoolOrAbsent(const Json& object, const char* key) {
+    return !object.HasMember(key) || object[key].IsBool();
+}
 
 const char* const kProviders[] = {"VTT", "VNP", "VMS"};
 
@@ -72,7 +78,8 @@ bool isSeasonalSwitch(const Json& doc) {
     if (!isBoolOrAbsent(doc, "horseEvent")) return false;
     if (!doc.HasMember("noelEvent")) return true;
     const Json& noel = doc["noelEvent"];
-    return noel.IsObject() && noel.HasMember("running") && noel["running"].IsBool() && isInt(noel, "exchangeSeconds");
+    return noel.IsObject() && noel.HasMember("running") && noel["running"].IsBool() &&
+           isInt(noel, "exchangeSeconds");
 }
 
 // Every member the game reads is present and of the type it reads.
@@ -143,7 +150,9 @@ void Preloader::creatPreload(::Layer* parent) {
     assetLoader = nullptr;
     std::string png = ScreenUtils::fileFull("loading.png");
     eng::Texture2D* texture = Utility::createTexture(png.c_str());
-    if (texture) eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(ScreenUtils::fileFull("loading.plist"), texture);
+    if (texture)
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(ScreenUtils::fileFull("loading.plist"),
+                                                                      texture);
 
     eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     CScaleSprite* picture = CScaleSprite::create("preloader.png");
@@ -191,7 +200,9 @@ void Preloader::initLoading() {
     progressFrame->setVisible(false);
 }
 
-void Preloader::initLogin() { initButton(); }
+void Preloader::initLogin() {
+    initButton();
+}
 
 void Preloader::initButton() {
     eng::Size visible = eng::Director::getInstance()->getVisibleSize();
@@ -221,8 +232,8 @@ void Preloader::checkMaintain() {
     clockMark = static_cast<int>(clock());
     GameConfig* settings = GameConfig::shared();
     std::string userId = DataUtility::sharedUserDefault()->getStringForKey("_user", "-1");
-    std::string url =
-        makeMaintainUrl(settings->getLinkRequest(), userId, settings->getCurrentVersion(), settings->getStoreType());
+    std::string url = makeMaintainUrl(settings->getLinkRequest(), userId, settings->getCurrentVersion(),
+                                      settings->getStoreType());
     eng::log("link main tain %s", url.c_str());
 
     eng::HttpClient* client = eng::HttpClient::getInstance();
@@ -236,7 +247,8 @@ void Preloader::checkMaintain() {
     request->release();
 }
 
-bool Preloader::applyMaintainAnswer(const std::string& answer, bool& maintenance, std::string& maintenanceText) {
+bool Preloader::applyMaintainAnswer(const std::string& answer, bool& maintenance,
+                                    std::string& maintenanceText) {
     maintenance = false;
     std::string text = answer;
     size_t end = text.rfind('}');
@@ -258,7 +270,8 @@ bool Preloader::applyMaintainAnswer(const std::string& answer, bool& maintenance
 }
 
 void Preloader::fallbackMaintain() {
-    GALogSender::share()->sendDesignEvent("LOADING", "load_in_game", "response_fail_maintain", 1, kArea, 0, 0);
+    GALogSender::share()->sendDesignEvent("LOADING", "load_in_game", "response_fail_maintain", 1, kArea, 0,
+                                          0);
     GALogSender::initQelTracker("tillora_inter");
 }
 
@@ -267,7 +280,8 @@ void Preloader::timingEvent(const char* name) {
     int elapsed = now - clockMark;
     clockMark = now;
     if (elapsed > 0)
-        GALogSender::share()->sendDesignEvent("LOADING", "load_in_game", name, static_cast<float>(elapsed), kArea, 0, 0);
+        GALogSender::share()->sendDesignEvent("LOADING", "load_in_game", name, static_cast<float>(elapsed),
+                                              kArea, 0, 0);
 }
 
 void Preloader::finishCheckMaintain(eng::Ref*, eng::HttpResponse* response) {
@@ -310,7 +324,9 @@ void Preloader::preloadAssets() {
     assetLoader->loadAssets();
 }
 
-void Preloader::onLoadingProcess(int percent) { progressBar->setPercentage(std::min(100, percent + 10)); }
+void Preloader::onLoadingProcess(int percent) {
+    progressBar->setPercentage(std::min(100, percent + 10));
+}
 
 void Preloader::onFinishLoadAssets() {
     timingEvent("time_load_start_content");
@@ -321,7 +337,9 @@ void Preloader::onFinishLoadAssets() {
     game->connectToServer();
 }
 
-void Preloader::show() { setVisible(true); }
+void Preloader::show() {
+    setVisible(true);
+}
 
 void Preloader::hidePreload() {
     setTouchEnabled(false);
@@ -337,4 +355,6 @@ void Preloader::meneLoginCallback(eng::Ref*) {
     checkMaintain();
 }
 
-bool Preloader::ccTouchBegan(eng::Touch*, eng::Event*) { return isVisible(); }
+bool Preloader::ccTouchBegan(eng::Touch*, eng::Event*) {
+    return isVisible();
+}

@@ -22,7 +22,7 @@ class LabelBM;
 class Layer;
 
 class Preloader : public eng::Layer, public AssetLoaderHandler {
-public:
+  public:
     Preloader();
     ~Preloader() override;
 
@@ -55,7 +55,7 @@ public:
     CScaleSprite* getProgressFrame() const { return progressFrame; }
     LabelBM* getLoadingLabel() const { return loadingLabel; }
 
-private:
+  private:
     void fallbackMaintain();
     void timingEvent(const char* name);
 

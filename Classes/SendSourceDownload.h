@@ -3,7 +3,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendSourceDownload : public CPacket {
-public:
+  public:
     SendSourceDownload();
     // The type travels as its low 8 bits.
     void putData(int sourceType);

@@ -6,7 +6,7 @@
 #include <vector>
 
 class SingletonBase {
-public:
+  public:
     virtual ~SingletonBase();
     // Deletes the class's single instance and clears its static pointer, so that a later share()
     // builds a fresh one.

@@ -1,17 +1,16 @@
 #include "DesktopHost.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <cctype>
 #include <sstream>
 #include <thread>
 
 #include "TouchScript.h"
 #include "WindowHost.h"
-
 #include "engine/base/Log.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
@@ -28,8 +27,7 @@ class RunLog {
     RunLog(const std::string& path, TouchScript* script) {
         if (!path.empty()) {
             file_ = std::fopen(path.c_str(), "a");
-            if (!file_)
-                eng::logLevel(eng::LogLevel::Error, "host", "cannot open log file %s", path.c_str());
+            if (!file_) eng::logLevel(eng::LogLevel::Error, "host", "cannot open log file %s", path.c_str());
         }
         if (!file_ && !script) return;
         installed_ = true;
@@ -108,8 +106,9 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication)
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     if (ec) eng::logLevel(eng::LogLevel::Warn, "host", "cannot create data folder %s", data.c_str());
-    files.setResourceRoot(options.configPort ? packageWithConfigPort(options.assets, data, *options.configPort)
-                                             : options.assets);
+    files.setResourceRoot(options.configPort
+                              ? packageWithConfigPort(options.assets, data, *options.configPort)
+                              : options.assets);
     files.setWritablePath(data);
 
     // The renderer entry: a view of the frame size, then the application, launched once.
@@ -169,8 +168,8 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication)
         if (!scriptDone) {
             const TouchScript::Status status = script->advance(dt);
             if (status == TouchScript::Status::Failed) {
-                eng::logLevel(eng::LogLevel::Error, "host", "touch script %s: %s", options.touchScript.c_str(),
-                              script->failure().c_str());
+                eng::logLevel(eng::LogLevel::Error, "host", "touch script %s: %s",
+                              options.touchScript.c_str(), script->failure().c_str());
                 exitCode = 3;
                 break;
             }

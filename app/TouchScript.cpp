@@ -32,9 +32,13 @@ std::string rest(std::istringstream& in) {
     return start == std::string::npos ? "" : text.substr(start);
 }
 
-eng::HostInput* input() { return eng::Director::getInstance()->getHostInput(); }
+eng::HostInput* input() {
+    return eng::Director::getInstance()->getHostInput();
+}
 
-eng::Point gl(float x, float y) { return eng::HostInput::pixelToGL(eng::Point(x, y)); }
+eng::Point gl(float x, float y) {
+    return eng::HostInput::pixelToGL(eng::Point(x, y));
+}
 
 }  // namespace
 
@@ -91,7 +95,8 @@ bool TouchScript::parse(const std::string& text, std::string& error) {
             return fail("unknown command \"" + command + "\"");
         }
         std::string extra;
-        if (line.kind != Kind::Text && line.kind != Kind::Screenshot && line.kind != Kind::Wait && (in >> extra))
+        if (line.kind != Kind::Text && line.kind != Kind::Screenshot && line.kind != Kind::Wait &&
+            (in >> extra))
             return fail("unexpected \"" + extra + "\"");
         line.x0 = static_cast<float>(v[0]);
         line.y0 = static_cast<float>(v[1]);
@@ -142,11 +147,11 @@ TouchScript::Status TouchScript::advance(double dt) {
         const Line& line = lines_[next_ - 1];
         if (seen(line.text)) {
             waiting_ = false;
-            eng::logLevel(eng::LogLevel::Info, kTag, "line %d: saw \"%s\" at %.3f s", line.number, line.text.c_str(),
-                          clock_);
+            eng::logLevel(eng::LogLevel::Info, kTag, "line %d: saw \"%s\" at %.3f s", line.number,
+                          line.text.c_str(), clock_);
         } else if (std::chrono::steady_clock::now() > waitDeadline_) {
-            failure_ = "line " + std::to_string(line.number) + ": no log line with \"" + line.text + "\" in " +
-                       std::to_string(waitLimit_.count() / 1000) + " s";
+            failure_ = "line " + std::to_string(line.number) + ": no log line with \"" + line.text +
+                       "\" in " + std::to_string(waitLimit_.count() / 1000) + " s";
             return Status::Failed;
         } else {
             moveDrags();
@@ -182,8 +187,9 @@ bool TouchScript::run(const Line& line) {
             if (eng::EditBox* box = eng::EditBox::editing()) {
                 box->commitEntry(line.text);
             } else {
-                eng::logLevel(eng::LogLevel::Warn, kTag, "line %d: no edit box is being edited; \"%s\" dropped",
-                              line.number, line.text.c_str());
+                eng::logLevel(eng::LogLevel::Warn, kTag,
+                              "line %d: no edit box is being edited; \"%s\" dropped", line.number,
+                              line.text.c_str());
             }
             break;
         case Kind::Screenshot: {

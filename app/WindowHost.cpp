@@ -21,9 +21,13 @@ namespace {
 
 constexpr const char* kTag = "window";
 
-eng::HostInput* input() { return eng::Director::getInstance()->getHostInput(); }
+eng::HostInput* input() {
+    return eng::Director::getInstance()->getHostInput();
+}
 
-eng::Point gl(float x, float y) { return eng::HostInput::pixelToGL(eng::Point(x, y)); }
+eng::Point gl(float x, float y) {
+    return eng::HostInput::pixelToGL(eng::Point(x, y));
+}
 
 // Drops the last UTF-8 character of the text.
 void dropLastCharacter(std::string& text) {
@@ -67,7 +71,8 @@ bool WindowHost::open(int width, int height, const std::string& title) {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     if (!window_) {
-        eng::logLevel(eng::LogLevel::Error, kTag, "cannot open a %dx%d window: %s", width, height, SDL_GetError());
+        eng::logLevel(eng::LogLevel::Error, kTag, "cannot open a %dx%d window: %s", width, height,
+                      SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
@@ -88,13 +93,14 @@ bool WindowHost::open(int width, int height, const std::string& title) {
     });
     if (!context_) return false;
     renderer_ = std::make_unique<eng::Renderer>(context_.get());
-    eng::Director::getInstance()->setCaptureFunction([this](const std::string& path) { return capture(path); });
+    eng::Director::getInstance()->setCaptureFunction(
+        [this](const std::string& path) { return capture(path); });
     eng::EditBox::setKeyboardPresenter([this](eng::EditBox* box) { openEntry(box); });
     SDL_StartTextInput();
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    eng::logLevel(eng::LogLevel::Info, kTag, "window %dx%d: %s on %s", width_, height_, version ? version : "?",
-                  renderer ? renderer : "?");
+    eng::logLevel(eng::LogLevel::Info, kTag, "window %dx%d: %s on %s", width_, height_,
+                  version ? version : "?", renderer ? renderer : "?");
     return true;
 }
 

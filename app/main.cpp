@@ -5,8 +5,8 @@
 
 #include "DesktopHost.h"
 #include "HostOptions.h"
-#include "engine/director/Application.h"
 #include "engine/base/Log.h"
+#include "engine/director/Application.h"
 #include "host/DesktopHost.h"
 #include "host/DeviceStandin.h"
 #include "host/PhoneUtility.h"

@@ -58,7 +58,12 @@ void BM_DrawFrame2000Sprites(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(stats.quads);
     eng::Engine::reset();
 }
-BENCHMARK(BM_DrawFrame2000Sprites)->Arg(1)->Arg(8)->MinWarmUpTime(0.2)->MinTime(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrame2000Sprites)
+    ->Arg(1)
+    ->Arg(8)
+    ->MinWarmUpTime(0.2)
+    ->MinTime(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The logic side of the same frame: the visit into the null sink that every step pays.
 void BM_VisitWithoutGL(benchmark::State& state) {

@@ -84,7 +84,8 @@ struct MineScene {
         standin::Bytes payload = {1, 7005 >> 8, 7005 & 255, 0};
         const standin::Bytes body = MineScenario::dataBody(fullBoard());
         payload.insert(payload.end(), body.begin(), body.end());
-        world->onListenerNetwork(7005, reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size()));
+        world->onListenerNetwork(7005, reinterpret_cast<const char*>(payload.data()),
+                                 static_cast<int>(payload.size()));
         world->initMapData();
         map = world->getMineMap();
         map->setVisible(true);

@@ -38,8 +38,9 @@ const Stream& stream() {
             if (compressed) {
                 uLongf n = compressBound(payload.size());
                 std::vector<char> z(n);
-                compress2(reinterpret_cast<Bytef*>(z.data()), &n, reinterpret_cast<const Bytef*>(payload.data()),
-                          payload.size(), Z_DEFAULT_COMPRESSION);
+                compress2(reinterpret_cast<Bytef*>(z.data()), &n,
+                          reinterpret_cast<const Bytef*>(payload.data()), payload.size(),
+                          Z_DEFAULT_COMPRESSION);
                 z.resize(n);
                 st.inflatedTotal += payload.size();
                 putFrame(st.bytes, z, true);
@@ -63,7 +64,8 @@ void BM_DecodeMixedStream(benchmark::State& state) {
             const size_t n = std::min<size_t>(SocketClient::kReadBytes, s.bytes.size() - at);
             buffer.append(s.bytes.data() + at, static_cast<int>(n));
             SocketClient::cutFrames(buffer, frames);
-            for (const sPackage& f : frames) decoded += PacketFactory::analyzeData(f.data(), f.size()) != nullptr;
+            for (const sPackage& f : frames)
+                decoded += PacketFactory::analyzeData(f.data(), f.size()) != nullptr;
             frames.clear();
         }
         if (decoded != kFrames) state.SkipWithError("a frame did not decode");
@@ -91,7 +93,8 @@ void BM_BareInflateOfCompressedFrames(benchmark::State& state) {
         size_t total = 0;
         for (const auto& z : s.compressed) {
             uLongf n = out.size();
-            uncompress(reinterpret_cast<Bytef*>(out.data()), &n, reinterpret_cast<const Bytef*>(z.data()), z.size());
+            uncompress(reinterpret_cast<Bytef*>(out.data()), &n, reinterpret_cast<const Bytef*>(z.data()),
+                       z.size());
             total += n;
         }
         if (total != s.inflatedTotal) state.SkipWithError("inflate mismatch");

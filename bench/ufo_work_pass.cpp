@@ -24,7 +24,8 @@ void BM_UfoWorkPassFarmOf500(benchmark::State& state) {
     const struct {
         int type;
         const char* id;
-    } kinds[] = {{2, "crop_wheat"}, {2, "empty_field"}, {3, "chicken_habitat"}, {5, "feed_mill"}, {8, "fruit_apple"}};
+    } kinds[] = {
+        {2, "crop_wheat"}, {2, "empty_field"}, {3, "chicken_habitat"}, {5, "feed_mill"}, {8, "fruit_apple"}};
     int placed = 0;
     int autoId = 1;
     for (int y = -16; y < 32 && placed < 500; y += 2) {

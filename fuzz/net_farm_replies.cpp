@@ -46,22 +46,54 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* payload = reinterpret_cast<const char*>(data + 1);
     const int length = static_cast<int>(size - 1);
     switch (data[0] % 16) {
-        case 0: readList(payload, length, &ReceiveGetFieldData::fields, 28); break;
-        case 1: readList(payload, length, &ReceiveGetCoopData::coops, 18); break;
-        case 2: readList(payload, length, &ReceiveGetAnimalData::animals, 18); break;
-        case 3: readList(payload, length, &ReceiveGetMachineData::machines, 42); break;
-        case 4: readList(payload, length, &ReceiveGetFruitTreeData::trees, 38); break;
-        case 5: readList(payload, length, &ReceiveGetMapItemData::items, 18); break;
-        case 6: readList(payload, length, &ReceiveGetDataPetCoop::houses, 23); break;
-        case 7: readList(payload, length, &ReceiveGetDataPet::pets, 19); break;
-        case 8: readList(payload, length, &ReceiveGetGroupFruitData::groups, 10); break;
-        case 9: readOne<ReceiveGetPosStorage>(payload, length); break;
-        case 10: readOne<NotifyItemDrop>(payload, length); break;
-        case 11: readOne<ReceiveNotifyUpdateRubyGold>(payload, length); break;
-        case 12: readOne<ReceiveSetSocialInfo>(payload, length); break;
-        case 13: readOne<ReceiveGetEventInfo>(payload, length); break;
-        case 14: readOne<ReceiveFinishBuildMachine>(payload, length); break;
-        default: readOne<ReceiveSpeedUpBuilding>(payload, length); break;
+        case 0:
+            readList(payload, length, &ReceiveGetFieldData::fields, 28);
+            break;
+        case 1:
+            readList(payload, length, &ReceiveGetCoopData::coops, 18);
+            break;
+        case 2:
+            readList(payload, length, &ReceiveGetAnimalData::animals, 18);
+            break;
+        case 3:
+            readList(payload, length, &ReceiveGetMachineData::machines, 42);
+            break;
+        case 4:
+            readList(payload, length, &ReceiveGetFruitTreeData::trees, 38);
+            break;
+        case 5:
+            readList(payload, length, &ReceiveGetMapItemData::items, 18);
+            break;
+        case 6:
+            readList(payload, length, &ReceiveGetDataPetCoop::houses, 23);
+            break;
+        case 7:
+            readList(payload, length, &ReceiveGetDataPet::pets, 19);
+            break;
+        case 8:
+            readList(payload, length, &ReceiveGetGroupFruitData::groups, 10);
+            break;
+        case 9:
+            readOne<ReceiveGetPosStorage>(payload, length);
+            break;
+        case 10:
+            readOne<NotifyItemDrop>(payload, length);
+            break;
+        case 11:
+            readOne<ReceiveNotifyUpdateRubyGold>(payload, length);
+            break;
+        case 12:
+            readOne<ReceiveSetSocialInfo>(payload, length);
+            break;
+        case 13:
+            readOne<ReceiveGetEventInfo>(payload, length);
+            break;
+        case 14:
+            readOne<ReceiveFinishBuildMachine>(payload, length);
+            break;
+        default:
+            readOne<ReceiveSpeedUpBuilding>(payload, length);
+            break;
     }
     return 0;
 }

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PacketFactory::Decode status;
     auto packet = PacketFactory::analyzeData(bytes, count, &status);
     if (packet) {
-        if (status != PacketFactory::Decode::Ok || packet->getCapacity() < CPacket::kReplyHeaderBytes) std::abort();
+        if (status != PacketFactory::Decode::Ok || packet->getCapacity() < CPacket::kReplyHeaderBytes)
+            std::abort();
         CPacket reply(packet->getData(), packet->getCapacity());
         reply.parseHeader();
         while (reply.remaining() > 0 && !reply.readPastEnd()) reply.getString();

@@ -57,34 +57,75 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* payload = reinterpret_cast<const char*>(data + 1);
     const int length = static_cast<int>(size - 1);
     switch (data[0] % 22) {
-        case 0: readList(payload, length, &ReceiveGetAllGuild::guilds, ReceiveGetAllGuild::kMinEntryBytes); break;
-        case 1: readList(payload, length, &ReceiveGuildData::members, ReceiveGuildData::kMinEntryBytes); break;
+        case 0:
+            readList(payload, length, &ReceiveGetAllGuild::guilds, ReceiveGetAllGuild::kMinEntryBytes);
+            break;
+        case 1:
+            readList(payload, length, &ReceiveGuildData::members, ReceiveGuildData::kMinEntryBytes);
+            break;
         case 2:
-            readList(payload, length, &ReceiveGetMemberJoinGuild::requests, ReceiveGetMemberJoinGuild::kMinEntryBytes);
+            readList(payload, length, &ReceiveGetMemberJoinGuild::requests,
+                     ReceiveGetMemberJoinGuild::kMinEntryBytes);
             break;
         case 3:
-            readList(payload, length, &ReceiveGetDataShopGuild::offers, ReceiveGetDataShopGuild::kMinEntryBytes);
+            readList(payload, length, &ReceiveGetDataShopGuild::offers,
+                     ReceiveGetDataShopGuild::kMinEntryBytes);
             break;
         case 4:
-            readList(payload, length, &ReceiveDataShopUserGuild::offers, ReceiveDataShopUserGuild::kMinEntryBytes);
+            readList(payload, length, &ReceiveDataShopUserGuild::offers,
+                     ReceiveDataShopUserGuild::kMinEntryBytes);
             break;
-        case 5: readList(payload, length, &ReceiveGetChatGuild::records, 13); break;
-        case 6: readList(payload, length, &ReceiveGetListOnline::userIds, 4); break;
-        case 7: readOnly<ReceiveCreateGuild>(payload, length); break;
-        case 8: readOnly<ReceiveJoinGuild>(payload, length); break;
-        case 9: readOnly<NotifyGuild>(payload, length); break;
-        case 10: readOnly<ReceiveLeaveGuild>(payload, length); break;
-        case 11: readOnly<ReceiveGetDataGuild>(payload, length); break;
-        case 12: readOnly<ReceiveSellItemGuild>(payload, length); break;
-        case 13: readOnly<ReceiveBuyItemGuild>(payload, length); break;
-        case 14: readOnly<ResponseEditInfoGuild>(payload, length); break;
-        case 15: readOnly<ReceiveKickMemGuild>(payload, length); break;
-        case 16: readOnly<ReceiveGetMoneyShopGuild>(payload, length); break;
-        case 17: readOnly<ReceiveResponsetJoinGuild>(payload, length); break;
-        case 18: readOnly<NotifySellItemGuild>(payload, length); break;
-        case 19: readOnly<NotifyBuyItemGuild>(payload, length); break;
-        case 20: readOnly<NotifyChatGuild>(payload, length); break;
-        default: readOnly<ReceiveGetCountChatGuild>(payload, length); break;
+        case 5:
+            readList(payload, length, &ReceiveGetChatGuild::records, 13);
+            break;
+        case 6:
+            readList(payload, length, &ReceiveGetListOnline::userIds, 4);
+            break;
+        case 7:
+            readOnly<ReceiveCreateGuild>(payload, length);
+            break;
+        case 8:
+            readOnly<ReceiveJoinGuild>(payload, length);
+            break;
+        case 9:
+            readOnly<NotifyGuild>(payload, length);
+            break;
+        case 10:
+            readOnly<ReceiveLeaveGuild>(payload, length);
+            break;
+        case 11:
+            readOnly<ReceiveGetDataGuild>(payload, length);
+            break;
+        case 12:
+            readOnly<ReceiveSellItemGuild>(payload, length);
+            break;
+        case 13:
+            readOnly<ReceiveBuyItemGuild>(payload, length);
+            break;
+        case 14:
+            readOnly<ResponseEditInfoGuild>(payload, length);
+            break;
+        case 15:
+            readOnly<ReceiveKickMemGuild>(payload, length);
+            break;
+        case 16:
+            readOnly<ReceiveGetMoneyShopGuild>(payload, length);
+            break;
+        case 17:
+            readOnly<ReceiveResponsetJoinGuild>(payload, length);
+            break;
+        case 18:
+            readOnly<NotifySellItemGuild>(payload, length);
+            break;
+        case 19:
+            readOnly<NotifyBuyItemGuild>(payload, length);
+            break;
+        case 20:
+            readOnly<NotifyChatGuild>(payload, length);
+            break;
+        default:
+            readOnly<ReceiveGetCountChatGuild>(payload, length);
+            break;
     }
     return 0;
 }

@@ -29,10 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // A chest entry is at least ten bytes.
             if (reply.chestCells.size() * 10 > static_cast<size_t>(length)) std::abort();
             for (const eng::Point& chest : reply.chestCells) {
-                const MineGridItem* cell = reply.getCell(static_cast<int>(chest.x), static_cast<int>(chest.y));
+                const MineGridItem* cell =
+                    reply.getCell(static_cast<int>(chest.x), static_cast<int>(chest.y));
                 if (!cell) std::abort();
             }
-            if (reply.giftLeft < 0 || static_cast<size_t>(reply.giftLeft) > reply.chestCells.size()) std::abort();
+            if (reply.giftLeft < 0 || static_cast<size_t>(reply.giftLeft) > reply.chestCells.size())
+                std::abort();
             for (int x = 0; x < ReceiveMineMapData::kMaxSide; ++x)
                 for (int y = 0; y < ReceiveMineMapData::kMaxSide; ++y) {
                     const MineGridItem* cell = reply.getCell(x, y);

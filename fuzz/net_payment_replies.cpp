@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "Game/Payment/ExchangePaymentObject.h"
-#include "Utility/ConfigBuild.h"
 #include "Network/SocketClientMgr.h"
 #include "SingletonBase.h"
+#include "Utility/ConfigBuild.h"
 #include "engine/base/Log.h"
 #include "host/DesktopHost.h"
 #include "support/ReplyFuzz.h"

@@ -35,7 +35,9 @@ void zoo(int command, const char* payload, int length) {
 }
 
 // Every spin car reply once through the manager, which must take it without a farm or a wheel.
-void spinCar(int command, const char* payload, int length) { SpinCar::share()->onListenerNetwork(command, payload, length); }
+void spinCar(int command, const char* payload, int length) {
+    SpinCar::share()->onListenerNetwork(command, payload, length);
+}
 
 }  // namespace
 

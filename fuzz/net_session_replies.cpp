@@ -27,10 +27,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* payload = reinterpret_cast<const char*>(data + 1);
     const int length = static_cast<int>(size - 1);
     switch (data[0] % 5) {
-        case 0: readOne<CmdReceiveHandshake>(payload, length); break;
-        case 1: readOne<ReceiveGeneral>(payload, length); break;
-        case 2: readOne<ReceiveError>(payload, length); break;
-        case 3: readOne<CmdReceiveNotifyUserId>(payload, length); break;
+        case 0:
+            readOne<CmdReceiveHandshake>(payload, length);
+            break;
+        case 1:
+            readOne<ReceiveGeneral>(payload, length);
+            break;
+        case 2:
+            readOne<ReceiveError>(payload, length);
+            break;
+        case 3:
+            readOne<CmdReceiveNotifyUserId>(payload, length);
+            break;
         default: {
             CmdReceiveGetPlayerInfo info(payload, length);
             info.readData();

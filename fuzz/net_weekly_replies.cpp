@@ -24,7 +24,8 @@ namespace {
 
 template <class List>
 void checkList(const List& list, size_t size, size_t recordBytes) {
-    if (list.size() > static_cast<size_t>(veredaz::kMaxEntries) || list.size() * recordBytes > size) std::abort();
+    if (list.size() > static_cast<size_t>(veredaz::kMaxEntries) || list.size() * recordBytes > size)
+        std::abort();
 }
 
 void checkPacks(const std::vector<RewardInfoItem>& packs, size_t size) {

@@ -14,13 +14,13 @@
 #include "Effect/EffectStoreItem.h"
 #include "Game.h"
 #include "Game/GameWorld.h"
+#include "Game/Honey/EffAniSmokeMgr.h"
 #include "Game/Hud/GUIMain.h"
 #include "Game/MapLayer.h"
 #include "Game/Model.h"
 #include "Gui/GUIMgr.h"
 #include "LayerMgr.h"
 #include "Libs/QELAnimation/Armature.h"
-#include "Game/Honey/EffAniSmokeMgr.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
@@ -331,7 +331,9 @@ void EffectMgr::playEffectSelect(Model* model) {
     using eng::Ease;
     const eng::Point p = world->getMapLayer()->logicToLocation(model->getPosLogic());
     const float u = ScreenUtils::share()->textureRatio() * 10;
-    auto move = [](float duration, float x, float y) { return eng::MoveTo::create(duration, eng::Point(x, y)); };
+    auto move = [](float duration, float x, float y) {
+        return eng::MoveTo::create(duration, eng::Point(x, y));
+    };
     model->runAction(eng::Sequence::create(
         eng::DelayTime::create(0.1f), Ease::easeIn(move(0.135f, p.x, p.y - 0.5f * u), 1),
         Ease::easeOut(move(0.171f, p.x, p.y + 3 * u), 1), Ease::easeInOut(move(0.154f, p.x, p.y), 1),
@@ -339,7 +341,8 @@ void EffectMgr::playEffectSelect(Model* model) {
     auto scale = [](float x, float y) { return eng::ScaleTo::create(0.164f, x, y); };
     model->runAction(eng::Sequence::create(eng::DelayTime::create(0.1f), Ease::easeIn(scale(1.05f, 0.95f), 1),
                                            Ease::easeOut(scale(0.95f, 1.05f), 1),
-                                           Ease::easeInOut(scale(1, 0.95f), 1), Ease::easeInOut(scale(1, 1), 1)));
+                                           Ease::easeInOut(scale(1, 0.95f), 1),
+                                           Ease::easeInOut(scale(1, 1), 1)));
 }
 
 void EffectMgr::finishEffectStore(eng::Node* node, void*) {

@@ -12,7 +12,7 @@
 namespace eng {
 class Node;
 class ParticleSystem;
-}
+}  // namespace eng
 
 class EffAniSmokeMgr;
 class EffDropSupFlyMineMap;

@@ -15,8 +15,8 @@ float VELOCITY_LIMIT = 10.0f;
 namespace {
 
 // One axis of the clamp: content larger than the view covers it, smaller content is centred.
-float clampAxis(float pos, float shown, float panMin, float panMid, float panSize, float viewMin, float viewMid,
-                float viewMax) {
+float clampAxis(float pos, float shown, float panMin, float panMid, float panSize, float viewMin,
+                float viewMid, float viewMax) {
     const float s = panSize > 0 ? shown / panSize : 0;
     if (shown <= viewMax - viewMin) return viewMid - panMid * s;
     const float lower = viewMax - panMin * s - shown;

@@ -8,7 +8,7 @@ class Touch;
 class BaseButton;
 
 class BaseBehavior {
-public:
+  public:
     virtual ~BaseBehavior() = default;
 
     virtual void onTouchBegan(eng::Touch* touch, BaseButton* button) {}
@@ -24,6 +24,6 @@ public:
     int getId() const { return id; }
     void setId(int value) { id = value; }
 
-private:
+  private:
     int id = 0;
 };

@@ -76,7 +76,9 @@ void BaseButton::setVisible(bool visible, bool behaviours) {
     for (BaseBehavior* behavior : behaviors) behavior->setVisible(visible && behaviours);
 }
 
-bool BaseButton::getVisible() { return image && image->getVisible(); }
+bool BaseButton::getVisible() {
+    return image && image->getVisible();
+}
 
 void BaseButton::setEnable(bool enable) {
     if (image) image->setEnable(enable);
@@ -85,7 +87,9 @@ void BaseButton::setEnable(bool enable) {
     for (BaseBehavior* behavior : behaviors) behavior->setVisible(enable);
 }
 
-bool BaseButton::isEnable() { return image && image->isEnable(); }
+bool BaseButton::isEnable() {
+    return image && image->isEnable();
+}
 
 void BaseButton::addBehavior(BaseBehavior* behavior) {
     if (!behavior) return;
@@ -116,8 +120,8 @@ void BaseButton::updatePosOfBehavior() {
 
 void BaseButton::doActionBubble() {
     if (!image) return;
-    Action* loop = RepeatForever::create(
-        Sequence::create({ScaleTo::create(0.5f, 1.15f), ScaleTo::create(0.5f, 1.0f)}));
+    Action* loop =
+        RepeatForever::create(Sequence::create({ScaleTo::create(0.5f, 1.15f), ScaleTo::create(0.5f, 1.0f)}));
     loop->setTag(kBubbleTag);
     image->runAction(loop);
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Rect.h"
-#include "engine/base/Color.h"
 #include "Utility/LabelBM.h"
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
 
 namespace eng {
 class Touch;
@@ -18,7 +18,7 @@ class Image;
 class LabelBM;
 
 class BaseButton {
-public:
+  public:
     BaseButton(int id, Image* image);
     BaseButton();
     virtual ~BaseButton();

@@ -72,9 +72,13 @@ void BaseGUI::setPos(float x, float y) {
     if (surface) surface->setPosition(Point(x, y));
 }
 
-Point BaseGUI::getPos() { return surface ? surface->getPosition() : Point(); }
+Point BaseGUI::getPos() {
+    return surface ? surface->getPosition() : Point();
+}
 
-Node* BaseGUI::getParent() { return surface ? surface->getParent() : nullptr; }
+Node* BaseGUI::getParent() {
+    return surface ? surface->getParent() : nullptr;
+}
 
 void BaseGUI::runAction(Action* action) {
     if (!surface) return;
@@ -183,7 +187,9 @@ void BaseGUI::setVisibleBtn(int id, bool visible) {
     if (BaseButton* button = getButton(id)) button->setVisible(visible);
 }
 
-bool BaseGUI::isVisible() { return surface && surface->isVisible(); }
+bool BaseGUI::isVisible() {
+    return surface && surface->isVisible();
+}
 
 void BaseGUI::show() {
     if (!surface || surface->isVisible()) return;

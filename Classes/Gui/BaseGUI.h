@@ -24,7 +24,7 @@ class Image;
 class RenderingSurface;
 
 class BaseGUI {
-public:
+  public:
     BaseGUI();
     virtual ~BaseGUI();
     BaseGUI(const BaseGUI&) = delete;
@@ -105,7 +105,7 @@ public:
     BaseButton* getPressedButton() const { return pressedButton; }
     const std::map<int, BaseButton*>& getButtons() const { return buttons; }
 
-protected:
+  protected:
     // A button can take a touch when it, its image's parent and its touchable flag all allow it.
     static bool isCandidate(BaseButton* button);
 

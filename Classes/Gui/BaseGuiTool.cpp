@@ -29,7 +29,8 @@ bool BaseGuiTool::readConfigGui(const std::string& path) {
         item.id = table.GetContentForHeaderAt("id", row).GetString();
         item.behaviors.push_back(table.GetContentForHeaderAt("behavior", row).GetString());
         std::string frame = "icon_none.png";
-        if (const ConfigMapSprite* sprite = config ? config->getConfigSprite(item.id) : nullptr) frame = sprite->path;
+        if (const ConfigMapSprite* sprite = config ? config->getConfigSprite(item.id) : nullptr)
+            frame = sprite->path;
         BaseButton* button = addButton(row + 1, frame);
         button->setPosition(item.x, -item.y);
         setBehavior(item.behaviors, button);

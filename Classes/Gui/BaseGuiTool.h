@@ -7,7 +7,7 @@
 #include "Gui/BaseGUI.h"
 
 class BaseGuiTool : public BaseGUI {
-public:
+  public:
     void initGUI() override { readConfigGui("config/configGui.csv"); }
     bool readConfigGui(const std::string& path);
     void setBehavior(const std::vector<std::string>& names, BaseButton* button);

@@ -3,7 +3,7 @@
 #include "Gui/BaseBehavior.h"
 
 class BubbleBehavior : public BaseBehavior {
-public:
+  public:
     void onTouchBegan(eng::Touch* touch, BaseButton* button) override;
     void onTouchEnded(eng::Touch* touch, BaseButton* button) override;
 };

@@ -30,13 +30,16 @@ bool isPlainUserId(const char* userId) {
     if (n == 0 || n > kMaxUserIdLength) return false;
     for (size_t i = 0; i < n; ++i) {
         char c = userId[i];
-        bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+        bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+                  c == '-';
         if (!ok) return false;
     }
     return true;
 }
 
-bool contains(const char* text, const char* marker) { return text && std::strstr(text, marker) != nullptr; }
+bool contains(const char* text, const char* marker) {
+    return text && std::strstr(text, marker) != nullptr;
+}
 
 void deleteFile(const std::string& path) {
     if (!FileUtils::getInstance().isFileExist(path)) return;
@@ -51,7 +54,7 @@ void deleteFile(const std::string& path) {
 // waiting for it. The downloader and the texture cache keep it alive until they answer; an answer
 // that never comes (a file that does not decode) ends it in the destructor, as a failure.
 class AvatarFile : public Ref {
-public:
+  public:
     static AvatarFile* find(const std::string& path) {
         auto it = active().find(path);
         return it == active().end() ? nullptr : it->second;
@@ -60,8 +63,8 @@ public:
     // Downloads the picture into the file, then loads it.
     static void download(const std::string& path, const char* url, CAvatar* first) {
         auto* file = new AvatarFile(path, first);
-        AsyncDownloadFile::shared()->downloadFileAsync(url, path.c_str(), file,
-                                                       static_cast<DownloadSelector>(&AvatarFile::onDownloaded));
+        AsyncDownloadFile::shared()->downloadFileAsync(
+            url, path.c_str(), file, static_cast<DownloadSelector>(&AvatarFile::onDownloaded));
         file->release();
     }
 
@@ -85,7 +88,7 @@ public:
         finish(nullptr);
     }
 
-private:
+  private:
     AvatarFile(std::string file, CAvatar* first) : path(std::move(file)) {
         active()[path] = this;
         wait(first);
@@ -180,7 +183,9 @@ CAvatar* CAvatar::createWithSpriteFrame(const char* frameName) {
 CAvatar::~CAvatar() = default;
 
 SpriteFrame* CAvatar::characterFrame(const char* url) {
-    const char* frame = contains(url, kZavaMarker) ? kZavaFrame : contains(url, kCharacterMarker) ? kCharacterFrame : nullptr;
+    const char* frame = contains(url, kZavaMarker)        ? kZavaFrame
+                        : contains(url, kCharacterMarker) ? kCharacterFrame
+                                                          : nullptr;
     return frame ? SpriteFrameCache::getInstance()->spriteFrameByName(frame) : nullptr;
 }
 

@@ -13,12 +13,12 @@
 namespace eng {
 class SpriteFrame;
 class Texture2D;
-}
+}  // namespace eng
 
 extern const char* default_avatar;
 
 class CAvatar : public eng::Sprite {
-public:
+  public:
     static CAvatar* create(const char* userId, const char* url);
     static CAvatar* create(eng::Texture2D* texture);
     static CAvatar* createWithSpriteFrame(const char* frameName);
@@ -38,7 +38,7 @@ public:
 
     const std::string& getCachePath() const { return cachePath; }
 
-private:
+  private:
     // The built-in picture a character marker in the URL stands for, when its frame is loaded.
     static eng::SpriteFrame* characterFrame(const char* url);
     void startDownload(const char* url);

@@ -20,7 +20,8 @@ constexpr float kMoveTolerance = 40.0f;
 }
 
 template <class Table>
-typename Table::mapped_type CButton::lookup(const Table& table, State state, typename Table::mapped_type none) {
+typename Table::mapped_type CButton::lookup(const Table& table, State state,
+                                            typename Table::mapped_type none) {
     auto it = table.find(state);
     if (it != table.end()) return it->second;
     it = table.find(StateNormal);
@@ -81,7 +82,9 @@ CButton::~CButton() {
     if (backgroundSprite) backgroundSprite->release();
 }
 
-bool CButton::init() { return initWithLabelAndBackgroundSprite(LabelTTF::create("", "Helvetica", 12), Node::create()); }
+bool CButton::init() {
+    return initWithLabelAndBackgroundSprite(LabelTTF::create("", "Helvetica", 12), Node::create());
+}
 
 bool CButton::initWithTitleAndFontNameAndFontSize(const std::string& title, const std::string& fontName,
                                                   float fontSize) {
@@ -204,11 +207,17 @@ void CButton::setLabelAnchorPoint(const Point& anchor) {
     if (titleLabel) titleLabel->setAnchorPoint(anchor);
 }
 
-void CButton::setTitleLabel(Node* label) { assignRetained(titleLabel, label); }
+void CButton::setTitleLabel(Node* label) {
+    assignRetained(titleLabel, label);
+}
 
-void CButton::setBackgroundSprite(Node* background) { assignRetained(backgroundSprite, background); }
+void CButton::setBackgroundSprite(Node* background) {
+    assignRetained(backgroundSprite, background);
+}
 
-std::string CButton::getTitleForState(State state) { return lookup(titles, state, std::string()); }
+std::string CButton::getTitleForState(State state) {
+    return lookup(titles, state, std::string());
+}
 
 void CButton::setTitleForState(const std::string* title, State state) {
     titles.erase(state);
@@ -216,14 +225,18 @@ void CButton::setTitleForState(const std::string* title, State state) {
     if (getState() == state) needsLayout();
 }
 
-Color3B CButton::getTitleColorForState(State state) { return lookup(titleColors, state, Color3B(255, 255, 255)); }
+Color3B CButton::getTitleColorForState(State state) {
+    return lookup(titleColors, state, Color3B(255, 255, 255));
+}
 
 void CButton::setTitleColorForState(const Color3B& colour, State state) {
     titleColors[state] = colour;
     if (getState() == state) needsLayout();
 }
 
-Node* CButton::getTitleLabelForState(State state) { return lookup(titleLabels, state, static_cast<Node*>(nullptr)); }
+Node* CButton::getTitleLabelForState(State state) {
+    return lookup(titleLabels, state, static_cast<Node*>(nullptr));
+}
 
 void CButton::replaceNode(std::map<State, Node*>& table, Node* node, State state, int zOrder) {
     auto it = table.find(state);
@@ -316,7 +329,8 @@ void CButton::ccTouchMoved(Touch* touch, Event* event) {
     }
     if (!touchMoved) {
         Point at = touch->getLocation();
-        touchMoved = std::fabs(at.x - touchDownAt.x) > kMoveTolerance || std::fabs(at.y - touchDownAt.y) > kMoveTolerance;
+        touchMoved = std::fabs(at.x - touchDownAt.x) > kMoveTolerance ||
+                     std::fabs(at.y - touchDownAt.y) > kMoveTolerance;
     }
     bool inside = isTouchInside(touch);
     if (inside && !isHighlighted()) {

@@ -15,7 +15,7 @@ class SpriteFrame;
 }
 
 class CButton : public eng::Control {
-public:
+  public:
     static CButton* create(const char* backgroundFrame, const char* title, FontType font);
     static CButton* create(eng::Node* titleNode, eng::Node* backgroundNode);
     static CButton* create(const std::string& title, const std::string& fontName, float fontSize);
@@ -82,10 +82,11 @@ public:
 
     static constexpr int kZoomActionTag = static_cast<int>(0xCCCB0001);
 
-private:
+  private:
     // Every state table answers the normal state's entry for a state that has none.
     template <class Table>
-    static typename Table::mapped_type lookup(const Table& table, State state, typename Table::mapped_type none);
+    static typename Table::mapped_type lookup(const Table& table, State state,
+                                              typename Table::mapped_type none);
     void replaceNode(std::map<State, eng::Node*>& table, eng::Node* node, State state, int zOrder);
 
     std::string currentTitle;

@@ -42,7 +42,9 @@ void CItemLabel::setNumItem(int value) {
     layout();
 }
 
-void CItemLabel::setIconItem(const char* frameName) { setIconItem(CScaleSprite::create(frameName ? frameName : "")); }
+void CItemLabel::setIconItem(const char* frameName) {
+    setIconItem(CScaleSprite::create(frameName ? frameName : ""));
+}
 
 void CItemLabel::setIconItem(CScaleSprite* picture) {
     if (icon) icon->removeFromParentAndCleanup(true);
@@ -60,7 +62,9 @@ void CItemLabel::setScaleItem(float scale) {
     layout();
 }
 
-float CItemLabel::getPad() { return ScreenUtils::defaultScale() * 10; }
+float CItemLabel::getPad() {
+    return ScreenUtils::defaultScale() * 10;
+}
 
 void CItemLabel::layout() {
     float labelW = label ? label->getWidth() : 0.0f;

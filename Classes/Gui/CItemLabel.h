@@ -6,7 +6,7 @@
 class CScaleSprite;
 
 class CItemLabel : public eng::ColorNode {
-public:
+  public:
     static CItemLabel* create(int count, FontType font, const char* iconFrame, bool appendX);
     static CItemLabel* create(int count, FontType font, CScaleSprite* icon, bool appendX);
 
@@ -21,7 +21,7 @@ public:
     LabelBM* getLabel() const { return label; }
     CScaleSprite* getIcon() const { return icon; }
 
-private:
+  private:
     bool initWith(int count, FontType font, CScaleSprite* picture, bool appendX);
     // A missing icon (its picture and the fallback both absent) lays the count out alone.
     void layout();

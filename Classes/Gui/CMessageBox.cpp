@@ -43,9 +43,13 @@ void CMessageBox::applyLayout(const char* confirmTitle) {
     setContentRect(Point(0.0f, 0.0f), Size(0.86f, 0.0f));
 }
 
-void CMessageBox::setDefault() { applyLayout("Xac nhan"); }
+void CMessageBox::setDefault() {
+    applyLayout("Xac nhan");
+}
 
-void CMessageBox::ready() { applyLayout("Ok"); }
+void CMessageBox::ready() {
+    applyLayout("Ok");
+}
 
 void CMessageBox::setHeaderRect(const Point& at, const Size& size) {
     if (!headerLabel) return;
@@ -104,6 +108,7 @@ void CMessageBox::onButtonRelease(int id, Touch* touch) {
 
 void CMessageBox::onListenerHide() {
     if (!awaitingAnswer) return;
-    bool okBox = messageButtons[MESSAGE_BUTTON_CONFIRM] && messageButtons[MESSAGE_BUTTON_CONFIRM]->getVisible();
+    bool okBox =
+        messageButtons[MESSAGE_BUTTON_CONFIRM] && messageButtons[MESSAGE_BUTTON_CONFIRM]->getVisible();
     report(okBox ? MESSAGE_ACTION_CONFIRM : MESSAGE_ACTION_NO);
 }

@@ -12,7 +12,7 @@ enum MessageButtonType { MESSAGE_BUTTON_CONFIRM = 0, MESSAGE_BUTTON_YES = 1, MES
 enum MessageBoxType { MESSAGE_BOX_YES_NO = 0, MESSAGE_BOX_OK = 1 };
 
 class CMessageBox : public BaseGUI {
-public:
+  public:
     void initGUI() override;
     void onButtonRelease(int id, eng::Touch* touch) override;
     // A tap outside a fogged box closes it; the listener then hears the box's cancelling button
@@ -38,7 +38,7 @@ public:
     BaseButton* getMessageButton(MessageButtonType type) const { return messageButtons[type]; }
     MessageBoxListener* getListener() const { return listener; }
 
-private:
+  private:
     void applyLayout(const char* confirmTitle);
     void report(MessageActionId id);
 

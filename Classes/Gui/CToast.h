@@ -9,7 +9,7 @@ class LayerColor;
 class LabelBM;
 
 class CToast : public eng::ColorNode {
-public:
+  public:
     static CToast* create();
     bool init() override;
 
@@ -21,7 +21,7 @@ public:
     LabelBM* getLabel() const { return label; }
     eng::LayerColor* getBackdrop() const { return backdrop; }
 
-private:
+  private:
     LabelBM* label = nullptr;
     eng::LayerColor* backdrop = nullptr;
 };

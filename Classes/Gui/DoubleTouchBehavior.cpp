@@ -4,7 +4,9 @@
 #include "Gui/Image.h"
 #include "Utility/GameConfig.h"
 
-void DoubleTouchBehavior::onAdd(BaseButton* button) { button->releaseEnabled = false; }
+void DoubleTouchBehavior::onAdd(BaseButton* button) {
+    button->releaseEnabled = false;
+}
 
 void DoubleTouchBehavior::onTouchBegan(eng::Touch* touch, BaseButton* button) {
     if (!button->isEnable()) return;

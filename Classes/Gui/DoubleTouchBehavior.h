@@ -4,7 +4,7 @@
 #include "Gui/BaseBehavior.h"
 
 class DoubleTouchBehavior : public BaseBehavior {
-public:
+  public:
     void onTouchBegan(eng::Touch* touch, BaseButton* button) override;
     void onTouchEnded(eng::Touch* touch, BaseButton* button) override;
     void onAdd(BaseButton* button) override;

@@ -4,7 +4,9 @@
 #include "Gui/Image.h"
 #include "engine/touch/Touch.h"
 
-void DragChangeShapeBehavior::setImage(const char* frameName) { setImage(new Image(frameName)); }
+void DragChangeShapeBehavior::setImage(const char* frameName) {
+    setImage(new Image(frameName));
+}
 
 void DragChangeShapeBehavior::setImage(eng::Node* node) {
     shape = node;

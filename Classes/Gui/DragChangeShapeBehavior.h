@@ -7,7 +7,7 @@ class Node;
 }
 
 class DragChangeShapeBehavior : public BaseBehavior {
-public:
+  public:
     void setImage(const char* frameName);
     void setImage(eng::Node* node);
 
@@ -16,7 +16,7 @@ public:
     void onAdd(BaseButton* button) override;
     void clear() override;
 
-private:
+  private:
     void attachShape();
 
     eng::Node* shape = nullptr;

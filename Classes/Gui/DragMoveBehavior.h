@@ -3,11 +3,11 @@
 #include "Gui/BaseBehavior.h"
 
 class DragMoveBehavior : public BaseBehavior {
-public:
+  public:
     void onTouchMoved(eng::Touch* touch, BaseButton* button) override;
     void onTouchEnded(eng::Touch* touch, BaseButton* button) override;
 
-private:
+  private:
     int savedZOrder = 1;
     bool dragging = false;
 };

@@ -4,10 +4,10 @@
 #include "engine/base/Point.h"
 
 class EmergeBehavior : public BaseBehavior {
-public:
+  public:
     void onTouchBegan(eng::Touch* touch, BaseButton* button) override;
     void onTouchEnded(eng::Touch* touch, BaseButton* button) override;
 
-private:
+  private:
     eng::Point pressedAt;
 };

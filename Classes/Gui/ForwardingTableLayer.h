@@ -6,7 +6,9 @@
 #include "engine/node/Layer.h"
 #include "engine/ui/TableView.h"
 
-class ForwardingTableLayer : public eng::Layer, public eng::TableViewDataSource, public eng::TableViewDelegate {
+class ForwardingTableLayer : public eng::Layer,
+                             public eng::TableViewDataSource,
+                             public eng::TableViewDelegate {
   public:
     ~ForwardingTableLayer() override;
 

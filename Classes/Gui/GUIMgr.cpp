@@ -37,19 +37,20 @@
 #include "Game/Guild/GUITableChat.h"
 #include "Game/Guild/GUITableGuild.h"
 #include "Game/Helper/ZavaNpcObject.h"
-#include "Game/HorseYearEvent/EventHorse2014.h"
-#include "Game/HorseYearEvent/GUIExchangeItemToLixi.h"
-#include "Game/HorseYearEvent/GUIGuideEventHorse2014.h"
-#include "Game/HorseYearEvent/GUISelectLixi.h"
 #include "Game/Honey/ContextBeehiveTree.h"
 #include "Game/Honey/GuiUpgradeBeehive.h"
 #include "Game/Honey/ProgressBushFlower.h"
 #include "Game/Honey/ProgressbarBeehive.h"
+#include "Game/HorseYearEvent/EventHorse2014.h"
+#include "Game/HorseYearEvent/GUIExchangeItemToLixi.h"
+#include "Game/HorseYearEvent/GUIGuideEventHorse2014.h"
+#include "Game/HorseYearEvent/GUISelectLixi.h"
 #include "Game/Hud/GUIBarFriendName.h"
 #include "Game/Hud/GUIChangeGame.h"
 #include "Game/Hud/GUIChangeName.h"
 #include "Game/Hud/GUIConfirm.h"
 #include "Game/Hud/GUIDisconnect.h"
+#include "Game/Hud/GUIErrorLoadGame.h"
 #include "Game/Hud/GUIExpInfo.h"
 #include "Game/Hud/GUIFullInventory.h"
 #include "Game/Hud/GUIGoldInfo.h"
@@ -58,7 +59,6 @@
 #include "Game/Hud/GUIReiceiveGift.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Game/Hud/GUITicketTable.h"
-#include "Game/Hud/GUIErrorLoadGame.h"
 #include "Game/Hud/GUIUpLevel.h"
 #include "Game/Hud/GuiDialog.h"
 #include "Game/LuckyBox/LuckyBoxObject.h"
@@ -182,7 +182,8 @@ void GUIMgr::initGUI() {
     create(introForest, 2, true);
     create(ticketTable, 2, true);
     newspaper = GUINewspaper::create();
-    if (newspaper && layerMgr && layerMgr->getLayerByIndex(2)) layerMgr->getLayerByIndex(2)->addChild(newspaper);
+    if (newspaper && layerMgr && layerMgr->getLayerByIndex(2))
+        layerMgr->getLayerByIndex(2)->addChild(newspaper);
     create(createLockPassShop, 3, true);
     create(voteTillora, 2, true);
     create(orderBoatTable, 2, true);
@@ -278,19 +279,20 @@ void GUIMgr::hideAll() {
     moveGui->hide();
     inventory->hide();
     contextProgressbar->setVisible(false);
-    for (BaseGUI* screen : std::initializer_list<BaseGUI*>{npcOrder, monsterMineMap, orderTable, infoItemMiss,
-                                                           fullInventory, upLevel, setting, messageBox,
-                                                           changeGame, tooltip}) {
+    for (BaseGUI* screen :
+         std::initializer_list<BaseGUI*>{npcOrder, monsterMineMap, orderTable, infoItemMiss, fullInventory,
+                                         upLevel, setting, messageBox, changeGame, tooltip}) {
         screen->hide();
     }
     // Hiding the tutorial overlays here must not grant their pending step bonus.
     tutorial->setPendingStepBonus(false);
     introduceMineMap->setPendingStepBonus(false);
     for (BaseGUI* screen : std::initializer_list<BaseGUI*>{
-             tutorial, barFriendName, voteTillora, confirm, orderBoatTable, orderNextBoat, achivements,
-             friendlySpin, receiveGift, tableGuild, textInfo, sellOffItem, progressBushFlower, upgradeMachine,
-             upgradeBeehive, contextBeehiveTree, progressbarBeehive, introduceMineMap, contextMonster,
-             dogCareAuto, ufosAuto, activeAutoPlay, firstPay, infoSmsDcb, inputMobileNumber}) {
+             tutorial,           barFriendName,      voteTillora,        confirm,        orderBoatTable,
+             orderNextBoat,      achivements,        friendlySpin,       receiveGift,    tableGuild,
+             textInfo,           sellOffItem,        progressBushFlower, upgradeMachine, upgradeBeehive,
+             contextBeehiveTree, progressbarBeehive, introduceMineMap,   contextMonster, dogCareAuto,
+             ufosAuto,           activeAutoPlay,     firstPay,           infoSmsDcb,     inputMobileNumber}) {
         screen->hide();
     }
     if (BaseGUI* spinCarScreen = SpinCar::share()->getGui()) spinCarScreen->hide();
@@ -298,8 +300,8 @@ void GUIMgr::hideAll() {
                                                            exchangeCandyToGift, rankingNoel, guideNoel})
         if (screen) screen->hide();
     EventHorse2014* luckyMoney = EventHorse2014::share();
-    for (BaseGUI* screen : std::initializer_list<BaseGUI*>{luckyMoney->getExchangeGui(), luckyMoney->getSelectGui(),
-                                                           luckyMoney->getGuideGui()})
+    for (BaseGUI* screen : std::initializer_list<BaseGUI*>{
+             luckyMoney->getExchangeGui(), luckyMoney->getSelectGui(), luckyMoney->getGuideGui()})
         if (screen) screen->hide();
     if (tableChat->isShow()) mainHud->moveBtnChat();
 }
@@ -315,7 +317,8 @@ RenderTexture* GUIMgr::creatStroke(Sprite* sprite, int size, const Color3B& colo
     Size picture = texture->getContentSize();
     float w = picture.width;
     float h = picture.height;
-    RenderTexture* stroke = RenderTexture::create(static_cast<int>(w + 2 * size), static_cast<int>(h + 2 * size));
+    RenderTexture* stroke =
+        RenderTexture::create(static_cast<int>(w + 2 * size), static_cast<int>(h + 2 * size));
     if (!stroke) return nullptr;
     const Point start = sprite->getPosition();
     const Color3B startColour = sprite->getColor();

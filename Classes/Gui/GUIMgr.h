@@ -108,7 +108,7 @@ class TestGUIShop;
 class TooltipGUI;
 
 class GUIMgr {
-public:
+  public:
     GUIMgr();
     ~GUIMgr();
     GUIMgr(const GUIMgr&) = delete;
@@ -223,7 +223,7 @@ public:
     GUIRankingNoel* rankingNoel = nullptr;
     GUIGuideNoel* guideNoel = nullptr;
 
-private:
+  private:
     static constexpr int kNoZOrder = 0x7fffffff;
     // Creates one screen on its layer, with its fog and z-order, and files it for deletion.
     template <class T>

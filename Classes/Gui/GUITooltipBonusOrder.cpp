@@ -64,4 +64,6 @@ void GUITooltipBonusOrder::setPosByPosOwner(const Point& point) {
     TooltipGUI::placeOverPoint(this, tooltipBackground, point);
 }
 
-void GUITooltipBonusOrder::onTouchMoved(Touch* touch, Event* event) { setPosByPosOwner(touch->getLocation()); }
+void GUITooltipBonusOrder::onTouchMoved(Touch* touch, Event* event) {
+    setPosByPosOwner(touch->getLocation());
+}

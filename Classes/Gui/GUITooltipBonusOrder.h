@@ -3,7 +3,7 @@
 #include "Gui/BaseGUI.h"
 
 class GUITooltipBonusOrder : public BaseGUI {
-public:
+  public:
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void initGUI() override;
 
@@ -15,7 +15,7 @@ public:
     LabelBM* getDescriptionLabel() const { return descriptionLabel; }
     LabelBM* getTimeLabel() const { return timeLabel; }
 
-private:
+  private:
     Image* tooltipBackground = nullptr;
     LabelBM* titleLabel = nullptr;
     LabelBM* descriptionLabel = nullptr;

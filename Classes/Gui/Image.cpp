@@ -13,13 +13,15 @@
 #include "engine/action/ScaleBy.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
-#include "engine/shader/ShaderCache.h"
 #include "engine/director/Director.h"
+#include "engine/shader/ShaderCache.h"
 #include "engine/touch/TouchDispatcher.h"
 
 using namespace eng;
 
-Image::Image() { autorelease(); }
+Image::Image() {
+    autorelease();
+}
 
 Image::Image(const std::string& frameName) {
     autorelease();
@@ -36,18 +38,26 @@ void Image::setSprite(CScaleSprite* picture) {
     if (sprite) addChild(sprite);
 }
 
-void Image::setPos(float x, float y) { setPosition(Point(x, y)); }
+void Image::setPos(float x, float y) {
+    setPosition(Point(x, y));
+}
 
 void Image::setVisible(bool visible) {
     Node::setVisible(visible);
     if (sprite) sprite->setVisible(visible);
 }
 
-bool Image::getVisible() { return sprite && sprite->isVisible() && isVisible(); }
+bool Image::getVisible() {
+    return sprite && sprite->isVisible() && isVisible();
+}
 
-float Image::getWidth() { return sprite ? sprite->getWidth() * scaleRoot : 0.0f; }
+float Image::getWidth() {
+    return sprite ? sprite->getWidth() * scaleRoot : 0.0f;
+}
 
-float Image::getHeight() { return sprite ? sprite->getHeight() * scaleRoot : 0.0f; }
+float Image::getHeight() {
+    return sprite ? sprite->getHeight() * scaleRoot : 0.0f;
+}
 
 Rect Image::rect() {
     if (!sprite) return Rect();
@@ -80,7 +90,9 @@ void Image::setAnchorPointImage(const Point& anchor) {
     if (sprite) sprite->setAnchorPoint(anchor);
 }
 
-Point Image::getAnchorPointImage() { return sprite ? sprite->getAnchorPoint() : Point(0.5f, 0.5f); }
+Point Image::getAnchorPointImage() {
+    return sprite ? sprite->getAnchorPoint() : Point(0.5f, 0.5f);
+}
 
 void Image::setPositionImage(const Point& position) {
     if (sprite) sprite->setPosition(position);
@@ -104,7 +116,9 @@ void Image::removeAllChildrenOfImg() {
     if (sprite) sprite->removeAllChildren();
 }
 
-void Image::addEffScaleRoot() { setScale(scaleRoot); }
+void Image::addEffScaleRoot() {
+    setScale(scaleRoot);
+}
 
 void Image::setSpriteShader(const char* key) {
     if (sprite) sprite->setShaderProgram(ShaderCache::getInstance()->getProgram(key));
@@ -131,7 +145,9 @@ void Image::setGrayShader(bool gray) {
     }
 }
 
-void Image::setLighter(bool lighter) { setSpriteShader(lighter ? "kShaderLighter" : "kShaderNormal"); }
+void Image::setLighter(bool lighter) {
+    setSpriteShader(lighter ? "kShaderLighter" : "kShaderNormal");
+}
 
 void Image::setProjection(bool projection) {
     setSpriteShader(projection ? "kShaderProjection" : "kShaderNormal");
@@ -142,7 +158,9 @@ void Image::stopAllActions() {
     if (sprite) sprite->stopAllActions();
 }
 
-void Image::setVisibleTrue() { setVisible(true); }
+void Image::setVisibleTrue() {
+    setVisible(true);
+}
 
 void Image::clear() {
     if (!getParent()) return;
@@ -158,7 +176,9 @@ void Image::registerTouch() {
     if (!isRunning()) Node::onEnter();
 }
 
-void Image::removeTouch() { Director::getInstance()->getTouchDispatcher()->removeTargetedDelegate(this); }
+void Image::removeTouch() {
+    Director::getInstance()->getTouchDispatcher()->removeTargetedDelegate(this);
+}
 
 void Image::addEffectScaleSmaler() {
     stopAllActions();
@@ -241,9 +261,9 @@ void Image::addEffArrowVertical() {
     if (!sprite) return;
     sprite->stopAllActions();
     float lift = getHeight() * 0.5f;
-    sprite->runAction(RepeatForever::create(Sequence::create(
-        {Ease::sineOut(MoveTo::create(0.35f, Point(0.0f, lift))),
-         Ease::sineOut(MoveTo::create(0.35f, Point(0.0f, 0.0f)))})));
+    sprite->runAction(
+        RepeatForever::create(Sequence::create({Ease::sineOut(MoveTo::create(0.35f, Point(0.0f, lift))),
+                                                Ease::sineOut(MoveTo::create(0.35f, Point(0.0f, 0.0f)))})));
 }
 
 void Image::addEffFadeIn(float duration, NodeCallback callback) {
@@ -259,10 +279,10 @@ void Image::addEffFadeOut(float duration, float delay, NodeCallback callback) {
     if (!sprite) return;
     sprite->stopAllActions();
     Node* target = sprite;
-    sprite->runAction(Sequence::create({DelayTime::create(delay), FadeTo::fadeOut(duration),
-                                        CallFunc::create([target, callback] {
-                                            if (callback) callback(target);
-                                        })}));
+    sprite->runAction(Sequence::create(
+        {DelayTime::create(delay), FadeTo::fadeOut(duration), CallFunc::create([target, callback] {
+             if (callback) callback(target);
+         })}));
 }
 
 void Image::addEffFadeOut2(float duration, float delay, NodeDataCallback callback, void* data) {

@@ -12,7 +12,7 @@ class CScaleSprite;
 class LabelBM;
 
 class Image : public eng::Node, public eng::TargetedTouchDelegate {
-public:
+  public:
     using NodeCallback = std::function<void(eng::Node*)>;
     using NodeDataCallback = std::function<void(eng::Node*, void*)>;
 
@@ -77,7 +77,7 @@ public:
     void addEffFadeOut(float duration, float delay, NodeCallback callback = nullptr);
     void addEffFadeOut2(float duration, float delay, NodeDataCallback callback, void* data);
 
-protected:
+  protected:
     void setSprite(CScaleSprite* picture);
     void setSpriteShader(const char* key);
 

@@ -4,11 +4,11 @@
 #include "engine/base/Point.h"
 
 class JumpBackBehavior : public BaseBehavior {
-public:
+  public:
     void onTouchEnded(eng::Touch* touch, BaseButton* button) override;
     void onAdd(BaseButton* button) override { updatePos(button); }
     void updatePos(BaseButton* button) override;
 
-private:
+  private:
     eng::Point home;
 };

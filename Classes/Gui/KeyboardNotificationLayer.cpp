@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "engine/touch/Touch.h"
 #include "engine/director/Director.h"
+#include "engine/touch/Touch.h"
 #include "engine/touch/TouchDispatcher.h"
 
 using namespace eng;
@@ -14,7 +14,9 @@ namespace {
 constexpr int kTapTolerance = 30;
 }
 
-KeyboardNotificationLayer::KeyboardNotificationLayer() { setTouchEnabled(true); }
+KeyboardNotificationLayer::KeyboardNotificationLayer() {
+    setTouchEnabled(true);
+}
 
 void KeyboardNotificationLayer::registerWithTouchDispatcher() {
     Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);

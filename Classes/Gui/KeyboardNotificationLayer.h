@@ -4,11 +4,11 @@
 #ifndef NDEBUG
 
 #include "engine/base/Rect.h"
-#include "engine/node/Layer.h"
 #include "engine/label/IMEDelegate.h"
+#include "engine/node/Layer.h"
 
 class KeyboardNotificationLayer : public eng::Layer, public eng::IMEDelegate {
-public:
+  public:
     KeyboardNotificationLayer();
 
     virtual void onClickTrackNode(bool clicked) = 0;
@@ -18,7 +18,7 @@ public:
     void ccTouchEnded(eng::Touch* touch, eng::Event* event) override;
     void keyboardWillShow(eng::IMEKeyboardNotificationInfo& info) override;
 
-protected:
+  protected:
     eng::Node* trackNode = nullptr;
     eng::Point beginPos;
     eng::Rect inputRect;

@@ -25,7 +25,9 @@ void Label::setRotation(float degrees) {
     if (attached) attached->setRotation(degrees);
 }
 
-void Label::setEnable(bool enable) { setColor(enable ? kEnabled : kDisabled); }
+void Label::setEnable(bool enable) {
+    setColor(enable ? kEnabled : kDisabled);
+}
 
 void Label::clear() {
     if (attached) attached->removeFromParentAndCleanup(true);

@@ -3,8 +3,9 @@
 #include "engine/label/LabelTTF.h"
 
 class Label : public eng::LabelTTF {
-public:
-    Label(eng::Node* parent, const char* text, int fontSize, const char* fontName, const eng::Size& dimensions);
+  public:
+    Label(eng::Node* parent, const char* text, int fontSize, const char* fontName,
+          const eng::Size& dimensions);
 
     void setVisible(bool visible) override;
     void setRotation(float degrees) override;
@@ -14,6 +15,6 @@ public:
     void setFilter(int kind, const eng::Color3B& colour, int opacity) {}
     void clear();
 
-private:
+  private:
     eng::Node* attached = nullptr;
 };

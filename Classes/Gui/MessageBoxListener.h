@@ -6,9 +6,9 @@ class BaseGUI;
 enum MessageActionId { MESSAGE_ACTION_CONFIRM = 0, MESSAGE_ACTION_YES = 1, MESSAGE_ACTION_NO = 2 };
 
 class MessageBoxListener {
-public:
+  public:
     virtual void onActionMessageBox(BaseGUI* box, MessageActionId id) = 0;
 
-protected:
+  protected:
     ~MessageBoxListener() = default;
 };

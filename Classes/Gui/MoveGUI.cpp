@@ -10,7 +10,7 @@
 namespace {
 // The map layer stands at z 0 of screen layer 0 and the world's overlay at z 1.
 constexpr int kAboveMap = 1;
-}
+}  // namespace
 
 void MoveGUI::initGUI() {
     arrow = nullptr;

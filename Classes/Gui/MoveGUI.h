@@ -12,7 +12,7 @@ class Model;
 class QELAnimation;
 
 class MoveGUI : public BaseGUI, public AnimationListener {
-public:
+  public:
     void setVisible(bool visible) override;
     void initGUI() override;
     void onAnimationEvent(int type, const char* movement) override;
@@ -26,7 +26,7 @@ public:
     bool isPressDone() const { return pressDone; }
     QELAnimation* getArrow() const { return arrow; }
 
-private:
+  private:
     bool pressDone = false;
     QELAnimation* arrow = nullptr;
     Model* model = nullptr;

@@ -146,12 +146,11 @@ void NameInputLayer::flyLetter(const std::string& text, bool inserted) {
         letter->setPosition(Point(fieldAt.x + (fieldW - letter->getContentSize().width) / 2, fieldAt.y));
         Point end(0, visible.height * (0.5f - static_cast<float>(std::rand()) / 4294967296.0f));
         float turn = std::rand() % 2 ? 360.0f : -360.0f;
-        motion = Spawn::create({MoveTo::create(1, end), Repeat::create(RotateBy::create(0.2f, turn), 5),
-                                FadeTo::fadeOut(1)});
+        motion = Spawn::create(
+            {MoveTo::create(1, end), Repeat::create(RotateBy::create(0.2f, turn), 5), FadeTo::fadeOut(1)});
     }
-    letter->runAction(Sequence::create({motion, CallFunc::create([this, letter] {
-                                            callbackRemoveNodeWhenDidAction(letter);
-                                        })}));
+    letter->runAction(Sequence::create(
+        {motion, CallFunc::create([this, letter] { callbackRemoveNodeWhenDidAction(letter); })}));
 }
 
 #endif

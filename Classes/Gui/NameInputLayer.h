@@ -13,7 +13,7 @@ class Action;
 }
 
 class NameInputLayer : public KeyboardNotificationLayer, public eng::TextFieldDelegate {
-public:
+  public:
     static NameInputLayer* create(const char* backgroundFrame);
     ~NameInputLayer() override;
 
@@ -32,7 +32,7 @@ public:
 
     eng::TextFieldTTF* getTextField() const { return textField; }
 
-private:
+  private:
     explicit NameInputLayer(const char* frame) : backgroundFrame(frame ? frame : "") {}
     // A red letter that flies in (insertion) or away (deletion) and then removes itself.
     void flyLetter(const std::string& text, bool inserted);

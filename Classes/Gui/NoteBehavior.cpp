@@ -58,7 +58,8 @@ void NoteBehavior::onTouchBegan(Touch* touch, BaseButton* owner) {
 
 void NoteBehavior::onTouchMoved(Touch* touch, BaseButton* owner) {
     if (!note || !note->getParent()) return;
-    Point p = touch->getLocation() - Director::getInstance()->getVisibleOrigin() - note->getParent()->getPosition();
+    Point p =
+        touch->getLocation() - Director::getInstance()->getVisibleOrigin() - note->getParent()->getPosition();
     note->setPos(p.x, p.y + 2 * note->getHeight());
 }
 

@@ -10,7 +10,7 @@ class Image;
 class LabelBM;
 
 class NoteBehavior : public BaseBehavior {
-public:
+  public:
     NoteBehavior() = default;
     explicit NoteBehavior(const std::string& noteMode) : mode(noteMode) {}
 
@@ -26,7 +26,7 @@ public:
     Image* getNote() const { return note; }
     eng::Point getHome() const { return home; }
 
-private:
+  private:
     BaseButton* button = nullptr;
     Image* note = nullptr;
     eng::Point home;

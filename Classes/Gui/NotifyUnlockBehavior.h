@@ -6,7 +6,7 @@ class Image;
 class LabelBM;
 
 class NotifyUnlockBehavior : public BaseBehavior {
-public:
+  public:
     void onAdd(BaseButton* button) override;
     void setVisible(bool visible) override;
     void clear() override;
@@ -14,7 +14,7 @@ public:
     LabelBM* getTextNotify() const { return label; }
     Image* getBadge() const { return badge; }
 
-private:
+  private:
     BaseButton* button = nullptr;
     Image* badge = nullptr;
     LabelBM* label = nullptr;

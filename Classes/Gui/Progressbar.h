@@ -7,7 +7,7 @@ class ProgressTimer;
 }
 
 class Progressbar : public Image {
-public:
+  public:
     Progressbar();
     Progressbar(const char* barFrame, const char* backgroundFrame);
 
@@ -19,7 +19,7 @@ public:
     float getCurrentPercent() const { return current; }
     bool isAnimating() const { return animating; }
 
-private:
+  private:
     eng::ProgressTimer* bar = nullptr;
     float current = 0.0f;
     float target = 0.0f;

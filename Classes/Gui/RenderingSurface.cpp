@@ -23,8 +23,9 @@ RenderingSurface* RenderingSurface::create() {
     return surface;
 }
 
-
-int RenderingSurface::touchPriority() const { return gui ? 8 - gui->getLayerIndex() : 1; }
+int RenderingSurface::touchPriority() const {
+    return gui ? 8 - gui->getLayerIndex() : 1;
+}
 
 void RenderingSurface::registerDelegate() {
     Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, touchPriority(), true);

@@ -8,7 +8,7 @@
 class BaseGUI;
 
 class RenderingSurface : public eng::Layer {
-public:
+  public:
     static RenderingSurface* create();
 
     void addGUICallbacks(BaseGUI* owner) { gui = owner; }
@@ -31,7 +31,7 @@ public:
     void ccTouchCancelled(eng::Touch* touch, eng::Event* event) override;
     void ccTouchesCancelled(eng::TouchSet* touches, eng::Event* event) override;
 
-private:
+  private:
     void registerDelegate();
 
     BaseGUI* gui = nullptr;

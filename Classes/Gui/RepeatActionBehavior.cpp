@@ -10,7 +10,9 @@ RepeatActionBehavior::RepeatActionBehavior(BaseGUI* owner) : screen(owner) {}
 
 // The button deletes its behaviours; the node part is reference counted, so leave the scheduler
 // and the running state before the object goes.
-RepeatActionBehavior::~RepeatActionBehavior() { unscheduleAllSelectors(); }
+RepeatActionBehavior::~RepeatActionBehavior() {
+    unscheduleAllSelectors();
+}
 
 void RepeatActionBehavior::onTouchBegan(eng::Touch* touch, BaseButton* pressed) {
     if (!pressed->isEnable()) return;

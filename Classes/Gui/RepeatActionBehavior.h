@@ -8,7 +8,7 @@
 class BaseGUI;
 
 class RepeatActionBehavior : public eng::Node, public BaseBehavior {
-public:
+  public:
     explicit RepeatActionBehavior(BaseGUI* screen);
     ~RepeatActionBehavior() override;
 
@@ -20,7 +20,7 @@ public:
     int getCount() const { return count; }
     float getInterval() const { return interval; }
 
-private:
+  private:
     void stop();
     void scheduleNext();
 

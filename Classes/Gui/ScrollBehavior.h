@@ -7,10 +7,10 @@ class ScrollView;
 }
 
 class ScrollBehavior : public BaseBehavior {
-public:
+  public:
     void addSrollView(eng::ScrollView* view) { scrollView = view; }
     void onTouchBegan(eng::Touch* touch, BaseButton* button) override;
 
-private:
+  private:
     eng::ScrollView* scrollView = nullptr;
 };

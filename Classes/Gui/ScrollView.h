@@ -11,7 +11,7 @@ class Touch;
 }  // namespace eng
 
 class ScrollView {
-public:
+  public:
     void init(eng::Node* parent, float width, float height, float x, float y);
     void setPos(float x, float y);
     void setContent(eng::Node* node, float width, float height);
@@ -26,7 +26,7 @@ public:
     void ccTouchEnded(eng::Touch* touch, eng::Event* event) { scrolling = false; }
     void checkPos();
 
-private:
+  private:
     eng::ClippingNode* clip = nullptr;
     bool scrolling = false;
     eng::Point lastTouch;

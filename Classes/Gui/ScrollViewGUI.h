@@ -3,7 +3,7 @@
 #include "engine/ui/ScrollView.h"
 
 class ScrollViewGUI : public eng::ScrollView {
-public:
+  public:
     bool checkChildInview(eng::Node* node);
     void checkVisibleNodeInit() { checkVisibleNode(); }
     void checkVisibleNode();

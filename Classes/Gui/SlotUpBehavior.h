@@ -5,13 +5,13 @@
 class Image;
 
 class SlotUpBehavior : public BaseBehavior {
-public:
+  public:
     void onAdd(BaseButton* button) override;
     void clear() override;
 
     Image* getBadge() const { return badge; }
 
-private:
+  private:
     BaseButton* button = nullptr;
     Image* badge = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "Gui/BaseBehavior.h"
 
 class SoundBehavior : public BaseBehavior {
-public:
+  public:
     void onTouchBegan(eng::Touch* touch, BaseButton* button) override;
 
     std::string soundId;

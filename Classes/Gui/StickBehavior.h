@@ -6,7 +6,7 @@
 class Image;
 
 class StickBehavior : public BaseBehavior {
-public:
+  public:
     void onTouchMoved(eng::Touch* touch, BaseButton* button) override;
     void onTouchEnded(eng::Touch* touch, BaseButton* button) override;
     void setVisible(bool visible) override;
@@ -16,7 +16,7 @@ public:
 
     Image* getArrow() const { return arrow; }
 
-private:
+  private:
     BaseButton* button = nullptr;
     Image* arrow = nullptr;
     eng::Point arrowPos;

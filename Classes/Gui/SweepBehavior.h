@@ -3,6 +3,6 @@
 #include "Gui/BaseBehavior.h"
 
 class SweepBehavior : public BaseBehavior {
-public:
+  public:
     void onTouchEnded(eng::Touch* touch, BaseButton* button) override;
 };

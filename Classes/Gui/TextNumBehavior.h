@@ -7,11 +7,11 @@
 class LabelBM;
 
 class TextNumBehavior : public BaseBehavior {
-public:
+  public:
     void setText(const std::string& text);
     void onAdd(BaseButton* button) override;
     void clear() override;
 
-private:
+  private:
     LabelBM* label = nullptr;
 };

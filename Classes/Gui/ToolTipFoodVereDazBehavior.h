@@ -3,7 +3,7 @@
 #include "Gui/TouchTooltipBehavior.h"
 
 class ToolTipFoodVereDazBehavior : public TouchTooltipBehavior {
-public:
+  public:
     void setTooltipVereDaz(const std::string& item);
     void onTouchBegan(eng::Touch* touch, BaseButton* button) override;
 };

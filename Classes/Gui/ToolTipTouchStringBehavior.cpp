@@ -14,4 +14,6 @@ void ToolTipTouchStringBehavior::onTouchBegan(eng::Touch* touch, BaseButton* but
     }
 }
 
-void ToolTipTouchStringBehavior::onTouchEnded(eng::Touch* touch, BaseButton* button) { TooltipGUI::hideShared(); }
+void ToolTipTouchStringBehavior::onTouchEnded(eng::Touch* touch, BaseButton* button) {
+    TooltipGUI::hideShared();
+}

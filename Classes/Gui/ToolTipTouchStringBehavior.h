@@ -6,7 +6,7 @@
 #include "engine/base/Point.h"
 
 class ToolTipTouchStringBehavior : public BaseBehavior {
-public:
+  public:
     void setString(const std::string& value) { text = value; }
     void setPosToolTip(const eng::Point& value) {
         offset = value;
@@ -15,7 +15,7 @@ public:
     void onTouchBegan(eng::Touch* touch, BaseButton* button) override;
     void onTouchEnded(eng::Touch* touch, BaseButton* button) override;
 
-private:
+  private:
     std::string text;
     eng::Point offset;
     bool hasOffset = false;

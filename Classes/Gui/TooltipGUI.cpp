@@ -5,9 +5,9 @@
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
 #include "Gui/VisibleRect.h"
+#include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
-#include "Utility/CCLocalizedString.h"
 #include "Utility/Utility.h"
 #include "engine/node/Node.h"
 #include "engine/touch/Touch.h"
@@ -20,9 +20,13 @@ const char* const kMachineBackground = "context/imageBgTooltip3.png";
 const Color3B kShortStock(185, 0, 0);
 const Color3B kEnoughStock(72, 38, 0);
 
-std::string localized(const std::string& key) { return CCLocalizedString(key.c_str(), "", false); }
+std::string localized(const std::string& key) {
+    return CCLocalizedString(key.c_str(), "", false);
+}
 
-long stockOf(const std::string& item) { return dataMgr ? dataMgr->getNumItemInventory(item) : 0; }
+long stockOf(const std::string& item) {
+    return dataMgr ? dataMgr->getNumItemInventory(item) : 0;
+}
 
 void showLabel(LabelBM* label, const std::string& text) {
     if (!label) return;
@@ -114,7 +118,9 @@ void TooltipGUI::showTime(const std::string& item, bool slow, int percent) {
     if (t > 0) showLabel(timeLabel, utility->convertToStringTime2(t));
 }
 
-void TooltipGUI::showItemName(const std::string& item) { showLabel(titleLabel, localized(item + "_name")); }
+void TooltipGUI::showItemName(const std::string& item) {
+    showLabel(titleLabel, localized(item + "_name"));
+}
 
 void TooltipGUI::showStorageTooltip(const std::string& item, bool slow, int percent) {
     clean();
@@ -168,7 +174,8 @@ void TooltipGUI::creatImageIcon(const std::pair<const std::string, int>& entry, 
         have->setVisible(true);
         need->setVisible(true);
     } else {
-        icon = addImage(ruby ? "payment_gem/icon_gem_small.png" : "product/" + id + ".png", 100 + iconCounter, x, y);
+        icon = addImage(ruby ? "payment_gem/icon_gem_small.png" : "product/" + id + ".png", 100 + iconCounter,
+                        x, y);
         if (ruby) {
             icon->setAnchorPointImage(Point(0.0f, 0.5f));
         } else {
@@ -208,10 +215,11 @@ void TooltipGUI::showFoodVereDazTolltip(const std::string& item) {
     VereDazManager* event = VereDazManager::share();
     int weight = event->getFoodWeight();
     int percent = event->getIncreasePercent();
-    std::string name = utility->replaceString(localized("tooltip_food_tuan_loc_name"), "@Name", localized(item + "_name"));
+    std::string name =
+        utility->replaceString(localized("tooltip_food_tuan_loc_name"), "@Name", localized(item + "_name"));
     showLabel(leftTitleLabel, utility->replaceString(name, "#", std::to_string(weight)));
-    std::string combo =
-        utility->replaceString(localized("tooltip_food_tuan_loc_combo"), "@", std::to_string(event->getCombo()));
+    std::string combo = utility->replaceString(localized("tooltip_food_tuan_loc_combo"), "@",
+                                               std::to_string(event->getCombo()));
     showLabel(leftDescriptionLabel, utility->replaceString(combo, "#Num", std::to_string(percent)));
     showLabel(leftTimeLabel, utility->replaceString(localized("tooltip_food_tuan_loc_sum"), "@Num",
                                                     std::to_string(weight * (percent + 100) / 100)));
@@ -263,7 +271,8 @@ void TooltipGUI::placeOverPoint(BaseGUI* screen, Image* panel, const Point& poin
 Point TooltipGUI::pointOverButton(BaseButton* button) {
     Image* image = button ? button->image : nullptr;
     if (!image) return Point();
-    Point p = image->getParent() ? image->getParent()->convertToWorldSpace(image->getPosition()) : image->getPosition();
+    Point p = image->getParent() ? image->getParent()->convertToWorldSpace(image->getPosition())
+                                 : image->getPosition();
     return Point(p.x + image->getWidth() / 2, p.y + image->getHeight());
 }
 
@@ -271,7 +280,9 @@ void TooltipGUI::hideShared() {
     if (guiMgr && guiMgr->tooltip) guiMgr->tooltip->hide();
 }
 
-void TooltipGUI::setPosByPosOwner(const Point& point) { placeOverPoint(this, tooltipBackground, point); }
+void TooltipGUI::setPosByPosOwner(const Point& point) {
+    placeOverPoint(this, tooltipBackground, point);
+}
 
 void TooltipGUI::onTouchMoved(Touch* touch, Event* event) {
     // Only while the tooltip itself holds the touch, which it claims for nothing but a fog or its

@@ -7,7 +7,7 @@
 #include "Gui/BaseGUI.h"
 
 class TooltipGUI : public BaseGUI {
-public:
+  public:
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void initGUI() override;
 
@@ -26,7 +26,8 @@ public:
     static eng::Point pointOverButton(BaseButton* button);
     // Hides the screen manager's general tooltip, when there is one.
     static void hideShared();
-    static eng::Point balancingPos(const eng::Rect& visible, const eng::Rect& tooltip, const eng::Point& point);
+    static eng::Point balancingPos(const eng::Rect& visible, const eng::Rect& tooltip,
+                                   const eng::Point& point);
     void creatImageIcon(const std::pair<const std::string, int>& entry, float& x, float& y);
     void clean();
 
@@ -46,7 +47,7 @@ public:
     LabelBM* getNeedLabel(const std::string& item) const;
     int getIconCounter() const { return iconCounter; }
 
-private:
+  private:
     void showTime(const std::string& item, bool slow, int percent);
     void showItemName(const std::string& item);
     void showIfHidden();

@@ -15,4 +15,6 @@ void TooltipUnlockBehavior::onTouchBegan(eng::Touch* touch, BaseButton* button) 
     guiMgr->tooltip->setPosByPosOwner(TooltipGUI::pointOverButton(button));
 }
 
-void TooltipUnlockBehavior::onTouchEnded(eng::Touch* touch, BaseButton* button) { TooltipGUI::hideShared(); }
+void TooltipUnlockBehavior::onTouchEnded(eng::Touch* touch, BaseButton* button) {
+    TooltipGUI::hideShared();
+}

@@ -3,7 +3,7 @@
 #include "Gui/BaseBehavior.h"
 
 class TooltipUnlockBehavior : public BaseBehavior {
-public:
+  public:
     void setLevelUnlock(int value) { level = value; }
     void onAdd(BaseButton* button) override;
     void onTouchBegan(eng::Touch* touch, BaseButton* button) override;
@@ -11,6 +11,6 @@ public:
 
     int getLevelUnlock() const { return level; }
 
-private:
+  private:
     int level = 0;
 };

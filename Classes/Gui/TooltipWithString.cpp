@@ -10,4 +10,6 @@ void TooltipWithString::onTouchBegan(eng::Touch* touch, BaseButton* button) {
     guiMgr->tooltip->setPosByPosOwner(TooltipGUI::pointOverButton(button));
 }
 
-void TooltipWithString::onTouchEnded(eng::Touch* touch, BaseButton* button) { TooltipGUI::hideShared(); }
+void TooltipWithString::onTouchEnded(eng::Touch* touch, BaseButton* button) {
+    TooltipGUI::hideShared();
+}

@@ -5,11 +5,11 @@
 #include "Gui/BaseBehavior.h"
 
 class TooltipWithString : public BaseBehavior {
-public:
+  public:
     void setString(const std::string& value) { text = value; }
     void onTouchBegan(eng::Touch* touch, BaseButton* button) override;
     void onTouchEnded(eng::Touch* touch, BaseButton* button) override;
 
-private:
+  private:
     std::string text;
 };

@@ -30,4 +30,6 @@ void TouchTooltipBehavior::onTouchMoved(eng::Touch* touch, BaseButton* button) {
     if (follow) placeOver(button);
 }
 
-void TouchTooltipBehavior::onTouchEnded(eng::Touch* touch, BaseButton* button) { TooltipGUI::hideShared(); }
+void TouchTooltipBehavior::onTouchEnded(eng::Touch* touch, BaseButton* button) {
+    TooltipGUI::hideShared();
+}

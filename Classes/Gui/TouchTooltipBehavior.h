@@ -6,7 +6,7 @@
 #include "Gui/BaseBehavior.h"
 
 class TouchTooltipBehavior : public BaseBehavior {
-public:
+  public:
     void setString(const std::string& value) { text = value; }
     void setTooltip(const std::string& item);
     void onTouchBegan(eng::Touch* touch, BaseButton* button) override;
@@ -20,7 +20,7 @@ public:
     std::string text;
     bool follow = false;
 
-protected:
+  protected:
     // Places the general tooltip over the button.
     static void placeOver(BaseButton* button);
 };

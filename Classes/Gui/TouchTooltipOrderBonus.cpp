@@ -6,11 +6,14 @@
 #include "Gui/TooltipGUI.h"
 
 void TouchTooltipOrderBonus::setTooltip(int base, int percent, int flag) {
-    if (guiMgr && guiMgr->tooltipBonusOrder) guiMgr->tooltipBonusOrder->showBonusOrderTooltip(base, percent, flag);
+    if (guiMgr && guiMgr->tooltipBonusOrder)
+        guiMgr->tooltipBonusOrder->showBonusOrderTooltip(base, percent, flag);
 }
 
 void TouchTooltipOrderBonus::onTouchBegan(eng::Touch* touch, BaseButton* button) {
     setTooltip(button->bonusBase, button->bonusPercent, button->bonusFlag);
 }
 
-void TouchTooltipOrderBonus::onTouchEnded(eng::Touch* touch, BaseButton* button) { TooltipGUI::hideShared(); }
+void TouchTooltipOrderBonus::onTouchEnded(eng::Touch* touch, BaseButton* button) {
+    TooltipGUI::hideShared();
+}

@@ -5,7 +5,7 @@
 #include "Gui/BaseBehavior.h"
 
 class TouchTooltipOrderBonus : public BaseBehavior {
-public:
+  public:
     void setTooltip(int base, int percent, int flag);
     void setTooltip(const std::string& item) { setTooltip(0, 1, 0); }
     void onTouchBegan(eng::Touch* touch, BaseButton* button) override;

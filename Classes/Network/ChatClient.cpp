@@ -10,7 +10,9 @@ ChatClient::ChatClient() : SocketClient("ChatClient") {
 }
 
 // Runs once the scheduler has let go (the dispatch was unscheduled) and the last owner released it.
-ChatClient::~ChatClient() { stopThread(); }
+ChatClient::~ChatClient() {
+    stopThread();
+}
 
 void ChatClient::disconnect() {
     connected = false;
@@ -27,7 +29,9 @@ void ChatClient::beforeSend(CPacket* packet) {
     if (tutorialMgr) tutorialMgr->onGameMessage(packet);
 }
 
-void ChatClient::onWritten(int result) { eng::log("<< SENT: %d", result); }
+void ChatClient::onWritten(int result) {
+    eng::log("<< SENT: %d", result);
+}
 
 void ChatClient::onRead(int bytes, int lastValidSize) {
     eng::log("Receive %d", bytes);

@@ -4,13 +4,13 @@
 #include "Network/SocketClient.h"
 
 class ChatClient : public SocketClient {
-public:
+  public:
     ChatClient();
     ~ChatClient() override;
 
     void disconnect() override;
 
-protected:
+  protected:
     void logConnect(const char* host, int port) const override;
     void beforeSend(CPacket* packet) override;
     void onWritten(int result) override;

@@ -3,7 +3,7 @@
 class CPacket;
 
 class ClientListener {
-public:
+  public:
     virtual ~ClientListener() = default;
     virtual void onFinishConnect(bool connected) = 0;
     virtual void onDisconnected() = 0;

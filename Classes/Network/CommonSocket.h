@@ -4,7 +4,7 @@
 #include <vector>
 
 class CommonSocket {
-public:
+  public:
     virtual ~CommonSocket() = default;
     virtual bool connectSocket(const char* host, int port) = 0;
     // One receive of at most size bytes into buffer: the count, 0 when the peer closed, below 0 on error.

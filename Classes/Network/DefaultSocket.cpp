@@ -26,7 +26,8 @@ std::vector<endpoint> DefaultSocket::resolveAll(const char* host, unsigned short
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* results = nullptr;
-    if (host == nullptr || getaddrinfo(host, nullptr, &hints, &results) != 0 || results == nullptr) return out;
+    if (host == nullptr || getaddrinfo(host, nullptr, &hints, &results) != 0 || results == nullptr)
+        return out;
     for (addrinfo* r = results; r; r = r->ai_next) {
         if (r->ai_addrlen > sizeof(sockaddr_storage)) continue;
         endpoint e;

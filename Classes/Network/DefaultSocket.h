@@ -15,7 +15,7 @@ struct endpoint {
 };
 
 class DefaultSocket : public CommonSocket {
-public:
+  public:
     static constexpr int kConnectTimeoutMs = 5000;
 
     DefaultSocket();
@@ -30,7 +30,7 @@ public:
     // descriptor number the system has already handed to someone else.
     void closeSocket() override;
 
-private:
+  private:
     // Every address the host resolves to, first result first; the port is filled in.
     static std::vector<endpoint> resolveAll(const char* host, unsigned short port);
     static bool connectWithTimeout(int fd, const endpoint& to, int timeoutMs);

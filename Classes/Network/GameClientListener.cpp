@@ -7,21 +7,21 @@
 #include "CDialog.h"
 #include "Game.h"
 #include "Game/Achievement/AchivementMgr.h"
+#include "Game/Deco/DecoMgr.h"
 #include "Game/Deco/Mine.h"
 #include "Game/Expansion/ExpansionMgr.h"
-#include "Game/Deco/DecoMgr.h"
 #include "Game/Friend/FriendMgr.h"
 #include "Game/GameWorld.h"
-#include "Game/MineBox/TrainGate.h"
-#include "Game/OrderBoat/Dock.h"
-#include "Game/OrderBoat/OrderBoatMgr.h"
-#include "Game/Payment/PayRubiObject.h"
-#include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Hud/GUIDisconnect.h"
 #include "Game/Hud/GiftCodeMgr.h"
 #include "Game/Hud/GuiDialog.h"
-#include "Game/Notice/NoticeMgr.h"
+#include "Game/MineBox/TrainGate.h"
 #include "Game/Newspaper/NewspaperMng.h"
+#include "Game/Notice/NoticeMgr.h"
+#include "Game/OrderBoat/Dock.h"
+#include "Game/OrderBoat/OrderBoatMgr.h"
+#include "Game/Orders/NpcOrderMgr.h"
+#include "Game/Payment/PayRubiObject.h"
 #include "Game/RoadShop/GUICreatNewSale.h"
 #include "Game/RoadShop/GUIRoadShop.h"
 #include "Game/RoadShop/RoadShopMng.h"
@@ -39,60 +39,60 @@
 #include "Network/packet/CmdReceiveHandshake.h"
 #include "Network/packet/CmdReceiveNotifyUserId.h"
 #include "Network/packet/CmdSendHandshake.h"
+#include "Network/packet/NotifyHelpOrderBoat.h"
+#include "Network/packet/NotifyItemDrop.h"
 #include "Network/packet/ReceiveAchivementData.h"
 #include "Network/packet/ReceiveAchivementDetail.h"
 #include "Network/packet/ReceiveBuyMissItemSuccess.h"
 #include "Network/packet/ReceiveBuyNPCShop.h"
 #include "Network/packet/ReceiveBuyRoadsideItem.h"
-#include "Network/packet/ReceiveGetNewspaperAdsData.h"
-#include "Network/packet/ReceiveGetNewspaperData.h"
-#include "Network/packet/ReceiveGetShopData.h"
-#include "Network/packet/ReceiveNotifyItemSold.h"
-#include "Network/packet/ReceiveCollectRewardDeco.h"
-#include "Network/packet/ReceiveDynamicDataDeco.h"
-#include "Network/packet/ReceiveError.h"
-#include "Network/packet/NotifyHelpOrderBoat.h"
-#include "Network/packet/NotifyItemDrop.h"
 #include "Network/packet/ReceiveCastOffOrderBoat.h"
-#include "Network/packet/ReceiveDepartureOrder.h"
-#include "Network/packet/ReceiveFillOrderBoat.h"
-#include "Network/packet/ReceiveGetDataMine.h"
+#include "Network/packet/ReceiveCollectRewardDeco.h"
 #include "Network/packet/ReceiveDataMining.h"
-#include "Network/packet/ReceiveGetDataOrderBoat.h"
-#include "Network/packet/ReceiveHelpOrderBoat.h"
-#include "Network/packet/ReceiveNeedHelpOrder.h"
-#include "Network/packet/ReceiveFinishBuildMachine.h"
-#include "Network/packet/ReceiveGetDecoData.h"
-#include "Network/packet/ReceiveForgetPassShop.h"
-#include "Network/packet/ReceiveGetGroupFruitData.h"
-#include "Network/packet/ReceivePlaceObject.h"
-#include "Network/packet/ReceivePushFoodPetHouse.h"
-#include "Network/packet/ReceivePutNewAnimalInCoop.h"
-#include "Network/packet/ReceiveSpeedUpBuilding.h"
-#include "Network/packet/ReceiveGeneral.h"
-#include "Network/packet/ReceiveSetSocialInfo.h"
-#include "Network/packet/ReceiveGetEventInfo.h"
-#include "Network/packet/ReceiveGift.h"
-#include "Network/packet/ReceiveNotifyUpdateRubyGold.h"
-#include "Network/packet/ReceiveStorageData.h"
-#include "Network/packet/ReceiveGetAnimalData.h"
-#include "Network/packet/ReceiveGetRewardAchivement.h"
-#include "Network/packet/ReceiveGetTutFinish.h"
-#include "Network/packet/ReceiveGetCoopData.h"
-#include "Network/packet/ReceiveGetDataPet.h"
-#include "Network/packet/ReceiveGetDataPetCoop.h"
-#include "Network/packet/ReceiveGetFieldData.h"
-#include "Network/packet/ReceiveGetFriendList.h"
-#include "Network/packet/ReceiveGetInfoFriendFacebook.h"
-#include "Network/packet/ReceiveGetSocialPlayerInfo.h"
-#include "Network/packet/ReceiveGetExpansionData.h"
-#include "Network/packet/ReceiveGetFruitTreeData.h"
-#include "Network/packet/ReceiveGetMachineData.h"
-#include "Network/packet/ReceiveGetMapItemData.h"
-#include "Network/packet/ReceiveGetPosStorage.h"
 #include "Network/packet/ReceiveDataNewOrder.h"
 #include "Network/packet/ReceiveDataOrderNpc.h"
 #include "Network/packet/ReceiveDeliverOrder.h"
+#include "Network/packet/ReceiveDepartureOrder.h"
+#include "Network/packet/ReceiveDynamicDataDeco.h"
+#include "Network/packet/ReceiveError.h"
+#include "Network/packet/ReceiveFillOrderBoat.h"
+#include "Network/packet/ReceiveFinishBuildMachine.h"
+#include "Network/packet/ReceiveForgetPassShop.h"
+#include "Network/packet/ReceiveGeneral.h"
+#include "Network/packet/ReceiveGetAnimalData.h"
+#include "Network/packet/ReceiveGetCoopData.h"
+#include "Network/packet/ReceiveGetDataMine.h"
+#include "Network/packet/ReceiveGetDataOrderBoat.h"
+#include "Network/packet/ReceiveGetDataPet.h"
+#include "Network/packet/ReceiveGetDataPetCoop.h"
+#include "Network/packet/ReceiveGetDecoData.h"
+#include "Network/packet/ReceiveGetEventInfo.h"
+#include "Network/packet/ReceiveGetExpansionData.h"
+#include "Network/packet/ReceiveGetFieldData.h"
+#include "Network/packet/ReceiveGetFriendList.h"
+#include "Network/packet/ReceiveGetFruitTreeData.h"
+#include "Network/packet/ReceiveGetGroupFruitData.h"
+#include "Network/packet/ReceiveGetInfoFriendFacebook.h"
+#include "Network/packet/ReceiveGetMachineData.h"
+#include "Network/packet/ReceiveGetMapItemData.h"
+#include "Network/packet/ReceiveGetNewspaperAdsData.h"
+#include "Network/packet/ReceiveGetNewspaperData.h"
+#include "Network/packet/ReceiveGetPosStorage.h"
+#include "Network/packet/ReceiveGetRewardAchivement.h"
+#include "Network/packet/ReceiveGetShopData.h"
+#include "Network/packet/ReceiveGetSocialPlayerInfo.h"
+#include "Network/packet/ReceiveGetTutFinish.h"
+#include "Network/packet/ReceiveGift.h"
+#include "Network/packet/ReceiveHelpOrderBoat.h"
+#include "Network/packet/ReceiveNeedHelpOrder.h"
+#include "Network/packet/ReceiveNotifyItemSold.h"
+#include "Network/packet/ReceiveNotifyUpdateRubyGold.h"
+#include "Network/packet/ReceivePlaceObject.h"
+#include "Network/packet/ReceivePushFoodPetHouse.h"
+#include "Network/packet/ReceivePutNewAnimalInCoop.h"
+#include "Network/packet/ReceiveSetSocialInfo.h"
+#include "Network/packet/ReceiveSpeedUpBuilding.h"
+#include "Network/packet/ReceiveStorageData.h"
 #include "Network/packet/ReceiveTimeRenewOrder.h"
 #include "Network/packet/ReceiveTruckData.h"
 #include "Network/packet/ReceiveTruckDataBonus.h"
@@ -103,9 +103,9 @@
 #include "Network/packet/SendGetDynamicDataDeco.h"
 #include "Network/packet/SendGetExpansionData.h"
 #include "Network/packet/SendGetMachineData.h"
-#include "Utility/DataMgr.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
+#include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
 #include "Utility/GameConfig.h"
 #include "engine/base/Log.h"
@@ -134,7 +134,9 @@ void sendNext() {
     SocketClientMgr::shared()->getQelClient()->send(&request);
 }
 
-bool ownFarm() { return dataMgr && dataMgr->isMyFarm(); }
+bool ownFarm() {
+    return dataMgr && dataMgr->isMyFarm();
+}
 
 // A buy from a road-side shop: the slot, and the header's error byte for whether it went through. A
 // refusal without its body is about the buy that waits for its answer (none: no slot).
@@ -183,7 +185,8 @@ bool handleOrderBoat(int command, const char* payload, int length) {
         }
         case 6003: {
             ReceiveNeedHelpOrder reply(payload, length);
-            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && boat) boat->processNeedHelpOrder(reply.index);
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && boat)
+                boat->processNeedHelpOrder(reply.index);
             return true;
         }
         case 6004: {
@@ -222,7 +225,8 @@ bool handleOrderBoat(int command, const char* payload, int length) {
         case 6009: {
             // Acted on whatever its error byte: without its body it names no crate.
             NotifyHelpOrderBoat push(payload, length);
-            if (readWholeBody(push) && boat) boat->processDoNotifyHelpOrderBoat(push.index, push.friendId, push.friendName);
+            if (readWholeBody(push) && boat)
+                boat->processDoNotifyHelpOrderBoat(push.index, push.friendId, push.friendName);
             return true;
         }
         default:
@@ -287,7 +291,9 @@ GameClientListener::GameClientListener() = default;
 
 GameClientListener::~GameClientListener() = default;
 
-void GameClientListener::addClientListener(ListenerNetworkClient* listener) { listeners.push_back(listener); }
+void GameClientListener::addClientListener(ListenerNetworkClient* listener) {
+    listeners.push_back(listener);
+}
 
 void GameClientListener::removeClientListener(ListenerNetworkClient* listener) {
     listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
@@ -341,7 +347,8 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         case 999: {
             ReceiveError reply(payload, length);
             if (!readWholeOrRefused(reply) || reply.getErrorCode() == 0) return true;
-            if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->showWithError(reply.getErrorCode(), reply.failedCommand);
+            if (guiMgr && guiMgr->disconnect)
+                guiMgr->disconnect->showWithError(reply.getErrorCode(), reply.failedCommand);
             return true;
         }
         case 1001: {
@@ -408,7 +415,8 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         case 1040: {
             // A refused reply carries no body: there is no linked farm to act on.
             ReceiveSetSocialInfo reply(payload, length);
-            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && game) game->processReplySetInfoSocial(&reply);
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0 && game)
+                game->processReplySetInfoSocial(&reply);
             return true;
         }
         case 19040: {
@@ -539,7 +547,8 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 15004: {
             ReceiveDynamicDataDeco reply(payload, length);
-            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0) DecoMgr::shared()->processGetDynamicData(&reply);
+            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0)
+                DecoMgr::shared()->processGetDynamicData(&reply);
             return true;
         }
         case 8001: {
@@ -703,7 +712,8 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 11002: {
             ReceiveGetShopData reply(payload, length);
-            if (readWholeOrRefused(reply)) RoadShopMng::shared()->processShopReply(reply.freeAdSeconds, reply.slots);
+            if (readWholeOrRefused(reply))
+                RoadShopMng::shared()->processShopReply(reply.freeAdSeconds, reply.slots);
             return true;
         }
         case 11003:
@@ -716,13 +726,14 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
             // Acted on whatever its error byte: without its body it names no slot to mark sold.
             ReceiveNotifyItemSold reply(payload, length);
             if (readWholeBody(reply))
-                RoadShopMng::shared()->notifyOtherBuy(static_cast<char>(reply.slot), reply.buyerId, reply.buyerName,
-                                                      reply.buyerAvatar);
+                RoadShopMng::shared()->notifyOtherBuy(static_cast<char>(reply.slot), reply.buyerId,
+                                                      reply.buyerName, reply.buyerAvatar);
             return true;
         }
         case 21001: {
             ReceiveGetNewspaperData reply(payload, length);
-            if (readWholeOrRefused(reply)) NewspaperMng::shared()->processGetNewspaperData(reply.refreshSeconds, reply.listings);
+            if (readWholeOrRefused(reply))
+                NewspaperMng::shared()->processGetNewspaperData(reply.refreshSeconds, reply.listings);
             return true;
         }
         case 21002: {
@@ -781,7 +792,8 @@ bool GameClientListener::handleSession(int command, const char* payload, int len
         }
         case 9015: {
             CmdReceiveGetGiftNotice reply(payload, length);
-            if (readWholeOrRefused(reply)) NoticeMgr::shared()->processGetItemBonus(reply.index, reply.getErrorCode() == 0);
+            if (readWholeOrRefused(reply))
+                NoticeMgr::shared()->processGetItemBonus(reply.index, reply.getErrorCode() == 0);
             return true;
         }
         case 6001:

@@ -13,7 +13,7 @@ class CPacket;
 class ListenerNetworkClient;
 
 class GameClientListener : public ClientListener {
-public:
+  public:
     // Error code of the signed-in-elsewhere push (1051).
     static constexpr int kSignedInElsewhereError = 82;
 
@@ -30,7 +30,7 @@ public:
 
     const std::vector<ListenerNetworkClient*>& getListeners() const { return listeners; }
 
-private:
+  private:
     // The commands of the switch; false when the command is not one of them.
     bool handleSession(int command, const char* payload, int length);
     void offerToListeners(int command, const char* payload, int length);

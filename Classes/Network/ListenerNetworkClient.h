@@ -3,7 +3,7 @@
 // whole received payload (controller id, command id, error code, body); the listener reads its own
 // reply object over it and returns true when it took the reply.
 class ListenerNetworkClient {
-public:
+  public:
     virtual ~ListenerNetworkClient() = default;
     virtual bool onListenerNetwork(int command, const char* payload, int length) = 0;
 };

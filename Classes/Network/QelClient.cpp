@@ -8,7 +8,9 @@
 std::atomic<long long> QelClient::lastSendTime{0};
 
 namespace {
-long long sessionClock() { return game ? game->getCurrentTime() : 0; }
+long long sessionClock() {
+    return game ? game->getCurrentTime() : 0;
+}
 }  // namespace
 
 QelClient::QelClient() : SocketClient("QelClient") {
@@ -18,7 +20,9 @@ QelClient::QelClient() : SocketClient("QelClient") {
 }
 
 // Runs once the scheduler has let go (the dispatch was unscheduled) and the last owner released it.
-QelClient::~QelClient() { stopThread(); }
+QelClient::~QelClient() {
+    stopThread();
+}
 
 void QelClient::destroy() {
     unscheduleDispatch();
@@ -27,13 +31,17 @@ void QelClient::destroy() {
     notifyReader();
 }
 
-void QelClient::logConnect(const char* host, int) const { eng::log("************************* SERVER IP: %s", host); }
+void QelClient::logConnect(const char* host, int) const {
+    eng::log("************************* SERVER IP: %s", host);
+}
 
 void QelClient::beforeSend(CPacket* packet) {
     if (tutorialMgr) tutorialMgr->onGameMessage(packet);
 }
 
-void QelClient::afterSend(CPacket*) { lastSendTime = sessionClock(); }
+void QelClient::afterSend(CPacket*) {
+    lastSendTime = sessionClock();
+}
 
 void QelClient::beforeDispatch() {
     if (!game || game->inBackground) return;

@@ -7,7 +7,7 @@
 #include "Network/SocketClient.h"
 
 class QelClient : public SocketClient {
-public:
+  public:
     static constexpr long long kKeepAliveSeconds = 60;
 
     QelClient();
@@ -20,7 +20,7 @@ public:
     // Session-clock time of the last send, shared by every game client.
     static long long getLastSendTime() { return lastSendTime; }
 
-protected:
+  protected:
     void logConnect(const char* host, int port) const override;
     void beforeSend(CPacket* packet) override;
     void afterSend(CPacket* packet) override;
@@ -28,7 +28,7 @@ protected:
     void beforeDispatch() override;
     bool readerShouldEnd() const override { return stop || destroyed; }
 
-private:
+  private:
     std::atomic<bool> destroyed{false};
     static std::atomic<long long> lastSendTime;
 };

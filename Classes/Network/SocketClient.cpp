@@ -16,9 +16,13 @@ namespace {
 constexpr auto kIdlePoll = std::chrono::milliseconds(20);
 }  // namespace
 
-SocketClient::SocketClient(const char* name) : name(name) { createSocket(); }
+SocketClient::SocketClient(const char* name) : name(name) {
+    createSocket();
+}
 
-SocketClient::~SocketClient() { stopThread(); }
+SocketClient::~SocketClient() {
+    stopThread();
+}
 
 void SocketClient::initThread() {
     stop = false;
@@ -242,8 +246,8 @@ size_t SocketClient::outboundSize() const {
 }
 
 void SocketClient::scheduleDispatch() {
-    eng::Director::getInstance()->getScheduler()->schedule(this, &SocketClient::dispatchResponseCallbacks, 0.001f,
-                                                          false);
+    eng::Director::getInstance()->getScheduler()->schedule(this, &SocketClient::dispatchResponseCallbacks,
+                                                           0.001f, false);
 }
 
 void SocketClient::unscheduleDispatch() {

@@ -20,7 +20,7 @@ class CPacket;
 class ClientListener;
 
 class SocketClient : public eng::Ref {
-public:
+  public:
     // Bytes asked of the socket per read.
     static constexpr int kReadBytes = 5000;
 
@@ -59,7 +59,7 @@ public:
     // client refuses (negative or above the cap): the stream can no longer be trusted.
     static bool cutFrames(sPackage& stream, std::vector<sPackage>& frames, int* lastSize = nullptr);
 
-protected:
+  protected:
     explicit SocketClient(const char* name);
     void initThread();
     // Ends and joins the reader thread; the socket is closed first so a blocked read returns.
@@ -88,7 +88,7 @@ protected:
     std::atomic<bool> autoReconnect{false};
     ClientListener* listener = nullptr;
 
-private:
+  private:
     void networkThread();
     std::shared_ptr<CommonSocket> currentSocket(unsigned* generation = nullptr) const;
     void onConnectionClose(unsigned generation);

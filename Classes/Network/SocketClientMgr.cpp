@@ -12,7 +12,9 @@ SocketClientMgr* SocketClientMgr::shared() {
     return instance;
 }
 
-SocketClientMgr* SocketClientMgr::existing() { return instance; }
+SocketClientMgr* SocketClientMgr::existing() {
+    return instance;
+}
 
 void SocketClientMgr::destroyInstance() {
     delete instance;

@@ -9,7 +9,7 @@ class ChatClient;
 class QelClient;
 
 class SocketClientMgr {
-public:
+  public:
     static SocketClientMgr* shared();
     static void destroyInstance();
     // The manager when one was made, without making it.
@@ -25,7 +25,7 @@ public:
     // Every game client made, in creation order; all but the last are retired after a switch.
     const std::vector<QelClient*>& getQelClients() const { return gameClients; }
 
-private:
+  private:
     SocketClientMgr() = default;
     ~SocketClientMgr();
 

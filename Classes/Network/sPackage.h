@@ -20,7 +20,7 @@ struct sPackage {
 
     int frameLength = 0;
 
-private:
+  private:
     std::vector<char> bytes;
     size_t start = 0;
 };

@@ -69,6 +69,7 @@ void AssetLoader::loadTextureFrameCache() {
             failedPacks.push_back(png);
             continue;
         }
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(ScreenUtils::fileFull(item.plist.c_str()), png);
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+            ScreenUtils::fileFull(item.plist.c_str()), png);
     }
 }

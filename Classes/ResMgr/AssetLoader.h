@@ -12,7 +12,7 @@
 #include "engine/base/Ref.h"
 
 class AssetLoader : public eng::Ref {
-public:
+  public:
     static constexpr int kFormatGame = 0;  // RGBA 8888
     static constexpr int kFormatGui = 6;   // RGBA 4444
 
@@ -30,7 +30,7 @@ public:
     int getTotal() const { return total; }
     int getLoaded() const { return loaded; }
 
-private:
+  private:
     void addPack(const std::string& name, int pixelFormat);
 
     AssetLoaderHandler* listener = nullptr;

@@ -60,7 +60,8 @@ void ImageAsyncLoader::loadImageAsync(const char* path, int pixelFormat, eng::Re
     }
     startWorker();
     if (pendingCount == 0)
-        eng::Director::getInstance()->getScheduler()->schedule(this, &ImageAsyncLoader::loadImageCallBack, 0, false);
+        eng::Director::getInstance()->getScheduler()->schedule(this, &ImageAsyncLoader::loadImageCallBack, 0,
+                                                               false);
     ++pendingCount;
     if (target) target->retain();
     // The scramble switch is read here, on the main thread, and travels with the request.
@@ -74,7 +75,8 @@ void ImageAsyncLoader::loadImageAsync(const char* path, int pixelFormat, eng::Re
 
 std::unique_ptr<eng::Image> ImageAsyncLoader::decode(const Request& request, eng::Image::Format& decoder) {
     std::string lower = request.fullPath;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (lower.find(".png") != std::string::npos) {
         decoder = eng::Image::Format::Png;
     } else if (lower.find(".jpg") != std::string::npos || lower.find(".jpeg") != std::string::npos) {
@@ -132,7 +134,8 @@ void ImageAsyncLoader::loadImageCallBack(float) {
         // The pack's format applies to this texture only; the default is put back afterwards.
         eng::PixelFormat previous = eng::Texture2D::getDefaultAlphaPixelFormat();
         eng::Texture2D::setDefaultAlphaPixelFormat(static_cast<eng::PixelFormat>(request.pixelFormat));
-        eng::Texture2D* texture = eng::TextureCache::getInstance()->addUIImage(result.image.get(), request.fullPath);
+        eng::Texture2D* texture =
+            eng::TextureCache::getInstance()->addUIImage(result.image.get(), request.fullPath);
         eng::Texture2D::setDefaultAlphaPixelFormat(previous);
         if (texture) eng::TextureReloadRegistry::addImageTexture(texture, request.fullPath, result.decoder);
     }

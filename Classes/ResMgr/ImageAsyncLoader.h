@@ -17,13 +17,14 @@
 using ImageLoadedCallback = void (eng::Ref::*)();
 
 class ImageAsyncLoader : public eng::Ref, public SingletonBase {
-public:
+  public:
     static ImageAsyncLoader* shared();
     void destroy() override;
 
     template <class T>
     void loadImageAsync(const char* path, int pixelFormat, T* target, void (T::*callback)()) {
-        loadImageAsync(path, pixelFormat, static_cast<eng::Ref*>(target), static_cast<ImageLoadedCallback>(callback));
+        loadImageAsync(path, pixelFormat, static_cast<eng::Ref*>(target),
+                       static_cast<ImageLoadedCallback>(callback));
     }
     void loadImageAsync(const char* path, int pixelFormat, eng::Ref* target, ImageLoadedCallback callback);
     // The per-frame step on the main thread.
@@ -31,7 +32,7 @@ public:
 
     int getPendingCount() const { return pendingCount; }
 
-private:
+  private:
     struct Request {
         std::string source;
         std::string fullPath;

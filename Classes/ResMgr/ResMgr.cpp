@@ -22,7 +22,9 @@ const ShaderRow kShaders[] = {
 };
 }  // namespace
 
-ResMgr::ResMgr() { loadShaders(); }
+ResMgr::ResMgr() {
+    loadShaders();
+}
 
 void ResMgr::loadShaders() {
     for (const ShaderRow& row : kShaders) {

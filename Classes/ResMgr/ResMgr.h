@@ -5,7 +5,7 @@
 class CScaleSprite;
 
 class ResMgr {
-public:
+  public:
     // Loads the shaders.
     ResMgr();
 

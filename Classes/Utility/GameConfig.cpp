@@ -81,7 +81,8 @@ bool GameConfig::isPaymentPageAllowed(const std::string& url) const {
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (lower.compare(0, scheme.size(), scheme) != 0) return false;
     const size_t end = lower.find_first_of("/?#", scheme.size());
-    const std::string authority = lower.substr(scheme.size(), end == std::string::npos ? end : end - scheme.size());
+    const std::string authority =
+        lower.substr(scheme.size(), end == std::string::npos ? end : end - scheme.size());
     if (authority.empty() || authority.find('@') != std::string::npos) return false;
     const size_t colon = authority.find(':');
     const std::string host = authority.substr(0, colon);

@@ -27,7 +27,8 @@ bool RefundBook::settle(int command, int error) {
         it->second.pop_front();
     }
     if (error == 0) return false;
-    eng::log("reply %d refused (error %d); %d kinds given back", command, error, static_cast<int>(taken.size()));
+    eng::log("reply %d refused (error %d); %d kinds given back", command, error,
+             static_cast<int>(taken.size()));
     if (dataMgr)
         for (const auto& [item, count] : taken) dataMgr->addItemInventory(item, count, false);
     return true;

@@ -53,8 +53,8 @@ void ScreenUtils::init() {
         pack.gamePack = static_cast<float>(parser.GetContentForHeaderAt("gamePack", r).GetInt());
         pack.guiPack = static_cast<float>(parser.GetContentForHeaderAt("guiPack", r).GetInt());
         if (pack.width <= 0 || pack.height <= 0) {
-            eng::log("screen.csv: pack %u is %gx%g; the design size %gx%g stands in", r, pack.width, pack.height,
-                     designSize.width, designSize.height);
+            eng::log("screen.csv: pack %u is %gx%g; the design size %gx%g stands in", r, pack.width,
+                     pack.height, designSize.width, designSize.height);
             pack.width = designSize.width;
             pack.height = designSize.height;
         }
@@ -63,7 +63,8 @@ void ScreenUtils::init() {
 }
 
 void ScreenUtils::useDefaultDesignSize() {
-    eng::log("screen.csv: no design size; the default %gx%g stands in", kDefaultDesignWidth, kDefaultDesignHeight);
+    eng::log("screen.csv: no design size; the default %gx%g stands in", kDefaultDesignWidth,
+             kDefaultDesignHeight);
     designSize = eng::Size(kDefaultDesignWidth, kDefaultDesignHeight);
 }
 

@@ -10,7 +10,8 @@
 namespace fuzzsupport {
 
 inline void silenceLogs() {
-    static const bool done = (eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {}), true);
+    static const bool done =
+        (eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {}), true);
     (void)done;
 }
 

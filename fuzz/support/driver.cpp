@@ -1,16 +1,17 @@
 // A small stand-in for libFuzzer's main, used when the targets are built without clang.
 // It runs every corpus file once, then a fixed number of deterministic mutations of them.
 // Accepts the libFuzzer flags the project uses: -runs=N, -seed=N, -max_len=N, then files or folders.
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fstream>
 #include <random>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
@@ -44,7 +45,8 @@ void addPath(const std::string& path, std::vector<Bytes>& out) {
 }
 
 void mutate(Bytes& b, std::mt19937_64& rng, size_t maxLen) {
-    static const uint8_t interesting[] = {0x00, 0x01, 0x7f, 0x80, 0xff, 0xfe, '<', '>', '"', '{', '}', '\n', ','};
+    static const uint8_t interesting[] = {0x00, 0x01, 0x7f, 0x80, 0xff, 0xfe, '<',
+                                          '>',  '"',  '{',  '}',  '\n', ','};
     int ops = 1 + static_cast<int>(rng() % 6);
     for (int i = 0; i < ops; ++i) {
         size_t n = b.size();
@@ -98,11 +100,16 @@ int main(int argc, char** argv) {
     std::vector<Bytes> corpus;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a.rfind("-runs=", 0) == 0) runs = std::atol(a.c_str() + 6);
-        else if (a.rfind("-seed=", 0) == 0) seed = std::strtoull(a.c_str() + 6, nullptr, 10);
-        else if (a.rfind("-max_len=", 0) == 0) maxLen = std::strtoul(a.c_str() + 9, nullptr, 10);
-        else if (!a.empty() && a[0] == '-') continue;  // other libFuzzer flags do not apply here
-        else addPath(a, corpus);
+        if (a.rfind("-runs=", 0) == 0)
+            runs = std::atol(a.c_str() + 6);
+        else if (a.rfind("-seed=", 0) == 0)
+            seed = std::strtoull(a.c_str() + 6, nullptr, 10);
+        else if (a.rfind("-max_len=", 0) == 0)
+            maxLen = std::strtoul(a.c_str() + 9, nullptr, 10);
+        else if (!a.empty() && a[0] == '-')
+            continue;  // other libFuzzer flags do not apply here
+        else
+            addPath(a, corpus);
     }
     for (const auto& c : corpus) LLVMFuzzerTestOneInput(c.data(), c.size());
     LLVMFuzzerTestOneInput(nullptr, 0);

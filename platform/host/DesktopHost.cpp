@@ -13,7 +13,8 @@ void DesktopHost::on(const std::string& classPath, const std::string& method, co
     handlers_[Key(classPath, method, signature)] = std::move(handler);
 }
 
-void DesktopHost::remove(const std::string& classPath, const std::string& method, const std::string& signature) {
+void DesktopHost::remove(const std::string& classPath, const std::string& method,
+                         const std::string& signature) {
     std::lock_guard<std::mutex> lock(mutex_);
     handlers_.erase(Key(classPath, method, signature));
 }
@@ -42,8 +43,8 @@ void DesktopHost::clearCalls() {
     calls_.clear();
 }
 
-bool DesktopHost::callStatic(const std::string& classPath, const std::string& method, const std::string& signature,
-                             const std::vector<Value>& args, Value& result) {
+bool DesktopHost::callStatic(const std::string& classPath, const std::string& method,
+                             const std::string& signature, const std::vector<Value>& args, Value& result) {
     Handler handler;
     {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -12,7 +12,7 @@
 namespace host {
 
 class DesktopHost : public Backend {
-public:
+  public:
     using Handler = std::function<Value(const std::vector<Value>& args)>;
 
     struct Call {
@@ -26,7 +26,8 @@ public:
     static DesktopHost& shared();
 
     // Answers (class, method, signature) from now on; replaces an earlier handler.
-    void on(const std::string& classPath, const std::string& method, const std::string& signature, Handler handler);
+    void on(const std::string& classPath, const std::string& method, const std::string& signature,
+            Handler handler);
     void remove(const std::string& classPath, const std::string& method, const std::string& signature);
     // Forgets every handler and every recorded call.
     void reset();
@@ -39,7 +40,7 @@ public:
     bool callStatic(const std::string& classPath, const std::string& method, const std::string& signature,
                     const std::vector<Value>& args, Value& result) override;
 
-private:
+  private:
     using Key = std::tuple<std::string, std::string, std::string>;
     mutable std::mutex mutex_;
     std::map<Key, Handler> handlers_;

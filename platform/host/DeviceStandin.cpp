@@ -59,7 +59,8 @@ void DeviceStandin::install(DesktopHost& desktop) {
     desktop.on(UtilityHelper::kClass, "showLinkPaymentIndo", "(Ljava/lang/String;)V", page);
     auto sdk = [this](const char* method, bool option) {
         return [this, method, option](const std::vector<Value>& args) {
-            SdkPayment payment{method, text(args, 0), option ? 0 : number(args, 3), option ? number(args, 4) : 0};
+            SdkPayment payment{method, text(args, 0), option ? 0 : number(args, 3),
+                               option ? number(args, 4) : 0};
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 payments.push_back(payment);
@@ -68,8 +69,8 @@ void DeviceStandin::install(DesktopHost& desktop) {
             return Value();
         };
     };
-    desktop.on(PaymentSdk::kClass, "callPaymentSms", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
-               sdk("callPaymentSms", false));
+    desktop.on(PaymentSdk::kClass, "callPaymentSms",
+               "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V", sdk("callPaymentSms", false));
     desktop.on(PaymentSdk::kClass, "callPaymentOption",
                "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;II)V", sdk("callPaymentOption", true));
 }

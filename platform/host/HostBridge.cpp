@@ -14,9 +14,13 @@ T resultAs(const Value& value, T fallback) {
 }
 }  // namespace
 
-void HostBridge::setBackend(Backend* backend) { current = backend; }
+void HostBridge::setBackend(Backend* backend) {
+    current = backend;
+}
 
-Backend& HostBridge::backend() { return current ? *current : DesktopHost::shared(); }
+Backend& HostBridge::backend() {
+    return current ? *current : DesktopHost::shared();
+}
 
 bool HostBridge::call(const std::string& classPath, const std::string& method, const std::string& signature,
                       const std::vector<Value>& args, Value* result) {
@@ -31,22 +35,22 @@ std::string HostBridge::callString(const std::string& classPath, const std::stri
     return resultAs<std::string>(result, "");
 }
 
-int32_t HostBridge::callInt(const std::string& classPath, const std::string& method, const std::string& signature,
-                            const std::vector<Value>& args, int32_t fallback) {
+int32_t HostBridge::callInt(const std::string& classPath, const std::string& method,
+                            const std::string& signature, const std::vector<Value>& args, int32_t fallback) {
     Value result;
     if (!call(classPath, method, signature, args, &result)) return fallback;
     return resultAs<int32_t>(result, fallback);
 }
 
-int64_t HostBridge::callLong(const std::string& classPath, const std::string& method, const std::string& signature,
-                             const std::vector<Value>& args, int64_t fallback) {
+int64_t HostBridge::callLong(const std::string& classPath, const std::string& method,
+                             const std::string& signature, const std::vector<Value>& args, int64_t fallback) {
     Value result;
     if (!call(classPath, method, signature, args, &result)) return fallback;
     return resultAs<int64_t>(result, fallback);
 }
 
-bool HostBridge::callBool(const std::string& classPath, const std::string& method, const std::string& signature,
-                          const std::vector<Value>& args, bool fallback) {
+bool HostBridge::callBool(const std::string& classPath, const std::string& method,
+                          const std::string& signature, const std::vector<Value>& args, bool fallback) {
     Value result;
     if (!call(classPath, method, signature, args, &result)) return fallback;
     return resultAs<bool>(result, fallback);

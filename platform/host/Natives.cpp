@@ -14,7 +14,9 @@ void onMain(const char* name, F work) {
 using detail::run;
 }  // namespace
 
-void Natives::setHandlers(Handlers h) { handlers = std::move(h); }
+void Natives::setHandlers(Handlers h) {
+    handlers = std::move(h);
+}
 
 void Natives::onFinishDialog(int64_t value, int32_t a, int32_t b) {
     onMain("onFinishDialog", [=](const Handlers& h) { return run(h.onFinishDialog, value, a, b); });

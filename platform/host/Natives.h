@@ -10,13 +10,14 @@
 namespace host {
 
 class Natives {
-public:
+  public:
     using Action = std::function<void()>;
     using TextAction = std::function<void(const std::string&)>;
 
     struct Handlers {
         std::function<void(int64_t value, int32_t a, int32_t b)> onFinishDialog;
-        std::function<void(const std::string& a, const std::string& b, const std::string& c)> sendBuyItemToServer;
+        std::function<void(const std::string& a, const std::string& b, const std::string& c)>
+            sendBuyItemToServer;
         Action resetDealing;
         Action setupDealing;
         Action setupNotSuccess;

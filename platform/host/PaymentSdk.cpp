@@ -10,9 +10,10 @@ void PaymentSdk::callPaymentSms(const std::string& kind, const std::string& payN
                      {kind, payName, payId, price});
 }
 
-void PaymentSdk::callPaymentOption(const std::string& kind, const std::string& payName, const std::string& payId,
-                                   int32_t first, int32_t option) {
-    HostBridge::call(kClass, "callPaymentOption", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;II)V",
+void PaymentSdk::callPaymentOption(const std::string& kind, const std::string& payName,
+                                   const std::string& payId, int32_t first, int32_t option) {
+    HostBridge::call(kClass, "callPaymentOption",
+                     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;II)V",
                      {kind, payName, payId, first, option});
 }
 

@@ -8,13 +8,13 @@
 namespace host {
 
 class PaymentSdk {
-public:
+  public:
     static constexpr const char* kClass = "com/qel/social/RiroRez";
 
     static void callPaymentSms(const std::string& kind, const std::string& payName, const std::string& payId,
                                int32_t price);
-    static void callPaymentOption(const std::string& kind, const std::string& payName, const std::string& payId,
-                                  int32_t first, int32_t option);
+    static void callPaymentOption(const std::string& kind, const std::string& payName,
+                                  const std::string& payId, int32_t first, int32_t option);
 };
 
 }  // namespace host

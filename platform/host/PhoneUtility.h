@@ -7,7 +7,7 @@
 namespace host {
 
 class PhoneUtility {
-public:
+  public:
     static constexpr const char* kClass = "com/qel/veltaro/PhoneUtility";
 
     static std::string getQuentaRefCode();

@@ -5,7 +5,7 @@
 namespace host {
 
 class QelLog {
-public:
+  public:
     static constexpr const char* kClass = "com/qel/veltaro/QELLog";
 
     static void sendLogStart();

@@ -6,7 +6,7 @@
 namespace host {
 
 class RendererEntry {
-public:
+  public:
     // True when it launched the application.
     static bool init(int width, int height);
 };

@@ -6,7 +6,7 @@
 namespace host {
 
 class SmsHelper {
-public:
+  public:
     static constexpr const char* kClass = "com/qel/social/SmsMgr";
 
     static void sendSms(const std::string& number, const std::string& text);

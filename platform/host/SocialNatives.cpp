@@ -14,15 +14,19 @@ void onMain(const char* name, F work) {
 using detail::run;
 }  // namespace
 
-void SocialNatives::setHandlers(Handlers h) { handlers = std::move(h); }
+void SocialNatives::setHandlers(Handlers h) {
+    handlers = std::move(h);
+}
 
 void SocialNatives::validInitFace(int32_t result, std::string token) {
-    onMain("validInitFace",
-           [result, token = std::move(token)](const Handlers& h) { return run(h.validInitFace, result, token); });
+    onMain("validInitFace", [result, token = std::move(token)](const Handlers& h) {
+        return run(h.validInitFace, result, token);
+    });
 }
 
 void SocialNatives::setTokenFacebook(std::string token) {
-    onMain("setTokenFacebook", [token = std::move(token)](const Handlers& h) { return run(h.setTokenFacebook, token); });
+    onMain("setTokenFacebook",
+           [token = std::move(token)](const Handlers& h) { return run(h.setTokenFacebook, token); });
 }
 
 void SocialNatives::loginFacebookFail() {
@@ -30,10 +34,9 @@ void SocialNatives::loginFacebookFail() {
 }
 
 void SocialNatives::loadDataUserDone(std::string name, std::string id, std::string avatar, std::string link) {
-    onMain("loadDataUserDone", [name = std::move(name), id = std::move(id), avatar = std::move(avatar),
-                                link = std::move(link)](const Handlers& h) {
-        return run(h.loadDataUserDone, name, id, avatar, link);
-    });
+    onMain("loadDataUserDone",
+           [name = std::move(name), id = std::move(id), avatar = std::move(avatar), link = std::move(link)](
+               const Handlers& h) { return run(h.loadDataUserDone, name, id, avatar, link); });
 }
 
 void SocialNatives::getProfileOwner() {
@@ -41,7 +44,8 @@ void SocialNatives::getProfileOwner() {
 }
 
 void SocialNatives::vuriComplete(std::string code, int32_t error) {
-    onMain("vuriComplete", [code = std::move(code), error](const Handlers& h) { return run(h.vuriComplete, code, error); });
+    onMain("vuriComplete",
+           [code = std::move(code), error](const Handlers& h) { return run(h.vuriComplete, code, error); });
 }
 
 void SocialNatives::vuriValidConnectedInit(int32_t result, std::string code) {

@@ -9,7 +9,7 @@
 namespace host {
 
 class SocialNatives {
-public:
+  public:
     using Action = std::function<void()>;
     using TextAction = std::function<void(const std::string&)>;
     using ResultAction = std::function<void(int32_t, const std::string&)>;

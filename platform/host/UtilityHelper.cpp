@@ -16,7 +16,8 @@ void call(const char* method, const char* signature, std::vector<Value> args = {
 }
 }  // namespace
 
-void UtilityHelper::showOkDialog(const std::string& a, const std::string& b, const std::string& c, int64_t tag) {
+void UtilityHelper::showOkDialog(const std::string& a, const std::string& b, const std::string& c,
+                                 int64_t tag) {
     call("showOkDialog", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V", {a, b, c, tag});
 }
 
@@ -26,20 +27,37 @@ void UtilityHelper::showYesNoDialog(const std::string& a, const std::string& b, 
          {a, b, c, d, tag});
 }
 
-void UtilityHelper::showLongToast(const std::string& text) { call("showLongToast", kS1, {text}); }
-void UtilityHelper::showShortToast(const std::string& text) { call("showShortToast", kS1, {text}); }
-void UtilityHelper::openLink(const std::string& url) { call("openLink", kS1, {url}); }
-void UtilityHelper::setLinkGoldIndo(const std::string& url) { call("setLinkGoldIndo", kS1, {url}); }
-void UtilityHelper::setLinkRubyIndo(const std::string& url) { call("setLinkRubyIndo", kS1, {url}); }
-void UtilityHelper::showLinkPaymentIndo(const std::string& url) { call("showLinkPaymentIndo", kS1, {url}); }
-void UtilityHelper::showLinkPaymentGold() { call("showLinkPaymentGold", kVoid); }
-void UtilityHelper::showLinkPaymentRuby() { call("showLinkPaymentRuby", kVoid); }
+void UtilityHelper::showLongToast(const std::string& text) {
+    call("showLongToast", kS1, {text});
+}
+void UtilityHelper::showShortToast(const std::string& text) {
+    call("showShortToast", kS1, {text});
+}
+void UtilityHelper::openLink(const std::string& url) {
+    call("openLink", kS1, {url});
+}
+void UtilityHelper::setLinkGoldIndo(const std::string& url) {
+    call("setLinkGoldIndo", kS1, {url});
+}
+void UtilityHelper::setLinkRubyIndo(const std::string& url) {
+    call("setLinkRubyIndo", kS1, {url});
+}
+void UtilityHelper::showLinkPaymentIndo(const std::string& url) {
+    call("showLinkPaymentIndo", kS1, {url});
+}
+void UtilityHelper::showLinkPaymentGold() {
+    call("showLinkPaymentGold", kVoid);
+}
+void UtilityHelper::showLinkPaymentRuby() {
+    call("showLinkPaymentRuby", kVoid);
+}
 
 void UtilityHelper::openFacebookLink(const std::string& webAddress, const std::string& appLink) {
     call("openFacebookLink", kS2, {webAddress, appLink});
 }
 
-void UtilityHelper::sendMail(const std::string& address, const std::string& subject, const std::string& body) {
+void UtilityHelper::sendMail(const std::string& address, const std::string& subject,
+                             const std::string& body) {
     call("sendMail", kS3, {address, subject, body});
 }
 
@@ -47,7 +65,9 @@ void UtilityHelper::sendToSupportApp(const std::string& a, const std::string& b,
     call("sendToSupportApp", kS3, {a, b, c});
 }
 
-void UtilityHelper::consumeBegin() { call("consumeBegin", kVoid); }
+void UtilityHelper::consumeBegin() {
+    call("consumeBegin", kVoid);
+}
 
 void UtilityHelper::sendBuyItemGooglePlay(const std::string& productId) {
     call("sendBuyItemGooglePlay", kS1, {productId});
@@ -62,13 +82,19 @@ void UtilityHelper::sendLogLogin(const std::string& a, const std::string& b, con
     call("sendLogLogin", kS4, {a, b, c, d});
 }
 
-void UtilityHelper::sendReadyHandle() { call("sendReadyHandle", kVoid); }
+void UtilityHelper::sendReadyHandle() {
+    call("sendReadyHandle", kVoid);
+}
 
 void UtilityHelper::addNotify(const std::string& text, int64_t time) {
     call("addNotify", "(Ljava/lang/String;J)V", {text, time});
 }
 
-void UtilityHelper::showNotify() { call("showNotify", kVoid); }
-void UtilityHelper::cancelAllNotification() { call("cancelAllNotification", kVoid); }
+void UtilityHelper::showNotify() {
+    call("showNotify", kVoid);
+}
+void UtilityHelper::cancelAllNotification() {
+    call("cancelAllNotification", kVoid);
+}
 
 }  // namespace host

@@ -7,7 +7,7 @@
 namespace host {
 
 class UtilityHelper {
-public:
+  public:
     static constexpr const char* kClass = "com/qel/veltaro/UtilityHelper";
 
     static void showOkDialog(const std::string& a, const std::string& b, const std::string& c, int64_t tag);
@@ -27,7 +27,8 @@ public:
     static void consumeBegin();
     static void sendBuyItemGooglePlay(const std::string& productId);
     static void consumePurchase(const std::string& a, const std::string& b);
-    static void sendLogLogin(const std::string& a, const std::string& b, const std::string& c, const std::string& d);
+    static void sendLogLogin(const std::string& a, const std::string& b, const std::string& c,
+                             const std::string& d);
     static void sendReadyHandle();
     // Local notifications: `time` is an absolute device time in seconds.
     static void addNotify(const std::string& text, int64_t time);

@@ -1,6 +1,5 @@
 // The animation node and the animation manager on the package's tables and skeleton files.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -20,8 +19,8 @@
 #include "SingletonBase.h"
 #include "Utility/Config.h"
 #include "Utility/GameConfig.h"
-#include "Utility/Utility.h"
 #include "Utility/ScreenUtils.h"
+#include "Utility/Utility.h"
 #include "engine/eng.h"
 #include "engine/texture/TextureAtlas.h"
 #include "engine/ui/MessageBox.h"
@@ -98,8 +97,8 @@ TEST_F(AnimationNode, AScrambledAtlasPictureIsReadThroughTheScrambledTexturePath
     GameConfig::shared()->destroy();
     ASSERT_TRUE(GameConfig::shared()->isEncryptImage());
     qel::BaseFactory::purge();
-    qel::BaseFactory::shared()->addArmaturesFromFile(kFixtures + "hero.xml", root + "hero.png", kFixtures + "hero.plist",
-                                                     1.0f);
+    qel::BaseFactory::shared()->addArmaturesFromFile(kFixtures + "hero.xml", root + "hero.png",
+                                                     kFixtures + "hero.plist", 1.0f);
 
     QELAnimation* node = QELAnimation::create("hero");
     ASSERT_TRUE(node);

@@ -46,7 +46,8 @@ TEST_F(AutoPlayScreensTest, TheProductTableHasTwoProductsARow) {
     ASSERT_GT(products, 2u);
     EXPECT_EQ(table->getTableView()->numberOfCells(), (products + 1) / 2);
     if (products % 2 == 1) {
-        if (eng::TableViewCell* last = table->getTableView()->cellAtIndex(static_cast<unsigned>(products / 2))) {
+        if (eng::TableViewCell* last =
+                table->getTableView()->cellAtIndex(static_cast<unsigned>(products / 2))) {
             auto* row = static_cast<CellItem*>(last->getChildByTag(CellItem::kTag));
             EXPECT_EQ(row->getItemCount(), 1);
             EXPECT_FALSE(row->getButtons().at(1)->getVisible());
@@ -114,7 +115,8 @@ TEST_F(AutoPlayScreensTest, RunOutTheScreenShowsItsPulsingPacksAndTheOrderButton
     EXPECT_EQ(text(screen->getPanel().getTimeCaption()), CCLocalizedString("txt_expire_time_ufos", ""));
     EXPECT_FALSE(screen->getPanel().getTimeLabel()->isVisible());
     ASSERT_EQ(screen->getPanel().getPackButtons().size(), 3u);
-    for (BaseButton* pack : screen->getPanel().getPackButtons()) EXPECT_GT(pack->image->getNumberOfRunningActions(), 0u);
+    for (BaseButton* pack : screen->getPanel().getPackButtons())
+        EXPECT_GT(pack->image->getNumberOfRunningActions(), 0u);
     editing("crop_wheat");
     screen->increaseItem(2);
     screen->onButtonRelease(GUIUfosAuto::kOrder, nullptr);
@@ -143,7 +145,8 @@ TEST_F(AutoPlayScreensTest, TheDogCareScreenDescribesItsDiscountAndBuysAPack) {
     std::string expected = CCLocalizedString("txt_description_dog_care_auto", "");
     expected.replace(expected.find('@'), 1, "50%");
     EXPECT_EQ(AutoPlayPackPanel::descriptionOf(TYPE_PACK_DOG_CARE), expected);
-    EXPECT_EQ(AutoPlayPackPanel::descriptionOf(TYPE_PACK_UFOS), CCLocalizedString("txt_description_ufos_auto", ""));
+    EXPECT_EQ(AutoPlayPackPanel::descriptionOf(TYPE_PACK_UFOS),
+              CCLocalizedString("txt_description_ufos_auto", ""));
     const int ruby = stock("ruby");
     give("ruby", 20 - ruby);
     dogCare->onButtonRelease(102, nullptr);

@@ -56,7 +56,8 @@ TEST_F(AutoPlayServiceTest, TheDataReplySetsRecordsListAndHelpers) {
     EXPECT_EQ(service->getTimeUfos(), static_cast<int>(kNow + 600));
     // An item drawn for the UFO's bubble is one of the list.
     const std::string drawn = service->getItemRandom();
-    EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const ItemAutoObject* r) { return r->getItemId() == drawn; }));
+    EXPECT_TRUE(std::any_of(list.begin(), list.end(),
+                            [&](const ItemAutoObject* r) { return r->getItemId() == drawn; }));
 }
 
 TEST_F(AutoPlayServiceTest, TheOffersOpenAtTheirLevels) {

@@ -109,7 +109,8 @@ TEST_F(UfoDogCareTest, AStrayCreatureHeadsBackToTheTempleHouse) {
     shown();
     MapLayer* map = world->getMapLayer();
     const eng::Point home = map->logicToLocation(temple->getPosLogic());
-    for (AutoPlayCreature* creature : {static_cast<AutoPlayCreature*>(ufo), static_cast<AutoPlayCreature*>(dog)}) {
+    for (AutoPlayCreature* creature :
+         {static_cast<AutoPlayCreature*>(ufo), static_cast<AutoPlayCreature*>(dog)}) {
         creature->setPosition(map->logicToLocation(temple->getPosLogic() + eng::Point(9, 0)));
         creature->playFree();
         const eng::Point want = home - creature->getPosition();
@@ -136,7 +137,8 @@ TEST_F(UfoDogCareTest, ATapOpensTheScreenAndADragDoesNot) {
     const eng::Point from = onScreen(ufo);
     drag(from, eng::Point(80, 0));
     EXPECT_FALSE(guiMgr->ufosAuto->isVisible());
-    EXPECT_NEAR(world->getMapLayer()->locationToScreen(ufo->getPosition()).x, from.x + 80, 3);  // it drifts on meanwhile
+    EXPECT_NEAR(world->getMapLayer()->locationToScreen(ufo->getPosition()).x, from.x + 80,
+                3);  // it drifts on meanwhile
     EXPECT_FALSE(ufo->isDragged());
 
     // A drag during a flight to a target has no effect.

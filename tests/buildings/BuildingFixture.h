@@ -76,8 +76,12 @@ class BuildingFixture : public WorldFixture {
     }
     Image* arrow() const { return guiMgr->tutorial->getArrow(); }
     bool arrowShown() const { return arrow() && arrow()->isVisible(); }
-    static bool stored(const char* key) { return DataUtility::sharedUserDefault()->getBoolForKey(key, false); }
-    static int storedInt(const char* key) { return DataUtility::sharedUserDefault()->getIntegerForKey(key, 0); }
+    static bool stored(const char* key) {
+        return DataUtility::sharedUserDefault()->getBoolForKey(key, false);
+    }
+    static int storedInt(const char* key) {
+        return DataUtility::sharedUserDefault()->getIntegerForKey(key, 0);
+    }
     static std::string text(const char* key) { return CCLocalizedString(key, key); }
 
     // The floating texts on screen layer 0, oldest first (the figures' empty talk labels left out).

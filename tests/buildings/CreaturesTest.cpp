@@ -53,7 +53,9 @@ TEST_F(Creatures, ADecorationButterflyHopsByItsOwnersSizeTowardsItsTilt) {
         const eng::Point hop = fly->createPos();
         const int tilt = static_cast<int>(std::lround(fly->getAnimation()->getRotation()));
         tilts.insert(tilt);
-        const eng::Point expected = tilt == 40 ? eng::Point(80, 60) : tilt == -40 ? eng::Point(-80, 60) : eng::Point(0, 60);
+        const eng::Point expected = tilt == 40    ? eng::Point(80, 60)
+                                    : tilt == -40 ? eng::Point(-80, 60)
+                                                  : eng::Point(0, 60);
         ASSERT_EQ(hop, expected) << "tilt " << tilt;
         // It starts from the owner's corner or one whole size down and left of it.
         const eng::Point at = fly->getPosition();

@@ -13,10 +13,10 @@ TEST_F(HoldBuildingTest, OnlyTheStoragesCanBeHeldAndMoved) {
         const char* id;
         bool movable;
     } cases[] = {
-        {9, "silo", true},           {10, "wareHouse", true},       {11, "orderTable", false},
-        {11, "newspaper", false},    {11, "pig_money", false},      {11, "pig2_money", false},
-        {11, "zoo_gate", false},     {11, "bigReindeer", false},    {11, "smallReindeer", false},
-        {11, "tetHorse", false},     {31, "guild_house", false},    {23, "mine", false},
+        {9, "silo", true},        {10, "wareHouse", true},    {11, "orderTable", false},
+        {11, "newspaper", false}, {11, "pig_money", false},   {11, "pig2_money", false},
+        {11, "zoo_gate", false},  {11, "bigReindeer", false}, {11, "smallReindeer", false},
+        {11, "tetHorse", false},  {31, "guild_house", false}, {23, "mine", false},
     };
     for (const Case& c : cases) {
         Model* model = world->createModel(c.type, c.id);

@@ -14,9 +14,9 @@
 #include "Game/Shop/TestGUIInventory.h"
 #include "Game/Shop/TestGUIShop.h"
 #include "Gui/ZSprite.h"
-#include "gui/GuiTestSupport.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
+#include "gui/GuiTestSupport.h"
 #include "server/standin/DecoScenario.h"
 #include "server/standin/HelpGiftScenario.h"
 #include "support/PlayerSession.h"
@@ -142,7 +142,8 @@ TEST_F(BuildingsStandin, TheMoneyPigsOpenTheRubyGiftsAndTheHelpGiftWheel) {
     UserInfo* me = dataMgr->getMyInfo();
     me->addLevel(FriendlyManager::kMinLevel - me->getLevel());
     tapOn(wheelPig);
-    ASSERT_TRUE(waitFor([&] { return FriendlyManager::share()->getGiftList().size() == helpGift.gifts.size(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return FriendlyManager::share()->getGiftList().size() == helpGift.gifts.size(); }));
 }
 
 }  // namespace

@@ -22,9 +22,9 @@
 #include "Gui/Progressbar.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
+#include "christmas/ChristmasFrames.h"
 #include "server/standin/ChristmasScenario.h"
 #include "server/standin/Wire.h"
-#include "christmas/ChristmasFrames.h"
 #include "support/PlayerSession.h"
 
 namespace {
@@ -53,7 +53,8 @@ TEST(ChristmasProtocol, RequestsCarryTheirBodiesAndRepliesReadBackBounded) {
     EXPECT_EQ(body<SendRequestFeedNoelItem>(char(1), 3), (Bytes{1, 0, 3}));
     EXPECT_EQ(body<SendSelectNoelBonus>(2), (Bytes{2}));
 
-    std::vector<char> p = payload(22003, 0, ChristmasScenario::foodListBody({"crop_wheat", "crop_corn"}, true, "", 10));
+    std::vector<char> p =
+        payload(22003, 0, ChristmasScenario::foodListBody({"crop_wheat", "crop_corn"}, true, "", 10));
     ReceiveNoelListItem list(p.data(), static_cast<int>(p.size()));
     list.readData();
     EXPECT_FALSE(list.readPastEnd());
@@ -100,7 +101,8 @@ class ChristmasEvent : public farmtest::PlayerSession {
         deliver(22001, 0, ChristmasScenario::staticsBody(progress, threshold, selectStart, feedStart, end));
     }
     void foods(bool mustSelect, const std::string& picked) {
-        deliver(22003, 0, ChristmasScenario::foodListBody({"crop_wheat", "crop_corn"}, mustSelect, picked, 10));
+        deliver(22003, 0,
+                ChristmasScenario::foodListBody({"crop_wheat", "crop_corn"}, mustSelect, picked, 10));
     }
     // The event running with a feeding window open and wheat picked; the feeding screen open.
     void openFeeding(int progress = 0, int threshold = 100) {
@@ -177,7 +179,8 @@ TEST_F(ChristmasEvent, CandyBuysABagAtItsPriceAndARefusalGivesTheCandyBack) {
         bool buys;
         int left;
     };
-    for (const Case& c : {Case{99, 1, false, 99}, Case{100, 1, true, 0}, Case{250, 2, true, 50}, Case{299, 3, false, 299}}) {
+    for (const Case& c :
+         {Case{99, 1, false, 99}, Case{100, 1, true, 0}, Case{250, 2, true, 50}, Case{299, 3, false, 299}}) {
         deliver(22002, 0, WireWriter().i32(0).i32(c.candy).bytes());
         ASSERT_EQ(event()->canExchangeCandy(NoelEventMgr::getCandyRequreExchange(c.bag)), c.buys) << c.candy;
         if (c.buys) event()->doExchangeCandy(c.bag);
@@ -233,7 +236,8 @@ TEST_F(ChristmasEvent, TheBarTheRowsAndTheQuotes) {
         EXPECT_EQ(row.getNameLabel()->getString(), shown);
     }
     for (int draw = 0; draw <= 6; ++draw)
-        EXPECT_EQ(GUIFeedReindeer::quoteKey(draw), "text_quote_eat_reindeer_" + std::to_string(draw == 0 ? 1 : draw));
+        EXPECT_EQ(GUIFeedReindeer::quoteKey(draw),
+                  "text_quote_eat_reindeer_" + std::to_string(draw == 0 ? 1 : draw));
     // With no food picked the count reads "0", not ": 0".
     deliver(22003, 0, ChristmasScenario::foodListBody({"crop_wheat"}, true, "", 10));
     feed->updateTextNumFood();

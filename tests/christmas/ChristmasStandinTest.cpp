@@ -16,8 +16,8 @@
 #include "Utility/DataUtility.h"
 #include "Utility/Inventory.h"
 #include "Utility/Utility.h"
-#include "server/standin/ChristmasScenario.h"
 #include "christmas/ChristmasFrames.h"
+#include "server/standin/ChristmasScenario.h"
 #include "support/PlayerSession.h"
 
 namespace {
@@ -37,11 +37,11 @@ class ChristmasStandin : public farmtest::PlayerSession {
     void startEvent(bool running, int exchangeSeconds) {
         bool maintenance = false;
         std::string text;
-        const std::string answer = std::string("{\"man\":0,\"txt\":\"\",\"store\":{\"ip\":\"127.0.0.1\",\"port\":") +
-                                   std::to_string(server.port()) + "}," +
-                                   "\"chat\":{\"ip\":\"127.0.0.1\",\"port\":2},\"noelEvent\":{\"running\":" +
-                                   (running ? "true" : "false") +
-                                   ",\"exchangeSeconds\":" + std::to_string(exchangeSeconds) + "}}";
+        const std::string answer =
+            std::string("{\"man\":0,\"txt\":\"\",\"store\":{\"ip\":\"127.0.0.1\",\"port\":") +
+            std::to_string(server.port()) + "}," +
+            "\"chat\":{\"ip\":\"127.0.0.1\",\"port\":2},\"noelEvent\":{\"running\":" +
+            (running ? "true" : "false") + ",\"exchangeSeconds\":" + std::to_string(exchangeSeconds) + "}}";
         ASSERT_TRUE(Preloader::applyMaintainAnswer(answer, maintenance, text));
     }
     bool loadFarm() {
@@ -91,7 +91,8 @@ TEST_F(ChristmasStandin, AFeedAndAnExchangeThroughTheReindeerAndItsScreens) {
     openFeedingScreen();
     const std::vector<int> opening = from(22001);
     ASSERT_GE(opening.size(), 4u);
-    EXPECT_EQ(std::vector<int>(opening.begin(), opening.begin() + 4), (std::vector<int>{22001, 22003, 22007, 22002}));
+    EXPECT_EQ(std::vector<int>(opening.begin(), opening.begin() + 4),
+              (std::vector<int>{22001, 22003, 22007, 22002}));
     ASSERT_TRUE(waitFor([&] { return event()->getMyCurCandy() == 90; }));
     GUIFeedReindeer* feed = guiMgr->feedReindeer;
     EXPECT_EQ(feed->getCandyLabel()->getString(), "90");
@@ -180,13 +181,16 @@ TEST_F(ChristmasStandin, AfterTheEventTheReindeerOpensTheExchangeCountdownAndWit
     tapOn(reindeer());
     GUIInfoReindeerFull* info = guiMgr->infoReindeerFull;
     ASSERT_TRUE(info->isVisible());
-    ASSERT_TRUE(waitFor([&] { return server.requestsFor(22002).size() == 1 && server.requestsFor(22007).size() == 1; }));
+    ASSERT_TRUE(waitFor(
+        [&] { return server.requestsFor(22002).size() == 1 && server.requestsFor(22007).size() == 1; }));
     EXPECT_TRUE(server.requestsFor(22001).empty());
     // The countdown runs from the switch's ten minutes.
     const int left = event()->getTimeExchangCandy();
     EXPECT_GT(left, 590);
     const std::string shown = label(info, GUIInfoReindeerFull::LB_COUNTDOWN);
-    EXPECT_TRUE(shown == utility->convertToStringTime2(left) || shown == utility->convertToStringTime2(left + 1)) << shown;
+    EXPECT_TRUE(shown == utility->convertToStringTime2(left) ||
+                shown == utility->convertToStringTime2(left + 1))
+        << shown;
 }
 
 }  // namespace

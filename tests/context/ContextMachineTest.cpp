@@ -177,11 +177,12 @@ TEST_F(MachineWindow, QuickFinishTakesTheRubiesAndSendsTheMachine) {
 TEST_F(MachineWindow, AQuickFinishThePlayerCannotPaySpendsNoFreeTutorialSpeedUp) {
     TutorialMgr tutorial;
     tutorialMgr = &tutorial;
-    ASSERT_TRUE(tutorial.readSteps("{\"1\": [{\"id\": 1, \"id_step\": 1, \"type\": 1, \"text_intro\": \"t\", "
-                                   "\"animation\": \"null\", \"cmd_action\": 0, \"title_tut\": \"null\", "
-                                   "\"exp\": 0, \"gold\": 0, \"pos_map\": \"null\", \"key_animation\": \"null\", "
-                                   "\"num_action\": 0, \"type_id_action\": 0, \"type_model_action\": \"\", "
-                                   "\"text_in_map\": \"t\"}]}"));
+    ASSERT_TRUE(
+        tutorial.readSteps("{\"1\": [{\"id\": 1, \"id_step\": 1, \"type\": 1, \"text_intro\": \"t\", "
+                           "\"animation\": \"null\", \"cmd_action\": 0, \"title_tut\": \"null\", "
+                           "\"exp\": 0, \"gold\": 0, \"pos_map\": \"null\", \"key_animation\": \"null\", "
+                           "\"num_action\": 0, \"type_id_action\": 0, \"type_model_action\": \"\", "
+                           "\"text_in_map\": \"t\"}]}"));
     tutorial.readFreeRuby("{\"food_chicken\": 2}");
     tutorial.setIdStepTutInit(0);
     tutorial.setGrownFreeRubyMap({{"food_chicken", 2}});  // the allowance is used up

@@ -42,13 +42,13 @@ TEST_F(DecoEffectClock, CountsTheProductsDueSinceTheStartAndKeepsTheRunningPerio
         long long startAfter;
     };
     const Case cases[] = {
-        {1000, 1000, 0, 1000},   // nothing elapsed
-        {1000, 900, 0, 1000},    // a start in the future waits
-        {1000, 4599, 0, 1000},   // one second short of a period
-        {1000, 4600, 1, 4600},   // a product counts exactly at start + time
-        {1000, 8200, 2, 8200},   // two periods kept
-        {1000, 9000, 2, 8200},   // the spent part of the third period counts toward it
-        {1000, 12000, 3, 12000}, // full: the clock pauses at now
+        {1000, 1000, 0, 1000},    // nothing elapsed
+        {1000, 900, 0, 1000},     // a start in the future waits
+        {1000, 4599, 0, 1000},    // one second short of a period
+        {1000, 4600, 1, 4600},    // a product counts exactly at start + time
+        {1000, 8200, 2, 8200},    // two periods kept
+        {1000, 9000, 2, 8200},    // the spent part of the third period counts toward it
+        {1000, 12000, 3, 12000},  // full: the clock pauses at now
         {1000, 99000, 3, 99000},
     };
     for (const Case& c : cases) {

@@ -72,9 +72,10 @@ TEST_F(DecoEffectWindow, AWaitingProductOrAnotherEffectOpensNoWindow) {
 }
 
 TEST_F(DecoEffectWindow, ARandomProductShowsTheUnknownIcon) {
-    useTables({{"deco_effect.csv", "id,typeEffect,time,reward,maxItem,maxPrice\n"
-                                   "string,int,int,string,int,int\n"
-                                   "deco_wheat_cart,3,3600,random,3,400\n"}});
+    useTables({{"deco_effect.csv",
+                "id,typeEffect,time,reward,maxItem,maxPrice\n"
+                "string,int,int,string,int,int\n"
+                "deco_wheat_cart,3,3600,random,3,400\n"}});
     DecoItem* cart = cartStarted(10);
     ASSERT_NE(cart, nullptr);
     tapOn(cart);

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "DecoFixture.h"
-#include "Gui/ZSprite.h"
 #include "Game/MapLayer.h"
 #include "Game/MapObject.h"
+#include "Gui/ZSprite.h"
 
 namespace {
 
@@ -48,14 +48,18 @@ TEST_F(DecoFenceTest, NeighboursOfOneKindLinkFromTheSmallerCoordinate) {
         {"along y, lower first", {{kWood, 0, 0}, {kWood, 0, 1}}, {{{0, 0}, "L"}, {{0, 1}, "-"}}},
         {"along y, upper first", {{kWood, 0, 1}, {kWood, 0, 0}}, {{{0, 0}, "L"}, {{0, 1}, "-"}}},
         {"along x, either order", {{kWood, 1, 0}, {kWood, 0, 0}}, {{{0, 0}, "R"}, {{1, 0}, "-"}}},
-        {"different kinds never link", {{kWood, 0, 0}, {kStone, 1, 0}, {kStone, 0, 1}},
+        {"different kinds never link",
+         {{kWood, 0, 0}, {kStone, 1, 0}, {kStone, 0, 1}},
          {{{0, 0}, "-"}, {{1, 0}, "-"}, {{0, 1}, "-"}}},
-        {"a corner links both ways", {{kWood, 1, 0}, {kWood, 0, 1}, {kWood, 0, 0}},
+        {"a corner links both ways",
+         {{kWood, 1, 0}, {kWood, 0, 1}, {kWood, 0, 0}},
          {{{0, 0}, "LR"}, {{1, 0}, "-"}, {{0, 1}, "-"}}},
-        {"a row of three", {{kWood, 0, 0}, {kWood, 2, 0}, {kWood, 1, 0}},
+        {"a row of three",
+         {{kWood, 0, 0}, {kWood, 2, 0}, {kWood, 1, 0}},
          {{{0, 0}, "R"}, {{1, 0}, "R"}, {{2, 0}, "-"}}},
         {"a diagonal is no neighbour", {{kWood, 0, 0}, {kWood, 1, 1}}, {{{0, 0}, "-"}, {{1, 1}, "-"}}},
-        {"a decoration between is no fence", {{kWood, 0, 0}, {"deco_bench", 1, 0}, {kWood, 2, 0}},
+        {"a decoration between is no fence",
+         {{kWood, 0, 0}, {"deco_bench", 1, 0}, {kWood, 2, 0}},
          {{{0, 0}, "-"}, {{2, 0}, "-"}}},
     };
     for (const Case& c : cases) {
@@ -122,8 +126,10 @@ TEST_F(DecoFenceTest, LinkPiecesLiveOnTheMapLayerAndHideWithTheirFence) {
     EXPECT_EQ(fence->getRightLink()->getParent(), world->getMapLayer());
     EXPECT_EQ(fence->getLeftLink()->getParent(), world->getMapLayer());
     MapLayer* map = world->getMapLayer();
-    EXPECT_EQ(fence->getRightLink()->getPosition(), fence->getPosition() + map->TileToPoint(eng::Point(1, 0.5f)));
-    EXPECT_EQ(fence->getLeftLink()->getPosition(), fence->getPosition() + map->TileToPoint(eng::Point(0.5f, 1)));
+    EXPECT_EQ(fence->getRightLink()->getPosition(),
+              fence->getPosition() + map->TileToPoint(eng::Point(1, 0.5f)));
+    EXPECT_EQ(fence->getLeftLink()->getPosition(),
+              fence->getPosition() + map->TileToPoint(eng::Point(0.5f, 1)));
     EXPECT_TRUE(fence->getRightLink()->getImage()->isFlipX());
     EXPECT_FALSE(fence->getLeftLink()->getImage()->isFlipX());
     fence->setVisible(false);

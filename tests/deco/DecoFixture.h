@@ -91,7 +91,8 @@ class DecoTest : public WorldFixture {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "animation");
         const char* assets = std::getenv("FARM_ASSETS");
-        const std::filesystem::path common = std::filesystem::path(assets ? assets : FARM_TEST_ASSETS) / "common";
+        const std::filesystem::path common =
+            std::filesystem::path(assets ? assets : FARM_TEST_ASSETS) / "common";
         std::filesystem::copy(common / "config", root / "config", std::filesystem::copy_options::recursive);
         std::filesystem::copy(common / "animation" / "config", root / "animation" / "config",
                               std::filesystem::copy_options::recursive);

@@ -8,13 +8,13 @@
 #include <sstream>
 
 #include "DecoFixture.h"
-#include "Libs/QELAnimation/Bone.h"
-#include "Game/Deco/FallingView.h"
 #include "Game/Deco/DecoEffectObject.h"
+#include "Game/Deco/FallingView.h"
 #include "Game/MapLayer.h"
 #include "Game/MapObject.h"
 #include "Game/Product.h"
 #include "Gui/ZSprite.h"
+#include "Libs/QELAnimation/Bone.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 
 namespace {
@@ -222,7 +222,8 @@ TEST_F(DecoItemTest, ProductsShowAsTaggedIconsAndATapCollectsTheNewest) {
     settle();
     EXPECT_EQ(server.requestsFor(15003).size(), 1u);
     EXPECT_EQ(productTags(cart), (std::vector<int>{912, 913}));
-    EXPECT_EQ(mgr->getDecoEffObjByModel(cart)->getStartTime(), kNow + 99999) << "a full one restarts its clock";
+    EXPECT_EQ(mgr->getDecoEffObjByModel(cart)->getStartTime(), kNow + 99999)
+        << "a full one restarts its clock";
 
     // A full storage: the floating text, no request.
     dataMgr->addItemInventory("crop_corn", dataMgr->getInventory()->getCapacitySiloStorage(), false);
@@ -252,8 +253,9 @@ TEST_F(DecoItemTest, SpecialKindsGetTheirCreaturesAnimationsAndPictures) {
     useTables({{"decorations.csv", kinds},
                {"spritesMap.json", spritesWith({"deco_tham_hong_1", "deco_hoa_buom", "deco_hang_lon_rung",
                                                 "deco_big_deco_dragon_ball_7"})},
-               {"deco_effect.csv", "id,typeEffect,time,reward,maxItem,maxPrice\nstring,int,int,string,int,int\n"
-                                   "deco_statue_ticket,5,0,,0,0\ndeco_windmill,3,60,crop_wheat,3,0\n"},
+               {"deco_effect.csv",
+                "id,typeEffect,time,reward,maxItem,maxPrice\nstring,int,int,string,int,int\n"
+                "deco_statue_ticket,5,0,,0,0\ndeco_windmill,3,60,crop_wheat,3,0\n"},
                {"deco_ani_add.csv", "id,ani\nstring,string\ndeco_flower_red,butterfly_1\n"}});
 
     DecoItem* carpet = loaded("deco_tham_hong_1", 2, 2, 71);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "DecoFixture.h"
-#include "Game/MapObject.h"
 #include "Game/Deco/DecoEffectObject.h"
+#include "Game/MapObject.h"
 #include "Utility/DataMgr.h"
 #include "Utility/UserInfo.h"
 
@@ -24,7 +24,8 @@ class DecoProtocol : public DecoTest {
         const char* type;
         int autoId, x, y, rotated;
     };
-    static Bytes decoBody(const std::vector<std::pair<const char*, int>>& stored, const std::vector<Placed>& placed) {
+    static Bytes decoBody(const std::vector<std::pair<const char*, int>>& stored,
+                          const std::vector<Placed>& placed) {
         WireWriter w;
         w.i16(static_cast<int>(stored.size()));
         for (const auto& [type, count] : stored) w.text(type).i16(count);
@@ -94,12 +95,14 @@ TEST_F(DecoProtocol, RefusedShortAndEmptyFarmRepliesPlaceNothing) {
         {"refused", 1, whole, 0, false},
         {"cut inside the last record", 0, Bytes(whole.begin(), whole.end() - 3), 0, false},
         {"cut inside the stored list", 0, Bytes(whole.begin(), whole.begin() + 9), 0, false},
-        {"a count the body cannot hold", 0, WireWriter().i16(0).i16(500).text("deco_bench").bytes(), 0, false},
+        {"a count the body cannot hold", 0, WireWriter().i16(0).i16(500).text("deco_bench").bytes(), 0,
+         false},
         {"no body: empty lists", 0, Bytes{}, 0, true},
         {"negative counts: empty lists", 0, WireWriter().i16(-3).i16(-1).bytes(), 0, true},
         {"no stored, three placed", 0,
-         decoBody({}, {{"deco_bench", 1, 2, 2, 0}, {"deco_flower_red", 2, 4, 2, 0}, {"deco_maple", 3, 5, 2, 0}}), 3,
-         true},
+         decoBody({},
+                  {{"deco_bench", 1, 2, 2, 0}, {"deco_flower_red", 2, 4, 2, 0}, {"deco_maple", 3, 5, 2, 0}}),
+         3, true},
     };
     for (const Case& c : cases) {
         world->clean();

@@ -2,14 +2,13 @@
 // counted from 15001, their product periods from 15004, a collection answered by the server and a
 // store the server keeps for the next load.
 #include <gtest/gtest.h>
-
 #include <rapidjson/document.h>
 
 #include "Game/Deco/DecoEffectObject.h"
-#include "Game/MapObject.h"
 #include "Game/Deco/DecoFence.h"
 #include "Game/Deco/DecoItem.h"
 #include "Game/Deco/DecoMgr.h"
+#include "Game/MapObject.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
 #include "farmload/FarmSessionFixture.h"
@@ -68,8 +67,9 @@ TEST_F(DecoStandin, TheOwnFarmsDecorationsArePlacedProduceAndAreStoredWithTheSer
     game->world->holdModel(west);
     mgr->storeItem(west);
     ASSERT_TRUE(nettest::stepUntil([&] { return serverPlaced().count(701) == 0; }));
-    EXPECT_EQ(serverPlaced(), (std::map<int, std::string>{
-                                  {702, "deco_fence_wood"}, {703, "deco_wheat_cart"}, {704, "deco_fountain"}}));
+    EXPECT_EQ(serverPlaced(),
+              (std::map<int, std::string>{
+                  {702, "deco_fence_wood"}, {703, "deco_wheat_cart"}, {704, "deco_fountain"}}));
     EXPECT_EQ(mgr->getCountInStore("deco_fence_wood"), 1);
     EXPECT_NE(farm.ownFarmJson().find("{\"type\":\"deco_fence_wood\",\"count\":1}"), std::string::npos);
 }

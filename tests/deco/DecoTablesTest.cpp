@@ -70,8 +70,9 @@ TEST_F(DecoTest, FirstRowOfAnIdWinsAcrossBothTablesAndMissingCellsReadEmpty) {
                                 // a fence never takes the floor flag's meaning, but keeps the cell
                                 "deco_fence_f,1,1,4,0,0,0,0,0,0,1,1,,1,1,1\n"},
         // No "maxItem" or "maxPrice" column, and a row for an id no kind table has.
-        {"deco_effect.csv", "id,typeEffect,time,reward\nstring,int,int,string\n"
-                            "deco_a,3,60,crop_corn\ndeco_ghost,4,0,\n"},
+        {"deco_effect.csv",
+         "id,typeEffect,time,reward\nstring,int,int,string\n"
+         "deco_a,3,60,crop_corn\ndeco_ghost,4,0,\n"},
         {"deco_ani_add.csv", "id,ani\nstring,string\ndeco_a,butterfly_1\n"},
     });
     EXPECT_EQ(mgr->getDecoRecord("deco_a")->width, 1);
@@ -101,10 +102,10 @@ TEST_F(DecoTest, AnUnreadableTableLosesOnlyItsOwnRecords) {
 }
 
 TEST_F(DecoTest, PriceGrowsWithEveryOneOwnedAndNeedsAGoldPrice) {
-    useTables({{"decorations.csv", std::string(kKindHeader) +
-                                       "deco_ten,1,1,10,0,0,0,0,0,0,0,5,1,0,,1,1,0\n"
-                                       "deco_ruby,1,1,0,20,0,0,0,0,0,0,5,1,0,,1,1,0\n"
-                                       "deco_hidden,1,1,100,0,0,0,0,0,0,0,7,1,0,,0,1,0\n"}});
+    useTables(
+        {{"decorations.csv", std::string(kKindHeader) + "deco_ten,1,1,10,0,0,0,0,0,0,0,5,1,0,,1,1,0\n"
+                                                        "deco_ruby,1,1,0,20,0,0,0,0,0,0,5,1,0,,1,1,0\n"
+                                                        "deco_hidden,1,1,100,0,0,0,0,0,0,0,7,1,0,,0,1,0\n"}});
     struct Case {
         const char* id;
         int stored;
@@ -112,7 +113,7 @@ TEST_F(DecoTest, PriceGrowsWithEveryOneOwnedAndNeedsAGoldPrice) {
         int price;
     };
     const Case cases[] = {
-        {"deco_ten", 0, 0, 10},  {"deco_ten", 2, 3, 35},   {"deco_ruby", 2, 3, 0},
+        {"deco_ten", 0, 0, 10},     {"deco_ten", 2, 3, 35},    {"deco_ruby", 2, 3, 0},
         {"deco_hidden", 1, 0, 107}, {"deco_unknown", 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -154,7 +155,8 @@ TEST_F(DecoTest, StoredEffectDecorationsAreOfferedForSaleAndLeaveTheStoreWhenSol
     mgr->setItemStoreCount("deco_bench", 1);
     mgr->setItemStoreCount("deco_flower_red", 5);  // no effect: not tradable this way
     mgr->setItemStoreCount("deco_maple", 0);
-    EXPECT_EQ(mgr->getDecoEffStored(), (std::map<std::string, int>{{"deco_bench", 1}, {"deco_wheat_cart", 2}}));
+    EXPECT_EQ(mgr->getDecoEffStored(),
+              (std::map<std::string, int>{{"deco_bench", 1}, {"deco_wheat_cart", 2}}));
     // Putting one up for sale takes it out through the player's goods.
     dataMgr->addItemInventory("deco_wheat_cart", -1, false);
     EXPECT_EQ(mgr->getCountInStore("deco_wheat_cart"), 1);
@@ -164,10 +166,11 @@ TEST_F(DecoTest, StoredEffectDecorationsAreOfferedForSaleAndLeaveTheStoreWhenSol
 }
 
 TEST_F(DecoTest, IconsFallBackFromTheShopIconToTheMapPictureToTheNoneIcon) {
-    useTables({{"decorations.csv", std::string(kKindHeader) +
-                                       "deco_bench,1,1,10,0,0,0,0,0,0,0,5,1,0,guiShop/imageIconChicken.png,1,1,0\n"
-                                       "deco_flower_red,1,1,10,0,0,0,0,0,0,0,5,1,0,,1,1,0\n"
-                                       "deco_nopicture,1,1,10,0,0,0,0,0,0,0,5,1,0,,1,1,0\n"}});
+    useTables(
+        {{"decorations.csv", std::string(kKindHeader) +
+                                 "deco_bench,1,1,10,0,0,0,0,0,0,0,5,1,0,guiShop/imageIconChicken.png,1,1,0\n"
+                                 "deco_flower_red,1,1,10,0,0,0,0,0,0,0,5,1,0,,1,1,0\n"
+                                 "deco_nopicture,1,1,10,0,0,0,0,0,0,0,5,1,0,,1,1,0\n"}});
     EXPECT_EQ(mgr->getIconShop("deco_bench"), "guiShop/imageIconChicken.png");
     EXPECT_EQ(mgr->getNameImageIcon("deco_flower_red"), "game/deco/deco_flower_red.png");
     EXPECT_EQ(mgr->getIconShop("deco_nopicture"), "icon_none.png");

@@ -36,8 +36,8 @@ bool Process::start(const std::vector<std::string>& argv, const std::vector<std:
         posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
         posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
     } else {
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                         0644);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_APPEND, 0644);
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     }
     std::vector<char*> args;
@@ -72,7 +72,8 @@ bool Process::readLine(std::string& line, std::chrono::milliseconds limit) {
             return true;
         }
         if (out_ < 0) return false;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         pollfd fd{out_, POLLIN, 0};
         if (::poll(&fd, 1, static_cast<int>(left.count())) <= 0) continue;
@@ -113,8 +114,13 @@ Standins::~Standins() {
 
 bool Standins::start(const std::string& requestLog, const std::vector<std::string>& flags) {
     log_ = requestLog;
-    std::vector<std::string> argv = {FARM_STANDINS_PROGRAM, "--config-port", "0", "--farm",
-                                     std::string(FARM_TEST_ASSETS) + "/standin/farm.json", "--request-log", requestLog};
+    std::vector<std::string> argv = {FARM_STANDINS_PROGRAM,
+                                     "--config-port",
+                                     "0",
+                                     "--farm",
+                                     std::string(FARM_TEST_ASSETS) + "/standin/farm.json",
+                                     "--request-log",
+                                     requestLog};
     argv.insert(argv.end(), flags.begin(), flags.end());
     if (!process_.start(argv)) return false;
     // "farm_standins: configuration http://127.0.0.1:PORT/config, game ..."
@@ -148,7 +154,8 @@ std::vector<Request> Standins::stop() {
     return out;
 }
 
-int runHost(const std::vector<std::string>& args, const std::vector<std::string>& env, std::chrono::seconds limit) {
+int runHost(const std::vector<std::string>& args, const std::vector<std::string>& env,
+            std::chrono::seconds limit) {
     std::vector<std::string> argv = {FARM_HOST_PROGRAM, "--assets", FARM_TEST_ASSETS, "--data", "data"};
     argv.insert(argv.end(), args.begin(), args.end());
     Process host;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-
 namespace e2e {
 
 struct ShownNode {

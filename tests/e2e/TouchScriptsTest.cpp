@@ -26,16 +26,19 @@ class TouchScripts : public ::testing::Test {
         // Each play starts as a fresh install: no stored account, pictures or logs of a play before.
         for (const char* left : {"data", "host.log", "host.out", "requests.log"}) fs::remove_all(left);
         for (const auto& entry : fs::directory_iterator("."))
-            if (entry.path().extension() == ".png" || entry.path().extension() == ".nodes") fs::remove(entry.path());
+            if (entry.path().extension() == ".png" || entry.path().extension() == ".nodes")
+                fs::remove(entry.path());
         Standins standins;
         EXPECT_TRUE(standins.start("requests.log", flags));
-        std::vector<std::string> args = {"--config-port", std::to_string(standins.configPort()), "--touch",
-                                         std::string(FARM_E2E_SCRIPTS) + "/" + script, "--log", "host.log"};
+        std::vector<std::string> args = {"--config-port", std::to_string(standins.configPort()),
+                                         "--touch",       std::string(FARM_E2E_SCRIPTS) + "/" + script,
+                                         "--log",         "host.log"};
         if (paced) args.push_back("--realtime");
         const int code = runHost(args);
         const std::string log = readFile("host.log");
         // Sanitizer reports go to the host's standard output, not to its log.
-        EXPECT_EQ(code, 0) << script << " failed; its log:\n" << tail(log) << "\nits output:\n"
+        EXPECT_EQ(code, 0) << script << " failed; its log:\n"
+                           << tail(log) << "\nits output:\n"
                            << tail(readFile("host.out"));
         // Every picture a screen or the map asks for is in the package.
         for (size_t at = log.find("no frame "); at != std::string::npos; at = log.find("no frame ", at + 1))
@@ -55,12 +58,16 @@ class TouchScripts : public ::testing::Test {
         }
         return standins.stop();
     }
-    static std::string tail(const std::string& text) { return text.size() > 6000 ? text.substr(text.size() - 6000) : text; }
+    static std::string tail(const std::string& text) {
+        return text.size() > 6000 ? text.substr(text.size() - 6000) : text;
+    }
     static bool has(const std::vector<Request>& requests, int command) {
-        return std::any_of(requests.begin(), requests.end(), [&](const Request& r) { return r.command == command; });
+        return std::any_of(requests.begin(), requests.end(),
+                           [&](const Request& r) { return r.command == command; });
     }
     // The first request of the command from `from` on whose body holds the bytes; requests.size() if none.
-    static size_t find(const std::vector<Request>& requests, int command, const std::string& bytes, size_t from = 0) {
+    static size_t find(const std::vector<Request>& requests, int command, const std::string& bytes,
+                       size_t from = 0) {
         for (size_t i = from; i < requests.size(); ++i)
             if (requests[i].command == command &&
                 std::search(requests[i].body.begin(), requests[i].body.end(), bytes.begin(), bytes.end(),
@@ -117,7 +124,8 @@ TEST_F(TouchScripts, AFieldIsHarvestedSownWithWheatAndHarvestedAgainOnceItHasGro
     const size_t sown = find(seen, 2002, "crop_wheat", harvested);
     ASSERT_LT(sown, seen.size()) << "no wheat was sown after the harvest";
     const std::vector<int> sownFields = sownFieldsOf(seen[sown]);
-    EXPECT_NE(std::find(sownFields.begin(), sownFields.end(), corn), sownFields.end()) << "the emptied field was not sown";
+    EXPECT_NE(std::find(sownFields.begin(), sownFields.end(), corn), sownFields.end())
+        << "the emptied field was not sown";
     // Once grown, the wheat is harvested from a field it was sown on.
     size_t again = seen.size();
     for (int field : sownFields) again = std::min(again, find(seen, 2003, wireInt(field), sown + 1));

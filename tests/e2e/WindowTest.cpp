@@ -18,7 +18,9 @@ namespace {
 using namespace e2e;
 using namespace std::chrono_literals;
 
-bool installed(const char* program) { return ::access(program, X_OK) == 0; }
+bool installed(const char* program) {
+    return ::access(program, X_OK) == 0;
+}
 
 // Runs an X client to its end; true when it succeeded.
 bool xrun(const std::vector<std::string>& argv, const std::string& display) {
@@ -46,9 +48,11 @@ int findCloseButton(const std::vector<ShownNode>& nodes) {
             surface = static_cast<int>(i);
     if (surface < 0) return -1;
     int best = -1;
-    for (size_t i = static_cast<size_t>(surface) + 1; i < nodes.size() && nodes[i].depth > nodes[static_cast<size_t>(surface)].depth; ++i) {
+    for (size_t i = static_cast<size_t>(surface) + 1;
+         i < nodes.size() && nodes[i].depth > nodes[static_cast<size_t>(surface)].depth; ++i) {
         const ShownNode& n = nodes[i];
-        if (n.type != "CScaleSprite" || n.w < 32 || n.w > 128 || n.h < 32 || n.h > 128 || !shown(nodes, i)) continue;
+        if (n.type != "CScaleSprite" || n.w < 32 || n.w > 128 || n.h < 32 || n.h > 128 || !shown(nodes, i))
+            continue;
         if (best < 0 || n.x + n.y > nodes[static_cast<size_t>(best)].x + nodes[static_cast<size_t>(best)].y)
             best = static_cast<int>(i);
     }
@@ -74,7 +78,8 @@ TEST(WindowMode, APointerClickClosesTheFirstOfferAndTheWindowShowsTheFarm) {
         GTEST_SKIP() << "needs Xvfb and xdotool (scripts/setup installs them)";
     // Xvfb picks a free display and prints its number.
     Process xvfb;
-    ASSERT_TRUE(xvfb.start({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}));
+    ASSERT_TRUE(
+        xvfb.start({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}));
     std::string number;
     ASSERT_TRUE(xvfb.readLine(number, 60s)) << "Xvfb did not start";
     const std::string display = ":" + number;
@@ -90,7 +95,8 @@ TEST(WindowMode, APointerClickClosesTheFirstOfferAndTheWindowShowsTheFarm) {
     ASSERT_TRUE(logShows("host.log", "[window] window 960x640")) << readFile("host.out");
     ASSERT_TRUE(logShows("host.log", "show GUIFirstPay")) << "the farm did not load";
     Process search;
-    ASSERT_TRUE(search.start({"/usr/bin/xdotool", "search", "--sync", "--name", "^farm$"}, {"DISPLAY=" + display}));
+    ASSERT_TRUE(
+        search.start({"/usr/bin/xdotool", "search", "--sync", "--name", "^farm$"}, {"DISPLAY=" + display}));
     std::string window;
     ASSERT_TRUE(search.readLine(window, 60s)) << "no window named farm";
 
@@ -101,7 +107,8 @@ TEST(WindowMode, APointerClickClosesTheFirstOfferAndTheWindowShowsTheFarm) {
     int shots = 0;
     std::vector<ShownNode> before;
     int close = -1;
-    for (const auto end = std::chrono::steady_clock::now() + 120s; close < 0 && std::chrono::steady_clock::now() < end;) {
+    for (const auto end = std::chrono::steady_clock::now() + 120s;
+         close < 0 && std::chrono::steady_clock::now() < end;) {
         ASSERT_TRUE(xrun({"/usr/bin/xdotool", "key", "F12"}, display));
         const std::string shot = "farm-" + std::to_string(++shots) + ".png";
         ASSERT_TRUE(logShows("host.log", "wrote " + shot));
@@ -110,9 +117,10 @@ TEST(WindowMode, APointerClickClosesTheFirstOfferAndTheWindowShowsTheFarm) {
     }
     ASSERT_GE(close, 0) << "no first offer on screen";
     const ShownNode& button = before[static_cast<size_t>(close)];
-    const int x = static_cast<int>(button.x + button.w / 2), y = static_cast<int>(640 - (button.y + button.h / 2));
-    ASSERT_TRUE(xrun({"/usr/bin/xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y),
-                      "click", "1"},
+    const int x = static_cast<int>(button.x + button.w / 2),
+              y = static_cast<int>(640 - (button.y + button.h / 2));
+    ASSERT_TRUE(xrun({"/usr/bin/xdotool", "mousemove", "--window", window, std::to_string(x),
+                      std::to_string(y), "click", "1"},
                      display));
     // The offer goes (it pops out first).
     ASSERT_TRUE(logShows("host.log", "hide GUIFirstPay")) << "the click did not close the offer";
@@ -129,7 +137,8 @@ TEST(WindowMode, APointerClickClosesTheFirstOfferAndTheWindowShowsTheFarm) {
     const std::string kept = std::string(FARM_E2E_OUTPUT) + "/window";
     std::filesystem::create_directories(kept);
     for (const std::string& file : {last, last + ".nodes"})
-        std::filesystem::copy_file(file, kept + "/" + file, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(file, kept + "/" + file,
+                                   std::filesystem::copy_options::overwrite_existing);
     EXPECT_GT(drawnShare(picture, 100, 100, 860, 540), 0.5) << "the map is not drawn";
 
     // Closing the window ends the game through its exit path.

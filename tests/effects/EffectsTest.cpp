@@ -87,7 +87,6 @@ class Effects : public MapFixture {
     static std::vector<eng::Node*> children(int layer) {
         return layerMgr->getLayerByIndex(layer)->getChildren();
     }
-
 };
 
 TEST_F(Effects, GoldFlightArrivesAtItsCounterAtTheComputedTimeAndTellsItsListenerOnce) {
@@ -103,8 +102,12 @@ TEST_F(Effects, GoldFlightArrivesAtItsCounterAtTheComputedTimeAndTellsItsListene
     while (arrivals.count == 0 && frames < 200) {
         frame();
         ++frames;
-        if (frames == 1) { EXPECT_TRUE(icon->isVisible()); }
-        if (frames == 20) { EXPECT_EQ(icon->getParent(), layerMgr->getLayerByIndex(1)); }  // still waiting
+        if (frames == 1) {
+            EXPECT_TRUE(icon->isVisible());
+        }
+        if (frames == 20) {
+            EXPECT_EQ(icon->getParent(), layerMgr->getLayerByIndex(1));
+        }  // still waiting
         if (frames == 40) {
             EXPECT_EQ(icon->getParent(), layerMgr->getLayerByIndex(3));  // flying above the screens
         }

@@ -24,17 +24,18 @@ std::string readText(const std::string& path) {
 TEST(TouchScriptLines, ReadsEveryCommandAndNamesTheLineOfABadOne) {
     TouchScript script;
     std::string error;
-    ASSERT_TRUE(script.parse("# a comment\n"
-                             "\n"
-                             "2.5 tap 480 320\n"
-                             "4 drag 100 200 300 400 0.5\n"
-                             "4 drag 1 2 3 4\n"
-                             "6.0 back\n"
-                             "7.0 text  hello farm \n"
-                             "8.0 screenshot shots/farm.png\n"
-                             "9 wait cmd receive: 1001\n"
-                             "9 quit\r\n",
-                             error))
+    ASSERT_TRUE(
+        script.parse("# a comment\n"
+                     "\n"
+                     "2.5 tap 480 320\n"
+                     "4 drag 100 200 300 400 0.5\n"
+                     "4 drag 1 2 3 4\n"
+                     "6.0 back\n"
+                     "7.0 text  hello farm \n"
+                     "8.0 screenshot shots/farm.png\n"
+                     "9 wait cmd receive: 1001\n"
+                     "9 quit\r\n",
+                     error))
         << error;
     const auto& lines = script.lines();
     ASSERT_EQ(lines.size(), 8u);
@@ -157,8 +158,10 @@ TEST(TouchScriptPlay, TheHostPlaysTheLinesIntoTheEngineAtTheirTimes) {
                            "0.5 wait farm loaded\n"
                            "1.0 drag 0 0 100 640 0.1\n"
                            "2.0 back\n"
-                           "2.0 screenshot " + folder + "/shot.png\n"
-                           "2.5 quit\n";
+                           "2.0 screenshot " +
+                               folder +
+                               "/shot.png\n"
+                               "2.5 quit\n";
     HostOptions o;
     std::string error;
     ASSERT_TRUE(o.parse({"--data", folder + "/data", "--touch", path}, error)) << error;
@@ -169,10 +172,10 @@ TEST(TouchScriptPlay, TheHostPlaysTheLinesIntoTheEngineAtTheirTimes) {
     const unsigned long L = g_loadedAt;
     ASSERT_GT(L, 100u);
     const std::vector<Heard> want = {
-        {"began", 21, 480, 320},      {"ended", 21, 480, 320},  // y up in GL: 640 - 320
-        {"began", L + 21, 0, 640},    {"moved", L + 21, 0, 640},  {"moved", L + 22, 25, 480},
-        {"moved", L + 23, 50, 320},   {"moved", L + 24, 75, 160}, {"moved", L + 25, 100, 0},
-        {"ended", L + 25, 100, 0},    {"back", L + 61, 0, 0},
+        {"began", 21, 480, 320},    {"ended", 21, 480, 320},  // y up in GL: 640 - 320
+        {"began", L + 21, 0, 640},  {"moved", L + 21, 0, 640},  {"moved", L + 22, 25, 480},
+        {"moved", L + 23, 50, 320}, {"moved", L + 24, 75, 160}, {"moved", L + 25, 100, 0},
+        {"ended", L + 25, 100, 0},  {"back", L + 61, 0, 0},
     };
     ASSERT_EQ(heard.size(), want.size()) << ::testing::PrintToString(heard);
     for (size_t i = 0; i < want.size(); ++i) {

@@ -10,7 +10,6 @@
 
 #include "Effect/EffectMgr.h"
 #include "Game/Achievement/AchivementMgr.h"
-#include "support/AchievementSeed.h"
 #include "Game/Expansion/ExpansionMgr.h"
 #include "Game/Expansion/GuiExpansion.h"
 #include "Network/QelClient.h"
@@ -20,6 +19,7 @@
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchSet.h"
 #include "server/standin/FrameServer.h"
+#include "support/AchievementSeed.h"
 #include "world/WorldFixture.h"
 
 class ExpansionTest : public WorldFixture {
@@ -60,8 +60,8 @@ class ExpansionTest : public WorldFixture {
     }
     // Replaces the part table with these rows (after the header and type rows).
     void useParts(const std::string& rows) {
-        mgr->loadPartData(writeTable("part.csv",
-                                     "part,countNeed,goldNeed,x,y,itemRequire\nstring,int,int,int,int,string\n" + rows));
+        mgr->loadPartData(writeTable(
+            "part.csv", "part,countNeed,goldNeed,x,y,itemRequire\nstring,int,int,int,int,string\n" + rows));
     }
     void useLinks(const std::string& rows) {
         mgr->loadBoundData(writeTable("link.csv", "link_type,x,y,isVertical\nint,int,int,int\n" + rows));
@@ -81,7 +81,9 @@ class ExpansionTest : public WorldFixture {
     }
 
     // The screen point of a logic point of the map.
-    eng::Point screenOf(float x, float y) const { return world->getMapLayer()->logicToScreen(eng::Point(x, y)); }
+    eng::Point screenOf(float x, float y) const {
+        return world->getMapLayer()->logicToScreen(eng::Point(x, y));
+    }
     // One finger on the map, as the map's touch handler forwards it.
     void touchMap(const std::function<void(eng::TouchSet*)>& phase, const eng::Point& screen) {
         eng::Touch* touch = new eng::Touch(1);

@@ -23,7 +23,9 @@ std::string levelText(int level) {
     return at == std::string::npos ? text : text.replace(at, 2, std::to_string(level));
 }
 
-std::string linkText() { return CCLocalizedString("text_need_link_other_land", ""); }
+std::string linkText() {
+    return CCLocalizedString("text_need_link_other_land", "");
+}
 
 class ExpansionGateTest : public ExpansionTest {
   protected:
@@ -36,15 +38,18 @@ class ExpansionGateTest : public ExpansionTest {
         const ExpansionItem* item = mgr->getLockedItem(part);
         return item && !item->getTileSprites().empty() ? item->getTileSprites()[0]->getOpacity() : -1;
     }
-    bool popupShows(const std::string& part) { return popup()->isVisible() && popup()->getPartName() == part; }
+    bool popupShows(const std::string& part) {
+        return popup()->isVisible() && popup()->getPartName() == part;
+    }
 };
 
 TEST_F(ExpansionGateTest, PartsNumberedAbove17AskForLevel40) {
     struct Case {
         const char* name;
         int level;
-    } cases[] = {{"1", 22}, {"5", 22}, {"17", 22}, {"18", 40}, {"18x", 40}, {"x18", 22},
-                 {"", 22},  {"170", 40}, {"99999999999999999999999", 40}};
+    } cases[] = {{"1", 22},  {"5", 22},   {"17", 22},
+                 {"18", 40}, {"18x", 40}, {"x18", 22},
+                 {"", 22},   {"170", 40}, {"99999999999999999999999", 40}};
     for (const Case& c : cases) EXPECT_EQ(ExpansionMgr::requiredLevel(c.name), c.level) << c.name;
 }
 

@@ -27,7 +27,7 @@ TEST_F(ExpansionMgrTest, TheMapWindowRunsFromMinus16To31) {
     struct Case {
         Point tile;
         bool inMap;
-    } cases[] = {{{-16, -16}, true}, {{31, 31}, true},  {{32, 0}, false},        {{0, 32}, false},
+    } cases[] = {{{-16, -16}, true},   {{31, 31}, true},  {{32, 0}, false},           {{0, 32}, false},
                  {{-16.5f, 0}, false}, {{-17, 5}, false}, {{0, std::nanf("")}, false}};
     for (const Case& c : cases) EXPECT_EQ(mgr->isTileInMap(c.tile), c.inMap) << c.tile.x << "," << c.tile.y;
     mgr->processDataOpened({});

@@ -14,7 +14,8 @@ using standin::WireWriter;
 
 // A received payload: controller id, command id, error byte, then the body.
 std::vector<char> payload(int command, int error, const Bytes& body) {
-    std::vector<char> out = {1, static_cast<char>(command >> 8), static_cast<char>(command), static_cast<char>(error)};
+    std::vector<char> out = {1, static_cast<char>(command >> 8), static_cast<char>(command),
+                             static_cast<char>(error)};
     out.insert(out.end(), body.begin(), body.end());
     return out;
 }
@@ -56,7 +57,9 @@ TEST_F(ExpansionPacketTest, ReplyBodiesAreReadWholeOrMarkedShort) {
         ReceiveGetExpansionData reply(bytes.data(), static_cast<int>(bytes.size()));
         reply.readData();
         EXPECT_EQ(reply.readPastEnd(), c.short_) << c.what;
-        if (!c.short_) { EXPECT_EQ(reply.parts, c.parts) << c.what; }
+        if (!c.short_) {
+            EXPECT_EQ(reply.parts, c.parts) << c.what;
+        }
     }
 }
 

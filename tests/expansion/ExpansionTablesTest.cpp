@@ -42,7 +42,8 @@ TEST_F(ExpansionTablesTest, RowsRunIntoPartsUntilTheNextName) {
     EXPECT_EQ(mgr->getPartData("3"), nullptr);
     // Only the first three rows name the required items.
     EXPECT_EQ(mgr->getRequiredItems(), (std::vector<std::string>{"tool_a", "tool_b", "tool_c"}));
-    EXPECT_EQ(mgr->getRequireToExpandLand("2"), (std::map<std::string, int>{{"tool_a", 7}, {"tool_b", 7}, {"tool_c", 7}}));
+    EXPECT_EQ(mgr->getRequireToExpandLand("2"),
+              (std::map<std::string, int>{{"tool_a", 7}, {"tool_b", 7}, {"tool_c", 7}}));
     EXPECT_EQ(mgr->getGoldRequireToExpandLand("2"), 900);
     EXPECT_TRUE(mgr->getRequireToExpandLand("nope").empty());
     EXPECT_EQ(mgr->getGoldRequireToExpandLand("nope"), 0);

@@ -66,7 +66,8 @@ TEST_F(GuiExpansionTest, IsBuiltHiddenWithItsSlotsInItemIdOrder) {
         EXPECT_NEAR(at(GuiExpansion::BTN_ITEM + k).x, slots[k], 0.01f) << k;
         EXPECT_NEAR(at(GuiExpansion::BTN_ITEM + k).y, -0.05f * H, 0.01f) << k;
         EXPECT_EQ(popup()->getButton(GuiExpansion::BTN_ITEM + k)->itemId, popup()->getItemOrder()[k]);
-        EXPECT_EQ(popup()->getButton(GuiExpansion::BTN_ITEM_RUBY + k), popup()->getRubyButton(popup()->getItemOrder()[k]));
+        EXPECT_EQ(popup()->getButton(GuiExpansion::BTN_ITEM_RUBY + k),
+                  popup()->getRubyButton(popup()->getItemOrder()[k]));
     }
     EXPECT_EQ(at(GuiExpansion::BTN_CLOSE), Point(0.4f * W, 0.4f * H));
     EXPECT_EQ(at(GuiExpansion::BTN_EXPAND), Point(0.35f * W, -0.35f * H));

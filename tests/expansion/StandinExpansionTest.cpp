@@ -24,8 +24,8 @@ class StandinExpansionTest : public FarmSession {
     void SetUp() override {
         FarmSession::SetUp();
         std::string error;
-        ASSERT_TRUE(expansion.loadBeside(std::string(FARM_TEST_ASSETS) + "/" + standin::FarmScenario::kDefaultFile,
-                                         &error))
+        ASSERT_TRUE(expansion.loadBeside(
+            std::string(FARM_TEST_ASSETS) + "/" + standin::FarmScenario::kDefaultFile, &error))
             << error;
         expansion.install(server, farm);
     }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Game/Achievement/AchivementMgr.h"
-#include "support/AchievementSeed.h"
 #include "ListenerEventUpLevel.h"
 #include "Network/packet/NotifyItemDrop.h"
 #include "Network/packet/SendFeedAnimal.h"
@@ -13,13 +12,14 @@
 #include "Network/packet/SendSeedingOnField.h"
 #include "farmload/FarmBytes.h"
 #include "network/SessionFixture.h"
+#include "support/AchievementSeed.h"
 
 namespace {
 
 using standin::WireWriter;
 
 class ActionBatch : public nettest::SessionTest {
-protected:
+  protected:
     void SetUp() override {
         SessionTest::SetUp();
         AchivementMgr::destroyInstance();

@@ -8,7 +8,9 @@ namespace farmtest {
 
 using Bytes = std::vector<unsigned char>;
 
-inline Bytes body(const CPacket& p) { return Bytes(p.getData(), p.getData() + p.getSize()); }
+inline Bytes body(const CPacket& p) {
+    return Bytes(p.getData(), p.getData() + p.getSize());
+}
 
 // A reply payload: header (controller 1, command, error) then a body written by the caller.
 struct ReplyBuilder : CPacket {

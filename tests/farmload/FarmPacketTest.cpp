@@ -33,14 +33,15 @@
 
 namespace {
 
+using farmtest::body;
 using farmtest::Bytes;
 using farmtest::ReplyBuilder;
-using farmtest::body;
 
 template <class Reply>
 std::unique_ptr<Reply> read(const ReplyBuilder& b) {
     const Bytes bytes = b.bytes();
-    auto reply = std::make_unique<Reply>(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
+    auto reply =
+        std::make_unique<Reply>(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
     reply->readData();
     return reply;
 }
@@ -249,8 +250,8 @@ TEST(CoreActionReplies, BuyMissItemBody) {
     request.count = 3;
     request.putData();
     EXPECT_EQ(request.getCommandId(), 1009);
-    EXPECT_EQ(body(request), (Bytes{0x00, 0x0C, 0x74, 0x6F, 0x6F, 0x6C, 0x5F, 0x70, 0x69, 0x63, 0x6B, 0x61, 0x78,
-                                   0x65, 0x00, 0x00, 0x00, 0x03}));
+    EXPECT_EQ(body(request), (Bytes{0x00, 0x0C, 0x74, 0x6F, 0x6F, 0x6C, 0x5F, 0x70, 0x69, 0x63, 0x6B, 0x61,
+                                    0x78, 0x65, 0x00, 0x00, 0x00, 0x03}));
 }
 
 TEST(CoreActionReplies, BalanceKeepsTheLow32Bits) {

@@ -2,15 +2,15 @@
 // their houses and server ids by list order, and the layout rules for odd entries.
 #include <string>
 
+#include "FarmSessionFixture.h"
 #include "Game.h"
+#include "Game/Friend/FriendMgr.h"
 #include "Game/Friend/FriendObj.h"
 #include "Game/Friend/VozozFarm.h"
 #include "Game/GameWorld.h"
 #include "Game/Production/Coop.h"
 #include "Game/Production/Farm.h"
 #include "Game/Production/PetCoop.h"
-#include "FarmSessionFixture.h"
-#include "Game/Friend/FriendMgr.h"
 
 namespace farmtest {
 namespace {

@@ -24,10 +24,11 @@ namespace {
 constexpr long long kNow = 1700000000LL;
 
 class StandinFarm : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(farm.load(std::string(FARM_TEST_ASSETS) + "/" + standin::FarmScenario::kDefaultFile, &error))
+        ASSERT_TRUE(
+            farm.load(std::string(FARM_TEST_ASSETS) + "/" + standin::FarmScenario::kDefaultFile, &error))
             << error;
     }
 

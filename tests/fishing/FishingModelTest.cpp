@@ -3,9 +3,9 @@
 
 #include "Animation/FlashAnimationMgr.h"
 #include "FishingFixture.h"
+#include "Game/Fishing/FishingHouseModel.h"
 #include "Game/Tutorial/GUITutorial.h"
 #include "Gui/Image.h"
-#include "Game/Fishing/FishingHouseModel.h"
 #include "Gui/ZSprite.h"
 #include "Libs/QELAnimation/Armature.h"
 #include "Libs/QELAnimation/QELAnimation.h"
@@ -69,7 +69,9 @@ TEST_F(FishingModelTest, BerthsShowTheirBoatOrTheNetOfTheTrip) {
         EXPECT_EQ(visible(model->getSubmarine()) ? armature(model->getSubmarine()) : "", k.submarine);
         EXPECT_EQ(visible(model->getNet()) ? armature(model->getNet()) : "", k.net);
         QELAnimation* shown = visible(model->getNet()) ? model->getNet() : model->getSubmarine();
-        if (*k.movement) { EXPECT_EQ(shown->getCurrentAnimationId(), k.movement); }
+        if (*k.movement) {
+            EXPECT_EQ(shown->getCurrentAnimationId(), k.movement);
+        }
         EXPECT_FALSE(model->canMoveByControl());
     }
 }

@@ -42,7 +42,8 @@ TEST_F(FishingScreensStandin, TheNetOfABoatBackFromItsTripIsEmptiedIntoTheStorag
     dataMgr->getInventory()->setLevelWare(1);
     // 1700 s of the 1800 s trip were over at the load; the clock runs out and the catch is asked for.
     game->currentTime += 101;
-    ASSERT_TRUE(waitFor([&] { return controller()->getBoatFishing()->getOutputObjectFishing(1) != nullptr; }));
+    ASSERT_TRUE(
+        waitFor([&] { return controller()->getBoatFishing()->getOutputObjectFishing(1) != nullptr; }));
     const int fish = dataMgr->getNumItemInventory("seafood_fish_fillet");
 
     tapOn(boat(1));

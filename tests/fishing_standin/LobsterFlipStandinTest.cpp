@@ -32,7 +32,8 @@ class LobsterFlipStandin : public farmtest::PlayerSession {
         const std::string built = "\"pool\": {\"buildTime\": 0";
         ASSERT_NE(farmText.find(built), std::string::npos);
         farmText.replace(farmText.find(built), built.size(), "\"pool\": {\"buildTime\": -1");
-        const std::string path = ::testing::TempDir() + "farm_without_pool_" + std::to_string(getpid()) + ".json";
+        const std::string path =
+            ::testing::TempDir() + "farm_without_pool_" + std::to_string(getpid()) + ".json";
         std::ofstream(path) << farmText;
         std::string error;
         ASSERT_TRUE(fishing.load(path, &error)) << error;

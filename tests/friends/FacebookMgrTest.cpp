@@ -8,9 +8,9 @@
 #include "Game/Social/FacebookMgr.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
-#include "SocialHttpFixture.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "SocialHttpFixture.h"
 #include "engine/director/Director.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/ScriptedTransport.h"
@@ -44,7 +44,9 @@ class FacebookMgrTest : public SocialHttpTest {
 };
 
 TEST_F(FacebookMgrTest, TheTokenFromTheHostLoadsTheProfileWhichIsStoredToldAndFollowedByTheFriends) {
-    answer("/me?", "{\"id\":\"42\",\"name\":\"Ann\",\"link\":\"L\",\"picture\":{\"data\":{\"url\":\"U\"}}}\n\x01garbage");
+    answer("/me?",
+           "{\"id\":\"42\",\"name\":\"Ann\",\"link\":\"L\",\"picture\":{\"data\":{\"url\":\"U\"}}}"
+           "\n\x01garbage");
     answer("/me/friends?", friends(2));
     const size_t before = sent();
     host::SocialNatives::setTokenFacebook("tok");
@@ -54,7 +56,8 @@ TEST_F(FacebookMgrTest, TheTokenFromTheHostLoadsTheProfileWhichIsStoredToldAndFo
 
     ASSERT_GE(transport->performed().size(), 2u);
     EXPECT_EQ(transport->performed()[0], kGraph + "/me?fields=id,name,link,picture&access_token=tok");
-    EXPECT_EQ(transport->performed()[1], kGraph + "/me/friends?fields=id,name,link,picture&limit=200&access_token=tok");
+    EXPECT_EQ(transport->performed()[1],
+              kGraph + "/me/friends?fields=id,name,link,picture&limit=200&access_token=tok");
     EXPECT_TRUE(record()->isConnected());
     EXPECT_EQ(record()->userId, "42");
     EXPECT_EQ(record()->userName, "Ann");

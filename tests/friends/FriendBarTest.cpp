@@ -61,7 +61,8 @@ class FriendBarTest : public HudTest {
             r.putString("s" + std::to_string(uid));
         }
         const Bytes payload = r.bytes();
-        ReceiveGetFriendList reply(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size()));
+        ReceiveGetFriendList reply(reinterpret_cast<const char*>(payload.data()),
+                                   static_cast<int>(payload.size()));
         reply.readData();
         friendMgr->initData(&reply);
     }
@@ -134,7 +135,8 @@ TEST_F(FriendBarTest, TheBackgroundSwallowsTouchesAndRowsAreButtonsOfTheBar) {
     // The top right of the panel, away from the list and the tabs.
     Image* panel = bar->getImage(GUIFriend::IMG_BACKGROUND);
     const eng::Point corner = panel->getParent()->convertToWorldSpace(
-        eng::Point(panel->getPositionX() + 0.45f * panel->getWidth(), panel->getPositionY() - 0.45f * panel->getHeight()));
+        eng::Point(panel->getPositionX() + 0.45f * panel->getWidth(),
+                   panel->getPositionY() - 0.45f * panel->getHeight()));
     begin(corner);
     EXPECT_TRUE(bar->getSurface()->isVisible());
     end(corner);

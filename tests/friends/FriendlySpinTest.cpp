@@ -71,8 +71,15 @@ class FriendlySpinTest : public HudTest {
     }
     // Ten distinct gifts; slot 7 holds "crop_corn".
     void tenGifts() {
-        receiveGifts({{"gold", 100}, {"ruby", 1}, {"exp", 5}, {"crop_wheat", 2}, {"good_egg", 1},
-                      {"product_bread", 3}, {"food_chicken", 4}, {"crop_corn", 6}, {"tool_axe", 1},
+        receiveGifts({{"gold", 100},
+                      {"ruby", 1},
+                      {"exp", 5},
+                      {"crop_wheat", 2},
+                      {"good_egg", 1},
+                      {"product_bread", 3},
+                      {"food_chicken", 4},
+                      {"crop_corn", 6},
+                      {"tool_axe", 1},
                       {"ore_iron", 2}});
     }
     void pressSpin() { spin->onButtonRelease(GUIFriendlySpin::BTN_SPIN, nullptr); }

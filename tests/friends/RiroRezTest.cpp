@@ -8,10 +8,10 @@
 #include "Game/Social/RiroRez.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
-#include "SocialHttpFixture.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/SendAuthenTokenVuri.h"
+#include "SocialHttpFixture.h"
 #include "Utility/ConfigBuild.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/ScriptedTransport.h"
@@ -34,7 +34,8 @@ class RiroRezTest : public SocialHttpTest {
     UserSocialBase* record() { return SocialMgr::shared()->getUserSocial(SocialMgr::kVuri); }
     // Answers every request of the chain; the profile and friend bodies are the test's.
     void script(const std::string& profile, const std::string& friends) {
-        transport->answer("https://oauth.vuri.example/v2/access_token", {200, "{\"access_token\":\"T1\"}", "", 0});
+        transport->answer("https://oauth.vuri.example/v2/access_token",
+                          {200, "{\"access_token\":\"T1\"}", "", 0});
         transport->answer("https://openapi.vuri.example/query?act=profile", {200, profile, "", 0});
         transport->answer("https://openapi.vuri.example/query?act=lstfri", {200, friends, "", 0});
     }

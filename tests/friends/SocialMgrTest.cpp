@@ -31,8 +31,8 @@ class SocialMgrTest : public HudTest {
     }
     static DataUtility* store() { return DataUtility::sharedUserDefault(); }
     // A 12003 reply for one friend.
-    static Bytes friendInfo(const std::string& socialId, int level, const std::string& farmName, int uid, bool help,
-                            int error = 0) {
+    static Bytes friendInfo(const std::string& socialId, int level, const std::string& farmName, int uid,
+                            bool help, int error = 0) {
         ReplyBuilder r(12003, error);
         r.putShort(1);
         r.putString(socialId);
@@ -47,7 +47,8 @@ class SocialMgrTest : public HudTest {
         return r.bytes();
     }
     static void merge(const Bytes& payload, SocialMgr::FriendMap* map) {
-        ReceiveGetInfoFriendFacebook reply(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size()));
+        ReceiveGetInfoFriendFacebook reply(reinterpret_cast<const char*>(payload.data()),
+                                           static_cast<int>(payload.size()));
         reply.readData();
         SocialMgr::setDataInfoFriendSocial(&reply, map);
     }
@@ -150,7 +151,7 @@ TEST_F(SocialMgrTest, FriendMapsKeepOlderEntriesAndTakeTheServersDataOfKnownIdsO
     EXPECT_TRUE(map["s1"]->needHelp);
     EXPECT_EQ(map["s1"]->farmName, "Bo");  // an empty farm name shows the display name
 
-    merge(friendInfo("s9", 3, "Far", 900, false), &map);  // unknown id
+    merge(friendInfo("s9", 3, "Far", 900, false), &map);      // unknown id
     merge(friendInfo("s2", 4, "Hill", 502, false, 5), &map);  // refused
     EXPECT_EQ(map["s2"]->uid, 0);
     EXPECT_EQ(map["s2"]->level, 0);

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <thread>
 
-#include "GuiTestSupport.h"
 #include "Gui/CAvatar.h"
+#include "GuiTestSupport.h"
 #include "engine/director/Director.h"
 #include "engine/image/Image.h"
 #include "engine/io/FileUtils.h"
@@ -30,11 +30,12 @@ std::string pngBytes(int w, int h) {
 }
 
 class AvatarTest : public guitest::GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
-        folder = fs::path(testing::TempDir()) / ("avatars_" + std::to_string(::getpid()) + "_" +
-                                                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::path(testing::TempDir()) / ("avatars_" + std::to_string(::getpid()) + "_" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         eng::FileUtils::getInstance().setWritablePath(folder.string());
@@ -52,7 +53,8 @@ protected:
         });
         port = server.bind_to_any_port("127.0.0.1");
         listener = std::thread([this] { server.listen_after_bind(); });
-        for (int i = 0; i < 1000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 1000 && !server.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     void TearDown() override {
         server.stop();
@@ -74,7 +76,8 @@ protected:
     }
     static bool showsPicture(CAvatar* avatar) {
         return avatar->getTexture() &&
-               avatar->getTexture() == eng::TextureCache::getInstance()->textureForKey(avatar->getCachePath());
+               avatar->getTexture() ==
+                   eng::TextureCache::getInstance()->textureForKey(avatar->getCachePath());
     }
 
     fs::path folder;
@@ -150,7 +153,8 @@ TEST_F(AvatarTest, CharacterMarkersEmptyUrlsAndUnsafeIds) {
     EXPECT_EQ(none->getContentSize(), eng::Size(50, 50));
     EXPECT_FALSE(CAvatar::isExitsAvatarCache("8"));
 
-    for (const std::string& id : std::vector<std::string>{"../../etc/x", "a/b", "", std::string(65, '1'), "bad id", "1;2"}) {
+    for (const std::string& id :
+         std::vector<std::string>{"../../etc/x", "a/b", "", std::string(65, '1'), "bad id", "1;2"}) {
         EXPECT_EQ(CAvatar::filePathFromUrl(id.c_str(), "u"), "") << id;
         CAvatar* avatar = CAvatar::create(id.c_str(), url("/pic.png").c_str());
         ASSERT_NE(avatar, nullptr);

@@ -2,20 +2,20 @@
 // button's enabled state.
 #include <memory>
 
-#include "GuiTestSupport.h"
 #include "Gui/BaseButton.h"
 #include "Gui/Image.h"
 #include "Gui/NewUpBehavior.h"
 #include "Gui/NoteBehavior.h"
 #include "Gui/NotifyUnlockBehavior.h"
 #include "Gui/SlotUpBehavior.h"
+#include "GuiTestSupport.h"
 
 using namespace eng;
 
 namespace {
 
 class BadgeTest : public guitest::GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         guitest::addFrame("guiLevelUp/imgIconNewUpLevel.png", 16, 16);
@@ -81,7 +81,8 @@ TEST_F(BadgeTest, DisablingHidesTheNoteAndNotifyButNotTheLevelBadges) {
     auto* slot = new SlotUpBehavior();
     auto* notify = new NotifyUnlockBehavior();
     auto* note = new NoteBehavior();
-    for (BaseBehavior* b : std::initializer_list<BaseBehavior*>{fresh, slot, notify, note}) button->addBehavior(b);
+    for (BaseBehavior* b : std::initializer_list<BaseBehavior*>{fresh, slot, notify, note})
+        button->addBehavior(b);
     EXPECT_EQ(fresh->getBadge()->getZOrder(), 1);  // one above the image as it was when added
     EXPECT_EQ(fresh->getBadge()->getPosition(), Point(200 + 8, 200 - 8));
     EXPECT_EQ(slot->getBadge()->getZOrder(), 0);

@@ -2,7 +2,6 @@
 #include <cmath>
 #include <memory>
 
-#include "GuiTestSupport.h"
 #include "Gui/BaseButton.h"
 #include "Gui/DoubleTouchBehavior.h"
 #include "Gui/DragMoveBehavior.h"
@@ -12,6 +11,7 @@
 #include "Gui/RepeatActionBehavior.h"
 #include "Gui/SoundBehavior.h"
 #include "Gui/StickBehavior.h"
+#include "GuiTestSupport.h"
 #include "Utility/GameConfig.h"
 #include "engine/director/Director.h"
 
@@ -22,7 +22,7 @@ using Log = std::vector<std::string>;
 namespace {
 
 class BehaviorTest : public guitest::GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         s = std::make_unique<RecordingScreen>("A");

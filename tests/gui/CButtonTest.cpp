@@ -1,7 +1,7 @@
 // The state button: control events with the touch-moved flag, the press zoom and per-state tables.
-#include "GuiTestSupport.h"
 #include "Gui/CButton.h"
 #include "Gui/CScaleSprite.h"
+#include "GuiTestSupport.h"
 #include "engine/director/Director.h"
 
 using namespace eng;
@@ -18,7 +18,7 @@ struct Events : Ref {
 };
 
 class CButtonTest : public guitest::GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         button = CButton::create("btn_bg.png", "Buy", FontType(1));

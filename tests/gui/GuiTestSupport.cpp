@@ -21,7 +21,8 @@ void addFrame(const std::string& name, int width, int height) {
     eng::Image picture(width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 255));
     Texture2D* texture = TextureCache::getInstance()->addUIImage(&picture, "test:" + name);
     SpriteFrameCache::getInstance()->addSpriteFrame(
-        SpriteFrame::createWithTexture(texture, Rect(0, 0, static_cast<float>(width), static_cast<float>(height))),
+        SpriteFrame::createWithTexture(texture,
+                                       Rect(0, 0, static_cast<float>(width), static_cast<float>(height))),
         name);
 }
 
@@ -60,13 +61,17 @@ void GuiTest::move(const Point& at, int id) {
     Director::getInstance()->getTouchDispatcher()->touchesMoved({{id, at}});
 }
 
-void GuiTest::end(const Point& at, int id) { Director::getInstance()->getTouchDispatcher()->touchesEnded({{id, at}}); }
+void GuiTest::end(const Point& at, int id) {
+    Director::getInstance()->getTouchDispatcher()->touchesEnded({{id, at}});
+}
 
 void GuiTest::tap(const Point& at, int id) {
     begin(at, id);
     end(at, id);
 }
 
-void GuiTest::step(float seconds) { Director::getInstance()->stepFor(seconds); }
+void GuiTest::step(float seconds) {
+    Director::getInstance()->stepFor(seconds);
+}
 
 }  // namespace guitest

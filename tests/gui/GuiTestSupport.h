@@ -18,7 +18,7 @@ namespace guitest {
 void addFrame(const std::string& name, int width, int height);
 
 class GuiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -34,15 +34,19 @@ protected:
 
 // A screen that records which of its hooks ran, in order.
 class RecordingScreen : public BaseGUI {
-public:
+  public:
     explicit RecordingScreen(std::string screenName) : name(std::move(screenName)) {}
 
     void onButtonTouched(int id, eng::Touch* touch) override {
         log.push_back(name + ":touched " + std::to_string(id));
         if (whenTouched) whenTouched(id);
     }
-    void onButtonDrag(int id, eng::Touch* touch) override { log.push_back(name + ":drag " + std::to_string(id)); }
-    void onButtonRelease(int id, eng::Touch* touch) override { log.push_back(name + ":release " + std::to_string(id)); }
+    void onButtonDrag(int id, eng::Touch* touch) override {
+        log.push_back(name + ":drag " + std::to_string(id));
+    }
+    void onButtonRelease(int id, eng::Touch* touch) override {
+        log.push_back(name + ":release " + std::to_string(id));
+    }
     void onButtonAction(int id, int count) override { actions.push_back(count); }
     void onListenerHide() override { log.push_back(name + ":listenerHide"); }
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override {

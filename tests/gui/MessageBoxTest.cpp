@@ -1,11 +1,11 @@
 // Message boxes report the released button; a second toast restarts the first one's time.
 #include <memory>
 
-#include "GuiTestSupport.h"
 #include "Gui/BaseButton.h"
 #include "Gui/CMessageBox.h"
 #include "Gui/CToast.h"
 #include "Gui/Image.h"
+#include "GuiTestSupport.h"
 #include "engine/director/Director.h"
 
 using namespace eng;
@@ -22,7 +22,7 @@ struct Answers final : MessageBoxListener {
 };
 
 class MessageBoxTest : public guitest::GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         box = std::make_unique<CMessageBox>();
@@ -40,9 +40,12 @@ TEST_F(MessageBoxTest, IsBuiltHiddenWithItsLayoutInFractionsOfThePanel) {
     EXPECT_FALSE(box->isVisible());
     Size visible = Director::getInstance()->getVisibleSize();
     EXPECT_EQ(box->getPos(), Point(visible.width / 2, visible.height / 2));
-    EXPECT_EQ(box->getMessageButton(MESSAGE_BUTTON_YES)->image->getPosition(), Point(-0.23f * 400, -0.4f * 300));
+    EXPECT_EQ(box->getMessageButton(MESSAGE_BUTTON_YES)->image->getPosition(),
+              Point(-0.23f * 400, -0.4f * 300));
     EXPECT_EQ(box->getMessageButton(MESSAGE_BUTTON_CONFIRM)->image->getPosition(), Point(0, -0.4f * 300));
-    if (LabelBM* header = box->getHeaderLabel()) { EXPECT_EQ(header->getPosition(), Point(0, 0.371f * 300)); }
+    if (LabelBM* header = box->getHeaderLabel()) {
+        EXPECT_EQ(header->getPosition(), Point(0, 0.371f * 300));
+    }
 }
 
 TEST_F(MessageBoxTest, ShowsTheButtonsOfItsTypeAndReportsTheReleasedOneAfterHiding) {

@@ -1,9 +1,9 @@
 // The hold indicator over a map object: the arrow plays "select" once, then the overlay hides and
 // reports the press; hiding earlier reports nothing.
-#include "GuiTestSupport.h"
 #include "Animation/FlashAnimationMgr.h"
 #include "Game/Model.h"
 #include "Gui/MoveGUI.h"
+#include "GuiTestSupport.h"
 #include "LayerMgr.h"
 #include "Libs/QELAnimation/BaseFactory.h"
 #include "Libs/QELAnimation/QELAnimation.h"
@@ -17,7 +17,7 @@ namespace {
 struct NodeModel : Model {};
 
 class MoveGUITest : public guitest::GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         qel::BaseFactory::purge();

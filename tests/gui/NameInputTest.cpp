@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "GuiTestSupport.h"
 #include "Gui/NameInputLayer.h"
+#include "GuiTestSupport.h"
 #include "Utility/DataUtility.h"
 #include "engine/label/IMEDispatcher.h"
 
@@ -14,7 +14,7 @@ using namespace eng;
 namespace {
 
 class NameInputTest : public guitest::GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         guitest::addFrame("bgInput.png", 300, 60);  // top-left at (12, 628): input from y 568 to 628

@@ -1,8 +1,6 @@
 // The screen manager's creation table, its per-surface priorities and the screens hideAll hides.
 #include <set>
 
-#include "GuiTestSupport.h"
-#include "Gui/GUIMgr.h"
 #include "Game/Achievement/GUIAchivements.h"
 #include "Game/AutoPlay/GUIActiveAutoPlay.h"
 #include "Game/AutoPlay/GUIDogCareAuto.h"
@@ -100,10 +98,12 @@
 #include "Game/ZooEvent/GUIIntroForest.h"
 #include "Gui/CMessageBox.h"
 #include "Gui/CToast.h"
+#include "Gui/GUIMgr.h"
 #include "Gui/GUITooltipBonusOrder.h"
 #include "Gui/MoveGUI.h"
-#include "Gui/TooltipGUI.h"
 #include "Gui/RenderingSurface.h"
+#include "Gui/TooltipGUI.h"
+#include "GuiTestSupport.h"
 #include "LayerMgr.h"
 #include "engine/director/Director.h"
 #include "engine/render/RenderTexture.h"
@@ -122,7 +122,7 @@ struct Row {
 };
 
 class ScreenManagerTest : public guitest::GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         guiMgr = new GUIMgr();
@@ -255,7 +255,8 @@ TEST_F(ScreenManagerTest, CreatesEveryScreenInTableOrderOnItsLayer) {
         EXPECT_EQ(row.screen->hasFog(), row.fog);
         EXPECT_EQ(row.screen->getFog() != nullptr, row.fog);
         EXPECT_EQ(row.screen->getSurface()->getZOrder(), row.z);
-        EXPECT_EQ(priority.at(static_cast<eng::TargetedTouchDelegate*>(row.screen->getSurface())), 8 - row.layer);
+        EXPECT_EQ(priority.at(static_cast<eng::TargetedTouchDelegate*>(row.screen->getSurface())),
+                  8 - row.layer);
     }
     EXPECT_NE(m->toast, nullptr);
     EXPECT_EQ(m->toast->getParent(), layerMgr->getLayerByIndex(6));

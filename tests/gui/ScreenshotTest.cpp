@@ -2,9 +2,9 @@
 // frame to build/gui_message_box.png for a look.
 #include <memory>
 
-#include "GuiTestSupport.h"
 #include "Gui/CMessageBox.h"
 #include "Gui/CToast.h"
+#include "GuiTestSupport.h"
 #include "LayerMgr.h"
 #include "engine/director/Director.h"
 #include "engine/image/Image.h"

@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "GuiTestSupport.h"
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/GUITooltipBonusOrder.h"
 #include "Gui/Image.h"
 #include "Gui/TooltipGUI.h"
 #include "Gui/TouchTooltipBehavior.h"
+#include "GuiTestSupport.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "engine/director/Director.h"
@@ -19,7 +19,7 @@ using namespace eng;
 namespace {
 
 class TooltipTest : public guitest::GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         config = new Config();

@@ -2,7 +2,6 @@
 // fog dismissal, tooltip closing and the delegate order after reattachDelegate.
 #include <memory>
 
-#include "GuiTestSupport.h"
 #include "Gui/BaseBehavior.h"
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
@@ -10,6 +9,7 @@
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "Gui/TooltipGUI.h"
+#include "GuiTestSupport.h"
 #include "engine/director/Director.h"
 #include "engine/node/LayerColor.h"
 #include "engine/touch/TouchDispatcher.h"
@@ -35,7 +35,7 @@ struct PhaseBehavior : BaseBehavior {
 };
 
 class TouchRoutingTest : public guitest::GuiTest {
-protected:
+  protected:
     // A visible screen on a layer with buttons (id, x, y) of 100 x 40.
     std::unique_ptr<RecordingScreen> screen(const std::string& name, int layer, bool fog,
                                             std::initializer_list<std::array<int, 3>> buttons) {

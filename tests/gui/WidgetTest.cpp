@@ -4,7 +4,6 @@
 #include <fstream>
 #include <memory>
 
-#include "GuiTestSupport.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BaseGuiTool.h"
 #include "Gui/BubbleBehavior.h"
@@ -14,6 +13,7 @@
 #include "Gui/Progressbar.h"
 #include "Gui/ScrollView.h"
 #include "Gui/TooltipGUI.h"
+#include "GuiTestSupport.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/touch/Touch.h"
 
@@ -111,11 +111,11 @@ TEST(TooltipPlacement, StaysInsideTheVisibleRectangle) {
     const Point p(480, 300);
     const float h = 90;
     const Balance cases[] = {
-        {Rect(380, 300, 200, h), Point(p.x, p.y + h / 6)},                  // inside
-        {Rect(900, 300, 200, h), Point(p.x - 1.5f * h, p.y - 1.2f * h)},   // past the right edge
-        {Rect(-50, 300, 200, h), Point(p.x + h, p.y - h / 2 - h / 6)},     // past the left edge only
-        {Rect(380, 600, 200, h), Point(p.x + h, p.y - 1.2f * h)},          // past the top
-        {Rect(380, -20, 200, h), Point(p.x, p.y + h)},                     // past the bottom only
+        {Rect(380, 300, 200, h), Point(p.x, p.y + h / 6)},                // inside
+        {Rect(900, 300, 200, h), Point(p.x - 1.5f * h, p.y - 1.2f * h)},  // past the right edge
+        {Rect(-50, 300, 200, h), Point(p.x + h, p.y - h / 2 - h / 6)},    // past the left edge only
+        {Rect(380, 600, 200, h), Point(p.x + h, p.y - 1.2f * h)},         // past the top
+        {Rect(380, -20, 200, h), Point(p.x, p.y + h)},                    // past the bottom only
     };
     for (const Balance& c : cases) {
         Point r = TooltipGUI::balancingPos(visible, c.tooltip, p);
@@ -182,8 +182,9 @@ TEST_F(WidgetTest, ScrollViewHoldsTheContentInsideItsVerticalRange) {
 
 TEST_F(WidgetTest, LayoutTableBuildsNumberedButtonsAndBubbles) {
     std::string path = testing::TempDir() + "configGui.csv";
-    std::ofstream(path) << "x,y,id,behavior\nfloat,float,string,string\n0,0,panel,none\n10,100,unknown,BIH_BUBBLE\n"
-                           "-20,-30,other,BIH_OTHER\n";
+    std::ofstream(path)
+        << "x,y,id,behavior\nfloat,float,string,string\n0,0,panel,none\n10,100,unknown,BIH_BUBBLE\n"
+           "-20,-30,other,BIH_OTHER\n";
     BaseGuiTool tool;
     tool.initWithParent(2, false);
     ASSERT_TRUE(tool.readConfigGui(path));

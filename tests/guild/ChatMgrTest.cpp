@@ -44,8 +44,22 @@ class ChatMgrTest : public GuildSession {
     void joinGuild() {
         for (int command : {23001, 23003, 23011, 23012, 23015, 23021}) server.off(command);
         deliver(23011, WireWriter().i32(0).i32(7001).text("Own").i16(3).i32(10).bytes());
-        deliver(23003, WireWriter().i16(2).i32(me()->getUId()).i32(20).text("me").text("").u8(2).i32(0).i32(300).i32(9)
-                           .text("Bob").text("").u8(1).i32(0).i32(7001).bytes());
+        deliver(23003, WireWriter()
+                           .i16(2)
+                           .i32(me()->getUId())
+                           .i32(20)
+                           .text("me")
+                           .text("")
+                           .u8(2)
+                           .i32(0)
+                           .i32(300)
+                           .i32(9)
+                           .text("Bob")
+                           .text("")
+                           .u8(1)
+                           .i32(0)
+                           .i32(7001)
+                           .bytes());
         chatMgr()->clearChatMsg();
     }
 };

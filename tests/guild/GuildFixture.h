@@ -26,9 +26,9 @@
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
-#include "Utility/LabelBM.h"
 #include "Network/GameClientListener.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/LabelBM.h"
 #include "Utility/Utility.h"
 #include "engine/image/Image.h"
 #include "engine/sprite/SpriteFrame.h"
@@ -52,34 +52,54 @@ inline void addFrame(const std::string& name, int width, int height) {
     eng::Image picture(width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 200));
     eng::Texture2D* texture = eng::TextureCache::getInstance()->addUIImage(&picture, "guildtest:" + name);
     eng::SpriteFrameCache::getInstance()->addSpriteFrame(
-        eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, static_cast<float>(width), static_cast<float>(height))),
+        eng::SpriteFrame::createWithTexture(
+            texture, eng::Rect(0, 0, static_cast<float>(width), static_cast<float>(height))),
         name);
 }
 
 // The guild window's and the chat panel's pictures, in the proportions of the app package.
 inline void addGuildFrames() {
     const std::vector<std::tuple<const char*, int, int>> frames = {
-        {"bg/bg_guild.png", 880, 580},        {"guiOrderTable/btnCloseInfo.png", 50, 50},
-        {"bg/btn_tab_2.png", 110, 56},        {"bg/img_tab_1.png", 110, 56},
-        {"bg/icon_home.png", 36, 36},         {"bg/icon_mail.png", 36, 36},
-        {"bg/icon_shop.png", 36, 36},         {"guiShop/iconNotifiyNewShop.png", 28, 28},
-        {"bg/img_bg_item_1.png", 640, 64},    {"bg/img_bg_item_2.png", 640, 64},
-        {"bg/bg_input_text.png", 260, 44},    {"bg/bg_input_text_1.png", 150, 40},
-        {"bg/btn_find.png", 48, 44},          {"bg/btn_bg_1.png", 170, 50},
-        {"bg/btn_bg_2.png", 140, 46},         {"payment_gem/btn_base_gui.png", 200, 56},
-        {"guiRoadShop/btn_increase.png", 44, 44}, {"guiRoadShop/btn_decrease.png", 44, 44},
-        {"guiRoadShop/slot.png", 110, 110},   {"guiRoadShop/bg_price.png", 80, 28},
-        {"bg/btn_ok_2.png", 48, 44},          {"bg/btn_cancel_2.png", 48, 44},
-        {"chat/bg_btn.png", 150, 110},        {"bg/btn_bg_small.png", 120, 36},
-        {"bg/bg_view_table.png", 700, 240},   {"chat/img_table_chat.png", 380, 520},
-        {"chat/bg_intput_text.png", 260, 44}, {"chat/btn_send_chat.png", 50, 44},
-        {"chat/btn_info_guild.png", 48, 48},  {"chat/img_line_chat.png", 370, 4},
-        {"guiFriend/btn_tab_friend.png", 120, 44}, {"game/guild_house.png", 180, 160},
-        {"bg_common_popup.png", 420, 300},    {"guiInventory/btnCheck.png", 56, 56},
-        {"guiRoadShop/create_bg.png", 720, 520}, {"guiRoadShop/btn_put_on_sale.png", 150, 50},
+        {"bg/bg_guild.png", 880, 580},
+        {"guiOrderTable/btnCloseInfo.png", 50, 50},
+        {"bg/btn_tab_2.png", 110, 56},
+        {"bg/img_tab_1.png", 110, 56},
+        {"bg/icon_home.png", 36, 36},
+        {"bg/icon_mail.png", 36, 36},
+        {"bg/icon_shop.png", 36, 36},
+        {"guiShop/iconNotifiyNewShop.png", 28, 28},
+        {"bg/img_bg_item_1.png", 640, 64},
+        {"bg/img_bg_item_2.png", 640, 64},
+        {"bg/bg_input_text.png", 260, 44},
+        {"bg/bg_input_text_1.png", 150, 40},
+        {"bg/btn_find.png", 48, 44},
+        {"bg/btn_bg_1.png", 170, 50},
+        {"bg/btn_bg_2.png", 140, 46},
+        {"payment_gem/btn_base_gui.png", 200, 56},
+        {"guiRoadShop/btn_increase.png", 44, 44},
+        {"guiRoadShop/btn_decrease.png", 44, 44},
+        {"guiRoadShop/slot.png", 110, 110},
+        {"guiRoadShop/bg_price.png", 80, 28},
+        {"bg/btn_ok_2.png", 48, 44},
+        {"bg/btn_cancel_2.png", 48, 44},
+        {"chat/bg_btn.png", 150, 110},
+        {"bg/btn_bg_small.png", 120, 36},
+        {"bg/bg_view_table.png", 700, 240},
+        {"chat/img_table_chat.png", 380, 520},
+        {"chat/bg_intput_text.png", 260, 44},
+        {"chat/btn_send_chat.png", 50, 44},
+        {"chat/btn_info_guild.png", 48, 48},
+        {"chat/img_line_chat.png", 370, 4},
+        {"guiFriend/btn_tab_friend.png", 120, 44},
+        {"game/guild_house.png", 180, 160},
+        {"bg_common_popup.png", 420, 300},
+        {"guiInventory/btnCheck.png", 56, 56},
+        {"guiRoadShop/create_bg.png", 720, 520},
+        {"guiRoadShop/btn_put_on_sale.png", 150, 50},
     };
     for (const auto& [name, w, h] : frames) addFrame(name, w, h);
-    for (int logo = 0; logo <= 48; ++logo) addFrame("guild/icon_guild_" + std::to_string(logo) + ".png", 72, 72);
+    for (int logo = 0; logo <= 48; ++logo)
+        addFrame("guild/icon_guild_" + std::to_string(logo) + ".png", 72, 72);
 }
 
 // The screen point at the centre of a button's picture.
@@ -93,7 +113,9 @@ inline void tapAt(const eng::Point& at) {
     touches->touchesEnded({{1, at}});
 }
 
-inline void tapButton(const BaseButton* button) { tapAt(centreOf(button)); }
+inline void tapButton(const BaseButton* button) {
+    tapAt(centreOf(button));
+}
 
 // The session's frame loop, as the root scene runs it in the game.
 class SessionTicker : public eng::Node {
@@ -112,7 +134,9 @@ class SessionTicker : public eng::Node {
 constexpr const char* kGamePortVar = "FARM_GUILD_GAME_PORT";
 constexpr const char* kChatPortVar = "FARM_GUILD_CHAT_PORT";
 
-inline bool isOtherClient() { return std::getenv(kGamePortVar) != nullptr; }
+inline bool isOtherClient() {
+    return std::getenv(kGamePortVar) != nullptr;
+}
 
 class GuildSession : public farmtest::FarmSession {
   protected:
@@ -163,7 +187,8 @@ class GuildSession : public farmtest::FarmSession {
     bool playAs(int userId) {
         storeAccount(std::to_string(userId), userId == kLeader ? kLeaderSign : kMemberSign);
         // The farm load ends by asking for the guild data; its answer sets the house's state.
-        if (!loadOwnFarm() || !nettest::stepUntil([] { return !GuildMgr::share()->isWaiting(); })) return false;
+        if (!loadOwnFarm() || !nettest::stepUntil([] { return !GuildMgr::share()->isWaiting(); }))
+            return false;
         // The farm's own balance is small; founding and trading want more.
         dataMgr->addGold(20000);
         return true;

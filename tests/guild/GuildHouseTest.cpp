@@ -34,7 +34,9 @@ class GuildHouseTest : public GuildSession {
         inputHandler = nullptr;
         GuildSession::TearDown();
     }
-    void settle() { nettest::stepUntil([] { return false; }, 24); }
+    void settle() {
+        nettest::stepUntil([] { return false; }, 24);
+    }
     // A finger on the house's middle tile, as a player taps it.
     void tapHouse() {
         const eng::Point tile = house->getPosLogic();

@@ -23,8 +23,8 @@ class GuildMgrTest : public GuildSession {
         ASSERT_TRUE(playAs(kLeader));
         guiMgr->hideAll();
         // From here the server only records the guild requests: the replies are the test's.
-        for (int command : {23001, 23003, 23004, 23006, 23008, 23009, 23011, 23012, 23013, 23014, 23015, 23016,
-                            23017, 23018, 23019, 23020, 23021, 23025, 23050})
+        for (int command : {23001, 23003, 23004, 23006, 23008, 23009, 23011, 23012, 23013, 23014, 23015,
+                            23016, 23017, 23018, 23019, 23020, 23021, 23025, 23050})
             server.off(command);
     }
     static Bytes guildData(int built, int id, const std::string& name = "Own", int logo = 3, int level = 10) {
@@ -33,13 +33,15 @@ class GuildMgrTest : public GuildSession {
     static Bytes guildList(const std::vector<std::tuple<int, std::string, int, int>>& guildsOf) {
         WireWriter out;
         out.i16(static_cast<int>(guildsOf.size()));
-        for (const auto& [id, name, members, logo] : guildsOf) out.i32(id).text(name).i32(1).i32(members).i32(10).i16(logo);
+        for (const auto& [id, name, members, logo] : guildsOf)
+            out.i32(id).text(name).i32(1).i32(members).i32(10).i16(logo);
         return out.bytes();
     }
     static Bytes members(int guildId, const std::vector<std::pair<int, int>>& idAndRole) {
         WireWriter out;
         out.i16(static_cast<int>(idAndRole.size()));
-        for (const auto& [id, role] : idAndRole) out.i32(id).i32(15).text("m" + std::to_string(id)).text("").u8(role).i32(0);
+        for (const auto& [id, role] : idAndRole)
+            out.i32(id).i32(15).text("m" + std::to_string(id)).text("").u8(role).i32(0);
         out.i32(guildId);
         return out.bytes();
     }
@@ -49,7 +51,9 @@ class GuildMgrTest : public GuildSession {
         deliver(23003, members(7001, {{kLeader, role}, {300, role == 1 ? 2 : 1}}));
     }
     size_t sent(int command) { return server.requestsFor(command).size(); }
-    void settle() { nettest::stepUntil([] { return false; }, 20); }
+    void settle() {
+        nettest::stepUntil([] { return false; }, 20);
+    }
 };
 
 TEST_F(GuildMgrTest, TheStateFollowsTheBuildStartAndTheClock) {
@@ -59,7 +63,8 @@ TEST_F(GuildMgrTest, TheStateFollowsTheBuildStartAndTheClock) {
         long long builtSince;
         int state;
     };
-    for (const Case& c : std::vector<Case>{{-1, 1}, {0, 4}, {now - build, 2}, {now - build - 1, 3}, {now, 2}}) {
+    for (const Case& c :
+         std::vector<Case>{{-1, 1}, {0, 4}, {now - build, 2}, {now - build - 1, 3}, {now, 2}}) {
         deliver(23011, guildData(static_cast<int>(c.builtSince), 0));
         EXPECT_EQ(mgr()->getStateGuild(), c.state) << c.builtSince;
     }
@@ -105,12 +110,22 @@ TEST_F(GuildMgrTest, TheShopShowsItsSlotsAndTheOwnSoldRecordWins) {
     ASSERT_EQ(mgr()->getItemShop().size(), 8u);
     const int later = static_cast<int>(game->getCurrentTime()) + 1000;
     // The own sold record of slot 2, then the guild's offers of slots 2 (another seller) and 9.
-    deliver(23021, WireWriter().i16(1).i32(2).text("crop_corn").i32(3).i32(40).i32(later).i32(300).text("Bob").text("")
+    deliver(23021, WireWriter()
+                       .i16(1)
+                       .i32(2)
+                       .text("crop_corn")
+                       .i32(3)
+                       .i32(40)
+                       .i32(later)
+                       .i32(300)
+                       .text("Bob")
+                       .text("")
                        .bytes());
     EXPECT_EQ(mgr()->getNumItemSellOwner(), 1);
     WireWriter offers;
     offers.i16(2);
-    for (int slot : {2, 9}) offers.i32(slot).text("crop_wheat").i32(1).i32(10).i32(later).i32(300).text("Bob").text("");
+    for (int slot : {2, 9})
+        offers.i32(slot).text("crop_wheat").i32(1).i32(10).i32(later).i32(300).text("Bob").text("");
     deliver(23015, offers.bytes());
     const auto& shown = mgr()->getItemShop();
     ASSERT_EQ(shown.size(), 8u);
@@ -138,7 +153,16 @@ TEST_F(GuildMgrTest, ARefusedSaleGivesTheItemsBackAndTheCountNeverGoesBelowZero)
 TEST_F(GuildMgrTest, BuyingWithExactlyThePriceBuysAndOneGoldLessAsksForRuby) {
     joinGuild();
     const int later = static_cast<int>(game->getCurrentTime()) + 1000;
-    deliver(23026, WireWriter().i32(300).i32(1).i32(25).text("crop_wheat").i32(later).text("").text("Bob").i32(4).bytes());
+    deliver(23026, WireWriter()
+                       .i32(300)
+                       .i32(1)
+                       .i32(25)
+                       .text("crop_wheat")
+                       .i32(later)
+                       .text("")
+                       .text("Bob")
+                       .i32(4)
+                       .bytes());
     ItemShopGuild* offer = mgr()->getItemShopGuild(4);
     ASSERT_NE(offer, nullptr);
     dataMgr->addGold(24 - me()->getGold());
@@ -164,7 +188,8 @@ TEST_F(GuildMgrTest, OnlyTheLeaderAnswersRequestsAndTheServersRefusalChangesNoth
     settle();
     EXPECT_EQ(sent(23025), 0u);
     // A refusal under 23025 or 23019 adds and removes nobody.
-    deliver(23025, WireWriter().i32(400).i32(0).text("").text("").i32(7001).text("").bytes(), standin::GuildScenario::kRefused);
+    deliver(23025, WireWriter().i32(400).i32(0).text("").text("").i32(7001).text("").bytes(),
+            standin::GuildScenario::kRefused);
     EXPECT_EQ(mgr()->getItemMem(7001, 400), nullptr);
     EXPECT_TRUE(floating(3, "text_error_refused_guild"));
     deliver(23019, WireWriter().i32(300).bytes(), standin::GuildScenario::kRefused);
@@ -186,7 +211,16 @@ TEST_F(GuildMgrTest, ARefusedFoundingGivesTheGoldBackAndLeavesThePlayerOutOfAnyG
 TEST_F(GuildMgrTest, OffersAndRequestsExpireOnlyWhileTheWindowIsShown) {
     joinGuild();
     const int soon = static_cast<int>(game->getCurrentTime()) + 2;
-    deliver(23026, WireWriter().i32(300).i32(1).i32(25).text("crop_wheat").i32(soon).text("").text("Bob").i32(1).bytes());
+    deliver(23026, WireWriter()
+                       .i32(300)
+                       .i32(1)
+                       .i32(25)
+                       .text("crop_wheat")
+                       .i32(soon)
+                       .text("")
+                       .text("Bob")
+                       .i32(1)
+                       .bytes());
     deliver(23006, WireWriter().i32(400).i32(12).text("").text("Asker").bytes());
     ASSERT_EQ(mgr()->getNumRequestJoinGuild(), 1);
     game->currentTime += GuildConfig::share()->getTimeExpRequest() + 10;

@@ -88,8 +88,10 @@ TEST(GuildPackets, RequestBodies) {
         {23025, [](int& c) { return body<SendResponseJoinGuild>(c, 5001, 200002, false); },
          WireWriter().i32(5001).i32(200002).u8(0).bytes()},
         // Names and search texts go out as typed.
-        {23050, [](int& c) { return body<SendSearchGuild>(c, std::string("a;b")); }, WireWriter().text("a;b").bytes()},
-        {23022, [](int& c) { return body<SendMsgChat>(c, std::string("hi")); }, WireWriter().text("hi").bytes()},
+        {23050, [](int& c) { return body<SendSearchGuild>(c, std::string("a;b")); },
+         WireWriter().text("a;b").bytes()},
+        {23022, [](int& c) { return body<SendMsgChat>(c, std::string("hi")); },
+         WireWriter().text("hi").bytes()},
     };
     for (const Case& c : cases) {
         int command = 0;
@@ -106,7 +108,8 @@ TEST(GuildPackets, GuildListAndMemberListFromTheServersBodies) {
     g.level = 2;
     g.levelRequire = 12;
     g.members = {1, 2, 3};
-    auto list = read<ReceiveGetAllGuild>(23001, WireWriter().i16(1).raw(standin::GuildScenario::guildEntry(g)).bytes());
+    auto list = read<ReceiveGetAllGuild>(
+        23001, WireWriter().i16(1).raw(standin::GuildScenario::guildEntry(g)).bytes());
     ASSERT_FALSE(list->readPastEnd());
     ASSERT_EQ(list->guilds.size(), 1u);
     const ItemObjectGuild& entry = *list->guilds[0];
@@ -145,7 +148,9 @@ TEST(GuildPackets, ShortNamesCutOnACodePointBoundary) {
         // "é" is two bytes starting at byte 8: cutting at 9 would split it.
         {"12345678\xC3\xA9xyz", "12345678"},
         // A three-byte character ending at byte 9 stays whole.
-        {"123456\xE2\x82\xAC" "abc", "123456\xE2\x82\xAC"},
+        {"123456\xE2\x82\xAC"
+         "abc",
+         "123456\xE2\x82\xAC"},
     };
     for (const Case& c : cases) {
         ItemObjectGuild guild;

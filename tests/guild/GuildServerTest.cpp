@@ -63,7 +63,8 @@ class Player {
         for (const auto& r : listener.received) {
             if (r.command != 23007 || r.payload.size() < 9) continue;
             const auto& p = r.payload;
-            const int sender = static_cast<int>((uint32_t(p[4]) << 24) | (uint32_t(p[5]) << 16) | (uint32_t(p[6]) << 8) | p[7]);
+            const int sender = static_cast<int>((uint32_t(p[4]) << 24) | (uint32_t(p[5]) << 16) |
+                                                (uint32_t(p[6]) << 8) | p[7]);
             if (sender == userId && p[8] == type) ++n;
         }
         return n;
@@ -117,8 +118,8 @@ TEST_F(GuildServerTest, HostileNamesAndSearchTextsAreRefused) {
         {std::string("a\0b", 3), false},
         {"\n\t", false},
         {"   ", false},
-        {"\xC3\x28", false},          // broken UTF-8
-        {"\xE0\x80\xAF", false},      // an overlong slash
+        {"\xC3\x28", false},      // broken UTF-8
+        {"\xE0\x80\xAF", false},  // an overlong slash
         {std::string(40, 'x'), false},
         {"Guild\xC3\xA9", true},
         {"Fine", true},
@@ -129,8 +130,10 @@ TEST_F(GuildServerTest, HostileNamesAndSearchTextsAreRefused) {
         Player founder(server.port(), ++user, "any");
         founder.send<SendCreateGuild>(c.name, 1, 10, false);
         EXPECT_EQ(founder.errorOf(23004), c.taken ? 0 : GuildScenario::kBadText) << c.name;
-        if (c.taken) EXPECT_EQ(guilds.guild(guilds.guildOf(user)).name, c.name);
-        else EXPECT_EQ(guilds.guildOf(user), 0) << c.name;
+        if (c.taken)
+            EXPECT_EQ(guilds.guild(guilds.guildOf(user)).name, c.name);
+        else
+            EXPECT_EQ(guilds.guildOf(user), 0) << c.name;
     }
     Player searcher(server.port(), kOther, "c");
     searcher.send<SendSearchGuild>(std::string(200, 'f'));

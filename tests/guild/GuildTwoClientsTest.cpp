@@ -22,8 +22,8 @@
 #include "Game/RoadShop/ProductItem.h"
 #include "Gui/CButton.h"
 #include "Gui/RenderingSurface.h"
-#include "guild/GuildFixture.h"
 #include "engine/ui/EditBox.h"
+#include "guild/GuildFixture.h"
 
 namespace {
 
@@ -35,7 +35,9 @@ class GuildTwoClients : public GuildSession {
   protected:
     bool until(const std::function<bool()>& done) { return nettest::stepUntil(done, kMaxFrames); }
     // Lets a screen's pop-in run out (0.46 s), so that its buttons stand where they are drawn.
-    void settle() { nettest::stepUntil([] { return false; }, 24); }
+    void settle() {
+        nettest::stepUntil([] { return false; }, 24);
+    }
     // The guild house's tap in the open state, as the house hands it over.
     void openWindow() {
         if (!window()->isVisible()) mgr()->openGui();
@@ -44,7 +46,8 @@ class GuildTwoClients : public GuildSession {
 
     // Types into an entry field as a player does: a tap opens the keyboard, the entry is confirmed.
     void type(eng::EditBox* box, const std::string& text) {
-        tapAt(box->convertToWorldSpace(eng::Point(box->getContentSize().width / 2, box->getContentSize().height / 2)));
+        tapAt(box->convertToWorldSpace(
+            eng::Point(box->getContentSize().width / 2, box->getContentSize().height / 2)));
         ASSERT_TRUE(box->isEditing());
         box->commitEntry(text);
     }

@@ -42,7 +42,8 @@ class GuildWindowTest : public GuildSession {
     void guildsOf(const std::vector<std::tuple<int, std::string, int, int>>& list) {
         WireWriter out;
         out.i16(static_cast<int>(list.size()));
-        for (const auto& [id, name, members, level] : list) out.i32(id).text(name).i32(level).i32(members).i32(10).i16(1);
+        for (const auto& [id, name, members, level] : list)
+            out.i32(id).text(name).i32(level).i32(members).i32(10).i16(1);
         deliver(23001, out.bytes());
     }
     void leadGuild(const std::vector<std::pair<int, int>>& levels) {
@@ -82,11 +83,13 @@ TEST_F(GuildWindowTest, TheListRunsFromTheEmptiestGuildAndCutsLongNames) {
     EXPECT_EQ(rows[1].numMember, 5);
     EXPECT_EQ(rows[2].numMember, 9);
     EXPECT_FALSE(window()->getTabList()->getEmptyLabel()->isVisible());
-    auto* first = dynamic_cast<ItemListAllGuild*>(window()->getTabList()->getButton(TableViewListAllGuild::kFirstRowId));
+    auto* first = dynamic_cast<ItemListAllGuild*>(
+        window()->getTabList()->getButton(TableViewListAllGuild::kFirstRowId));
     ASSERT_NE(first, nullptr);
     EXPECT_STREQ(first->getNameLabel()->getString().c_str(), "TwelveByt");
     // A level beyond the settings' table allows 50 members.
-    auto* third = dynamic_cast<ItemListAllGuild*>(window()->getTabList()->getButton(TableViewListAllGuild::kFirstRowId + 2));
+    auto* third = dynamic_cast<ItemListAllGuild*>(
+        window()->getTabList()->getButton(TableViewListAllGuild::kFirstRowId + 2));
     ASSERT_NE(third, nullptr);
     EXPECT_STREQ(third->getMemberLabel()->getString().c_str(), "9/50");
 }
@@ -102,8 +105,10 @@ TEST_F(GuildWindowTest, TheCreateFormsNameAndLevelRules) {
         std::string kept;
         bool enabled;
     };
-    for (const Name& n : std::vector<Name>{{"ab", "ab", false}, {"abc", "abc", true}, {"a,/\"\\;'b", "ab", false},
-                                            {"  a  b ", "a b", true}}) {
+    for (const Name& n : std::vector<Name>{{"ab", "ab", false},
+                                           {"abc", "abc", true},
+                                           {"a,/\"\\;'b", "ab", false},
+                                           {"  a  b ", "a b", true}}) {
         form->getNameBox()->openKeyboard();
         form->getNameBox()->commitEntry(n.typed);
         EXPECT_EQ(std::string(form->getNameBox()->getText()), n.kept) << n.typed;
@@ -175,7 +180,8 @@ TEST_F(GuildWindowTest, TheLeaderSeesRequestsHighestLevelFirstWithTheBadge) {
     EXPECT_EQ(rows[1].level, 12);
     EXPECT_EQ(rows[2].level, 7);
     // Refusing all three leaves the empty text and no badge.
-    for (int i = 0; i < 3; ++i) tapButton(window()->getTabJoin()->getButton(TableViewJoinGuild::kFirstRefuseId));
+    for (int i = 0; i < 3; ++i)
+        tapButton(window()->getTabJoin()->getButton(TableViewJoinGuild::kFirstRefuseId));
     ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(23025).size() == 3; }));
     EXPECT_TRUE(window()->getTabJoin()->getEmptyLabel()->isVisible());
     EXPECT_FALSE(window()->getTab(GUITableGuild::ID_TAB_REQUEST)->getBadge()->isVisible());

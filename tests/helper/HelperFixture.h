@@ -84,7 +84,9 @@ class HelperFixture : public WorldFixture {
             step(dt);
         }
     }
-    static void setLevel(int level) { dataMgr->getMyInfo()->addLevel(level - dataMgr->getMyInfo()->getLevel()); }
+    static void setLevel(int level) {
+        dataMgr->getMyInfo()->addLevel(level - dataMgr->getMyInfo()->getLevel());
+    }
     static void give(const std::string& item, int count) { dataMgr->addItemInventory(item, count, false); }
     static int stock(const std::string& item) { return dataMgr->getNumItemInventory(item); }
     static std::string text(LabelBM* label) { return label ? label->getString() : "<none>"; }

@@ -105,7 +105,16 @@ TEST_F(HelperModelTest, TheRunForAnItemComesBackHomeWithTheRequestInTheBubble) {
     data(hired);
     zava->doRequestItem("crop_corn");
     ASSERT_TRUE(reply(zava, 11012, 0,
-                      helpertest::WireWriter().i64(kNow + 600).text("crop_corn").i16(1).i16(2).i16(3).i16(4).i16(5).i16(6).bytes()));
+                      helpertest::WireWriter()
+                          .i64(kNow + 600)
+                          .text("crop_corn")
+                          .i16(1)
+                          .i16(2)
+                          .i16(3)
+                          .i16(4)
+                          .i16(5)
+                          .i16(6)
+                          .bytes()));
     EXPECT_EQ(model->getStateZava(), ZavaNpcModel::ZAVA_GET_ITEM);
     EXPECT_EQ(model->getArmatureName(), "Run");
     EXPECT_EQ(model->getVelocity(), ZavaNpcModel::kRunSpeed);

@@ -46,18 +46,32 @@ TEST(HelperProtocol, RequestBodies) {
         return std::make_pair(packet.getCommandId(), bodyOf(packet));
     };
     const Case cases[] = {
-        {"data", [&] { return build(SendGetDataZava(), [](auto& p) { p.putData(); }); }, 11015, {0, 0, 0, 111}},
+        {"data",
+         [&] { return build(SendGetDataZava(), [](auto& p) { p.putData(); }); },
+         11015,
+         {0, 0, 0, 111}},
         {"hire", [&] { return build(SendHireZava(), [](auto& p) { p.putData(2); }); }, 11011, {2}},
         {"find", [&] { return build(SendRequestItemHireZava(), [](auto& p) { p.putData("crop_corn"); }); },
          11012, WireWriter().text("crop_corn").bytes()},
-        {"find nothing", [&] { return build(SendRequestItemHireZava(), [](auto& p) { p.putData(""); }); }, 11012,
+        {"find nothing",
+         [&] { return build(SendRequestItemHireZava(), [](auto& p) { p.putData(""); }); },
+         11012,
          {0, 0}},
-        {"buy", [&] { return build(SendBuyItemHireZava(), [](auto& p) { p.putData(1, false); }); }, 11013, {1, 0}},
+        {"buy",
+         [&] { return build(SendBuyItemHireZava(), [](auto& p) { p.putData(1, false); }); },
+         11013,
+         {1, 0}},
         {"buy after the miss-item dialog",
-         [&] { return build(SendBuyItemHireZava(), [](auto& p) { p.putData(2, true); }); }, 11013, {2, 1}},
-        {"collect", [&] { return build(SendCollectItemHireZava(), [](auto& p) { p.putData(); }); }, 11014,
+         [&] { return build(SendBuyItemHireZava(), [](auto& p) { p.putData(2, true); }); },
+         11013,
+         {2, 1}},
+        {"collect",
+         [&] { return build(SendCollectItemHireZava(), [](auto& p) { p.putData(); }); },
+         11014,
          {0, 0, 0, 111}},
-        {"decline", [&] { return build(SendCancelItemHireZava(), [](auto& p) { p.putData(); }); }, 11016,
+        {"decline",
+         [&] { return build(SendCancelItemHireZava(), [](auto& p) { p.putData(); }); },
+         11016,
          {0, 0, 0, 111}},
     };
     for (const Case& c : cases) {
@@ -104,8 +118,8 @@ TEST(HelperProtocol, TheActionRepliesReadWholeAndAShortOneIsFlagged) {
     EXPECT_FALSE(hired.readPastEnd());
     EXPECT_EQ(hired.timeExpire, 77);
 
-    const auto find =
-        payload(11012, WireWriter().i64(9).text("fruit_apple").i16(1).i16(2).i16(3).i16(10).i16(20).i16(30).bytes());
+    const auto find = payload(
+        11012, WireWriter().i64(9).text("fruit_apple").i16(1).i16(2).i16(3).i16(10).i16(20).i16(30).bytes());
     ReceiveRequestItemHireZava found(find.data(), static_cast<int>(find.size()));
     found.readData();
     EXPECT_FALSE(found.readPastEnd());

@@ -101,7 +101,7 @@ TEST_F(HelperServiceTest, TheListShowsWhatTheLevelReachesFewestHeldFirst) {
     const auto list = zava->getObjectListItemToFind(0);
     std::vector<std::string> ids;
     for (const auto& entry : list) ids.push_back(entry.itemId);
-    EXPECT_NE(std::find(ids.begin(), ids.end(), "crop_corn"), ids.end());  // unlocks at 3
+    EXPECT_NE(std::find(ids.begin(), ids.end(), "crop_corn"), ids.end());        // unlocks at 3
     EXPECT_EQ(std::find(ids.begin(), ids.end(), "fruit_raspberry"), ids.end());  // at 9
     for (size_t i = 1; i < list.size(); ++i) EXPECT_LE(list[i - 1].num, list[i].num);
     EXPECT_EQ(list.back().itemId, "crop_corn");

@@ -71,7 +71,8 @@ TEST_F(StandinHelperTest, TheHelperIsHiredSentToFindAndItsPurchaseCollectedFromT
     EXPECT_TRUE(model->isMovingRelatingItem());
 
     // Back home with three offers; a tap shows them.
-    ASSERT_TRUE(nettest::stepUntil([&] { return atHome(model) && zava->getListItemHire().size() == 3; }, 4000));
+    ASSERT_TRUE(
+        nettest::stepUntil([&] { return atHome(model) && zava->getListItemHire().size() == 3; }, 4000));
     tapAt(onScreen(model));
     GUISelectItemToBuy* buy = zava->getGuiSelectItemToBuy();
     ASSERT_TRUE(buy->isVisible());

@@ -4,8 +4,8 @@
 #include "Game/Honey/BeeModel.h"
 #include "Game/Honey/BeehiveTreeModel.h"
 #include "Game/Honey/BushFlowerModel.h"
-#include "HoneyFixture.h"
 #include "Game/Honey/HoneyConfig.h"
+#include "HoneyFixture.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
 

@@ -13,8 +13,8 @@
 #include "Gui/BaseButton.h"
 #include "Gui/Image.h"
 #include "Gui/Progressbar.h"
-#include "Libs/QELAnimation/QELAnimation.h"
 #include "HoneyFixture.h"
+#include "Libs/QELAnimation/QELAnimation.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
@@ -62,7 +62,8 @@ class HoneyScreens : public HoneyFixture {
     int ruby() { return dataMgr->getMyInfo()->getXu(); }
     // A reply the server refused, as the dispatcher offers it.
     bool refused(int command) {
-        const std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xff), 4};
+        const std::vector<char> payload = {1, static_cast<char>(command >> 8),
+                                           static_cast<char>(command & 0xff), 4};
         return honey->onListenerNetwork(command, payload.data(), static_cast<int>(payload.size()));
     }
     static std::string text(LabelBM* label) { return label ? label->getString() : "<none>"; }
@@ -214,7 +215,8 @@ TEST_F(HoneyScreens, TheUpgradeScreenShowsTheLevelAndTheWayToTheNext) {
     reply(20010, treeReply(kTree, 3, 0, {{0, {}}, {0, {}}, {0, {}}, {0, {}}}));
     screen->showGui(record());
     ASSERT_TRUE(screen->isVisible());
-    EXPECT_EQ(text(screen->getIntroLabel()), CCLocalizedString("text_full_level_machine", "text_full_level_machine"));
+    EXPECT_EQ(text(screen->getIntroLabel()),
+              CCLocalizedString("text_full_level_machine", "text_full_level_machine"));
     EXPECT_FALSE(screen->getUpgradeButton()->getVisible());
     EXPECT_FALSE(screen->getRubyButton()->getVisible());
     EXPECT_FALSE(screen->getBar()->isVisible());

@@ -67,8 +67,8 @@ TEST_F(HoneySession, TheBeehiveIsFilledCollectedAndTheTreeUpgraded) {
     const eng::Point bone = treeModel()->getPosBoneBeehive(0);
     // A point well inside the beehive's picture: its neighbours are over it too.
     auto inside = [&](const eng::Point& p) {
-        for (const eng::Point& d : {eng::Point(0, 0), eng::Point(2, 2), eng::Point(-2, -2), eng::Point(2, -2),
-                                    eng::Point(-2, 2)})
+        for (const eng::Point& d :
+             {eng::Point(0, 0), eng::Point(2, 2), eng::Point(-2, -2), eng::Point(2, -2), eng::Point(-2, 2)})
             if (treeModel()->checkOnTouchBeehive(p + d) != 0) return false;
         return true;
     };

@@ -20,7 +20,7 @@
 // The library's application factory, as the game defines it: counts launches.
 int launches = 0;
 class CountingApplication : public eng::Application {
-public:
+  public:
     bool onLaunchFinished() override {
         ++launches;
         return true;
@@ -28,7 +28,9 @@ public:
     void onEnterBackground() override {}
     void onEnterForeground() override {}
 };
-eng::Application* eng::createApplication() { return new CountingApplication(); }
+eng::Application* eng::createApplication() {
+    return new CountingApplication();
+}
 
 namespace {
 
@@ -71,7 +73,7 @@ std::string takeJavaCalls() {
 }
 
 class JniHostTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         std::string classPath = std::string("-Djava.class.path=") + FARM_JAVA_CLASSES;
         JavaVMOption options[1];
@@ -227,7 +229,8 @@ TEST_F(JniHostTest, TheRendererStartsTheApplicationOnceWithTheSurfaceSize) {
 TEST_F(JniHostTest, AMissingClassMethodOrMisfitArgumentSkipsTheCallAndLeavesNoPendingException) {
     EXPECT_FALSE(host::HostBridge::call("com/qel/veltaro/Missing", "anything", "()V"));
     EXPECT_FALSE(host::HostBridge::call(host::UtilityHelper::kClass, "missing", "()V"));
-    EXPECT_FALSE(host::HostBridge::call(host::UtilityHelper::kClass, "showLongToast", "(Ljava/lang/String;)V", {1}));
+    EXPECT_FALSE(
+        host::HostBridge::call(host::UtilityHelper::kClass, "showLongToast", "(Ljava/lang/String;)V", {1}));
     EXPECT_FALSE(host::HostBridge::call(host::UtilityHelper::kClass, "showLongToast", "([B)V", {}));
     EXPECT_FALSE(env->ExceptionCheck());
     host::UtilityHelper::showLongToast("after");

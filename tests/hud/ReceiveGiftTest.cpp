@@ -27,7 +27,8 @@ class ReceiveGiftTest : public HudTest {
     // A list of n rewards, owned by the test.
     void give(size_t n, ListenerGiftReceive* listener) {
         std::vector<ObjectItemGift> items;
-        for (size_t i = 0; i < n; ++i) items.emplace_back("item_" + std::to_string(i), static_cast<int>(i) + 1);
+        for (size_t i = 0; i < n; ++i)
+            items.emplace_back("item_" + std::to_string(i), static_cast<int>(i) + 1);
         std::vector<ObjectItemGift*> list;
         for (auto& item : items) list.push_back(&item);
         popup->addItemList(list, listener);

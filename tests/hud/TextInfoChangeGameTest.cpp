@@ -53,7 +53,8 @@ TEST(ChangeGameText, PlaceholdersAreReplacedOnce) {
               "Your VURI farm Ann (level 27), %NAME%?");
     EXPECT_EQ(GUIChangeGame::fillChangeGameText(text, "Bo", 3, GUIChangeGame::SOCIAL_FACEBOOK),
               "Your FACEBOOK farm Bo (level 3), %NAME%?");
-    EXPECT_EQ(GUIChangeGame::fillChangeGameText(text, "Bo", 3, 3), "Your %SOCIAL% farm Bo (level 3), %NAME%?");
+    EXPECT_EQ(GUIChangeGame::fillChangeGameText(text, "Bo", 3, 3),
+              "Your %SOCIAL% farm Bo (level 3), %NAME%?");
 }
 
 TEST_F(TextInfoTest, EitherAnswerOfTheChangeGameBoxIsSent) {

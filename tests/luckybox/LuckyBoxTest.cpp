@@ -2,7 +2,6 @@
 // or hiding it, the free and the paid opening, giving the box up, the reward screen's closing, and a
 // refused opening restoring the offer.
 #include "Game/GameWorld.h"
-#include "Game/MapLayer.h"
 #include "Game/LuckyBox/GUIItemLuckyBox.h"
 #include "Game/LuckyBox/GUIReceiveLuckyBox.h"
 #include "Game/LuckyBox/LuckyBoxModel.h"
@@ -11,6 +10,7 @@
 #include "Game/LuckyBox/SendCancelLuckyBox.h"
 #include "Game/LuckyBox/SendGetLuckyBox.h"
 #include "Game/LuckyBox/SendReceiveLuckyBox.h"
+#include "Game/MapLayer.h"
 #include "helper/HelperFixture.h"
 #include "server/standin/LuckyBoxScenario.h"
 

@@ -37,11 +37,13 @@ std::vector<char> payload(int command, int error, const Bytes& b) {
 }
 
 TEST(LuckyMoneyProtocol, RequestsRepliesAndTheEventTable) {
-    EXPECT_EQ(body<SendDrawLuckHorse2014>(std::string("ei_vip")), (Bytes{0, 6, 'e', 'i', '_', 'v', 'i', 'p'}));
+    EXPECT_EQ(body<SendDrawLuckHorse2014>(std::string("ei_vip")),
+              (Bytes{0, 6, 'e', 'i', '_', 'v', 'i', 'p'}));
     EXPECT_EQ(body<SendBuyItemEvent>(std::string("ei_a"), 3), (Bytes{0, 4, 'e', 'i', '_', 'a', 0, 0, 0, 3}));
     EXPECT_EQ(body<SendGetDataHorse2014>(std::string()), (Bytes{0, 0}));
 
-    std::vector<char> p = payload(22011, 0, LuckyMoneyScenario::itemsBody({{"ei_a", 2}, {"ei_a", 9}, {"ei_vip", 1}}));
+    std::vector<char> p =
+        payload(22011, 0, LuckyMoneyScenario::itemsBody({{"ei_a", 2}, {"ei_a", 9}, {"ei_vip", 1}}));
     ReceiveGetDataHorse2014 stock(p.data(), static_cast<int>(p.size()));
     stock.readData();
     EXPECT_FALSE(stock.readPastEnd());
@@ -211,7 +213,8 @@ TEST_F(LuckyMoneyEvent, TheExchangeTabsShowTheShortfallPricesAndSwapTheButtons) 
 
 TEST_F(LuckyMoneyEvent, TheRevealPutsThePrizeWhereThePlayerPicked) {
     stock({{"ei_lucky", 2}});
-    const LuckyMoneyScenario::Items result = {{"gold", 200}, {"ruby", 3}, {"exp", 20}, {"crop_corn", 5}, {"gold", 1}};
+    const LuckyMoneyScenario::Items result = {
+        {"gold", 200}, {"ruby", 3}, {"exp", 20}, {"crop_corn", 5}, {"gold", 1}};
     draw()->showGuiSelectLixi();
     tapOn(draw()->getButton(GUISelectLixi::BTN_ENVELOPE + 2));
     EXPECT_EQ(draw()->getPicked(), 2);

@@ -39,7 +39,9 @@ class LuckyMoneyStandin : public farmtest::PlayerSession {
         frames(20);
         return true;
     }
-    HorseModel* horse() const { return dynamic_cast<HorseModel*>(game->world->getModelByType(11, "tetHorse")); }
+    HorseModel* horse() const {
+        return dynamic_cast<HorseModel*>(game->world->getModelByType(11, "tetHorse"));
+    }
     static EventHorse2014* event() { return EventHorse2014::share(); }
 
     standin::LuckyMoneyScenario luckyMoney;

@@ -24,14 +24,11 @@ class MineBoard : public MineTest {
 };
 
 TEST_F(MineBoard, TheEntranceAmidSoilShowsItsNeighboursAndDiggingOpensTheWayOn) {
-    applyBoard({"#######",
-                "#sssss#",
-                "#ssess#",
-                "#sssss#",
-                "#######"});
+    applyBoard({"#######", "#sssss#", "#ssess#", "#sssss#", "#######"});
     EXPECT_TRUE(marked(3, 2));
     EXPECT_FALSE(marked(4, 2));
-    for (auto [x, y] : {std::pair{2, 2}, {4, 2}, {3, 1}, {3, 3}}) EXPECT_FALSE(covered(x, y)) << x << "," << y;
+    for (auto [x, y] : {std::pair{2, 2}, {4, 2}, {3, 1}, {3, 3}})
+        EXPECT_FALSE(covered(x, y)) << x << "," << y;
     EXPECT_TRUE(covered(2, 1));
     EXPECT_TRUE(covered(5, 2));
     EXPECT_TRUE(mine->canAttackByTool(1, eng::Point(4, 2)));
@@ -48,11 +45,7 @@ TEST_F(MineBoard, TheEntranceAmidSoilShowsItsNeighboursAndDiggingOpensTheWayOn) 
 }
 
 TEST_F(MineBoard, AnAwakeMonsterGuardsTheCellsAroundItButNotItsOwn) {
-    Board board = boardOf({"########",
-                           "#ssssss#",
-                           "#esmsss#",
-                           "#ssssss#",
-                           "########"});
+    Board board = boardOf({"########", "#ssssss#", "#esmsss#", "#ssssss#", "########"});
     board.monsters[0].active = true;
     applyMap(currentMap(board));
     EXPECT_FALSE(mine->isProtected(3, 2));
@@ -67,13 +60,12 @@ TEST_F(MineBoard, AnAwakeMonsterGuardsTheCellsAroundItButNotItsOwn) {
     dig(3, 2, 2);
     EXPECT_EQ(record(1, 1)->getType(), MineGridItem::kFloor);
     EXPECT_EQ(record(1, 3)->getType(), MineGridItem::kFloor);
-    for (auto [x, y] : {std::pair{2, 1}, {2, 2}, {2, 3}}) EXPECT_EQ(record(x, y)->getNumberRequired(), 3) << x << "," << y;
+    for (auto [x, y] : {std::pair{2, 1}, {2, 2}, {2, 3}})
+        EXPECT_EQ(record(x, y)->getNumberRequired(), 3) << x << "," << y;
 }
 
 TEST_F(MineBoard, DynamiteAtTheEdgeDigsOnlyTheCellsOfItsSquareInTheBoard) {
-    applyBoard({"sss",
-                "ses",
-                "sss"});
+    applyBoard({"sss", "ses", "sss"});
     give("tool_dynamite", 1);
     EXPECT_EQ(mine->getMapSize(), 3);
     dig(2, 2, 1);
@@ -85,8 +77,7 @@ TEST_F(MineBoard, DynamiteAtTheEdgeDigsOnlyTheCellsOfItsSquareInTheBoard) {
 }
 
 TEST_F(MineBoard, UsesAreBatchedAndTheSixthOrAPaidOneSendsTheBatchAtOnce) {
-    applyBoard({"SSSSSSS",
-                "eSSSSSS"});
+    applyBoard({"SSSSSSS", "eSSSSSS"});
     for (int i = 0; i < 5; ++i) dig(1, 1, 0);
     EXPECT_EQ(countSent(7019), 0u);
     ASSERT_NE(mine->getToolBatch(), nullptr);
@@ -107,8 +98,8 @@ TEST_F(MineBoard, UsesAreBatchedAndTheSixthOrAPaidOneSendsTheBatchAtOnce) {
     ASSERT_EQ(sent(7019, 2).size(), 2u);
     const Bytes paid = sent(7019, 2)[1];
     EXPECT_EQ(paid.front(), 0);
-    EXPECT_EQ(paid[1], 1);          // one use
-    EXPECT_EQ(paid.back(), 1);      // bought with ruby
+    EXPECT_EQ(paid[1], 1);      // one use
+    EXPECT_EQ(paid.back(), 1);  // bought with ruby
     EXPECT_EQ(stock("tool_dynamite"), 0);
 }
 
@@ -149,8 +140,7 @@ TEST_F(MineBoard, TheBatchGoesOutJustOverFifteenHundredthsOfASecondAfterItsLastU
 }
 
 TEST_F(MineBoard, OpeningAChestSendsThePendingUsesFirstAndStoresItsGifts) {
-    applyBoard({"cs",
-                "es"});
+    applyBoard({"cs", "es"});
     dig(1, 1, 0);
     const int gold = stock("gold");
     cell(0, 1)->doSelected(nullptr);
@@ -244,10 +234,10 @@ TEST_F(MineBoard, TheExpeditionFollowsItsTimesAndAFinishClearsTheBoard) {
     applyBoard({"ec"});
     // The arrival passes on the own farm: the data is asked for again.
     ASSERT_TRUE(offer(7005, standin::MineScenario::dataBody([] {
-        PlayerMine next = currentMap(boardOf({"ec"}));
-        next.arrival = kNow + 10;
-        return next;
-    }())));
+                          PlayerMine next = currentMap(boardOf({"ec"}));
+                          next.arrival = kNow + 10;
+                          return next;
+                      }())));
     tick(11);
     EXPECT_EQ(mine->getTimeArrive(), 0);
     EXPECT_EQ(sent(7005).back(), (Bytes{0, 1}));

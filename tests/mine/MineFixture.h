@@ -183,7 +183,8 @@ class MineTest : public MapFixture {
     // Offers a reply to the world as the dispatcher does.
     bool offer(int command, const Bytes& body, int error = 0) {
         const Bytes p = payload(command, body, error);
-        return mine->onListenerNetwork(command, reinterpret_cast<const char*>(p.data()), static_cast<int>(p.size()));
+        return mine->onListenerNetwork(command, reinterpret_cast<const char*>(p.data()),
+                                       static_cast<int>(p.size()));
     }
     // Hands a reply to the dispatcher as the network client would.
     void deliver(int command, const Bytes& body, int error = 0) {

@@ -29,7 +29,8 @@ class MineLayer : public MineTest {
         frames(10);
     }
     eng::Point screenOf(float x, float y) {
-        return map()->logicToScreen(eng::Point(x + 0.5f, y + 0.5f)) + eng::Director::getInstance()->getVisibleOrigin();
+        return map()->logicToScreen(eng::Point(x + 0.5f, y + 0.5f)) +
+               eng::Director::getInstance()->getVisibleOrigin();
     }
     static eng::TouchDispatcher* touches() { return eng::Director::getInstance()->getTouchDispatcher(); }
     void tapAt(const eng::Point& at) {
@@ -139,8 +140,9 @@ TEST_F(MineLayer, TheEntryTransitionCoversTheScreenFliesApartAndCyclesItsTips) {
     for (int i = 0; i < loading->getNumColumns(); ++i)
         for (int j = 0; j < loading->getNumRows(); ++j) {
             const eng::Point p = loading->getPiece(i, j)->getPosition();
-            const bool outside = p.x < -loading->getPieceWidth() / 2 || p.x > v.width + loading->getPieceWidth() / 2 ||
-                                 p.y < -loading->getPieceHeight() / 2 || p.y > v.height + loading->getPieceHeight() / 2;
+            const bool outside =
+                p.x < -loading->getPieceWidth() / 2 || p.x > v.width + loading->getPieceWidth() / 2 ||
+                p.y < -loading->getPieceHeight() / 2 || p.y > v.height + loading->getPieceHeight() / 2;
             EXPECT_TRUE(outside) << i << "," << j;
         }
     // The first tip comes 2 s after the entry, the next 20 s later, in turn.
@@ -160,9 +162,7 @@ TEST_F(MineLayer, TheEntryTransitionCoversTheScreenFliesApartAndCyclesItsTips) {
 }
 
 TEST_F(MineLayer, ATapDigsWhileADragPansAndPressingOneCellAndLiftingOnAnotherDoesNothing) {
-    enter({"ssss",
-           "sess",
-           "ssss"});
+    enter({"ssss", "sess", "ssss"});
     ASSERT_NE(mineInputHandler, nullptr);
     tapAt(screenOf(2, 1));
     EXPECT_EQ(record(2, 1)->getNumberRequired(), 2);
@@ -188,9 +188,7 @@ TEST_F(MineLayer, ATapDigsWhileADragPansAndPressingOneCellAndLiftingOnAnotherDoe
 }
 
 TEST_F(MineLayer, TouchesOnCoveredCellsAndTheBorderGrowCloudsAndTheLoadingScreenStopsThemAll) {
-    enter({"ssm",
-           "ess",
-           "sss"});
+    enter({"ssm", "ess", "sss"});
     // A covered monster cannot be pressed: its cloud grows instead.
     touches()->touchesBegan({{1, screenOf(2, 2)}});
     EXPECT_EQ(mine->getCurForcusGrid(), nullptr);

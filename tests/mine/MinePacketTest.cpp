@@ -59,25 +59,124 @@ TEST(MinePackets, EveryRequestCarriesItsCommandAndBody) {
         Bytes expected;
     };
     const Case cases[] = {
-        {"data, paid call", [](int& c) { SendGetDataMineMap p; p.putData(true, true); c = p.getCommandId(); return body(p); },
-         7005, {1, 1}},
-        {"data at the farm load", [](int& c) { SendGetDataMineMap p; p.putData(false, false); c = p.getCommandId(); return body(p); },
-         7005, {0, 0}},
-        {"one tool use", [](int& c) { SendUseToolMineMap p; p.putData("tool_pickaxe", 3, -1, true); c = p.getCommandId(); return body(p); },
-         7006, {0, 12, 't', 'o', 'o', 'l', '_', 'p', 'i', 'c', 'k', 'a', 'x', 'e', 0, 0, 0, 3, 255, 255, 255, 255, 1}},
-        {"chest", [](int& c) { SendReceiveGiftMineMap p; p.putData(4, 7); c = p.getCommandId(); return body(p); },
-         7007, {0, 0, 0, 4, 0, 0, 0, 7}},
-        {"gate repair", [](int& c) { SendUnlockTrainGate p; p.putData(true); c = p.getCommandId(); return body(p); }, 7008, {1}},
-        {"gate finish", [](int& c) { SendFinishBuildTrainGate p; p.putData(false); c = p.getCommandId(); return body(p); }, 7009, {0}},
-        {"feeding", [](int& c) { SendFeedMonsterMineMap p; p.putData(1, 2, 300); c = p.getCommandId(); return body(p); },
-         7010, {0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 1, 44}},
-        {"finish", [](int& c) { SendFinishMineMap p; p.putData(); c = p.getCommandId(); return body(p); }, 7015, {}},
-        {"tutorial step", [](int& c) { SendStepTutMineMap p; p.putData(3); c = p.getCommandId(); return body(p); }, 7017, {3}},
-        {"mine rebuild", [](int& c) { SendBuildMine p; p.putData(true); c = p.getCommandId(); return body(p); }, 9009, {1}},
-        {"mine finish", [](int& c) { SendFinishBuildMine p; p.putData(false); c = p.getCommandId(); return body(p); }, 9010, {0}},
-        {"mining", [](int& c) { SendMining p; p.putData("tool_drill", false); c = p.getCommandId(); return body(p); },
-         9011, {0, 10, 't', 'o', 'o', 'l', '_', 'd', 'r', 'i', 'l', 'l', 0}},
-        {"ore collected", [](int& c) { SendHarvestMine p; p.putData(); c = p.getCommandId(); return body(p); }, 9012, {0, 0}},
+        {"data, paid call",
+         [](int& c) {
+             SendGetDataMineMap p;
+             p.putData(true, true);
+             c = p.getCommandId();
+             return body(p);
+         },
+         7005,
+         {1, 1}},
+        {"data at the farm load",
+         [](int& c) {
+             SendGetDataMineMap p;
+             p.putData(false, false);
+             c = p.getCommandId();
+             return body(p);
+         },
+         7005,
+         {0, 0}},
+        {"one tool use",
+         [](int& c) {
+             SendUseToolMineMap p;
+             p.putData("tool_pickaxe", 3, -1, true);
+             c = p.getCommandId();
+             return body(p);
+         },
+         7006,
+         {0,   12,  't', 'o', 'o', 'l', '_', 'p', 'i', 'c', 'k', 'a',
+          'x', 'e', 0,   0,   0,   3,   255, 255, 255, 255, 1}},
+        {"chest",
+         [](int& c) {
+             SendReceiveGiftMineMap p;
+             p.putData(4, 7);
+             c = p.getCommandId();
+             return body(p);
+         },
+         7007,
+         {0, 0, 0, 4, 0, 0, 0, 7}},
+        {"gate repair",
+         [](int& c) {
+             SendUnlockTrainGate p;
+             p.putData(true);
+             c = p.getCommandId();
+             return body(p);
+         },
+         7008,
+         {1}},
+        {"gate finish",
+         [](int& c) {
+             SendFinishBuildTrainGate p;
+             p.putData(false);
+             c = p.getCommandId();
+             return body(p);
+         },
+         7009,
+         {0}},
+        {"feeding",
+         [](int& c) {
+             SendFeedMonsterMineMap p;
+             p.putData(1, 2, 300);
+             c = p.getCommandId();
+             return body(p);
+         },
+         7010,
+         {0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 1, 44}},
+        {"finish",
+         [](int& c) {
+             SendFinishMineMap p;
+             p.putData();
+             c = p.getCommandId();
+             return body(p);
+         },
+         7015,
+         {}},
+        {"tutorial step",
+         [](int& c) {
+             SendStepTutMineMap p;
+             p.putData(3);
+             c = p.getCommandId();
+             return body(p);
+         },
+         7017,
+         {3}},
+        {"mine rebuild",
+         [](int& c) {
+             SendBuildMine p;
+             p.putData(true);
+             c = p.getCommandId();
+             return body(p);
+         },
+         9009,
+         {1}},
+        {"mine finish",
+         [](int& c) {
+             SendFinishBuildMine p;
+             p.putData(false);
+             c = p.getCommandId();
+             return body(p);
+         },
+         9010,
+         {0}},
+        {"mining",
+         [](int& c) {
+             SendMining p;
+             p.putData("tool_drill", false);
+             c = p.getCommandId();
+             return body(p);
+         },
+         9011,
+         {0, 10, 't', 'o', 'o', 'l', '_', 'd', 'r', 'i', 'l', 'l', 0}},
+        {"ore collected",
+         [](int& c) {
+             SendHarvestMine p;
+             p.putData();
+             c = p.getCommandId();
+             return body(p);
+         },
+         9012,
+         {0, 0}},
     };
     for (const Case& c : cases) {
         int command = 0;
@@ -91,14 +190,14 @@ TEST(MinePackets, ABatchRepeatsItsCountBeforeEachOfItsFourLists) {
     one.addUse("tool_shovel", 2, 5, false);
     one.putData();
     EXPECT_EQ(one.getCommandId(), 7019);
-    EXPECT_EQ(body(one), (Bytes{0, 1, 0, 11, 't', 'o', 'o', 'l', '_', 's', 'h', 'o', 'v', 'e', 'l', 0, 1, 0, 0, 0,
-                                2, 0, 1, 0, 0, 0, 5, 0, 1, 0}));
+    EXPECT_EQ(body(one), (Bytes{0, 1, 0, 11, 't', 'o', 'o', 'l', '_', 's', 'h', 'o', 'v', 'e', 'l',
+                                0, 1, 0, 0,  0,   2,   0,   1,   0,   0,   0,   5,   0,   1,   0}));
     SendUserListToolMineMap two;
     two.addUse("a", 1, 2, false);
     two.addUse("b", 3, 4, true);
     two.putData();
-    EXPECT_EQ(body(two), (Bytes{0, 2, 0, 1, 'a', 0, 1, 'b', 0, 2, 0, 0, 0, 1, 0, 0, 0, 3, 0, 2, 0, 0, 0, 2, 0, 0, 0,
-                                4, 0, 2, 0, 1}));
+    EXPECT_EQ(body(two), (Bytes{0, 2, 0, 1, 'a', 0, 1, 'b', 0, 2, 0, 0, 0, 1, 0, 0,
+                                0, 3, 0, 2, 0,   0, 0, 2,   0, 0, 0, 4, 0, 2, 0, 1}));
 }
 
 // A map data body written field by field.
@@ -255,7 +354,8 @@ TEST(MinePackets, TheOtherRepliesReadTheirFields) {
         EXPECT_EQ(reply.y, 5);
     }
     {
-        const Bytes p = replyPayload(9008, WireWriter().i64(-1).i16(2).text("ore_gold").text("ore_silver").bytes());
+        const Bytes p =
+            replyPayload(9008, WireWriter().i64(-1).i16(2).text("ore_gold").text("ore_silver").bytes());
         ReceiveGetDataMine reply(reinterpret_cast<const char*>(p.data()), static_cast<int>(p.size()));
         read(reply);
         EXPECT_EQ(reply.buildStart, -1);

@@ -12,9 +12,9 @@
 #include "Game/MineBox/ItemRequiredMineMap.h"
 #include "Gui/BaseButton.h"
 #include "Gui/CScaleSprite.h"
-#include "Libs/QELAnimation/QELAnimation.h"
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
+#include "Libs/QELAnimation/QELAnimation.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ScrollView.h"
 #include "mine/MineFixture.h"
@@ -32,7 +32,9 @@ class MineScreens : public MineTest {
     }
     void enter(const std::vector<std::string>& rows) { enter(currentMap(boardOf(rows))); }
     static eng::TouchDispatcher* touches() { return eng::Director::getInstance()->getTouchDispatcher(); }
-    static eng::Point centreOf(Image* image) { return image->getParent()->convertToWorldSpace(image->getPosition()); }
+    static eng::Point centreOf(Image* image) {
+        return image->getParent()->convertToWorldSpace(image->getPosition());
+    }
     void press(BaseButton* button) {
         frames(20);
         const eng::Point at = centreOf(button->image);
@@ -73,9 +75,7 @@ TEST_F(MineScreens, PressingAToolSelectsItForTheNextTapAndShowingTheHudSelectsTh
 }
 
 TEST_F(MineScreens, ADraggedToolShowsItsSquareOnlyOncePulledOutOfTheTrayAndDigsWhereItIsDropped) {
-    enter({"SSSS",
-           "SeSS",
-           "SSSS"});
+    enter({"SSSS", "SeSS", "SSSS"});
     give("tool_demolition_charge", 1);
     const float tray = hud()->getTray()->getContentSize().width;
     // Pulled a little: no preview, and the release digs nothing.
@@ -110,8 +110,7 @@ TEST_F(MineScreens, ThePickaxeCountShowsOnceTheTutorialHasPassedItsGift) {
 }
 
 TEST_F(MineScreens, TheChestCounterCountsTheMapsOwnChestsAndTheLastOneCallsTheTrain) {
-    Board board = boardOf({"ecccc",
-                           "ccc.."});
+    Board board = boardOf({"ecccc", "ccc.."});
     ASSERT_EQ(board.chests.size(), 7u);
     board.chests[0].opened = true;
     board.at(board.chests[0].x, board.chests[0].y)->done = 1;

@@ -53,10 +53,12 @@ TEST_F(MineTutorial, TheGiftStepFliesFiftyPickaxesAndMovesOnOnlyWhenTheyArrive) 
     EXPECT_TRUE(mine->isStepRunning());
     overlay()->hide();
     EXPECT_EQ(mine->getTutStep(), 2);
-    ASSERT_TRUE(nettest::stepUntil([&] {
-        frame();
-        return mine->getTutStep() == 3;
-    }, 400));
+    ASSERT_TRUE(nettest::stepUntil(
+        [&] {
+            frame();
+            return mine->getTutStep() == 3;
+        },
+        400));
     EXPECT_EQ(reportedSteps(1), (std::vector<int>{3}));
     // The next step is the dig: an arrow over a soil cell, the overlay itself hidden.
     EXPECT_FALSE(overlay()->isVisible());
@@ -89,8 +91,7 @@ TEST_F(MineTutorial, TheMonsterStepWaitsForAMonsterAndTheChestStepForAnUnguarded
     EXPECT_TRUE(mine->isReadyStepMonster());
     EXPECT_TRUE(mine->isStepRunning());
     game->visitMineMap(false);
-    Board board = boardOf({"emc",
-                           "..c"});
+    Board board = boardOf({"emc", "..c"});
     board.monsters[0].active = true;
     ASSERT_TRUE(offer(7005, standin::MineScenario::dataBody(currentMap(board, 8))));
     game->visitMineMap(true);

@@ -2,6 +2,8 @@
 // is repaired and finished, the train brings a map, a tap on it enters the mine through the clouds,
 // each tool digs, a chest is opened, a monster fed, the map finished with its pickaxes credited once,
 // and the player leaves with nothing of the mine left over the farm. And the mine building's ore.
+#include <set>
+
 #include "Game/Deco/Mine.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUIReiceiveGift.h"
@@ -28,8 +30,6 @@
 #include "server/standin/MineScenario.h"
 #include "server/standin/Wire.h"
 #include "support/PlayerSession.h"
-
-#include <set>
 
 namespace {
 
@@ -102,7 +102,8 @@ class StandinMine : public farmtest::PlayerSession {
     static void give(const std::string& item, int count) { dataMgr->addItemInventory(item, count, false); }
     // The mine's one-shot animations over the map: tools, hits and bursts.
     static int mineAnimationsOverTheMap() {
-        const std::set<std::string> names = {"pickaxe", "thuocno_1", "thuocno_2", "xeng", "nut_dat_1", "nodat"};
+        const std::set<std::string> names = {"pickaxe", "thuocno_1", "thuocno_2",
+                                             "xeng",    "nut_dat_1", "nodat"};
         int n = 0;
         for (eng::Node* child : layerMgr->getLayerByIndex(1)->getChildren())
             if (auto* animation = dynamic_cast<QELAnimation*>(child))
@@ -168,8 +169,13 @@ TEST_F(StandinMine, TheGateIsRepairedTheTrainComesAndAMapIsDugFedOpenedAndFinish
     tapAt(screenOfCell(4, 3));  // clear of the monster's guard
     ASSERT_TRUE(waitFor([&] { return !server.requestsFor(7019).empty(); }));
     standin::WireWriter batch;
-    batch.i16(4).text("tool_pickaxe").text("tool_dynamite").text("tool_demolition_charge").text("tool_shovel");
-    batch.i16(4).i32(1).i32(3).i32(2).i32(4).i16(4).i32(2).i32(1).i32(2).i32(3).i16(4).u8(0).u8(0).u8(0).u8(0);
+    batch.i16(4)
+        .text("tool_pickaxe")
+        .text("tool_dynamite")
+        .text("tool_demolition_charge")
+        .text("tool_shovel");
+    batch.i16(4).i32(1).i32(3).i32(2).i32(4).i16(4).i32(2).i32(1).i32(2).i32(3).i16(4).u8(0).u8(0).u8(0).u8(
+        0);
     EXPECT_EQ(server.requestsFor(7019).at(0).body, batch.bytes());
     EXPECT_EQ(mine->getPickaxeNum(), 29);
     EXPECT_EQ(stock("tool_shovel"), 0);
@@ -243,7 +249,8 @@ TEST_F(StandinMine, TheMineBuildingsOreIsCollectedIntoTheWarehouseOnePieceATap) 
     scenario.defaults().mineBuildStart = 0;
     scenario.defaults().ores = {"ore_gold", "ore_silver"};
     ASSERT_TRUE(enterOwnFarm());
-    ASSERT_TRUE(waitFor([&] { return game->world->getMine() && game->world->getMine()->hasProductComplete(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return game->world->getMine() && game->world->getMine()->hasProductComplete(); }));
     Mine* building = game->world->getMine();
     EXPECT_TRUE(building->isDoneBuild());
     dataMgr->getInventory()->setLevelWare(3);

@@ -2,18 +2,18 @@
 #include <httplib.h>
 
 #include <atomic>
-#include <mutex>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "NetworkFixture.h"
 #include "Network/download/AsyncDownloadFile.h"
 #include "Network/download/CDownloadFile.h"
 #include "Network/download/FileTransfer.h"
+#include "NetworkFixture.h"
 #include "engine/director/Scheduler.h"
 
 namespace {
@@ -26,7 +26,7 @@ struct Outcome {
 };
 
 class DownloadTarget : public eng::Ref {
-public:
+  public:
     void onDone(eng::Node*, void* data) {
         auto* info = static_cast<_FileInfo*>(data);
         outcomes.push_back({info->request->targetPath, info->failed});
@@ -43,23 +43,27 @@ std::string readFile(const std::string& path) {
     return s.str();
 }
 
-bool exists(const std::string& path) { return std::ifstream(path).good(); }
+bool exists(const std::string& path) {
+    return std::ifstream(path).good();
+}
 
 class DownloadTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         http.Get("/pic.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("PNGDATA", "image/png");
         });
-        http.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/pic.png"); });
+        http.Get("/moved",
+                 [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/pic.png"); });
         http.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("not here", "text/plain");
         });
         http.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider("image/png", [this](size_t, httplib::DataSink&) {
-                for (int i = 0; i < 300 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                for (int i = 0; i < 300 && !stopping; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 return false;
             });
         });
@@ -82,8 +86,8 @@ protected:
     std::string url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(port) + path; }
     std::string file(const std::string& name) { return dir + "/" + name; }
     void fetch(const std::string& from, const std::string& to) {
-        AsyncDownloadFile::shared()->downloadFileAsync(from.c_str(), to.c_str(), target,
-                                                       static_cast<DownloadSelector>(&DownloadTarget::onDone));
+        AsyncDownloadFile::shared()->downloadFileAsync(
+            from.c_str(), to.c_str(), target, static_cast<DownloadSelector>(&DownloadTarget::onDone));
     }
     bool stepUntilReported(size_t n) {
         return stepUntil([&] { return target->outcomes.size() >= n; }, 4000);
@@ -115,11 +119,13 @@ TEST_F(DownloadTest, ThreeDownloadsReportInOrderOnThreeFramesThenUnschedule) {
     EXPECT_FALSE(exists(b + ".part"));
     EXPECT_EQ(target->getReferenceCount(), 1);
     auto* scheduler = director()->getScheduler();
-    EXPECT_FALSE(scheduler->isScheduled(static_cast<eng::ScheduleSelector>(&AsyncDownloadFile::loadFileCallBack),
-                                        AsyncDownloadFile::shared()));
+    EXPECT_FALSE(
+        scheduler->isScheduled(static_cast<eng::ScheduleSelector>(&AsyncDownloadFile::loadFileCallBack),
+                               AsyncDownloadFile::shared()));
     fetch(url("/pic.png"), file("d.png"));
-    EXPECT_TRUE(scheduler->isScheduled(static_cast<eng::ScheduleSelector>(&AsyncDownloadFile::loadFileCallBack),
-                                       AsyncDownloadFile::shared()));
+    EXPECT_TRUE(
+        scheduler->isScheduled(static_cast<eng::ScheduleSelector>(&AsyncDownloadFile::loadFileCallBack),
+                               AsyncDownloadFile::shared()));
     ASSERT_TRUE(stepUntilReported(4));
 }
 
@@ -163,7 +169,7 @@ TEST_F(DownloadTest, ATargetReleasedByEveryoneElseLivesUntilItsCallback) {
 }
 
 class RecordingHandler : public IDownloadHandler {
-public:
+  public:
     void onFinishDownload(DownloadResult result, const std::string& url, const std::string& path) override {
         std::lock_guard<std::mutex> lock(mutex);
         results.push_back({url, path, result});
@@ -200,8 +206,10 @@ TEST(DownloadNames, CacheNamesAndUrlsAreChecked) {
     EXPECT_EQ(name.find('/'), std::string::npos);
     EXPECT_EQ(name.find(".."), std::string::npos);
     EXPECT_EQ(name.size(), 16u + 4u);
-    EXPECT_EQ(AsyncDownloadFile::cacheFileName("http://a", "png"), AsyncDownloadFile::cacheFileName("http://a", "png"));
-    EXPECT_NE(AsyncDownloadFile::cacheFileName("http://a", "png"), AsyncDownloadFile::cacheFileName("http://b", "png"));
+    EXPECT_EQ(AsyncDownloadFile::cacheFileName("http://a", "png"),
+              AsyncDownloadFile::cacheFileName("http://a", "png"));
+    EXPECT_NE(AsyncDownloadFile::cacheFileName("http://a", "png"),
+              AsyncDownloadFile::cacheFileName("http://b", "png"));
     EXPECT_TRUE(FileTransfer::isAllowedUrl("HTTPS://x"));
     EXPECT_FALSE(FileTransfer::isAllowedUrl("ftp://x"));
     EXPECT_FALSE(FileTransfer::isAllowedUrl("javascript:alert(1)"));

@@ -15,7 +15,7 @@ using namespace nettest;
 
 // A feature listener that reads a set of commands and reports taking them or not.
 class FeatureListener : public ListenerNetworkClient {
-public:
+  public:
     FeatureListener(std::vector<int> reads, bool takes) : reads(std::move(reads)), takes(takes) {}
     bool onListenerNetwork(int command, const char* payload, int length) override {
         offered.push_back(command);
@@ -45,7 +45,7 @@ std::unique_ptr<CPacket> framePacket(int command, int error, std::vector<unsigne
 }
 
 class GameClientListenerTest : public ::testing::Test {
-protected:
+  protected:
     void deliver(int command, int error = 0, std::vector<unsigned char> body = {}) {
         dispatcher.onReceived(framePacket(command, error, std::move(body)).get());
     }

@@ -11,20 +11,21 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-
 struct Writer : CPacket {
     explicit Writer(int capacity) : CPacket(capacity) {}
     Bytes bytes() const { return Bytes(getData(), getData() + getSize()); }
 };
 
 struct Reader : CPacket {
-    explicit Reader(const Bytes& b) : CPacket(reinterpret_cast<const char*>(b.data()), static_cast<int>(b.size())) {}
+    explicit Reader(const Bytes& b)
+        : CPacket(reinterpret_cast<const char*>(b.data()), static_cast<int>(b.size())) {}
 };
 
 struct QuietLog {
     std::vector<std::string> lines;
     QuietLog() {
-        eng::setLogSink([this](eng::LogLevel, const std::string&, const std::string& l) { lines.push_back(l); });
+        eng::setLogSink(
+            [this](eng::LogLevel, const std::string&, const std::string& l) { lines.push_back(l); });
     }
     ~QuietLog() { eng::setLogSink(nullptr); }
 };
@@ -40,7 +41,9 @@ TEST(MessageBuffer, WritersEncodeBigEndian) {
         {"putInt negative", [](Writer& w) { w.putInt(-1); }, {0xFF, 0xFF, 0xFF, 0xFF}},
         {"putInt 150", [](Writer& w) { w.putInt(150); }, {0x00, 0x00, 0x00, 0x96}},
         {"putLong 1", [](Writer& w) { w.putLong(1); }, {0, 0, 0, 0, 0, 0, 0, 1}},
-        {"putLong high word first", [](Writer& w) { w.putLong(0x0102030405060708LL); }, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"putLong high word first",
+         [](Writer& w) { w.putLong(0x0102030405060708LL); },
+         {1, 2, 3, 4, 5, 6, 7, 8}},
         {"putString empty", [](Writer& w) { w.putString(""); }, {0x00, 0x00}},
         {"putString -1", [](Writer& w) { w.putString("-1"); }, {0x00, 0x02, 0x2D, 0x31}},
         {"putByteArray", [](Writer& w) { w.putByteArray("\x01\x02", 2); }, {0x00, 0x02, 0x01, 0x02}},

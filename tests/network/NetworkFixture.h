@@ -35,7 +35,9 @@ inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = kWaitLi
     return true;
 }
 
-inline eng::Director* director() { return eng::Director::getInstance(); }
+inline eng::Director* director() {
+    return eng::Director::getInstance();
+}
 
 // Steps frames until the condition holds, giving the network a moment between frames. The frame
 // limit stays: tests count on the game time such a wait can take.
@@ -56,11 +58,12 @@ struct Received {
 
 // Records every socket event, in order.
 class RecordingListener : public ClientListener {
-public:
+  public:
     void onFinishConnect(bool ok) override { connects.push_back(ok); }
     void onDisconnected() override { ++disconnects; }
     void onReceived(CPacket* p) override {
-        received.push_back({p->getCommandId(), p->getControllerId(), Bytes(p->getData(), p->getData() + p->getCapacity())});
+        received.push_back(
+            {p->getCommandId(), p->getControllerId(), Bytes(p->getData(), p->getData() + p->getCapacity())});
         if (onPacket) onPacket(p);
     }
     std::vector<bool> connects;
@@ -70,9 +73,10 @@ public:
 };
 
 class QuietLog {
-public:
+  public:
     QuietLog() {
-        eng::setLogSink([this](eng::LogLevel, const std::string&, const std::string& l) { lines.push_back(l); });
+        eng::setLogSink(
+            [this](eng::LogLevel, const std::string&, const std::string& l) { lines.push_back(l); });
     }
     ~QuietLog() { eng::setLogSink(nullptr); }
     bool has(const std::string& text) const {
@@ -84,7 +88,7 @@ public:
 };
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { eng::Engine::reset(); }
     void TearDown() override {
         SocketClientMgr::destroyInstance();

@@ -23,7 +23,8 @@ int validSize(const Bytes& b) {
 }
 
 std::unique_ptr<CPacket> decode(const Bytes& b, PacketFactory::Decode* st = nullptr) {
-    return PacketFactory::analyzeData(reinterpret_cast<const char*>(b.data()), static_cast<int>(b.size()), st);
+    return PacketFactory::analyzeData(reinterpret_cast<const char*>(b.data()), static_cast<int>(b.size()),
+                                      st);
 }
 
 Bytes deflateBytes(const Bytes& in, int windowBits = 15) {
@@ -51,7 +52,8 @@ Bytes compressedFrame(const Bytes& payload, int windowBits = 15) {
 struct QuietLog {
     std::vector<std::string> lines;
     QuietLog() {
-        eng::setLogSink([this](eng::LogLevel, const std::string&, const std::string& l) { lines.push_back(l); });
+        eng::setLogSink(
+            [this](eng::LogLevel, const std::string&, const std::string& l) { lines.push_back(l); });
     }
     ~QuietLog() { eng::setLogSink(nullptr); }
 };
@@ -68,7 +70,8 @@ TEST(PacketFactory, RequestFramesByteForByte) {
 
     CmdSendHandshake handshake;
     handshake.putData();
-    EXPECT_EQ(frameOf(handshake), (Bytes{0x90, 0x00, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x6F}));
+    EXPECT_EQ(frameOf(handshake),
+              (Bytes{0x90, 0x00, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x6F}));
 }
 
 TEST(PacketFactory, HeaderByteAndBitHelpers) {
@@ -155,7 +158,9 @@ TEST(PacketFactory, UnusableFramesNeverBecomePackets) {
         Bytes frame;
         PacketFactory::Decode status;
     } cases[] = {
-        {"payload shorter than the reply header", {0x90, 0x00, 0x03, 0x01, 0x00, 0x00}, PacketFactory::Decode::Dropped},
+        {"payload shorter than the reply header",
+         {0x90, 0x00, 0x03, 0x01, 0x00, 0x00},
+         PacketFactory::Decode::Dropped},
         {"empty payload", {0x90, 0x00, 0x00}, PacketFactory::Decode::Dropped},
         {"frame cut before its end", {0x90, 0x00, 0x05, 0x01, 0x00}, PacketFactory::Decode::Dropped},
         {"not a zlib stream", {0xB0, 0x00, 0x04, 'j', 'u', 'n', 'k'}, PacketFactory::Decode::Dropped},
@@ -176,12 +181,12 @@ TEST(PacketFactory, InflatesExactlyToTheCap) {
     std::vector<char> out;
     size_t produced = 0;
     Bytes z = deflateBytes(payload);
-    EXPECT_EQ(PacketFactory::inflatePayload(reinterpret_cast<const char*>(z.data()), static_cast<int>(z.size()),
-                                            1000, out, produced),
+    EXPECT_EQ(PacketFactory::inflatePayload(reinterpret_cast<const char*>(z.data()),
+                                            static_cast<int>(z.size()), 1000, out, produced),
               PacketFactory::Inflate::Ok);
     EXPECT_EQ(produced, 1000u);
-    EXPECT_EQ(PacketFactory::inflatePayload(reinterpret_cast<const char*>(z.data()), static_cast<int>(z.size()),
-                                            999, out, produced),
+    EXPECT_EQ(PacketFactory::inflatePayload(reinterpret_cast<const char*>(z.data()),
+                                            static_cast<int>(z.size()), 999, out, produced),
               PacketFactory::Inflate::TooLarge);
     EXPECT_EQ(produced, 0u);
 }

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "Game.h"
-#include "NetworkFixture.h"
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
+#include "NetworkFixture.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
 #include "Utility/GameConfig.h"
@@ -20,7 +20,7 @@
 namespace nettest {
 
 class SessionTest : public EngineTest {
-protected:
+  protected:
     static std::string folder() {
         static const std::string dir = [] {
             std::string d = ::testing::TempDir() + "session_test_" + std::to_string(getpid()) + "/";
@@ -33,7 +33,8 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        host::DesktopHost::shared().on(host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;",
+        host::DesktopHost::shared().on(host::PhoneUtility::kClass, "getExternalDataPath",
+                                       "()Ljava/lang/String;",
                                        [](const std::vector<host::Value>&) { return host::Value(folder()); });
         std::remove((folder() + "userdata").c_str());
         DataUtility::purgeSharedUserDefault();
@@ -81,7 +82,9 @@ protected:
         store->flush();
     }
 
-    static std::string stored(const char* key) { return DataUtility::sharedUserDefault()->getStringForKey(key, "-1"); }
+    static std::string stored(const char* key) {
+        return DataUtility::sharedUserDefault()->getStringForKey(key, "-1");
+    }
 
     // Connects and steps until the server has seen the player-information request and the device report.
     bool logIn() {

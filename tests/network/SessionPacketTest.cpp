@@ -25,7 +25,9 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-Bytes body(const CPacket& p) { return Bytes(p.getData(), p.getData() + p.getSize()); }
+Bytes body(const CPacket& p) {
+    return Bytes(p.getData(), p.getData() + p.getSize());
+}
 
 // A reply payload: header (controller 1, command, error) then a body written by the caller.
 struct ReplyBuilder : CPacket {
@@ -38,31 +40,31 @@ struct ReplyBuilder : CPacket {
 };
 
 void writePlayerInfo(ReplyBuilder& b, int freeCount, bool duplicate) {
-    b.putInt(100);                      // gold
-    b.putInt(20);                       // ruby
-    b.putInt(300);                      // exp
-    b.putInt(7);                        // level
-    b.putShort(12);                     // tutorial step
-    b.putLong(5000000000LL);            // server time past 2038
+    b.putInt(100);            // gold
+    b.putInt(20);             // ruby
+    b.putInt(300);            // exp
+    b.putInt(7);              // level
+    b.putShort(12);           // tutorial step
+    b.putLong(5000000000LL);  // server time past 2038
     b.putString("pid");
     b.putString("pname");
-    b.putInt(151);                      // latest version
+    b.putInt(151);  // latest version
     b.putString("https://example.invalid/update");
     b.putString("Green acres");
     for (int t = 1; t <= 4; ++t) b.putInt(t);
     b.putString("avatar");
-    b.putByte(1);                       // visit by Facebook
-    b.putByte(1);                       // can use payment
-    b.putInt(3);                        // sub-product id
+    b.putByte(1);  // visit by Facebook
+    b.putByte(1);  // can use payment
+    b.putInt(3);   // sub-product id
     b.putString("REF");
-    b.putInt(44);                       // friendly points
+    b.putInt(44);  // friendly points
     b.putInt(5);
     b.putInt(6);
-    b.putInt(-1);                       // two unused ints
+    b.putInt(-1);  // two unused ints
     b.putInt(-1);
-    b.putByte(1);                       // voted
-    b.putByte(3);                       // shop lock state
-    b.putLong(4294967296LL + 10);       // lock wait end
+    b.putByte(1);                  // voted
+    b.putByte(3);                  // shop lock state
+    b.putLong(4294967296LL + 10);  // lock wait end
     b.putByte(freeCount);
     for (int i = 0; i < freeCount; ++i) {
         b.putString(duplicate ? "crop_wheat" : "crop_" + std::to_string(i));
@@ -80,8 +82,8 @@ TEST(SessionRequests, BodiesByteForByte) {
 
     CmdSendLogin login;
     login.putData(-1, "-1", 2, 150, 0, "");
-    EXPECT_EQ(body(login), (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x02, 0x2D, 0x31, 0x02, 0x00, 0x00, 0x00, 0x96,
-                                  0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(body(login), (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x02, 0x2D, 0x31, 0x02, 0x00, 0x00, 0x00,
+                                  0x96, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
     EXPECT_EQ(login.getCommandId(), 1);
     EXPECT_EQ(login.getControllerId(), 1);
 
@@ -97,10 +99,10 @@ TEST(SessionRequests, BodiesByteForByte) {
 }
 
 TEST(SessionRequests, FarmRequestsCarryOneEmptyText) {
-    std::unique_ptr<CPacket> packets[] = {std::make_unique<CmdSendGetFarmData>(),
-                                          std::make_unique<SendGetFruitTreeData>(),
-                                          std::make_unique<SendGetMapItemData>(),
-                                          std::make_unique<SendGetPosStorage>(), std::make_unique<SendGetDataMine>()};
+    std::unique_ptr<CPacket> packets[] = {
+        std::make_unique<CmdSendGetFarmData>(), std::make_unique<SendGetFruitTreeData>(),
+        std::make_unique<SendGetMapItemData>(), std::make_unique<SendGetPosStorage>(),
+        std::make_unique<SendGetDataMine>()};
     static_cast<CmdSendGetFarmData&>(*packets[0]).putData();
     static_cast<SendGetFruitTreeData&>(*packets[1]).putData();
     static_cast<SendGetMapItemData&>(*packets[2]).putData();

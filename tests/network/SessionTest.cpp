@@ -31,7 +31,8 @@ TEST_F(SessionTest, NewPlayerLogsInByteForByte) {
     const std::vector<int> sent = commands();
     ASSERT_GE(sent.size(), 4u);
     ASSERT_EQ(std::vector<int>(sent.begin(), sent.begin() + 4), (std::vector<int>{0, 1, 1001, 1021}));
-    EXPECT_EQ(requests[0].frame, (Bytes{0x90, 0x00, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x6F}));
+    EXPECT_EQ(requests[0].frame,
+              (Bytes{0x90, 0x00, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x6F}));
     EXPECT_EQ(requests[1].frame, login);
     EXPECT_EQ(requests[2].frame, (Bytes{0x90, 0x00, 0x07, 0x01, 0x03, 0xE9, 0x00, 0x00, 0x00, 0x02}));
     EXPECT_EQ(requests[3].frame, (Bytes{0x90, 0x00, 0x09, 0x01, 0x03, 0xFD, 0, 0, 0, 0, 0, 0}));
@@ -50,8 +51,9 @@ TEST_F(SessionTest, ReturningPlayerAndTheDeviceReport) {
     storeAccount("777", "s777");
     server.addPlayer({777, "s777"});
     const Bytes login = loginFrame(777, "s777");
-    host::DesktopHost::shared().on(host::PhoneUtility::kClass, "getIMEI", "()Ljava/lang/String;",
-                                   [](const std::vector<host::Value>&) { return host::Value(std::string("IMEI9")); });
+    host::DesktopHost::shared().on(
+        host::PhoneUtility::kClass, "getIMEI", "()Ljava/lang/String;",
+        [](const std::vector<host::Value>&) { return host::Value(std::string("IMEI9")); });
     ASSERT_TRUE(logIn());
     EXPECT_EQ(server.requests()[1].frame, login);
     EXPECT_TRUE(server.requestsFor(1004).empty());
@@ -136,7 +138,8 @@ TEST_F(SessionTest, IdentityPushesChangeTheAccountOnlyWhenTheyMay) {
     for (const auto& c : cases) {
         server.pushNewIdentity(c.command, c.error, "999", "other");
         server.push({50, 0, {}});
-        ASSERT_TRUE(stepUntil([&] { return client()->inboundSize() == 0 && server.requestsFor(1).size() >= 1; }));
+        ASSERT_TRUE(
+            stepUntil([&] { return client()->inboundSize() == 0 && server.requestsFor(1).size() >= 1; }));
         for (int i = 0; i < 5; ++i) director()->step(0.025f);
         if (c.reloads) {
             ++connections;
@@ -232,8 +235,8 @@ TEST_F(SessionTest, ShortRepliesNeverReachTheSession) {
     ASSERT_TRUE(stepUntil([&] { return server.requestsFor(1).size() == 1; }));
     server.clearRequests();
     game->loadStep = 0;
-    server.push({0, 0, {0x00}});             // a handshake reply cut inside its text
-    server.push({1001, 0, {0, 0, 0, 1}});    // player information cut after gold
+    server.push({0, 0, {0x00}});           // a handshake reply cut inside its text
+    server.push({1001, 0, {0, 0, 0, 1}});  // player information cut after gold
     server.push({50, 0, {}});
     ASSERT_TRUE(stepUntil([&] { return log.has("cmd receive: 50"); }));
     EXPECT_TRUE(log.has("reply 0 is shorter than its fields, dropped"));
@@ -254,12 +257,14 @@ TEST_F(SessionTest, ANewerClientVersionStopsBeforeTheFarmLoad) {
     server.scenario().serverTime = 1234;
     game->connectToServer();
     ASSERT_TRUE(stepUntil([&] { return !server.requestsFor(1001).empty(); }));
-    ASSERT_TRUE(stepUntil([&] { return GameConfig::shared()->getLinkDownLoad() == "https://example.invalid/new"; }));
+    ASSERT_TRUE(
+        stepUntil([&] { return GameConfig::shared()->getLinkDownLoad() == "https://example.invalid/new"; }));
     for (int i = 0; i < 5; ++i) director()->step(0.025f);
     EXPECT_TRUE(server.requestsFor(1021).empty());  // the player information was not applied
     EXPECT_EQ(game->getCurrentTime(), 0);
 
-    server.scenario().latestVersion = GameConfig::shared()->getCurrentVersion();  // not newer: the load goes on
+    server.scenario().latestVersion =
+        GameConfig::shared()->getCurrentVersion();  // not newer: the load goes on
     game->loadStep = 1;
     game->sendGetPlayerInfo();
     ASSERT_TRUE(stepUntil([&] { return !server.requestsFor(1021).empty(); }));
@@ -275,8 +280,11 @@ using namespace nettest;
 TEST_F(SessionTest, StorageRepliesReachThePlayerState) {
     ASSERT_TRUE(logIn());
     Inventory* inventory = dataMgr->getInventory();
-    server.push({9003, 0, standin::WireWriter().text("{\"silo\":{\"crop_wheat\":7},\"siloLevel\":3,\"siloTotal\":7}").bytes()});
-    server.push({9003, 3, {}});  // a failed reply without a body changes nothing
+    server.push({9003, 0,
+                 standin::WireWriter()
+                     .text("{\"silo\":{\"crop_wheat\":7},\"siloLevel\":3,\"siloTotal\":7}")
+                     .bytes()});
+    server.push({9003, 3, {}});      // a failed reply without a body changes nothing
     server.push({1009, 0, {0x00}});  // cut short: dropped whole
     server.push({50, 0, {}});
     ASSERT_TRUE(stepUntil([&] { return client()->inboundSize() == 0 && inventory->getCurLevelSilo() == 3; }));

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "NetworkFixture.h"
 #include "Network/ChatClient.h"
 #include "Network/QelClient.h"
+#include "Network/packet/CPacket.h"
 #include "Network/packet/CmdSendHandshake.h"
 #include "Network/packet/CmdSendLogin.h"
-#include "Network/packet/CPacket.h"
+#include "NetworkFixture.h"
 #include "server/standin/ChatServerStandin.h"
 #include "server/standin/GameServerStandin.h"
 
@@ -14,7 +14,7 @@ namespace {
 using namespace nettest;
 
 class ChatMessage : public CPacket {
-public:
+  public:
     explicit ChatMessage(const std::string& text) : CPacket(1000) {
         setCommandId(23022);
         putString(text);

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include "NetworkFixture.h"
 #include "Network/ChatClient.h"
 #include "Network/DefaultSocket.h"
 #include "Network/QelClient.h"
 #include "Network/packet/SendGeneral.h"
+#include "NetworkFixture.h"
 #include "server/standin/FrameServer.h"
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,7 +22,7 @@ standin::Bytes serverFrame(int command, int error, standin::Bytes body, bool com
 }
 
 class SocketClientTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         ASSERT_TRUE(server.start());

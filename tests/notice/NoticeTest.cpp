@@ -365,7 +365,8 @@ TEST_F(Notices, ANewPictureReplacesTheShownOneAndOnlyItsOwnDownloadReportsHere) 
     second.imageUrl = "http://127.0.0.1:1/second.png";
     second.imageStore = eng::FileUtils::getInstance().getWritablePath() + "_notice_second";
     view()->show(&second);
-    EXPECT_EQ(picture->getPicture(), nullptr) << "the first notice's picture is gone while the second downloads";
+    EXPECT_EQ(picture->getPicture(), nullptr)
+        << "the first notice's picture is gone while the second downloads";
     EXPECT_TRUE(picture->getDownloadingLabel()->isVisible());
 
     auto failed = [](const NoticeContentData& content) {

@@ -2,7 +2,6 @@
 // The own farm's world with the game tables and skeletons, the boat screens and the dialogs they open,
 // the order manager, and a game socket to the stand-in server with its boat scenario, whose replies
 // reach the session's dispatcher as frames run. Helpers load boat records and read what was sent.
-#include "support/AchievementSeed.h"
 #include <chrono>
 #include <functional>
 #include <string>
@@ -34,6 +33,7 @@
 #include "Utility/DataUtility.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/Wire.h"
+#include "support/AchievementSeed.h"
 #include "world/WorldFixture.h"
 
 class BoatFixture : public WorldFixture {

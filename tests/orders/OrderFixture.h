@@ -7,7 +7,6 @@
 
 #include "Effect/EffectMgr.h"
 #include "Game/Achievement/AchivementMgr.h"
-#include "support/AchievementSeed.h"
 #include "Game/Hud/GUIConfirm.h"
 #include "Game/Hud/GUIDisconnect.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
@@ -28,6 +27,7 @@
 #include "network/NetworkFixture.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
+#include "support/AchievementSeed.h"
 #include "world/WorldFixture.h"
 
 namespace ordertest {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -26,7 +26,8 @@ std::string assetsDir() {
 }
 
 // Frame name -> size, of every frame list of a resolution folder (packs and loading sheet).
-std::map<std::string, std::pair<int, int>> framesOf(const fs::path& folder, const std::vector<assetgen::Pack>& packs) {
+std::map<std::string, std::pair<int, int>> framesOf(const fs::path& folder,
+                                                    const std::vector<assetgen::Pack>& packs) {
     std::map<std::string, std::pair<int, int>> out;
     for (const assetgen::Pack& pack : packs) {
         const eng::PlistValue list = eng::PlistValue::parseFile((folder / (pack.name + ".plist")).string());
@@ -42,15 +43,17 @@ std::map<std::string, std::pair<int, int>> framesOf(const fs::path& folder, cons
 
 TEST(PackageFrames, EveryNamedFrameIsInEveryFolderAtItsSize) {
     const std::string assets = assetsDir();
-    if (assets.empty() || !fs::exists(fs::path(assets) / "screen.csv")) GTEST_SKIP() << "needs the package (FARM_ASSETS)";
+    if (assets.empty() || !fs::exists(fs::path(assets) / "screen.csv"))
+        GTEST_SKIP() << "needs the package (FARM_ASSETS)";
     assetgen::Plan plan;
     std::string error;
     ASSERT_TRUE(plan.read(std::string(FARM_SOURCE_DIR) + "/tools/assetgen/frames.txt", error)) << error;
-    const assetgen::Resolved resolved = assetgen::resolve(
-        plan, assetgen::scanCode(std::string(FARM_SOURCE_DIR) + "/Classes"), assetgen::scanTables(assets, plan.itemPrefixes),
-        assets);
-    EXPECT_TRUE(resolved.unexpanded.empty()) << "the code builds frame names from \"" << resolved.unexpanded.front()
-                                             << "\" + …; frames.txt has no 'expand' line for it";
+    const assetgen::Resolved resolved =
+        assetgen::resolve(plan, assetgen::scanCode(std::string(FARM_SOURCE_DIR) + "/Classes"),
+                          assetgen::scanTables(assets, plan.itemPrefixes), assets);
+    EXPECT_TRUE(resolved.unexpanded.empty())
+        << "the code builds frame names from \"" << resolved.unexpanded.front()
+        << "\" + …; frames.txt has no 'expand' line for it";
     size_t named = 0;
     for (const assetgen::Pack& pack : resolved.packs) named += pack.frames.size();
     EXPECT_GT(named, 300u) << "the collector found too few names to be reading the code";
@@ -68,8 +71,8 @@ TEST(PackageFrames, EveryNamedFrameIsInEveryFolderAtItsSize) {
             for (const assetgen::Frame& frame : pack.frames) {
                 auto it = frames.find(frame.name);
                 if (it == frames.end()) {
-                    ADD_FAILURE() << "no frame " << frame.name << " (named by " << resolved.origin.at(frame.name)
-                                  << ")" << regenerate;
+                    ADD_FAILURE() << "no frame " << frame.name << " (named by "
+                                  << resolved.origin.at(frame.name) << ")" << regenerate;
                     continue;
                 }
                 const int w = std::max(1, static_cast<int>(std::lround(frame.look.w * f.ratio)));
@@ -77,7 +80,8 @@ TEST(PackageFrames, EveryNamedFrameIsInEveryFolderAtItsSize) {
                 EXPECT_EQ(it->second, std::make_pair(w, h)) << frame.name << regenerate;
             }
         for (const assetgen::Frame& file : plan.files)
-            EXPECT_TRUE(fs::is_regular_file(folder / file.name)) << "no picture file " << file.name << regenerate;
+            EXPECT_TRUE(fs::is_regular_file(folder / file.name))
+                << "no picture file " << file.name << regenerate;
     }
 }
 
@@ -110,8 +114,8 @@ TEST_F(FrameNameScan, FindsWrittenBuiltAndLocalisedNamesButNotCommentsOrFiles) {
     write("Game/Screen.h", "// see \"header/comment.png\"\nconst char* k = \"header/frame.png\";\n");
     write("Game/notes.txt", "\"text/file.png\"");
     const assetgen::CodeNames names = assetgen::scanCode(dir.string());
-    EXPECT_EQ(names.literals, (std::set<std::string>{"gui/button.png", "gui/title.png", "gui/a.png", "gui/b.png",
-                                                     "header/frame.png"}));
+    EXPECT_EQ(names.literals, (std::set<std::string>{"gui/button.png", "gui/title.png", "gui/a.png",
+                                                     "gui/b.png", "header/frame.png"}));
     EXPECT_EQ(names.prefixes, (std::set<std::string>{"NPC/", "tabs/tab"}));
     EXPECT_EQ(names.localised, (std::set<std::string>{"gui/title.png"}));
 }
@@ -150,7 +154,8 @@ kind * 64 64 c0a0d0 rect
     ASSERT_TRUE(plan.read((dir / "frames.txt").string(), error)) << error;
     const std::string assets = (dir / "assets").string();
     const assetgen::TableNames tables = assetgen::scanTables(assets, plan.itemPrefixes);
-    EXPECT_EQ(tables.items, (std::set<std::string>{"crop_wheat", "crop_corn"})) << "localisation keys are no items";
+    EXPECT_EQ(tables.items, (std::set<std::string>{"crop_wheat", "crop_corn"}))
+        << "localisation keys are no items";
     EXPECT_TRUE(tables.pictures.count("game/barn.png"));
     const assetgen::Resolved r = assetgen::resolve(plan, assetgen::scanCode(dir.string()), tables, assets);
     EXPECT_EQ(r.unexpanded, std::vector<std::string>{"npc/"});
@@ -158,8 +163,9 @@ kind * 64 64 c0a0d0 rect
     std::map<std::string, std::pair<std::string, assetgen::Look>> got;
     for (const assetgen::Pack& pack : r.packs)
         for (const assetgen::Frame& f : pack.frames) got[f.name] = {pack.name, f.look};
-    for (const char* name : {"product/crop_wheat.png", "product/crop_corn.png", "guild/icon_1.png", "guild/icon_3.png",
-                             "gui/promo.png", "gui/promo_eng.png", "game/barn.png", "gui/btnClose.png"})
+    for (const char* name :
+         {"product/crop_wheat.png", "product/crop_corn.png", "guild/icon_1.png", "guild/icon_3.png",
+          "gui/promo.png", "gui/promo_eng.png", "game/barn.png", "gui/btnClose.png"})
         EXPECT_TRUE(got.count(name)) << name;
     EXPECT_FALSE(got.count("guild/icon_4.png"));
     EXPECT_FALSE(got.count("game_map.png")) << "a file of the package is no frame";

@@ -64,7 +64,9 @@ TEST_F(Package, HoldsEveryFileTheGameAsksFor) {
 
 TEST_F(Package, TheFarmShowsTheFishingDockAndItsBerths) {
     ASSERT_TRUE(loadOwnFarm());
-    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(17001).empty() && FishingObject::share()->getStateDockFishing() == 3; }));
+    ASSERT_TRUE(waitFor([&] {
+        return !server.requestsFor(17001).empty() && FishingObject::share()->getStateDockFishing() == 3;
+    }));
     frames(5);
     Model* dock = game->world->getModelByType(27, "fishing_house");
     ASSERT_NE(dock, nullptr);
@@ -90,8 +92,8 @@ TEST(PackageLayout, HasARowForEveryMapBuildingTheFeaturesPlace) {
     // The fixed buildings of the layout (type 11), the fishing dock (27), the guild house (31). The
     // reindeer and the horse belong to dormant events and are left out.
     const std::vector<std::pair<int, std::string>> buildings = {
-        {11, "templeHouse"}, {11, "orderTable"},      {11, "roadShop"},  {11, "newspaper"},
-        {11, "mail_box"},    {11, "tray_order_zava"}, {11, "pig_money"}, {11, "pig2_money"},
+        {11, "templeHouse"}, {11, "orderTable"},      {11, "roadShop"},      {11, "newspaper"},
+        {11, "mail_box"},    {11, "tray_order_zava"}, {11, "pig_money"},     {11, "pig2_money"},
         {11, "zoo_gate"},    {11, "tuan_loc"},        {27, "fishing_house"}, {31, "guild_house"}};
     for (const auto& [type, id] : buildings) EXPECT_EQ(count(type, id), 1) << type << " " << id;
     // One berth (28) for each boat the fishing settings let the player have: the first and every one
@@ -99,7 +101,8 @@ TEST(PackageLayout, HasARowForEveryMapBuildingTheFeaturesPlace) {
     FishingConfig* fishing = FishingConfig::share();
     int boats = 1;
     for (int index = 2; index <= 8; ++index)
-        if (fishing->getGoldRequireExpandBoat(index) > 0 || !fishing->getItemExpandBoat(index).empty()) boats = index;
+        if (fishing->getGoldRequireExpandBoat(index) > 0 || !fishing->getItemExpandBoat(index).empty())
+            boats = index;
     EXPECT_EQ(count(28, "fishing_dock_boat"), boats);
     eng::FileUtils::getInstance().reset();
 }

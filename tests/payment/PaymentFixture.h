@@ -1,8 +1,8 @@
 #pragma once
 // The payment hub with every screen of the screen manager, the session's clock and dispatcher, a
 // fresh user-default store and the English market (or the suite's own); replies are handed to the
-// dispatcher as the network would. PaymentServerTest also connects to the stand-in game server with the payment
-// scenario and puts the host's store stand-in in place.
+// dispatcher as the network would. PaymentServerTest also connects to the stand-in game server with the
+// payment scenario and puts the host's store stand-in in place.
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -63,7 +63,7 @@ TEST_F(SellOffTest, AnItemPackShowsOnTheHudAndIsBoughtWithRubyOnce) {
     press(popup()->getBuyButton());
     EXPECT_FALSE(popup()->isVisible());
     EXPECT_EQ(me()->getXu(), 10);  // taken at once
-    manager()->doBuyPacket();       // a second buy before the answer does nothing
+    manager()->doBuyPacket();      // a second buy before the answer does nothing
     auto buys = sent(18004);
     ASSERT_EQ(buys.size(), 1u);
     EXPECT_EQ(buys[0], WireWriter().i32(123).bytes());

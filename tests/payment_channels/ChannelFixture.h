@@ -25,10 +25,11 @@ class ChannelTest : public PaymentServerTest {
     void pictures() override {
         // Sizes that keep the window's buttons apart, so that a tap finds one.
         const char* tabs[] = {"payment_gem/btn_card_rubi.png", "payment_gem/btn_sms_rubi.png",
-                              "payment_gem/btn_atm_rubi.png",  "payment_gem/btn_tab_iap.png",
+                              "payment_gem/btn_atm_rubi.png", "payment_gem/btn_tab_iap.png",
                               "payment_gem/btn_dcb.png"};
         for (const char* tab : tabs) guitest::addFrame(tab, 80, 100);
-        if (utility) guitest::addFrame(utility->getFileContentByLocal("payment_gem/btn_card_rubi.png"), 80, 100);
+        if (utility)
+            guitest::addFrame(utility->getFileContentByLocal("payment_gem/btn_card_rubi.png"), 80, 100);
         guitest::addFrame("payment_gem/bgSlotBagExchange.png", 100, 80);
         guitest::addFrame("payment_gem/slot_bag_money.png", 180, 100);
         guitest::addFrame("bg/btn_bg_1.png", 120, 40);
@@ -39,7 +40,9 @@ class ChannelTest : public PaymentServerTest {
         PaymentServerTest::SetUp();
         effMgr = new EffectMgr();
         device.install();
-        device.onSms = [this](const host::DeviceStandin::Sms& sms) { scenario.deliverSms(server, sms.number, sms.text); };
+        device.onSms = [this](const host::DeviceStandin::Sms& sms) {
+            scenario.deliverSms(server, sms.number, sms.text);
+        };
         GameConfig::shared()->setPaymentHosts({kPayHost});
         scenario.offer.active = false;
         scenario.setBalance(500, 20);
@@ -73,7 +76,8 @@ class ChannelTest : public PaymentServerTest {
     ItemBtnExPaymentSms* packButton(int price) {
         for (const auto& [id, button] : window()->getButtons()) {
             auto* pack = dynamic_cast<ItemBtnExPaymentSms*>(button);
-            if (id >= GUIExchangePayment::BTN_PACK && pack && pack->getVisible() && pack->getConfig().value == price)
+            if (id >= GUIExchangePayment::BTN_PACK && pack && pack->getVisible() &&
+                pack->getConfig().value == price)
                 return pack;
         }
         return nullptr;
@@ -96,7 +100,8 @@ class ChannelTest : public PaymentServerTest {
     }
     // A credit arrived: the balance moved and the congratulation shows.
     bool credited(int ruby) {
-        return nettest::stepUntil([&] { return me()->getXu() == ruby && guiMgr->congratulation->isVisible(); });
+        return nettest::stepUntil(
+            [&] { return me()->getXu() == ruby && guiMgr->congratulation->isVisible(); });
     }
 
     host::DeviceStandin device;

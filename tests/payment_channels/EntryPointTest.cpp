@@ -1,5 +1,6 @@
 // Every way the game opens a payment screen, in every market: the market's screen on the right tab,
 // with the tabs the market and the kind give.
+#include "ChannelFixture.h"
 #include "Game/Hud/GUIGoldInfo.h"
 #include "Game/Notice/GuiNoticeView.h"
 #include "Game/Notice/NoticeContentData.h"
@@ -9,7 +10,6 @@
 #include "Game/Payment/GUISelectProviderSms.h"
 #include "Game/Payment/GUISellOffITem.h"
 #include "Game/Payment/SellOffItemMgr.h"
-#include "ChannelFixture.h"
 #include "server/standin/SellOffScenario.h"
 
 namespace {
@@ -37,8 +37,8 @@ class EntryPointTest : public MarketTest {
         return o;
     }
     void closeAll() {
-        for (BaseGUI* screen : std::initializer_list<BaseGUI*>{guiMgr->exchangeGold, guiMgr->exchangeRuby, window(),
-                                                               guiMgr->selectProviderSms})
+        for (BaseGUI* screen : std::initializer_list<BaseGUI*>{guiMgr->exchangeGold, guiMgr->exchangeRuby,
+                                                               window(), guiMgr->selectProviderSms})
             screen->hide();
         step(0.5f);
     }

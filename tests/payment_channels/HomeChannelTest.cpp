@@ -1,8 +1,8 @@
 // The home market's channels: the bank-link page, the SMS pack through the messaging service's SDK,
 // the card request (1017) and their refusals.
-#include "Gui/CToast.h"
 #include "ChannelFixture.h"
 #include "Game/Payment/GUISelectProviderSms.h"
+#include "Gui/CToast.h"
 #include "server/standin/Wire.h"
 
 using standin::WireReader;
@@ -68,7 +68,8 @@ TEST_F(HomeMarket, BankLinkPagesThatAreNotHttpsOnAnAllowedHostAreRefused) {
                  {"https://pay.stand-in.example/a b", false},
                  {"javascript:alert(1)", false},
                  {"https://", false}};
-    for (const auto& c : cases) EXPECT_EQ(GameConfig::shared()->isPaymentPageAllowed(c.url), c.allowed) << c.url;
+    for (const auto& c : cases)
+        EXPECT_EQ(GameConfig::shared()->isPaymentPageAllowed(c.url), c.allowed) << c.url;
 }
 
 TEST_F(HomeMarket, AnSmsPackGoesThroughTheMessagingServiceAndGoldBySmsIsNotOffered) {
@@ -113,7 +114,8 @@ TEST_F(HomeMarket, ACardIsSentWithItsProviderAndWithoutThePhoneNumber) {
     for (int number : {4, 7}) {
         SCOPED_TRACE(number);
         hub->doSendCard(false, number, "123", "456", 0);
-        ASSERT_TRUE(nettest::stepUntil([&] { return toastText() == localized("text_card_payment_unsuccess"); }));
+        ASSERT_TRUE(
+            nettest::stepUntil([&] { return toastText() == localized("text_card_payment_unsuccess"); }));
         guiMgr->toast->finishShow();
     }
     EXPECT_EQ(WireReader(sent(1017, 3)[2]).text(), "");

@@ -31,15 +31,15 @@ TEST_F(HubChannels, TheSimsOperatorGivesTheChannelTypeBySwitches) {
         bool blue, mol, coda;
         int type;
     } cases[] = {
-        {52003, false, true, true, false, 4},    {52003, false, false, true, false, 17},
-        {52000, false, true, true, false, 5},    {52018, false, false, true, false, 19},
-        {51010, false, true, true, false, 30},   {51010, true, true, true, false, 52},
-        {51010, true, true, true, true, 60},     {51001, true, true, true, false, 53},
-        {51008, true, true, true, false, 54},    {51011, true, true, true, true, 62},
-        {51089, false, true, true, false, 63},   {41405, false, true, true, false, 42},
-        {41405, false, true, false, false, 55},  {41406, false, true, true, false, -1},
-        {50216, false, true, true, false, 37},   {50218, false, true, true, false, 38},
-        {502156, false, true, true, false, 45},  {0, false, true, true, false, -1},
+        {52003, false, true, true, false, 4},   {52003, false, false, true, false, 17},
+        {52000, false, true, true, false, 5},   {52018, false, false, true, false, 19},
+        {51010, false, true, true, false, 30},  {51010, true, true, true, false, 52},
+        {51010, true, true, true, true, 60},    {51001, true, true, true, false, 53},
+        {51008, true, true, true, false, 54},   {51011, true, true, true, true, 62},
+        {51089, false, true, true, false, 63},  {41405, false, true, true, false, 42},
+        {41405, false, true, false, false, 55}, {41406, false, true, true, false, -1},
+        {50216, false, true, true, false, 37},  {50218, false, true, true, false, 38},
+        {502156, false, true, true, false, 45}, {0, false, true, true, false, -1},
         {45201, false, true, true, false, -1},
     };
     for (const auto& c : cases) {
@@ -59,8 +59,14 @@ TEST_F(HubChannels, SmsTextsPerMarketAndType) {
         int market;
         int type;
         const char* text;
-    } cases[] = {{3, 4, "20293T1"},   {3, 6, "20293T1"}, {3, 18, "4204 T1 50009"},     {3, 30, ""},
-                 {4, 37, "FARM 10 4275 T1 50009"},    {2, 30, "FARM 10 4256 T1 50009"}, {5, 42, ""}, {0, 4, ""}};
+    } cases[] = {{3, 4, "20293T1"},
+                 {3, 6, "20293T1"},
+                 {3, 18, "4204 T1 50009"},
+                 {3, 30, ""},
+                 {4, 37, "FARM 10 4275 T1 50009"},
+                 {2, 30, "FARM 10 4256 T1 50009"},
+                 {5, 42, ""},
+                 {0, 4, ""}};
     for (const auto& c : cases) {
         ConfigBuild::setLanguageVersion(c.market);
         EXPECT_EQ(hub->getContentSmsSea(*pack, "T1", c.type), c.text) << c.market << " " << c.type;
@@ -109,7 +115,8 @@ TEST_F(HubChannels, ThePhoneNumberGoesOnlyWithTheCarrierBillingThatNeedsIt) {
 
 TEST_F(HubChannels, CardTextsCodesAndPhoneNumbersNeverReachTheLog) {
     std::vector<std::string> lines;
-    eng::setLogSink([&](eng::LogLevel, const std::string&, const std::string& line) { lines.push_back(line); });
+    eng::setLogSink(
+        [&](eng::LogLevel, const std::string&, const std::string& line) { lines.push_back(line); });
     device.phoneNumber = "0812999";
     ConfigBuild::setLanguageVersion(2);
     hub->doSendCard(false, 21, "SERIAL777", "SECRET888", 0);
@@ -150,7 +157,8 @@ TEST(PaymentTexts, ATextLackingATokenKeepsTheRestAndOnlyTheFirstIsFilled) {
                  {"Buy %RUBI% rubies", "%RUBI%", "Buy 5 rubies"},
                  {"%RUBI% and %RUBI%", "%RUBI%", "5 and %RUBI%"},
                  {"", "%RUBI%", ""}};
-    for (const auto& c : cases) EXPECT_EQ(ExchangePaymentObject::fillToken(c.text, c.token, "5"), c.filled) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(ExchangePaymentObject::fillToken(c.text, c.token, "5"), c.filled) << c.text;
 }
 
 }  // namespace

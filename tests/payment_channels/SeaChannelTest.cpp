@@ -1,10 +1,10 @@
 // One purchase per channel of the Southeast-Asian markets, from the window to the stand-in server and
 // back: the request's bytes, the device's SMS or page, the credit and the congratulation; and the
 // refusals, which credit nothing.
+#include "ChannelFixture.h"
 #include "Game/Payment/GUIInfoSmsDCB.h"
 #include "Game/Payment/GUIInputMobileNumber.h"
 #include "Gui/CToast.h"
-#include "ChannelFixture.h"
 #include "engine/ui/EditBox.h"
 #include "server/standin/Wire.h"
 
@@ -260,7 +260,7 @@ TEST_F(Indonesia, ARefusedRequestSaysSoAndCreditsNothing) {
 }
 
 TEST_F(Malaysia, TheDeviceSmsCarriesThePacksPrefixAndTheTransaction) {
-    device.operatorCode = 50210;  // DIGI
+    device.operatorCode = 50210;              // DIGI
     hub->showGuiPayment(false, true, false);  // gold: the card tab first
     tapTab(GUIExchangePayment::BTN_TAB_SMS);
     ASSERT_EQ(window()->getTypeSmsTeleUsing(), 37);
@@ -273,7 +273,8 @@ TEST_F(Malaysia, TheDeviceSmsCarriesThePacksPrefixAndTheTransaction) {
     ASSERT_EQ(device.sentSms().size(), 1u);
     EXPECT_EQ(device.sentSms()[0].number, "40108");
     EXPECT_EQ(device.sentSms()[0].text, "FARM 10 4275 T1 50009");
-    ASSERT_TRUE(nettest::stepUntil([&] { return me()->getGold() == 1500 && guiMgr->congratulation->isVisible(); }));
+    ASSERT_TRUE(
+        nettest::stepUntil([&] { return me()->getGold() == 1500 && guiMgr->congratulation->isVisible(); }));
 }
 
 TEST_F(Myanmar, APaymentPageOpensOnlyOnAnAllowedHostAndIsCreditedWhenPaid) {

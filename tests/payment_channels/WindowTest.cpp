@@ -1,13 +1,13 @@
 // The exchange window's own rules: its price list, badge and bank-link guide, the tap-versus-drag
 // rule, the SMS tab switches, the card panel's buttons and input checks, the provider picker and the
 // carrier-billing dialogs.
+#include "ChannelFixture.h"
 #include "Game/Payment/CellTableviewItem.h"
 #include "Game/Payment/GUIExchangeGold.h"
 #include "Game/Payment/GUIInfoSmsDCB.h"
 #include "Game/Payment/GUIInputMobileNumber.h"
 #include "Game/Payment/GUISelectProviderSms.h"
 #include "Gui/Image.h"
-#include "ChannelFixture.h"
 #include "engine/ui/EditBox.h"
 
 namespace {
@@ -37,7 +37,8 @@ TEST_F(HomeWindow, ThePriceListShowsTheHighestPriceFirstInRowsOfThree) {
     EXPECT_EQ(listed(), (std::vector<int>{500, 200, 100, 50}));
     EXPECT_EQ(window()->getTableView()->getSizeList(), 2u);
     for (int n = 0; n < 4; ++n) {
-        auto* pack = dynamic_cast<ItemBtnExPaymentSms*>(window()->getButton(GUIExchangePayment::BTN_PACK + n));
+        auto* pack =
+            dynamic_cast<ItemBtnExPaymentSms*>(window()->getButton(GUIExchangePayment::BTN_PACK + n));
         ASSERT_NE(pack, nullptr) << n;
         EXPECT_EQ(pack->getConfig().value, listed()[n]);
     }
@@ -153,8 +154,8 @@ TEST_F(HomeWindow, ACreditTurnsTheWindowIntoItsCongratulationView) {
     window()->showGuiCongrat(true);
     EXPECT_TRUE(window()->getImgCongrats()->isVisible());
     EXPECT_EQ(window()->getLbTitle()->getString(), localized("text_info_pay_gold_success"));
-    for (int tab : {GUIExchangePayment::BTN_TAB_CARD, GUIExchangePayment::BTN_TAB_SMS, GUIExchangePayment::BTN_TAB_ATM,
-                    GUIExchangePayment::BTN_TAB_IAP})
+    for (int tab : {GUIExchangePayment::BTN_TAB_CARD, GUIExchangePayment::BTN_TAB_SMS,
+                    GUIExchangePayment::BTN_TAB_ATM, GUIExchangePayment::BTN_TAB_IAP})
         EXPECT_FALSE(window()->getButton(tab)->getVisible()) << tab;
     // Opening again brings the tabs back.
     hub->showGuiPayment(false, false, false);

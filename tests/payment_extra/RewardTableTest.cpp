@@ -38,7 +38,9 @@ class RewardTableTest : public PaymentTest {
         for (auto& item : owned) list.push_back(&item);
         popup->addItemList(list, nullptr);
     }
-    static ItemCellGift* rowOf(BaseButton* button) { return static_cast<ItemCellGift*>(button->image->getParent()); }
+    static ItemCellGift* rowOf(BaseButton* button) {
+        return static_cast<ItemCellGift*>(button->image->getParent());
+    }
     static std::vector<bool> shown(const ItemCellGift* row) {
         std::vector<bool> out;
         for (size_t i = 0; i < row->getButtons().size(); ++i)

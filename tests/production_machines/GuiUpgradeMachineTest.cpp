@@ -9,8 +9,8 @@
 #include "Game/Production/UpgradeMachineBellowButton.h"
 #include "Gui/Image.h"
 #include "Gui/Progressbar.h"
-#include "MachineFixture.h"
 #include "LayerMgr.h"
+#include "MachineFixture.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/LabelBM.h"
 #include "engine/director/Director.h"
@@ -61,7 +61,9 @@ TEST_F(UpgradeScreen, TheButtonAndPriceFollowTheOwnedCount) {
         EXPECT_EQ(screen->getRubyButton()->getVisible(), c.rubyButton);
         EXPECT_EQ(screen->getItemButton()->getVisible(), !c.rubyButton);
         EXPECT_EQ(screen->getRubyPrice(), c.price);
-        if (c.rubyButton) { EXPECT_EQ(text(screen->getPriceLabel()), std::to_string(c.price)); }
+        if (c.rubyButton) {
+            EXPECT_EQ(text(screen->getPriceLabel()), std::to_string(c.price));
+        }
         EXPECT_EQ(text(screen->getCountLabel()), c.count);
         EXPECT_FLOAT_EQ(screen->getProgressBar()->getCurrentPercent(), c.percent);
         EXPECT_FALSE(screen->getMaxLevelLabel()->isVisible());
@@ -126,7 +128,8 @@ TEST_F(UpgradeScreen, ItemsShortWithoutARubyPriceAreRefused) {
     bool told = false;
     for (eng::Node* child : layerMgr->getLayerByIndex(3)->getChildren())
         if (auto* label = dynamic_cast<LabelBM*>(child))
-            told |= label->getString() == CCLocalizedString("TEXT_NOT_ENOUGH_RESOURCE", "TEXT_NOT_ENOUGH_RESOURCE");
+            told |= label->getString() ==
+                    CCLocalizedString("TEXT_NOT_ENOUGH_RESOURCE", "TEXT_NOT_ENOUGH_RESOURCE");
     EXPECT_TRUE(told);
     // Nor does a confirmation that comes anyway grant it.
     screen->onDoLassItemListener({});

@@ -12,7 +12,6 @@
 #include "Animation/FlashAnimationMgr.h"
 #include "Effect/EffectMgr.h"
 #include "Game/Achievement/AchivementMgr.h"
-#include "support/AchievementSeed.h"
 #include "Game/Context/ContextMachine.h"
 #include "Game/Context/ContextMgr.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
@@ -27,6 +26,7 @@
 #include "network/NetworkFixture.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
+#include "support/AchievementSeed.h"
 #include "world/WorldFixture.h"
 
 namespace machinetest {

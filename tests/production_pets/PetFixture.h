@@ -9,7 +9,6 @@
 
 #include "Effect/EffectMgr.h"
 #include "Game/Achievement/AchivementMgr.h"
-#include "support/AchievementSeed.h"
 #include "Game/Production/Pet.h"
 #include "Game/Production/PetCoop.h"
 #include "Libs/QELAnimation/Bone.h"
@@ -19,6 +18,7 @@
 #include "Network/packet/CPacket.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
+#include "support/AchievementSeed.h"
 #include "world/WorldFixture.h"
 
 class PetFixture : public WorldFixture {

@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "Game/Achievement/AchivementMgr.h"
-#include "support/AchievementSeed.h"
 #include "Game/Production/Contract.h"
 #include "Game/Production/FruitTree.h"
 #include "Libs/QELAnimation/Armature.h"
@@ -16,6 +15,7 @@
 #include "Network/packet/FruitGroup.h"
 #include "Utility/ConfigBuild.h"
 #include "server/standin/FrameServer.h"
+#include "support/AchievementSeed.h"
 #include "world/WorldFixture.h"
 
 class TreeFixture : public WorldFixture {

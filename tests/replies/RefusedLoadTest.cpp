@@ -34,7 +34,9 @@ class RefusedLoad : public farmtest::PlayerSession {
     }
     // The server answers the command with its header and the error byte, nothing else.
     void refuse(int command, int error) {
-        server.on(command, [command, error](FrameServer& s, const Request& r) { s.reply(r, {command, error, {}}); });
+        server.on(command, [command, error](FrameServer& s, const Request& r) {
+            s.reply(r, {command, error, {}});
+        });
     }
     bool loadErrorShown() const { return guiMgr->errorLoadGame && guiMgr->errorLoadGame->isVisible(); }
     nettest::QuietLog log;
@@ -45,7 +47,9 @@ struct LoadRefusal {
     const char* what;
 };
 
-void PrintTo(const LoadRefusal& refusal, std::ostream* out) { *out << refusal.command << " " << refusal.what; }
+void PrintTo(const LoadRefusal& refusal, std::ostream* out) {
+    *out << refusal.command << " " << refusal.what;
+}
 
 class RefusedLoadReply : public RefusedLoad, public ::testing::WithParamInterface<LoadRefusal> {};
 
@@ -85,12 +89,12 @@ TEST_P(RefusedLoadReply, TheLoadGoesOnAndTheFarmIsShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, RefusedLoadReply,
-                         ::testing::Values(LoadRefusal{1001, "player information"}, LoadRefusal{2001, "fields"},
-                                           LoadRefusal{3001, "coops"}, LoadRefusal{3002, "animals"},
-                                           LoadRefusal{5001, "machines"}, LoadRefusal{7001, "map items"},
-                                           LoadRefusal{8001, "fruit trees"}, LoadRefusal{9003, "storage"},
-                                           LoadRefusal{9023, "achievements"}, LoadRefusal{16001, "pet houses"},
-                                           LoadRefusal{16002, "pets"}),
+                         ::testing::Values(LoadRefusal{1001, "player information"},
+                                           LoadRefusal{2001, "fields"}, LoadRefusal{3001, "coops"},
+                                           LoadRefusal{3002, "animals"}, LoadRefusal{5001, "machines"},
+                                           LoadRefusal{7001, "map items"}, LoadRefusal{8001, "fruit trees"},
+                                           LoadRefusal{9003, "storage"}, LoadRefusal{9023, "achievements"},
+                                           LoadRefusal{16001, "pet houses"}, LoadRefusal{16002, "pets"}),
                          [](const auto& info) { return std::to_string(info.param.command); });
 
 TEST_F(RefusedLoad, ASuccessCutShortStillStopsTheLoadWithTheLoadErrorBox) {

@@ -10,15 +10,15 @@
 
 #include "Game/Hud/GUIDisconnect.h"
 #include "Game/Notice/NoticeMgr.h"
-#include "Game/Production/PetCoop.h"
-#include "Utility/PetCoopConfig.h"
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Payment/ExchangePaymentObject.h"
+#include "Game/Production/PetCoop.h"
 #include "Gui/CToast.h"
 #include "Network/GameClientListener.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
 #include "Utility/Inventory.h"
+#include "Utility/PetCoopConfig.h"
 #include "support/AchievementSeed.h"
 #include "support/PlayerSession.h"
 
@@ -37,11 +37,13 @@ struct Holdings {
 Holdings holdings() {
     UserInfo* me = dataMgr->getMyInfo();
     Inventory* stores = dataMgr->getInventory();
-    return {me->getGold(), me->getXu(), me->getExp(), me->getLevel(), stores->getSiloList(), stores->getWareList()};
+    return {me->getGold(),  me->getXu(),           me->getExp(),
+            me->getLevel(), stores->getSiloList(), stores->getWareList()};
 }
 
 std::unique_ptr<CPacket> header(int command, int error) {
-    const char payload[] = {1, static_cast<char>(command >> 8), static_cast<char>(command), static_cast<char>(error)};
+    const char payload[] = {1, static_cast<char>(command >> 8), static_cast<char>(command),
+                            static_cast<char>(error)};
     auto packet = std::make_unique<CPacket>(payload, 4);
     packet->setControllerId(packet->getByte());
     packet->setCommandId(packet->getShort());
@@ -75,10 +77,10 @@ TEST_F(RefusedReplies, EachReplyTakesItsErrorPathAndASuccessCutShortIsDropped) {
     struct Row {
         int command;
         int error;
-        bool hasBody;                        // false: the header alone is a whole answer (no body, empty
-                                             // lists, or a body its handler does not use)
-        std::function<void()> before;        // sets up what the error path settles
-        std::function<void()> errorPath;     // checks after the refusal
+        bool hasBody;                     // false: the header alone is a whole answer (no body, empty
+                                          // lists, or a body its handler does not use)
+        std::function<void()> before;     // sets up what the error path settles
+        std::function<void()> errorPath;  // checks after the refusal
     };
     const auto none = [] {};
     std::map<int, size_t> before;
@@ -93,12 +95,14 @@ TEST_F(RefusedReplies, EachReplyTakesItsErrorPathAndASuccessCutShortIsDropped) {
         };
     };
     const std::vector<Row> rows = {
-        {999, 7, true, none, [&] {
+        {999, 7, true, none,
+         [&] {
              EXPECT_TRUE(guiMgr->disconnect->isShown());
              EXPECT_EQ(guiMgr->disconnect->getErrorCode(), 7);
          }},
         {1002, 5, true, remember({1029}), asked(1029)},  // the ruby-gift total is asked again
-        {1004, 5, true, none, [&] { EXPECT_EQ(DataUtility::sharedUserDefault()->getStringForKey("_user", "-1"), account); }},
+        {1004, 5, true, none,
+         [&] { EXPECT_EQ(DataUtility::sharedUserDefault()->getStringForKey("_user", "-1"), account); }},
         {1007, 5, true, none, none},
         {1009, 5, true, none, none},
         {1010, 5, true, none, none},
@@ -113,7 +117,8 @@ TEST_F(RefusedReplies, EachReplyTakesItsErrorPathAndASuccessCutShortIsDropped) {
         {3003, 5, true, none, none},
         {5006, 5, true, none, none},
         {6001, 5, true, none, none},
-        {6002, 9, true, none, [&] {
+        {6002, 9, true, none,
+         [&] {
              EXPECT_TRUE(guiMgr->disconnect->isShown());
              EXPECT_EQ(guiMgr->disconnect->getErrorCode(), 9);
          }},
@@ -133,7 +138,8 @@ TEST_F(RefusedReplies, EachReplyTakesItsErrorPathAndASuccessCutShortIsDropped) {
         {9014, 5, true, none, none},
         {9015, 5, true, none, none},
         // The list stays; the three timed types' details are asked for all the same.
-        {9023, 5, true, remember({9025}), [&] {
+        {9023, 5, true, remember({9025}),
+         [&] {
              EXPECT_EQ(AchivementMgr::getInstance()->getListAchivement().size(), 25u);
              asked(9025, 3)();
          }},
@@ -180,7 +186,8 @@ TEST_F(RefusedReplies, EachReplyTakesItsErrorPathAndASuccessCutShortIsDropped) {
         row.errorPath();
         EXPECT_EQ(holdings(), held) << "refused " << row.command << " credited something";
         if (!row.hasBody) continue;  // the header alone is the whole success
-        const std::string cut = "reply " + std::to_string(row.command) + " is shorter than its fields, dropped";
+        const std::string cut =
+            "reply " + std::to_string(row.command) + " is shorter than its fields, dropped";
         log.lines.clear();
         deliver(row.command, 0);
         EXPECT_TRUE(log.has(cut));

@@ -2,7 +2,6 @@
 // A running root scene with the shipped tables, a fresh player state, a screen manager holding the
 // road-side shop's screens and the dialogs they open, a friend manager and a device clock the test
 // sets. The stand is filled the way its reply fills it.
-#include "support/AchievementSeed.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "Utility/DataMgr.h"
 #include "Utility/Utility.h"
 #include "gui/GuiTestSupport.h"
+#include "support/AchievementSeed.h"
 
 namespace roadshoptest {
 

@@ -200,7 +200,8 @@ TEST_F(StandLockServer, AForgottenPasswordIsAnsweredWithTheSecretQuestion) {
     EXPECT_EQ(lock()->getTimeNextPass(), kServerTime + 600);
     EXPECT_EQ(sale()->getLockTabState(), LOCK_GUI_FORGET);
     EXPECT_TRUE(sale()->getAnswerButton()->getVisible());
-    EXPECT_NE(sale()->getLockNotice()->getString().find(utility->convertToStringTime2(600)), std::string::npos);
+    EXPECT_NE(sale()->getLockNotice()->getString().find(utility->convertToStringTime2(600)),
+              std::string::npos);
 
     // The answer button goes straight to the question while the wait runs; the first is not the one.
     press(GUICreatNewSale::BTN_CONFIRM_LOCK);

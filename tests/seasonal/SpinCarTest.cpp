@@ -24,8 +24,9 @@ namespace {
 
 using farmtest::ReplyBuilder;
 
-const std::vector<std::string> kTwelve = {"gold", "exp",  "respin",     "ruby",  "crop_corn", "good_egg",
-                                          "ore_iron", "jack", "crop_wheat", "tool_axe", "product_bread", "food_chicken"};
+const std::vector<std::string> kTwelve = {"gold",       "exp",      "respin",        "ruby",
+                                          "crop_corn",  "good_egg", "ore_iron",      "jack",
+                                          "crop_wheat", "tool_axe", "product_bread", "food_chicken"};
 
 class SpinCarTest : public farmtest::PlayerSession {
   protected:
@@ -77,7 +78,9 @@ class SpinCarTest : public farmtest::PlayerSession {
         while (SpinCar::localDayOf(game->getCurrentTime()) == today) game->currentTime += 600;
     }
     // Turns the wheel so that slot `slot` stands under the arrow.
-    void standAt(int slot) { wheel()->getWheelPicture()->setRotation(-slot * CircleSpinWheel::kSlotDegrees - 10); }
+    void standAt(int slot) {
+        wheel()->getWheelPicture()->setRotation(-slot * CircleSpinWheel::kSlotDegrees - 10);
+    }
 };
 
 TEST_F(SpinCarTest, TheStateReplyPutsRespinAndJackOnTheirSlotsOfAFullWheel) {
@@ -187,9 +190,7 @@ TEST_F(SpinCarTest, AFlingSetsItsSpeedFromTheLastStepAndTheLandingPlansItsTurns)
     frames(5);
     EXPECT_EQ(requests(9021), spinsSent);
 
-    const struct {
-        float step, speed;
-    } flings[] = {{3, 5}, {12, 10}, {-3, -5}, {-12, -10}};
+    const struct { float step, speed; } flings[] = {{3, 5}, {12, 10}, {-3, -5}, {-12, -10}};
     for (const auto& f : flings) {
         wheel()->cancelSpin();
         car()->getGuiSpinCar()->getCircleSpinWheel()->setCanSpin(true);

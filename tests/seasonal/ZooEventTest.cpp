@@ -67,10 +67,9 @@ TEST_F(ZooEventTest, TheKeysGrownWhileAwayAreCaughtUpWhenTheDataComes) {
     const struct {
         int keys, ago, wantKeys, wantAgo;
     } cases[] = {
-        {25, 1500, 27, 60},  // two intervals grown, the third a minute in
-        {29, 1500, 30, 0},   // full: the clock restarts now
-        {30, 5000, 30, 0},
-        {31, 100, 31, 0},    // a pack bought over the cap is kept
+        {25, 1500, 27, 60},                    // two intervals grown, the third a minute in
+        {29, 1500, 30, 0},                     // full: the clock restarts now
+        {30, 5000, 30, 0},  {31, 100, 31, 0},  // a pack bought over the cap is kept
         {0, 719, 0, 719},
     };
     for (const auto& c : cases) {
@@ -131,7 +130,8 @@ TEST_F(ZooEventTest, RepliesWhoseCountsExceedTheirBytesAreDropped) {
     ReplyBuilder odd(24001, 0);
     odd.putInt(9);
     const farmtest::Bytes oddBytes = odd.bytes();
-    ReceiveGetEventAnimal state(reinterpret_cast<const char*>(oddBytes.data()), static_cast<int>(oddBytes.size()));
+    ReceiveGetEventAnimal state(reinterpret_cast<const char*>(oddBytes.data()),
+                                static_cast<int>(oddBytes.size()));
     state.readData();
     EXPECT_EQ(state.state, 1);
 }

@@ -77,9 +77,11 @@ TEST_F(VoteTilloraTest, OnlyAnUnratedPlayerOfLevelSixWithAnUnaskedMailAccountIsA
         {"already rated", 0, 1, kMail, "", false, false},
         {"no mail account", 0, 0, "", "", false, false},
         {"asked before", 0, 0, kMail, ";farmer@example.com", false, false},
-        {"asked before among others", 0, 0, kMail, ";a@example.com;farmer@example.com;b@example.com", false, false},
+        {"asked before among others", 0, 0, kMail, ";a@example.com;farmer@example.com;b@example.com", false,
+         false},
         // Only a whole cached account counts: one that merely contains this one is another player's.
-        {"inside a longer cached account", 0, 0, kMail, ";old.farmer@example.com;farmer@example.co", false, true},
+        {"inside a longer cached account", 0, 0, kMail, ";old.farmer@example.com;farmer@example.co", false,
+         true},
         {"on a visited farm", 0, 0, kMail, "", true, false},
     };
     UserInfo friendFarm;

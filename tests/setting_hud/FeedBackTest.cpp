@@ -4,9 +4,9 @@
 
 #include "Game/Setting/GuiFeedBack.h"
 #include "Gui/CButton.h"
+#include "engine/ui/TableView.h"
 #include "hud/HudFixture.h"
 #include "network/NetworkFixture.h"
-#include "engine/ui/TableView.h"
 
 using namespace eng;
 
@@ -90,8 +90,8 @@ TEST(FeedBackMailTest, OnlyTheFirstOccurrenceOfAPlaceholderIsReplaced) {
 
 TEST_F(FeedBackTest, TheBodyOpensWithTheCategoryTextAndEndsWithTheTemplate) {
     FeedBackData data{"t", "feedback_content_bug", "h", "Bug"};
-    EXPECT_EQ(screen->buildMailBody(data), localized("feedback_content_bug") + "\n" +
-                                               localized("mail_content_info") + "\n");
+    EXPECT_EQ(screen->buildMailBody(data),
+              localized("feedback_content_bug") + "\n" + localized("mail_content_info") + "\n");
 }
 
 TEST_F(FeedBackTest, ChoosingACategoryClosesTheScreenButADragDoesNot) {

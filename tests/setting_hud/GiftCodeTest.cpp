@@ -142,7 +142,8 @@ TEST(GiftReplyTest, ReadsTheGrantedItemsAndBoundsALyingCount) {
         reply->readData();
         return reply;
     };
-    auto whole = read(standin::WireWriter().i32(0).i32(2).text("gold").i32(500).text("product_bread").i32(3).bytes());
+    auto whole =
+        read(standin::WireWriter().i32(0).i32(2).text("gold").i32(500).text("product_bread").i32(3).bytes());
     EXPECT_FALSE(whole->readPastEnd());
     EXPECT_EQ(whole->count, 2);
     EXPECT_EQ(whole->itemIds, (std::vector<std::string>{"gold", "product_bread"}));

@@ -3,8 +3,8 @@
 
 #include "Game/Hud/GUILogin.h"
 #include "Game/Hud/GUIRegister.h"
-#include "hud/HudFixture.h"
 #include "engine/ui/EditBox.h"
+#include "hud/HudFixture.h"
 
 using namespace eng;
 
@@ -90,7 +90,8 @@ TEST_F(HudTest, TheRegisterPopupsBoxesDoNotCoverEachOther) {
     for (int i = 0; i < GUIRegister::BOX_COUNT; ++i)
         for (int j = i + 1; j < GUIRegister::BOX_COUNT; ++j) {
             SCOPED_TRACE(std::to_string(i) + " " + std::to_string(j));
-            EXPECT_FALSE(popup->getBox(i)->getBoundingBox().intersectsRect(popup->getBox(j)->getBoundingBox()));
+            EXPECT_FALSE(
+                popup->getBox(i)->getBoundingBox().intersectsRect(popup->getBox(j)->getBoundingBox()));
         }
 }
 

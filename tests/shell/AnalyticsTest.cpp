@@ -8,7 +8,7 @@
 namespace {
 
 class Analytics : public ShellFixture {
-protected:
+  protected:
     void TearDown() override {
         GALogSender::destroyInstance();
         ShellFixture::TearDown();

@@ -22,7 +22,7 @@ using host::DesktopHost;
 using host::Value;
 
 class HostCalls : public ShellFixture {
-protected:
+  protected:
     void SetUp() override {
         ShellFixture::SetUp();
         eng::setLogSink([this](eng::LogLevel, const std::string&, const std::string& line) {
@@ -36,7 +36,8 @@ protected:
         ShellFixture::TearDown();
     }
     void answer(const char* cls, const char* method, const char* signature, Value value) {
-        DesktopHost::shared().on(cls, method, signature, [value](const std::vector<Value>&) { return value; });
+        DesktopHost::shared().on(cls, method, signature,
+                                 [value](const std::vector<Value>&) { return value; });
     }
     std::mutex logMutex;
     std::string log;
@@ -54,8 +55,10 @@ TEST_F(HostCalls, DialogsToastsAndLinksReachTheHelperWithTheirSignatures) {
     EXPECT_EQ(calls[0].classPath, "com/qel/veltaro/UtilityHelper");
     EXPECT_EQ(calls[0].method, "showOkDialog");
     EXPECT_EQ(calls[0].signature, "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V");
-    EXPECT_EQ(calls[0].args, (std::vector<Value>{std::string("t"), std::string("m"), std::string("OK"), int64_t{-1}}));
-    EXPECT_EQ(calls[1].signature, "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V");
+    EXPECT_EQ(calls[0].args,
+              (std::vector<Value>{std::string("t"), std::string("m"), std::string("OK"), int64_t{-1}}));
+    EXPECT_EQ(calls[1].signature,
+              "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V");
     EXPECT_EQ(calls[1].args.back(), Value(int64_t{3}));
     EXPECT_EQ(calls[2].method, "showShortToast");
     EXPECT_EQ(calls[2].args, (std::vector<Value>{std::string("")}));
@@ -82,7 +85,8 @@ TEST_F(HostCalls, DeviceDataGetsItsDefaultsWhereTheHostHasNone) {
     EXPECT_EQ(getPhoneNumber(), "");
     EXPECT_EQ(getAvailableMemory(), 0);
 
-    answer(host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;", std::string("/sdcard/x"));
+    answer(host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;",
+           std::string("/sdcard/x"));
     EXPECT_EQ(getExternalDataPath(), "/sdcard/x/");
     answer(host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;", std::string(""));
     EXPECT_EQ(getExternalDataPath(), "");  // no lone "/"
@@ -132,7 +136,8 @@ TEST_F(HostCalls, NoReceiptSignatureOrMailBodyIsLogged) {
 
     std::lock_guard<std::mutex> lock(logMutex);
     EXPECT_NE(log.find("SendBuyItemToGoogle"), std::string::npos);
-    for (const char* secret : {"purchase-data-x", "receipt-y", "signature-z", "0900123456", "356938035643809"})
+    for (const char* secret :
+         {"purchase-data-x", "receipt-y", "signature-z", "0900123456", "356938035643809"})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
     EXPECT_EQ(DesktopHost::shared().callsTo("sendMail").size(), 1u);
 }

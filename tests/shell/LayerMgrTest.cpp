@@ -30,7 +30,9 @@ TEST(LayerMgr, StacksEightLayersInIndexOrderAndAnswersNoneOutside) {
     mgr.getLayerByIndex(7)->addChild(box, -100);
     mgr.getLayerByIndex(5)->addChild(loading, 100);
     const auto& order = scene->getChildren();
-    auto at = [&](eng::Node* n) { return std::find(order.begin(), order.end(), n->getParent()) - order.begin(); };
+    auto at = [&](eng::Node* n) {
+        return std::find(order.begin(), order.end(), n->getParent()) - order.begin();
+    };
     EXPECT_GT(at(box), at(loading));
     scene->release();
     eng::Engine::reset();

@@ -12,7 +12,7 @@
 namespace {
 
 class Resources : public ShellFixture {
-protected:
+  protected:
     void TearDown() override {
         eng::MessageBox::clearShown();
         ShellFixture::TearDown();
@@ -26,10 +26,11 @@ TEST_F(Resources, LoadsTheFourShaderProgramsUnderTheirKeys) {
         const char* vertex;
         const char* fragment;
     };
-    for (Row row : {Row{"kShaderGrayProgram", "shaders/shaderGray.vsh", "shaders/shaderGray.fsh"},
-                    Row{"kShaderNormal", "shaders/shaderGray.vsh", "shaders/shaderNormal.fsh"},
-                    Row{"kShaderLighter", "shaders/shaderGray.vsh", "shaders/shaderLighter.fsh"},
-                    Row{"kShaderProjection", "shaders/shaderProjection.vsh", "shaders/shaderProjection.fsh"}}) {
+    for (Row row :
+         {Row{"kShaderGrayProgram", "shaders/shaderGray.vsh", "shaders/shaderGray.fsh"},
+          Row{"kShaderNormal", "shaders/shaderGray.vsh", "shaders/shaderNormal.fsh"},
+          Row{"kShaderLighter", "shaders/shaderGray.vsh", "shaders/shaderLighter.fsh"},
+          Row{"kShaderProjection", "shaders/shaderProjection.vsh", "shaders/shaderProjection.fsh"}}) {
         eng::GLProgram* program = eng::ShaderCache::getInstance()->getProgram(row.key);
         ASSERT_NE(program, nullptr) << row.key;
         EXPECT_NE(program->getVertexFile().find(row.vertex), std::string::npos) << row.key;

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "Utility/DataUtility.h"
 #include "engine/director/Director.h"
@@ -20,7 +20,7 @@
 #include "host/PhoneUtility.h"
 
 class ShellFixture : public ::testing::Test {
-protected:
+  protected:
     static std::string dataFolder() {
         static const std::string dir = [] {
             std::string d = ::testing::TempDir() + "shell_test_" + std::to_string(getpid()) + "/";
@@ -34,8 +34,9 @@ protected:
     void SetUp() override {
         eng::Engine::reset();
         host::DesktopHost::shared().reset();
-        host::DesktopHost::shared().on(host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;",
-                                       [](const std::vector<host::Value>&) { return host::Value(dataFolder()); });
+        host::DesktopHost::shared().on(
+            host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;",
+            [](const std::vector<host::Value>&) { return host::Value(dataFolder()); });
         eng::FileUtils::getInstance().setResourceRoot(FARM_TEST_ASSETS);
         eng::FileUtils::getInstance().setWritablePath(dataFolder() + "engine/");
         std::remove((dataFolder() + "userdata").c_str());
@@ -60,14 +61,17 @@ protected:
         std::string root = dataFolder() + "pkg/";
         std::string assets = FARM_TEST_ASSETS;
         std::string command = "rm -rf '" + root + "' && mkdir -p '" + root + "common' && cd '" + root +
-                              "' && for f in '" + assets + "'/*; do case $(basename \"$f\") in config.csv|common) ;; "
-                              "*) ln -s \"$f\" . ;; esac; done && for f in '" + assets +
-                              "'/common/*; do ln -s \"$f\" common/; done";
+                              "' && for f in '" + assets +
+                              "'/*; do case $(basename \"$f\") in config.csv|common) ;; "
+                              "*) ln -s \"$f\" . ;; esac; done && for f in '" +
+                              assets + "'/common/*; do ln -s \"$f\" common/; done";
         if (thaiTexts) command += " && rm common/Localized_thai";
         ASSERT_EQ(std::system(command.c_str()), 0);
-        if (thaiTexts) std::ofstream(root + "common/Localized_thai") << "\"text_loading\" = \"Kamlang load\";\n";
+        if (thaiTexts)
+            std::ofstream(root + "common/Localized_thai") << "\"text_loading\" = \"Kamlang load\";\n";
         std::ofstream(root + "config.csv")
-            << "serverIp,serverPort,chatIp,chatPort,clientVersion,storeType,encryptImage,encryptCommon,linkRequest,"
+            << "serverIp,serverPort,chatIp,chatPort,clientVersion,storeType,encryptImage,encryptCommon,"
+               "linkRequest,"
                "subProId,refCode\n"
             << "string,int,string,int,int,int,int,int,string,int,string\n"
             << "127.0.0.9,1,127.0.0.9,2,100,16,0,0," << linkRequest << ",0,0\n";

@@ -11,7 +11,7 @@ namespace {
 std::vector<std::string> destroyed;
 
 class Probe : public SingletonBase {
-public:
+  public:
     explicit Probe(std::string name, bool spawn = false) : name_(std::move(name)), spawn_(spawn) {}
     void destroy() override {
         destroyed.push_back(name_);
@@ -22,7 +22,7 @@ public:
         delete this;
     }
 
-private:
+  private:
     std::string name_;
     bool spawn_;
 };

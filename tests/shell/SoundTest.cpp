@@ -13,7 +13,7 @@ namespace {
 using Music = eng::AudioEngine::MusicState;
 
 class Sound : public ShellFixture {
-protected:
+  protected:
     void TearDown() override {
         CSound::purge();
         eng::AudioEngine::end();
@@ -69,7 +69,8 @@ TEST_F(Sound, AFileIsPreloadedOnceAndSwitchingEffectsOffStopsNothing) {
 
     sound->setSound(false);
     EXPECT_EQ(sound->playEffectById("func_gold", false), -1);
-    for (const auto& effect : audio()->effects()) EXPECT_EQ(effect.second.state, eng::AudioEngine::EffectState::Playing);
+    for (const auto& effect : audio()->effects())
+        EXPECT_EQ(effect.second.state, eng::AudioEngine::EffectState::Playing);
 }
 
 TEST_F(Sound, SwitchesSurviveARestartAndMusicOffStaysPausedAcrossTheBackground) {
@@ -103,13 +104,33 @@ TEST_F(Sound, ThePackageListHoldsEveryIdTheGamePlaysByName) {
     eng::FileUtils::getInstance().setSearchPaths({"common"});
     CSound* sound = CSound::shared();
     sound->loadListEffect();
-    for (const char* id :
-         {"ani_feed", "ani_harvest_animal_produce", "ani_whist_call", "farm_anicultural", "farm_click_dirt",
-          "farm_plan_tree", "func_archievement", "func_click_button", "func_click_shop_icon", "func_exp", "func_gold",
-          "func_newspaper_turn", "func_open_new_land", "func_slot_machine_rolling", "func_slot_machine_stop",
-          "func_submarine", "mine_map_big_explosion", "mine_map_click_monster", "mine_map_open_chest",
-          "mine_map_small_explosion", "mine_map_train_coming", "mine_map_train_leave", "mine_map_xeng",
-          "obj_big_rock_explosion", "order_jet_arrived", "order_jet_leaving", "tools_food_produce"})
+    for (const char* id : {"ani_feed",
+                           "ani_harvest_animal_produce",
+                           "ani_whist_call",
+                           "farm_anicultural",
+                           "farm_click_dirt",
+                           "farm_plan_tree",
+                           "func_archievement",
+                           "func_click_button",
+                           "func_click_shop_icon",
+                           "func_exp",
+                           "func_gold",
+                           "func_newspaper_turn",
+                           "func_open_new_land",
+                           "func_slot_machine_rolling",
+                           "func_slot_machine_stop",
+                           "func_submarine",
+                           "mine_map_big_explosion",
+                           "mine_map_click_monster",
+                           "mine_map_open_chest",
+                           "mine_map_small_explosion",
+                           "mine_map_train_coming",
+                           "mine_map_train_leave",
+                           "mine_map_xeng",
+                           "obj_big_rock_explosion",
+                           "order_jet_arrived",
+                           "order_jet_leaving",
+                           "tools_food_produce"})
         EXPECT_EQ(sound->getEffects().count(id), 1u) << id;
     EXPECT_EQ(sound->getEffects().at("farm_click_dirt").size(), 2u);
 }

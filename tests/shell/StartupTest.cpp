@@ -11,18 +11,18 @@
 #include "Game/GameWorld.h"
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Gui/CScaleSprite.h"
+#include "Gui/GUIMgr.h"
 #include "HelloWorld.h"
 #include "LayerMgr.h"
-#include "SingletonBase.h"
-#include "Gui/GUIMgr.h"
-#include "engine/audio/AudioEngine.h"
 #include "Preloader.h"
 #include "ResMgr/AssetLoader.h"
 #include "ShellFixture.h"
+#include "SingletonBase.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/GameConfig.h"
 #include "Utility/ScreenUtils.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/director/Application.h"
 #include "engine/director/GLView.h"
 #include "engine/sprite/ProgressTimer.h"
@@ -33,7 +33,7 @@
 namespace {
 
 class Startup : public ShellFixture {
-protected:
+  protected:
     void SetUp() override {
         ShellFixture::SetUp();
         savedLanguage = ConfigBuild::LANGUAGE_VERSION;
@@ -86,10 +86,12 @@ protected:
 };
 
 TEST_F(Startup, LoadsEveryPackWithItsProgressAndHandsOverToTheConnection) {
-    configServer.answerNormal("127.0.0.1", gameServer.port(), "127.0.0.1", gameServer.port() + 1, std::string("th"));
+    configServer.answerNormal("127.0.0.1", gameServer.port(), "127.0.0.1", gameServer.port() + 1,
+                              std::string("th"));
     launch();
     // 800x480 lies between the two packs; the bias picks the larger one.
-    EXPECT_EQ(eng::FileUtils::getInstance().getSearchPaths(), (std::vector<std::string>{"common/", "960_640/"}));
+    EXPECT_EQ(eng::FileUtils::getInstance().getSearchPaths(),
+              (std::vector<std::string>{"common/", "960_640/"}));
     ASSERT_TRUE(answered());
 
     auto requests = configServer.getRequests();
@@ -130,7 +132,8 @@ TEST_F(Startup, AMaintenanceAnswerStopsEverything) {
 }
 
 TEST_F(Startup, AMalformedAnswerTakesTheFallbackAndLoadsWithTheSettingsAddresses) {
-    configServer.answerRaw("{\"man\":0,\"txt\":\"\",\"store\":{\"ip\":7,\"port\":\"x\"},\"chat\":{}} trailing");
+    configServer.answerRaw(
+        "{\"man\":0,\"txt\":\"\",\"store\":{\"ip\":7,\"port\":\"x\"},\"chat\":{}} trailing");
     launch();
     ASSERT_TRUE(answered());
     EXPECT_EQ(GameConfig::shared()->getServerIp(), "127.0.0.9");
@@ -148,19 +151,22 @@ TEST_F(Startup, TheAnswerIsTypeCheckedBeforeAnythingIsApplied) {
     };
     const Case cases[] = {
         {"{\"man\":1,\"txt\":\"X\"}", true, true},
-        {"{\"man\":0,\"txt\":\"\",\"store\":{\"ip\":\"1.2.3.4\",\"port\":5},\"chat\":{\"ip\":\"1.2.3.4\",\"port\":6}}"
+        {"{\"man\":0,\"txt\":\"\",\"store\":{\"ip\":\"1.2.3.4\",\"port\":5},\"chat\":{\"ip\":\"1.2.3.4\","
+         "\"port\":6}}"
          "\n<html>stray</html>",
          true, false},
         {"{\"man\":\"0\",\"txt\":\"\"}", false, false},
         {"{\"man\":0,\"txt\":\"\",\"store\":{\"ip\":\"a\",\"port\":5}}", false, false},
-        {"{\"man\":0,\"txt\":\"\",\"store\":{\"ip\":\"a\",\"port\":5,\"vuri\":1},\"chat\":{\"ip\":\"a\",\"port\":6}}",
+        {"{\"man\":0,\"txt\":\"\",\"store\":{\"ip\":\"a\",\"port\":5,\"vuri\":1},\"chat\":{\"ip\":\"a\","
+         "\"port\":6}}",
          false, false},
         {"{\"man\":0,\"txt\":\"\",\"store\":{\"ip\":\"a\",\"port\":5,\"mcard\":{\"VTT\":true}},"
          "\"chat\":{\"ip\":\"a\",\"port\":6}}",
          false, false},
         {"[1,2]", false, false},
         {"", false, false},
-        {"{\"man\":0,\"txt\":\"\",\"store\":{\"ip\":\"a\",\"port\":5},\"chat\":{\"ip\":\"a\",\"port\":6},\"country\":3}",
+        {"{\"man\":0,\"txt\":\"\",\"store\":{\"ip\":\"a\",\"port\":5},\"chat\":{\"ip\":\"a\",\"port\":6},"
+         "\"country\":3}",
          false, false},
     };
     for (const Case& c : cases) {
@@ -170,12 +176,13 @@ TEST_F(Startup, TheAnswerIsTypeCheckedBeforeAnythingIsApplied) {
         EXPECT_EQ(maintenance, c.maintenance) << c.text;
     }
     EXPECT_EQ(GameConfig::shared()->getServerIp(), "1.2.3.4");  // only the well-formed answer applied
-    EXPECT_EQ(Preloader::makeMaintainUrl("http://h/c", "a b&c", 100, 16), "http://h/c?uId=a%20b%26c&ver=100&store=16%20");
+    EXPECT_EQ(Preloader::makeMaintainUrl("http://h/c", "a b&c", 100, 16),
+              "http://h/c?uId=a%20b%26c&ver=100&store=16%20");
 }
 
 // Probes the exit order: the session's managers must be gone before any singleton is destroyed.
 class ExitProbe : public SingletonBase {
-public:
+  public:
     static bool destroyed;
     static bool managersGoneFirst;
     void destroy() override {

@@ -35,7 +35,7 @@ using standin::FrameServer;
 using standin::Request;
 
 class SystemDialogs : public ShellFixture {
-protected:
+  protected:
     void SetUp() override {
         ShellFixture::SetUp();
         ASSERT_TRUE(gameServer.start());
@@ -67,7 +67,8 @@ protected:
     // The game server answers the farm load from the stand-in farm.
     void serveFarm() {
         std::string error;
-        ASSERT_TRUE(farm.load(std::string(FARM_TEST_ASSETS) + "/" + standin::FarmScenario::kDefaultFile, &error))
+        ASSERT_TRUE(
+            farm.load(std::string(FARM_TEST_ASSETS) + "/" + standin::FarmScenario::kDefaultFile, &error))
             << error;
         farm.install(gameServer);
     }
@@ -225,8 +226,8 @@ TEST_F(SystemDialogs, TheDesktopHostWithTheGameServerStoppedShowsTheConnectionQu
     std::remove(logPath.c_str());
     HostOptions options;
     std::string error;
-    ASSERT_TRUE(options.parse({"--assets", dataFolder() + "pkg/", "--data", dataFolder() + "engine/", "--seconds",
-                               "15", "--realtime", "--log", logPath},
+    ASSERT_TRUE(options.parse({"--assets", dataFolder() + "pkg/", "--data", dataFolder() + "engine/",
+                               "--seconds", "15", "--realtime", "--log", logPath},
                               error))
         << error;
     ASSERT_EQ(DesktopHost::run(options, [] { return eng::createApplication(); }), 0);

@@ -20,7 +20,7 @@
 namespace {
 
 class Recorder : public AssetLoaderHandler {
-public:
+  public:
     void onLoadingProcess(int percent) override { percents.push_back(percent); }
     void onFinishLoadAssets() override { ++finished; }
     std::vector<int> percents;
@@ -28,13 +28,13 @@ public:
 };
 
 class Probe : public eng::Ref {
-public:
+  public:
     void done() { ++calls; }
     int calls = 0;
 };
 
 class TexturePacks : public ShellFixture {
-protected:
+  protected:
     void SetUp() override {
         ShellFixture::SetUp();
         view = eng::GLView::create();
@@ -59,7 +59,8 @@ protected:
         stepUntil([&] { return recorder.finished > 0; });
     }
     eng::Texture2D* texture(const std::string& png) {
-        std::string path = eng::FileUtils::getInstance().fullPathForFilename(ScreenUtils::fileFull(png.c_str()));
+        std::string path =
+            eng::FileUtils::getInstance().fullPathForFilename(ScreenUtils::fileFull(png.c_str()));
         return eng::TextureCache::getInstance()->textureForKey(path);
     }
     eng::GLView* view = nullptr;
@@ -73,7 +74,8 @@ TEST_F(TexturePacks, ThePackageLoadsEveryPackInOrderWithItsProgressAndFormat) {
     ASSERT_EQ(recorder.finished, 1);
     std::vector<std::string> packs;
     for (const auto& item : loader->getItems()) packs.push_back(item.png);
-    EXPECT_EQ(packs, (std::vector<std::string>{"game_0.png", "game_map.png", "animation/falling.png", "gui_0.png"}));
+    EXPECT_EQ(packs,
+              (std::vector<std::string>{"game_0.png", "game_map.png", "animation/falling.png", "gui_0.png"}));
     EXPECT_EQ(recorder.percents, (std::vector<int>{25, 50, 75, 100}));
     EXPECT_TRUE(loader->getFailedPacks().empty());
 
@@ -94,8 +96,8 @@ TEST_F(TexturePacks, APackThatDoesNotDecodeCountsAsDoneAndIsReported) {
     // A package of its own: the shipped one with a broken game pack picture.
     std::string root = dataFolder() + "broken/";
     std::string assets = FARM_TEST_ASSETS;
-    std::string command = "rm -rf '" + root + "' && mkdir -p '" + root + "' && cp -r '" + assets + "/960_640' '" +
-                          assets + "/screen.csv' '" + assets + "/config.csv' '" + root + "'";
+    std::string command = "rm -rf '" + root + "' && mkdir -p '" + root + "' && cp -r '" + assets +
+                          "/960_640' '" + assets + "/screen.csv' '" + assets + "/config.csv' '" + root + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ofstream(root + "960_640/game_0.png", std::ios::binary | std::ios::trunc) << "not a picture";
     std::ofstream(root + "screen.csv", std::ios::trunc)

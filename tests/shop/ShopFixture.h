@@ -1,7 +1,6 @@
 #pragma once
 // The farm world with the shipped tables, the effects and a game client connected to a frame server
 // that records every request; blank pictures of the shop, storage and lock screens' sizes.
-#include "support/AchievementSeed.h"
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "network/NetworkFixture.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
+#include "support/AchievementSeed.h"
 #include "world/WorldFixture.h"
 
 namespace shoptest {

@@ -403,7 +403,9 @@ TEST_F(ShopPanel, NewlyUnlockedItemsCountOnTheirTabsAndTheShopButton) {
         SCOPED_TRACE(c.tab);
         NotifyUnlockBehavior* badge = shop()->getTabBadge(c.tab);
         EXPECT_EQ(badge->getBadge()->isVisible(), c.count != nullptr);
-        if (c.count) { EXPECT_EQ(text(badge->getTextNotify()), c.count); }
+        if (c.count) {
+            EXPECT_EQ(text(badge->getTextNotify()), c.count);
+        }
     }
     // The decorations tab has its own badge: the shipped decorations are new at the first opening.
     EXPECT_EQ(text(guiMgr->mainHud->getShopBadgeLabel()), "3");

@@ -9,7 +9,8 @@ namespace {
 using standin::Bytes;
 
 TEST(StandinWire, ServerFramesByteForByte) {
-    EXPECT_EQ(standin::encodeServerFrame(1, 1001, 5, {0xAA}), (Bytes{0x90, 0x00, 0x05, 0x01, 0x03, 0xE9, 0x05, 0xAA}));
+    EXPECT_EQ(standin::encodeServerFrame(1, 1001, 5, {0xAA}),
+              (Bytes{0x90, 0x00, 0x05, 0x01, 0x03, 0xE9, 0x05, 0xAA}));
     EXPECT_EQ(standin::encodeServerFrame(1, 50, 0, {}, false, true),
               (Bytes{0x98, 0x00, 0x00, 0x00, 0x04, 0x01, 0x00, 0x32, 0x00}));
     const Bytes z = standin::encodeServerFrame(1, 2001, 0, Bytes(300, 'x'), true);
@@ -25,7 +26,7 @@ TEST(StandinWire, ServerFramesByteForByte) {
 
 TEST(StandinWire, ClientFramesAreCutWholeAndInOrder) {
     Bytes buf = {0x90, 0x00, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x6F,  // handshake
-                 0x90, 0x00, 0x07, 0x01, 0x00, 0x32, 0x00, 0x00};                          // cut keep-alive
+                 0x90, 0x00, 0x07, 0x01, 0x00, 0x32, 0x00, 0x00};                         // cut keep-alive
     std::vector<standin::Frame> frames;
     ASSERT_TRUE(standin::takeClientFrames(buf, frames));
     ASSERT_EQ(frames.size(), 1u);

@@ -12,8 +12,8 @@
 #include "Game/MapLayer.h"
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
-#include "Gui/MoveGUI.h"
 #include "Gui/Image.h"
+#include "Gui/MoveGUI.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchDispatcher.h"
@@ -76,7 +76,8 @@ class PlayerSession : public FarmSession {
         bool found = false;
         for (float dy = 8; dy >= -64 && !found; dy -= 8) {
             for (float dx : {0.0f, 8.0f, -8.0f, 16.0f, -16.0f, 32.0f, -32.0f}) {
-                const eng::Point p = map->locationToScreen(model->getPosition() + eng::Point(dx, dy)) + origin;
+                const eng::Point p =
+                    map->locationToScreen(model->getPosition() + eng::Point(dx, dy)) + origin;
                 eng::Touch probe(99);
                 probe.setTouchInfo(p, p);
                 if (!model->isTouched(&probe)) continue;

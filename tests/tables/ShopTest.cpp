@@ -1,6 +1,6 @@
 // The shop catalogue: tab contents, prices, level limits and the sort order.
-#include "TableFixture.h"
 #include "Game/Honey/HoneyConfig.h"
+#include "TableFixture.h"
 #include "Utility/ConfigBuild.h"
 
 namespace {
@@ -28,7 +28,8 @@ class ShippedShop : public TablesTest {
 TEST_F(ShippedShop, BuildingsTabListsFieldsCoopsAndPetHousesByLevel) {
     auto* tab = ShopConfig::share()->getListTab(1, 0, false);
     ASSERT_NE(nullptr, tab);
-    EXPECT_EQ((std::vector<std::string>{"empty_field", "chicken_habitat", "cow_habitat", "pet_house_dog", "beehive_tree"}),
+    EXPECT_EQ((std::vector<std::string>{"empty_field", "chicken_habitat", "cow_habitat", "pet_house_dog",
+                                        "beehive_tree"}),
               idsOf(tab));
     const itemShop* field = find(tab, "empty_field");
     EXPECT_EQ(0, field->level);
@@ -152,10 +153,13 @@ TEST_F(FixtureShop, HoneyIsSoldOnlyWithWholeHoneySettings) {
     const std::string whole =
         "{ \"bush_flower\": { \"width\": 1, \"height\": 1, \"price\": 500, \"nectar_max\": 10, \"level\": 18,"
         " \"tool_cut\": \"tool_scythe\" },"
-        " \"bee\": { \"price\": { \"1\": 300 }, \"time_working_min\": 30, \"level\": 18, \"nectar_working\": 1 },"
-        " \"beehive\": { \"bee_num\": 6, \"nectar_store\": 10, \"rubi_quick\": 5, \"product\": \"product_honey\","
+        " \"bee\": { \"price\": { \"1\": 300 }, \"time_working_min\": 30, \"level\": 18, \"nectar_working\": "
+        "1 },"
+        " \"beehive\": { \"bee_num\": 6, \"nectar_store\": 10, \"rubi_quick\": 5, \"product\": "
+        "\"product_honey\","
         " \"harvest_exp\": 4 },"
-        " \"beehive_tree\": { \"width\": 2, \"height\": 2, \"level\": 18, \"price\": 3000, \"nectar_per_rubi\": 4,"
+        " \"beehive_tree\": { \"width\": 2, \"height\": 2, \"level\": 18, \"price\": 3000, "
+        "\"nectar_per_rubi\": 4,"
         " \"info_level\": { \"1\": { \"beehive_num\": 2, \"nectar_unlock\": 40 } } } }";
     auto without = [&](const std::string& part) {
         std::string text = whole;
@@ -169,8 +173,9 @@ TEST_F(FixtureShop, HoneyIsSoldOnlyWithWholeHoneySettings) {
     } cases[] = {
         {"whole", whole, true},
         {"no file", "", false},
-        {"no bee section", without(" \"bee\": { \"price\": { \"1\": 300 }, \"time_working_min\": 30, \"level\": 18,"
-                                   " \"nectar_working\": 1 },"),
+        {"no bee section",
+         without(" \"bee\": { \"price\": { \"1\": 300 }, \"time_working_min\": 30, \"level\": 18,"
+                 " \"nectar_working\": 1 },"),
          false},
         {"a tree without its price", without(" \"price\": 3000,"), false},
         {"bees without prices", without("\"1\": 300 "), false},

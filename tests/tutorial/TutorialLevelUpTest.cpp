@@ -46,8 +46,9 @@ TEST_F(TutorialLastLevel, ReachedInPlayItClosesTheTutorialAndRefreshesOffersAndB
     ASSERT_FALSE(tutorialMgr->isFinishTutorial());
     ASSERT_TRUE(overlay()->isVisible());
     // The offer of the first load waits for its level.
-    ASSERT_TRUE(nettest::stepUntil(
-        [&] { return ExchangePaymentObject::share()->getFirstPay().getMinLevel() == TutorialMgr::kLevelFinish; }));
+    ASSERT_TRUE(nettest::stepUntil([&] {
+        return ExchangePaymentObject::share()->getFirstPay().getMinLevel() == TutorialMgr::kLevelFinish;
+    }));
     EXPECT_FALSE(guiMgr->firstPay->isVisible());
     ASSERT_EQ(visibleTabBadges(), 0);
     server.clearRequests();
@@ -55,7 +56,8 @@ TEST_F(TutorialLastLevel, ReachedInPlayItClosesTheTutorialAndRefreshesOffersAndB
     // The server drops the experience of the last level on the farm.
     const int need = config->getExpByLevel(TutorialMgr::kLevelFinish) - dataMgr->getMyInfo()->getExp();
     server.push({9006, 0, WireWriter().text("exp").i32(need).i32(12).i32(8).bytes()});
-    ASSERT_TRUE(nettest::stepUntil([&] { return dataMgr->getMyInfo()->getLevel() == TutorialMgr::kLevelFinish; }));
+    ASSERT_TRUE(
+        nettest::stepUntil([&] { return dataMgr->getMyInfo()->getLevel() == TutorialMgr::kLevelFinish; }));
 
     EXPECT_TRUE(tutorialMgr->isFinishTutorial());
     EXPECT_FALSE(overlay()->isVisible()) << "no farewell is left on screen";
@@ -89,8 +91,10 @@ TEST_F(TutorialLastLevel, AtTheFarmLoadItStartsAutoPlayAndCentresTheView) {
     const eng::Point centre(visible.width / 2, visible.height / 2);
     MapLayer* map = game->world->getMapLayer();
     // The view glides there.
-    EXPECT_TRUE(nettest::stepUntil([&] { return map->locationToScreen(temple->getPosition()).distance(centre) < 1; }))
-        << map->locationToScreen(temple->getPosition()).x << " " << map->locationToScreen(temple->getPosition()).y;
+    EXPECT_TRUE(nettest::stepUntil([&] {
+        return map->locationToScreen(temple->getPosition()).distance(centre) < 1;
+    })) << map->locationToScreen(temple->getPosition()).x
+        << " " << map->locationToScreen(temple->getPosition()).y;
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 
 #include "Utility/GameConfig.h"
 #include "Utility/ScreenUtils.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Engine.h"
-#include "engine/base/Log.h"
 #include "engine/director/GLView.h"
 #include "engine/io/FileUtils.h"
 
@@ -133,8 +133,9 @@ TEST_F(ScreenScale, AMissingOrZeroSizeFallsBackToTheDesignDefaults) {
         const char* row;
         float packWidth, packHeight;
     } cases[] = {
-        {"no design size columns", "selectScale,limitZoom,width,height,textureRatio,gamePack,guiPack\n"
-                                   "float,float,int,int,float,int,int\n",
+        {"no design size columns",
+         "selectScale,limitZoom,width,height,textureRatio,gamePack,guiPack\n"
+         "float,float,int,int,float,int,int\n",
          "0.5,2,960,640,1,1,1\n", 960, 640},
         {"a design size of 0", "", "0.5,2,0,0,960,640,1,1,1\n", 960, 640},
         {"a pack of height 0", "", "0.5,2,960,640,960,0,1,1,1\n", 960, 640},
@@ -157,8 +158,9 @@ TEST_F(ScreenScale, AMissingOrZeroSizeFallsBackToTheDesignDefaults) {
         const float scale = eng::Director::getInstance()->getContentScaleFactor();
         EXPECT_TRUE(std::isfinite(scale) && scale > 0) << scale;
         EXPECT_TRUE(std::isfinite(s->textureRatio()) && s->textureRatio() > 0) << s->textureRatio();
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [](const std::string& l) { return l.find("stands in") != std::string::npos; }));
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("stands in") != std::string::npos;
+        }));
         screen->destroy();
         screen = nullptr;
         eng::Director::getInstance()->setGLView(nullptr);

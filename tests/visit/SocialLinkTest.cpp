@@ -25,7 +25,7 @@ TEST_F(SocialLink, ANewPlayerMovesToTheLinkedAccountAndOtherAnswersChangeNothing
     me->setOldId(-1);
     SocialMgr::shared()->setUserSocialData(SocialMgr::kFacebook, "Ann", "fb42", "", "");
 
-    pushLink(1020, 3, 0, 0);  // refused: no body
+    pushLink(1020, 3, 0, 0);             // refused: no body
     pushLink(1020, 0, me->getUId(), 0);  // the player's own account
     for (int i = 0; i < 20; ++i) nettest::director()->step(0.025f);
     EXPECT_TRUE(server.requestsFor(1019).empty());

@@ -71,7 +71,8 @@ class Recover : public WeeklySession {
         GUIInfoItemMiss* dialog = guiMgr->infoItemMiss;
         if (!waitFor([&] { return dialog->isVisible(); })) return false;
         tapButton(dialog, GUIInfoItemMiss::BTN_RUBY);
-        return waitFor([&] { return !server.requestsFor(22016).empty() && !feedScreen()->isDealingChangeFood(); });
+        return waitFor(
+            [&] { return !server.requestsFor(22016).empty() && !feedScreen()->isDealingChangeFood(); });
     }
 };
 

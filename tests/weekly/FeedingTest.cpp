@@ -71,7 +71,8 @@ TEST_F(WeeklySession, OutsideTheHomeMarketTheGoatOnlySaysComingSoonAndNoEventRep
     EXPECT_TRUE(server.requestsFor(22013).empty());
     const std::string body(64, '\0');
     for (int command = 22013; command <= 22023; ++command)
-        EXPECT_FALSE(manager()->onListenerNetwork(command, body.data(), static_cast<int>(body.size()))) << command;
+        EXPECT_FALSE(manager()->onListenerNetwork(command, body.data(), static_cast<int>(body.size())))
+            << command;
     tapGoat();
     EXPECT_TRUE(floated(CCLocalizedString("text_tuan_loc_coming_soon")));
     EXPECT_EQ(movement(goat()), "idle");
@@ -95,7 +96,8 @@ TEST_P(GoatTaps, TheGoatOpensTheFeedingOnlyWhileTheEventRunsFromItsLevel) {
     event.setWeek(week);
     event.install(server, kOwnId);
     ASSERT_TRUE(loadFarm());
-    ASSERT_TRUE(waitFor([&] { return server.requestsFor(22013).size() == 1 && manager()->hasEvent() == tap.eventOn; }));
+    ASSERT_TRUE(waitFor(
+        [&] { return server.requestsFor(22013).size() == 1 && manager()->hasEvent() == tap.eventOn; }));
     tapGoat();
     EXPECT_EQ(movement(goat()), "selected");
     frames(20);
@@ -108,11 +110,13 @@ TEST_P(GoatTaps, TheGoatOpensTheFeedingOnlyWhileTheEventRunsFromItsLevel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Weekly, GoatTaps,
-                         ::testing::Values(GoatTap{"event off", false, 12, "Coming soon"},
-                                           GoatTap{"level 11", true, 11, "Opens at level 12"},
-                                           GoatTap{"level 12", true, 12, ""}),
-                         [](const auto& info) { return std::string(info.param.level == 11 ? "Level11" : info.param.eventOn ? "Level12" : "EventOff"); });
+INSTANTIATE_TEST_SUITE_P(
+    Weekly, GoatTaps,
+    ::testing::Values(GoatTap{"event off", false, 12, "Coming soon"},
+                      GoatTap{"level 11", true, 11, "Opens at level 12"}, GoatTap{"level 12", true, 12, ""}),
+    [](const auto& info) {
+        return std::string(info.param.level == 11 ? "Level11" : info.param.eventOn ? "Level12" : "EventOff");
+    });
 
 TEST_F(WeeklySession, FeedingThroughAComboTurnsTheGoatHeavyAndFeedsItFreelyThen) {
     week.weight = 2980;
@@ -208,7 +212,8 @@ TEST_F(WeeklySession, TheFoodChangesFreeOnceThenForTwoRubiesAndARefusedChangeGiv
     const int rubies = ruby();
     auto change = [&](size_t requests) {
         tapButton(screen, GUIFeedVereDaz::BTN_CHANGE_FOOD);
-        return waitFor([&] { return server.requestsFor(22015).size() == requests && !screen->isDealingChangeFood(); });
+        return waitFor(
+            [&] { return server.requestsFor(22015).size() == requests && !screen->isDealingChangeFood(); });
     };
 
     ASSERT_TRUE(change(1));

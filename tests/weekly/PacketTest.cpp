@@ -56,7 +56,17 @@ TEST(WeeklyPackets, RequestsCarryTheirCommandAndBody) {
 
 TEST(WeeklyPackets, TheRankingKeepsRanksAbove98As99) {
     WireWriter rows;
-    rows.i16(2).i32(7).text("Ash").i32(500).text("").i32(250).i32(8).text("Oak").i32(400).text("http://a").i32(98);
+    rows.i16(2)
+        .i32(7)
+        .text("Ash")
+        .i32(500)
+        .text("")
+        .i32(250)
+        .i32(8)
+        .text("Oak")
+        .i32(400)
+        .text("http://a")
+        .i32(98);
     const std::string data = payload(22017, rows.bytes());
     ReceiveRankingList reply(data.data(), static_cast<int>(data.size()));
     reply.readData();

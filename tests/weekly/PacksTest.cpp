@@ -64,7 +64,8 @@ TEST_F(Packs, TheCupBesideTheGoatOpensThePacksTheWeightUnlocked) {
         EXPECT_EQ(screen()->getSlotButton(pack * 3)->isLocked(), pack >= 3) << pack;
     }
     EXPECT_EQ(screen()->getWeightLabel(2)->getString(), "600");
-    EXPECT_EQ(screen()->getClaimButton()->getLabel()->getString(), "(0/3) " + CCLocalizedString("text_btn_get_spin_tuan_loc_reward"));
+    EXPECT_EQ(screen()->getClaimButton()->getLabel()->getString(),
+              "(0/3) " + CCLocalizedString("text_btn_get_spin_tuan_loc_reward"));
 
     // A locked pack and a claim before every open pack has a choice only say so.
     tapSlot(9);
@@ -89,7 +90,8 @@ TEST_F(Packs, ChosenPrizesAreClaimedIntoTheStorageAndTheirPacksAreDone) {
     EXPECT_FALSE(screen()->getSlotButton(8)->isSelected());
     ASSERT_TRUE(choose(8));
     EXPECT_TRUE(screen()->getSlotButton(8)->isSelected());
-    EXPECT_EQ(screen()->getClaimButton()->getLabel()->getString(), "(3/3) " + CCLocalizedString("text_btn_get_spin_tuan_loc_reward"));
+    EXPECT_EQ(screen()->getClaimButton()->getLabel()->getString(),
+              "(3/3) " + CCLocalizedString("text_btn_get_spin_tuan_loc_reward"));
     EXPECT_EQ(this->event.week().chosen, (std::vector<int>{0, 1, 2, -1, -1, -1}));
 
     const int gold = dataMgr->getMyInfo()->getGold();

@@ -37,7 +37,8 @@ TEST_F(Ranking, RowsShowMedalsWeightsAndTheRewardOfTheirRankUpToElevenRows) {
     EXPECT_EQ(row(0)->getGiftImages().size(), 3u);
     EXPECT_EQ(row(1)->getGiftImages().size(), 2u);
     const float w = row(0)->getWidth();
-    EXPECT_FLOAT_EQ(row(0)->getGiftImages()[1]->getPositionX() - row(0)->getGiftImages()[0]->getPositionX(), 0.12f * w);
+    EXPECT_FLOAT_EQ(row(0)->getGiftImages()[1]->getPositionX() - row(0)->getGiftImages()[0]->getPositionX(),
+                    0.12f * w);
     EXPECT_FLOAT_EQ(row(1)->getGiftImages()[0]->getPositionX(), 0.22f * w);
     // Below the four ranked players the list is filled with made rows.
     ASSERT_NE(row(4), nullptr);
@@ -81,7 +82,8 @@ TEST_F(Ranking, AvatarsComeOnlyFromWebAddressesIntoFilesNamedByThePlayersId) {
     // willow's picture is an https address: it is fetched into the file of his id.
     CAvatar* willow = row(1)->getAvatar();
     ASSERT_NE(willow, nullptr);
-    EXPECT_EQ(willow->getCachePath(), eng::FileUtils::getInstance().getWritablePath() + "_avatar_fb_900002..jpg");
+    EXPECT_EQ(willow->getCachePath(),
+              eng::FileUtils::getInstance().getWritablePath() + "_avatar_fb_900002..jpg");
     // Cedar's is a file path: nothing is fetched or read for it.
     ASSERT_EQ(row(3)->getItem()->name, "Cedar");
     EXPECT_FALSE(CAvatar::isLoading("900013"));
@@ -91,9 +93,10 @@ TEST_F(Ranking, AvatarsComeOnlyFromWebAddressesIntoFilesNamedByThePlayersId) {
         const char* text;
         bool web;
     };
-    for (const Link& link : {Link{"https://example.invalid/a.png", true}, Link{"HTTP://example.invalid/a.png", true},
-                             Link{"file:///etc/passwd", false}, Link{"ftp://example.invalid/a.png", false},
-                             Link{"//example.invalid/a.png", false}, Link{"", false}, Link{"http:/", false}})
+    for (const Link& link :
+         {Link{"https://example.invalid/a.png", true}, Link{"HTTP://example.invalid/a.png", true},
+          Link{"file:///etc/passwd", false}, Link{"ftp://example.invalid/a.png", false},
+          Link{"//example.invalid/a.png", false}, Link{"", false}, Link{"http:/", false}})
         EXPECT_EQ(CTNRankingItemNew::isPictureAddress(link.text), link.web) << link.text;
 }
 

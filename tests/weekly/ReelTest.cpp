@@ -123,8 +123,8 @@ TEST_F(Reel, TheSelectionWindowIsTheBandFrom43To75PerCentStrictly) {
         float height;
         bool inside;
     };
-    for (const Case& c : {Case{43, 32, false}, Case{43.5f, 31, true}, Case{44, 31, false}, Case{44, 30, true}, Case{50, 26, false},
-                          Case{10, 20, false}, Case{60, 10, true}}) {
+    for (const Case& c : {Case{43, 32, false}, Case{43.5f, 31, true}, Case{44, 31, false}, Case{44, 30, true},
+                          Case{50, 26, false}, Case{10, 20, false}, Case{60, 10, true}}) {
         Node* node = item(c.height);
         node->setPositionY(c.y);
         EXPECT_EQ(reel->isNodeInCellSeclect(node), c.inside) << c.y << " " << c.height;

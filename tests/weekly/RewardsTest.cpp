@@ -28,7 +28,8 @@ class WeekEnd : public WeeklySession {
     // packs and ranking are in.
     bool crossTheWeeksEnd() {
         if (!openWeek(VereDazScenario::kWeekSeconds - 3)) return false;
-        if (manager()->getTypeLb() != VereDazManagerObject::kNoFeeding || manager()->hasReward()) return false;
+        if (manager()->getTypeLb() != VereDazManagerObject::kNoFeeding || manager()->hasReward())
+            return false;
         // The server's own clock reaches the next week too.
         event.setWeekPosition(VereDazScenario::kWeekSeconds + 20);
         return tickUntil([&] { return server.requestsFor(22013).size() == 2; }) &&
@@ -119,7 +120,8 @@ TEST_F(WeekEnd, TheClaimPopupClaimsTheRankingRewardAndTheComboPopupReturnsToTheF
     claim->onButtonRelease(1, nullptr);
     EXPECT_FALSE(claim->isVisible());
     EXPECT_TRUE(feedScreen()->isDealingChangeFood());
-    ASSERT_TRUE(waitFor([&] { return server.requestsFor(22019).size() == 1 && guiMgr->receiveGift->isVisible(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return server.requestsFor(22019).size() == 1 && guiMgr->receiveGift->isVisible(); }));
     EXPECT_FALSE(manager()->hasReward());
     guiMgr->receiveGift->hide();
 

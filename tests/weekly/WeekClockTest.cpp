@@ -95,7 +95,8 @@ TEST_F(WeekClock, TheComboTableStartsAtZeroAndLeavesOutTheLastPercent) {
         int maxCombo;
         std::vector<int> table;
     };
-    for (const Case& c : {Case{{5, 10, 15, 20, 25}, 4, {0, 5, 10, 15, 20}}, Case{{7}, 0, {0}}, Case{{}, 0, {0}}}) {
+    for (const Case& c :
+         {Case{{5, 10, 15, 20, 25}, 4, {0, 5, 10, 15, 20}}, Case{{7}, 0, {0}}, Case{{}, 0, {0}}}) {
         reply.comboPercents = c.percents;
         loadAt(1, "12:30:00");
         EXPECT_EQ(state.maxCombo, c.maxCombo);

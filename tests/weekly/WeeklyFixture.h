@@ -46,7 +46,8 @@ class WeeklySession : public farmtest::PlayerSession {
         week.foods = {{"crop_wheat", 2}, {"crop_corn", 1}};
         friendMgr = new FriendMgr();
         std::string error;
-        ASSERT_TRUE(friends.loadBeside(std::string(FARM_TEST_ASSETS) + "/" + standin::FarmScenario::kDefaultFile, &error))
+        ASSERT_TRUE(friends.loadBeside(
+            std::string(FARM_TEST_ASSETS) + "/" + standin::FarmScenario::kDefaultFile, &error))
             << error;
         friends.install(server, farm);
     }

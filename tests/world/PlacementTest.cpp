@@ -8,10 +8,10 @@
 #include "Game/InputHandler.h"
 #include "Game/MapLayer.h"
 #include "Libs/QELAnimation/QELAnimation.h"
-#include "Preloader.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/ReceivePlaceObject.h"
+#include "Preloader.h"
 #include "WorldFixture.h"
 #include "server/standin/FrameServer.h"
 

@@ -14,10 +14,13 @@ class WorldFactoryTest : public WorldFixture {
   protected:
     // A small own farm: fields, a coop, a machine, a tree, a pet house, a boat and two characters.
     std::vector<Model*> buildFarm() {
-        std::vector<Model*> placed = {
-            place(2, "empty_field", 0, 0),  place(2, "crop_wheat", 1, 0),    place(3, "chicken_habitat", 4, 4, 2, 2),
-            place(5, "bakery", 8, 8, 2, 2), place(8, "fruit_apple", 12, 12), place(13, "pet_house_dog", 14, 4, 2, 2),
-            place(28, "boat", -5, -5)};
+        std::vector<Model*> placed = {place(2, "empty_field", 0, 0),
+                                      place(2, "crop_wheat", 1, 0),
+                                      place(3, "chicken_habitat", 4, 4, 2, 2),
+                                      place(5, "bakery", 8, 8, 2, 2),
+                                      place(8, "fruit_apple", 12, 12),
+                                      place(13, "pet_house_dog", 14, 4, 2, 2),
+                                      place(28, "boat", -5, -5)};
         world->createNpc(3);
         world->createNpc(6);
         return placed;

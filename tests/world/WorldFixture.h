@@ -16,8 +16,8 @@
 #include "SingletonBase.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
-#include "Utility/Utility.h"
 #include "Utility/ScreenUtils.h"
+#include "Utility/Utility.h"
 #include "engine/eng.h"
 #include "support/MapFixture.h"
 

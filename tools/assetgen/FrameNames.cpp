@@ -2,13 +2,13 @@
 
 #include <fnmatch.h>
 #include <rapidjson/document.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <strings.h>
 
 namespace assetgen {
 namespace fs = std::filesystem;
@@ -26,20 +26,26 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-bool startsWith(const std::string& s, const std::string& head) { return s.compare(0, head.size(), head) == 0; }
+bool startsWith(const std::string& s, const std::string& head) {
+    return s.compare(0, head.size(), head) == 0;
+}
 
-bool matches(const std::string& glob, const std::string& name) { return fnmatch(glob.c_str(), name.c_str(), FNM_CASEFOLD) == 0; }
+bool matches(const std::string& glob, const std::string& name) {
+    return fnmatch(glob.c_str(), name.c_str(), FNM_CASEFOLD) == 0;
+}
 
 // "Npc_{1..5}" -> Npc_1 … Npc_5; other words stand as they are.
 void expandWord(const std::string& word, std::vector<std::string>& out) {
     const size_t open = word.find('{'), dots = word.find("..", open), close = word.find('}', open);
-    if (open == std::string::npos || dots == std::string::npos || close == std::string::npos || dots > close) {
+    if (open == std::string::npos || dots == std::string::npos || close == std::string::npos ||
+        dots > close) {
         out.push_back(word);
         return;
     }
     const int from = std::atoi(word.substr(open + 1, dots - open - 1).c_str());
     const int to = std::atoi(word.substr(dots + 2, close - dots - 2).c_str());
-    for (int n = from; n <= to; ++n) out.push_back(word.substr(0, open) + std::to_string(n) + word.substr(close + 1));
+    for (int n = from; n <= to; ++n)
+        out.push_back(word.substr(0, open) + std::to_string(n) + word.substr(close + 1));
 }
 
 bool readLook(std::istringstream& in, Look& look, std::string& error) {
@@ -52,8 +58,10 @@ bool readLook(std::istringstream& in, Look& look, std::string& error) {
     look.shape = "rect";
     look.label = true;
     while (in >> flag) {
-        if (flag == "nolabel") look.label = false;
-        else look.shape = flag;
+        if (flag == "nolabel")
+            look.label = false;
+        else
+            look.shape = flag;
     }
     return true;
 }
@@ -96,8 +104,8 @@ std::vector<Literal> literalsOf(const std::string& src) {
 }
 
 bool isNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '/' ||
-           c == '.' || c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '/' || c == '.' || c == '-';
 }
 
 bool looksLikeFrame(const std::string& s) {
@@ -176,7 +184,9 @@ bool Plan::read(const std::string& path, std::string& error) {
                 f.name = f.name.back() == '"' ? f.name.substr(1, f.name.size() - 2) : std::string();
             }
             if (packs.empty() || f.name.empty() || !readLook(in, f.look, error)) {
-                error = where + (packs.empty() ? "frame before any pack" : f.name.empty() ? "frame without a name" : error);
+                error = where + (packs.empty()    ? "frame before any pack"
+                                 : f.name.empty() ? "frame without a name"
+                                                  : error);
                 return false;
             }
             packs.back().frames.push_back(f);
@@ -248,7 +258,8 @@ CodeNames scanCode(const std::string& codeDir) {
                 // The market-variant lookup takes the literal straight as its argument.
                 const std::string& before = literals[i].before;
                 const size_t call = before.rfind("getFileContentByLocal");
-                if (call != std::string::npos && before.find_first_not_of(" \t\n(", call + 21) == std::string::npos)
+                if (call != std::string::npos &&
+                    before.find_first_not_of(" \t\n(", call + 21) == std::string::npos)
                     out.localised.insert(text);
             }
             // "prefix" + expression + ".png" (the expression holds no literal of its own).
@@ -272,7 +283,8 @@ TableNames scanTables(const std::string& assetsDir, const std::vector<std::strin
     for (const char* folder : {"common", "standin"}) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(assetsDir) / folder, ec)) {
             const std::string ext = entry.path().extension().string();
-            if (!entry.is_regular_file() || (ext != ".csv" && ext != ".json" && ext != ".plist" && ext != ".xml"))
+            if (!entry.is_regular_file() ||
+                (ext != ".csv" && ext != ".json" && ext != ".plist" && ext != ".xml"))
                 continue;
             if (entry.path().string().find("/Localized_") != std::string::npos) continue;  // texts, not names
             files.push_back(entry.path());
@@ -294,7 +306,8 @@ TableNames scanTables(const std::string& assetsDir, const std::vector<std::strin
     return out;
 }
 
-Resolved resolve(const Plan& plan, const CodeNames& code, const TableNames& tables, const std::string& assetsDir) {
+Resolved resolve(const Plan& plan, const CodeNames& code, const TableNames& tables,
+                 const std::string& assetsDir) {
     Resolved out;
     out.packs = plan.packs;
     std::set<std::string> listed;
@@ -350,7 +363,8 @@ Resolved resolve(const Plan& plan, const CodeNames& code, const TableNames& tabl
                 packName = pack;
                 break;
             }
-        auto pack = std::find_if(out.packs.begin(), out.packs.end(), [&](const Pack& p) { return p.name == packName; });
+        auto pack = std::find_if(out.packs.begin(), out.packs.end(),
+                                 [&](const Pack& p) { return p.name == packName; });
         if (pack == out.packs.end()) pack = out.packs.insert(out.packs.end(), Pack{packName, {}});
         pack->frames.push_back(frame);
         out.origin[name] = from;
@@ -380,9 +394,12 @@ std::string shortLabel(const std::string& name, const std::vector<std::string>& 
     std::string out;
     for (size_t i = 0; i < base.size(); ++i) {
         const char c = base[i];
-        if (c == '_') out += ' ';
-        else if (i > 0 && c >= 'A' && c <= 'Z' && base[i - 1] >= 'a' && base[i - 1] <= 'z') out += std::string(" ") + c;
-        else out += c;
+        if (c == '_')
+            out += ' ';
+        else if (i > 0 && c >= 'A' && c <= 'Z' && base[i - 1] >= 'a' && base[i - 1] <= 'z')
+            out += std::string(" ") + c;
+        else
+            out += c;
     }
     return out;
 }

@@ -30,17 +30,17 @@ struct Pack {
 
 // frames.txt.
 struct Plan {
-    std::vector<Pack> packs;                               // the frames it lists, by pack
-    std::vector<std::pair<std::string, Look>> kinds;       // glob -> look of collected names
-    std::vector<std::pair<std::string, std::string>> routes;  // glob -> pack of collected names
+    std::vector<Pack> packs;                                     // the frames it lists, by pack
+    std::vector<std::pair<std::string, Look>> kinds;             // glob -> look of collected names
+    std::vector<std::pair<std::string, std::string>> routes;     // glob -> pack of collected names
     std::map<std::string, std::vector<std::string>> expansions;  // prefix -> words ("items": every item)
-    std::vector<std::string> itemPrefixes;                 // what makes a table word an item id
-    std::vector<std::string> localised;                    // names asked in market variants
+    std::vector<std::string> itemPrefixes;                       // what makes a table word an item id
+    std::vector<std::string> localised;                          // names asked in market variants
     std::vector<std::string> marketSuffixes;
-    std::set<std::string> skip;                            // literals that name no frame
-    std::vector<Frame> files;                              // pictures loaded as files, not frames
-    std::vector<std::pair<std::string, Look>> atlases;     // skeleton atlases redrawn in place
-    int tileW = 128, tileH = 64;                           // a map tile, for map objects' sizes
+    std::set<std::string> skip;                         // literals that name no frame
+    std::vector<Frame> files;                           // pictures loaded as files, not frames
+    std::vector<std::pair<std::string, Look>> atlases;  // skeleton atlases redrawn in place
+    int tileW = 128, tileH = 64;                        // a map tile, for map objects' sizes
 
     bool read(const std::string& path, std::string& error);
 };
@@ -68,7 +68,8 @@ struct Resolved {
 };
 // Every frame the package needs, in its pack, with its look. Names that exist as files of the
 // package (pack pictures, atlases) are files, not frames.
-Resolved resolve(const Plan& plan, const CodeNames& code, const TableNames& tables, const std::string& assetsDir);
+Resolved resolve(const Plan& plan, const CodeNames& code, const TableNames& tables,
+                 const std::string& assetsDir);
 
 // The label drawn on a placeholder: the name without folder and extension, item prefixes dropped.
 std::string shortLabel(const std::string& name, const std::vector<std::string>& itemPrefixes);

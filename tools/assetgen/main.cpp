@@ -11,6 +11,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <png.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "FrameNames.h"
@@ -63,10 +63,11 @@ bool writePng(const std::string& path, const Canvas& c) {
         return false;
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, c.w, c.h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, c.w, c.h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < c.h; ++y) png_write_row(png, const_cast<png_bytep>(&c.px[static_cast<size_t>(y) * c.w * 4]));
+    for (int y = 0; y < c.h; ++y)
+        png_write_row(png, const_cast<png_bytep>(&c.px[static_cast<size_t>(y) * c.w * 4]));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     std::fclose(f);
@@ -114,20 +115,27 @@ void drawShape(Canvas& c, int ox, int oy, int w, int h, const Look& look) {
                     continue;
                 }
                 const float left = w * 0.18f, right = w * 0.82f;
-                const float wallTop = base + fh / 2 - (h - fh) * 0.55f, roofTop = std::max(0.0f, base - fh * 0.1f);
+                const float wallTop = base + fh / 2 - (h - fh) * 0.55f,
+                            roofTop = std::max(0.0f, base - fh * 0.1f);
                 const float roofTopY = std::min(wallTop, roofTop);
                 const bool inWall = x >= left && x < right && y >= wallTop && y < base + fh * 0.75f;
                 const float half = (right - left) / 2 + w * 0.06f;
                 const bool inRoof = y >= roofTopY && y < wallTop &&
-                                    std::fabs(x + 0.5f - w / 2.0f) <= half * (y - roofTopY) / std::max(1.0f, wallTop - roofTopY);
-                if (inRoof) c.set(ox + x, oy + y, darker(fill), 255);
-                else if (inWall) c.set(ox + x, oy + y, (x < left + border || x >= right - border) ? rim : lighter(fill), 255);
-                else if (inFoot) c.set(ox + x, oy + y, dx + dy > 0.93f ? rim : fill, 255);
+                                    std::fabs(x + 0.5f - w / 2.0f) <=
+                                        half * (y - roofTopY) / std::max(1.0f, wallTop - roofTopY);
+                if (inRoof)
+                    c.set(ox + x, oy + y, darker(fill), 255);
+                else if (inWall)
+                    c.set(ox + x, oy + y, (x < left + border || x >= right - border) ? rim : lighter(fill),
+                          255);
+                else if (inFoot)
+                    c.set(ox + x, oy + y, dx + dy > 0.93f ? rim : fill, 255);
             } else if (shape == "circle") {
                 const float rx = w / 2.0f, ry = h / 2.0f;
                 const float dx = (x + 0.5f - rx) / rx, dy = (y + 0.5f - ry) / ry;
                 const float d = dx * dx + dy * dy;
-                if (d <= 1.0f) c.set(ox + x, oy + y, d > 0.8f ? rim : (dy < -0.3f ? lighter(fill) : fill), 255);
+                if (d <= 1.0f)
+                    c.set(ox + x, oy + y, d > 0.8f ? rim : (dy < -0.3f ? lighter(fill) : fill), 255);
             } else if (shape == "button" || shape == "bubble" || shape == "bar") {
                 const int r = shape == "bar" ? h / 2 : std::min(w, h) / 4;
                 if (!inRounded(x, y, w, h, r)) continue;
@@ -159,7 +167,8 @@ void drawLabel(Canvas& c, FT_Face face, int ox, int oy, int w, int h, const Look
     auto widthOf = [&](const std::string& s) {
         int width = 0;
         for (unsigned char ch : s)
-            if (!FT_Load_Char(face, ch, FT_LOAD_DEFAULT)) width += static_cast<int>(face->glyph->advance.x >> 6);
+            if (!FT_Load_Char(face, ch, FT_LOAD_DEFAULT))
+                width += static_cast<int>(face->glyph->advance.x >> 6);
         return width;
     };
     FT_Set_Pixel_Sizes(face, 0, px);
@@ -172,7 +181,8 @@ void drawLabel(Canvas& c, FT_Face face, int ox, int oy, int w, int h, const Look
     if (look.shape == "building") centreY = static_cast<int>(h - w / 2.0f + w / 4.0f);
     int penX = ox + (w - textW) / 2;
     const int baseline = oy + centreY - textH / 2 + ascent;
-    const unsigned ink = isLight(look.shape == "building" ? lighter(look.rgb) : look.rgb) ? 0x202020 : 0xffffff;
+    const unsigned ink =
+        isLight(look.shape == "building" ? lighter(look.rgb) : look.rgb) ? 0x202020 : 0xffffff;
     for (unsigned char ch : text) {
         if (FT_Load_Char(face, ch, FT_LOAD_RENDER)) continue;
         const FT_Bitmap& bm = face->glyph->bitmap;
@@ -180,8 +190,8 @@ void drawLabel(Canvas& c, FT_Face face, int ox, int oy, int w, int h, const Look
             for (unsigned x = 0; x < bm.width; ++x) {
                 const unsigned a = bm.buffer[y * bm.pitch + x];
                 if (a < 96) continue;
-                c.set(penX + face->glyph->bitmap_left + static_cast<int>(x), baseline - face->glyph->bitmap_top + static_cast<int>(y),
-                      ink, 255);
+                c.set(penX + face->glyph->bitmap_left + static_cast<int>(x),
+                      baseline - face->glyph->bitmap_top + static_cast<int>(y), ink, 255);
             }
         penX += static_cast<int>(face->glyph->advance.x >> 6);
     }
@@ -190,10 +200,14 @@ void drawLabel(Canvas& c, FT_Face face, int ox, int oy, int w, int h, const Look
 std::string xmlEscape(const std::string& s) {
     std::string out;
     for (char ch : s) {
-        if (ch == '&') out += "&amp;";
-        else if (ch == '<') out += "&lt;";
-        else if (ch == '>') out += "&gt;";
-        else out += ch;
+        if (ch == '&')
+            out += "&amp;";
+        else if (ch == '<')
+            out += "&lt;";
+        else if (ch == '>')
+            out += "&gt;";
+        else
+            out += ch;
     }
     return out;
 }
@@ -204,7 +218,8 @@ int layout(const std::vector<std::pair<int, int>>& sizes, int pageW, std::vector
     std::vector<size_t> order(sizes.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     if (tallestFirst)
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].second > sizes[b].second; });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return sizes[a].second > sizes[b].second; });
     int x = 0, y = 0, shelf = 0;
     at.assign(sizes.size(), {0, 0});
     for (size_t i : order) {
@@ -270,20 +285,24 @@ bool writePack(const std::string& folder, const Pack& pack, float ratio, const D
                       assetgen::shortLabel(pictures[i]->name, drawing.itemPrefixes));
     }
     std::ostringstream plist;
-    plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n\t<key>frames</key>\n\t<dict>\n";
+    plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+             "version=\"1.0\">\n<dict>\n\t<key>frames</key>\n\t<dict>\n";
     for (size_t i = 0; i < pack.frames.size(); ++i) {
         auto [w, h] = sizes[pictureOf[i]];
         auto [x, y] = at[pictureOf[i]];
         plist << "\t\t<key>" << xmlEscape(pack.frames[i].name) << "</key>\n\t\t<dict>\n"
-              << "\t\t\t<key>frame</key>\n\t\t\t<string>{{" << x << "," << y << "},{" << w << "," << h << "}}</string>\n"
+              << "\t\t\t<key>frame</key>\n\t\t\t<string>{{" << x << "," << y << "},{" << w << "," << h
+              << "}}</string>\n"
               << "\t\t\t<key>offset</key>\n\t\t\t<string>{0,0}</string>\n"
               << "\t\t\t<key>rotated</key>\n\t\t\t<false/>\n"
-              << "\t\t\t<key>sourceSize</key>\n\t\t\t<string>{" << w << "," << h << "}</string>\n\t\t</dict>\n";
+              << "\t\t\t<key>sourceSize</key>\n\t\t\t<string>{" << w << "," << h
+              << "}</string>\n\t\t</dict>\n";
     }
     std::string base = pack.name.substr(pack.name.rfind('/') + 1);
     plist << "\t</dict>\n\t<key>metadata</key>\n\t<dict>\n\t\t<key>format</key>\n\t\t<integer>2</integer>\n"
           << "\t\t<key>size</key>\n\t\t<string>{" << pageW << "," << pageH << "}</string>\n"
-          << "\t\t<key>textureFileName</key>\n\t\t<string>" << base << ".png</string>\n\t</dict>\n</dict>\n</plist>\n";
+          << "\t\t<key>textureFileName</key>\n\t\t<string>" << base
+          << ".png</string>\n\t</dict>\n</dict>\n</plist>\n";
     std::string stem = folder + "/" + pack.name;
     if (!writePng(stem + ".png", canvas)) return false;
     std::ofstream(stem + ".plist") << plist.str();
@@ -308,9 +327,13 @@ bool writeFont(FT_Face face, const std::string& folder, const FontSpec& spec, fl
     for (int code = 32; code < 127; ++code) {
         if (FT_Load_Char(face, code, FT_LOAD_RENDER)) continue;
         FT_Bitmap& bm = face->glyph->bitmap;
-        Glyph g{code, static_cast<int>(bm.width) + 2 * pad, static_cast<int>(bm.rows) + 2 * pad,
-                face->glyph->bitmap_left - pad, face->glyph->bitmap_top + pad,
-                static_cast<int>(face->glyph->advance.x >> 6), {}};
+        Glyph g{code,
+                static_cast<int>(bm.width) + 2 * pad,
+                static_cast<int>(bm.rows) + 2 * pad,
+                face->glyph->bitmap_left - pad,
+                face->glyph->bitmap_top + pad,
+                static_cast<int>(face->glyph->advance.x >> 6),
+                {}};
         g.alpha.assign(static_cast<size_t>(g.w) * g.h, 0);
         for (unsigned y = 0; y < bm.rows; ++y)
             for (unsigned x = 0; x < bm.width; ++x)
@@ -327,10 +350,11 @@ bool writeFont(FT_Face face, const std::string& folder, const FontSpec& spec, fl
     std::string pageFile = std::string(spec.file).substr(5);  // drop "font/"
     pageFile = pageFile.substr(0, pageFile.size() - 4) + ".png";
     std::ostringstream fnt;
-    fnt << "info face=\"" << face->family_name << "\" size=" << px << " bold=1 italic=0 charset=\"\" unicode=1"
+    fnt << "info face=\"" << face->family_name << "\" size=" << px
+        << " bold=1 italic=0 charset=\"\" unicode=1"
         << " stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=2,2\n"
-        << "common lineHeight=" << lineHeight << " base=" << ascent << " scaleW=" << pageW << " scaleH=" << pageH
-        << " pages=1 packed=0\n"
+        << "common lineHeight=" << lineHeight << " base=" << ascent << " scaleW=" << pageW
+        << " scaleH=" << pageH << " pages=1 packed=0\n"
         << "page id=0 file=\"" << pageFile << "\"\n"
         << "chars count=" << glyphs.size() << "\n";
     for (size_t i = 0; i < glyphs.size(); ++i) {
@@ -369,7 +393,8 @@ bool writeFont(FT_Face face, const std::string& folder, const FontSpec& spec, fl
 
 // Redraws a skeleton atlas's page in place: every frame of its list, at its rectangle, in the
 // atlas's look with the frame's label. The list and the page size stay as they are.
-bool redrawAtlas(const std::string& folder, const std::string& name, const Look& look, const Drawing& drawing) {
+bool redrawAtlas(const std::string& folder, const std::string& name, const Look& look,
+                 const Drawing& drawing) {
     std::ifstream in(folder + "/" + name + ".plist");
     if (!in) return true;  // an atlas this folder does not have
     std::stringstream text;
@@ -377,7 +402,8 @@ bool redrawAtlas(const std::string& folder, const std::string& name, const Look&
     const std::string list = text.str();
     int pageW = 0, pageH = 0;
     const size_t size = list.find("<key>size</key>");
-    if (size == std::string::npos || std::sscanf(list.c_str() + list.find("<string>", size) + 8, "{%d,%d}", &pageW, &pageH) != 2 ||
+    if (size == std::string::npos ||
+        std::sscanf(list.c_str() + list.find("<string>", size) + 8, "{%d,%d}", &pageW, &pageH) != 2 ||
         pageW <= 0 || pageH <= 0 || pageW > 4096 || pageH > 4096)
         return false;
     Canvas canvas(pageW, pageH);
@@ -387,7 +413,8 @@ bool redrawAtlas(const std::string& folder, const std::string& name, const Look&
         if (frame.size() < 5 || frame.compare(frame.size() - 4, 4, ".png") != 0) continue;
         const size_t rect = list.find("<string>{{", end);
         int x = 0, y = 0, w = 0, h = 0;
-        if (rect == std::string::npos || std::sscanf(list.c_str() + rect + 8, "{{%d,%d},{%d,%d}}", &x, &y, &w, &h) != 4)
+        if (rect == std::string::npos ||
+            std::sscanf(list.c_str() + rect + 8, "{{%d,%d},{%d,%d}}", &x, &y, &w, &h) != 4)
             continue;
         drawShape(canvas, x, y, w, h, look);
         drawLabel(canvas, drawing.face, x, y, w, h, look, assetgen::shortLabel(frame, drawing.itemPrefixes));
@@ -411,14 +438,15 @@ std::vector<std::pair<std::string, float>> readScreens(const std::string& path) 
     return out;
 }
 
-bool plan(const std::string& framesFile, const std::string& assets, const std::string& code, assetgen::Plan& spec,
-          assetgen::Resolved& resolved) {
+bool plan(const std::string& framesFile, const std::string& assets, const std::string& code,
+          assetgen::Plan& spec, assetgen::Resolved& resolved) {
     std::string error;
     if (!spec.read(framesFile, error)) {
         std::cerr << error << "\n";
         return false;
     }
-    resolved = assetgen::resolve(spec, assetgen::scanCode(code), assetgen::scanTables(assets, spec.itemPrefixes), assets);
+    resolved = assetgen::resolve(spec, assetgen::scanCode(code),
+                                 assetgen::scanTables(assets, spec.itemPrefixes), assets);
     for (const std::string& prefix : resolved.unexpanded)
         std::cerr << "the code builds frame names from \"" << prefix << "\" + …: add an 'expand " << prefix
                   << " …' line to " << framesFile << "\n";
@@ -434,8 +462,8 @@ int main(int argc, char** argv) {
         if (!plan(argv[2], argv[3], argv[4], spec, resolved)) return 1;
         for (const Pack& pack : resolved.packs)
             for (const Frame& f : pack.frames)
-                std::cout << pack.name << " " << f.name << " " << f.look.w << "x" << f.look.h << " " << f.look.shape
-                          << " (" << resolved.origin[f.name] << ")\n";
+                std::cout << pack.name << " " << f.name << " " << f.look.w << "x" << f.look.h << " "
+                          << f.look.shape << " (" << resolved.origin[f.name] << ")\n";
         return 0;
     }
     if (argc != 5) {

@@ -3,7 +3,8 @@
 // it is told to stop.
 //
 //   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] [--game-server-down]
-//                 [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] [--lucky-money-event on]
+//                 [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] [--lucky-money-event
+//                 on]
 //                 [--new-player]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
@@ -15,6 +16,9 @@
 // --game-server-down the configuration still names the game server's port, but nothing listens there.
 // --christmas-event starts the Christmas event through the configuration's switch: running, or over
 // with SECONDS of candy exchange left. --lucky-money-event on starts the lucky-money event.
+#include <rapidjson/document.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -23,20 +27,20 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include <unistd.h>
-
-#include <rapidjson/document.h>
 
 #include "server/config/ConfigServer.h"
-#include "server/standin/ChatServerStandin.h"
 #include "server/standin/AutoPlayScenario.h"
-#include "server/standin/ExpansionScenario.h"
+#include "server/standin/ChatServerStandin.h"
+#include "server/standin/ChristmasScenario.h"
 #include "server/standin/DecoScenario.h"
+#include "server/standin/ExpansionScenario.h"
 #include "server/standin/FarmScenario.h"
 #include "server/standin/FishingScenario.h"
 #include "server/standin/GameServerStandin.h"
-#include "server/standin/HelperScenario.h"
+#include "server/standin/GuidanceScenario.h"
+#include "server/standin/GuildScenario.h"
 #include "server/standin/HelpGiftScenario.h"
+#include "server/standin/HelperScenario.h"
 #include "server/standin/HoneyScenario.h"
 #include "server/standin/LuckyBoxScenario.h"
 #include "server/standin/LuckyMoneyScenario.h"
@@ -45,19 +49,18 @@
 #include "server/standin/OrderScenario.h"
 #include "server/standin/PayRubiScenario.h"
 #include "server/standin/PaymentScenario.h"
-#include "server/standin/SellOffScenario.h"
-#include "server/standin/ChristmasScenario.h"
-#include "server/standin/VereDazScenario.h"
-#include "server/standin/GuidanceScenario.h"
-#include "server/standin/GuildScenario.h"
 #include "server/standin/RoadShopScenario.h"
-#include "server/standin/ZooScenario.h"
+#include "server/standin/SellOffScenario.h"
 #include "server/standin/SpinCarScenario.h"
 #include "server/standin/StandLockScenario.h"
+#include "server/standin/VereDazScenario.h"
+#include "server/standin/ZooScenario.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
-void onSignal(int) { stopRequested = 1; }
+void onSignal(int) {
+    stopRequested = 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,10 +105,11 @@ int main(int argc, char** argv) {
         } else if (flag == "--lucky-money-event") {
             luckyMoneyEvent = std::string(argv[++i]) == "on";
         } else {
-            std::fprintf(stderr,
-                         "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
-                         "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
-                         "[--lucky-money-event on] [--new-player]\n");
+            std::fprintf(
+                stderr,
+                "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
+                "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
+                "[--lucky-money-event on] [--new-player]\n");
             return 2;
         }
     }
@@ -120,15 +124,16 @@ int main(int argc, char** argv) {
     standin::ExpansionScenario expansion;
     standin::GuidanceScenario guidance;
     guidance.notices.push_back({1, true, "Welcome to the farm", "27/12"});
-    guidance.contents[0] = {1, false, "", "Welcome", "A gift to start with.", {{"gold", 100}, {"ruby", 2}}, "", "OK",
-                            "", ""};
+    guidance.contents[0] = {1,  false, "", "Welcome", "A gift to start with.", {{"gold", 100}, {"ruby", 2}},
+                            "", "OK",  "", ""};
     standin::OrderBoatScenario orderBoat;
     orderBoat.install(gameServer);
     standin::DecoScenario decorations(farm);
     if (farmFile) {
         std::string error;
         if (!farm.load(*farmFile, &error) || !orders.load(*farmFile, &error) ||
-            !fishing.load(*farmFile, &error) || !honey.load(*farmFile, &error) || !mine.load(*farmFile, &error)) {
+            !fishing.load(*farmFile, &error) || !honey.load(*farmFile, &error) ||
+            !mine.load(*farmFile, &error)) {
             std::fprintf(stderr, "farm_standins: %s\n", error.c_str());
             return 1;
         }
@@ -169,8 +174,10 @@ int main(int argc, char** argv) {
     // built-in neighbour sells a little and the newspaper advertises it.
     standin::RoadShopScenario roadShops;
     roadShops.setStand(100001, std::vector<standin::StandSlot>(4));
-    roadShops.setStand(standin::RoadShopScenario::kNeighbourId, {{"crop_wheat", 10, 30, true}, {"crop_corn", 5, 20}, {}});
-    roadShops.setNewspaper(60, {{"crop_wheat", 10, 30, standin::RoadShopScenario::kNeighbourId, "Neighbour", "", false, 12}});
+    roadShops.setStand(standin::RoadShopScenario::kNeighbourId,
+                       {{"crop_wheat", 10, 30, true}, {"crop_corn", 5, 20}, {}});
+    roadShops.setNewspaper(
+        60, {{"crop_wheat", 10, 30, standin::RoadShopScenario::kNeighbourId, "Neighbour", "", false, 12}});
     roadShops.setOffer({"crop_corn", 10, 70, false});
     roadShops.install(gameServer, 100001);
     // The zoo starts locked, as for a new player; --zoo-open opens it with 25 keys.
@@ -198,7 +205,8 @@ int main(int argc, char** argv) {
     // Guilds, whose members the chat server takes from them; a chat login must carry the player's sign.
     standin::GuildScenario guilds;
     guilds.install(gameServer);
-    chatServer.setSignCheck([&gameServer](int user, const std::string& sign) { return gameServer.checkSign(user, sign); });
+    chatServer.setSignCheck(
+        [&gameServer](int user, const std::string& sign) { return gameServer.checkSign(user, sign); });
     chatServer.setGuildDirectory([&guilds](int user) { return guilds.guildOf(user); });
     standin::ChristmasScenario christmas;
     christmas.install(gameServer);
@@ -217,7 +225,8 @@ int main(int argc, char** argv) {
         gameServer.scenario().newPlayerTutorialStep = 0;
     }
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
-        std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n", configPort);
+        std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n",
+                     configPort);
         return 1;
     }
     if (maintenance) {

@@ -138,11 +138,12 @@ void AutoPlayCreature::onMovingModel(eng::Touch* touch) {
     MapLayer* map = mapOfWorld();
     if (!touch || !map || !canDrag()) return;
     eng::Director* director = eng::Director::getInstance();
-    const eng::Point screen = director->convertToGL(touch->getLocationInView()) - director->getVisibleOrigin();
+    const eng::Point screen =
+        director->convertToGL(touch->getLocationInView()) - director->getVisibleOrigin();
     const eng::Point tile = map->screenToLogic(screen);
     setPosLogic(tile);
-    if (inputHandler &&
-        touch->getLocation().distance(inputHandler->getTouchStart()) > kDragDistance * ScreenUtils::defaultScale())
+    if (inputHandler && touch->getLocation().distance(inputHandler->getTouchStart()) >
+                            kDragDistance * ScreenUtils::defaultScale())
         dragged = true;
     setPosition(map->screenToLocation(screen));
     scrollViewAtEdge(tile);

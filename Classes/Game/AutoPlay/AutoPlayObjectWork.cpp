@@ -359,7 +359,8 @@ void AutoPlayObject::pushItemProductAt(ItemAutoObject* record, int depth) {
     if (w) {
         for (Model* model : w->getMachines()) {
             auto* machine = dynamic_cast<Machine*>(model);
-            if (machine && machine->checkProductOfMachine(item)) pending += machine->countProductCanHarvest(item);
+            if (machine && machine->checkProductOfMachine(item))
+                pending += machine->countProductCanHarvest(item);
         }
     }
     const int rest = record->getNumRequire() - pending;

@@ -17,8 +17,8 @@ std::string text(const char* key) {
     return CCLocalizedString(key, "");
 }
 
-LabelBM* labelOn(eng::Node* parent, const std::string& value, FontType font, const eng::Point& anchor, float x,
-                 float y) {
+LabelBM* labelOn(eng::Node* parent, const std::string& value, FontType font, const eng::Point& anchor,
+                 float x, float y) {
     LabelBM* label = LabelBM::create(value.c_str(), font);
     if (!label) return nullptr;
     label->setAnchorPoint(anchor);
@@ -49,8 +49,8 @@ AutoPlayIntroParts AutoPlayPackPanel::buildIntro(eng::Node* parent, int kind, fl
     AutoPlayIntroParts parts;
     parts.picture = new Image(parent, pictureOf(kind), -0.25f * w, -0.05f * h);
     parts.quote = new Image(parent, "guiAuto/quote.png", 0.15f * w, 0.1f * h);
-    parts.description = LabelBM::create(descriptionOf(kind).c_str(), FONT_SMALL, 0.8f * parts.quote->getWidth(),
-                                        eng::TextHAlignment::Center);
+    parts.description = LabelBM::create(descriptionOf(kind).c_str(), FONT_SMALL,
+                                        0.8f * parts.quote->getWidth(), eng::TextHAlignment::Center);
     if (parts.description) {
         parts.description->setAnchorPoint(eng::Point(0.5f, 0.5f));
         parts.description->setPos(0, 0.1f * parts.quote->getHeight());
@@ -59,12 +59,14 @@ AutoPlayIntroParts AutoPlayPackPanel::buildIntro(eng::Node* parent, int kind, fl
     return parts;
 }
 
-void AutoPlayPackPanel::build(BaseGUI& owner, eng::Node* parent, TYPE_PACK_AUTO_PLAY packKind, float w, float h) {
+void AutoPlayPackPanel::build(BaseGUI& owner, eng::Node* parent, TYPE_PACK_AUTO_PLAY packKind, float w,
+                              float h) {
     screen = &owner;
     kind = packKind;
     buildIntro(parent, kind, w, h);
     AutoPlayConfigObject* settings = AutoPlayConfigObject::share();
-    const auto& packs = kind == TYPE_PACK_DOG_CARE ? settings->getDogCareConfigList() : settings->getUfosConfiglist();
+    const auto& packs =
+        kind == TYPE_PACK_DOG_CARE ? settings->getDogCareConfigList() : settings->getUfosConfiglist();
     float x = -0.315f * w;
     for (int i = 0; i < 3 && i < static_cast<int>(packs.size()); ++i) {
         BaseButton* button = owner.addButton(kFirstPack + i, "guiAuto/btn_add.png", parent);
@@ -76,15 +78,16 @@ void AutoPlayPackPanel::build(BaseGUI& owner, eng::Node* parent, TYPE_PACK_AUTO_
         auto* icon = new Image(button->image, "payment_gem/icon_gem_small.png", 0, 0);
         const float iw = icon->getWidth();
         icon->setPos(-iw, 0);
-        labelOn(button->image, Utility::convertIntLongToString(packs[static_cast<size_t>(i)].ruby), FONT_OUTLINE_SMALL,
-                eng::Point(1, 0.5f), -iw - iw, 0);
+        labelOn(button->image, Utility::convertIntLongToString(packs[static_cast<size_t>(i)].ruby),
+                FONT_OUTLINE_SMALL, eng::Point(1, 0.5f), -iw - iw, 0);
         const std::string duration =
-            "+" + (utility ? utility->convertToStringTime2(packs[static_cast<size_t>(i)].time) : std::string());
+            "+" +
+            (utility ? utility->convertToStringTime2(packs[static_cast<size_t>(i)].time) : std::string());
         labelOn(button->image, duration, FONT_OUTLINE_SMALL, eng::Point(0, 0.5f), -iw + 0.6f * iw, 0);
     }
     const float captionX = kind == TYPE_PACK_DOG_CARE ? -0.1f * w : -0.05f * w;
-    timeCaption = labelOn(parent, text("time_remain_ranking"), FONT_OUTLINE_SMALL, eng::Point(0, 0.5f), captionX,
-                          -0.15f * h);
+    timeCaption = labelOn(parent, text("time_remain_ranking"), FONT_OUTLINE_SMALL, eng::Point(0, 0.5f),
+                          captionX, -0.15f * h);
     timeLabel = labelOn(parent, "00:00", FONT_OUTLINE_SMALL, eng::Point(0, 0.5f),
                         captionX + (timeCaption ? timeCaption->getWidth() : 0), -0.15f * h);
 }
@@ -111,8 +114,9 @@ bool AutoPlayPackPanel::refresh() {
     } else {
         for (BaseButton* button : packButtons) button->image->addEffNotifytint();
         if (timeCaption)
-            timeCaption->setText(text(kind == TYPE_PACK_DOG_CARE ? "txt_exprire_time_dog_care" : "txt_expire_time_ufos")
-                                     .c_str());
+            timeCaption->setText(
+                text(kind == TYPE_PACK_DOG_CARE ? "txt_exprire_time_dog_care" : "txt_expire_time_ufos")
+                    .c_str());
     }
     if (timeLabel) {
         timeLabel->setVisible(!runOut);
@@ -130,8 +134,9 @@ void AutoPlayPackPanel::updateTime() {
         return;
     }
     if (!utility) return;
-    const std::string shown = kind == TYPE_PACK_DOG_CARE ? utility->convertToStringTime2(static_cast<int>(remain))
-                                                         : utility->convertToStringTime(static_cast<long>(remain));
+    const std::string shown = kind == TYPE_PACK_DOG_CARE
+                                  ? utility->convertToStringTime2(static_cast<int>(remain))
+                                  : utility->convertToStringTime(static_cast<long>(remain));
     timeLabel->setText(shown.c_str());
 }
 
@@ -143,7 +148,8 @@ void AutoPlayPackPanel::onTouchPack(int id) {
     if (pack != packByIndex.end() && AutoPlayObject::share()->doBuyPack(pack->second, kind) && effMgr) {
         Image* image = button->image;
         const eng::Point at = image->getParent()->convertToWorldSpace(image->getPosition());
-        effMgr->addEffUseItem(eng::Point(at.x - image->getWidth() / 2, at.y), "ruby", -pack->second.ruby, 0, 3);
+        effMgr->addEffUseItem(eng::Point(at.x - image->getWidth() / 2, at.y), "ruby", -pack->second.ruby, 0,
+                              3);
     }
     stopPulse();
 }

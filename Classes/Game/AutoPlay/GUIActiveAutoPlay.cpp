@@ -17,7 +17,8 @@ void GUIActiveAutoPlay::showGui(int offered) {
     kind = offered;
     if (!descriptionLabel) {
         buildFrame(AutoPlayPackPanel::titleOf(TYPE_PACK_UFOS), false);
-        const AutoPlayIntroParts parts = AutoPlayPackPanel::buildIntro(surface, TYPE_PACK_UFOS, frameWidth, frameHeight);
+        const AutoPlayIntroParts parts =
+            AutoPlayPackPanel::buildIntro(surface, TYPE_PACK_UFOS, frameWidth, frameHeight);
         iconImage = parts.picture;
         descriptionLabel = parts.description;
         BaseButton* play = addButton(kPlayNow, "guiAuto/btn_add.png");

@@ -24,7 +24,8 @@ AutoPlayObject* service() {
 
 GUIUfosAuto::~GUIUfosAuto() {
     // The product table's rows own the product buttons.
-    for (auto it = buttons.begin(); it != buttons.end();) it = it->first >= kFirstProduct ? buttons.erase(it) : ++it;
+    for (auto it = buttons.begin(); it != buttons.end();)
+        it = it->first >= kFirstProduct ? buttons.erase(it) : ++it;
 }
 
 void GUIUfosAuto::initGUI() {
@@ -53,7 +54,8 @@ void GUIUfosAuto::buildContent() {
     decreaseButton->setPosition(-0.35f * pw, 0.05f * h);
     increaseButton = addButton(kIncrease, "guiRoadShop/btn_increase.png", editor);
     increaseButton->setPosition(0.36f * pw, 0.05f * h);
-    for (BaseButton* button : {decreaseButton, increaseButton}) button->addBehavior(new RepeatActionBehavior(this));
+    for (BaseButton* button : {decreaseButton, increaseButton})
+        button->addBehavior(new RepeatActionBehavior(this));
     itemIconButton = addButton(kItemIcon, "guiInfo/iconExp.png", editor);
     itemIconButton->setPosition(0, 0.05f * h);
     countLabel = LabelBM::create("0", FONT_OUTLINE_SMALL, -1, TextHAlignment::Center);
@@ -64,8 +66,8 @@ void GUIUfosAuto::buildContent() {
     }
     orderButton = addButton(kOrder, "guiAuto/btnUfos.png", orderTabNode);
     orderButton->setPosition(editor->getPositionX(), editor->getPositionY() - 0.8f * ph);
-    for (BaseButton* button : {tabUfoButton, tabOrderButton, decreaseButton, increaseButton, itemIconButton,
-                               orderButton})
+    for (BaseButton* button :
+         {tabUfoButton, tabOrderButton, decreaseButton, increaseButton, itemIconButton, orderButton})
         button->addBehavior(new BubbleBehavior());
 
     auto* listPicture = new Image(orderTabNode, "guiAuto/img_bg_item.png", -0.23f * w, -0.1f * h);
@@ -190,7 +192,8 @@ void GUIUfosAuto::orderEditedCount() {
     if (effMgr) {
         Image* image = orderButton->image;
         const Point at = image->getParent()->convertToWorldSpace(image->getPosition());
-        effMgr->addEffText(Point(at.x - image->getWidth(), at.y), CCLocalizedString("txt_success_order_ufos", ""), 3);
+        effMgr->addEffText(Point(at.x - image->getWidth(), at.y),
+                           CCLocalizedString("txt_success_order_ufos", ""), 3);
     }
     if (selectedButton && selectedButton->itemId == editItem)
         if (auto* label = dynamic_cast<LabelBM*>(selectedButton->image->getChildByTag(12345)))

@@ -13,7 +13,8 @@ void SendItemAutoMap::putData(const std::vector<std::pair<std::string, int>>& or
     size_t bytes = 4;
     for (const auto& order : orders) {
         const size_t record = 2 + order.first.size() + 4;
-        if (order.first.size() > 0xffff || bytes + record > static_cast<size_t>(kCapacity) || fit >= 0x7fff) break;
+        if (order.first.size() > 0xffff || bytes + record > static_cast<size_t>(kCapacity) || fit >= 0x7fff)
+            break;
         bytes += record;
         ++fit;
     }

@@ -27,7 +27,9 @@ class TableViewItem : public ForwardingTableLayer {
     BaseButton* getButtonOfItem(const std::string& itemId) const;
 
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
-    unsigned numberOfCellsInTableView(eng::TableView*) override { return static_cast<unsigned>(getSizeList()); }
+    unsigned numberOfCellsInTableView(eng::TableView*) override {
+        return static_cast<unsigned>(getSizeList());
+    }
 
   private:
     const std::vector<ItemAutoObject*>* itemList = nullptr;

@@ -128,8 +128,10 @@ void GUIFeedReindeer::showGui() {
         playerRecord = new RankingObject();
         playerRow->addOwnItem(playerRecord);
     }
-    if (mgr()->isMustSelect()) visibleGuiWaitSelectFood();
-    else visibleGuiWaitFeed();
+    if (mgr()->isMustSelect())
+        visibleGuiWaitSelectFood();
+    else
+        visibleGuiWaitFeed();
     setImgIconItemSelected();
     checkReindeerFull();
     BaseGUI::show();
@@ -153,7 +155,9 @@ void GUIFeedReindeer::visibleGuiWaitSelectFood() {
     const bool open = mgr()->isDuringTimeSelectFood();
     if (BaseButton* select = getButton(BTN_SELECT_FOOD)) select->setEnable(open);
     if (LabelBM* status = getLabelBM(LB_STATUS))
-        status->setText(text(open ? "text_time_remain_feed_reindeer" : "text_time_remain_select_food_reindeer_next").c_str());
+        status->setText(
+            text(open ? "text_time_remain_feed_reindeer" : "text_time_remain_select_food_reindeer_next")
+                .c_str());
 }
 
 void GUIFeedReindeer::visibleGuiWaitFeed() {
@@ -167,7 +171,9 @@ void GUIFeedReindeer::visibleGuiWaitFeed() {
     if (bigReindeer) bigReindeer->setVisible(feeding);
     if (smallReindeer) smallReindeer->setVisible(feeding);
     if (LabelBM* status = getLabelBM(LB_STATUS))
-        status->setText(text(feeding ? "text_warning_time_finish_eat_reindeer" : "text_warning_time_eat_reindeer").c_str());
+        status->setText(
+            text(feeding ? "text_warning_time_finish_eat_reindeer" : "text_warning_time_eat_reindeer")
+                .c_str());
     updateTextNumFood();
     setVisibleBtn(BTN_FOOD, true);
 }
@@ -194,7 +200,8 @@ void GUIFeedReindeer::updateTextNumFood() {
         foodLabel->setText("0");
         return;
     }
-    foodLabel->setText((": " + std::to_string(dataMgr->getNumItemInventory(mgr()->getSelectedFood()))).c_str());
+    foodLabel->setText(
+        (": " + std::to_string(dataMgr->getNumItemInventory(mgr()->getSelectedFood()))).c_str());
 }
 
 void GUIFeedReindeer::updateTextLbScore() {
@@ -272,7 +279,10 @@ void GUIFeedReindeer::updateTime(float dt) {
     if (LabelBM* countdown = getLabelBM(LB_COUNTDOWN)) {
         if (event->isDuringTimeFeed()) {
             countdown->setVisible(true);
-            countdown->setText(utility ? utility->convertToStringTime2(static_cast<int>(event->getWindowEnd() - now())).c_str() : "");
+            countdown->setText(
+                utility
+                    ? utility->convertToStringTime2(static_cast<int>(event->getWindowEnd() - now())).c_str()
+                    : "");
         } else {
             const long long left = event->getFeedStart() - now();
             if (left < 1) {
@@ -311,7 +321,8 @@ void GUIFeedReindeer::onAnimationEvent(int, const char* movementName) {
     if (bigReindeer) animationMgr->playA(bigReindeer, "idle", -1);
     if (smallReindeer) animationMgr->playA(smallReindeer, "idle", -1);
     if (!effMgr || !utility) return;
-    const std::string quote = CCLocalizedString(quoteKey(utility->randomBetween(0, 7)).c_str(), "text_quote_eat_reindeer");
+    const std::string quote =
+        CCLocalizedString(quoteKey(utility->randomBetween(0, 7)).c_str(), "text_quote_eat_reindeer");
     for (QELAnimation* reindeer : {bigReindeer, smallReindeer}) {
         if (reindeer && reindeer->getParent())
             effMgr->addEffText(reindeer->getParent()->convertToWorldSpace(reindeer->getPosition()), quote, 3);
@@ -343,17 +354,20 @@ void GUIFeedReindeer::addEffBonus(int hearts, int candies) {
             icon->addChild(label);
         }
         surface->addChild(icon, 10);
-        eng::Point start = from && from->getParent() ? surface->convertToNodeSpace(from->getParent()->convertToWorldSpace(from->getPosition()))
-                                                      : eng::Point();
+        eng::Point start =
+            from && from->getParent()
+                ? surface->convertToNodeSpace(from->getParent()->convertToWorldSpace(from->getPosition()))
+                : eng::Point();
         icon->setPosition(start);
         EffectStoreItem::play(icon, start, surface->convertToNodeSpace(to),
                               eng::CallFunc::create([](eng::Node* node) {
                                   if (effMgr) effMgr->finishEffectStore(node, nullptr);
                               }));
     };
-    const eng::Point rowAt = playerRow && playerRow->image->getParent()
-                                 ? playerRow->image->getParent()->convertToWorldSpace(playerRow->image->getPosition())
-                                 : eng::Point();
+    const eng::Point rowAt =
+        playerRow && playerRow->image->getParent()
+            ? playerRow->image->getParent()->convertToWorldSpace(playerRow->image->getPosition())
+            : eng::Point();
     fly("event_noel/icon_heart_noel.png", hearts, smallReindeer, rowAt);
     fly("event_noel/icon_candy_small.png", candies, bigReindeer, worldOf(getButton(BTN_EXCHANGE)));
 }

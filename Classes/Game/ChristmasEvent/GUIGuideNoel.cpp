@@ -20,7 +20,8 @@ void GUIGuideNoel::initGUI() {
     close->addBehavior(new BubbleBehavior());
     creatScroll();
     addImageGuide();
-    if (LabelBM* title = addLabelBM(1, CCLocalizedString("text_text__detail_guide_noel", ""), FONT_OUTLINE_LARGE, -1))
+    if (LabelBM* title =
+            addLabelBM(1, CCLocalizedString("text_text__detail_guide_noel", ""), FONT_OUTLINE_LARGE, -1))
         title->setPos(0, 0.33f * h);
     hide();
 }

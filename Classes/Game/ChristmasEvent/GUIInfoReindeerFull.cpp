@@ -48,11 +48,13 @@ void GUIInfoReindeerFull::initGUI() {
         info->setColor(eng::Color3B(89, 34, 3));
         info->setPos(0.15f * w, 0.1f * h);
     }
-    if (LabelBM* warning = addLabelBM(LB_WARNING, text("text_time_next_feed_reindeer"), FONT_OUTLINE_SMALL, -1))
+    if (LabelBM* warning =
+            addLabelBM(LB_WARNING, text("text_time_next_feed_reindeer"), FONT_OUTLINE_SMALL, -1))
         warning->setPos(0.15f * w, -0.1f * h);
     if (LabelBM* countdown = addLabelBM(LB_COUNTDOWN, "00:00", FONT_OUTLINE_SMALL, -1))
         countdown->setPos(0.15f * w, -0.18f * h);
-    if (LabelBM* title = addLabelBM(10, text("text_title_info_lager"), FONT_OUTLINE_LARGE, -1)) title->setPos(0, 0.37f * h);
+    if (LabelBM* title = addLabelBM(10, text("text_title_info_lager"), FONT_OUTLINE_LARGE, -1))
+        title->setPos(0, 0.37f * h);
     button(BTN_GUIDE, "event_noel/icon_help_candy.png", -0.4f, 0.15f);
     hide();
 }
@@ -113,7 +115,8 @@ void GUIInfoReindeerFull::updateTextTime() {
             hide();
             return;
         }
-        if (countdown && utility) countdown->setText(utility->convertToStringTime2(static_cast<int>(left)).c_str());
+        if (countdown && utility)
+            countdown->setText(utility->convertToStringTime2(static_cast<int>(left)).c_str());
         return;
     }
     timeNext = event->getTimeExchangCandy();
@@ -121,7 +124,8 @@ void GUIInfoReindeerFull::updateTextTime() {
         hide();
         return;
     }
-    if (countdown && utility) countdown->setText(utility->convertToStringTime2(static_cast<int>(timeNext)).c_str());
+    if (countdown && utility)
+        countdown->setText(utility->convertToStringTime2(static_cast<int>(timeNext)).c_str());
 }
 
 void GUIInfoReindeerFull::updateTextScore() {

@@ -26,7 +26,8 @@ void GUIRankingNoel::initGUI() {
     BaseButton* close = addButton(BTN_CLOSE, "guiOrderTable/btnCloseInfo.png");
     close->setPosition(0.46f * w, 0.36f * h);
     close->addBehavior(new BubbleBehavior());
-    if (LabelBM* title = addLabelBM(1, CCLocalizedString("text_title_ranking_gui", ""), FONT_OUTLINE_LARGE, -1))
+    if (LabelBM* title =
+            addLabelBM(1, CCLocalizedString("text_title_ranking_gui", ""), FONT_OUTLINE_LARGE, -1))
         title->setPos(0, 0.37f * h);
     emptyRecord = new RankingObject();
     const float places[3][2] = {{0.016f, 0.17f}, {-0.2f, 0.123f}, {0.23f, 0.123f}};

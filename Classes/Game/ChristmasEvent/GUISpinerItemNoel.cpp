@@ -85,7 +85,8 @@ void GUISpinerItemNoel::addItemSpiner() {
     // The items wrap within the column they make; a column shorter than the view never brings an item
     // up to the selection window, so copies of the foods fill it.
     size_t used = 0;
-    for (size_t i = 0; column > 0 && column < reel->getViewSize().height + last->getContentSize().height; ++i) {
+    for (size_t i = 0; column > 0 && column < reel->getViewSize().height + last->getContentSize().height;
+         ++i) {
         const std::string& food = foods[i % foods.size()];
         if (used == fillers.size()) {
             auto* copy = new Image("product/" + food + ".png");

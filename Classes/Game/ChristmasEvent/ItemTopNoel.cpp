@@ -75,7 +75,8 @@ void ItemTopNoel::creatAvatar(const std::string& link, int userId) {
 }
 
 void ItemTopNoel::addIconTop(int rank) {
-    const std::string frame = "event_noel/icon_top_" + std::to_string(rank < 1 || rank > 3 ? 4 : rank) + ".png";
+    const std::string frame =
+        "event_noel/icon_top_" + std::to_string(rank < 1 || rank > 3 ? 4 : rank) + ".png";
     if (!rankIcon) {
         rankIcon = new Image(frame);
         rankIcon->setPos(0.311f * image->getWidth(), 0.22f * image->getHeight());

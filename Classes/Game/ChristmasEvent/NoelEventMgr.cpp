@@ -75,22 +75,28 @@ bool NoelEventMgr::onListenerNetwork(int command, const char* payload, int lengt
         case kGetStatic: {
             ReceiveNoelEventStatic reply(payload, length);
             reply.readData();
-            if (reply.getErrorCode() == 0 && !reply.readPastEnd()) processNoelEventStatic(reply);
-            else eng::log("noel statics not usable (error %d)", reply.getErrorCode());
+            if (reply.getErrorCode() == 0 && !reply.readPastEnd())
+                processNoelEventStatic(reply);
+            else
+                eng::log("noel statics not usable (error %d)", reply.getErrorCode());
             break;
         }
         case kGetInfo: {
             ReceiveMyNoelEventInfo reply(payload, length);
             reply.readData();
-            if (reply.getErrorCode() == 0 && !reply.readPastEnd()) processMyNoelEventInfo(reply.score, reply.candy);
-            else eng::log("noel info not usable (error %d)", reply.getErrorCode());
+            if (reply.getErrorCode() == 0 && !reply.readPastEnd())
+                processMyNoelEventInfo(reply.score, reply.candy);
+            else
+                eng::log("noel info not usable (error %d)", reply.getErrorCode());
             break;
         }
         case kGetListItem: {
             ReceiveNoelListItem reply(payload, length);
             reply.readData();
-            if (reply.getErrorCode() == 0 && !reply.readPastEnd()) processGetListItem(reply);
-            else eng::log("noel food list not usable (error %d)", reply.getErrorCode());
+            if (reply.getErrorCode() == 0 && !reply.readPastEnd())
+                processGetListItem(reply);
+            else
+                eng::log("noel food list not usable (error %d)", reply.getErrorCode());
             break;
         }
         case kSelectItem: {
@@ -127,8 +133,10 @@ bool NoelEventMgr::onListenerNetwork(int command, const char* payload, int lengt
         case kGetRanking: {
             ReceiveNoelRanking reply(payload, length);
             reply.readData();
-            if (reply.getErrorCode() == 0 && !reply.readPastEnd()) processRankingList(reply);
-            else eng::log("noel ranking not usable (error %d)", reply.getErrorCode());
+            if (reply.getErrorCode() == 0 && !reply.readPastEnd())
+                processRankingList(reply);
+            else
+                eng::log("noel ranking not usable (error %d)", reply.getErrorCode());
             break;
         }
         default:
@@ -222,8 +230,10 @@ void NoelEventMgr::visibleGui() {
     GUIInfoReindeerFull* info = infoScreen();
     if (!running) {
         if (!info) return;
-        if (exchangeSeconds > 0) info->doExchangeCandyFinishEvent();
-        else info->doFinishEvent();
+        if (exchangeSeconds > 0)
+            info->doExchangeCandyFinishEvent();
+        else
+            info->doFinishEvent();
         info->showGui();
         return;
     }
@@ -366,7 +376,8 @@ void NoelEventMgr::processFeedItemResult(const ReceiveNoelFeedItemResult& reply)
     }
     // The food taken for the refused feeding goes back; the server's storage is asked for as well.
     eng::log("noel feeding refused (error %d)", reply.getErrorCode());
-    if (dataMgr && !taken.first.empty() && taken.second > 0) dataMgr->addItemInventory(taken.first, taken.second, false);
+    if (dataMgr && !taken.first.empty() && taken.second > 0)
+        dataMgr->addItemInventory(taken.first, taken.second, false);
     if (dataMgr) {
         dataMgr->getInventory()->sendGetDataSilo();
         dataMgr->getInventory()->sendGetDataWare();

@@ -184,8 +184,7 @@ void ContextProgressbar::getTimeAndRubi(Model* target, long long& elapsed, long 
             break;
         case kBuilding:
             if (isZooGate(target)) {
-                elapsed =
-                    std::min(now - AnimalManager::share()->getStartUnlockTime(), kZooGateUnlockSeconds);
+                elapsed = std::min(now - AnimalManager::share()->getStartUnlockTime(), kZooGateUnlockSeconds);
                 total = kZooGateUnlockSeconds;
             }
             break;

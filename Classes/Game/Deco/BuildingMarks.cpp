@@ -63,8 +63,8 @@ void BuildingMarks::pulse(eng::Node* marker, float fullScale, float lowScale) {
     if (!marker) return;
     marker->stopAllActions();
     marker->setVisible(true);
-    marker->runAction(eng::RepeatForever::create(
-        eng::Sequence::create({eng::ScaleTo::create(0.5f, fullScale), eng::ScaleTo::create(0.5f, lowScale)})));
+    marker->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        {eng::ScaleTo::create(0.5f, fullScale), eng::ScaleTo::create(0.5f, lowScale)})));
 }
 
 void BuildingMarks::stopPulse(eng::Node* marker) {

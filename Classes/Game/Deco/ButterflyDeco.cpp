@@ -15,8 +15,7 @@ int randomIn(int low, int count) {
 }
 }  // namespace
 
-ButterflyDeco::ButterflyDeco()
-    : listMovement{"1", "2", "3", "4", "5", "6"}, listRotation{0, -40, 40} {}
+ButterflyDeco::ButterflyDeco() : listMovement{"1", "2", "3", "4", "5", "6"}, listRotation{0, -40, 40} {}
 
 void ButterflyDeco::playMovingFree() {
     setVisible(true);

@@ -95,7 +95,8 @@ void ContextDecoEff::refreshTimeCount() {
         setVisible(false);
         return;
     }
-    if (lbTime && utility) lbTime->setText(utility->convertToStringTime3(static_cast<long>(remaining)).c_str());
+    if (lbTime && utility)
+        lbTime->setText(utility->convertToStringTime3(static_cast<long>(remaining)).c_str());
 }
 
 void ContextDecoEff::setPosByDeco(DecoItem* deco) {

@@ -1,9 +1,9 @@
 #include "Game/Deco/DecoItem.h"
 
 #include "Animation/FlashAnimationMgr.h"
-#include "Game/Context/ContextMgr.h"
 #include "Effect/EffectMgr.h"
 #include "Game.h"
+#include "Game/Context/ContextMgr.h"
 #include "Game/Deco/ButterflyDeco.h"
 #include "Game/Deco/DecoEffect.h"
 #include "Game/Deco/DecoEffectObject.h"
@@ -117,7 +117,8 @@ void DecoItem::rotate(bool) {
         sprite->setFlipX(rotated);
     }
     const eng::Size a = getArea();
-    setArea(eng::Size(static_cast<float>(static_cast<int>(a.height)), static_cast<float>(static_cast<int>(a.width))));
+    setArea(eng::Size(static_cast<float>(static_cast<int>(a.height)),
+                      static_cast<float>(static_cast<int>(a.width))));
 }
 
 void DecoItem::doSelected(eng::Touch* touch) {
@@ -134,7 +135,8 @@ void DecoItem::doSelected(eng::Touch* touch) {
         if (guiMgr && guiMgr->contextMgr) guiMgr->contextMgr->hideAll();
         MapLayer* map = mapLayer();
         if (effMgr && map)
-            effMgr->addEffText(map->locationToScreen(getPosition()), CCLocalizedString("Text_full_ware_house"), 0);
+            effMgr->addEffText(map->locationToScreen(getPosition()),
+                               CCLocalizedString("Text_full_ware_house"), 0);
         return;
     }
     if (!isTouchable()) return;
@@ -229,7 +231,8 @@ void DecoItem::refreshStartTime(long long start) {
 void DecoItem::addNpcEff() {
     addPig();
     addButterfly();
-    if (typeId == "deco_hang_chuot_chui" && animation && animationMgr) animationMgr->playA(animation, "idle", -1);
+    if (typeId == "deco_hang_chuot_chui" && animation && animationMgr)
+        animationMgr->playA(animation, "idle", -1);
     addAniNeed();
 }
 

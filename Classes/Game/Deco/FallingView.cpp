@@ -94,7 +94,8 @@ FallingItem* FallingView::makeItem() {
     // Only a frame of the batch's texture can be drawn through it.
     eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
     eng::SpriteFrame* frame = cache->spriteFrameByName(nameAni + "_1.png");
-    if (!frame || frame->getTexture() != batch->getTexture()) frame = cache->spriteFrameByName(kFallbackFrame);
+    if (!frame || frame->getTexture() != batch->getTexture())
+        frame = cache->spriteFrameByName(kFallbackFrame);
     if (!frame || frame->getTexture() != batch->getTexture()) return nullptr;
     eng::Sprite* sprite = eng::Sprite::createWithSpriteFrame(frame);
     if (!sprite) return nullptr;
@@ -116,7 +117,8 @@ void FallingView::spawn() {
     std::string pattern = "_%NUM%.png";
     pattern.replace(pattern.find("%NUM%"), 5, std::to_string(k));
     eng::SpriteFrame* frame = cache->spriteFrameByName(nameAni + pattern);
-    if (!frame || frame->getTexture() != batch->getTexture()) frame = cache->spriteFrameByName(kFallbackFrame);
+    if (!frame || frame->getTexture() != batch->getTexture())
+        frame = cache->spriteFrameByName(kFallbackFrame);
     if (frame && frame->getTexture() == batch->getTexture()) item->sprite->setDisplayFrame(frame);
     item->startX = static_cast<float>(spawnX[0]) + random01() * static_cast<float>(spawnX[1] - spawnX[0]);
     item->startY = static_cast<float>(spawnY[0]) + random01() * static_cast<float>(spawnY[1] - spawnY[0]);

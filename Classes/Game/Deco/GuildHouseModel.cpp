@@ -34,7 +34,9 @@ void play(QELAnimation* node, const char* movement) {
     if (node && animationMgr) animationMgr->playA(node, movement, -1);
 }
 
-MapLayer* mapLayer() { return game && game->world ? game->world->getMapLayer() : nullptr; }
+MapLayer* mapLayer() {
+    return game && game->world ? game->world->getMapLayer() : nullptr;
+}
 
 }  // namespace
 

@@ -38,7 +38,8 @@ void HorseModel::setArea(const eng::Size& size) {
     Model::setArea(size);
     GameWorld* world = GameWorld::current();
     MapLayer* map = world ? world->getMapLayer() : nullptr;
-    if (getAnimation() && map) getAnimation()->setPosition(map->TileToPoint(eng::Point(size.width / 2, size.height / 2)));
+    if (getAnimation() && map)
+        getAnimation()->setPosition(map->TileToPoint(eng::Point(size.width / 2, size.height / 2)));
 }
 
 void HorseModel::onEnter() {
@@ -77,7 +78,10 @@ void HorseModel::changeAnimation() {
         animationMgr->playA(node, "idle", -1);
         return;
     }
-    const char* movement = r < 0.4f ? "start_idle_1" : r < 0.6f ? "start_idle_2" : r < 0.8f ? "start_idle_3" : "idle_4";
+    const char* movement = r < 0.4f   ? "start_idle_1"
+                           : r < 0.6f ? "start_idle_2"
+                           : r < 0.8f ? "start_idle_3"
+                                      : "idle_4";
     animationMgr->playA(node, movement, 0);
 }
 

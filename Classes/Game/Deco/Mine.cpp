@@ -209,8 +209,9 @@ void Mine::processSelected(eng::Touch* touch, bool confirmed) {
     if (!dataMgr) return;
     if (dataMgr->getMyInfo()->getLevel() < levelUnlock) {
         if (touch && effMgr)
-            effMgr->addEffText(screenPointOf(touch),
-                               localized("text_unlock_mine") + " " + Utility::convertIntLongToString(levelUnlock), 1);
+            effMgr->addEffText(
+                screenPointOf(touch),
+                localized("text_unlock_mine") + " " + Utility::convertIntLongToString(levelUnlock), 1);
         return;
     }
     if (state == kRuined) {
@@ -395,7 +396,8 @@ bool Mine::harvestProduct() {
     send<SendHarvestMine>();
     MapLayer* map = farmMap();
     const eng::Point from =
-        map ? map->logicToScreen(getPosLogic() + eng::Point(getArea().width / 2, getArea().height / 2)) : eng::Point();
+        map ? map->logicToScreen(getPosLogic() + eng::Point(getArea().width / 2, getArea().height / 2))
+            : eng::Point();
     const int exp = config ? config->getExpHarvestMineWithType(id) : 0;
     if (exp > 0) {
         dataMgr->addExp(exp);

@@ -19,7 +19,10 @@
 class Product;
 class ReceiveGetDataMine;
 
-class Mine : public Model, public EventMissItemListener, public AnimationListener, public ListenerCompleteLoadedAni {
+class Mine : public Model,
+             public EventMissItemListener,
+             public AnimationListener,
+             public ListenerCompleteLoadedAni {
   public:
     enum State { kRuined = 1, kRebuilding = 2, kBuilt = 3, kReady = 4 };
     static constexpr const char* kShowedKey = "Mine_Showed";

@@ -30,6 +30,7 @@ void Pig2MoneyModel::doSelected(eng::Touch*) {
     MapLayer* map = world ? world->getMapLayer() : nullptr;
     if (!effMgr || !map) return;
     const eng::Point tile = getPosLogic();
-    effMgr->addEffText(map->logicToScreen(eng::Point(tile.x - 2, tile.y - 2)),
-                       CCLocalizedString("text_need_level_unlock_help_gift", "text_need_level_unlock_help_gift"), 0);
+    effMgr->addEffText(
+        map->logicToScreen(eng::Point(tile.x - 2, tile.y - 2)),
+        CCLocalizedString("text_need_level_unlock_help_gift", "text_need_level_unlock_help_gift"), 0);
 }

@@ -34,8 +34,8 @@ bool ReindeerModel::init(int type, std::string typeId) {
     const bool big = typeId == "bigReindeer";
     Model::init(type, std::move(typeId));
     if (!getAnimation() && animationMgr) {
-        if (QELAnimation* node =
-                animationMgr->createAnimationById(big ? "big_reindeer_on_map" : "small_reindeer_on_map", false)) {
+        if (QELAnimation* node = animationMgr->createAnimationById(
+                big ? "big_reindeer_on_map" : "small_reindeer_on_map", false)) {
             node->setAnimationListener(this);
             addChild(node);
             setAnimation(node);
@@ -54,7 +54,8 @@ void ReindeerModel::setArea(const eng::Size& size) {
     Model::setArea(size);
     GameWorld* world = GameWorld::current();
     MapLayer* map = world ? world->getMapLayer() : nullptr;
-    if (getAnimation() && map) getAnimation()->setPosition(map->TileToPoint(eng::Point(size.width / 2, size.height / 2)));
+    if (getAnimation() && map)
+        getAnimation()->setPosition(map->TileToPoint(eng::Point(size.width / 2, size.height / 2)));
 }
 
 void ReindeerModel::onAnimationEvent(int, const char*) {

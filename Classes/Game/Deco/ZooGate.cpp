@@ -25,7 +25,8 @@ constexpr const char* kOpen = "game/gate.png";
 // Outside the home market the event does not run: the gate only says it is coming.
 bool comingSoon(Model* gate) {
     if (ConfigBuild::checkFeaturesOpen()) return false;
-    BuildingMarks::floatText(gate, CCLocalizedString("text_tuan_loc_coming_soon", "text_tuan_loc_coming_soon"));
+    BuildingMarks::floatText(gate,
+                             CCLocalizedString("text_tuan_loc_coming_soon", "text_tuan_loc_coming_soon"));
     return true;
 }
 }  // namespace
@@ -69,7 +70,8 @@ void ZooGate::refresh() {
         case ZooState::kUnlocking:
         case ZooState::kUnlocked:
             dropFoundation();
-            aniFoundation = animationMgr ? animationMgr->createAnimationA(foundationName(state == ZooState::kUnlocked), true)
+            aniFoundation = animationMgr ? animationMgr->createAnimationA(
+                                               foundationName(state == ZooState::kUnlocked), true)
                                          : nullptr;
             if (!aniFoundation) break;
             aniFoundation->setAnchorPoint(eng::Point(0.5f, 0.5f));
@@ -89,7 +91,8 @@ void ZooGate::updateTime(float dt) {
     Model::updateTime(dt);
     AnimalManager* zoo = AnimalManager::share();
     if (zoo->getUnlockState() != ZooState::kUnlocking || !game) return;
-    if (game->getCurrentTime() < static_cast<long long>(zoo->getStartUnlockTime()) + AnimalManager::kUnlockSeconds)
+    if (game->getCurrentTime() <
+        static_cast<long long>(zoo->getStartUnlockTime()) + AnimalManager::kUnlockSeconds)
         return;
     zoo->setUnlockState(ZooState::kUnlocked);
     refresh();
@@ -126,10 +129,13 @@ void ZooGate::doUnlockAnimal() {
 
 void ZooGate::showArrowFirstTime() {
     if (!dataMgr || dataMgr->getMyInfo()->getLevel() < AnimalManager::kUnlockLevel) return;
-    if (BuildingMarks::isStored(kShowedKey) || AnimalManager::share()->getUnlockState() != ZooState::kLocked) return;
+    if (BuildingMarks::isStored(kShowedKey) || AnimalManager::share()->getUnlockState() != ZooState::kLocked)
+        return;
     GameWorld* world = GameWorld::current();
     if (world && world->getMapLayer()) world->getMapLayer()->moveViewPointToCenter(getPosition());
     BuildingMarks::showArrow(this);
 }
 
-void ZooGate::hideArrow() { BuildingMarks::dismissArrow(kShowedKey); }
+void ZooGate::hideArrow() {
+    BuildingMarks::dismissArrow(kShowedKey);
+}

@@ -19,7 +19,9 @@ AnimationSpiner* AnimationSpiner::create() {
     return reel;
 }
 
-bool AnimationSpiner::init() { return initWithViewSize(Size(200, 200), nullptr); }
+bool AnimationSpiner::init() {
+    return initWithViewSize(Size(200, 200), nullptr);
+}
 
 bool AnimationSpiner::initWithViewSize(const Size& size, Node* node) {
     if (!Layer::init()) return false;
@@ -60,9 +62,13 @@ const Size& AnimationSpiner::getContentSize() const {
     return container ? container->getContentSize() : Layer::getContentSize();
 }
 
-void AnimationSpiner::addChild(Node* child) { addChild(child, child ? child->getZOrder() : 0, child ? child->getTag() : -1); }
+void AnimationSpiner::addChild(Node* child) {
+    addChild(child, child ? child->getZOrder() : 0, child ? child->getTag() : -1);
+}
 
-void AnimationSpiner::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->getTag() : -1); }
+void AnimationSpiner::addChild(Node* child, int zOrder) {
+    addChild(child, zOrder, child ? child->getTag() : -1);
+}
 
 void AnimationSpiner::addChild(Node* child, int zOrder, int tag) {
     if (!child) return;
@@ -120,7 +126,9 @@ void AnimationSpiner::loopPlay(float dt) {
     if (elapsed > 1.0f && delegate) delegate->onUpdatemove(this);
 }
 
-bool AnimationSpiner::isOutBottom(const Node* node) const { return node && node->getPositionY() < 0; }
+bool AnimationSpiner::isOutBottom(const Node* node) const {
+    return node && node->getPositionY() < 0;
+}
 
 bool AnimationSpiner::isNodeVisible(const Node* node) const {
     if (!node || !container) return false;
@@ -130,7 +138,8 @@ bool AnimationSpiner::isNodeVisible(const Node* node) const {
 
 bool AnimationSpiner::isNodeInCellSeclect(const Node* node) const {
     if (!node || !container) return false;
-    const Rect window(-container->getPositionX(), 0.43f * viewSize.height, viewSize.width, 0.32f * viewSize.height);
+    const Rect window(-container->getPositionX(), 0.43f * viewSize.height, viewSize.width,
+                      0.32f * viewSize.height);
     const Rect box = node->getBoundingBox();
     return window.getMinY() < box.getMinY() && window.getMaxY() > box.getMaxY();
 }

@@ -15,7 +15,9 @@ using namespace eng;
 
 namespace {
 
-std::string text(const char* key) { return CCLocalizedString(key, key); }
+std::string text(const char* key) {
+    return CCLocalizedString(key, key);
+}
 
 Size pageSize() {
     CScaleSprite* page = CScaleSprite::create("bg/bg_view_popup.png");
@@ -38,7 +40,9 @@ CTNImageIntro::CTNImageIntro() {
     setContentSize(pageSize());
 }
 
-CTNImageIntro::~CTNImageIntro() { dropRecoverButton(); }
+CTNImageIntro::~CTNImageIntro() {
+    dropRecoverButton();
+}
 
 void CTNImageIntro::dropRecoverButton() {
     if (!recoverButton) return;
@@ -88,7 +92,8 @@ void CTNImageIntro::buildComboPage() {
     const float h = getHeight();
     const bool offer = event->getCanRecoverCombo();
 
-    recoverButton = new BaseButton(GUIIntroEventVereDaz::ID_BUTTON_RECOVER_COMBO, new Image("eventVereDaz/btnFeed.png"));
+    recoverButton =
+        new BaseButton(GUIIntroEventVereDaz::ID_BUTTON_RECOVER_COMBO, new Image("eventVereDaz/btnFeed.png"));
     addChild(recoverButton->image);
     recoverButton->setPosition(0.27f * w, -0.03f * h);
     recoverButton->addBehavior(new BubbleBehavior());

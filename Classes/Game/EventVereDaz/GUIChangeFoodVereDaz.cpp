@@ -107,8 +107,8 @@ void GUIChangeFoodVereDaz::onUpdatemove(AnimationSpiner* reel) {
     picture->addEffTint();
     if (selectEffect) selectEffect->setVisible(true);
     log("item spin %s", chosen->first.c_str());
-    picture->runAction(Sequence::create(DelayTime::create(1.2f),
-                                        CallFunc::create([this](Node* node) { callBackEffFlyFood(node, this); })));
+    picture->runAction(Sequence::create(
+        DelayTime::create(1.2f), CallFunc::create([this](Node* node) { callBackEffFlyFood(node, this); })));
 }
 
 void GUIChangeFoodVereDaz::callBackEffFlyFood(Node* node, void* data) {

@@ -33,9 +33,13 @@ namespace {
 constexpr int kPulseTag = 123;
 const Color3B kWhite(255, 255, 255);
 
-std::string text(const char* key) { return CCLocalizedString(key, key); }
+std::string text(const char* key) {
+    return CCLocalizedString(key, key);
+}
 
-VereDazManager* event() { return VereDazManager::share(); }
+VereDazManager* event() {
+    return VereDazManager::share();
+}
 
 LabelBM* label(Node* parent, const std::string& value, FontType font, float x, float y, int z = 0) {
     LabelBM* made = LabelBM::create(value.c_str(), font, -1, TextHAlignment::Center);
@@ -61,7 +65,9 @@ QELAnimation* goat(Image* scene, const char* armature, float x, float y) {
     return node;
 }
 
-bool pulsing(BaseButton* button) { return button && button->image && button->image->getActionByTag(kPulseTag); }
+bool pulsing(BaseButton* button) {
+    return button && button->image && button->image->getActionByTag(kPulseTag);
+}
 
 }  // namespace
 
@@ -177,9 +183,13 @@ void GUIFeedVereDaz::show() {
     BaseGUI::show();
 }
 
-void GUIFeedVereDaz::refreshComplete() { redraw(Redraw::Full); }
+void GUIFeedVereDaz::refreshComplete() {
+    redraw(Redraw::Full);
+}
 
-void GUIFeedVereDaz::refresh() { redraw(Redraw::Light); }
+void GUIFeedVereDaz::refresh() {
+    redraw(Redraw::Light);
+}
 
 void GUIFeedVereDaz::redraw(Redraw kind) {
     VereDazManager* manager = event();
@@ -256,7 +266,9 @@ void GUIFeedVereDaz::showSlotState(bool showChangeFood, bool showFood) {
     if (showChangeFood) setVisibleBtn(BTN_CHANGE_FOOD, true);
 }
 
-void GUIFeedVereDaz::update() { showSlotState(false, false); }
+void GUIFeedVereDaz::update() {
+    showSlotState(false, false);
+}
 
 void GUIFeedVereDaz::refreshCombo() {
     if (comboLabel) comboLabel->setText(std::to_string(event()->getCombo()).c_str());
@@ -296,8 +308,8 @@ void GUIFeedVereDaz::refreshStateCombo() {
 void GUIFeedVereDaz::refreshFoodBtn() {
     removeButton(BTN_FOOD);
     VereDazManager* manager = event();
-    auto* food = new BaseButton(BTN_FOOD, new GiftImage(GUIReiceiveGift::getIconName(manager->getFood()),
-                                                       manager->getFoodNum()));
+    auto* food = new BaseButton(
+        BTN_FOOD, new GiftImage(GUIReiceiveGift::getIconName(manager->getFood()), manager->getFoodNum()));
     food->itemId = manager->getFood();
     if (desk) desk->addChild(food->image);
     food->setPosition(0, 0.3f * (desk ? desk->getHeight() : 0));
@@ -326,11 +338,13 @@ void GUIFeedVereDaz::refreshBtnChangeFood(bool free) {
 void GUIFeedVereDaz::changeTextReward(int weight, int rank) {
     if (!utility) return;
     if (rewardTexts[0]) {
-        rewardTexts[0]->setText(utility->replaceString(text("text_get_reward_1"), "@@", std::to_string(weight)).c_str());
+        rewardTexts[0]->setText(
+            utility->replaceString(text("text_get_reward_1"), "@@", std::to_string(weight)).c_str());
         rewardTexts[0]->setVisible(true);
     }
     if (rewardTexts[1]) {
-        rewardTexts[1]->setText(utility->replaceString(text("text_get_reward_2"), "@@", std::to_string(rank)).c_str());
+        rewardTexts[1]->setText(
+            utility->replaceString(text("text_get_reward_2"), "@@", std::to_string(rank)).c_str());
         rewardTexts[1]->setVisible(true);
     }
 }
@@ -456,11 +470,14 @@ void GUIFeedVereDaz::showFeedEffect(int) {
     BaseButton* food = getButton(BTN_FOOD);
     Image* icon = food ? food->image : nullptr;
     if (icon) icon->setVisible(false);
-    Point start = icon ? icon->convertToWorldSpace(Point()) - Director::getInstance()->getVisibleOrigin() : Point();
+    Point start =
+        icon ? icon->convertToWorldSpace(Point()) - Director::getInstance()->getVisibleOrigin() : Point();
     if (icon) start.x += icon->getWidth() / 2;
-    if (effMgr) effMgr->addEffHarvestVereDaz(start, manager->getFood(), manager->getFoodNum(), 0.15f, nullptr, 2);
+    if (effMgr)
+        effMgr->addEffHarvestVereDaz(start, manager->getFood(), manager->getFoodNum(), 0.15f, nullptr, 2);
     playGoats(manager->isClary() ? "fast_eat" : "eat");
-    runAction(Sequence::create(DelayTime::create(2.0f), CallFunc::create([] { VereDazManager::displayIdle(); })));
+    runAction(
+        Sequence::create(DelayTime::create(2.0f), CallFunc::create([] { VereDazManager::displayIdle(); })));
 }
 
 void GUIFeedVereDaz::playGoats(const char* movement) {

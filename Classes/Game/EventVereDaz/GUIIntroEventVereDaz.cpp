@@ -70,7 +70,9 @@ void GUIIntroEventVereDaz::initGUI() {
     hide();
 }
 
-void GUIIntroEventVereDaz::createTable() { createWithSize(viewSize, cellSize); }
+void GUIIntroEventVereDaz::createTable() {
+    createWithSize(viewSize, cellSize);
+}
 
 void GUIIntroEventVereDaz::createWithSize(const Size& view, const Size& cell) {
     viewSize = view;
@@ -107,7 +109,9 @@ void GUIIntroEventVereDaz::setPosByIndexItem(int index) {
     if (tableView) tableView->setContentOffset(savedOffset + Point(0, index * cellSize.height), false);
 }
 
-float GUIIntroEventVereDaz::getOffsetY() const { return tableView ? tableView->getContentOffset().y : 0; }
+float GUIIntroEventVereDaz::getOffsetY() const {
+    return tableView ? tableView->getContentOffset().y : 0;
+}
 
 void GUIIntroEventVereDaz::setOffSetY(float y) {
     if (tableView) tableView->setContentOffset(Point(0, y));
@@ -148,7 +152,8 @@ TableViewCell* GUIIntroEventVereDaz::tableCellAtIndex(TableView* table, unsigned
     page->refresh(static_cast<int>(idx));
     if (page->getRecoverButton() && page->getIndex() == CTNImageIntro::kComboPage)
         addBtnInGUI(ID_BUTTON_RECOVER_COMBO, page->getRecoverButton(), page);
-    for (auto it = pages.begin(); it != pages.end();) it = it->second == page ? pages.erase(it) : std::next(it);
+    for (auto it = pages.begin(); it != pages.end();)
+        it = it->second == page ? pages.erase(it) : std::next(it);
     pages[static_cast<int>(idx)] = page;
     return cell;
 }

@@ -193,7 +193,9 @@ std::string GUIRankingVereDaz::convertToTime(int seconds) {
     return out + std::to_string(hours) + "h " + std::to_string(minutes) + "m";
 }
 
-float GUIRankingVereDaz::getOffsetY() const { return tableView ? tableView->getContentOffset().y : 0; }
+float GUIRankingVereDaz::getOffsetY() const {
+    return tableView ? tableView->getContentOffset().y : 0;
+}
 
 void GUIRankingVereDaz::setOffSetY(float y) {
     if (tableView) tableView->setContentOffset(Point(0, y));

@@ -19,7 +19,9 @@ using namespace eng;
 
 namespace {
 
-std::string text(const char* key) { return CCLocalizedString(key, key); }
+std::string text(const char* key) {
+    return CCLocalizedString(key, key);
+}
 
 LabelBM* label(Node* parent, const std::string& value, FontType font, float x, float y) {
     LabelBM* made = LabelBM::create(value.c_str(), font, -1, TextHAlignment::Center);
@@ -93,7 +95,8 @@ void GUISpinRewardVereDaz::initGUI() {
         auto* picture = new Image(pack, "eventVereDaz/slot_spin.png", 0, 0.05f * t);
         for (int j = 0; j < kSlotsPerPack; ++j) {
             const int slot = i * kSlotsPerPack + j;
-            auto* button = new GiftVereDazButton(BTN_FIRST_SLOT + slot, new Image("eventVereDaz/img_normal_slot.png"));
+            auto* button =
+                new GiftVereDazButton(BTN_FIRST_SLOT + slot, new Image("eventVereDaz/img_normal_slot.png"));
             picture->addChild(button->image);
             button->setPosition(0, 0.31f * t - 0.32f * t * j);
             button->addBehavior(new BubbleBehavior());
@@ -230,7 +233,8 @@ void GUISpinRewardVereDaz::onSelected(int slot) {
     } else {
         button->changeToSelected();
         if (previous >= 0)
-            if (GiftVereDazButton* old = getSlotButton(pack * kSlotsPerPack + previous)) old->changeToNormal();
+            if (GiftVereDazButton* old = getSlotButton(pack * kSlotsPerPack + previous))
+                old->changeToNormal();
         choices[pack] = item;
         event->sendChoosePackSpinVereDaz(pack, item, previous);
     }
@@ -268,11 +272,13 @@ void GUISpinRewardVereDaz::receiveGift() {
     for (int index : event->getMyGiftIndex()) {
         const int pack = index / kSlotsPerPack;
         const int item = index % kSlotsPerPack;
-        if (pack < 0 || pack >= static_cast<int>(packs.size()) || item >= static_cast<int>(packs[pack].products.size()))
+        if (pack < 0 || pack >= static_cast<int>(packs.size()) ||
+            item >= static_cast<int>(packs[pack].products.size()))
             continue;
         const ProductObject& prize = packs[pack].products[item];
         GiftVereDazButton* button = getSlotButton(index);
-        const Point at = button && button->image ? button->image->convertToWorldSpace(Point()) - origin : screenCentre();
+        const Point at =
+            button && button->image ? button->image->convertToWorldSpace(Point()) - origin : screenCentre();
         if (!effMgr) continue;
         effMgr->addEffHarvest(at, prize.id, prize.num, 0.15f * pack, nullptr, 2);
         effMgr->playEffTicketShow(at, 3);

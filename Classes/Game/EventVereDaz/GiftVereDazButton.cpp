@@ -48,7 +48,9 @@ void GiftVereDazButton::changeToNormal() {
     if (selectedOverlay) selectedOverlay->setVisible(false);
 }
 
-bool GiftVereDazButton::isSelected() const { return selectedOverlay && selectedOverlay->isVisible(); }
+bool GiftVereDazButton::isSelected() const {
+    return selectedOverlay && selectedOverlay->isVisible();
+}
 
 void GiftVereDazButton::hideProduct(bool hide) {
     if (hideOverlay) hideOverlay->setVisible(hide);

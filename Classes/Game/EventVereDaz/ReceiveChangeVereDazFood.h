@@ -1,5 +1,6 @@
 #pragma once
-// The new food of the next feeding (command 22015): the food's string id and int32 count, then the weight one feeding adds (int32).
+// The new food of the next feeding (command 22015): the food's string id and int32 count, then the weight one
+// feeding adds (int32).
 #include "Game/EventVereDaz/ProductObject.h"
 #include "Network/packet/CPacket.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The answer to the ranking reward claim: the first food of the new week (command 22019): the food's string id and int32 count, then the weight one feeding adds (int32).
+// The answer to the ranking reward claim: the first food of the new week (command 22019): the food's string
+// id and int32 count, then the weight one feeding adds (int32).
 #include "Game/EventVereDaz/ProductObject.h"
 #include "Network/packet/CPacket.h"
 

@@ -58,10 +58,18 @@ void sendEmpty() {
     send(packet);
 }
 
-GUIFeedVereDaz* feedScreen() { return guiMgr ? guiMgr->feedVereDaz : nullptr; }
-GUISpinRewardVereDaz* packScreen() { return guiMgr ? guiMgr->spinRewardVereDaz : nullptr; }
-GUIIntroEventVereDaz* introScreen() { return guiMgr ? guiMgr->introEventVereDaz : nullptr; }
-GUIRankingVereDaz* rankingScreen() { return guiMgr ? guiMgr->rankingVereDaz : nullptr; }
+GUIFeedVereDaz* feedScreen() {
+    return guiMgr ? guiMgr->feedVereDaz : nullptr;
+}
+GUISpinRewardVereDaz* packScreen() {
+    return guiMgr ? guiMgr->spinRewardVereDaz : nullptr;
+}
+GUIIntroEventVereDaz* introScreen() {
+    return guiMgr ? guiMgr->introEventVereDaz : nullptr;
+}
+GUIRankingVereDaz* rankingScreen() {
+    return guiMgr ? guiMgr->rankingVereDaz : nullptr;
+}
 
 void feedNotBusy() {
     if (GUIFeedVereDaz* feed = feedScreen()) feed->setDealingChangeFood(false);
@@ -143,7 +151,8 @@ void VereDazManager::listen() {
 
 void VereDazManager::updateBySecond() {
     if (!hasInfoDone()) return;
-    if (state.getDayInWeek() > 6 && state.getTimeInWeek() % VereDazManagerObject::kDaySeconds >= state.reloadDelay) {
+    if (state.getDayInWeek() > 6 &&
+        state.getTimeInWeek() % VereDazManagerObject::kDaySeconds >= state.reloadDelay) {
         state.infoDone = false;
         sendGetInfoEvent();
         return;
@@ -151,7 +160,8 @@ void VereDazManager::updateBySecond() {
     const int index = state.getTimeObjIndex();
     if (index != state.curFeedIndex) {
         const int ended = state.curFeedIndex;
-        if (ended >= 0 && ended < static_cast<int>(state.listFeedTime.size()) && !state.listFeedTime[ended].fed) {
+        if (ended >= 0 && ended < static_cast<int>(state.listFeedTime.size()) &&
+            !state.listFeedTime[ended].fed) {
             state.missCombo();
             if (GUIFeedVereDaz* feed = feedScreen()) feed->showMissCombo();
         }
@@ -205,9 +215,13 @@ void VereDazManager::sendRecoverCombo(int rubyTaken) {
     if (GUIFeedVereDaz* feed = feedScreen()) feed->setDealingChangeFood(true);
 }
 
-void VereDazManager::sendGetRankingList() { sendEmpty<SendRequestRankingList>(); }
+void VereDazManager::sendGetRankingList() {
+    sendEmpty<SendRequestRankingList>();
+}
 
-void VereDazManager::sendRequestRewardInfo() { sendEmpty<SendRequestRewardInfo>(); }
+void VereDazManager::sendRequestRewardInfo() {
+    sendEmpty<SendRequestRewardInfo>();
+}
 
 void VereDazManager::sendRequestClaimReward() {
     sendEmpty<SendRequestClaimReward>();
@@ -215,7 +229,9 @@ void VereDazManager::sendRequestClaimReward() {
     if (GUIFeedVereDaz* feed = feedScreen()) feed->setDealingChangeFood(true);
 }
 
-void VereDazManager::sendGetSpinVereDazInfo() { sendEmpty<SendGetSpinVereDazInfo>(); }
+void VereDazManager::sendGetSpinVereDazInfo() {
+    sendEmpty<SendGetSpinVereDazInfo>();
+}
 
 void VereDazManager::sendChoosePackSpinVereDaz(int pack, int item, int previous) {
     SendChoosePackSpinVereDaz packet;
@@ -442,8 +458,10 @@ void VereDazManager::calReward() {
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].uId == me) state.myRankingIndex = static_cast<int>(i);
     state.myGift.clear();
-    if (state.myRankingIndex >= 0 && state.myRankingIndex <= 10) state.myGift = rows[state.myRankingIndex].gifts;
-    if (!state.rewardReceived && state.myRankingIndex >= 0 && rows[state.myRankingIndex].rank > 0) state.hasGift = true;
+    if (state.myRankingIndex >= 0 && state.myRankingIndex <= 10)
+        state.myGift = rows[state.myRankingIndex].gifts;
+    if (!state.rewardReceived && state.myRankingIndex >= 0 && rows[state.myRankingIndex].rank > 0)
+        state.hasGift = true;
 }
 
 void VereDazManager::receiveRequestRewardInfo(ReceiveRequestRewardInfo* reply) {
@@ -502,7 +520,9 @@ void VereDazManager::onReceive() {
     if (guiMgr && guiMgr->receiveGift) guiMgr->receiveGift->doEffFlyItem();
 }
 
-void VereDazManager::onClose() { onReceive(); }
+void VereDazManager::onClose() {
+    onReceive();
+}
 
 void VereDazManager::receiveSpinVereDazInfo(ReceiveGetSpinVereDaz* reply) {
     if (refused(*reply)) return;
@@ -541,7 +561,8 @@ void VereDazManager::receiveClaimSpinVereDaz(ReceiveClaimSpinReward* reply) {
         // The packs the claim marked received are open again.
         for (int index : state.myGiftIndex) {
             const int pack = index / 3;
-            if (pack >= 0 && pack < static_cast<int>(state.hasReceivedReward.size())) state.hasReceivedReward[pack] = false;
+            if (pack >= 0 && pack < static_cast<int>(state.hasReceivedReward.size()))
+                state.hasReceivedReward[pack] = false;
         }
     } else {
         for (const ProductObject& item : state.listSpinReward)
@@ -555,7 +576,9 @@ void VereDazManager::receiveClaimSpinVereDaz(ReceiveClaimSpinReward* reply) {
 
 // ---- the feeding and the screens
 
-void VereDazManager::processFeed() { state.processFeed(); }
+void VereDazManager::processFeed() {
+    state.processFeed();
+}
 
 void VereDazManager::initGui() {
     if (GUIFeedVereDaz* feed = feedScreen()) feed->initWithInfo();
@@ -572,7 +595,8 @@ bool VereDazManager::meetRequiredFeed() const {
 }
 
 bool VereDazManager::getCanRecoverCombo() const {
-    return state.combo <= 0 && state.oldCombo > state.combo && state.getTypeLb() != VereDazManagerObject::kNoFeeding;
+    return state.combo <= 0 && state.oldCombo > state.combo &&
+           state.getTypeLb() != VereDazManagerObject::kNoFeeding;
 }
 
 const RankingItem* VereDazManager::getMyRanking() const {
@@ -599,7 +623,9 @@ int VereDazManager::getPackChoice(int pack) const {
     return state.choosedArray[pack];
 }
 
-bool VereDazManager::checkHasGift() const { return numGiftCanReceive() > 0; }
+bool VereDazManager::checkHasGift() const {
+    return numGiftCanReceive() > 0;
+}
 
 int VereDazManager::numGiftCanReceive() const {
     int count = 0;
@@ -615,7 +641,9 @@ int VereDazManager::numGiftReceive() const {
     return count;
 }
 
-bool VereDazManager::checkHasChoosed() const { return numGiftReceive() == numGiftCanReceive(); }
+bool VereDazManager::checkHasChoosed() const {
+    return numGiftReceive() == numGiftCanReceive();
+}
 
 int VereDazManager::calRewardList() {
     state.listSpinReward.clear();

@@ -11,7 +11,9 @@
 
 namespace {
 
-long long now() { return game ? game->getCurrentTime() : 0; }
+long long now() {
+    return game ? game->getCurrentTime() : 0;
+}
 
 int clampToInt(long long value) {
     return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
@@ -50,7 +52,8 @@ bool VereDazManagerObject::load(const ReceiveEventVereDaz& reply) {
 
     int secondOfDay = utility ? utility->getSecondInDay(reply.serverTime) : -1;
     if (secondOfDay < 0) {
-        eng::log("weekly event: server time \"%s\" is not h:m:s, taken as midnight", reply.serverTime.c_str());
+        eng::log("weekly event: server time \"%s\" is not h:m:s, taken as midnight",
+                 reply.serverTime.c_str());
         secondOfDay = 0;
     }
     // Weekdays are signed bytes; only their difference modulo 7 counts.
@@ -85,7 +88,8 @@ bool VereDazManagerObject::load(const ReceiveEventVereDaz& reply) {
         if (k != -1) {
             const int latest = reply.recentSlots.back().hour;
             while (k >= 0 && listFeedTime[k].hour % 24 != latest) --k;
-            for (auto record = reply.recentSlots.rbegin(); record != reply.recentSlots.rend() && k >= 0; ++record, --k)
+            for (auto record = reply.recentSlots.rbegin(); record != reply.recentSlots.rend() && k >= 0;
+                 ++record, --k)
                 listFeedTime[k].fed = record->fed;
         }
     }
@@ -95,15 +99,22 @@ bool VereDazManagerObject::load(const ReceiveEventVereDaz& reply) {
     weightPoints = reply.weightPoints;
     claryWeight = reply.claryWeight;
     // A window longer than the week holds all week.
-    claryTime = static_cast<int>(std::clamp<long long>(static_cast<long long>(reply.claryHours) * 3600, 0, kWeekSeconds));
+    claryTime = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(reply.claryHours) * 3600, 0, kWeekSeconds));
     return true;
 }
 
-long long VereDazManagerObject::getTimeInWeek() const { return now() + startTimeInWeek - receiveTime; }
+long long VereDazManagerObject::getTimeInWeek() const {
+    return now() + startTimeInWeek - receiveTime;
+}
 
-int VereDazManagerObject::getHourInWeek() const { return clampToInt(getTimeInWeek() / 3600); }
+int VereDazManagerObject::getHourInWeek() const {
+    return clampToInt(getTimeInWeek() / 3600);
+}
 
-int VereDazManagerObject::getDayInWeek() const { return clampToInt(getTimeInWeek() / kDaySeconds); }
+int VereDazManagerObject::getDayInWeek() const {
+    return clampToInt(getTimeInWeek() / kDaySeconds);
+}
 
 int VereDazManagerObject::getTimeObjIndex() const {
     if (outOfFeedDay()) return -1;
@@ -142,7 +153,8 @@ int VereDazManagerObject::getTimeToNextBegin() const {
 int VereDazManagerObject::getTimeToFinish() const {
     const int current = getTimeObjIndex();
     if (current == -1) return 0;
-    return clampToInt((static_cast<long long>(listFeedTime[current].hour) + feedDuration) * 3600 - getTimeInWeek());
+    return clampToInt((static_cast<long long>(listFeedTime[current].hour) + feedDuration) * 3600 -
+                      getTimeInWeek());
 }
 
 int VereDazManagerObject::getTimeEndWeek() const {
@@ -191,7 +203,8 @@ void VereDazManagerObject::processFeed() {
     if (current != -1) listFeedTime[current].fed = true;
     // The percent of the combo before this feeding.
     const int percent = percentOf(combo);
-    weight = clampToInt(weight + static_cast<long long>(foodWeight) * (static_cast<long long>(percent) + 100) / 100);
+    weight = clampToInt(weight +
+                        static_cast<long long>(foodWeight) * (static_cast<long long>(percent) + 100) / 100);
     combo = std::min(combo + 1, maxCombo);
 }
 

@@ -34,14 +34,17 @@ void VereDazModel::setArea(const eng::Size& size) {
     Model::setArea(size);
     GameWorld* world = GameWorld::current();
     MapLayer* map = world ? world->getMapLayer() : nullptr;
-    if (getAnimation() && map) getAnimation()->setPosition(map->TileToPoint(eng::Point(size.width / 2, size.height / 2)));
+    if (getAnimation() && map)
+        getAnimation()->setPosition(map->TileToPoint(eng::Point(size.width / 2, size.height / 2)));
 }
 
 void VereDazModel::play(const char* movement) {
     if (getAnimation() && animationMgr) animationMgr->playA(getAnimation(), movement, -1);
 }
 
-void VereDazModel::tranform(bool heavy) { play(heavy ? "clary_idle" : "idle"); }
+void VereDazModel::tranform(bool heavy) {
+    play(heavy ? "clary_idle" : "idle");
+}
 
 void VereDazModel::floatText(const std::string& text) {
     GameWorld* world = GameWorld::current();
@@ -61,7 +64,8 @@ void VereDazModel::doSelected(eng::Touch* touch) {
     }
     const int level = dataMgr ? dataMgr->getMyInfo()->getLevel() : 0;
     if (level < event->eventLevel) {
-        const std::string line = CCLocalizedString("text_need_level_unlock_event_tet", "text_need_level_unlock_event_tet");
+        const std::string line =
+            CCLocalizedString("text_need_level_unlock_event_tet", "text_need_level_unlock_event_tet");
         floatText(utility ? utility->replaceString(line, "@@", std::to_string(event->eventLevel)) : line);
         return;
     }

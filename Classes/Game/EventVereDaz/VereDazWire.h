@@ -22,7 +22,9 @@ constexpr int kMaxEntries = 200;
 bool keep(int index, const char* list);
 
 // A flag byte: true when it is not 0.
-inline bool readFlag(MessageBuffer& in) { return in.getByte() != 0; }
+inline bool readFlag(MessageBuffer& in) {
+    return in.getByte() != 0;
+}
 
 // An int16 count, then that many items of a string id and an int32 count.
 std::vector<ProductObject> readProducts(MessageBuffer& in);

@@ -40,16 +40,21 @@ void ExpansionItem::initData(const std::string& partName, eng::SpriteBatchNode* 
 }
 
 void ExpansionItem::setLook(int opacity, int red, int green, int blue) {
-    const eng::Color3B colour(static_cast<uint8_t>(red), static_cast<uint8_t>(green), static_cast<uint8_t>(blue));
+    const eng::Color3B colour(static_cast<uint8_t>(red), static_cast<uint8_t>(green),
+                              static_cast<uint8_t>(blue));
     for (ZSprite* sprite : tileSprites) {
         sprite->setOpacity(static_cast<uint8_t>(opacity));
         sprite->setColor(colour);
     }
 }
 
-void ExpansionItem::onSelect() { setLook(150, 255, 255, 255); }
+void ExpansionItem::onSelect() {
+    setLook(150, 255, 255, 255);
+}
 
-void ExpansionItem::unSelect() { setLook(100, 168, 108, 41); }
+void ExpansionItem::unSelect() {
+    setLook(100, 168, 108, 41);
+}
 
 void ExpansionItem::remove() {
     for (ZSprite* sprite : tileSprites) sprite->removeFromParentAndCleanup(true);

@@ -39,14 +39,17 @@ MapLayer* currentMapLayer() {
     return world ? world->getMapLayer() : nullptr;
 }
 
-int gridIndex(float v) { return static_cast<int>(std::floor(v)) - ExpansionMgr::kMinTile; }
+int gridIndex(float v) {
+    return static_cast<int>(std::floor(v)) - ExpansionMgr::kMinTile;
+}
 
 bool isSaneCorner(const eng::Point& v) {
     return std::fabs(v.x) <= kMaxCorner && std::fabs(v.y) <= kMaxCorner;
 }
 
 std::unique_ptr<acsvparser::ACSVParser> readTable(const std::string& path) {
-    const std::string full = eng::FileUtils::getInstance().fullPathForFilename(ScreenUtils::fileCommon(path.c_str()));
+    const std::string full =
+        eng::FileUtils::getInstance().fullPathForFilename(ScreenUtils::fileCommon(path.c_str()));
     return Utility::readFileCSV(full.empty() ? path : full);
 }
 
@@ -98,7 +101,9 @@ void ExpansionMgr::loadData() {
     saveLinkData();
 }
 
-void ExpansionMgr::loadPartData() { loadPartData(kPartTable); }
+void ExpansionMgr::loadPartData() {
+    loadPartData(kPartTable);
+}
 
 void ExpansionMgr::loadPartData(const std::string& path) {
     requiredItems.clear();
@@ -140,7 +145,9 @@ void ExpansionMgr::addPart(const std::string& name, PartExpansion part) {
     parts.emplace(name, std::move(part));
 }
 
-void ExpansionMgr::loadBoundData() { loadBoundData(kLinkTable); }
+void ExpansionMgr::loadBoundData() {
+    loadBoundData(kLinkTable);
+}
 
 void ExpansionMgr::loadBoundData(const std::string& path) {
     verticalLinks.clear();
@@ -170,7 +177,8 @@ void ExpansionMgr::saveLinkData(const std::string& path) const {
     for (const auto* links : {&verticalLinks, &horizontalLinks}) {
         const char* flag = links == &verticalLinks ? "1" : "0";
         for (const auto& entry : *links)
-            out << '\n' << entry.second.linkType << ',' << entry.second.x << ',' << entry.second.y << ',' << flag;
+            out << '\n'
+                << entry.second.linkType << ',' << entry.second.x << ',' << entry.second.y << ',' << flag;
     }
 }
 
@@ -268,7 +276,8 @@ void ExpansionMgr::createBoundAroundPart(const std::string& partName) {
 }
 
 MapObject* ExpansionMgr::createBound(int, int linkType, bool vertical) {
-    const ConfigMapSprite* row = config ? config->getConfigSprite("bound_" + std::to_string(linkType + 1)) : nullptr;
+    const ConfigMapSprite* row =
+        config ? config->getConfigSprite("bound_" + std::to_string(linkType + 1)) : nullptr;
     MapLayer* layer = currentMapLayer();
     if (!row || !layer) return nullptr;
     auto* piece = new MapObject();  // handed over autoreleased, like every map object
@@ -334,7 +343,8 @@ void ExpansionMgr::removeExtension(const std::string& partName) {
 // --- Queries ---
 
 bool ExpansionMgr::isTileInMap(const eng::Point& tile) const {
-    return tile.x >= kMinTile && tile.x < kMinTile + kTiles && tile.y >= kMinTile && tile.y < kMinTile + kTiles;
+    return tile.x >= kMinTile && tile.x < kMinTile + kTiles && tile.y >= kMinTile &&
+           tile.y < kMinTile + kTiles;
 }
 
 bool ExpansionMgr::isTileInExpansion(const eng::Point& tile) const {
@@ -431,7 +441,9 @@ void ExpansionMgr::ccTouchesBegan(eng::TouchSet* touches, eng::Event*) {
     }
 }
 
-void ExpansionMgr::ccTouchesMoved(eng::TouchSet*, eng::Event*) { clearSelection(); }
+void ExpansionMgr::ccTouchesMoved(eng::TouchSet*, eng::Event*) {
+    clearSelection();
+}
 
 void ExpansionMgr::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
     if (selectedPart == kNoSelection) return;

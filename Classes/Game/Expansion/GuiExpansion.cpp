@@ -34,7 +34,9 @@ T* find(const std::map<std::string, T*>& byItem, const std::string& itemId) {
     return it == byItem.end() ? nullptr : it->second;
 }
 
-int rubyFor(const std::string& itemId, int count) { return config ? config->calculateGemFromItem(itemId, count) : 0; }
+int rubyFor(const std::string& itemId, int count) {
+    return config ? config->calculateGemFromItem(itemId, count) : 0;
+}
 
 }  // namespace
 
@@ -161,7 +163,9 @@ int GuiExpansion::owned(const std::string& itemId) {
     return dataMgr ? dataMgr->getInventory()->getNumByType(itemId) : 0;
 }
 
-int GuiExpansion::ownedGold() { return dataMgr ? dataMgr->getMyInfo()->getGold() : 0; }
+int GuiExpansion::ownedGold() {
+    return dataMgr ? dataMgr->getMyInfo()->getGold() : 0;
+}
 
 bool GuiExpansion::everythingInStock() const {
     for (const auto& [item, required] : requirements)
@@ -235,14 +239,24 @@ void GuiExpansion::buyShortfall(const std::string& itemId, int required, int hel
     // The price counts the holdings off itself: it is asked for the whole requirement.
     const int ruby = rubyFor(itemId, required);
     if (!dataMgr || !dataMgr->sendBuyItemMiss(itemId, required - held, ruby)) return;
-    if (effMgr && touch) effMgr->addEffUseItem(surface->convertToNodeSpace(touch->getLocation()), "ruby", ruby, 0, 3);
-    GALogSender::share()->sendBusinessEvent("RESOURCE", "buy_item", itemId, "expand_map", ruby, "ruby", "AREA_LEVEL_");
+    if (effMgr && touch)
+        effMgr->addEffUseItem(surface->convertToNodeSpace(touch->getLocation()), "ruby", ruby, 0, 3);
+    GALogSender::share()->sendBusinessEvent("RESOURCE", "buy_item", itemId, "expand_map", ruby, "ruby",
+                                            "AREA_LEVEL_");
 }
 
-LabelBM* GuiExpansion::getCountLabel(const std::string& itemId) const { return find(countLabelByItem, itemId); }
+LabelBM* GuiExpansion::getCountLabel(const std::string& itemId) const {
+    return find(countLabelByItem, itemId);
+}
 
-LabelBM* GuiExpansion::getRubyLabel(const std::string& itemId) const { return find(rubyLabelByItem, itemId); }
+LabelBM* GuiExpansion::getRubyLabel(const std::string& itemId) const {
+    return find(rubyLabelByItem, itemId);
+}
 
-BaseButton* GuiExpansion::getRubyButton(const std::string& itemId) const { return find(rubyButtonByItem, itemId); }
+BaseButton* GuiExpansion::getRubyButton(const std::string& itemId) const {
+    return find(rubyButtonByItem, itemId);
+}
 
-CScaleSprite* GuiExpansion::getTick(const std::string& itemId) const { return find(tickByItem, itemId); }
+CScaleSprite* GuiExpansion::getTick(const std::string& itemId) const {
+    return find(tickByItem, itemId);
+}

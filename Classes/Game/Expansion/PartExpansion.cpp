@@ -10,7 +10,9 @@
 
 namespace {
 
-int whole(float v) { return static_cast<int>(std::lround(v)); }
+int whole(float v) {
+    return static_cast<int>(std::lround(v));
+}
 
 }  // namespace
 
@@ -97,11 +99,13 @@ void PartExpansion::updateTilesInPart(const MapLayer& layer) {
 
 bool PartExpansion::isContainPoint(const eng::Point& location) const {
     if (vertexX.size() < 3 || vertexX.size() != vertexY.size()) return false;
-    return qel::pnpoly(static_cast<int>(vertexX.size()), vertexX.data(), vertexY.data(), location.x, location.y);
+    return qel::pnpoly(static_cast<int>(vertexX.size()), vertexX.data(), vertexY.data(), location.x,
+                       location.y);
 }
 
 bool PartExpansion::isContainTile(const eng::Point& tile, const MapLayer& layer) const {
     if (vertices.empty()) return false;
-    if (tile.x < minXMaxY.x || tile.x > maxXMinY.x || tile.y < maxXMinY.y || tile.y > minXMaxY.y) return false;
+    if (tile.x < minXMaxY.x || tile.x > maxXMinY.x || tile.y < maxXMinY.y || tile.y > minXMaxY.y)
+        return false;
     return isContainPoint(layer.logicToLocation(tileCentre(tile)));
 }

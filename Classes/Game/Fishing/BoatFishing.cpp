@@ -101,7 +101,8 @@ int BoatFishing::getRubiQuickSailIn(int index) {
     if (!boat) return 0;
     const long total = boat->getTimeFishing();
     const long elapsed = static_cast<long>(now() - boat->getStart());
-    return Utility::getRubiWithTime(FishingConfig::share()->getRubiQuickSailIn(boat->getTool()), total, elapsed);
+    return Utility::getRubiWithTime(FishingConfig::share()->getRubiQuickSailIn(boat->getTool()), total,
+                                    elapsed);
 }
 
 bool BoatFishing::doQuickSailIn(int index) {
@@ -203,7 +204,8 @@ void BoatFishing::storeCatch(ReceiveGetBoatOutputData* reply) {
     for (const OutputObjectBoat& entry : reply->items) {
         // The item becomes a picture path and a storage key; the count goes straight into the storage.
         if (entry.count < 0 || entry.count > kMaxCatchCount || !isPlainItemId(entry.itemId)) {
-            eng::log("boat %d: catch entry \"%s\" x %d skipped", reply->index, entry.itemId.c_str(), entry.count);
+            eng::log("boat %d: catch entry \"%s\" x %d skipped", reply->index, entry.itemId.c_str(),
+                     entry.count);
             continue;
         }
         kept.push_back(entry);

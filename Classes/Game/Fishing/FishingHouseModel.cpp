@@ -2,9 +2,9 @@
 
 #include "Animation/FlashAnimationMgr.h"
 #include "Effect/EffectMgr.h"
+#include "Game/Deco/BuildingMarks.h"
 #include "Game/Fishing/FishingConfig.h"
 #include "Game/Fishing/FishingObject.h"
-#include "Game/Deco/BuildingMarks.h"
 #include "Game/Tutorial/GUITutorial.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"

@@ -54,7 +54,8 @@ void GUIExpandBoat::initGUI() {
         panel->setPosition(0, -0.1f * H);
         surface->addChild(panel);
     }
-    const std::string title = CCLocalizedString("text_title_upgrade_expand_boat", "text_title_upgrade_expand_boat");
+    const std::string title =
+        CCLocalizedString("text_title_upgrade_expand_boat", "text_title_upgrade_expand_boat");
     if (LabelBM* label = addLabelBM(1, title, FONT_OUTLINE_LARGE, -1)) {
         label->setAnchorPoint(Point(0.5f, 0.5f));
         label->setPos(0, 0.35f * H);
@@ -171,7 +172,8 @@ void GUIExpandBoat::updateUpgradeItems() {
         if (row.ruby.button) row.ruby.button->setVisible(!enough);
         if (row.check) row.check->setVisible(enough);
         // The price of the required count is that of the part not held: the table subtracts the stock.
-        if (!enough && row.ruby.price) row.ruby.price->setText(std::to_string(rubyFor(rows[r], required)).c_str());
+        if (!enough && row.ruby.price)
+            row.ruby.price->setText(std::to_string(rubyFor(rows[r], required)).c_str());
         allSuffice = allSuffice && enough;
     }
     const int need = goldRequired();
@@ -235,8 +237,9 @@ void GUIExpandBoat::buyShortfall(const std::string& itemId, int count, int ruby,
 }
 
 BaseButton* GUIExpandBoat::getRowRubyButton(int row) const {
-    return row >= 0 && row < static_cast<int>(rowParts.size()) ? rowParts[static_cast<size_t>(row)].ruby.button
-                                                               : nullptr;
+    return row >= 0 && row < static_cast<int>(rowParts.size())
+               ? rowParts[static_cast<size_t>(row)].ruby.button
+               : nullptr;
 }
 
 LabelBM* GUIExpandBoat::getRowRubyLabel(int row) const {
@@ -245,9 +248,11 @@ LabelBM* GUIExpandBoat::getRowRubyLabel(int row) const {
 }
 
 LabelBM* GUIExpandBoat::getRowCountLabel(int row) const {
-    return row >= 0 && row < static_cast<int>(rowParts.size()) ? rowParts[static_cast<size_t>(row)].count : nullptr;
+    return row >= 0 && row < static_cast<int>(rowParts.size()) ? rowParts[static_cast<size_t>(row)].count
+                                                               : nullptr;
 }
 
 CScaleSprite* GUIExpandBoat::getRowCheck(int row) const {
-    return row >= 0 && row < static_cast<int>(rowParts.size()) ? rowParts[static_cast<size_t>(row)].check : nullptr;
+    return row >= 0 && row < static_cast<int>(rowParts.size()) ? rowParts[static_cast<size_t>(row)].check
+                                                               : nullptr;
 }

@@ -1,13 +1,12 @@
 #include "Game/Fishing/LobsterPool.h"
 
-#include "Game/Fishing/FishingObject.h"
-
 #include <cstdlib>
 
 #include "Effect/EffectMgr.h"
 #include "Game.h"
 #include "Game/Context/ContextProgressbar.h"
 #include "Game/Fishing/FishingConfig.h"
+#include "Game/Fishing/FishingObject.h"
 #include "Game/Fishing/FishingRequest.h"
 #include "Game/Fishing/LobsterMachine.h"
 #include "Game/Fishing/SendBuildLobster.h"

@@ -20,7 +20,9 @@
 FriendlyManager* FriendlyManager::_instance = nullptr;
 
 namespace {
-GUIFriendlySpin* wheel() { return guiMgr ? guiMgr->friendlySpin : nullptr; }
+GUIFriendlySpin* wheel() {
+    return guiMgr ? guiMgr->friendlySpin : nullptr;
+}
 
 template <class Request>
 void sendRequest() {
@@ -47,7 +49,9 @@ FriendlyManager* FriendlyManager::share() {
     return _instance;
 }
 
-FriendlyManager::FriendlyManager() : spinedItem(new GiftObject()) { init(); }
+FriendlyManager::FriendlyManager() : spinedItem(new GiftObject()) {
+    init();
+}
 
 FriendlyManager::~FriendlyManager() {
     if (game && game->clientListener) game->clientListener->removeClientListener(this);
@@ -89,7 +93,9 @@ void FriendlyManager::getSpinData() {
     sendRequest<SendGetHelpGiftListData>();
 }
 
-void FriendlyManager::sendSpin() { sendRequest<SendSpinHelpGift>(); }
+void FriendlyManager::sendSpin() {
+    sendRequest<SendSpinHelpGift>();
+}
 
 void FriendlyManager::resetItem() {
     spinedItem->itemId.clear();

@@ -11,7 +11,7 @@ class ReceiveHelpGiftData;
 class ReceiveSpinHelpGift;
 
 class FriendlyManager : public SingletonBase, public ListenerNetworkClient {
-public:
+  public:
     static constexpr int kSpinPrice = 25;
     static constexpr int kPointsPerCrate = 5;
     // The wheel opens from this player level on.
@@ -41,7 +41,7 @@ public:
     void processRefusedSpin(int error);
     void processReceiveSpin(const ReceiveSpinHelpGift& reply);
 
-private:
+  private:
     FriendlyManager();
     ~FriendlyManager() override;
 

@@ -67,9 +67,11 @@ void GUIFriend::initGUI() {
         friendButton->addBehavior(new BubbleBehavior());
         friendButton->setVisible(false);
     }
-    tabFriend = addTab(TAB_FRIEND, "guiFriend/btn_tab_friend.png", "text_btn_tab_friend", 0.04f * w, 0.58f * h);
+    tabFriend =
+        addTab(TAB_FRIEND, "guiFriend/btn_tab_friend.png", "text_btn_tab_friend", 0.04f * w, 0.58f * h);
     tabHelp = addTab(TAB_HELP, "guiFriend/btn_help_plane.png", nullptr, -0.12f * w, 0.6f * h);
-    tabFollower = addTab(TAB_FOLLOWER, "guiFriend/btn_tab_friend.png", "text_btn_tab_following", 0.26f * w, 0.589f * h);
+    tabFollower =
+        addTab(TAB_FOLLOWER, "guiFriend/btn_tab_friend.png", "text_btn_tab_following", 0.26f * w, 0.589f * h);
     const std::string invite = utility ? utility->getFileContentByLocal("guiFriend/btnAddFriend.png")
                                        : std::string("guiFriend/btnAddFriend.png");
     if (BaseButton* button = addTab(BTN_INVITE, invite.c_str(), nullptr, -0.38f * w, -0.01f * w))
@@ -88,7 +90,9 @@ void GUIFriend::initGUI() {
     hide();
 }
 
-float GUIFriend::restY(bool open) const { return open ? barHeight / 2 : -1.5f * barHeight; }
+float GUIFriend::restY(bool open) const {
+    return open ? barHeight / 2 : -1.5f * barHeight;
+}
 
 void GUIFriend::moveGuiFriend() {
     shown = !shown;

@@ -8,7 +8,7 @@ class LabelBM;
 class TableViewFriend;
 
 class GUIFriend : public BaseGUI {
-public:
+  public:
     static constexpr int BTN_FRIEND = 1;
     static constexpr int IMG_BACKGROUND = 1;
     static constexpr int TAB_FRIEND = 100;
@@ -44,7 +44,7 @@ public:
     TableViewFriend* getTableFriend() const { return tableFriend; }
     LabelBM* getGuideLabel() const { return guideLabel; }
 
-private:
+  private:
     // Where the surface rests: open at h / 2, closed at -1.5 h.
     float restY(bool open) const;
     BaseButton* addTab(int id, const char* frame, const char* labelKey, float x, float y);

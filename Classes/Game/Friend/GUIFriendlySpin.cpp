@@ -30,8 +30,8 @@ void GUIFriendlySpin::initGUI() {
     spinCircle->setPosition(Point(0, -0.1f * h));
     bg->addChild(spinCircle);
 
-    if (LabelBM* title = LabelBM::create(CCLocalizedString("title_spin_help_gift").c_str(), FONT_OUTLINE_LARGE, -1,
-                                         TextHAlignment::Center)) {
+    if (LabelBM* title = LabelBM::create(CCLocalizedString("title_spin_help_gift").c_str(),
+                                         FONT_OUTLINE_LARGE, -1, TextHAlignment::Center)) {
         title->setPos(0, 0.4f * h);
         bg->addChild(title);
     }

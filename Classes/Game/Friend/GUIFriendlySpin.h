@@ -7,14 +7,16 @@ class LabelBM;
 class SpinCircle;
 
 class GUIFriendlySpin : public BaseGUI {
-public:
+  public:
     static constexpr int BTN_SPIN = 1;
     static constexpr int BTN_CLOSE = 100;
 
     void initGUI() override;
     void show() override;
     void hide() override { BaseGUI::hide(); }
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override { return BaseGUI::onTouchBegan(touch, event); }
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override {
+        return BaseGUI::onTouchBegan(touch, event);
+    }
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     void onButtonRelease(int id, eng::Touch* touch) override;
 
@@ -30,7 +32,7 @@ public:
     SpinCircle* getSpinCircle() const { return spinCircle; }
     LabelBM* getPointLabel() const { return lbPoint; }
 
-private:
+  private:
     void placePointLabel();
 
     LabelBM* lbPoint = nullptr;

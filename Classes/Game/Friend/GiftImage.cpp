@@ -12,7 +12,9 @@ using namespace eng;
 namespace {
 constexpr const char* kSlotFrame = "helpGift/slot3.png";
 
-std::string countText(int count) { return "x" + std::to_string(count); }
+std::string countText(int count) {
+    return "x" + std::to_string(count);
+}
 }  // namespace
 
 GiftImage::GiftImage(const std::string& frameName, int giftCount) : Image(frameName), count(giftCount) {

@@ -9,7 +9,7 @@
 class LabelBM;
 
 class GiftImage : public Image {
-public:
+  public:
     GiftImage(const std::string& frameName, int count);
     ~GiftImage() override;
 
@@ -22,7 +22,7 @@ public:
     // Shrinks the picture into the default box when it exceeds the box both ways.
     void toDefaultSize();
 
-private:
+  private:
     void applyLabelRule(const std::string& frameName);
     void placeLabel();
 

@@ -3,7 +3,7 @@
 #include <string>
 
 class GiftObject {
-public:
+  public:
     bool isValid() const { return !itemId.empty(); }
 
     std::string itemId;

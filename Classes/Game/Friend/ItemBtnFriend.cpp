@@ -17,11 +17,16 @@ constexpr const char* kNeighbourFrame = "guiFriend/vozoz_avatar.png";
 
 const char* framePicture(const FriendObj& record) {
     switch (record.kind) {
-        case FriendObj::kPlayer: return record.followed ? "guiFriend/img_bg_avatar.png" : kSlotFrame;
-        case FriendObj::kFanPage: return "guiFriend/imgIconFanpage.png";
-        case FriendObj::kRenewAvatar: return "guiFriend/imgRefreshAvatar.png";
-        case FriendObj::kConnectFacebook: return "guiFriend/imgLogoFacebook.png";
-        default: return nullptr;
+        case FriendObj::kPlayer:
+            return record.followed ? "guiFriend/img_bg_avatar.png" : kSlotFrame;
+        case FriendObj::kFanPage:
+            return "guiFriend/imgIconFanpage.png";
+        case FriendObj::kRenewAvatar:
+            return "guiFriend/imgRefreshAvatar.png";
+        case FriendObj::kConnectFacebook:
+            return "guiFriend/imgLogoFacebook.png";
+        default:
+            return nullptr;
     }
 }
 
@@ -108,9 +113,8 @@ void ItemBtnFriend::setAvatar(const std::string& address, int uid, bool isNeighb
     if (isNeighbour) {
         if (!avatarSprite)
             createAvatarOfVozoz();
-        else
-            if (SpriteFrame* frame = SpriteFrameCache::getInstance()->spriteFrameByName(kNeighbourFrame))
-                avatarSprite->setSpriteFrame(frame);
+        else if (SpriteFrame* frame = SpriteFrameCache::getInstance()->spriteFrameByName(kNeighbourFrame))
+            avatarSprite->setSpriteFrame(frame);
         return;
     }
     if (!avatarSprite)
@@ -132,7 +136,9 @@ void ItemBtnFriend::createAvatar(const std::string& address, int uid) {
     placeAvatar(CAvatar::create(std::to_string(uid).c_str(), address.c_str()), -1);
 }
 
-void ItemBtnFriend::createAvatarOfVozoz() { placeAvatar(CAvatar::createWithSpriteFrame(kNeighbourFrame), -1); }
+void ItemBtnFriend::createAvatarOfVozoz() {
+    placeAvatar(CAvatar::createWithSpriteFrame(kNeighbourFrame), -1);
+}
 
 void ItemBtnFriend::createLogoVodeva() {
     placeAvatar(CAvatar::createWithSpriteFrame("guiFriend/imgLogoFacebook.png"), 1);
@@ -150,9 +156,13 @@ float ItemBtnFriend::getWidth() {
     return image->getWidth() + starIcon->getWidth() / 2;
 }
 
-float ItemBtnFriend::getHeight() { return image->getHeight(); }
+float ItemBtnFriend::getHeight() {
+    return image->getHeight();
+}
 
-float ItemBtnFriend::getWidthBgItemFriend() { return image->getWidth(); }
+float ItemBtnFriend::getWidthBgItemFriend() {
+    return image->getWidth();
+}
 
 void ItemBtnFriend::clean() {
     setVisible(false);

@@ -11,7 +11,7 @@ class Image;
 class LabelBM;
 
 class ItemBtnFriend : public BaseButton {
-public:
+  public:
     ItemBtnFriend(int id, bool showStar);
     ~ItemBtnFriend() override;
 
@@ -38,7 +38,7 @@ public:
     CAvatar* getAvatarSprite() const { return avatarSprite; }
     const FriendObj* getFriendRecord() const { return friendRecord; }
 
-private:
+  private:
     void placeAvatar(CAvatar* made, int zOrder);
     void showPlayerParts(bool visible);
 

@@ -31,4 +31,6 @@ void ItemSpinSlot::changeBackgroundToLighter() {
     imgLit->setVisible(true);
 }
 
-bool ItemSpinSlot::isLit() const { return imgLit->isVisible(); }
+bool ItemSpinSlot::isLit() const {
+    return imgLit->isVisible();
+}

@@ -8,7 +8,7 @@ class GiftImage;
 class Image;
 
 class ItemSpinSlot : public eng::Node {
-public:
+  public:
     // The count is not shown until the slot's gift arrives.
     ItemSpinSlot(const std::string& frameName, int count);
     ~ItemSpinSlot() override;
@@ -19,7 +19,7 @@ public:
     bool isLit() const;
     GiftImage* getGiftImage() const { return giftImage; }
 
-private:
+  private:
     Image* imgLit = nullptr;
     Image* imgNormal = nullptr;
     GiftImage* giftImage = nullptr;

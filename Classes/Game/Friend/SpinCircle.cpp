@@ -28,12 +28,18 @@ using namespace eng;
 
 namespace {
 // Slot positions as fractions of the wheel picture, clockwise from the top-left corner.
-constexpr float kSlotX[SpinCircle::kSlotCount] = {-0.5f, -0.17f, 0.17f, 0.5f, 0.5f, 0.5f, 0.17f, -0.17f, -0.5f, -0.5f};
-constexpr float kSlotY[SpinCircle::kSlotCount] = {0.5f, 0.5f, 0.5f, 0.5f, 0.0f, -0.5f, -0.5f, -0.5f, -0.5f, 0.0f};
+constexpr float kSlotX[SpinCircle::kSlotCount] = {-0.5f, -0.17f, 0.17f,  0.5f,  0.5f,
+                                                  0.5f,  0.17f,  -0.17f, -0.5f, -0.5f};
+constexpr float kSlotY[SpinCircle::kSlotCount] = {0.5f,  0.5f,  0.5f,  0.5f,  0.0f,
+                                                  -0.5f, -0.5f, -0.5f, -0.5f, 0.0f};
 constexpr int kPlaceholderBackSlot = 5;
 
-const std::vector<GiftObject*>& gifts() { return FriendlyManager::share()->getGiftList(); }
-GiftObject* wonGift() { return FriendlyManager::share()->getSpinedItem(); }
+const std::vector<GiftObject*>& gifts() {
+    return FriendlyManager::share()->getGiftList();
+}
+GiftObject* wonGift() {
+    return FriendlyManager::share()->getSpinedItem();
+}
 
 // The icon of a gift on the wheel: gold uses its small picture.
 std::string slotIcon(const std::string& itemId) {
@@ -70,8 +76,8 @@ void SpinCircle::initCircle() {
         lbSpin->setScale(0.9f);
         buttonImage->addChild(lbSpin);
     }
-    if (LabelBM* price = LabelBM::create(std::to_string(FriendlyManager::kSpinPrice).c_str(), FONT_OUTLINE_SMALL, -1,
-                                         TextHAlignment::Center)) {
+    if (LabelBM* price = LabelBM::create(std::to_string(FriendlyManager::kSpinPrice).c_str(),
+                                         FONT_OUTLINE_SMALL, -1, TextHAlignment::Center)) {
         price->setPos(-bw * 0.1f, -bh * 0.23f);
         buttonImage->addChild(price);
         auto* smile = new Image("helpGift/smile.png");
@@ -93,7 +99,8 @@ void SpinCircle::initItemList() {
     const float pw = imgBackground->getWidth();
     const float ph = imgBackground->getHeight();
     for (int k = 0; k < kSlotCount; ++k) {
-        auto* slot = new ItemSpinSlot(k == kPlaceholderBackSlot ? "spin_car/icon_arrow_back.png" : "spin_car/icon_star1.png", 1);
+        auto* slot = new ItemSpinSlot(
+            k == kPlaceholderBackSlot ? "spin_car/icon_arrow_back.png" : "spin_car/icon_star1.png", 1);
         slot->setPosition(Point(kSlotX[k] * pw, kSlotY[k] * ph));
         imgBackground->addChild(slot);
         slots.push_back(slot);
@@ -107,7 +114,9 @@ void SpinCircle::addBtnInGUI(int id, BaseButton* button) {
     button->id = id;
 }
 
-void SpinCircle::checkSpin() { btnSpin->setEnable(true); }
+void SpinCircle::checkSpin() {
+    btnSpin->setEnable(true);
+}
 
 void SpinCircle::setStatus(int value) {
     status = value;
@@ -165,7 +174,9 @@ void SpinCircle::spinHaha() {
     schedule(&SpinCircle::onUpdateSpin);
 }
 
-bool SpinCircle::isUpdating() { return isScheduled(&SpinCircle::onUpdateSpin); }
+bool SpinCircle::isUpdating() {
+    return isScheduled(&SpinCircle::onUpdateSpin);
+}
 
 bool SpinCircle::slotHoldsWonGift(int k) const {
     const std::vector<GiftObject*>& list = gifts();
@@ -201,7 +212,8 @@ void SpinCircle::onUpdateSpin(float dt) {
             unschedule(&SpinCircle::onUpdateSpin);
             stepCount = 0;
             setStatus(kAtRest);
-            runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create(this, &SpinCircle::doSpiningDone)));
+            runAction(Sequence::create(DelayTime::create(0.3f),
+                                       CallFunc::create(this, &SpinCircle::doSpiningDone)));
             CSound::shared()->playEffectById("func_slot_machine_stop", false);
         }
     }
@@ -253,9 +265,9 @@ void SpinCircle::addEffItemSpin() {
     CScaleSprite* glow = imgGlow->getSprite();
     if (!glow) return;
     glow->stopAllActions();
-    glow->runAction(RepeatForever::create(Spawn::create(
-        RotateBy::create(4.0f, 180.0f),
-        Sequence::create(FadeTo::create(1.5f, 100), FadeTo::create(1.5f, 255)))));
+    glow->runAction(RepeatForever::create(
+        Spawn::create(RotateBy::create(4.0f, 180.0f),
+                      Sequence::create(FadeTo::create(1.5f, 100), FadeTo::create(1.5f, 255)))));
 }
 
 void SpinCircle::addEffFlyItem() {
@@ -278,4 +290,6 @@ void SpinCircle::toNormal() {
     for (ItemSpinSlot* slot : slots) slot->changeBackgroundToNormal();
 }
 
-void SpinCircle::onListenerEvent() { toNormal(); }
+void SpinCircle::onListenerEvent() {
+    toNormal();
+}

@@ -14,7 +14,7 @@ class ItemSpinSlot;
 class LabelBM;
 
 class SpinCircle : public eng::Node, public EffectListener {
-public:
+  public:
     enum Status { kIdle = 0, kSpinning = 1, kStopping = 2, kAtRest = 3 };
     static constexpr int kSlotCount = 10;
     static constexpr int kStartSlot = 2;
@@ -59,7 +59,7 @@ public:
     GiftImage* getResultImage() const { return imgResult; }
     Image* getGlowImage() const { return imgGlow; }
 
-private:
+  private:
     void lightSlot(int k);
     // The won gift's item id on slot k of the gift list; false when the list has no slot k.
     bool slotHoldsWonGift(int k) const;

@@ -83,7 +83,9 @@ void TableViewFriend::addBtnInGUI(int id, BaseButton* button, Node*) {
     button->id = id;
 }
 
-unsigned TableViewFriend::numberOfCellsInTableView(TableView*) { return static_cast<unsigned>(rowList.size()); }
+unsigned TableViewFriend::numberOfCellsInTableView(TableView*) {
+    return static_cast<unsigned>(rowList.size());
+}
 
 ItemBtnFriend* TableViewFriend::buttonOfCell(TableViewCell* cell) const {
     Node* frame = cell ? cell->getChildByTag(kFrameTag) : nullptr;

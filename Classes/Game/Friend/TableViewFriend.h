@@ -14,7 +14,7 @@ class GUIFriend;
 class ItemBtnFriend;
 
 class TableViewFriend : public eng::Layer, public eng::TableViewDataSource, public eng::TableViewDelegate {
-public:
+  public:
     static constexpr int kFrameTag = 123;
     static constexpr int kFirstRowButtonId = 200;
 
@@ -44,7 +44,7 @@ public:
     // The row button a cell shows, or none.
     ItemBtnFriend* buttonOfCell(eng::TableViewCell* cell) const;
 
-private:
+  private:
     GUIFriend* friendGui = nullptr;
     eng::TableView* tableView = nullptr;
     eng::Size viewSize;

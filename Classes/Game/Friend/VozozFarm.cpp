@@ -36,7 +36,9 @@ constexpr int kPet = 24;
 // Start time 1 s: long finished, so crops are ripe and trees grown.
 constexpr long long kLongAgo = 1;
 
-GameWorld* world() { return game ? game->world : nullptr; }
+GameWorld* world() {
+    return game ? game->world : nullptr;
+}
 
 eng::Point tileOf(const itemMap& record) {
     return eng::Point(static_cast<float>(record.x), static_cast<float>(record.y));
@@ -104,7 +106,9 @@ VozozFarm::~VozozFarm() {
         for (itemMap* record : entry.second) delete record;
 }
 
-void VozozFarm::init() { readLayout(Utility::readFileJsonToString(kLayoutFile)); }
+void VozozFarm::init() {
+    readLayout(Utility::readFileJsonToString(kLayoutFile));
+}
 
 void VozozFarm::readLayout(const std::string& text) {
     for (auto& entry : models)
@@ -146,14 +150,29 @@ void VozozFarm::loadData() {
             const itemMap& record = *entry.second[i];
             const int index = static_cast<int>(i);
             switch (entry.first) {
-                case kField: initField(record, index); break;
-                case kCoop: initCoop(record, index); break;
-                case kMachine: initMachine(record, index); break;
-                case kDeco: initDeco(record, index); break;
-                case kFruitTree: initFruitTree(record, index); break;
-                case kForest: initItemMap(record, index); break;
-                case kPetHouse: initPetHouse(record, index); break;
-                default: break;  // animals and pets move in once their houses stand
+                case kField:
+                    initField(record, index);
+                    break;
+                case kCoop:
+                    initCoop(record, index);
+                    break;
+                case kMachine:
+                    initMachine(record, index);
+                    break;
+                case kDeco:
+                    initDeco(record, index);
+                    break;
+                case kFruitTree:
+                    initFruitTree(record, index);
+                    break;
+                case kForest:
+                    initItemMap(record, index);
+                    break;
+                case kPetHouse:
+                    initPetHouse(record, index);
+                    break;
+                default:
+                    break;  // animals and pets move in once their houses stand
             }
         }
     }
@@ -217,8 +236,8 @@ void VozozFarm::initFruitTree(const itemMap& record, int index) {
 }
 
 void VozozFarm::initItemMap(const itemMap& record, int index) {
-    const bool shown = ExpansionMgr::shared()->isObjectInMap(static_cast<float>(record.x),
-                                                             static_cast<float>(record.y), 1);
+    const bool shown =
+        ExpansionMgr::shared()->isObjectInMap(static_cast<float>(record.x), static_cast<float>(record.y), 1);
     Model* model = place(record, index, true);
     if (!model) return;
     model->setVisible(shown);

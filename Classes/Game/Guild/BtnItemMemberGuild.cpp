@@ -63,7 +63,8 @@ void BtnItemMemberGuild::createAvatar(const char* url, int uId) {
     imgAvatar = CAvatar::create(std::to_string(uId).c_str(), url);
     if (!imgAvatar) return;
     const float h = image->getHeight();
-    if (imgAvatar->getContentSize().height > 0) imgAvatar->setScale(h / imgAvatar->getContentSize().height * 0.9f);
+    if (imgAvatar->getContentSize().height > 0)
+        imgAvatar->setScale(h / imgAvatar->getContentSize().height * 0.9f);
     imgAvatar->setAnchorPoint(Point(0.5f, 0.5f));
     imgAvatar->setPosition(Point(-0.3f * image->getWidth(), 0));
     image->addChild(imgAvatar, 0);

@@ -11,7 +11,8 @@
 using eng::Point;
 
 namespace {
-LabelBM* makeLabel(eng::Node* parent, const std::string& text, FontType font, const Point& at, const Point& anchor) {
+LabelBM* makeLabel(eng::Node* parent, const std::string& text, FontType font, const Point& at,
+                   const Point& anchor) {
     LabelBM* l = LabelBM::create(text.c_str(), font);
     if (!l) return nullptr;
     l->setAnchorPoint(anchor);
@@ -30,22 +31,25 @@ BtnShopGuild::BtnShopGuild() : BaseButton(0, new Image("guiRoadShop/slot.png")) 
     imgPriceTag->setPos(0.07f * w, -h / 2 + imgPriceTag->getHeight() / 2);
     auto* tagGold = new Image(imgPriceTag, "guiInfo/icon_gold_small.png", 0, 0);
     tagGold->setPos(imgPriceTag->getWidth() / 2 - tagGold->getWidth(), -0.05f * imgPriceTag->getHeight());
-    lbPrice = makeLabel(imgPriceTag, "0", FONT_OUTLINE_SMALL,
-                    Point(tagGold->getPositionX() - 0.6f * tagGold->getWidth(), -0.05f * imgPriceTag->getHeight()),
-                    Point(1, 0.5f));
+    lbPrice = makeLabel(
+        imgPriceTag, "0", FONT_OUTLINE_SMALL,
+        Point(tagGold->getPositionX() - 0.6f * tagGold->getWidth(), -0.05f * imgPriceTag->getHeight()),
+        Point(1, 0.5f));
     if (lbPrice) lbPrice->setRotation(10);
     imgAvatarFrame = new Image(image, "guiFriend/imgSlotFriend.png", 0, 0.2f * h);
     createAvatar("sample", 123);
     lbNameBuyer = makeLabel(image, "name", FONT_SMALL,
-                        Point(0, imgAvatarFrame->getPositionY() - 0.6f * imgAvatarFrame->getHeight()), Point(0.5f, 0.5f));
+                            Point(0, imgAvatarFrame->getPositionY() - 0.6f * imgAvatarFrame->getHeight()),
+                            Point(0.5f, 0.5f));
     lbSold = makeLabel(image, CCLocalizedString("text_sold"), FONT_OUTLINE_SMALL, Point(-0.2f * w, 0.45f * h),
-                   Point(0.5f, 0.5f));
+                       Point(0.5f, 0.5f));
     if (lbSold) lbSold->setRotation(-15);
     imgGold = new Image(image, "guiInfo/icon_gold_small.png", 0.2f * w, -0.3f * h);
-    lbMoney = makeLabel(image, "0", FONT_OUTLINE_SMALL, Point(0.2f * w - 0.8f * imgGold->getWidth(), -0.3f * h),
-                    Point(1, 0.5f));
+    lbMoney = makeLabel(image, "0", FONT_OUTLINE_SMALL,
+                        Point(0.2f * w - 0.8f * imgGold->getWidth(), -0.3f * h), Point(1, 0.5f));
     imgLevelLock = new Image(image, "guiRoadShop/bg_not_enough_level.png", 0, -0.3f * h);
-    lbLevelLock = LabelBM::create("", FONT_OUTLINE_SMALL, 0.9f * imgLevelLock->getWidth(), eng::TextHAlignment::Center);
+    lbLevelLock =
+        LabelBM::create("", FONT_OUTLINE_SMALL, 0.9f * imgLevelLock->getWidth(), eng::TextHAlignment::Center);
     if (lbLevelLock) {
         lbLevelLock->setAnchorPoint(Point(0.5f, 0.5f));
         imgLevelLock->addChild(lbLevelLock);
@@ -55,8 +59,9 @@ BtnShopGuild::BtnShopGuild() : BaseButton(0, new Image("guiRoadShop/slot.png")) 
 
 void BtnShopGuild::clean() {
     setEnable(true);
-    for (eng::Node* part : std::initializer_list<eng::Node*>{lbNum, lbPrice, imgItem, imgAvatarFrame, lbNameBuyer,
-                                                             imgPriceTag, lbSold, imgGold, lbMoney, imgLevelLock})
+    for (eng::Node* part :
+         std::initializer_list<eng::Node*>{lbNum, lbPrice, imgItem, imgAvatarFrame, lbNameBuyer, imgPriceTag,
+                                           lbSold, imgGold, lbMoney, imgLevelLock})
         if (part) part->setVisible(false);
 }
 
@@ -95,7 +100,8 @@ void BtnShopGuild::showNotifyLevelUnlock(int levelItem) {
     }
 }
 
-void BtnShopGuild::addBuyer(int uIdBuyer, const std::string& nameBuyer, const std::string& avatarBuyer, int money) {
+void BtnShopGuild::addBuyer(int uIdBuyer, const std::string& nameBuyer, const std::string& avatarBuyer,
+                            int money) {
     imgItem->setVisible(false);
     imgPriceTag->setVisible(false);
     if (lbNum) lbNum->setVisible(false);

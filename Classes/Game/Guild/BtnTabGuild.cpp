@@ -4,7 +4,8 @@
 
 using eng::Point;
 
-BtnTabGuild::BtnTabGuild(const char* buttonImage, const char* focusImage) : BaseButton(0, new Image(buttonImage)) {
+BtnTabGuild::BtnTabGuild(const char* buttonImage, const char* focusImage)
+    : BaseButton(0, new Image(buttonImage)) {
     focus = new Image(focusImage);
     focus->setAnchorPoint(Point(0.52f, 0.54f));
     image->addChild(focus);
@@ -41,4 +42,6 @@ void BtnTabGuild::addIconNotify(const char* path) {
     badge->setVisible(false);
 }
 
-float BtnTabGuild::getWidth() { return image ? image->getWidth() : 0; }
+float BtnTabGuild::getWidth() {
+    return image ? image->getWidth() : 0;
+}

@@ -44,12 +44,14 @@ bool CellItemChat::init() {
     if (levelLabel) levelLabel->setPos(0.3f * iconWidth, 0);
     if (nameLabel) nameLabel->setPosition(Point(0.6f * iconWidth, 0));
     if (messageLabel && timeLabel)
-        messageLabel->setPosition(Point(0.6f * iconWidth, timeLabel->getPositionY() +
-                                                               0.7f * timeLabel->getContentSize().height));
+        messageLabel->setPosition(
+            Point(0.6f * iconWidth, timeLabel->getPositionY() + 0.7f * timeLabel->getContentSize().height));
     return true;
 }
 
-float CellItemChat::getWidth() const { return divider ? divider->getWidth() : 0; }
+float CellItemChat::getWidth() const {
+    return divider ? divider->getWidth() : 0;
+}
 
 float CellItemChat::getHeight() const {
     return nameLabel ? nameLabel->getPositionY() + nameLabel->getContentSize().height : 0;
@@ -85,7 +87,8 @@ void CellItemChat::refresh(const ObjectItemChat* line) {
     } else {
         nameLabel->setString(CCLocalizedString("text_name_server_chat"));
         nameLabel->setColor(Color3B(255, 0, 0));
-        nameLabel->setPosition(Point(nameLabel->getPositionX(), messageTop + nameLabel->getContentSize().height / 2));
+        nameLabel->setPosition(
+            Point(nameLabel->getPositionX(), messageTop + nameLabel->getContentSize().height / 2));
     }
     if (!timeLabel) return;
     if (line->getTimeChat() < 1) {

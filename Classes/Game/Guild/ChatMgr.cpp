@@ -42,9 +42,13 @@ enum Command {
     kGetOnline = 23051,
 };
 
-long long now() { return game ? game->getCurrentTime() : 0; }
+long long now() {
+    return game ? game->getCurrentTime() : 0;
+}
 
-ChatClient* chatClient() { return SocketClientMgr::shared()->getChatClient(); }
+ChatClient* chatClient() {
+    return SocketClientMgr::shared()->getChatClient();
+}
 
 template <class Request, class... Args>
 void send(Args&&... args) {
@@ -62,9 +66,13 @@ bool readWhole(Reply& reply, int command) {
     return false;
 }
 
-GUITableChat* panel() { return guiMgr ? guiMgr->tableChat : nullptr; }
+GUITableChat* panel() {
+    return guiMgr ? guiMgr->tableChat : nullptr;
+}
 
-int myId() { return dataMgr ? dataMgr->getMyInfo()->getUId() : 0; }
+int myId() {
+    return dataMgr ? dataMgr->getMyInfo()->getUId() : 0;
+}
 
 }  // namespace
 
@@ -152,7 +160,9 @@ void ChatMgr::onFinishConnect(bool ok) {
     eng::log("Ket noi khong thanh cong server chat");
 }
 
-void ChatMgr::onDisconnected() { chatClient()->reconnect(); }
+void ChatMgr::onDisconnected() {
+    chatClient()->reconnect();
+}
 
 // The same login as on the game socket. The sign is never written to the log.
 void ChatMgr::sendLogin() {
@@ -212,7 +222,9 @@ void ChatMgr::onReceived(CPacket* packet) {
 
 // --- Requests ---
 
-void ChatMgr::sendMsgChat(const std::string& text) { send<SendMsgChat>(text); }
+void ChatMgr::sendMsgChat(const std::string& text) {
+    send<SendMsgChat>(text);
+}
 
 void ChatMgr::doSendChat(const std::string& text) {
     sendMsgChat(text);
@@ -235,7 +247,9 @@ void ChatMgr::doGetDataChatGuild() {
     if (GuildMgr::share()->hadInGuild()) send<SendGetGuildChat>(GuildMgr::share()->getIdGuildOwner());
 }
 
-void ChatMgr::doGetOnOffLine() { send<SendGetListOnline>(GuildMgr::share()->getIdGuildOwner()); }
+void ChatMgr::doGetOnOffLine() {
+    send<SendGetListOnline>(GuildMgr::share()->getIdGuildOwner());
+}
 
 // --- Replies ---
 
@@ -261,14 +275,16 @@ ObjectItemChat* ChatMgr::makeLine(int senderId, const std::string& message, int 
 
 void ChatMgr::processGetDataChatGuild(const std::vector<ItemDataNotifyChat*>& records) {
     for (const ItemDataNotifyChat* record : records)
-        if (!record->message.empty()) doPushObjectToList(makeLine(record->senderId, record->message, record->time));
+        if (!record->message.empty())
+            doPushObjectToList(makeLine(record->senderId, record->message, record->time));
     if (GUITableChat* chat = panel()) chat->refresh();
 }
 
 void ChatMgr::processGetListOnline(const std::vector<int>& userIds) {
     GuildMgr* guilds = GuildMgr::share();
     for (int userId : userIds)
-        if (ItemMemberGuild* member = guilds->getItemMem(guilds->getIdGuildOwner(), userId)) member->isOnline = true;
+        if (ItemMemberGuild* member = guilds->getItemMem(guilds->getIdGuildOwner(), userId))
+            member->isOnline = true;
     refreshWindowIfVisible();
 }
 
@@ -314,7 +330,8 @@ void ChatMgr::pushNotice(const std::string& text, bool raiseBadge) {
 }
 
 void ChatMgr::pushNotifyConnectSuccess() {
-    pushNotice(CCLocalizedString("text_connect_success_server_chat", "text_connect_success_server_chat"), true);
+    pushNotice(CCLocalizedString("text_connect_success_server_chat", "text_connect_success_server_chat"),
+               true);
 }
 
 void ChatMgr::pushNotifyDisconect() {
@@ -327,7 +344,8 @@ void ChatMgr::pushNotifyHadNotGuild() {
 }
 
 void ChatMgr::pushNotifyErrorAction(int detail, int code) {
-    pushNotice("error - " + std::to_string(static_cast<signed char>(code)) + " " + std::to_string(detail), false);
+    pushNotice("error - " + std::to_string(static_cast<signed char>(code)) + " " + std::to_string(detail),
+               false);
 }
 
 void ChatMgr::pushNotifyExprireProductSell(const std::string& itemId) {
@@ -338,7 +356,9 @@ void ChatMgr::pushNotifyExprireProductSell(const std::string& itemId) {
     pushNotice(text, true);
 }
 
-void ChatMgr::pushNotifyMsgChat(const std::string& text) { pushNotice(text, true); }
+void ChatMgr::pushNotifyMsgChat(const std::string& text) {
+    pushNotice(text, true);
+}
 
 void ChatMgr::refreshChatPanel() {
     if (GUITableChat* chat = panel()) chat->refreshChat();

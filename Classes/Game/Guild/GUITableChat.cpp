@@ -71,8 +71,9 @@ void GUITableChat::initGUI() {
         surface->addChild(editBox, 1);
     }
     sendButton = addButton(kBtnSend, "chat/btn_send_chat.png");
-    sendButton->setPosition(input->getPositionX() + input->getWidth() / 2 + 0.3f * sendButton->image->getWidth(),
-                            input->getPositionY());
+    sendButton->setPosition(
+        input->getPositionX() + input->getWidth() / 2 + 0.3f * sendButton->image->getWidth(),
+        input->getPositionY());
     sendButton->addBehavior(new BubbleBehavior());
     sendButton->setEnable(false);
     infoButton = addButton(kBtnInfo, "chat/btn_info_guild.png");
@@ -103,8 +104,9 @@ void GUITableChat::setShowChat(bool show) {
         refreshChat();
         if (guiMgr && guiMgr->contextMgr) guiMgr->contextMgr->hideAll();
     } else {
-        surface->runAction(Sequence::create(Ease::sineIn(MoveTo::create(0.15f, Point(-width / 2, 0.408f * height))),
-                                            CallFunc::create([this]() { hide(); })));
+        surface->runAction(
+            Sequence::create(Ease::sineIn(MoveTo::create(0.15f, Point(-width / 2, 0.408f * height))),
+                             CallFunc::create([this]() { hide(); })));
     }
 }
 
@@ -208,9 +210,10 @@ void GUITableChat::moveShow(bool show, Node* node, std::function<void()> callbac
     if (show) {
         node->runAction(Ease::sineOut(MoveTo::create(0.2f, to)));
     } else {
-        node->runAction(Sequence::create(Ease::sineOut(MoveTo::create(0.2f, to)), CallFunc::create([node, callback]() {
-                                             node->setVisible(false);
-                                             if (callback) callback();
-                                         })));
+        node->runAction(
+            Sequence::create(Ease::sineOut(MoveTo::create(0.2f, to)), CallFunc::create([node, callback]() {
+                                 node->setVisible(false);
+                                 if (callback) callback();
+                             })));
     }
 }

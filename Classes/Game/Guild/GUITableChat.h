@@ -12,7 +12,7 @@ namespace eng {
 class EditBox;
 class LabelTTF;
 class Node;
-}
+}  // namespace eng
 class Image;
 class TableViewChatGuild;
 

@@ -39,7 +39,8 @@ void GUITableGuild::initGUI() {
     close->addBehavior(new BubbleBehavior());
     addBtnTab();
     currentTab = ID_TAB_HOME;
-    if (LabelBM* title = LabelBM::create(CCLocalizedString("text_title_gui_guild").c_str(), FONT_OUTLINE_SMALL)) {
+    if (LabelBM* title =
+            LabelBM::create(CCLocalizedString("text_title_gui_guild").c_str(), FONT_OUTLINE_SMALL)) {
         title->setAnchorPoint(Point(0.5f, 0.5f));
         title->setPos(0, 0.37f * height);
         surface->addChild(title);
@@ -57,8 +58,9 @@ void GUITableGuild::initGUI() {
 void GUITableGuild::addBtnTab() {
     float x = -0.32f * width;
     const float y = 0.253f * height;
-    const std::pair<int, const char*> order[] = {
-        {ID_TAB_HOME, "bg/icon_home.png"}, {ID_TAB_REQUEST, "bg/icon_mail.png"}, {ID_TAB_SHOP, "bg/icon_shop.png"}};
+    const std::pair<int, const char*> order[] = {{ID_TAB_HOME, "bg/icon_home.png"},
+                                                 {ID_TAB_REQUEST, "bg/icon_mail.png"},
+                                                 {ID_TAB_SHOP, "bg/icon_shop.png"}};
     BtnTabGuild* last = nullptr;
     for (const auto& [id, icon] : order) {
         auto* tab = new BtnTabGuild("bg/btn_tab_2.png", "bg/img_tab_1.png");
@@ -76,7 +78,8 @@ void GUITableGuild::addBtnTab() {
     tabLogo = new TabLogoGuildSelect(width, height);
     tabList = new TabListAllGuild(width, height);
     tabJoin = new TabListJoinGuild(width, height);
-    for (BaseGUI* panel : std::initializer_list<BaseGUI*>{tabCreate, tabShop, tabMember, tabLogo, tabList, tabJoin}) {
+    for (BaseGUI* panel :
+         std::initializer_list<BaseGUI*>{tabCreate, tabShop, tabMember, tabLogo, tabList, tabJoin}) {
         panel->initWithParent(surface);
         panels.push_back(panel);
     }
@@ -153,7 +156,8 @@ void GUITableGuild::refresh() {
 }
 
 void GUITableGuild::updateNotifyTab() {
-    if (BtnTabGuild* tab = getTab(ID_TAB_REQUEST)) tab->setNotify(GuildMgr::share()->getNumRequestJoinGuild());
+    if (BtnTabGuild* tab = getTab(ID_TAB_REQUEST))
+        tab->setNotify(GuildMgr::share()->getNumRequestJoinGuild());
 }
 
 void GUITableGuild::setVisibleTableCreate(bool visible) {
@@ -220,7 +224,9 @@ void GUITableGuild::refreshItemSell(ItemShopGuild* record) {
     if (tabShop) tabShop->refreshItemSell(record);
 }
 
-Point GUITableGuild::getPosSlotCellShop(int slot) { return tabShop ? tabShop->getPosSlotCellShop(slot) : Point(); }
+Point GUITableGuild::getPosSlotCellShop(int slot) {
+    return tabShop ? tabShop->getPosSlotCellShop(slot) : Point();
+}
 
 void GUITableGuild::setTextIdGuild(const char* id) {
     if (idLabel) idLabel->setText((std::string("ID: ") + (id ? id : "")).c_str());
@@ -230,7 +236,9 @@ void GUITableGuild::visibleTextIdGuild(bool visible) {
     if (idLabel) idLabel->setVisible(visible);
 }
 
-int GUITableGuild::getIndexLogo() { return tabCreate ? tabCreate->getIndexLogo() : 1; }
+int GUITableGuild::getIndexLogo() {
+    return tabCreate ? tabCreate->getIndexLogo() : 1;
+}
 
 void GUITableGuild::setIndexLogo(int logo) {
     if (!tabCreate) return;

@@ -65,10 +65,13 @@ void GuildConfig::init() {
     rubyQuickTime = required(unlock, "ruby");
     maxMemberByLevel.clear();
     const Value& levels = memberOf(doc, "level");
-    for (const char* level : {"1", "2", "3"}) maxMemberByLevel.push_back(required(memberOf(levels, level), "max"));
+    for (const char* level : {"1", "2", "3"})
+        maxMemberByLevel.push_back(required(memberOf(levels, level), "max"));
 }
 
-int GuildConfig::getRubyQuickTime(long) const { return rubyQuickTime; }
+int GuildConfig::getRubyQuickTime(long) const {
+    return rubyQuickTime;
+}
 
 int GuildConfig::getMaxMemByLevel(int level) const {
     if (level < 1 || level > static_cast<int>(maxMemberByLevel.size())) return kDefaultMaxMember;

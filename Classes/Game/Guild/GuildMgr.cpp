@@ -106,14 +106,26 @@ constexpr int kErrorBoughtByOther = 'F';
 // Shown when the server refuses a founding, an edit, an answer to a request or a removal.
 constexpr const char* kRefusedText = "text_error_refused_guild";
 
-long long now() { return game ? game->getCurrentTime() : 0; }
+long long now() {
+    return game ? game->getCurrentTime() : 0;
+}
 
-UserInfo* me() { return dataMgr ? dataMgr->getMyInfo() : nullptr; }
-int myId() { return me() ? me()->getUId() : 0; }
-int myLevel() { return me() ? me()->getLevel() : 0; }
-int myGold() { return me() ? me()->getGold() : 0; }
+UserInfo* me() {
+    return dataMgr ? dataMgr->getMyInfo() : nullptr;
+}
+int myId() {
+    return me() ? me()->getUId() : 0;
+}
+int myLevel() {
+    return me() ? me()->getLevel() : 0;
+}
+int myGold() {
+    return me() ? me()->getGold() : 0;
+}
 
-std::string localized(const char* key) { return CCLocalizedString(key, key); }
+std::string localized(const char* key) {
+    return CCLocalizedString(key, key);
+}
 
 // The localised text with its first "@" replaced.
 std::string withValue(const char* key, const std::string& value) {
@@ -151,7 +163,8 @@ bool readReply(Reply& reply, int command) {
 
 // Reads a reply and hands it to its handler.
 template <class Reply>
-void handleReply(GuildMgr* mgr, void (GuildMgr::*process)(Reply*), const char* payload, int length, int command) {
+void handleReply(GuildMgr* mgr, void (GuildMgr::*process)(Reply*), const char* payload, int length,
+                 int command) {
     Reply reply(payload, length);
     if (readReply(reply, command)) (mgr->*process)(&reply);
 }
@@ -179,11 +192,19 @@ Record* find(const std::map<int, Record*>& records, int key) {
     return it == records.end() ? nullptr : it->second;
 }
 
-GUITableGuild* window() { return guiMgr ? guiMgr->tableGuild : nullptr; }
-GUITableChat* chatPanel() { return guiMgr ? guiMgr->tableChat : nullptr; }
-GUIMain* hud() { return guiMgr ? guiMgr->mainHud : nullptr; }
+GUITableGuild* window() {
+    return guiMgr ? guiMgr->tableGuild : nullptr;
+}
+GUITableChat* chatPanel() {
+    return guiMgr ? guiMgr->tableChat : nullptr;
+}
+GUIMain* hud() {
+    return guiMgr ? guiMgr->mainHud : nullptr;
+}
 
-GUIInfoItemMiss* missDialog() { return guiMgr ? guiMgr->infoItemMiss : nullptr; }
+GUIInfoItemMiss* missDialog() {
+    return guiMgr ? guiMgr->infoItemMiss : nullptr;
+}
 
 }  // namespace
 
@@ -216,7 +237,9 @@ GuildMgr::~GuildMgr() {
 
 // --- Model ---
 
-void GuildMgr::clearAllGuilds() { freeAll(allGuildList); }
+void GuildMgr::clearAllGuilds() {
+    freeAll(allGuildList);
+}
 
 void GuildMgr::clearSearch() {
     for (ItemObjectGuild* guild : guildSearchList) delete guild;
@@ -266,9 +289,13 @@ int GuildMgr::getStateGuild() const {
     return kBuilding;
 }
 
-int GuildMgr::getTimeRemainWait() const { return static_cast<int>(timeLeaveGuild - now() + kLeaveWaitSeconds); }
+int GuildMgr::getTimeRemainWait() const {
+    return static_cast<int>(timeLeaveGuild - now() + kLeaveWaitSeconds);
+}
 
-ItemObjectGuild* GuildMgr::getObjectGuild(int id) const { return find(allGuildList, id); }
+ItemObjectGuild* GuildMgr::getObjectGuild(int id) const {
+    return find(allGuildList, id);
+}
 
 const GuildMgr::MemberMap* GuildMgr::getMemberListGuild(int id) const {
     auto it = memberListGuild.find(id);
@@ -290,9 +317,13 @@ int GuildMgr::getRoleOwner() const {
     return own ? own->role : ItemMemberGuild::kMember;
 }
 
-ItemShopGuild* GuildMgr::getItemShopGuild(int slot) const { return find(shopGuildList, slot); }
+ItemShopGuild* GuildMgr::getItemShopGuild(int slot) const {
+    return find(shopGuildList, slot);
+}
 
-int GuildMgr::maxMemberGuildOwner() const { return GuildConfig::share()->getMaxMemByLevel(1); }
+int GuildMgr::maxMemberGuildOwner() const {
+    return GuildConfig::share()->getMaxMemByLevel(1);
+}
 
 int GuildMgr::getNumMemGuildOwner() const {
     const MemberMap* members = getMemberListGuild(idGuildOwner);
@@ -362,29 +393,57 @@ GuildHouseModel* GuildMgr::house() const {
 
 // --- Sends ---
 
-void GuildMgr::sendGetAllGuild() { send<SendGetAllGuild>(); }
-void GuildMgr::sendGetGuild(int id) { send<SendGetGuild>(id); }
+void GuildMgr::sendGetAllGuild() {
+    send<SendGetAllGuild>();
+}
+void GuildMgr::sendGetGuild(int id) {
+    send<SendGetGuild>(id);
+}
 void GuildMgr::sendCreateGuild(const std::string& name, int levelRequire, int logo, bool withRuby) {
     send<SendCreateGuild>(name, logo, levelRequire, withRuby);
 }
-void GuildMgr::sendJoinGuild(int id) { send<SendJoinGuild>(id); }
-void GuildMgr::sendLeaveGuild() { send<SendLeaveGuild>(idGuildOwner); }
-void GuildMgr::sendUnlockGuild(bool withRuby) { send<SendUnlockGuild>(withRuby); }
-void GuildMgr::sendGetData() { send<SendGetDataGuild>(); }
-void GuildMgr::sendGetListJoin() { send<SendGetListMemberRequire>(idGuildOwner); }
-void GuildMgr::sendFinishUnlockGuild() { send<SendFinishUnlockGuild>(); }
-void GuildMgr::sendQuickFinishUnlockGuild() { send<SendQuickFinishUnlockGuild>(); }
-void GuildMgr::sendGetDataShopGuild() { send<SendGetShopGuild>(idGuildOwner); }
+void GuildMgr::sendJoinGuild(int id) {
+    send<SendJoinGuild>(id);
+}
+void GuildMgr::sendLeaveGuild() {
+    send<SendLeaveGuild>(idGuildOwner);
+}
+void GuildMgr::sendUnlockGuild(bool withRuby) {
+    send<SendUnlockGuild>(withRuby);
+}
+void GuildMgr::sendGetData() {
+    send<SendGetDataGuild>();
+}
+void GuildMgr::sendGetListJoin() {
+    send<SendGetListMemberRequire>(idGuildOwner);
+}
+void GuildMgr::sendFinishUnlockGuild() {
+    send<SendFinishUnlockGuild>();
+}
+void GuildMgr::sendQuickFinishUnlockGuild() {
+    send<SendQuickFinishUnlockGuild>();
+}
+void GuildMgr::sendGetDataShopGuild() {
+    send<SendGetShopGuild>(idGuildOwner);
+}
 void GuildMgr::sendSellItem(int count, const std::string& itemId, int price, int slot) {
     send<SendSellItemGuild>(itemId, count, price, idGuildOwner, slot);
 }
 void GuildMgr::sendBuyItem(int slot, bool withRuby, int price) {
     send<SendBuyItemGuild>(idGuildOwner, slot, withRuby, price);
 }
-void GuildMgr::sendKickMem(int uId) { send<SendKickMemGuild>(idGuildOwner, uId); }
-void GuildMgr::sendGetDataShopUser() { send<SendGetDataShopUser>(); }
-void GuildMgr::sendAcceptJoin(int uId) { send<SendResponseJoinGuild>(idGuildOwner, uId, true); }
-void GuildMgr::sendRejectJoin(int uId) { send<SendResponseJoinGuild>(idGuildOwner, uId, false); }
+void GuildMgr::sendKickMem(int uId) {
+    send<SendKickMemGuild>(idGuildOwner, uId);
+}
+void GuildMgr::sendGetDataShopUser() {
+    send<SendGetDataShopUser>();
+}
+void GuildMgr::sendAcceptJoin(int uId) {
+    send<SendResponseJoinGuild>(idGuildOwner, uId, true);
+}
+void GuildMgr::sendRejectJoin(int uId) {
+    send<SendResponseJoinGuild>(idGuildOwner, uId, false);
+}
 
 // --- Dispatch ---
 
@@ -527,7 +586,8 @@ void GuildMgr::processGetGuild(ReceiveGuildData* reply) {
 }
 
 void GuildMgr::processGetAllGuild(ReceiveGetAllGuild* reply) {
-    for (const ItemObjectGuild* guild : reply->guilds) store(allGuildList, guild->idGuild, new ItemObjectGuild(*guild));
+    for (const ItemObjectGuild* guild : reply->guilds)
+        store(allGuildList, guild->idGuild, new ItemObjectGuild(*guild));
     refreshWindowIfVisible();
 }
 
@@ -786,7 +846,8 @@ void GuildMgr::processEditInfoGuild(ResponseEditInfoGuild* reply) {
         model->visibleArrowFirst();
         if (hadInGuild()) model->setImgLogo(ItemObjectGuild::getNameAvatar(logoGuildOwner));
     }
-    if (effMgr) effMgr->addEffUseItem(VisibleRect::center(), "gold", -GuildConfig::share()->getPriceEditInfo(), 0, 3);
+    if (effMgr)
+        effMgr->addEffUseItem(VisibleRect::center(), "gold", -GuildConfig::share()->getPriceEditInfo(), 0, 3);
 }
 
 // --- Joining, leaving and removing ---
@@ -941,7 +1002,8 @@ void GuildMgr::processLeaveGuild(ReceiveLeaveGuild* reply) {
     }
     auto leaver = members->find(reply->userId);
     if (leaver != members->end()) {
-        ChatMgr::share()->pushNotifyMsgChat(withValue("text_notify_mem_go_out_guild", leaver->second->getNameUser()));
+        ChatMgr::share()->pushNotifyMsgChat(
+            withValue("text_notify_mem_go_out_guild", leaver->second->getNameUser()));
         delete leaver->second;
         members->erase(leaver);
     }
@@ -990,7 +1052,8 @@ void GuildMgr::processKickMemGuild(ReceiveKickMemGuild* reply) {
     if (!members) return;
     auto member = members->find(reply->userId);
     if (member != members->end()) {
-        ChatMgr::share()->pushNotifyMsgChat(withValue("text_notify_mem_kick_guild", member->second->getNameUser()));
+        ChatMgr::share()->pushNotifyMsgChat(
+            withValue("text_notify_mem_kick_guild", member->second->getNameUser()));
         delete member->second;
         members->erase(member);
     }
@@ -1016,7 +1079,9 @@ void GuildMgr::putDataToItemShopVisible() {
         if (listShopVisible.count(slot) && !shopUserList.count(slot)) listShopVisible[slot] = offer;
 }
 
-bool GuildMgr::checkMaxItemSell() const { return numItemSellOwner >= GuildConfig::share()->getSlotShopMaxUser(); }
+bool GuildMgr::checkMaxItemSell() const {
+    return numItemSellOwner >= GuildConfig::share()->getSlotShopMaxUser();
+}
 
 void GuildMgr::processGetDataShopUser(ReceiveDataShopUserGuild* reply) {
     numItemSellOwner = 0;
@@ -1182,7 +1247,8 @@ void GuildMgr::processNotifyBuyShop(NotifyBuyItemGuild* reply) {
         }
         return;
     }
-    if (!offer || offer->price != reply->price || offer->itemId != reply->itemId || offer->num != reply->count)
+    if (!offer || offer->price != reply->price || offer->itemId != reply->itemId ||
+        offer->num != reply->count)
         return;
     if (offer->isOwner()) {
         ItemShopGuild sold(*offer);
@@ -1233,10 +1299,11 @@ void GuildMgr::openGui() {
     const int wait = getTimeRemainWait();
     if (wait >= 1) {
         if (effMgr)
-            effMgr->addEffText(VisibleRect::center(),
-                               withValue("text_action_delay_guild", utility ? utility->convertToStringTime2(wait)
-                                                                            : std::to_string(wait)),
-                               0);
+            effMgr->addEffText(
+                VisibleRect::center(),
+                withValue("text_action_delay_guild",
+                          utility ? utility->convertToStringTime2(wait) : std::to_string(wait)),
+                0);
         return;
     }
     switch (getStateGuild()) {
@@ -1264,7 +1331,9 @@ void GuildMgr::doReadyUnlockGuild() {
     }
     GuildConfig* settings = GuildConfig::share();
     if (myLevel() < settings->getLevelUnlock()) {
-        if (effMgr) effMgr->addEffText(at, withValue("text_unlock_guild", std::to_string(settings->getLevelUnlock())), 0);
+        if (effMgr)
+            effMgr->addEffText(at, withValue("text_unlock_guild", std::to_string(settings->getLevelUnlock())),
+                               0);
         return;
     }
     actionConfirm = kConfirmHouse;

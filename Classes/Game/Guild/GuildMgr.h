@@ -44,7 +44,13 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
   public:
     enum StateGuild { kLocked = 1, kBuilding = 2, kBuilt = 3, kOpen = 4 };
     // What the next answer of the miss-item dialog completes.
-    enum ActionConfirm { kConfirmKick = 4, kConfirmLeave = 5, kConfirmBuy = 7, kConfirmEdit = 11, kConfirmHouse = 14 };
+    enum ActionConfirm {
+        kConfirmKick = 4,
+        kConfirmLeave = 5,
+        kConfirmBuy = 7,
+        kConfirmEdit = 11,
+        kConfirmHouse = 14
+    };
     // Seconds after leaving a guild during which the guild house only shows the wait.
     static constexpr int kLeaveWaitSeconds = 300;
     static constexpr const char* kLeaveTimeKey = "time_wait_delay_guild";

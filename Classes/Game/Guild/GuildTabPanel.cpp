@@ -5,7 +5,9 @@
 #include "Gui/RenderingSurface.h"
 #include "Utility/CCLocalizedString.h"
 
-GuildTabPanel::GuildTabPanel(float width, float height) : widthTab(width), heightTab(height) { layerIndex = 3; }
+GuildTabPanel::GuildTabPanel(float width, float height) : widthTab(width), heightTab(height) {
+    layerIndex = 3;
+}
 
 void GuildTabPanel::setVisible(bool visible) {
     if (!surface) return;
@@ -14,7 +16,8 @@ void GuildTabPanel::setVisible(bool visible) {
     surface->setVisible(visible);
 }
 
-BaseButton* GuildTabPanel::addPanelButton(int id, const char* frame, float x, float y, const char* captionKey) {
+BaseButton* GuildTabPanel::addPanelButton(int id, const char* frame, float x, float y,
+                                          const char* captionKey) {
     BaseButton* button = addButton(id, frame);
     button->setPosition(x, y);
     button->addBehavior(new BubbleBehavior());

@@ -17,7 +17,9 @@ GuildTableView::~GuildTableView() {
     rowButtons.clear();
 }
 
-bool GuildTableView::init() { return Layer::init(); }
+bool GuildTableView::init() {
+    return Layer::init();
+}
 
 void GuildTableView::createWithSize(const Size& view, const Size& cell, BaseGUI* gui, bool horizontal) {
     viewSize = view;
@@ -66,7 +68,9 @@ BaseButton* GuildTableView::adoptRowButton(BaseButton* button, bool bubble) {
     return button;
 }
 
-bool GuildTableView::ccTouchBegan(Touch* touch, Event* event) { return tableView && tableView->ccTouchBegan(touch, event); }
+bool GuildTableView::ccTouchBegan(Touch* touch, Event* event) {
+    return tableView && tableView->ccTouchBegan(touch, event);
+}
 
 void GuildTableView::ccTouchMoved(Touch* touch, Event* event) {
     if (tableView) tableView->ccTouchMoved(touch, event);

@@ -24,7 +24,8 @@ class GuildTableView : public eng::Layer, public eng::TableViewDataSource {
 
     // Stores the sizes and the owner, makes the table view (vertical, top-down unless `horizontal`)
     // and loads it.
-    void createWithSize(const eng::Size& view, const eng::Size& cell, BaseGUI* owner, bool horizontal = false);
+    void createWithSize(const eng::Size& view, const eng::Size& cell, BaseGUI* owner,
+                        bool horizontal = false);
     // Files the button in the owner's registry under id (replacing what was there), taking it out of
     // any other id first, and gives the button that id. Nothing without an owner.
     void addBtnGui(BaseButton* button, int id);

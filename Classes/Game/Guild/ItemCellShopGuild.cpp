@@ -16,7 +16,8 @@ bool ItemCellShopGuild::init() {
     lbNameSeller = LabelBM::create("", FONT_SMALL);
     if (lbNameSeller) {
         lbNameSeller->setAnchorPoint(Point(0.5f, 1));
-        const float avatarHeight = imgAvatar ? imgAvatar->getContentSize().height * imgAvatar->getScaleY() : 0;
+        const float avatarHeight =
+            imgAvatar ? imgAvatar->getContentSize().height * imgAvatar->getScaleY() : 0;
         lbNameSeller->setPos(0, -avatarHeight / 2);
         addChild(lbNameSeller);
     }
@@ -41,12 +42,14 @@ void ItemCellShopGuild::refresh(const ItemShopGuild* record) {
     std::string icon = "product/" + record->itemId + ".png";
     if (DecoMgr::shared()->getDecoEff(record->itemId)) icon = DecoMgr::shared()->getIconShop(record->itemId);
     const bool ownUnsold = record->isOwner() && !record->isBought();
-    btnShop->refresh(record->price, record->num, icon, ownUnsold, config ? config->getLevelItem(record->itemId) : 0);
+    btnShop->refresh(record->price, record->num, icon, ownUnsold,
+                     config ? config->getLevelItem(record->itemId) : 0);
     if (lbNameSeller) {
         lbNameSeller->setText(record->getNameSeller().c_str());
         lbNameSeller->setVisible(true);
     }
-    if (record->uIdBuyer > 0) btnShop->addBuyer(record->uIdBuyer, record->getNameBuyer(), record->avatarBuyer, record->price);
+    if (record->uIdBuyer > 0)
+        btnShop->addBuyer(record->uIdBuyer, record->getNameBuyer(), record->avatarBuyer, record->price);
 }
 
 void ItemCellShopGuild::setAvatar(const char* url, int uId) {

@@ -26,8 +26,9 @@ ItemListAllGuild::ItemListAllGuild() : BaseButton(0, new Image("bg/img_bg_item_1
     auto* panel = new Image(image, "bg/bg_input_text_1.png", 0, 0);
     panel->setPos(0.48f * w - panel->getWidth() / 2, 0);
     LabelBM* caption = makeLabel(panel, CCLocalizedString("text_require_level_guild").c_str(), FONT_SMALL,
-                             -0.4f * panel->getWidth(), 0);
-    levelLabel = makeLabel(panel, "1", FONT_SMALL, caption ? caption->getPositionX() + caption->getWidth() : 0, 0);
+                                 -0.4f * panel->getWidth(), 0);
+    levelLabel =
+        makeLabel(panel, "1", FONT_SMALL, caption ? caption->getPositionX() + caption->getWidth() : 0, 0);
     nameLabel = makeLabel(image, "name", FONT_SMALL, -w / 3, 0);
     auto* icon = new Image(image, "guiFriend/default_avatar.png", -0.05f * w, 0);
     if (icon->getHeight() > 0) icon->setScale(0.9f * h / icon->getHeight());

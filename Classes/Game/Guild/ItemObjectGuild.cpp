@@ -2,7 +2,9 @@
 
 #include "Game/Guild/GuildNames.h"
 
-std::string ItemObjectGuild::getNameAvatar(int logo) { return "guild/icon_guild_" + std::to_string(logo) + ".png"; }
+std::string ItemObjectGuild::getNameAvatar(int logo) {
+    return "guild/icon_guild_" + std::to_string(logo) + ".png";
+}
 
 std::string ItemObjectGuild::getNameGuild(bool shortForm) const {
     return shortForm ? guildnames::shortForm(nameGuild) : nameGuild;

@@ -4,7 +4,9 @@
 #include "Game/Guild/GuildConfig.h"
 #include "Game/Guild/GuildNames.h"
 
-std::string ItemRequireMember::getNameUser() const { return guildnames::shortForm(nameUser); }
+std::string ItemRequireMember::getNameUser() const {
+    return guildnames::shortForm(nameUser);
+}
 
 void ItemRequireMember::setNameUser(const std::string& name) {
     nameUser = name;

@@ -25,7 +25,9 @@ void ItemShopGuild::readEntry(MessageBuffer& in, bool buyerForm) {
     }
 }
 
-bool ItemShopGuild::isOwner() const { return dataMgr && uIdSeller == dataMgr->getMyInfo()->getUId(); }
+bool ItemShopGuild::isOwner() const {
+    return dataMgr && uIdSeller == dataMgr->getMyInfo()->getUId();
+}
 
 bool ItemShopGuild::isExprired() const {
     const long long now = game ? game->getCurrentTime() : 0;
@@ -41,8 +43,12 @@ void ItemShopGuild::clean() {
     uIdBuyer = 0;
 }
 
-std::string ItemShopGuild::getNameSeller() const { return guildnames::shortForm(nameSeller); }
-std::string ItemShopGuild::getNameBuyer() const { return guildnames::shortForm(nameBuyer); }
+std::string ItemShopGuild::getNameSeller() const {
+    return guildnames::shortForm(nameSeller);
+}
+std::string ItemShopGuild::getNameBuyer() const {
+    return guildnames::shortForm(nameBuyer);
+}
 
 void ItemShopGuild::setNameSeller(const std::string& name) {
     nameSeller = name;

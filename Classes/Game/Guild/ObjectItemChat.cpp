@@ -6,12 +6,16 @@
 #include "Utility/Utility.h"
 
 namespace {
-long long now() { return game ? game->getCurrentTime() : 0; }
+long long now() {
+    return game ? game->getCurrentTime() : 0;
+}
 }  // namespace
 
 ObjectItemChat::ObjectItemChat() : timeChat(static_cast<int>(now())) {}
 
-ObjectItemChat::ObjectItemChat(const ObjectItemChat& other) { *this = other; }
+ObjectItemChat::ObjectItemChat(const ObjectItemChat& other) {
+    *this = other;
+}
 
 ObjectItemChat& ObjectItemChat::operator=(const ObjectItemChat& other) {
     if (this == &other) return *this;
@@ -33,6 +37,7 @@ void ObjectItemChat::setMessageChat(const std::string& text) {
 std::string ObjectItemChat::getTimeChatAgo() const {
     const long long age = now() - timeChat;
     if (age < 1) return "";
-    const std::string duration = utility ? utility->convertToStringTime3(static_cast<long>(age)) : std::to_string(age);
+    const std::string duration =
+        utility ? utility->convertToStringTime3(static_cast<long>(age)) : std::to_string(age);
     return duration + CCLocalizedString("text_time_ago", "text_time_ago");
 }

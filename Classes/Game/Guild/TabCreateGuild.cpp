@@ -20,11 +20,16 @@
 using namespace eng;
 
 namespace {
-GUITableGuild* window() { return guiMgr ? guiMgr->tableGuild : nullptr; }
-int unlockLevel() { return GuildConfig::share()->getLevelUnlock(); }
+GUITableGuild* window() {
+    return guiMgr ? guiMgr->tableGuild : nullptr;
+}
+int unlockLevel() {
+    return GuildConfig::share()->getLevelUnlock();
+}
 }  // namespace
 
-TabCreateGuild::TabCreateGuild(float width, float height) : GuildTabPanel(width, height), levelRequire(unlockLevel()) {}
+TabCreateGuild::TabCreateGuild(float width, float height)
+    : GuildTabPanel(width, height), levelRequire(unlockLevel()) {}
 
 TabCreateGuild::~TabCreateGuild() {
     if (nameBox) nameBox->setDelegate(nullptr);
@@ -56,10 +61,14 @@ void TabCreateGuild::initGUI() {
     }
     addText(CCLocalizedString("text_logo_guild"), FONT_SMALL, left, rows[1], 0);
     logo = addImage("guild/icon_guild_1.png", 0, rows[1]);
-    logo->setPos(fieldBackground->getPositionX() - fieldBackground->getWidth() / 2 + logo->getWidth() / 2, rows[1]);
-    BaseButton* choose = addPanelButton(kBtnLogo, "bg/btn_bg_2.png", 0, rows[1], "text_btn_choose_logo_guild");
-    choose->setPosition(logo->getPositionX() + 0.7f * logo->getWidth() + choose->image->getWidth() / 2, rows[1]);
-    LabelBM* levelCaption = addText(CCLocalizedString("text_level_require_member"), FONT_SMALL, left, rows[2], 0);
+    logo->setPos(fieldBackground->getPositionX() - fieldBackground->getWidth() / 2 + logo->getWidth() / 2,
+                 rows[1]);
+    BaseButton* choose =
+        addPanelButton(kBtnLogo, "bg/btn_bg_2.png", 0, rows[1], "text_btn_choose_logo_guild");
+    choose->setPosition(logo->getPositionX() + 0.7f * logo->getWidth() + choose->image->getWidth() / 2,
+                        rows[1]);
+    LabelBM* levelCaption =
+        addText(CCLocalizedString("text_level_require_member"), FONT_SMALL, left, rows[2], 0);
     BaseButton* down = addPanelButton(kBtnDown, "guiRoadShop/btn_decrease.png", 0, rows[2]);
     const float downX = left + (levelCaption ? levelCaption->getWidth() : 0) + 0.7f * down->image->getWidth();
     down->setPosition(downX, rows[2]);
@@ -125,7 +134,8 @@ void TabCreateGuild::showType(bool create, int logoArg) {
         indexLogo = chosen;
         setImageLogo();
         if (levelRequire == unlockLevel()) levelRequire = guilds->getLevelRequireGuildOwner();
-        if (levelRequire != guilds->getLevelRequireGuildOwner() && actionButton) actionButton->setEnable(true);
+        if (levelRequire != guilds->getLevelRequireGuildOwner() && actionButton)
+            actionButton->setEnable(true);
         showLevel();
         if (BaseButton* up = getButton(kBtnUp)) up->setEnable(levelRequire <= kMaxLevel);
         if (BaseButton* down = getButton(kBtnDown)) down->setEnable(levelRequire >= unlockLevel());
@@ -138,7 +148,8 @@ void TabCreateGuild::showType(bool create, int logoArg) {
 
 void TabCreateGuild::setVisible(bool visible) {
     GuildTabPanel::setVisible(visible);
-    if (visible && actionButton && nameBox) actionButton->setEnable(std::string(nameBox->getText()).size() > 2);
+    if (visible && actionButton && nameBox)
+        actionButton->setEnable(std::string(nameBox->getText()).size() > 2);
 }
 
 void TabCreateGuild::onButtonRelease(int id, Touch*) {
@@ -212,8 +223,8 @@ void TabCreateGuild::setEnableBtnEdit() {
     actionButton->setEnable(false);
     const std::string text = nameBox ? nameBox->getText() : "";
     keptName = text;
-    if (levelRequire != guilds->getLevelRequireGuildOwner() || getIndexLogo() != guilds->getLogoGuildOwener() ||
-        text != guilds->getNameGuildOwner())
+    if (levelRequire != guilds->getLevelRequireGuildOwner() ||
+        getIndexLogo() != guilds->getLogoGuildOwener() || text != guilds->getNameGuildOwner())
         actionButton->setEnable(true);
 }
 
@@ -238,9 +249,10 @@ void TabCreateGuild::clean() {
 
 void TabCreateGuild::addEffSubGold(int price) {
     if (!effMgr || !actionButton) return;
-    const Point at = actionButton->image->getParent()
-                         ? actionButton->image->getParent()->convertToWorldSpace(actionButton->image->getPosition())
-                         : Point();
+    const Point at =
+        actionButton->image->getParent()
+            ? actionButton->image->getParent()->convertToWorldSpace(actionButton->image->getPosition())
+            : Point();
     effMgr->addEffUseItem(at, "gold", -price, 0, 1);
 }
 

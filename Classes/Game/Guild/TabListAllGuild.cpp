@@ -37,8 +37,8 @@ void TabListAllGuild::initGUI() {
         searchBox->setTouchEnabled(false);
         surface->addChild(searchBox, 1);
     }
-    searchButton =
-        addPanelButton(kBtnSearch, "bg/btn_find.png", field->getPositionX() + 0.5f * field->getWidth(), field->getPositionY());
+    searchButton = addPanelButton(kBtnSearch, "bg/btn_find.png",
+                                  field->getPositionX() + 0.5f * field->getWidth(), field->getPositionY());
     searchButton->setEnable(false);
     addPanelButton(kBtnCreate, "bg/btn_bg_1.png", 0.27f * w, field->getPositionY(), "text_create_new_guild");
     table = TableViewListAllGuild::create();

@@ -21,7 +21,8 @@ void TabListJoinGuild::initGUI() {
     table->createWithSize(Size(1.2f * w, 0.5f * h), Size(probe->getWidth(), probe->getHeight()), this);
     table->setPosition(Point(-0.42f * w, -0.45f * h));
     surface->addChild(table);
-    emptyLabel = addText(CCLocalizedString("text_info_none_request_join_guild"), FONT_OUTLINE_SMALL, 0, -0.1f * h);
+    emptyLabel =
+        addText(CCLocalizedString("text_info_none_request_join_guild"), FONT_OUTLINE_SMALL, 0, -0.1f * h);
     hide();
 }
 
@@ -30,7 +31,9 @@ void TabListJoinGuild::refresh() {
     if (emptyLabel) emptyLabel->setVisible(GuildMgr::share()->getNumRequestJoinGuild() < 1);
 }
 
-void TabListJoinGuild::onButtonRelease(int id, Touch*) { onTouchBtn(id); }
+void TabListJoinGuild::onButtonRelease(int id, Touch*) {
+    onTouchBtn(id);
+}
 
 void TabListJoinGuild::onTouchBtn(int id) {
     BaseButton* button = getButton(id);

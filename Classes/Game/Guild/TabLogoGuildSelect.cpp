@@ -17,7 +17,8 @@ using namespace eng;
 TabLogoGuildSelect::~TabLogoGuildSelect() {
     // The grid's rows own the logo buttons: the registry only refers to them.
     if (table) table->detachOwner();
-    for (int id = TableViewLogoGuild::kFirstLogoId; id < TableViewLogoGuild::kFirstLogoId + TableViewLogoGuild::kLogos; ++id)
+    for (int id = TableViewLogoGuild::kFirstLogoId;
+         id < TableViewLogoGuild::kFirstLogoId + TableViewLogoGuild::kLogos; ++id)
         addBtnInGUI(id, nullptr);
 }
 
@@ -27,7 +28,8 @@ void TabLogoGuildSelect::initGUI() {
     addText(CCLocalizedString("text_logo_guild"), FONT_SMALL, -0.3f * w, 0.1f * h);
     addImage("bg/bg_view_table.png", 0, -0.22f * h);
     preview = addImage("guild/icon_guild_1.png", -0.15f * w, 0.1f * h);
-    addPanelButton(kBtnUnused, "bg/btn_bg_2.png", 0.05f * w, 0.1f * h, "text_btn_choose_logo_guild")->setVisible(false);
+    addPanelButton(kBtnUnused, "bg/btn_bg_2.png", 0.05f * w, 0.1f * h, "text_btn_choose_logo_guild")
+        ->setVisible(false);
     addPanelButton(kBtnConfirm, "bg/btn_bg_2.png", 0.3f * w, 0.1f * h, "text_btn_back_guild");
     table = TableViewLogoGuild::create();
     table->createWithSize(Size(1.2f * w, 0.42f * h), Size(0.8f * w, 0.18f * h), this);
@@ -90,7 +92,8 @@ bool TabLogoGuildSelect::onTouchBegan(Touch* touch, Event* event) {
 
 void TabLogoGuildSelect::onTouchMoved(Touch* touch, Event* event) {
     if (table) table->ccTouchMoved(touch, event);
-    if (!dragging && touch->getLocation().distance(touchDown) > 40 * ScreenUtils::defaultScale()) dragging = true;
+    if (!dragging && touch->getLocation().distance(touchDown) > 40 * ScreenUtils::defaultScale())
+        dragging = true;
 }
 
 void TabLogoGuildSelect::onTouchEnded(Touch* touch, Event* event) {

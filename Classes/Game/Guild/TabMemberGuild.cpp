@@ -17,8 +17,12 @@
 using namespace eng;
 
 namespace {
-GUITableGuild* window() { return guiMgr ? guiMgr->tableGuild : nullptr; }
-int myId() { return dataMgr ? dataMgr->getMyInfo()->getUId() : 0; }
+GUITableGuild* window() {
+    return guiMgr ? guiMgr->tableGuild : nullptr;
+}
+int myId() {
+    return dataMgr ? dataMgr->getMyInfo()->getUId() : 0;
+}
 }  // namespace
 
 TabMemberGuild::~TabMemberGuild() {
@@ -35,11 +39,14 @@ void TabMemberGuild::initGUI() {
         lbNameGuild->setPosition(Point(-0.42f * w, 0.12f * h));
         surface->addChild(lbNameGuild);
     }
-    LabelBM* memberCaption = addText(CCLocalizedString("text_member_guild"), FONT_SMALL, -0.42f * w, 0.052f * h, 0);
-    lbNumMember = addText("0/0", FONT_SMALL, -0.42f * w + (memberCaption ? memberCaption->getWidth() : 0), 0.052f * h, 0);
+    LabelBM* memberCaption =
+        addText(CCLocalizedString("text_member_guild"), FONT_SMALL, -0.42f * w, 0.052f * h, 0);
+    lbNumMember = addText("0/0", FONT_SMALL, -0.42f * w + (memberCaption ? memberCaption->getWidth() : 0),
+                          0.052f * h, 0);
     LabelBM* levelCaption =
         addText(CCLocalizedString("text_level_require_member"), FONT_SMALL, -0.42f * w, 0.007f * h, 0);
-    lbLevelRequire = addText("1", FONT_SMALL, -0.42f * w + (levelCaption ? levelCaption->getWidth() : 0), 0.007f * h, 0);
+    lbLevelRequire =
+        addText("1", FONT_SMALL, -0.42f * w + (levelCaption ? levelCaption->getWidth() : 0), 0.007f * h, 0);
     btnJoin = addPanelButton(kBtnJoin, "bg/btn_bg_2.png", 0.08f * w, 0.07f * h, "text_btn_join_guild");
     btnBack = addPanelButton(kBtnBack, "bg/btn_bg_2.png", 0.31f * w, 0.07f * h, "text_btn_back_guild");
     btnLeave = addPanelButton(kBtnLeave, "bg/btn_bg_2.png", 0.31f * w, 0.07f * h, "text_btn_go_out_guild");
@@ -67,7 +74,8 @@ void TabMemberGuild::refresh(int idGuild) {
     const int limit = GuildConfig::share()->getMaxMemByLevel(guild->level);
     if (lbLevelRequire) lbLevelRequire->setText(std::to_string(guild->levelRequire).c_str());
     if (lbNameGuild) lbNameGuild->setString(guild->getNameGuild(true));
-    if (lbNumMember) lbNumMember->setText((std::to_string(guild->numMember) + "/" + std::to_string(limit)).c_str());
+    if (lbNumMember)
+        lbNumMember->setText((std::to_string(guild->numMember) + "/" + std::to_string(limit)).c_str());
     if (imgLogo) imgLogo->setImage(guild->getNameAvatar());
     btnJoin->setEnable(true);
     if (guild->numMember >= limit) btnJoin->setEnable(false);
@@ -134,7 +142,8 @@ void TabMemberGuild::onTouchBtnItem(int id) {
     const ItemMemberGuild* member = tableMember->getItemMemAt(indexSelected);
     if (!member || member->uId == myId()) return;
     Node* parent = row->image->getParent();
-    const Point world = parent ? parent->convertToWorldSpace(row->image->getPosition()) : row->image->getPosition();
+    const Point world =
+        parent ? parent->convertToWorldSpace(row->image->getPosition()) : row->image->getPosition();
     containerBtn->setPosition(surface->convertToNodeSpace(world));
     containerBtn->setVisible(true);
 }

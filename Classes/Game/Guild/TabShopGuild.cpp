@@ -16,8 +16,8 @@ void TabShopGuild::initGUI() {
     const float w = widthTab, h = heightTab;
     Image* probe = new Image("guiRoadShop/slot.png");  // autoreleased: only measured
     tableShop = TableViewShopGuild::create();
-    tableShop->createWithSize(Size(0.85f * w, 0.6f * h), Size(1.1f * probe->getWidth(), 1.4f * probe->getHeight()), this,
-                              true);
+    tableShop->createWithSize(Size(0.85f * w, 0.6f * h),
+                              Size(1.1f * probe->getWidth(), 1.4f * probe->getHeight()), this, true);
     tableShop->setPosition(Point(-0.425f * w, -0.45f * h));
     surface->addChild(tableShop);
 }

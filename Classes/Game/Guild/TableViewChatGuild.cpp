@@ -65,7 +65,9 @@ Size TableViewChatGuild::tableCellSizeForIndex(TableView*, unsigned idx) {
     return it == sizeByRow.end() || it->second.height <= 0 ? cellSize : it->second;
 }
 
-bool TableViewChatGuild::ccTouchBegan(Touch* touch, Event* event) { return tableView && tableView->ccTouchBegan(touch, event); }
+bool TableViewChatGuild::ccTouchBegan(Touch* touch, Event* event) {
+    return tableView && tableView->ccTouchBegan(touch, event);
+}
 
 void TableViewChatGuild::ccTouchMoved(Touch* touch, Event* event) {
     if (tableView) tableView->ccTouchMoved(touch, event);

@@ -26,7 +26,9 @@ class TableViewChatGuild : public eng::Layer, public eng::TableViewDataSource {
     void refreshList();
     void addBtnGui(BaseButton*, int) {}
 
-    unsigned numberOfCellsInTableView(eng::TableView*) override { return static_cast<unsigned>(lines.size()); }
+    unsigned numberOfCellsInTableView(eng::TableView*) override {
+        return static_cast<unsigned>(lines.size());
+    }
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
     eng::Size tableCellSizeForIndex(eng::TableView* table, unsigned idx) override;
 

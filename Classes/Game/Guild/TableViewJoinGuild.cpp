@@ -8,7 +8,9 @@
 
 using namespace eng;
 
-bool sortItemRequireJoinGuild(const ItemRequireMember* a, const ItemRequireMember* b) { return a->level > b->level; }
+bool sortItemRequireJoinGuild(const ItemRequireMember* a, const ItemRequireMember* b) {
+    return a->level > b->level;
+}
 
 void TableViewJoinGuild::putVector() {
     rows.clear();

@@ -9,7 +9,9 @@
 
 using namespace eng;
 
-bool sortItemObjectlGuild(const ItemObjectGuild* a, const ItemObjectGuild* b) { return a->numMember < b->numMember; }
+bool sortItemObjectlGuild(const ItemObjectGuild* a, const ItemObjectGuild* b) {
+    return a->numMember < b->numMember;
+}
 
 void TableViewListAllGuild::putVector() {
     rows.clear();
@@ -34,7 +36,9 @@ void TableViewListAllGuild::searchGuild(const std::string& text) {
     if (tableView) tableView->reloadData();
 }
 
-unsigned TableViewListAllGuild::numberOfCellsInTableView(TableView*) { return static_cast<unsigned>(rows.size()); }
+unsigned TableViewListAllGuild::numberOfCellsInTableView(TableView*) {
+    return static_cast<unsigned>(rows.size());
+}
 
 TableViewCell* TableViewListAllGuild::tableCellAtIndex(TableView* table, unsigned idx) {
     TableViewCell* cell = table->dequeueCell();

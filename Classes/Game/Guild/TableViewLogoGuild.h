@@ -13,6 +13,8 @@ class TableViewLogoGuild : public GuildTableView {
     int getSizeList() const { return kRows; }
     void refreshList();
 
-    unsigned numberOfCellsInTableView(eng::TableView* table) override { return static_cast<unsigned>(getSizeList()); }
+    unsigned numberOfCellsInTableView(eng::TableView* table) override {
+        return static_cast<unsigned>(getSizeList());
+    }
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
 };

@@ -9,7 +9,9 @@
 
 using namespace eng;
 
-bool sortItemMemberObject(const ItemMemberGuild* a, const ItemMemberGuild* b) { return a->level > b->level; }
+bool sortItemMemberObject(const ItemMemberGuild* a, const ItemMemberGuild* b) {
+    return a->level > b->level;
+}
 
 void TableViewMemberGuild::refreshList(int guildId) {
     idGuild = guildId;
@@ -24,8 +26,9 @@ void TableViewMemberGuild::putVectorList() {
     if (!members) return;
     for (const auto& entry : *members) listMember.push_back(*entry.second);
     if (listMember.size() > 1)
-        std::sort(listMember.begin(), listMember.end(),
-                  [](const ItemMemberGuild& a, const ItemMemberGuild& b) { return sortItemMemberObject(&a, &b); });
+        std::sort(
+            listMember.begin(), listMember.end(),
+            [](const ItemMemberGuild& a, const ItemMemberGuild& b) { return sortItemMemberObject(&a, &b); });
 }
 
 const ItemMemberGuild* TableViewMemberGuild::getItemMemAt(int index) const {

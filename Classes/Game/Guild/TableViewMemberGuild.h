@@ -19,7 +19,9 @@ class TableViewMemberGuild : public GuildTableView {
     const ItemMemberGuild* getItemMemAt(int index) const;
     int getIdGuild() const { return idGuild; }
 
-    unsigned numberOfCellsInTableView(eng::TableView*) override { return static_cast<unsigned>(listMember.size()); }
+    unsigned numberOfCellsInTableView(eng::TableView*) override {
+        return static_cast<unsigned>(listMember.size());
+    }
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
 
     const std::vector<ItemMemberGuild>& getRows() const { return listMember; }

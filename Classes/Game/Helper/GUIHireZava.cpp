@@ -15,7 +15,8 @@ void GUIHireZava::initGUI() {
     guideButton->setPosition(0.9f * pw, 0.3f * pw);
     guideButton->addBehavior(new BubbleBehavior());
     Image* bag = guideButton->image;
-    guideBadge = new Image(bag, "zava/icon_notify_slot.png", 0.158f * bag->getWidth(), 0.365f * bag->getHeight());
+    guideBadge =
+        new Image(bag, "zava/icon_notify_slot.png", 0.158f * bag->getWidth(), 0.365f * bag->getHeight());
     const float bubbleY = bubble->getPositionY();
     for (int i = 0; i < 3; ++i) {
         auto* slot = new ItemSlotHire(kFirstSlot + i);

@@ -20,7 +20,8 @@ void GUISelectItemToBuy::initGUI() {
         slots[kFirstSlot + i] = slot;
         const float sw = slot->image->getWidth();
         slotH = slot->image->getHeight();
-        slot->setPosition(portrait->getPositionX() + 0.8f * pw + i * 0.9f * sw, bubbleY - 0.4f * bubbleH - slotH / 2);
+        slot->setPosition(portrait->getPositionX() + 0.8f * pw + i * 0.9f * sw,
+                          bubbleY - 0.4f * bubbleH - slotH / 2);
     }
     BaseButton* cancel = addButton(kCancel, "guiSetting/btn_base_setting.png");
     cancel->setText(CCLocalizedString("text_btn_not_hire", ""), FONT_OUTLINE_SMALL);
@@ -34,7 +35,8 @@ void GUISelectItemToBuy::initGUI() {
     timeLabel = addLabelBM(2, "00:00", FONT_OUTLINE_SMALL, -1);
     if (timeLabel && expiryLabel) {
         timeLabel->setAnchorPoint(eng::Point(0, 0.5f));
-        timeLabel->setPos(expiryLabel->getPositionX() + expiryLabel->getWidth() / 2, expiryLabel->getPositionY());
+        timeLabel->setPos(expiryLabel->getPositionX() + expiryLabel->getWidth() / 2,
+                          expiryLabel->getPositionY());
     }
     hide();
 }

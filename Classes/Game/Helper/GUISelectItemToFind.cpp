@@ -20,7 +20,8 @@ std::string text(const char* key) {
 
 GUISelectItemToFind::~GUISelectItemToFind() {
     // The list's rows own the item buttons and the holder is deleted here, not by the registry.
-    for (auto it = buttons.begin(); it != buttons.end();) it = it->first >= kFirstItem ? buttons.erase(it) : ++it;
+    for (auto it = buttons.begin(); it != buttons.end();)
+        it = it->first >= kFirstItem ? buttons.erase(it) : ++it;
     delete holder;
 }
 
@@ -58,7 +59,8 @@ void GUISelectItemToFind::initGUI() {
     findButton->setPosition(0.25f * w, -0.35f * h);
     if (LabelBM* title = addLabelBM(4, text("text_title_find_item_zava"), FONT_OUTLINE_SMALL, -1))
         title->setPos(-0.161f * w, 0.38f * h);
-    for (BaseButton* button : {close, tabSilo, tabWarehouse, findButton}) button->addBehavior(new BubbleBehavior());
+    for (BaseButton* button : {close, tabSilo, tabWarehouse, findButton})
+        button->addBehavior(new BubbleBehavior());
     hide();
 }
 

@@ -59,7 +59,8 @@ void ItemSlotHire::refresh(const ObjectHireZava& offer) {
     if (badgeLabel) badgeLabel->setText(("-" + dotted(offer.discount) + "%").c_str());
     if (priceLabel) priceLabel->setText(dotted(offer.priceRuby).c_str());
     if (discountLabel) discountLabel->setText(dotted(offer.getPriceHire()).c_str());
-    if (timeLabel && utility) timeLabel->setText(utility->convertToStringTime2(offer.getTimeSecondService()).c_str());
+    if (timeLabel && utility)
+        timeLabel->setText(utility->convertToStringTime2(offer.getTimeSecondService()).c_str());
     placeIcon(priceIcon, priceLabel);
     placeIcon(discountIcon, discountLabel);
 }

@@ -25,7 +25,9 @@ class TableViewItemToFind : public ForwardingTableLayer {
     const std::vector<ItemToFindObject>& getItems() const { return items; }
 
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
-    unsigned numberOfCellsInTableView(eng::TableView*) override { return static_cast<unsigned>(getSizeList()); }
+    unsigned numberOfCellsInTableView(eng::TableView*) override {
+        return static_cast<unsigned>(getSizeList());
+    }
 
   private:
     std::vector<ItemToFindObject> items;

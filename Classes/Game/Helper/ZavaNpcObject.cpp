@@ -52,16 +52,17 @@ constexpr int kCancelItem = 11016;
 // Ids excluded from the warehouse tab: the product table drops the fishing tools, both tables drop
 // the building and land tools, and the revive tools while the home-market features are closed.
 const char* const kFishingTools[] = {"toolfish_fishing_net", "toolfish_mystery_net", "toolfish_lobster_trap"};
-const char* const kBuildingTools[] = {"tool_nail",    "tool_screw",   "tool_woodPanel",
-                                      "tool_bolt",    "tool_plank",   "tool_ductTape",
-                                      "tool_mallet",  "tool_land_deed", "tool_marker_stake"};
+const char* const kBuildingTools[] = {"tool_nail",   "tool_screw",     "tool_woodPanel",
+                                      "tool_bolt",   "tool_plank",     "tool_ductTape",
+                                      "tool_mallet", "tool_land_deed", "tool_marker_stake"};
 const char* const kReviveTools[] = {"tool_revive_apple",      "tool_revive_raspberry", "tool_revive_cherry",
                                     "tool_revive_blackberry", "tool_revive_cacao",     "tool_revive_coffee",
                                     "tool_revive_olive",      "tool_revive_lemon"};
 
 template <size_t N>
 bool listed(const char* const (&ids)[N], const std::string& id) {
-    return std::find_if(std::begin(ids), std::end(ids), [&](const char* x) { return id == x; }) != std::end(ids);
+    return std::find_if(std::begin(ids), std::end(ids), [&](const char* x) { return id == x; }) !=
+           std::end(ids);
 }
 
 long long now() {
@@ -133,7 +134,8 @@ void ZavaNpcObject::buildFindTables() {
     mapFindSilo.clear();
     mapFindWarehouse.clear();
     if (!config) return;
-    for (const auto& row : config->getCropTable()) mapFindSilo.emplace(row.first, config->getLevelUnlockCrop(row.first));
+    for (const auto& row : config->getCropTable())
+        mapFindSilo.emplace(row.first, config->getLevelUnlockCrop(row.first));
     for (const auto& row : config->getFruitTreeTable())
         mapFindSilo.emplace(row.first, config->getLevelUnlockFruiTree(row.first));
     const bool reviveOpen = ConfigBuild::checkFeaturesOpen();
@@ -236,7 +238,8 @@ bool ZavaNpcObject::onListenerNetwork(int command, const char* payload, int leng
     switch (command) {
         case kGetData:
             waitingResponse = false;
-            if (auto r = readBody(new ReceiveGetDataZava(payload, length), command, length)) processGetData(*r);
+            if (auto r = readBody(new ReceiveGetDataZava(payload, length), command, length))
+                processGetData(*r);
             break;
         case kHire:
             if (auto r = readBody(new ReceiveHireZava(payload, length), command, length)) {
@@ -313,7 +316,8 @@ void ZavaNpcObject::setOffers(const std::string& itemId, const short* nums, cons
 void ZavaNpcObject::takeWorldObjects() {
     GameWorld* world = GameWorld::current();
     zavaModel = world ? dynamic_cast<ZavaNpcModel*>(world->getNpcById(kNpcId)) : nullptr;
-    trayOrder = world ? dynamic_cast<TrayOrderZaVa*>(world->getModelByType(11, TrayOrderZaVa::kTypeId)) : nullptr;
+    trayOrder =
+        world ? dynamic_cast<TrayOrderZaVa*>(world->getModelByType(11, TrayOrderZaVa::kTypeId)) : nullptr;
 }
 
 void ZavaNpcObject::processGetData(const ReceiveGetDataZava& reply) {
@@ -325,7 +329,8 @@ void ZavaNpcObject::processGetData(const ReceiveGetDataZava& reply) {
     hireFree = reply.hireFree != 0;
     checkTimeRequestWithTimeExpire();
     clearListItem();
-    for (short i = 0; i < 3; ++i) listHire.push_back({reply.priceRuby[i], reply.hours[i], reply.discount[i], i});
+    for (short i = 0; i < 3; ++i)
+        listHire.push_back({reply.priceRuby[i], reply.hours[i], reply.discount[i], i});
     setOffers(itemRequest, reply.nums, reply.prices);
     takeWorldObjects();
     if (zavaModel) zavaModel->playIdleZava();

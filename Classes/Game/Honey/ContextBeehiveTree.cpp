@@ -67,7 +67,8 @@ void ContextBeehiveTree::doDragItem(eng::Touch* touch, itemContext item) {
 
 void ContextBeehiveTree::onButtonRelease(int id, eng::Touch* touch) {
     if (id == kUpgradeButton) {
-        if (tree && guiMgr && guiMgr->upgradeBeehive) guiMgr->upgradeBeehive->showGui(tree->getBehiveTreeObj());
+        if (tree && guiMgr && guiMgr->upgradeBeehive)
+            guiMgr->upgradeBeehive->showGui(tree->getBehiveTreeObj());
         return;
     }
     ContextBase::onButtonRelease(id, touch);

@@ -41,7 +41,8 @@ void GuiUpgradeBeehive::initGUI() {
     close->setPosition(0.46f * W, 0.36f * H);
     close->addBehavior(new BubbleBehavior());
 
-    if (LabelBM* title = addLabelBM(1, localised("title_upgrade_beehive"), FontType(3), -1)) title->setPos(0, 0.38f * H);
+    if (LabelBM* title = addLabelBM(1, localised("title_upgrade_beehive"), FontType(3), -1))
+        title->setPos(0, 0.38f * H);
     introLabel = addLabelBM(2, localised("text_intro_upgrade_beehive"), FontType(1), -1);
     if (introLabel) introLabel->setPos(0.18f * W, 0.24f * H);
     addImage("guiHoney/beehiveTree.png", -0.3f * W, 0.07f * H);
@@ -128,7 +129,8 @@ BaseButton* GuiUpgradeBeehive::createBtnContainer(int id, const Info_Level_Beeeh
     x = first;
     for (int c = 0; c < n; ++c) {
         const int step = n == 2 ? 0 : c % 2;
-        auto* hive = new Image(image, "guiHoney/beehive.png", x, -0.1f * h - static_cast<float>(step) * 0.08f * h);
+        auto* hive =
+            new Image(image, "guiHoney/beehive.png", x, -0.1f * h - static_cast<float>(step) * 0.08f * h);
         hive->setZOrder(step);
         pictures.push_back(hive);
         x += hive->getWidth() / 2 + gap;
@@ -148,7 +150,8 @@ void GuiUpgradeBeehive::layOutStars(float x, float y) {
 
 void GuiUpgradeBeehive::visibleContentFull(bool full) {
     if (introLabel) {
-        introLabel->setText(localised(full ? "text_full_level_machine" : "text_intro_upgrade_beehive").c_str());
+        introLabel->setText(
+            localised(full ? "text_full_level_machine" : "text_intro_upgrade_beehive").c_str());
         if (full) {
             introLabel->setPos(0.12f * width, 0.11f * height);
         } else {
@@ -221,8 +224,8 @@ void GuiUpgradeBeehive::updateTextGem(const Info_Level_Beeehive_Tree_Config*) {
 
 void GuiUpgradeBeehive::updateTextNectar(const Info_Level_Beeehive_Tree_Config* entry) {
     if (!entry || !tree || !nectarLabel) return;
-    const std::string text = std::to_string(tree->getNectarTotal()) + "/" + std::to_string(entry->nectarUnlock) +
-                             " " + localised("nectar_name");
+    const std::string text = std::to_string(tree->getNectarTotal()) + "/" +
+                             std::to_string(entry->nectarUnlock) + " " + localised("nectar_name");
     nectarLabel->setText(text.c_str());
 }
 

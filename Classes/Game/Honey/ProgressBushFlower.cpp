@@ -48,8 +48,8 @@ void ProgressBushFlower::initWithModelAction(Model* flower) {
 }
 
 bool ProgressBushFlower::isModelControlling(const Model* flower) const {
-    return flower && model && flower->getType() == model->getType() && flower->getTypeId() == model->getTypeId() &&
-           flower->getAutoId() == model->getAutoId();
+    return flower && model && flower->getType() == model->getType() &&
+           flower->getTypeId() == model->getTypeId() && flower->getAutoId() == model->getAutoId();
 }
 
 void ProgressBushFlower::setTimeOnProgress() {

@@ -100,6 +100,7 @@ void ProgressbarBeehive::onButtonRelease(int id, eng::Touch*) {
     const int price = HoneyObjectMgr::shared()->doQuickFullNectarBeehive(index, tree->getBehiveTreeObj());
     if (price < 1) return;
     if (effMgr && tree->getParent())
-        effMgr->addEffUseItem(tree->getParent()->convertToWorldSpace(tree->getPosition()), "ruby", -price, 0, 3);
+        effMgr->addEffUseItem(tree->getParent()->convertToWorldSpace(tree->getPosition()), "ruby", -price, 0,
+                              3);
     setVisible(false);
 }

@@ -88,8 +88,10 @@ bool EventHorse2014::onListenerNetwork(int command, const char* payload, int len
         case kGetData: {
             ReceiveGetDataHorse2014 reply(payload, length);
             reply.readData();
-            if (reply.getErrorCode() == 0 && !reply.readPastEnd()) processInitData(reply);
-            else eng::log("lucky-money stock not usable (error %d)", reply.getErrorCode());
+            if (reply.getErrorCode() == 0 && !reply.readPastEnd())
+                processInitData(reply);
+            else
+                eng::log("lucky-money stock not usable (error %d)", reply.getErrorCode());
             return true;
         }
         default:

@@ -44,12 +44,14 @@ void GUIExchangeItemToLixi::initGUI() {
     button(BTN_CLOSE, "guiOrderTable/btnCloseInfo.png", 0.46f, 0.36f);
     for (const auto& [id, outline] : {std::make_pair(BTN_TAB_LUCKY, "event_horse/out_line_1.png"),
                                       std::make_pair(BTN_TAB_VIP, "event_horse/out_line_2.png")}) {
-        BaseButton* tab = button(id, "product/" + envelopeOfTab(id) + ".png", -0.337f, id == BTN_TAB_LUCKY ? 0.1f : -0.3f);
+        BaseButton* tab =
+            button(id, "product/" + envelopeOfTab(id) + ".png", -0.337f, id == BTN_TAB_LUCKY ? 0.1f : -0.3f);
         auto* frame = new Image(outline);
         tab->image->addChild(frame, -1, kOutlineTag);
     }
     button(BTN_HELP, "bg/btn_help.png", 0.35f, 0.4f);
-    button(BTN_EXCHANGE, "bg/btn_bg_1.png", 0.103f, -0.47f)->setText(text("text_btn_exchange_lixi"), FONT_OUTLINE_SMALL);
+    button(BTN_EXCHANGE, "bg/btn_bg_1.png", 0.103f, -0.47f)
+        ->setText(text("text_btn_exchange_lixi"), FONT_OUTLINE_SMALL);
     BaseButton* now = button(BTN_EXCHANGE_NOW, "bg/btn_bg_1.png", 0.103f, -0.47f);
     const float bw = now->image->getWidth();
     if (LabelBM* caption = LabelBM::create(text("text_btn_exchange_now").c_str(), FONT_OUTLINE_SMALL)) {
@@ -135,10 +137,13 @@ void GUIExchangeItemToLixi::setTab(int tab) {
     currentTab = static_cast<short>(tab);
     for (int id : {BTN_TAB_LUCKY, BTN_TAB_VIP})
         if (BaseButton* button = getButton(id))
-            if (eng::Node* outline = button->image->getChildByTag(kOutlineTag)) outline->setVisible(id == tab);
+            if (eng::Node* outline = button->image->getChildByTag(kOutlineTag))
+                outline->setVisible(id == tab);
     initItem(EventHorse2014Config::share()->getItemRequire(envelopeOfTab(tab)));
     visbileBtn();
-    if (exchangeNowPrice) exchangeNowPrice->setText(number(EventHorse2014Config::share()->getRuBuyItem(envelopeOfTab(tab))).c_str());
+    if (exchangeNowPrice)
+        exchangeNowPrice->setText(
+            number(EventHorse2014Config::share()->getRuBuyItem(envelopeOfTab(tab))).c_str());
 }
 
 void GUIExchangeItemToLixi::initItem(const std::map<std::string, int>* recipe) {
@@ -163,7 +168,8 @@ void GUIExchangeItemToLixi::initItem(const std::map<std::string, int>* recipe) {
         LabelBM* required = requiredLabels[item];
         if (required) {
             required->setVisible(true);
-            required->setText(("/" + number(EventHorse2014Config::share()->getNumItemRequire(envelope, item))).c_str());
+            required->setText(
+                ("/" + number(EventHorse2014Config::share()->getNumItemRequire(envelope, item))).c_str());
             required->setPos(-0.15f * w + 0.21f * w * static_cast<float>(k), 0.19f * h);
         }
         LabelBM* held = heldLabels[item];

@@ -9,7 +9,14 @@
 
 class GUIExchangeItemToLixi : public BaseGUI {
   public:
-    enum ButtonId { BTN_CLOSE = 1, BTN_TAB_LUCKY = 2, BTN_TAB_VIP = 3, BTN_HELP = 4, BTN_EXCHANGE = 5, BTN_EXCHANGE_NOW = 6 };
+    enum ButtonId {
+        BTN_CLOSE = 1,
+        BTN_TAB_LUCKY = 2,
+        BTN_TAB_VIP = 3,
+        BTN_HELP = 4,
+        BTN_EXCHANGE = 5,
+        BTN_EXCHANGE_NOW = 6
+    };
     static constexpr int BTN_MATERIAL = 100;
     static constexpr int BTN_BUY = 200;
     static constexpr int kOutlineTag = 123;

@@ -70,7 +70,8 @@ eng::Point GUISelectLixi::envelopePlace(int index) const {
 
 void GUISelectLixi::initItemLixiSelect() {
     for (int i = 0; i < kEnvelopes; ++i) {
-        BaseButton* envelope = addButton(BTN_ENVELOPE + i, "event_horse/gift_" + std::to_string(i + 1) + ".png");
+        BaseButton* envelope =
+            addButton(BTN_ENVELOPE + i, "event_horse/gift_" + std::to_string(i + 1) + ".png");
         const eng::Point at = envelopePlace(i);
         envelope->setPosition(at.x, at.y);
         envelope->addBehavior(new BubbleBehavior());
@@ -176,7 +177,8 @@ void GUISelectLixi::showResult(int index, const ItemObject& entry, const eng::Po
     button->setPosition(at.x, at.y);
     fitIcon(button, entry.itemId);
     if (LabelBM* count = getLabelBM(BTN_RESULT + index)) {
-        count->setText(utility ? utility->pointNumber(entry.count).c_str() : std::to_string(entry.count).c_str());
+        count->setText(utility ? utility->pointNumber(entry.count).c_str()
+                               : std::to_string(entry.count).c_str());
         count->setPos(at.x, at.y - 0.8f * iconBox.height);
         count->setVisible(true);
     }
@@ -185,8 +187,8 @@ void GUISelectLixi::showResult(int index, const ItemObject& entry, const eng::Po
 }
 
 const ItemObject* GUISelectLixi::getShown(int index) const {
-    if (index < 0 || index >= static_cast<int>(shown.size()) || index >= static_cast<int>(resultButtons.size()) ||
-        !resultButtons[index]->image->isVisible())
+    if (index < 0 || index >= static_cast<int>(shown.size()) ||
+        index >= static_cast<int>(resultButtons.size()) || !resultButtons[index]->image->isVisible())
         return nullptr;
     return &shown[index];
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Reply to 22008: short n and n entries (string item id, int count): the prize first, then what the other envelopes held.
+// Reply to 22008: short n and n entries (string item id, int count): the prize first, then what the other
+// envelopes held.
 #include <vector>
 
 #include "Game/HorseYearEvent/ItemObject.h"

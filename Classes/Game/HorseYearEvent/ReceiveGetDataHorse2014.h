@@ -1,5 +1,6 @@
 #pragma once
-// Reply to 22011: short n and n entries (string item id, int count): the player's whole stock of event items and envelopes.
+// Reply to 22011: short n and n entries (string item id, int count): the player's whole stock of event items
+// and envelopes.
 #include <vector>
 
 #include "Game/HorseYearEvent/ItemObject.h"

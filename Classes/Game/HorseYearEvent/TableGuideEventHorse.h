@@ -7,7 +7,9 @@
 
 class Image;
 
-class TableGuideEventHorse : public eng::Layer, public eng::TableViewDataSource, public eng::TableViewDelegate {
+class TableGuideEventHorse : public eng::Layer,
+                             public eng::TableViewDataSource,
+                             public eng::TableViewDelegate {
   public:
     static constexpr int kPictures = 4;
     static constexpr int kPictureTag = 123;

@@ -5,9 +5,9 @@
 enum TypeGUIConfirm { GUI_CONFIRM_YES = 1, GUI_CONFIRM_NO = 2 };
 
 class EventListenerGuiConfirm {
-public:
+  public:
     virtual void onEventListenerConfirm(TypeGUIConfirm answer) = 0;
 
-protected:
+  protected:
     ~EventListenerGuiConfirm() = default;
 };

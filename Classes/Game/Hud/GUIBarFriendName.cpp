@@ -29,7 +29,8 @@ void GUIBarFriendName::initGUI() {
     slot->addChild(defaultAvatar, -2);
 
     star = addImage("guiFriend/imgIconStarLevel.png", 3, 0, 0);
-    star->setPos(slot->getPositionX() + slot->getWidth() / 2, slot->getPositionY() - 0.3f * slot->getHeight());
+    star->setPos(slot->getPositionX() + slot->getWidth() / 2,
+                 slot->getPositionY() - 0.3f * slot->getHeight());
     levelLabel = addLabelBM(LABEL_LEVEL, "00", FONT_OUTLINE_SMALL, star->getWidth());
     if (levelLabel) {
         levelLabel->setAnchorPoint(Point(0.5f, 0.5f));
@@ -66,7 +67,9 @@ void GUIBarFriendName::creatAvatar(const std::string& link, int userId) {
     placeAvatar(CAvatar::create(std::to_string(userId).c_str(), link.c_str()));
 }
 
-void GUIBarFriendName::creatAvatarVozoz() { placeAvatar(CAvatar::createWithSpriteFrame("guiFriend/vozoz_avatar.png")); }
+void GUIBarFriendName::creatAvatarVozoz() {
+    placeAvatar(CAvatar::createWithSpriteFrame("guiFriend/vozoz_avatar.png"));
+}
 
 void GUIBarFriendName::removeAvatar() {
     if (avatar) avatar->removeFromParent();

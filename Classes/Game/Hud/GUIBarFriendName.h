@@ -10,7 +10,7 @@ class FriendObj;
 class UserInfo;
 
 class GUIBarFriendName : public BaseGUI {
-public:
+  public:
     static constexpr int BTN_FACEBOOK = 1;
     static constexpr int BTN_FOLLOW = 2;
     static constexpr int LABEL_NAME = 1;
@@ -39,7 +39,7 @@ public:
     int getFollowState() const { return followState; }
     int getFollowCount() const { return followCount; }
 
-private:
+  private:
     void placeAvatar(CAvatar* made);
     void toggleFollow();
 

@@ -11,11 +11,15 @@
 #include "Utility/CStringUtils.h"
 #include "engine/base/Log.h"
 
-void GUIChangeGame::initGUI() { CMessageBox::initGUI(); }
+void GUIChangeGame::initGUI() {
+    CMessageBox::initGUI();
+}
 
-std::string GUIChangeGame::fillChangeGameText(std::string text, const std::string& name, int level, int kind) {
+std::string GUIChangeGame::fillChangeGameText(std::string text, const std::string& name, int level,
+                                              int kind) {
     static const char* const socialNames[] = {"FACEBOOK", "GAME CENTER", "VURI"};
-    if (kind >= SOCIAL_FACEBOOK && kind <= SOCIAL_VURI) CStringUtils::replace(text, "%SOCIAL%", socialNames[kind]);
+    if (kind >= SOCIAL_FACEBOOK && kind <= SOCIAL_VURI)
+        CStringUtils::replace(text, "%SOCIAL%", socialNames[kind]);
     CStringUtils::replace(text, "%NAME%", name);
     CStringUtils::replace(text, "%LEVEL%", level);
     return text;
@@ -27,7 +31,8 @@ void GUIChangeGame::showNewGame(std::string name, int level, int userId, char pl
     linkedUserId = userId;
     std::string text = CCLocalizedString("Text_change_game_pulo_popup", "Text_change_game_pulo_popup");
     setContent(fillChangeGameText(text, name, level, socialKind).c_str());
-    setButtonText(MESSAGE_BUTTON_YES, CCLocalizedString("Text_load_old_game_cmd", "Text_load_old_game_cmd").c_str());
+    setButtonText(MESSAGE_BUTTON_YES,
+                  CCLocalizedString("Text_load_old_game_cmd", "Text_load_old_game_cmd").c_str());
     setButtonText(MESSAGE_BUTTON_NO,
                   CCLocalizedString("Text_keep_current_game_cmd", "Text_keep_current_game_cmd").c_str());
     showYesNo(this);

@@ -7,7 +7,7 @@
 #include "Gui/MessageBoxListener.h"
 
 class GUIChangeGame : public CMessageBox, public MessageBoxListener {
-public:
+  public:
     // The social kinds.
     static constexpr int SOCIAL_FACEBOOK = 0;
     static constexpr int SOCIAL_GAME_CENTER = 1;
@@ -22,7 +22,7 @@ public:
     // Fills the first %SOCIAL%, %NAME% and %LEVEL% of the template; an unknown kind keeps %SOCIAL%.
     static std::string fillChangeGameText(std::string text, const std::string& name, int level, int kind);
 
-private:
+  private:
     int linkedUserId = 0;
     signed char socialKind = 0;
 };

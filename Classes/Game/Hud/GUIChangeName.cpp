@@ -38,16 +38,16 @@ void GUIChangeName::initGUI() {
         btnOk->addBehavior(new BubbleBehavior());
     }
     if (LabelBM* title = LabelBM::create(
-            CCLocalizedString("title_gui_change_farm_name", "title_gui_change_farm_name").c_str(), FONT_OUTLINE_LARGE,
-            -1, TextHAlignment::Center)) {
+            CCLocalizedString("title_gui_change_farm_name", "title_gui_change_farm_name").c_str(),
+            FONT_OUTLINE_LARGE, -1, TextHAlignment::Center)) {
         title->setAnchorPoint(Point(0.5f, 0.5f));
         title->setPos(0, 0.28f * height);
         title->setScale(0.9f);
         bg->addChild(title);
     }
     if (LabelBM* intro = LabelBM::create(
-            CCLocalizedString("text_intro_change_farm_name", "text_intro_change_farm_name").c_str(), FONT_LARGE, -1,
-            TextHAlignment::Center)) {
+            CCLocalizedString("text_intro_change_farm_name", "text_intro_change_farm_name").c_str(),
+            FONT_LARGE, -1, TextHAlignment::Center)) {
         intro->setAnchorPoint(Point(0.5f, 0.5f));
         intro->setPos(0, -0.35f * height);
         bg->addChild(intro);

@@ -11,7 +11,7 @@ class EditBox;
 }
 
 class GUIChangeName : public BaseGUI, public eng::EditBoxDelegate {
-public:
+  public:
     static constexpr int BTN_OK = 0;
     static constexpr int MIN_NAME_CHARS = 3;
     static constexpr int MAX_NAME_CHARS = 12;
@@ -33,7 +33,7 @@ public:
     // UTF-8 characters: every byte that is not a continuation byte.
     static int countChars(const std::string& text);
 
-private:
+  private:
     void initTextBox();
 
     Image* bg = nullptr;

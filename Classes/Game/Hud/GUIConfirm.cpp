@@ -14,7 +14,8 @@ void GUIConfirm::initGUI() {
     Size visible = Director::getInstance()->getVisibleSize();
     setPos(visible.width / 2, visible.height / 2);
 
-    titleLabel = addLabelBM(LABEL_TITLE, CCLocalizedString("TITLE_CONFIRM", "TITLE_CONFIRM"), FONT_OUTLINE_LARGE, -1);
+    titleLabel =
+        addLabelBM(LABEL_TITLE, CCLocalizedString("TITLE_CONFIRM", "TITLE_CONFIRM"), FONT_OUTLINE_LARGE, -1);
     if (titleLabel) {
         titleLabel->setAnchorPoint(Point(0.5f, 0.5f));
         titleLabel->setPos(0, 0.38f * h);

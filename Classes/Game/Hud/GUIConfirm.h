@@ -7,7 +7,7 @@
 #include "Gui/BaseGUI.h"
 
 class GUIConfirm : public BaseGUI {
-public:
+  public:
     static constexpr int BTN_YES = 1;
     static constexpr int BTN_NO = 2;
     static constexpr int BTN_CLOSE = 3;
@@ -23,7 +23,7 @@ public:
     void setTextDetail(const std::string& text);
     void setEventListenerConfirm(EventListenerGuiConfirm* listener) { confirmListener = listener; }
 
-private:
+  private:
     void answer(TypeGUIConfirm value);
 
     LabelBM* titleLabel = nullptr;

@@ -10,7 +10,9 @@ void GUIErrorLoadGame::initGUI() {
     setButtonText(MESSAGE_BUTTON_NO, CCLocalizedString("text_exit_game_cmd", "text_exit_game_cmd").c_str());
 }
 
-bool GUIErrorLoadGame::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
+bool GUIErrorLoadGame::onTouchBegan(eng::Touch*, eng::Event*) {
+    return true;
+}
 
 void GUIErrorLoadGame::showError(const char* key) {
     setContent(CCLocalizedString(key, key).c_str());

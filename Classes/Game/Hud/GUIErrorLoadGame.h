@@ -5,7 +5,7 @@
 #include "Gui/MessageBoxListener.h"
 
 class GUIErrorLoadGame : public CMessageBox, public MessageBoxListener {
-public:
+  public:
     void initGUI() override;
     // The box waits for one of its buttons: a tap outside it neither closes it nor answers it.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;

@@ -13,7 +13,9 @@ using namespace eng;
 
 namespace {
 
-std::string localized(const char* key) { return CCLocalizedString(key, key); }
+std::string localized(const char* key) {
+    return CCLocalizedString(key, key);
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ void GUIGiftcode::initGUI() {
 
     if (LabelBM* title = addLabelBM(LABEL_TITLE, localized("text_title_giftcode"), FONT_OUTLINE_LARGE, -1))
         title->setPos(0, 0.4f * h);
-    if (LabelBM* message = addLabelBM(LABEL_MESSAGE, "", FONT_OUTLINE_SMALL, 0.7f * w)) message->setPos(0, -0.1f * h);
+    if (LabelBM* message = addLabelBM(LABEL_MESSAGE, "", FONT_OUTLINE_SMALL, 0.7f * w))
+        message->setPos(0, -0.1f * h);
     addImage("chat/bg_intput_text.png", IMG_INPUT, 0, 0.1f * h);
 
     BaseButton* send = addButton(BTN_SEND, "guiInventory/btnCheck.png");
@@ -63,7 +66,8 @@ void GUIGiftcode::initGUI() {
 void GUIGiftcode::initTextBox() {
     Image* frame = getImage(IMG_INPUT);
     if (!frame) return;
-    codeBox = InputBox::create(Size(0.8f * frame->getWidth(), 0.8f * frame->getHeight()), MAX_CODE_LENGTH, this);
+    codeBox =
+        InputBox::create(Size(0.8f * frame->getWidth(), 0.8f * frame->getHeight()), MAX_CODE_LENGTH, this);
     if (!codeBox) return;
     codeBox->setAnchorPoint(Point(0.5f, 0.5f));
     codeBox->setPosition(0, 0);

@@ -8,7 +8,7 @@
 #include "engine/ui/EditBoxDelegate.h"
 
 class GUIGiftcode : public BaseGUI, public eng::EditBoxDelegate {
-public:
+  public:
     enum { BTN_SEND = 1, BTN_CLOSE = 2, BTN_FAN_PAGE = 3 };
     enum { LABEL_TITLE = 1, LABEL_MESSAGE = 2 };
     enum { IMG_BACKGROUND = 1, IMG_INPUT = 2, IMG_FAN_PAGE = 3 };
@@ -37,7 +37,7 @@ public:
     eng::EditBox* getCodeBox() const { return codeBox; }
     std::string getMessage();
 
-private:
+  private:
     void initTextBox();
 
     BaseGUI* holder = nullptr;

@@ -7,7 +7,7 @@
 #include "engine/ui/EditBoxDelegate.h"
 
 class GUILogin : public BaseGUI, public eng::EditBoxDelegate {
-public:
+  public:
     enum { BTN_REGISTER = 0, BTN_LOGIN = 1 };
     enum { LABEL_STATUS = 1 };
     static constexpr int MAX_INPUT_LENGTH = 32;
@@ -28,7 +28,7 @@ public:
     eng::EditBox* getPasswordBox() const { return passwordBox; }
     std::string getStatus();
 
-private:
+  private:
     void setStatus(const char* key);
 
     eng::EditBox* userNameBox = nullptr;

@@ -27,7 +27,9 @@ namespace {
 constexpr const char* kBadgeFrame = "guiShop/iconNotifiyNewShop.png";
 constexpr int kGuildHouseOpen = 4;
 
-Size visibleSize() { return Director::getInstance()->getVisibleSize(); }
+Size visibleSize() {
+    return Director::getInstance()->getVisibleSize();
+}
 
 // The width of a screen's background picture (its image 1), 0 while it has none.
 float panelWidth(BaseGUI* screen) {
@@ -147,7 +149,8 @@ void GUIMain::moveBtnFriend() {
     GUIFriend* bar = guiMgr ? guiMgr->friendBar : nullptr;
     btnFriend->image->stopAllActions();
     bool open = bar && bar->isShowFriend();
-    Point rest(visibleSize().width - 0.45f * btnFriend->image->getWidth(), 0.45f * btnFriend->image->getHeight());
+    Point rest(visibleSize().width - 0.45f * btnFriend->image->getWidth(),
+               0.45f * btnFriend->image->getHeight());
     if (open) {
         slide(btnFriend, 0.15f, rest);
         if (shopBadge) shopBadge->setVisible(false);

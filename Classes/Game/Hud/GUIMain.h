@@ -8,7 +8,7 @@
 #include "engine/base/Point.h"
 
 class GUIMain : public BaseGUI {
-public:
+  public:
     static constexpr int BTN_SETTING = 6;
     static constexpr int BTN_FRIEND = 7;
     static constexpr int BTN_SHOP = 8;
@@ -38,9 +38,9 @@ public:
     Image* getChatBadge() const { return chatBadge; }
     LabelBM* getChatBadgeLabel() const { return chatBadgeLabel; }
 
-private:
-    BaseButton* addMainButton(int id, const std::string& frame, float xOfWidth, float yOfHeight,
-                              float dx, float dy);
+  private:
+    BaseButton* addMainButton(int id, const std::string& frame, float xOfWidth, float yOfHeight, float dx,
+                              float dy);
     // Stops the button image's running slide and starts one to `to`.
     static void slide(BaseButton* button, float duration, const eng::Point& to);
 

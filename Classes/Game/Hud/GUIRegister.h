@@ -8,7 +8,7 @@
 #include "engine/ui/EditBoxDelegate.h"
 
 class GUIRegister : public BaseGUI, public eng::EditBoxDelegate, public IDownloadHandler {
-public:
+  public:
     enum { BTN_REGISTER = 0, BTN_REFRESH = 1 };
     static constexpr int BOX_COUNT = 4;
 
@@ -25,7 +25,7 @@ public:
 
     eng::EditBox* getBox(int index) const { return index >= 0 && index < BOX_COUNT ? boxes[index] : nullptr; }
 
-private:
+  private:
     eng::EditBox* initTextBox(const eng::Rect& rect, int maxLength);
 
     eng::EditBox* boxes[BOX_COUNT] = {};

@@ -17,7 +17,9 @@
 using namespace eng;
 
 namespace {
-std::string text(const char* key) { return CCLocalizedString(key, key); }
+std::string text(const char* key) {
+    return CCLocalizedString(key, key);
+}
 }  // namespace
 
 GUIReiceiveGift::~GUIReiceiveGift() {
@@ -48,7 +50,8 @@ void GUIReiceiveGift::initGUI() {
         close->addBehavior(new BubbleBehavior());
     }
     if (BaseButton* receive = addButton(BTN_RECEIVE, "guiInventory/btnCheck.png")) {
-        receive->setPosition(w / 2 - 0.5f * receive->image->getWidth(), -h / 2 + 0.2f * receive->image->getHeight());
+        receive->setPosition(w / 2 - 0.5f * receive->image->getWidth(),
+                             -h / 2 + 0.2f * receive->image->getHeight());
         receive->addBehavior(new BubbleBehavior());
     }
     rightStar = new Image(surface, "guiLevelUp/star_level.png", 0.34f * w, 0.3f * h);
@@ -164,9 +167,13 @@ void GUIReiceiveGift::onButtonRelease(int id, Touch*) {
     }
 }
 
-void GUIReiceiveGift::onListenerHide() { notify(false); }
+void GUIReiceiveGift::onListenerHide() {
+    notify(false);
+}
 
-bool GUIReiceiveGift::onTouchBegan(Touch*, Event*) { return isVisible(); }
+bool GUIReiceiveGift::onTouchBegan(Touch*, Event*) {
+    return isVisible();
+}
 
 void GUIReiceiveGift::onTouchMoved(Touch* touch, Event* event) {
     if (scrollable && giftTable) giftTable->ccTouchMoved(touch, event);
@@ -181,7 +188,8 @@ void GUIReiceiveGift::doEffFlyItem() {
     Point centre(visible.width / 2, visible.height / 2);
     for (size_t i = 0; i < itemList.size(); ++i) {
         if (!getButton(BTN_ITEM_BASE + static_cast<int>(i)) || !effMgr) continue;
-        effMgr->addEffHarvest(centre, itemList[i]->getItemId(), itemList[i]->getCount(), 0.15f * i, nullptr, 2);
+        effMgr->addEffHarvest(centre, itemList[i]->getItemId(), itemList[i]->getCount(), 0.15f * i, nullptr,
+                              2);
         effMgr->playEffTicketShow(Point(0, 0), 3);
     }
     clearList();

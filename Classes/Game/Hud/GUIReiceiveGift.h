@@ -12,7 +12,7 @@ class ObjectItemGift;
 class TableViewGiftReceivePayRubi;
 
 class GUIReiceiveGift : public BaseGUI {
-public:
+  public:
     static constexpr int BTN_CLOSE = 1;
     static constexpr int BTN_RECEIVE = 2;
     static constexpr int BTN_ITEM_BASE = 1000;
@@ -47,7 +47,7 @@ public:
     Image* getRightStar() const { return rightStar; }
     Image* getLeftStar() const { return leftStar; }
 
-private:
+  private:
     void createScroll();
     // The item buttons belong to the gift table's rows: the screen must not delete them.
     void unfileItemButtons();

@@ -10,7 +10,9 @@
 using namespace eng;
 
 namespace {
-std::string text(const char* key) { return CCLocalizedString(key, key); }
+std::string text(const char* key) {
+    return CCLocalizedString(key, key);
+}
 }  // namespace
 
 void GUITextInfo::initGUI() {
@@ -46,7 +48,8 @@ void GUITextInfo::initGUI() {
         btnFacebook->setPosition(0, -0.3f * h);
         btnFacebook->setText(text("text_btn_register_facebook"), FONT_SMALL);
         if (LabelBM* label = btnFacebook->getLabel()) {
-            btnFacebook->setPosText(label->getPositionX(), label->getPositionY() - 0.05f * btnFacebook->image->getHeight());
+            btnFacebook->setPosText(label->getPositionX(),
+                                    label->getPositionY() - 0.05f * btnFacebook->image->getHeight());
         }
         btnFacebook->setColorText(Color3B::white());
         btnFacebook->addBehavior(new BubbleBehavior());

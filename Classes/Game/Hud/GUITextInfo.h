@@ -8,7 +8,7 @@
 enum TYPE_GUI_TEXT_INFO { TEXT_INFO_CLOSE = 0, TEXT_INFO_FACEBOOK = 1 };
 
 class GUITextInfo : public BaseGUI {
-public:
+  public:
     static constexpr int BTN_CORNER = 1;
     static constexpr int BTN_CLOSE_TEXT = 2;
     static constexpr int BTN_FACEBOOK = 3;
@@ -24,7 +24,7 @@ public:
     LabelBM* getDetailLabel() const { return detailLabel; }
     int getInfoType() const { return infoType; }
 
-private:
+  private:
     LabelBM* titleLabel = nullptr;
     LabelBM* detailLabel = nullptr;
     int infoType = TEXT_INFO_CLOSE;

@@ -26,13 +26,14 @@ void GUITicketTable::initGUI() {
     }
     Size visible = Director::getInstance()->getVisibleSize();
     setPos(visible.width / 2, visible.height / 2);
-    if (LabelBM* title = addLabelBM(LABEL_TITLE, CCLocalizedString("title_gui_ticket_table", "title_gui_ticket_table"),
-                                    FONT_OUTLINE_LARGE, -1)) {
+    if (LabelBM* title =
+            addLabelBM(LABEL_TITLE, CCLocalizedString("title_gui_ticket_table", "title_gui_ticket_table"),
+                       FONT_OUTLINE_LARGE, -1)) {
         title->setPos(0, 0.35f * h);
     }
-    if (LabelBM* detail = addLabelBM(LABEL_DETAIL,
-                                     CCLocalizedString("title_detail_gui_ticket_table", "title_detail_gui_ticket_table"),
-                                     FONT_SMALL, 0.82f * w)) {
+    if (LabelBM* detail = addLabelBM(
+            LABEL_DETAIL, CCLocalizedString("title_detail_gui_ticket_table", "title_detail_gui_ticket_table"),
+            FONT_SMALL, 0.82f * w)) {
         detail->setPos(0, 0.12f * h);
     }
     addTicket();
@@ -84,7 +85,8 @@ void GUITicketTable::refresh() {
     if (!dataMgr || !utility) return;
     TicketConfig* tickets = TicketConfig::share();
     for (const auto& [ticketId, label] : countLabels) {
-        label->setText(utility->pointNumber(dataMgr->getMyInfo()->getTicket(tickets->getName(ticketId))).c_str());
+        label->setText(
+            utility->pointNumber(dataMgr->getMyInfo()->getTicket(tickets->getName(ticketId))).c_str());
     }
 }
 
@@ -108,5 +110,6 @@ void GUITicketTable::onTouchBtnAddTicket(int id, Touch*) {
     // The same purchase as a missing item: checks the ruby, sends 1009 and takes the price off at
     // once; the ticket comes with the success reply.
     if (!dataMgr->sendBuyItemMiss(name, 1, price)) return;
-    GALogSender::share()->sendBusinessEvent("RESOURCE", "buy_item", name, "buy_ticket", price, "ruby", "AREA_LEVEL_");
+    GALogSender::share()->sendBusinessEvent("RESOURCE", "buy_item", name, "buy_ticket", price, "ruby",
+                                            "AREA_LEVEL_");
 }

@@ -8,7 +8,7 @@
 struct ItemTicket;
 
 class GUITicketTable : public BaseGUI {
-public:
+  public:
     static constexpr int BTN_CLOSE = 1;
     static constexpr int LABEL_TITLE = 1;
     static constexpr int LABEL_DETAIL = 2;
@@ -29,7 +29,7 @@ public:
 
     LabelBM* getCountLabel(int ticketId) const;
 
-private:
+  private:
     std::map<int, int> ticketButtons;
     std::map<int, LabelBM*> countLabels;
     std::map<int, int> buyButtons;

@@ -49,7 +49,8 @@ void GiftCodeMgr::raiseError(int error) {
         panel->cleanText();
 }
 
-void GiftCodeMgr::receiveGift(int count, const std::vector<std::string>& itemIds, const std::vector<int>& amounts) {
+void GiftCodeMgr::receiveGift(int count, const std::vector<std::string>& itemIds,
+                              const std::vector<int>& amounts) {
     GUIReiceiveGift* popup = guiMgr ? guiMgr->receiveGift : nullptr;
     if (!popup) return;
     // The popup copies the entries.
@@ -70,7 +71,9 @@ void GiftCodeMgr::onReceive() {
     if (guiMgr && guiMgr->receiveGift) addItemToInventory(guiMgr->receiveGift->getItemList());
 }
 
-void GiftCodeMgr::onClose() { onReceive(); }
+void GiftCodeMgr::onClose() {
+    onReceive();
+}
 
 void GiftCodeMgr::addItemToInventory(const std::vector<ObjectItemGift*>& list) {
     if (dataMgr)

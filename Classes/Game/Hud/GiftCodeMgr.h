@@ -10,7 +10,7 @@ class GUIGiftcode;
 class ObjectItemGift;
 
 class GiftCodeMgr final : public ListenerGiftReceive {
-public:
+  public:
     // The panel of the ruby-spending gift screen, set by that screen when it makes it.
     void attachPanel(GUIGiftcode* panel) { this->panel = panel; }
     GUIGiftcode* getPanel() const { return panel; }
@@ -24,7 +24,7 @@ public:
     void onClose() override;
     void addItemToInventory(const std::vector<ObjectItemGift*>& list);
 
-private:
+  private:
     GUIGiftcode* panel = nullptr;
 };
 

@@ -15,7 +15,9 @@ namespace {
 
 const char* const kPictures[] = {"bg_common_popup.png", "btn_bg.png"};
 
-std::string text(const char* key) { return CCLocalizedString(key, key); }
+std::string text(const char* key) {
+    return CCLocalizedString(key, key);
+}
 
 bool picturesReady() {
     for (const char* frame : kPictures)
@@ -29,13 +31,14 @@ void loadPictures() {
     const int packs = ScreenUtils::share()->getNumGuiPack();
     for (int i = 0; i < packs && !picturesReady(); ++i) {
         const std::string pack = "gui_" + std::to_string(i);
-        eng::Texture2D* texture = Utility::createTexture(ScreenUtils::fileFull((pack + ".png").c_str()).c_str());
+        eng::Texture2D* texture =
+            Utility::createTexture(ScreenUtils::fileFull((pack + ".png").c_str()).c_str());
         if (!texture) {
             eng::log("screen pack %s could not be loaded for the system box", pack.c_str());
             continue;
         }
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(ScreenUtils::fileFull((pack + ".plist").c_str()),
-                                                                      texture);
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+            ScreenUtils::fileFull((pack + ".plist").c_str()), texture);
     }
 }
 
@@ -60,7 +63,9 @@ void GuiDialog::ensureBuilt() {
     }
 }
 
-bool GuiDialog::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
+bool GuiDialog::onTouchBegan(eng::Touch*, eng::Event*) {
+    return true;
+}
 
 void GuiDialog::showOKDialog(int newKind, const std::string& header, const std::string& content,
                              const std::string& okText) {

@@ -9,8 +9,14 @@
 #include "Gui/MessageBoxListener.h"
 
 class GuiDialog : public CMessageBox, public MessageBoxListener {
-public:
-    enum Kind { KIND_NONE = -1, KIND_CONNECTION_ERROR = 0, KIND_EXIT_GAME = 1, KIND_UPDATE_VERSION = 2, KIND_MAINTAIN = 3 };
+  public:
+    enum Kind {
+        KIND_NONE = -1,
+        KIND_CONNECTION_ERROR = 0,
+        KIND_EXIT_GAME = 1,
+        KIND_UPDATE_VERSION = 2,
+        KIND_MAINTAIN = 3
+    };
     static constexpr int LABEL_TITLE = 1;
     static constexpr const char* kFanpageText = "Tillora's Fanpage";
 
@@ -25,13 +31,14 @@ public:
     void showDialogConnectionError();
     void showDialogUpdateVersion();
     void showDialogMaintain(const char* text);
-    void showOKDialog(int kind, const std::string& header, const std::string& content, const std::string& okText);
-    void showYesNoDialog(int kind, const std::string& header, const std::string& content, const std::string& yesText,
-                         const std::string& noText);
+    void showOKDialog(int kind, const std::string& header, const std::string& content,
+                      const std::string& okText);
+    void showYesNoDialog(int kind, const std::string& header, const std::string& content,
+                         const std::string& yesText, const std::string& noText);
 
     int getKind() const { return kind; }
 
-private:
+  private:
     void ensureBuilt();
 
     int kind = KIND_NONE;

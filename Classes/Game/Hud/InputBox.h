@@ -16,7 +16,8 @@ namespace InputBox {
 eng::EditBox* create(const eng::Size& size, int maxLength, eng::EditBoxDelegate* delegate);
 // A box filling a rectangle of a parent node (its lower-left corner at the rectangle's origin),
 // above the parent's picture, with no placeholder.
-eng::EditBox* createInRect(eng::Node* parent, const eng::Rect& rect, int maxLength, eng::EditBoxDelegate* delegate);
+eng::EditBox* createInRect(eng::Node* parent, const eng::Rect& rect, int maxLength,
+                           eng::EditBoxDelegate* delegate);
 // UTF-8 characters: the bytes that are not continuation bytes.
 int countCharacters(const std::string& text);
 

@@ -3,14 +3,14 @@
 #include <string>
 
 class ObjectItemGift {
-public:
+  public:
     ObjectItemGift() = default;
     ObjectItemGift(std::string itemId, int count) : itemId(std::move(itemId)), count(count) {}
 
     const std::string& getItemId() const { return itemId; }
     int getCount() const { return count; }
 
-private:
+  private:
     std::string itemId;
     int count = 0;
 };

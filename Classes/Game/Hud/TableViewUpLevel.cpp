@@ -53,7 +53,9 @@ void TableViewUpLevel::addBtnGui(BaseButton* button, int id) {
     button->id = id;
 }
 
-ItemCellUpLevel* TableViewUpLevel::makeRow() { return ItemCellUpLevel::create(); }
+ItemCellUpLevel* TableViewUpLevel::makeRow() {
+    return ItemCellUpLevel::create();
+}
 
 TableViewCell* TableViewUpLevel::tableCellAtIndex(TableView* table, unsigned idx) {
     TableViewCell* cell = table->dequeueCell();

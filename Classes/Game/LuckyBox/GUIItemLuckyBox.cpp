@@ -21,7 +21,8 @@ void GUIItemLuckyBox::initGUI() {
     const eng::Point origin = eng::Director::getInstance()->getVisibleOrigin();
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     setPos(origin.x + visible.width / 2, origin.y + visible.height / 2);
-    if (QELAnimation* effect = animationMgr ? animationMgr->createGuiAnimation("eff_box_lucky_item", false) : nullptr) {
+    if (QELAnimation* effect =
+            animationMgr ? animationMgr->createGuiAnimation("eff_box_lucky_item", false) : nullptr) {
         if (surface) surface->addChild(effect);
         animationMgr->playA(effect, "play", -1);
     }
@@ -37,7 +38,8 @@ void GUIItemLuckyBox::refresh() {
     if (!offered.hasItem()) return;
     icon->replaceTexture(GUIReiceiveGift::getIconName(offered.item));
     if (countLabel) {
-        countLabel->setText(utility ? utility->pointNumber(offered.count).c_str() : std::to_string(offered.count).c_str());
+        countLabel->setText(utility ? utility->pointNumber(offered.count).c_str()
+                                    : std::to_string(offered.count).c_str());
         countLabel->setPos(0, -0.6f * icon->getHeight());
     }
     addEffImgEff();
@@ -58,8 +60,8 @@ void GUIItemLuckyBox::hide() {
         if (flyCount > 0 && !flyItem.empty() && effMgr) {
             const eng::Point origin = eng::Director::getInstance()->getVisibleOrigin();
             const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-            effMgr->addEffHarvest(eng::Point(origin.x + visible.width / 2, origin.y + visible.height / 2), flyItem,
-                                  flyCount, 0, nullptr, 0);
+            effMgr->addEffHarvest(eng::Point(origin.x + visible.width / 2, origin.y + visible.height / 2),
+                                  flyItem, flyCount, 0, nullptr, 0);
             flyCount = 0;
             flyItem.clear();
         }

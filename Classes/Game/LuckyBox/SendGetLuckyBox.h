@@ -1,5 +1,6 @@
 #pragma once
-// Request 9017: asks whether a lucky box is offered on the farm on screen; the body tells whether that is a visited farm (1) or the own (0).
+// Request 9017: asks whether a lucky box is offered on the farm on screen; the body tells whether that is a
+// visited farm (1) or the own (0).
 #include "Network/packet/CPacket.h"
 
 class SendGetLuckyBox : public CPacket {

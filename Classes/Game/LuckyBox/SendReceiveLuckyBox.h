@@ -1,5 +1,6 @@
 #pragma once
-// Request 9018: opens the offered lucky box; the body tells whether that is a visited farm (1) or the own (0).
+// Request 9018: opens the offered lucky box; the body tells whether that is a visited farm (1) or the own
+// (0).
 #include "Network/packet/CPacket.h"
 
 class SendReceiveLuckyBox : public CPacket {

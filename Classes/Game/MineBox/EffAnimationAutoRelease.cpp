@@ -27,7 +27,8 @@ EffAnimationAutoRelease::~EffAnimationAutoRelease() {
 EffAnimationAutoRelease* EffAnimationAutoRelease::create(const std::string& animationName,
                                                          const eng::Point& screenPoint, float scale) {
     Layer* layer = layerMgr ? layerMgr->getLayerByIndex(1) : nullptr;
-    QELAnimation* node = animationMgr && layer ? animationMgr->createGuiAnimation(animationName, true) : nullptr;
+    QELAnimation* node =
+        animationMgr && layer ? animationMgr->createGuiAnimation(animationName, true) : nullptr;
     if (!node) return nullptr;
     animationMgr->playA(node, "work", -1);
     layer->addChild(node);

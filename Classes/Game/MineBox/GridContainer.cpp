@@ -109,7 +109,8 @@ GridContainer::~GridContainer() {
 // --- Queries ---
 
 eng::Point GridContainer::getPosLogic() const {
-    return gridItem ? gridItem->getPosLogic() : eng::Point(static_cast<float>(posLogicX), static_cast<float>(posLogicY));
+    return gridItem ? gridItem->getPosLogic()
+                    : eng::Point(static_cast<float>(posLogicX), static_cast<float>(posLogicY));
 }
 
 int GridContainer::getType() const {
@@ -244,7 +245,8 @@ void GridContainer::updateImage() {
                     monsterAni->setPosition(foot);
                     if (gridItem->getType() == MineGridItem::kLastMonster) monsterAni->setScale(0.7f);
                     play(monsterAni, "idle");
-                    if (ZSprite* shadow = ZSprite::create("mineMap/bong.png")) monsterAni->addChild(shadow, -1);
+                    if (ZSprite* shadow = ZSprite::create("mineMap/bong.png"))
+                        monsterAni->addChild(shadow, -1);
                 }
             } else if (gridItem->isGiftBox()) {
                 monsterAni = guiAnimation(gridItem->getAnimationName());
@@ -267,7 +269,8 @@ void GridContainer::updateImage() {
     int opacity = 0;
     if (isHide()) {
         opacity = isHalfLight() ? kHalfLight : kDark;
-        if (opacity == kDark && gridItem && (gridItem->isMonster() || gridItem->isGiftBox())) setVisible(false);
+        if (opacity == kDark && gridItem && (gridItem->isMonster() || gridItem->isGiftBox()))
+            setVisible(false);
     }
     if (opacity != coverOpacity) {
         coverOpacity = opacity;
@@ -309,8 +312,7 @@ void GridContainer::doSelected(eng::Touch*) {
         popup->setScaleTitle(1.3f);
         return;
     }
-    if (canActack())
-        w->attackByTool(w->getSelectedTool() + 1, eng::Point(gridItem->getPosLogic()));
+    if (canActack()) w->attackByTool(w->getSelectedTool() + 1, eng::Point(gridItem->getPosLogic()));
 }
 
 void GridContainer::openChest(int bubbles) {
@@ -331,7 +333,8 @@ void GridContainer::onClose() {
 }
 
 void GridContainer::onModelTouch(eng::Touch*) {
-    if (!canTouch() || !gridItem || !(gridItem->isDat() || gridItem->isWall()) || !cellImage || onAction) return;
+    if (!canTouch() || !gridItem || !(gridItem->isDat() || gridItem->isWall()) || !cellImage || onAction)
+        return;
     cellImage->stopAllActions();
     cellImage->runAction(eng::MoveTo::create(kPressTime, pressPoint()));
 }

@@ -47,10 +47,12 @@ void GuiEndMineMapAnnounce::onButtonRelease(int id, eng::Touch*) {
 void GuiEndMineMapAnnounce::hide() {
     // Where the pickaxe shows, taken before hiding folds the screen to its centre.
     eng::Point start;
-    if (pickaxe && pickaxe->getParent()) start = pickaxe->getParent()->convertToWorldSpace(pickaxe->getPosition());
+    if (pickaxe && pickaxe->getParent())
+        start = pickaxe->getParent()->convertToWorldSpace(pickaxe->getPosition());
     BaseGUI::hide();
     if (count != 0) {
-        if (Layer* effects = layerMgr ? layerMgr->getLayerByIndex(1) : nullptr) start = effects->convertToNodeSpace(start);
+        if (Layer* effects = layerMgr ? layerMgr->getLayerByIndex(1) : nullptr)
+            start = effects->convertToNodeSpace(start);
         if (dataMgr) dataMgr->addItemInventory("tool_pickaxe", count, true);
         if (effMgr) effMgr->addEffHarvest(start, "tool_pickaxe", count, 0.2f, nullptr, 0);
         if (guiMgr && guiMgr->mineMain) guiMgr->mineMain->refresh();

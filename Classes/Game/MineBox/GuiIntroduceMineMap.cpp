@@ -17,8 +17,8 @@
 #include "Gui/RenderingSurface.h"
 #include "Layer.h"
 #include "LayerMgr.h"
-#include "Libs/QELAnimation/QELAnimation.h"
 #include "Libs/QELAnimation/Armature.h"
+#include "Libs/QELAnimation/QELAnimation.h"
 #include "Utility/CCLocalizedString.h"
 #include "engine/action/Ease.h"
 #include "engine/action/ScaleTo.h"
@@ -59,11 +59,13 @@ void GuiIntroduceMineMap::initGUI() {
     guide->setScaleRoot(0.7f);
     guide->setPos(guide->getWidth() / 2, guide->getHeight() / 2);
     Image* bubble = addImage("guiOrderNPC/imageTipNPC.png", IMG_BUBBLE, 0, 0);
-    bubble->setPos(guide->getWidth() * 0.8f + bubble->getWidth() / 2, guide->getHeight() * 0.63f + bubble->getHeight() / 2);
+    bubble->setPos(guide->getWidth() * 0.8f + bubble->getWidth() / 2,
+                   guide->getHeight() * 0.63f + bubble->getHeight() / 2);
     introLabel = addLabelBM(LABEL_INTRO, "text intro", FONT_LARGE, bubble->getWidth() * 0.9f);
     if (introLabel) {
         introLabel->setAnchorPoint(eng::Point(0.5f, 0.5f));
-        introLabel->setPos(bubble->getPositionX(), bubble->getPositionY() + introLabel->getContentSize().height * 0.6f);
+        introLabel->setPos(bubble->getPositionX(),
+                           bubble->getPositionY() + introLabel->getContentSize().height * 0.6f);
     }
     Image* expIcon = addImage("guiInfo/iconExp.png", IMG_EXP, 0, 0);
     expIcon->setPos(bubble->getPositionX() - expIcon->getWidth(),

@@ -25,8 +25,8 @@
 
 namespace {
 
-const char* const kToolItems[GuiMineMain::kTools] = {"tool_pickaxe", "tool_dynamite", "tool_demolition_charge",
-                                                     "tool_shovel"};
+const char* const kToolItems[GuiMineMain::kTools] = {"tool_pickaxe", "tool_dynamite",
+                                                     "tool_demolition_charge", "tool_shovel"};
 constexpr const char* kSlot = "mineMap/1.png";
 constexpr const char* kSlotSelected = "mineMap/2.png";
 // The pickaxe count shows once the tutorial has passed its pickaxe gift.
@@ -68,7 +68,8 @@ void GuiMineMain::initGUI() {
         tooltip->setString(CCLocalizedString("tool_tip_touch_gift_btn", ""));
         gift->addBehavior(tooltip);
         scaleImage(imgGiftBox, 0.6f);
-        gift->setPosition(v.width - 0.5f * imgGiftBox->getWidth(), v.height - 0.85f * imgGiftBox->getHeight());
+        gift->setPosition(v.width - 0.5f * imgGiftBox->getWidth(),
+                          v.height - 0.85f * imgGiftBox->getHeight());
         lbGift = LabelBM::create("4", FONT_OUTLINE_LARGE, -1, eng::TextHAlignment::Center);
         if (lbGift) imgGiftBox->addChild(lbGift);
     }
@@ -95,7 +96,8 @@ void GuiMineMain::initGUI() {
         slot->setPos(0.5f * trayW, 0.85f * trayH - i * 0.23f * trayH);
         imgSlots.push_back(slot);
         slotFrames.push_back(kSlot);
-        BaseButton* tool = addButton(BTN_TOOL_FIRST + i, "mineMap/tool_" + std::to_string(i + 1) + ".png", slot);
+        BaseButton* tool =
+            addButton(BTN_TOOL_FIRST + i, "mineMap/tool_" + std::to_string(i + 1) + ".png", slot);
         tool->addBehavior(new BubbleBehavior());
         tool->addBehavior(new CombackInitialBehavior());
         tool->addBehavior(new DragMoveBehavior());
@@ -128,20 +130,24 @@ void GuiMineMain::show() {
 }
 
 BaseButton* GuiMineMain::getToolButton(int slot) const {
-    return slot >= 0 && slot < static_cast<int>(btnTools.size()) ? btnTools[static_cast<size_t>(slot)] : nullptr;
+    return slot >= 0 && slot < static_cast<int>(btnTools.size()) ? btnTools[static_cast<size_t>(slot)]
+                                                                 : nullptr;
 }
 
 Image* GuiMineMain::getSlot(int slot) const {
-    return slot >= 0 && slot < static_cast<int>(imgSlots.size()) ? imgSlots[static_cast<size_t>(slot)] : nullptr;
+    return slot >= 0 && slot < static_cast<int>(imgSlots.size()) ? imgSlots[static_cast<size_t>(slot)]
+                                                                 : nullptr;
 }
 
 const std::string& GuiMineMain::getSlotFrame(int slot) const {
     static const std::string none;
-    return slot >= 0 && slot < static_cast<int>(slotFrames.size()) ? slotFrames[static_cast<size_t>(slot)] : none;
+    return slot >= 0 && slot < static_cast<int>(slotFrames.size()) ? slotFrames[static_cast<size_t>(slot)]
+                                                                   : none;
 }
 
 LabelBM* GuiMineMain::getToolCountLabel(int slot) const {
-    return slot >= 0 && slot < static_cast<int>(lbNumTools.size()) ? lbNumTools[static_cast<size_t>(slot)] : nullptr;
+    return slot >= 0 && slot < static_cast<int>(lbNumTools.size()) ? lbNumTools[static_cast<size_t>(slot)]
+                                                                   : nullptr;
 }
 
 const eng::Point& GuiMineMain::getToolHome(int slot) const {
@@ -219,7 +225,8 @@ void GuiMineMain::refreshGiftBox() {
     if (!w) return;
     const int left = w->getNumberGiftLeft();
     const int total = w->getNumberGiftTotal();
-    if (lbGift) lbGift->setText((std::to_string(std::max(0, total - left)) + "/" + std::to_string(total)).c_str());
+    if (lbGift)
+        lbGift->setText((std::to_string(std::max(0, total - left)) + "/" + std::to_string(total)).c_str());
     if (left == 0) {
         if (imgGiftBox) imgGiftBox->setVisible(false);
         if (btnTrain) {

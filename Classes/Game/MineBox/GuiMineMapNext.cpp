@@ -125,7 +125,8 @@ void GuiMineMapNext::initGUI() {
 }
 
 LabelBM* GuiMineMapNext::getToolCount(int slot) const {
-    return slot >= 0 && slot < static_cast<int>(toolCounts.size()) ? toolCounts[static_cast<size_t>(slot)] : nullptr;
+    return slot >= 0 && slot < static_cast<int>(toolCounts.size()) ? toolCounts[static_cast<size_t>(slot)]
+                                                                   : nullptr;
 }
 
 void GuiMineMapNext::show() {
@@ -151,7 +152,8 @@ void GuiMineMapNext::updateTime() {
     if (!isVisible() || !w || !dataMgr) return;
     for (int i = 0; i < GuiMineMain::kTools; ++i)
         if (LabelBM* count = getToolCount(i))
-            count->setText(std::to_string(dataMgr->getInventory()->getNumByType(GuiMineMain::toolItemId(i))).c_str());
+            count->setText(
+                std::to_string(dataMgr->getInventory()->getNumByType(GuiMineMain::toolItemId(i))).c_str());
     const bool current = w->hasMineMapCurrent();
     if (callNowButton) callNowButton->setVisible(!current);
     if (arrivingPanel) arrivingPanel->setVisible(!current);
@@ -159,7 +161,8 @@ void GuiMineMapNext::updateTime() {
     if (listNode) listNode->setVisible(current);
     const long long remaining = (current ? w->getTimeDeparture() : w->getTimeArrive()) - now();
     if (captionLabel)
-        captionLabel->setText(localized(current ? "text_time_train_depart" : "text_time_train_arrive").c_str());
+        captionLabel->setText(
+            localized(current ? "text_time_train_depart" : "text_time_train_arrive").c_str());
     if (countdownLabel && utility) {
         countdownLabel->setText(utility->convertToStringTime3(static_cast<long>(remaining)).c_str());
         countdownLabel->setVisible(remaining != 0);
@@ -205,8 +208,8 @@ void GuiMineMapNext::refreshList() {
         auto* tip = new Image(listNode, "mineMap/tip_monster_talk.png", 0, 0.1f * H);
         const int r = static_cast<int>(lrand48() % 8) + 1;
         const std::string key = "text_mine_map_monster_tip_talk_" + std::to_string(r);
-        tipLabel = LabelBM::create(CCLocalizedString(key.c_str(), "text talk npc").c_str(), FONT_LARGE, 0.5f * W,
-                                   eng::TextHAlignment::Center);
+        tipLabel = LabelBM::create(CCLocalizedString(key.c_str(), "text talk npc").c_str(), FONT_LARGE,
+                                   0.5f * W, eng::TextHAlignment::Center);
         if (tipLabel) {
             tipLabel->setPosition(eng::Point(0.16f * W, 0.02f * H));
             tip->addChild(tipLabel);

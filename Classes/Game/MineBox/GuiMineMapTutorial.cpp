@@ -85,12 +85,14 @@ void GuiMineMapTutorial::initGUI() {
         const char* picture;
         const char* detail;
         float x;
-    } regions[] = {{"text_co_chu_region_minemap", "mineMap/slot2.png", "text_minemap_co_chu_region_detail", 0.2f},
-                   {"text_liberty_region_minemap", "mineMap/slot3.png", "text_liberty_region_minemap_detail", 0.8f}};
+    } regions[] = {
+        {"text_co_chu_region_minemap", "mineMap/slot2.png", "text_minemap_co_chu_region_detail", 0.2f},
+        {"text_liberty_region_minemap", "mineMap/slot3.png", "text_liberty_region_minemap_detail", 0.8f}};
     for (const auto& region : regions) {
         place(content, text(region.title, FONT_LARGE), region.x * w, 0.7f * h);
         auto* slot = new Image(content, region.picture, region.x * w, 0.46f * h);
-        place(content, text(region.detail, FONT_LARGE), region.x * w, 0.46f * h - slot->getHeight() * 0.9f, 0.9f);
+        place(content, text(region.detail, FONT_LARGE), region.x * w, 0.46f * h - slot->getHeight() * 0.9f,
+              0.9f);
     }
     // The column starts at its top.
     scrollView->setContentOffset(eng::Point(0, 0.98f * h - 3.2f * h));

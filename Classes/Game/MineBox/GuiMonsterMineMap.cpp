@@ -65,7 +65,8 @@ void GuiMonsterMineMap::initGUI() {
     feedButton->setPosition(bubble->getPositionX(), laterButton->image->getPositionY() + buttonH * 1.1f);
     feedButton->setText(localized("text_monster_agree_feed"), FONT_OUTLINE_SMALL);
     feedButton->addBehavior(new BubbleBehavior());
-    bubble->setPos(bubble->getPositionX(), feedButton->image->getPositionY() + buttonH / 2 + bubble->getHeight() / 2);
+    bubble->setPos(bubble->getPositionX(),
+                   feedButton->image->getPositionY() + buttonH / 2 + bubble->getHeight() / 2);
     addContentOrder();
     talkLabel = addLabelBM(LABEL_TALK, "talk", FONT_OUTLINE_SMALL, bubble->getWidth() * 0.9f);
     if (talkLabel) {

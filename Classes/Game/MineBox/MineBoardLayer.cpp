@@ -38,7 +38,9 @@ const CLayerPinchZoom* MineBoardLayer::viewOwner() const {
 }
 
 void MineBoardLayer::windowFor(const eng::Rect& view, int& i0, int& i1, int& j0, int& j1) const {
-    const auto first = [](float from, float o, float s) { return static_cast<int>(std::floor((from - o) / s)); };
+    const auto first = [](float from, float o, float s) {
+        return static_cast<int>(std::floor((from - o) / s));
+    };
     i0 = std::max(0, first(view.getMinX() - margin.width, origin.x, step.width));
     i1 = std::min(columns - 1, first(view.getMaxX() + margin.width, origin.x, step.width));
     j0 = std::max(0, first(view.getMinY() - margin.height, origin.y, step.height));

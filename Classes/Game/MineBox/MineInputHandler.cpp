@@ -137,8 +137,8 @@ void MineInputHandler::ccTouchesMoved(eng::TouchSet* set, eng::Event* event) {
     MineMapWorld* w = world();
     eng::Touch* touch = set ? set->anyObject() : nullptr;
     if (!w || !touch || !active()) return;
-    if (!dragging &&
-        std::fabs(touch->getLocation().distance(touchBeganPos)) > kDragThreshold * ScreenUtils::defaultScale())
+    if (!dragging && std::fabs(touch->getLocation().distance(touchBeganPos)) >
+                         kDragThreshold * ScreenUtils::defaultScale())
         dragging = true;
     if (!dragging) return;
     mineLayer()->ccTouchesMoved(set, event);

@@ -67,15 +67,17 @@ void MineMap::initBackground() {
             wallLayer->put(i, j, wall, i - 32 * j - 1024);
         }
     // The cells: a node draws its monster or chest up to two cells above its own square.
-    cellLayer = MineBoardLayer::create(32, 32, eng::Point(), tileSize,
-                                       eng::Size(tileSize.width, 2 * tileSize.height), MineBoardLayer::kByZOrder);
+    cellLayer =
+        MineBoardLayer::create(32, 32, eng::Point(), tileSize, eng::Size(tileSize.width, 2 * tileSize.height),
+                               MineBoardLayer::kByZOrder);
     addChild(cellLayer, 0);
     // The clouds, one over every cell of the board and its border; a touched cloud swells to 1.2.
     eng::Size cloudSize;
     if (MineMapSprite* probe = MineMapSprite::create("mineMap/may7.png")) cloudSize = probe->getContentSize();
     const eng::Size reach(std::max(0.0f, 0.65f * cloudSize.width - 0.5f * tileSize.width),
                           std::max(0.0f, 0.65f * cloudSize.height - 0.5f * tileSize.height));
-    cloudLayer = MineBoardLayer::create(kCloudSide, kCloudSide, low, tileSize, reach, MineBoardLayer::kColumns);
+    cloudLayer =
+        MineBoardLayer::create(kCloudSide, kCloudSide, low, tileSize, reach, MineBoardLayer::kColumns);
     addChild(cloudLayer, kCloudZOrder);
     for (int x = -kBorder; x < 32 + kBorder; ++x)
         for (int y = -kBorder; y < 32 + kBorder; ++y) {

@@ -41,9 +41,10 @@ void MineMapSprite::startAction() {
     eng::Action* breath = eng::RepeatForever::create(
         eng::Sequence::create(eng::ScaleTo::create(t1, s), eng::ScaleTo::create(t1, 1.0f)));
     breath->setTag(kBreathTag);
-    eng::Action* sway = eng::RepeatForever::create(eng::Sequence::create(
-        eng::MoveBy::create(t2 / 2, eng::Point(w * dx, h * dy)),
-        eng::MoveBy::create(t2, eng::Point(-2 * w * dx, -2 * h * dy)), eng::MoveTo::create(t2 / 2, startPos)));
+    eng::Action* sway = eng::RepeatForever::create(
+        eng::Sequence::create(eng::MoveBy::create(t2 / 2, eng::Point(w * dx, h * dy)),
+                              eng::MoveBy::create(t2, eng::Point(-2 * w * dx, -2 * h * dy)),
+                              eng::MoveTo::create(t2 / 2, startPos)));
     sway->setTag(kSwayTag);
     runAction(breath);
     runAction(sway);

@@ -191,7 +191,8 @@ void MineMapWorld::initMineWorld() {
             mineMap->addCell(cell, x, y, 1024 + x - 32 * y);
             cell->setVisible(false);
             cell->setPosLogic(x, y);
-            cell->setPosition(mineMap->logicToLocation(eng::Point(static_cast<float>(x), static_cast<float>(y + 1))));
+            cell->setPosition(
+                mineMap->logicToLocation(eng::Point(static_cast<float>(x), static_cast<float>(y + 1))));
         }
 }
 
@@ -247,8 +248,8 @@ void MineMapWorld::initMapData() {
     updateMineWorld();
     if (GuiMineMain* screen = hud()) screen->refreshGiftBox();
     if (mineMap) {
-        mineMap->setDefautPositionCenter(
-            mineMap->logicToLocation(eng::Point(static_cast<float>(entranceX), static_cast<float>(entranceY))));
+        mineMap->setDefautPositionCenter(mineMap->logicToLocation(
+            eng::Point(static_cast<float>(entranceX), static_cast<float>(entranceY))));
         mineMap->viewDefaultPosition();
     }
     for (int x = 0; x < kBoardSide; ++x)
@@ -400,7 +401,8 @@ GridContainer* MineMapWorld::getGridForPosLogic(const eng::Point& point) const {
 }
 
 bool MineMapWorld::inMapCloud(int x, int y) const {
-    return x >= -kCloudBorder && y >= -kCloudBorder && x < mapSize + kCloudBorder && y < mapSize + kCloudBorder;
+    return x >= -kCloudBorder && y >= -kCloudBorder && x < mapSize + kCloudBorder &&
+           y < mapSize + kCloudBorder;
 }
 
 MineGridItem* MineMapWorld::getGridItem(int x, int y) const {
@@ -600,7 +602,8 @@ void MineMapWorld::useTool(int tool, const eng::Point& target, bool boughtWithRu
     }
     if (GridContainer* cell = node(tx, ty))
         cell->runAction(eng::Sequence::create(eng::DelayTime::create(0.2f), eng::CallFunc::create([] {
-                                                  if (game && game->mineMapWorld) game->mineMapWorld->updateMineWorld();
+                                                  if (game && game->mineMapWorld)
+                                                      game->mineMapWorld->updateMineWorld();
                                               })));
 }
 
@@ -671,7 +674,8 @@ void MineMapWorld::doGetGiftAt(int x, int y) {
 
 void MineMapWorld::addItemToInventory(const std::vector<ObjectItemGift>& gifts) {
     if (dataMgr)
-        for (const ObjectItemGift& gift : gifts) dataMgr->addItemInventory(gift.getItemId(), gift.getCount(), false);
+        for (const ObjectItemGift& gift : gifts)
+            dataMgr->addItemInventory(gift.getItemId(), gift.getCount(), false);
     if (guiMgr && guiMgr->receiveGift) guiMgr->receiveGift->doEffFlyItem();
 }
 
@@ -696,7 +700,8 @@ std::vector<int> MineMapWorld::getMonsterType() const {
     for (int x = 0; x < kBoardSide; ++x)
         for (int y = 0; y < kBoardSide; ++y) {
             const MineGridItem* record = gridItems[x][y];
-            if (record && record->isMonster() && record->isActive()) kinds.push_back(record->getMonsterKind());
+            if (record && record->isMonster() && record->isActive())
+                kinds.push_back(record->getMonsterKind());
         }
     return kinds;
 }
@@ -714,9 +719,9 @@ void MineMapWorld::precessReceiveItemDrop(ReceiveDropItemMineMap* drop) {
     if (!drop) return;
     if (!drop->itemId.empty() && drop->itemId != "null") {
         if (effMgr && mineMap)
-            effMgr->addEffDropMineMap(
-                mineMap->logicToScreen(eng::Point(static_cast<float>(drop->x) + 0.5f, static_cast<float>(drop->y) + 0.5f)),
-                drop->itemId, drop->count, 0.1f, nullptr, 0);
+            effMgr->addEffDropMineMap(mineMap->logicToScreen(eng::Point(static_cast<float>(drop->x) + 0.5f,
+                                                                        static_cast<float>(drop->y) + 0.5f)),
+                                      drop->itemId, drop->count, 0.1f, nullptr, 0);
         if (dataMgr) dataMgr->addItemInventory(drop->itemId, drop->count, false);
     }
     if (GuiMineMain* screen = hud()) screen->refresh();
@@ -883,7 +888,8 @@ void MineMapWorld::refused(int command) {
                 // The chest was not opened: its contents go back into it, the experience excepted.
                 if (dataMgr)
                     for (const ObjectItemGift& gift : before.getGifts())
-                        if (gift.getItemId() != "exp") dataMgr->addItemInventory(gift.getItemId(), -gift.getCount(), false);
+                        if (gift.getItemId() != "exp")
+                            dataMgr->addItemInventory(gift.getItemId(), -gift.getCount(), false);
                 ++numberGiftLeft;
                 restoreCell(before);
                 if (GuiMineMain* screen = hud()) screen->refreshGiftBox();
@@ -1006,7 +1012,8 @@ eng::Point MineMapWorld::getGridTutPos() const {
         for (int y = 0; y < mapSize; ++y) {
             const GridContainer* cell = node(x, y);
             const MineGridItem* record = cell ? cell->getGridItem() : nullptr;
-            if (record && record->isDat() && !cell->isHide()) found = eng::Point(static_cast<float>(x), static_cast<float>(y));
+            if (record && record->isDat() && !cell->isHide())
+                found = eng::Point(static_cast<float>(x), static_cast<float>(y));
         }
     return found;
 }

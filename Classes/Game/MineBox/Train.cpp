@@ -96,8 +96,8 @@ void Train::updateMotion(float dt) {
 void Train::moveBoth(const eng::Point& shift, const eng::Point& shadowShift, float seconds,
                      void (Train::*then)(eng::Node*, void*)) {
     if (QELAnimation* node = getAnimation()) {
-        node->runAction(
-            eng::Sequence::create(eng::MoveBy::create(seconds, shift), eng::CallFunc::create(this, then, this)));
+        node->runAction(eng::Sequence::create(eng::MoveBy::create(seconds, shift),
+                                              eng::CallFunc::create(this, then, this)));
     } else {
         // Without a picture the run still ends, at once.
         (this->*then)(this, this);

@@ -281,7 +281,8 @@ void NpcOrderMgr::receiveDataNewOrder(ReceiveDataNewOrder* reply) {
     int number = reply->slot;
     const bool carried = !reply->readPastEnd();
     auto answered = newOrdersSent.begin();
-    if (carried) answered = std::find(newOrdersSent.begin(), newOrdersSent.end(), std::make_pair(kind, number));
+    if (carried)
+        answered = std::find(newOrdersSent.begin(), newOrdersSent.end(), std::make_pair(kind, number));
     if (answered != newOrdersSent.end()) {
         if (!carried) std::tie(kind, number) = *answered;
         newOrdersSent.erase(answered);

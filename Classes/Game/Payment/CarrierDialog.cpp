@@ -14,7 +14,8 @@ using namespace eng;
 
 namespace CarrierDialog {
 
-Parts build(BaseGUI& screen, int closeId, int confirmId, const std::string& title, EditBoxDelegate* delegate) {
+Parts build(BaseGUI& screen, int closeId, int confirmId, const std::string& title,
+            EditBoxDelegate* delegate) {
     Parts parts;
     Size visible = Director::getInstance()->getVisibleSize();
     screen.setPos(visible.width / 2, visible.height / 2);

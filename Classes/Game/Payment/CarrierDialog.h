@@ -23,5 +23,6 @@ struct Parts {
     eng::EditBox* box = nullptr;
 };
 
-Parts build(BaseGUI& screen, int closeId, int confirmId, const std::string& title, eng::EditBoxDelegate* delegate);
+Parts build(BaseGUI& screen, int closeId, int confirmId, const std::string& title,
+            eng::EditBoxDelegate* delegate);
 }  // namespace CarrierDialog

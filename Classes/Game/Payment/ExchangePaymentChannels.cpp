@@ -44,15 +44,21 @@ void send(CPacket& packet) {
     if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&packet);
 }
 
-std::string text(const char* key) { return CCLocalizedString(key, key); }
+std::string text(const char* key) {
+    return CCLocalizedString(key, key);
+}
 
 void shortToast(const char* key) {
     if (guiMgr && guiMgr->toast) guiMgr->toast->showToastWithShortTime(text(key).c_str());
 }
 
-std::string kindOf(bool isGold) { return isGold ? "gold" : "ruby"; }
+std::string kindOf(bool isGold) {
+    return isGold ? "gold" : "ruby";
+}
 
-std::string points(long long n) { return ExchangePaymentObject::pointNumber(n); }
+std::string points(long long n) {
+    return ExchangePaymentObject::pointNumber(n);
+}
 
 std::string replaceToken(const std::string& source, const std::string& token, const std::string& value) {
     return ExchangePaymentObject::fillToken(source, token, value);
@@ -83,7 +89,9 @@ void askBalance(const std::string& kind) {
 }
 
 // The carrier-billing types that go with the player's phone number.
-bool needsPhone(int type) { return (type >= 52 && type <= 54) || (type >= 60 && type <= 63); }
+bool needsPhone(int type) {
+    return (type >= 52 && type <= 54) || (type >= 60 && type <= 63);
+}
 
 }  // namespace
 
@@ -106,7 +114,8 @@ std::string ExchangePaymentObject::getNetworkProvider(int number) {
     }
 }
 
-void ExchangePaymentObject::doSendCard(bool isGold, int number, const char* first, const char* second, int price) {
+void ExchangePaymentObject::doSendCard(bool isGold, int number, const char* first, const char* second,
+                                       int price) {
     const std::string a = first ? first : "";
     const std::string b = second ? second : "";
     const std::string kind = kindOf(isGold);
@@ -292,8 +301,8 @@ void ExchangePaymentObject::doGetTransIdSmsSea(bool isGold, int price, int type,
     doSendCard(isGold, type, "", "", price);
 }
 
-std::string ExchangePaymentObject::getContentSmsSea(const ItemPaymentConfig& pack, const std::string& transactionId,
-                                                    int type) const {
+std::string ExchangePaymentObject::getContentSmsSea(const ItemPaymentConfig& pack,
+                                                    const std::string& transactionId, int type) const {
     const std::string& pre = pack.preBodySms;
     switch (ConfigBuild::LANGUAGE_VERSION) {
         case 3:
@@ -355,7 +364,8 @@ void ExchangePaymentObject::processSmsSea(ReceiveInfoPaySea* reply) {
         showEffTextLater();
         return;
     }
-    confirmPremiumSms(pack->getAdressByProvi(key), getContentSmsSea(*pack, reply->transactionId, type), reply->price);
+    confirmPremiumSms(pack->getAdressByProvi(key), getContentSmsSea(*pack, reply->transactionId, type),
+                      reply->price);
 }
 
 void ExchangePaymentObject::processSmsSeaUrl(ReceiveInfoPaySea* reply) {
@@ -377,7 +387,8 @@ void ExchangePaymentObject::processSmsSentServerSea(ReceiveInfoPaySea* reply) {
     for (unsigned char c : body)
         if (!std::isalnum(c) && c != ' ' && c != '-' && c != '_' && c != '.') listed = false;
     if (!listed) {
-        eng::log("SMS refused: the server's number or text is not the packaged one for price %d", reply->price);
+        eng::log("SMS refused: the server's number or text is not the packaged one for price %d",
+                 reply->price);
         showEffTextLater();
         return;
     }
@@ -393,8 +404,8 @@ void ExchangePaymentObject::processSmsTextGuide(ReceiveInfoPaySea* reply) {
     if (guiMgr && guiMgr->infoSmsDcb) guiMgr->infoSmsDcb->showTextGuide(reply->textGuide);
 }
 
-void ExchangePaymentObject::doVerifyOtp(const std::string& transactionId, const std::string& context, int type,
-                                        const std::string& otp) {
+void ExchangePaymentObject::doVerifyOtp(const std::string& transactionId, const std::string& context,
+                                        int type, const std::string& otp) {
     SendOtpVerifyPaymentSea request;
     request.putData(otp, transactionId, context, type);
     send(request);
@@ -406,7 +417,8 @@ void ExchangePaymentObject::processVerifyOtp(ReceiveGeneral* reply) {
         if (guiMgr && guiMgr->infoSmsDcb) guiMgr->infoSmsDcb->hide();
         return;
     }
-    if (guiMgr && guiMgr->toast) guiMgr->toast->showToast(error == kWrongOtp ? "fail input OTP" : "try later", 10);
+    if (guiMgr && guiMgr->toast)
+        guiMgr->toast->showToast(error == kWrongOtp ? "fail input OTP" : "try later", 10);
 }
 
 // ---- Safe forms ------------------------------------------------------------------------------------

@@ -27,7 +27,9 @@ class ReceiveReceiptAppleValidate;
 // The provider groups of the Southeast-Asian markets.
 enum PROVIDER_PAYMENT_SEA { PROVIDER_MOL = 1, PROVIDER_BLUE = 2, PROVIDER_CODA = 3, PROVIDER_UNIPIN = 4 };
 
-class ExchangePaymentObject : public SingletonBase, public ListenerNetworkClient, public EventListenerGuiConfirm {
+class ExchangePaymentObject : public SingletonBase,
+                              public ListenerNetworkClient,
+                              public EventListenerGuiConfirm {
   public:
     // Store products: six gold packs, then six ruby packs.
     static constexpr int kSkuCount = 12;
@@ -121,7 +123,8 @@ class ExchangePaymentObject : public SingletonBase, public ListenerNetworkClient
     static bool isGetProviderSms(int type) { return type != -1; }
     static std::string getProviderSmsByTypeCard(int type);
     void doGetTransIdSmsSea(bool isGold, int price, int type, const std::string& phone);
-    std::string getContentSmsSea(const ItemPaymentConfig& pack, const std::string& transactionId, int type) const;
+    std::string getContentSmsSea(const ItemPaymentConfig& pack, const std::string& transactionId,
+                                 int type) const;
     bool onListenerNetworkSea(int command, const char* payload, int length);
     void processInfoPaySea(ReceiveInfoPaySea* reply);
     void processSmsSea(ReceiveInfoPaySea* reply);
@@ -129,7 +132,8 @@ class ExchangePaymentObject : public SingletonBase, public ListenerNetworkClient
     void processSmsSentServerSea(ReceiveInfoPaySea* reply);
     void processSmsSeaOtp(ReceiveInfoPaySea* reply);
     void processSmsTextGuide(ReceiveInfoPaySea* reply);
-    void doVerifyOtp(const std::string& transactionId, const std::string& context, int type, const std::string& otp);
+    void doVerifyOtp(const std::string& transactionId, const std::string& context, int type,
+                     const std::string& otp);
     void processVerifyOtp(ReceiveGeneral* reply);
 
     // A premium SMS waits for the player's yes on the confirm that shows its number, text and price.

@@ -30,19 +30,29 @@ using namespace eng;
 
 namespace {
 
-std::string text(const char* key) { return CCLocalizedString(key, key); }
+std::string text(const char* key) {
+    return CCLocalizedString(key, key);
+}
 
-std::string points(long long n) { return ExchangePaymentObject::pointNumber(n); }
+std::string points(long long n) {
+    return ExchangePaymentObject::pointNumber(n);
+}
 
 std::string replaceToken(const std::string& source, const std::string& token, const std::string& value) {
     return ExchangePaymentObject::fillToken(source, token, value);
 }
 
-int market() { return ConfigBuild::LANGUAGE_VERSION; }
+int market() {
+    return ConfigBuild::LANGUAGE_VERSION;
+}
 
-ExchangePaymentObject* hub() { return ExchangePaymentObject::share(); }
+ExchangePaymentObject* hub() {
+    return ExchangePaymentObject::share();
+}
 
-GUISelectProviderSms* picker() { return guiMgr ? guiMgr->selectProviderSms : nullptr; }
+GUISelectProviderSms* picker() {
+    return guiMgr ? guiMgr->selectProviderSms : nullptr;
+}
 
 RiroRez* messagingService() {
     SocialMgr* social = SocialMgr::shared();
@@ -58,7 +68,9 @@ LabelBM* label(Node* parent, const std::string& value, FontType font, float x, f
     return made;
 }
 
-size_t length(EditBox* box) { return box ? std::string(box->getText()).size() : 0; }
+size_t length(EditBox* box) {
+    return box ? std::string(box->getText()).size() : 0;
+}
 
 // The card buttons of each market: id, channel type, name in the hub's switches, icon. The Thai types
 // and names are set at each opening.
@@ -355,14 +367,16 @@ void GUIExchangePayment::onTouchTabSms(int id) {
         case 0:
             if (payment->canPayVuri() && isGold) {
                 showEffTextLater();
-            } else if (payment->canDealingSms("VTT") || payment->canDealingSms("VNP") || payment->canDealingSms("VMS")) {
+            } else if (payment->canDealingSms("VTT") || payment->canDealingSms("VNP") ||
+                       payment->canDealingSms("VMS")) {
                 refresh(id, isGold);
             } else {
                 showEffTextLater();
             }
             break;
         case 3:
-            if (payment->canPayProviderSea("sms", PROVIDER_BLUE) || payment->canPayProviderSea("sms", PROVIDER_MOL))
+            if (payment->canPayProviderSea("sms", PROVIDER_BLUE) ||
+                payment->canPayProviderSea("sms", PROVIDER_MOL))
                 refresh(id, isGold);
             else
                 showEffTextLater();
@@ -376,7 +390,8 @@ void GUIExchangePayment::onTouchTabSms(int id) {
 void GUIExchangePayment::showTabSms() {
     bringTabToFront(btnTabSms);
     showTableview(true);
-    if (lbWarningSim) lbWarningSim->setVisible(market() == 3 && !hub()->canPayProviderSea("sms", PROVIDER_BLUE));
+    if (lbWarningSim)
+        lbWarningSim->setVisible(market() == 3 && !hub()->canPayProviderSea("sms", PROVIDER_BLUE));
 }
 
 void GUIExchangePayment::showTabDcb() {
@@ -501,12 +516,13 @@ void GUIExchangePayment::visibleBtnAtm(bool show) {
     if (lbOldAtm) lbOldAtm->setVisible(false);
     ExchangePaymentObject* payment = hub();
     const std::string guide = text("text_guide_pay_atm");
-    if (lbGuideAtm) lbGuideAtm->setText(replaceToken(guide, "%RUBI%", points(payment->getMoneyPerRuby())).c_str());
+    if (lbGuideAtm)
+        lbGuideAtm->setText(replaceToken(guide, "%RUBI%", points(payment->getMoneyPerRuby())).c_str());
     if (!show || !payment->getEvent()) return;
     if (imgLineAtm) imgLineAtm->setVisible(true);
     if (lbOldAtm) {
-        const long long before = static_cast<long long>(payment->getMoneyPerRuby()) * 100 /
-                                 (payment->getParamEventRubi() + 100);
+        const long long before =
+            static_cast<long long>(payment->getMoneyPerRuby()) * 100 / (payment->getParamEventRubi() + 100);
         lbOldAtm->setVisible(true);
         lbOldAtm->setText(replaceToken(guide, "%RUBI%", points(before)).c_str());
     }
@@ -518,7 +534,8 @@ void GUIExchangePayment::showEffTextLater() {
 
 void GUIExchangePayment::doSelectedPrePaidSim() {
     ExchangePaymentObject* payment = hub();
-    if (!payment->canPayProviderSea("sms", PROVIDER_BLUE) && !payment->canPayProviderSea("sms", PROVIDER_MOL)) {
+    if (!payment->canPayProviderSea("sms", PROVIDER_BLUE) &&
+        !payment->canPayProviderSea("sms", PROVIDER_MOL)) {
         showEffTextLater();
         return;
     }
@@ -551,7 +568,8 @@ void GUIExchangePayment::showGuiCongrat(bool gold) {
     if (imgCongrats) imgCongrats->setVisible(true);
     if (guiMgr && guiMgr->exchangeGold) guiMgr->exchangeGold->hide();
     if (guiMgr && guiMgr->exchangeRuby) guiMgr->exchangeRuby->hide();
-    if (lbTitle) lbTitle->setText(text(gold ? "text_info_pay_gold_success" : "text_info_pay_rubi_success").c_str());
+    if (lbTitle)
+        lbTitle->setText(text(gold ? "text_info_pay_gold_success" : "text_info_pay_rubi_success").c_str());
 }
 
 // ---- The card panel ------------------------------------------------------------------------------
@@ -653,7 +671,8 @@ void GUIExchangePayment::initCardInput() {
     if (LabelBM* code = label(nodeInputCard, text("text_code_card_pay"), FONT_OUTLINE_SMALL,
                               (market() == 5 ? -0.45f : -0.43f) * w, -0.1f * h))
         code->setAnchorPoint(Point(0, 0.5f));
-    lbNumberCard = label(nodeInputCard, text("text_number_card_pay"), FONT_OUTLINE_SMALL, -0.43f * w, -0.25f * h);
+    lbNumberCard =
+        label(nodeInputCard, text("text_number_card_pay"), FONT_OUTLINE_SMALL, -0.43f * w, -0.25f * h);
     if (lbNumberCard) lbNumberCard->setAnchorPoint(Point(0, 0.5f));
     new Image(nodeInputCard, "payment_gem/bg_input_text.png", 0.1f * w, -0.1f * h);
     imgBgNumberCard = new Image(nodeInputCard, "payment_gem/bg_input_text.png", 0.1f * w, -0.25f * h);
@@ -670,8 +689,8 @@ void GUIExchangePayment::initCardInput() {
     btnCancelCard = formButton(BTN_CANCEL_CARD, "text_btn_cancel_send_card", -0.2f);
 
     auto box = [&](float y) {
-        EditBox* made =
-            InputBox::createInRect(nodeInputCard, Rect(-0.2f * w, y * h, 0.6f * w, 0.1f * h), kCardTextLength, this);
+        EditBox* made = InputBox::createInRect(nodeInputCard, Rect(-0.2f * w, y * h, 0.6f * w, 0.1f * h),
+                                               kCardTextLength, this);
         if (made) made->setInputFlag(EditBox::InputFlag::InitialCapsSentence);
         return made;
     };
@@ -729,6 +748,7 @@ void GUIExchangePayment::doSendInfoPay() {
     edtNumberCard->setText("");
     edtCodeCard->setText("");
     checkSendButton();
-    hub()->doSendCard(isGold, typeCardSelected, serial.c_str(), code.c_str(), market() == 0 ? configSelected.value : 0);
+    hub()->doSendCard(isGold, typeCardSelected, serial.c_str(), code.c_str(),
+                      market() == 0 ? configSelected.value : 0);
     if (guiMgr && guiMgr->toast) guiMgr->toast->showToastWithLongTime(text("text_process_send_card").c_str());
 }

@@ -10,7 +10,9 @@
 using namespace eng;
 
 namespace {
-std::string text(const char* key) { return CCLocalizedString(key, key); }
+std::string text(const char* key) {
+    return CCLocalizedString(key, key);
+}
 }  // namespace
 
 GUIInfoSmsDCB::~GUIInfoSmsDCB() {

@@ -11,8 +11,9 @@ GUIInputMobileNumber::~GUIInputMobileNumber() {
 }
 
 void GUIInputMobileNumber::initGUI() {
-    CarrierDialog::Parts parts = CarrierDialog::build(
-        *this, BTN_CLOSE, BTN_CONFIRM, CCLocalizedString("title_input_phone_number", "title_input_phone_number"), this);
+    CarrierDialog::Parts parts =
+        CarrierDialog::build(*this, BTN_CLOSE, BTN_CONFIRM,
+                             CCLocalizedString("title_input_phone_number", "title_input_phone_number"), this);
     background = parts.background;
     confirmButton = parts.confirmButton;
     editBox = parts.box;

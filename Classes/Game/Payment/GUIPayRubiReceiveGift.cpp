@@ -20,9 +20,12 @@ using namespace eng;
 
 namespace {
 
-std::string text(const char* key) { return CCLocalizedString(key, key); }
+std::string text(const char* key) {
+    return CCLocalizedString(key, key);
+}
 
-LabelBM* label(Node* parent, const std::string& value, FontType font, float width, float x, float y, int z = 1) {
+LabelBM* label(Node* parent, const std::string& value, FontType font, float width, float x, float y,
+               int z = 1) {
     LabelBM* made = LabelBM::create(value.c_str(), font, width, TextHAlignment::Center);
     if (!made) return nullptr;
     made->setAnchorPoint(Point(0.5f, 0.5f));
@@ -77,7 +80,8 @@ void GUIPayRubiReceiveGift::initGUI() {
                   -h / 2 + btnReceive->image->getHeight() * 0.2f);
     tabPay = pressable(addButton(BTN_TAB_PAY, "guiGiftcode/button_goiqua1.png"), -0.533f * w, 0.1f * h);
     if (tabPay) tabPay->image->setLighter(true);
-    tabGiftcode = pressable(addButton(BTN_TAB_GIFTCODE, "guiGiftcode/button_gc1.png"), -0.525f * w, -0.15f * h);
+    tabGiftcode =
+        pressable(addButton(BTN_TAB_GIFTCODE, "guiGiftcode/button_gc1.png"), -0.525f * w, -0.15f * h);
     if (tabGiftcode) {
         tabGiftcode->image->setLighter(false);
         tabGiftcode->image->setZOrder(-1);
@@ -120,8 +124,8 @@ void GUIPayRubiReceiveGift::initGUI() {
     lbTotal = label(surface, "0", FONT_OUTLINE_SMALL, -1, captionX + captionWidth * 0.6f, 0.32f * h);
     if (lbTotal) lbTotal->setAnchorPoint(Point(0, 0.5f));
     imgGem = new Image(surface, "payment_gem/icon_gem_small.png", 0, 0.32f * h);
-    if (LabelBM* note =
-            label(surface, text("text_note_gui_pay_rubi_receive_gift"), FONT_SMALL, -1, -0.4f * w, -0.43f * h))
+    if (LabelBM* note = label(surface, text("text_note_gui_pay_rubi_receive_gift"), FONT_SMALL, -1, -0.4f * w,
+                              -0.43f * h))
         note->setAnchorPoint(Point(0, 0.5f));
     hide();
 }

@@ -61,8 +61,9 @@ void GUISelectProviderSms::initGUI() {
 }
 
 void GUISelectProviderSms::initBtnProvider() {
-    placeChannelButtons(*this, carriersOf(ConfigBuild::LANGUAGE_VERSION), background ? background->getWidth() : 0,
-                        background ? background->getHeight() : 0, providers);
+    placeChannelButtons(*this, carriersOf(ConfigBuild::LANGUAGE_VERSION),
+                        background ? background->getWidth() : 0, background ? background->getHeight() : 0,
+                        providers);
 }
 
 void GUISelectProviderSms::showGui(bool billing) {
@@ -104,6 +105,7 @@ void GUISelectProviderSms::onButtonRelease(int id, Touch*) {
 void GUISelectProviderSms::onTouchBtnItem(int id) {
     auto it = providers.find(id);
     if (it == providers.end()) return;
-    if (guiMgr && guiMgr->exchangePayment) guiMgr->exchangePayment->callBackThenGetProvider(it->second.typeCard);
+    if (guiMgr && guiMgr->exchangePayment)
+        guiMgr->exchangePayment->callBackThenGetProvider(it->second.typeCard);
     hide();
 }

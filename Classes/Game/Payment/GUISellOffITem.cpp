@@ -19,7 +19,9 @@ using namespace eng;
 
 namespace {
 
-std::string text(const char* key) { return CCLocalizedString(key, key); }
+std::string text(const char* key) {
+    return CCLocalizedString(key, key);
+}
 
 LabelBM* label(Node* parent, const std::string& value, FontType font, float x, float y) {
     LabelBM* made = LabelBM::create(value.c_str(), font, -1, TextHAlignment::Center);
@@ -195,7 +197,8 @@ void GUISellOffITem::layOutItems() {
         x += stepX;
     }
     if (actionLabel) {
-        actionLabel->setText((text("text_btn_now_buy") + "    " + std::to_string(deals->getRubyPrice())).c_str());
+        actionLabel->setText(
+            (text("text_btn_now_buy") + "    " + std::to_string(deals->getRubyPrice())).c_str());
         if (Node* gem = buyButton->image->getChildByTag(123)) {
             auto* icon = static_cast<Image*>(gem);
             icon->setPos(actionLabel->getPositionX() + actionLabel->getWidth() / 2 + 0.6f * icon->getWidth(),

@@ -11,9 +11,11 @@ ItemBoxGift::ItemBoxGift(ObjectItemBoxGift* box) : boxGift(box) {
     image = new Image(box ? box->iconGift : std::string("icon_none.png"));
     auto* tag = new Image(image, "payment_gem/bg_img_price.png", 0, 0);
     tag->setPos(tag->getWidth() * 0.2f, -image->getHeight() * 0.3f);
-    auto* gem = new Image(tag, "payment_gem/icon_gem_small.png", tag->getWidth() * 0.25f, tag->getHeight() * 0.1f);
+    auto* gem =
+        new Image(tag, "payment_gem/icon_gem_small.png", tag->getWidth() * 0.25f, tag->getHeight() * 0.1f);
     gem->setRotation(-15);
-    const std::string price = utility ? utility->pointNumber(box ? box->ruby : 0) : std::to_string(box ? box->ruby : 0);
+    const std::string price =
+        utility ? utility->pointNumber(box ? box->ruby : 0) : std::to_string(box ? box->ruby : 0);
     if (LabelBM* label = LabelBM::create(price.c_str(), FONT_OUTLINE_SMALL, -1, TextHAlignment::Center)) {
         label->setAnchorPoint(Point(0.5f, 0.5f));
         label->setPos(-tag->getWidth() * 0.15f, -tag->getHeight() * 0.1f);

@@ -9,7 +9,9 @@ using namespace eng;
 
 namespace {
 
-std::string points(long long n) { return ExchangePaymentObject::pointNumber(n); }
+std::string points(long long n) {
+    return ExchangePaymentObject::pointNumber(n);
+}
 
 LabelBM* makeLabel(Node* parent, const char* text, const Point& anchor, float x, float y) {
     LabelBM* made = LabelBM::create(text, FONT_OUTLINE_SMALL, -1, TextHAlignment::Center);
@@ -69,7 +71,8 @@ void ItemBtnExPaymentSms::setTextLbTextMoney(const std::string& text) {
 }
 
 void ItemBtnExPaymentSms::setTextLbTextVND(const std::string& text) {
-    if (lbTextVND) lbTextVND->setText((text + " " + ExchangePaymentObject::share()->getCurrencyUnit()).c_str());
+    if (lbTextVND)
+        lbTextVND->setText((text + " " + ExchangePaymentObject::share()->getCurrencyUnit()).c_str());
 }
 
 float ItemBtnExPaymentSms::getWidth() {

@@ -6,7 +6,8 @@
 #include "Gui/Image.h"
 
 std::vector<BaseButton*> placeChannelButtons(BaseGUI& screen, const std::vector<ItemConfigCard>& channels,
-                                             float width, float height, std::map<int, ItemConfigCard>& filed) {
+                                             float width, float height,
+                                             std::map<int, ItemConfigCard>& filed) {
     std::vector<BaseButton*> made;
     float x = -0.2f * width;
     float y = 0.1f * height;

@@ -11,7 +11,10 @@ class BaseGUI;
 struct ItemConfigCard {
     ItemConfigCard() = default;
     ItemConfigCard(int buttonId, int typeCard, std::string providerKey, std::string icon)
-        : buttonId(buttonId), typeCard(typeCard), providerKey(std::move(providerKey)), icon(std::move(icon)) {}
+        : buttonId(buttonId),
+          typeCard(typeCard),
+          providerKey(std::move(providerKey)),
+          icon(std::move(icon)) {}
 
     int buttonId = 0;
     int typeCard = 0;

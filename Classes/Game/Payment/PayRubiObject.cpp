@@ -89,7 +89,8 @@ void PayRubiObject::initGiftBox() {
         auto gifts = entry.FindMember("gift");
         if (gifts != entry.MemberEnd() && gifts->value.IsObject()) {
             for (auto g = gifts->value.MemberBegin(); g != gifts->value.MemberEnd(); ++g)
-                if (g->value.IsInt()) box->gifts.push_back(new ObjectItemGift(g->name.GetString(), g->value.GetInt()));
+                if (g->value.IsInt())
+                    box->gifts.push_back(new ObjectItemGift(g->name.GetString(), g->value.GetInt()));
         }
         boxes.emplace(index, box);
     }

@@ -28,9 +28,13 @@ void send(CPacket& packet) {
     if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&packet);
 }
 
-long long now() { return game ? game->getCurrentTime() : 0; }
+long long now() {
+    return game ? game->getCurrentTime() : 0;
+}
 
-GUISellOffITem* popup() { return guiMgr ? guiMgr->sellOffItem : nullptr; }
+GUISellOffITem* popup() {
+    return guiMgr ? guiMgr->sellOffItem : nullptr;
+}
 
 bool intMember(const rapidjson::Value& object, const char* key, int& out) {
     if (!object.IsObject()) return false;
@@ -104,7 +108,8 @@ void SellOffItemMgr::processReceiveInfoSellOff(ReceiveGetInfoPackageSellOff* rep
     if (reply->type == DEAL_PROMO_PAYMENT) {
         for (const char* key : {"gold", "ruby"}) {
             int percent = 0;
-            if (isObject && intMember(doc, key, percent)) listItem.push_back(new ObjectItemGift(key, percent));
+            if (isObject && intMember(doc, key, percent))
+                listItem.push_back(new ObjectItemGift(key, percent));
         }
     } else if (reply->type == DEAL_ITEM_RUBY || reply->type == DEAL_ITEM_AND_CHARGE) {
         // A pack without its price cannot be sold: no deal.
@@ -117,7 +122,8 @@ void SellOffItemMgr::processReceiveInfoSellOff(ReceiveGetInfoPackageSellOff* rep
         auto items = doc.FindMember("item");
         if (items != doc.MemberEnd() && items->value.IsObject()) {
             for (auto it = items->value.MemberBegin(); it != items->value.MemberEnd(); ++it)
-                if (it->value.IsInt()) listItem.push_back(new ObjectItemGift(it->name.GetString(), it->value.GetInt()));
+                if (it->value.IsInt())
+                    listItem.push_back(new ObjectItemGift(it->name.GetString(), it->value.GetInt()));
         }
     }
     active = true;

@@ -13,7 +13,12 @@ class ReceiveGeneral;
 class ReceiveGetInfoPackageSellOff;
 
 // As the server sends it; 0: no deal.
-enum TYPE_DEAL_SELL_OFF { DEAL_NONE = 0, DEAL_PROMO_PAYMENT = 1, DEAL_ITEM_RUBY = 2, DEAL_ITEM_AND_CHARGE = 3 };
+enum TYPE_DEAL_SELL_OFF {
+    DEAL_NONE = 0,
+    DEAL_PROMO_PAYMENT = 1,
+    DEAL_ITEM_RUBY = 2,
+    DEAL_ITEM_AND_CHARGE = 3
+};
 
 class SellOffItemMgr : public SingletonBase, public ListenerNetworkClient {
   public:

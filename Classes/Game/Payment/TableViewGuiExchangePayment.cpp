@@ -14,7 +14,9 @@
 
 using namespace eng;
 
-bool sortItemPrice(int a, int b) { return a > b; }
+bool sortItemPrice(int a, int b) {
+    return a > b;
+}
 
 TableViewGuiExchangePayment::~TableViewGuiExchangePayment() {
     if (tableView) {
@@ -57,8 +59,9 @@ void TableViewGuiExchangePayment::putVectorList() {
     listPrice.clear();
     if (!mapPrice) return;
     const bool thai = ConfigBuild::LANGUAGE_VERSION == 3;
-    const char* column = ExchangePaymentObject::share()->canPayProviderSea("sms", PROVIDER_BLUE) ? "AIS_SMS_THAI"
-                                                                                                  : "MOL_SMS_THAI";
+    const char* column = ExchangePaymentObject::share()->canPayProviderSea("sms", PROVIDER_BLUE)
+                             ? "AIS_SMS_THAI"
+                             : "MOL_SMS_THAI";
     for (const auto& [price, amount] : *mapPrice) {
         if (thai) {
             // A Thai price is listed only when its SMS pack has a number for the operator in use.
@@ -72,7 +75,8 @@ void TableViewGuiExchangePayment::putVectorList() {
 }
 
 unsigned TableViewGuiExchangePayment::getSizeList() const {
-    return static_cast<unsigned>((listPrice.size() + CellTableviewItem::kSlots - 1) / CellTableviewItem::kSlots);
+    return static_cast<unsigned>((listPrice.size() + CellTableviewItem::kSlots - 1) /
+                                 CellTableviewItem::kSlots);
 }
 
 void TableViewGuiExchangePayment::addBtnInGUI(int id, BaseButton* button) {
@@ -83,7 +87,8 @@ void TableViewGuiExchangePayment::addBtnInGUI(int id, BaseButton* button) {
 
 TableViewCell* TableViewGuiExchangePayment::tableCellAtIndex(TableView* table, unsigned row) {
     TableViewCell* cell = table->dequeueCell();
-    CellTableviewItem* content = cell ? dynamic_cast<CellTableviewItem*>(cell->getChildByTag(kRowTag)) : nullptr;
+    CellTableviewItem* content =
+        cell ? dynamic_cast<CellTableviewItem*>(cell->getChildByTag(kRowTag)) : nullptr;
     if (!cell) {
         cell = TableViewCell::create();
         content = CellTableviewItem::create();
@@ -96,7 +101,8 @@ TableViewCell* TableViewGuiExchangePayment::tableCellAtIndex(TableView* table, u
     if (content && row < getSizeList() && mapPrice) {
         content->clean();
         const bool gold = guiMgr && guiMgr->exchangePayment && guiMgr->exchangePayment->getIsGold();
-        for (size_t n = 3 * static_cast<size_t>(row); n < 3 * static_cast<size_t>(row) + 3 && n < listPrice.size(); ++n) {
+        for (size_t n = 3 * static_cast<size_t>(row);
+             n < 3 * static_cast<size_t>(row) + 3 && n < listPrice.size(); ++n) {
             const int price = listPrice[n];
             auto amount = mapPrice->find(price);
             if (amount == mapPrice->end()) continue;

@@ -62,6 +62,7 @@ void TextCardInfo::updatePosition() {
         x = static_cast<int>(x + label->getWidth() + 3 * icon->getWidth());
         icon->setPosition(x - 2.25f * icon->getWidth(), label->getHeight() / 2);
     }
-    const float height = listLabel.empty() ? 0 : static_cast<float>(static_cast<int>(listLabel.back()->getHeight()));
+    const float height =
+        listLabel.empty() ? 0 : static_cast<float>(static_cast<int>(listLabel.back()->getHeight()));
     setContentSize(Size(static_cast<float>(x), height));
 }

@@ -242,8 +242,8 @@ void GuiUpgradeMachine::onUpgrade() {
     readRequirement();
     if (isShort() && rubyPrice == 0) {
         // The table gives no price for the shortfall: the items alone must pay, and they are short.
-        eng::log("upgrade of machine %d refused: %d of %d %s, no ruby price", machine->getAutoId(), ownedCount,
-                 requiredCount, requiredItem.c_str());
+        eng::log("upgrade of machine %d refused: %d of %d %s, no ruby price", machine->getAutoId(),
+                 ownedCount, requiredCount, requiredItem.c_str());
         if (effMgr) {
             const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
             effMgr->addEffText(eng::Point(visible.width / 2, visible.height / 2),

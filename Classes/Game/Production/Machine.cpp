@@ -32,10 +32,10 @@
 #include "Utility/UserInfo.h"
 #include "Utility/Utility.h"
 #include "engine/action/CallFunc.h"
-#include "engine/base/Log.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/FadeTo.h"
 #include "engine/action/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/touch/Touch.h"
 

@@ -23,9 +23,13 @@ using namespace eng;
 
 namespace {
 
-std::string localized(const char* key) { return CCLocalizedString(key, key); }
+std::string localized(const char* key) {
+    return CCLocalizedString(key, key);
+}
 
-UserInfo* me() { return dataMgr ? dataMgr->getMyInfo() : nullptr; }
+UserInfo* me() {
+    return dataMgr ? dataMgr->getMyInfo() : nullptr;
+}
 
 }  // namespace
 

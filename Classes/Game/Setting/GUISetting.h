@@ -8,7 +8,7 @@
 class Image;
 
 class GUISetting : public BaseGUI {
-public:
+  public:
     enum {
         BTN_LOGIN = 0,
         BTN_LOGOUT = 1,
@@ -45,7 +45,7 @@ public:
     Image* getVisitsForbiddenIcon() const { return visitsForbidden; }
     Image* getGemIcon() const { return gem; }
 
-private:
+  private:
     BaseButton* initButton(int id, const char* frame, float x, float y);
     void setCaption(BaseButton* button, const char* key, FontType font, float drop, bool white);
     void showPair(int shownId, int hiddenId);

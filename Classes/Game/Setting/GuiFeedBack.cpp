@@ -20,7 +20,9 @@ using namespace eng;
 
 namespace {
 
-std::string localized(const std::string& key) { return CCLocalizedString(key.c_str(), key.c_str()); }
+std::string localized(const std::string& key) {
+    return CCLocalizedString(key.c_str(), key.c_str());
+}
 
 std::string facebookId() {
     UserSocialBase* account = SocialMgr::shared()->getUserSocial(0);
@@ -85,7 +87,9 @@ void GuiFeedBack::show() {
     if (tableView) tableView->reloadData();
 }
 
-bool GuiFeedBack::onTouchBegan(Touch*, Event*) { return isVisible(); }
+bool GuiFeedBack::onTouchBegan(Touch*, Event*) {
+    return isVisible();
+}
 
 void GuiFeedBack::loadConfig() {
     if (loaded) return;
@@ -157,7 +161,9 @@ void GuiFeedBack::onSelectItem(Ref* sender, unsigned) {
     CDialog::shared()->sendMail(ConfigBuild::MAIL_FEEDBACK.c_str(), subject.c_str(), body.c_str());
 }
 
-void GuiFeedBack::onSelectClose(Ref*, unsigned) { hide(); }
+void GuiFeedBack::onSelectClose(Ref*, unsigned) {
+    hide();
+}
 
 std::string GuiFeedBack::buildMailBody(const FeedBackData& category) {
     std::string info = localized("mail_content_info") + "\n";

@@ -19,7 +19,7 @@ class GuiFeedBack : public eng::Ref,
                     public BaseGUI,
                     public eng::TableViewDataSource,
                     public eng::TableViewDelegate {
-public:
+  public:
     static constexpr const char* TABLE_FILE = "config/setting/feedback.csv";
 
     ~GuiFeedBack() override;
@@ -52,7 +52,7 @@ public:
     eng::TableView* getTableView() const { return tableView; }
     CButton* getCloseButton() const { return closeButton; }
 
-private:
+  private:
     void createScroll();
 
     float tableWidth = 0;

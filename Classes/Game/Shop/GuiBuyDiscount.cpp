@@ -16,9 +16,13 @@ using namespace eng;
 
 namespace {
 
-std::string text(const char* key) { return CCLocalizedString(key, key); }
+std::string text(const char* key) {
+    return CCLocalizedString(key, key);
+}
 
-std::string iconOf(const NewspaperAdsItem* offer) { return "product/" + offer->getItemId() + ".png"; }
+std::string iconOf(const NewspaperAdsItem* offer) {
+    return "product/" + offer->getItemId() + ".png";
+}
 
 }  // namespace
 

@@ -20,10 +20,13 @@ constexpr const char* kHostClass = "com/qel/social/FacebookMgr";
 constexpr const char* kArea = "AREA_LEVEL_";
 constexpr const char* kFields = "fields=id,name,link,picture";
 
-bool callHost(const char* method) { return host::HostBridge::call(kHostClass, method, "()V"); }
+bool callHost(const char* method) {
+    return host::HostBridge::call(kHostClass, method, "()V");
+}
 
 void designEvent(const char* what, const char* detail) {
-    GALogSender::share()->sendDesignEvent("authen_sign_in", "facebook_sign_in", what, detail, 1.0f, kArea, 0, 0);
+    GALogSender::share()->sendDesignEvent("authen_sign_in", "facebook_sign_in", what, detail, 1.0f, kArea, 0,
+                                          0);
 }
 
 void designEvent(const char* what) {
@@ -45,13 +48,17 @@ std::string pictureUrl(const rapidjson::Value& object) {
 }
 }  // namespace
 
-FacebookMgr::~FacebookMgr() { clearListFriend(); }
+FacebookMgr::~FacebookMgr() {
+    clearListFriend();
+}
 
 void FacebookMgr::login() {
     if (!callHost("login")) designEvent("click_sign_facebook");
 }
 
-void FacebookMgr::inviteFriend() { callHost("inviteFriend"); }
+void FacebookMgr::inviteFriend() {
+    callHost("inviteFriend");
+}
 
 // The farm load waits for the host's answer; without a host to ask, the stored session cannot be
 // confirmed and the load goes on as logged out.
@@ -69,7 +76,8 @@ void FacebookMgr::loginFailed() {
 }
 
 void FacebookMgr::sendGraphRequest(const std::string& pathAndQuery, int connectTimeout,
-                                   void (FacebookMgr::*callback)(eng::Ref*, eng::HttpResponse*), const char* tag) {
+                                   void (FacebookMgr::*callback)(eng::Ref*, eng::HttpResponse*),
+                                   const char* tag) {
     eng::HttpClient* client = eng::HttpClient::getInstance();
     client->setTimeoutForConnect(connectTimeout);
     auto* request = new eng::HttpRequest();
@@ -94,7 +102,9 @@ void FacebookMgr::requestGetFriendFacebok() {
                      10, &FacebookMgr::responserGetFriendFacebok, "friends");
 }
 
-void FacebookMgr::getFriend() { SocialMgr::shared()->getFacebookMgr()->requestGetFriendFacebok(); }
+void FacebookMgr::getFriend() {
+    SocialMgr::shared()->getFacebookMgr()->requestGetFriendFacebok();
+}
 
 void FacebookMgr::responseGetProfileOwner(eng::Ref*, eng::HttpResponse* response) {
     rapidjson::Document json;

@@ -21,9 +21,9 @@
 #include "Utility/UserInfo.h"
 #include "Utility/Utility.h"
 #include "engine/http/HttpClient.h"
-#include "host/PaymentSdk.h"
 #include "engine/http/HttpRequest.h"
 #include "host/HostBridge.h"
+#include "host/PaymentSdk.h"
 
 #ifndef FARM_VURI_OAUTH_URL
 #error "the messaging service's settings (FARM_VURI_*) must be set by the build"
@@ -48,14 +48,20 @@ std::string userIdText(const rapidjson::Value& object) {
     return id == 0 ? "" : Utility::longlongToString(static_cast<unsigned long long>(id));
 }
 
-std::string payName() { return dataMgr ? dataMgr->getMyInfo()->getPayName() : ""; }
-std::string payId() { return dataMgr ? dataMgr->getMyInfo()->getPayId() : ""; }
+std::string payName() {
+    return dataMgr ? dataMgr->getMyInfo()->getPayName() : "";
+}
+std::string payId() {
+    return dataMgr ? dataMgr->getMyInfo()->getPayId() : "";
+}
 }  // namespace
 
-RiroRez::~RiroRez() { clearListFriend(); }
+RiroRez::~RiroRez() {
+    clearListFriend();
+}
 
-void RiroRez::sendTrackLoginVuri(const std::string& payIdText, const std::string& source, const std::string& store,
-                                 const std::string& refCode) {
+void RiroRez::sendTrackLoginVuri(const std::string& payIdText, const std::string& source,
+                                 const std::string& store, const std::string& refCode) {
     callHost("sendTrackVuri", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
              {payIdText, source, store, refCode});
 }

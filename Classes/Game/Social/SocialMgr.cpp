@@ -23,7 +23,9 @@ void updateSettingScreen() {
     if (guiMgr && guiMgr->setting) guiMgr->setting->updateState();
 }
 
-FacebookMgr* facebook() { return SocialMgr::shared()->getFacebookMgr(); }
+FacebookMgr* facebook() {
+    return SocialMgr::shared()->getFacebookMgr();
+}
 
 // The host's social classes answer through these, on the main thread.
 void registerNatives() {
@@ -120,8 +122,8 @@ void SocialMgr::saveCacheUser(int platform) {
     if (UserSocialBase* user = getUserSocial(static_cast<unsigned char>(platform))) user->saveToLocal();
 }
 
-void SocialMgr::sendInfoFacebookUser(const std::string& name, const std::string& id, const std::string& avatar,
-                                     const std::string& link) {
+void SocialMgr::sendInfoFacebookUser(const std::string& name, const std::string& id,
+                                     const std::string& avatar, const std::string& link) {
     SendSetInfoSocial request;
     request.putData(kFacebook, id, avatar, name, link);
     SocketClientMgr::shared()->getQelClient()->send(&request);
@@ -171,7 +173,8 @@ void SocialMgr::logOutSocial(int platform) {
     }
 }
 
-void SocialMgr::addFriendSocialToList(const std::vector<std::string>& names, const std::vector<std::string>& ids,
+void SocialMgr::addFriendSocialToList(const std::vector<std::string>& names,
+                                      const std::vector<std::string>& ids,
                                       const std::vector<std::string>& avatars, FriendMap* map) {
     if (!map) return;
     // The three lists describe one friend per index; a shorter list ends the walk.
@@ -213,15 +216,17 @@ void SocialMgr::reloadInfoFriend() {
         for (const auto& entry : map) ids.push_back(entry.first);
         return ids;
     };
-    if (isConnectedSocial(kFacebook)) friendMgr->sendGetInfoFriendFromSocial(keys(facebookMgr->getFriendFaceList()), 12003);
-    if (isConnectedSocial(kVuri)) friendMgr->sendGetInfoFriendFromSocial(keys(riroRez->getFriendVuriList()), 12010);
+    if (isConnectedSocial(kFacebook))
+        friendMgr->sendGetInfoFriendFromSocial(keys(facebookMgr->getFriendFaceList()), 12003);
+    if (isConnectedSocial(kVuri))
+        friendMgr->sendGetInfoFriendFromSocial(keys(riroRez->getFriendVuriList()), 12010);
 }
 
 void SocialMgr::sendLogLoginTracking() {
     UserSocialBase* facebook = getUserSocial(kFacebook);
     if (!facebook || !dataMgr) return;
-    CDialog::shared()->sendLogLogin(dataMgr->getMyInfo()->getPayId().c_str(), "facebook", facebook->userId.c_str(),
-                                    "null");
+    CDialog::shared()->sendLogLogin(dataMgr->getMyInfo()->getPayId().c_str(), "facebook",
+                                    facebook->userId.c_str(), "null");
 }
 
 void SocialMgr::cleanSocialList() {

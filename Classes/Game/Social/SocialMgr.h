@@ -16,7 +16,7 @@ class ReceiveGetInfoFriendFacebook;
 class UserSocialBase;
 
 class SocialMgr : public SingletonBase, public eng::Ref {
-public:
+  public:
     static constexpr int kFacebook = 0;
     static constexpr int kGameCenter = 1;
     static constexpr int kVuri = 2;
@@ -45,7 +45,8 @@ public:
     void loadInfoSocialInit();
     void logOutSocial(int platform);
     // New friends by social id; an id already in the map keeps its entry.
-    static void addFriendSocialToList(const std::vector<std::string>& names, const std::vector<std::string>& ids,
+    static void addFriendSocialToList(const std::vector<std::string>& names,
+                                      const std::vector<std::string>& ids,
                                       const std::vector<std::string>& avatars, FriendMap* map);
     // Merges a 12003/12010 reply into a friend map and rebuilds the friend lists.
     static void setDataInfoFriendSocial(ReceiveGetInfoFriendFacebook* reply, FriendMap* map);
@@ -59,7 +60,7 @@ public:
     // Never filled on this platform.
     const std::string& getGameCenterId() const { return gameCenterId; }
 
-private:
+  private:
     SocialMgr() = default;
 
     static SocialMgr* instance;

@@ -37,7 +37,9 @@ void tint(Image* image, bool white) {
         image->getSprite()->setColor(white ? Color3B(255, 255, 255) : Color3B(100, 100, 100));
 }
 
-void playSound(const char* id) { CSound::shared()->playEffectById(id, false); }
+void playSound(const char* id) {
+    CSound::shared()->playEffectById(id, false);
+}
 
 }  // namespace
 
@@ -54,7 +56,8 @@ CircleSpinWheel::CircleSpinWheel() : items(kSlots) {
     Image* measure = new Image("spin_car/icon_star1.png");
     iconBox = Size(measure->getWidth(), measure->getHeight());
     for (int i = 0; i < kSlots; ++i) {
-        auto* icon = new Image(i == SpinCar::kRespinSlot ? "spin_car/icon_arrow_back.png" : "spin_car/icon_star1.png");
+        auto* icon =
+            new Image(i == SpinCar::kRespinSlot ? "spin_car/icon_arrow_back.png" : "spin_car/icon_star1.png");
         const Point at = polar(kIconRadius * h, kSlotDegrees / 2 + i * kSlotDegrees);
         icon->setPos(at.x, at.y);
         wheelPicture->addChild(icon);
@@ -80,7 +83,9 @@ Point CircleSpinWheel::markerPosition(int i) const {
     return polar(wheelPicture->getHeight() * 0.5f, i * kSlotDegrees + wheelPicture->getRotation());
 }
 
-float CircleSpinWheel::arrowHalfWidth() const { return arrow->getWidth() * 0.5f; }
+float CircleSpinWheel::arrowHalfWidth() const {
+    return arrow->getWidth() * 0.5f;
+}
 
 float CircleSpinWheel::angleAround(const Point& screenPoint) const {
     const Point centre = wheelPicture->convertToWorldSpace(Point(0, 0));
@@ -169,7 +174,8 @@ void CircleSpinWheel::beforeSpin() {
     prizeSlot = slotUnderArrow;
     for (int i = 0; i < kSlots; ++i)
         if (items[i] == won) prizeSlot = i;
-    distance = speed > 0 ? (slotUnderArrow - prizeSlot + kSlots) % kSlots : (prizeSlot - slotUnderArrow + kSlots) % kSlots;
+    distance = speed > 0 ? (slotUnderArrow - prizeSlot + kSlots) % kSlots
+                         : (prizeSlot - slotUnderArrow + kSlots) % kSlots;
     const float sign = speed < 0 ? -1.0f : 1.0f;
     float magnitude = std::fabs(speed);
     if (distance > 8) {
@@ -257,20 +263,22 @@ void CircleSpinWheel::addEffArrowRotate(bool clockwise) {
         arrow->runAction(RotateTo::create(0.1f, 0));
         return;
     }
-    arrow->runAction(
-        Sequence::create(RotateTo::create(0.2f, clockwise ? -kArrowKick : kArrowKick), RotateTo::create(0.1f, 0)));
+    arrow->runAction(Sequence::create(RotateTo::create(0.2f, clockwise ? -kArrowKick : kArrowKick),
+                                      RotateTo::create(0.1f, 0)));
 }
 
 void CircleSpinWheel::addEffItemSpin() {
     glow->setVisible(true);
     glow->stopAllActions();
     glow->runAction(RepeatForever::create(
-        Spawn::create(RotateBy::create(4.0f, 180.0f), Sequence::create(FadeTo::create(1.5f, 100), FadeTo::create(1.5f, 255)))));
+        Spawn::create(RotateBy::create(4.0f, 180.0f),
+                      Sequence::create(FadeTo::create(1.5f, 100), FadeTo::create(1.5f, 255)))));
 }
 
 void CircleSpinWheel::addEffFlyItem() {
     const ObjecItemSpin& won = SpinCar::share()->getItemSpined();
-    if (effMgr && won.isValid()) effMgr->addEffHarvest(convertToWorldSpace(Point(0, 0)), won.itemId, won.count, 0, nullptr, 0);
+    if (effMgr && won.isValid())
+        effMgr->addEffHarvest(convertToWorldSpace(Point(0, 0)), won.itemId, won.count, 0, nullptr, 0);
 }
 
 void CircleSpinWheel::clean() {

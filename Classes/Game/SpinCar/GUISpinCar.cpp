@@ -19,7 +19,9 @@ using namespace eng;
 
 namespace {
 
-std::string grouped(long n) { return utility ? utility->pointNumber(n) : std::to_string(n); }
+std::string grouped(long n) {
+    return utility ? utility->pointNumber(n) : std::to_string(n);
+}
 
 }  // namespace
 
@@ -65,8 +67,8 @@ void GUISpinCar::initGUI() {
         buy->addBehavior(new DoubleTouchBehavior());
         Image* face = buy->image;
         const float bw = face->getWidth();
-        if (LabelBM* text = LabelBM::create(CCLocalizedString("text_btn_respin_spin_car").c_str(), FONT_OUTLINE_SMALL, -1,
-                                            TextHAlignment::Center)) {
+        if (LabelBM* text = LabelBM::create(CCLocalizedString("text_btn_respin_spin_car").c_str(),
+                                            FONT_OUTLINE_SMALL, -1, TextHAlignment::Center)) {
             text->setAnchorPoint(Point(0.3f, 0.5f));
             face->addChild(text);
         }
@@ -161,7 +163,8 @@ void GUISpinCar::refreshJack() {
     SpinCar* car = SpinCar::share();
     for (int i = 0; i < SpinCar::kLitJackpots; ++i) {
         if (Image* lit = getImage(kLitStar + i)) lit->setVisible(i < car->getNumCurJack());
-        if (LabelBM* amount = getLabelBM(kJackLabel + i)) amount->setText(grouped(car->getGoldJack(i + 1)).c_str());
+        if (LabelBM* amount = getLabelBM(kJackLabel + i))
+            amount->setText(grouped(car->getGoldJack(i + 1)).c_str());
     }
     int next = car->getNumCurJack() + 1;
     if (next > SpinCar::kLitJackpots) next = car->getNumCurJack();
@@ -210,7 +213,8 @@ void GUISpinCar::addEffGoldJack(int gold, int count) {
     const float w = background->getWidth();
     const float h = background->getHeight();
     if (gold > 0 && effMgr && surface)
-        effMgr->addEffHarvest(surface->convertToWorldSpace(Point(-0.15f * w, 0.23f * h)), "gold", gold, 0, nullptr, 0);
+        effMgr->addEffHarvest(surface->convertToWorldSpace(Point(-0.15f * w, 0.23f * h)), "gold", gold, 0,
+                              nullptr, 0);
     if (count < 1 || count > SpinCar::kLitJackpots) return;
     if (Image* lit = getImage(kLitStar + count - 1)) {
         if (effMgr) effMgr->playEffTicketShow(lit->getParent()->convertToWorldSpace(lit->getPosition()), 2);

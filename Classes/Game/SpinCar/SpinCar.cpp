@@ -35,7 +35,9 @@ constexpr int kCmdBuy = 9022;
 const char* const kKeyTimeStart = "SpinCar_TimeStart";
 const char* const kKeyShowed = "SpinCar_Showed";
 
-int now() { return game ? static_cast<int>(game->getCurrentTime()) : 0; }
+int now() {
+    return game ? static_cast<int>(game->getCurrentTime()) : 0;
+}
 
 template <class Reply>
 bool readReply(Reply& reply) {
@@ -76,7 +78,9 @@ void SpinCar::initGui() {
     guiSpinCar->initWithParent(2, true);
 }
 
-BaseGUI* SpinCar::getGui() const { return guiSpinCar; }
+BaseGUI* SpinCar::getGui() const {
+    return guiSpinCar;
+}
 
 int SpinCar::localDayOf(long long seconds) {
     const time_t at = static_cast<time_t>(seconds);
@@ -99,11 +103,17 @@ void SpinCar::doGetDataSpinCar() {
     if (dataMgr && dataMgr->getMyInfo()->getLevel() >= kMinLevel) sendGetSpinCar();
 }
 
-void SpinCar::sendGetSpinCar() { sendPacket<SendGetSpinCar>(); }
+void SpinCar::sendGetSpinCar() {
+    sendPacket<SendGetSpinCar>();
+}
 
-void SpinCar::sendSpinCar(bool flag) { sendPacket<SendSpinCar>(flag); }
+void SpinCar::sendSpinCar(bool flag) {
+    sendPacket<SendSpinCar>(flag);
+}
 
-void SpinCar::sendBuySpinCar() { sendPacket<SendBuySpinCar>(); }
+void SpinCar::sendBuySpinCar() {
+    sendPacket<SendBuySpinCar>();
+}
 
 void SpinCar::doOpenSpineCar() {
     if (checkNewDay()) {
@@ -186,7 +196,8 @@ void SpinCar::refused(int command, int error) {
         if (guiSpinCar) guiSpinCar->refresh();
     } else if (command == kCmdBuy) {
         refunds.settle(kCmdBuy, error);
-        GALogSender::share()->sendDesignEvent("GAME_MODEL", "spin_car", "buy_spin", 1.0f, "AREA_LEVEL_", 0, 0);
+        GALogSender::share()->sendDesignEvent("GAME_MODEL", "spin_car", "buy_spin", 1.0f, "AREA_LEVEL_", 0,
+                                              0);
         if (guiSpinCar) guiSpinCar->refresh();
     }
 }
@@ -211,7 +222,8 @@ void SpinCar::processGetSpinCar(const ReceiveGetSpinCar& reply) {
         placeLast("jack", kJackSlot);
     }
     GameWorld* world = game ? game->world : nullptr;
-    spinCarModel = world && world->getMapLayer() ? dynamic_cast<SpinCarModel*>(world->getNpcById(kCarNpc)) : nullptr;
+    spinCarModel =
+        world && world->getMapLayer() ? dynamic_cast<SpinCarModel*>(world->getNpcById(kCarNpc)) : nullptr;
     if (reply.carArrives) {
         if (spinCarModel) spinCarModel->playGoTo();
         setTimeStartNew();
@@ -304,7 +316,8 @@ void SpinCar::clean() {
     // Requests of the farm left behind are not answered: a spin waiting for its result is forgotten
     // (the next state tells whether one is available) and a purchase's rubies come back with the
     // server's balance.
-    if (spinPending && guiSpinCar && guiSpinCar->getCircleSpinWheel()) guiSpinCar->getCircleSpinWheel()->cancelSpin();
+    if (spinPending && guiSpinCar && guiSpinCar->getCircleSpinWheel())
+        guiSpinCar->getCircleSpinWheel()->cancelSpin();
     spinPending = false;
     refunds.clear();
 }

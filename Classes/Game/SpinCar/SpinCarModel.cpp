@@ -26,7 +26,9 @@ SpinCarModel::SpinCarModel() {
 
 SpinCarModel::~SpinCarModel() = default;
 
-std::string SpinCarModel::getArmatureName() { return isMoving() ? "run" : "idle"; }
+std::string SpinCarModel::getArmatureName() {
+    return isMoving() ? "run" : "idle";
+}
 
 void SpinCarModel::drive(const std::vector<eng::Point>& tiles) {
     setPosPathList(nullptr);
@@ -83,7 +85,9 @@ void SpinCarModel::doneMoveToDes() {
     setVisible(false);
 }
 
-void SpinCarModel::doSelected(eng::Touch*) { SpinCar::share()->doOpenSpineCar(); }
+void SpinCarModel::doSelected(eng::Touch*) {
+    SpinCar::share()->doOpenSpineCar();
+}
 
 bool SpinCarModel::isTouched(eng::Touch* touch) {
     if (!isVisible() || isMoving()) return false;

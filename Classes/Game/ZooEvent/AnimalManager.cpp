@@ -52,11 +52,17 @@ constexpr int kCmdFriendState = 24008;
 // Gold costs this many ruby-units per ruby in the miss-item dialog.
 constexpr int kGoldPerRuby = 15;
 
-int now() { return game ? static_cast<int>(game->getCurrentTime()) : 0; }
+int now() {
+    return game ? static_cast<int>(game->getCurrentTime()) : 0;
+}
 
-int myLevel() { return dataMgr ? dataMgr->getMyInfo()->getLevel() : 0; }
+int myLevel() {
+    return dataMgr ? dataMgr->getMyInfo()->getLevel() : 0;
+}
 
-GameWorld* world() { return game ? game->world : nullptr; }
+GameWorld* world() {
+    return game ? game->world : nullptr;
+}
 
 eng::Point screenPointOf(Model* model) {
     GameWorld* w = world();
@@ -76,7 +82,9 @@ void refreshPanels() {
 }
 
 // The reply's error byte, read over its header only.
-int errorOf(const char* payload, int length) { return RefundBook::errorOf(payload, length); }
+int errorOf(const char* payload, int length) {
+    return RefundBook::errorOf(payload, length);
+}
 
 }  // namespace
 
@@ -204,7 +212,9 @@ void AnimalManager::onDoMissItemListener(std::map<std::string, int> items) {
     doUnlockAnimal(true, items.count("gold") ? items["gold"] : 0);
 }
 
-void AnimalManager::onDoLassItemListener(std::map<std::string, int>) { doUnlockAnimal(false); }
+void AnimalManager::onDoLassItemListener(std::map<std::string, int>) {
+    doUnlockAnimal(false);
+}
 
 void AnimalManager::onDoCorfirmItemListener(std::map<std::string, int>) {
     // The confirmation of a key pack: the dialog checked the rubies.
@@ -217,7 +227,8 @@ void AnimalManager::doUnlockAnimal(bool useGem, int boughtGold) {
     ZooGate* g = gate();
     GameWorld* w = world();
     if (effMgr && g && w && w->getMapLayer())
-        effMgr->addEffUseItem(w->getMapLayer()->locationToScreen(g->getPosition()), "gold", -kUnlockGold, 0, 1);
+        effMgr->addEffUseItem(w->getMapLayer()->locationToScreen(g->getPosition()), "gold", -kUnlockGold, 0,
+                              1);
     // A refusal gives back the gold the player had and the rubies of a bought shortfall; the bought
     // gold itself goes with it.
     RefundBook::Items taken{{"gold", kUnlockGold - boughtGold}};
@@ -233,13 +244,17 @@ int AnimalManager::rubiesForShortfall(const std::string& item, int bought) {
     return config ? config->calculateGemToBuyItem(item, bought) : 0;
 }
 
-void AnimalManager::doOpenBoxZooGate() { processFinishUnlock(); }
+void AnimalManager::doOpenBoxZooGate() {
+    processFinishUnlock();
+}
 
 void AnimalManager::processFinishUnlock() {
     if (ZooGate* g = gate()) g->playOpenBox();
 }
 
-void AnimalManager::doTimeUpUnlocking() { redrawGate(); }
+void AnimalManager::doTimeUpUnlocking() {
+    redrawGate();
+}
 
 void AnimalManager::onListenerUpLevel(int, int newLevel) {
     if (newLevel < kUnlockLevel) return;
@@ -272,7 +287,9 @@ void AnimalManager::sendBuyKey() {
     sendPacket<SendBuyKey>();
 }
 
-void AnimalManager::sendUnlockEventAnimal(bool useGem) { sendPacket<SendUnlockCutAmial>(useGem); }
+void AnimalManager::sendUnlockEventAnimal(bool useGem) {
+    sendPacket<SendUnlockCutAmial>(useGem);
+}
 
 void AnimalManager::sendQuickUnlock(int rubies) {
     refunds.hold(kCmdQuickUnlock, "ruby", rubies);
@@ -289,7 +306,9 @@ void AnimalManager::sendRequestFriendEventAnimal() {
     sendPacket<SendRequestFriendEventAnimal>(userId);
 }
 
-void AnimalManager::sendRefreshEnqueue(int machineAutoId) { sendPacket<SendRefreshEnqueue>(machineAutoId); }
+void AnimalManager::sendRefreshEnqueue(int machineAutoId) {
+    sendPacket<SendRefreshEnqueue>(machineAutoId);
+}
 
 // --- Replies ---
 
@@ -415,17 +434,21 @@ void AnimalManager::doReceiveFeedEventAnimal(const ReceiveFeedEventAnimal& reply
         if (dataMgr) dataMgr->addItemInventory(reward.itemId, reward.count, false);
         const bool flies = reward.itemId == "gold" || reward.itemId == "exp" ||
                            (config && config->isAnimalTicket(reward.itemId));
-        if (flies && effMgr && animal) effMgr->addEffHarvest(from, reward.itemId, reward.count, 0, nullptr, 0);
+        if (flies && effMgr && animal)
+            effMgr->addEffHarvest(from, reward.itemId, reward.count, 0, nullptr, 0);
     }
     auto known = animals.find(reply.animalId);
     if (known != animals.end()) {
         known->second.itemId = reply.nextItemId;
         known->second.count = reply.nextCount;
     }
-    if (guiMgr && guiMgr->contextAnimal) guiMgr->contextAnimal->refreshItem(reply.nextItemId, reply.nextCount);
+    if (guiMgr && guiMgr->contextAnimal)
+        guiMgr->contextAnimal->refreshItem(reply.nextItemId, reply.nextCount);
 }
 
-void AnimalManager::doReceiveBuyKey() { setKey(key + kKeyPack); }
+void AnimalManager::doReceiveBuyKey() {
+    setKey(key + kKeyPack);
+}
 
 void AnimalManager::doReceiveUnlockCuteAnimal() {
     unlockState = ZooState::kUnlocking;

@@ -66,7 +66,9 @@ class AnimalManager : public SingletonBase,
     int getAnimalSize() const { return static_cast<int>(animals.size()); }
     // The record of an animal of the last event data; null when the data did not list it.
     const EventAnimalObj* getFoodRequire(const std::string& animalId) const;
-    void setFoodRequire(const std::string& animalId, const EventAnimalObj& record) { animals[animalId] = record; }
+    void setFoodRequire(const std::string& animalId, const EventAnimalObj& record) {
+        animals[animalId] = record;
+    }
 
     // --- Keys ---
     // True with 10 keys or more; otherwise offers the pack of 30 and answers false.
@@ -90,7 +92,8 @@ class AnimalManager : public SingletonBase,
     void sendGetData();
     // `taken`: the food (and the rubies of a bought shortfall) the feed took, given back with its 10
     // keys when the server refuses it.
-    void sendFeedEventAnimal(const std::string& animalId, char boughtWithRuby, const RefundBook::Items& taken = {});
+    void sendFeedEventAnimal(const std::string& animalId, char boughtWithRuby,
+                             const RefundBook::Items& taken = {});
     void sendGetAnimalShopData();
     void sendBuyKey();
     void sendUnlockEventAnimal(bool useGem);

@@ -55,7 +55,9 @@ void EventAnimal::playMovement(const char* movement) {
     if (getAnimation() && animationMgr) animationMgr->playA(getAnimation(), movement, -1);
 }
 
-int EventAnimal::getLevelUnlock() const { return cellInt(tableRow(getTypeId()), "levelUnlock"); }
+int EventAnimal::getLevelUnlock() const {
+    return cellInt(tableRow(getTypeId()), "levelUnlock");
+}
 
 void EventAnimal::feed() {
     const EventAnimalObj* record = AnimalManager::share()->getFoodRequire(getTypeId());
@@ -96,10 +98,13 @@ void EventAnimal::doEat() {
     CSound::shared()->playEffectById("ani_feed", false);
     playMovement("eat");
     eatReady = false;
-    runAction(eng::Sequence::create(eng::DelayTime::create(kEatSeconds), eng::CallFunc::create(this, &EventAnimal::doWait)));
+    runAction(eng::Sequence::create(eng::DelayTime::create(kEatSeconds),
+                                    eng::CallFunc::create(this, &EventAnimal::doWait)));
 }
 
-void EventAnimal::doWait() { eatReady = true; }
+void EventAnimal::doWait() {
+    eatReady = true;
+}
 
 void EventAnimal::doSelected(eng::Touch*) {
     playMovement("select");

@@ -22,7 +22,9 @@ using eng::Point;
 namespace {
 constexpr int kTicketsShown = 2;
 
-std::string text(const char* key) { return CCLocalizedString(key, key); }
+std::string text(const char* key) {
+    return CCLocalizedString(key, key);
+}
 }  // namespace
 
 void GUIEventAnimalInfo::initGUI() {
@@ -51,7 +53,8 @@ void GUIEventAnimalInfo::initGUI() {
     Image* picture = buy->image;
     const float bw = picture->getWidth();
     auto* gem = new Image(picture, "payment_gem/icon_gem_small.png", -0.2f * bw, 0);
-    if (LabelBM* price = LabelBM::create(std::to_string(AnimalManager::kKeyPackRubies).c_str(), FONT_OUTLINE_SMALL)) {
+    if (LabelBM* price =
+            LabelBM::create(std::to_string(AnimalManager::kKeyPackRubies).c_str(), FONT_OUTLINE_SMALL)) {
         price->setAnchorPoint(Point(1, 0.5f));
         price->setPos(-0.2f * bw - 0.5f * gem->getWidth(), 0);
         picture->addChild(price, 1);
@@ -155,7 +158,8 @@ void GUIEventAnimalInfo::updateTime(float) {
     if (keyIcon) keyIcon->setPos(nowFull ? fullKeyIconPos.x : 0, nowFull ? fullKeyIconPos.y : 0);
     if (keyLabel && keyIcon) {
         keyLabel->setPos(keyIcon->getPositionX() - (nowFull ? 0.7f : 1.0f) * keyIcon->getWidth(), 0);
-        keyLabel->setText((std::to_string(zoo->getKey()) + "/" + std::to_string(AnimalManager::kMaxKeys)).c_str());
+        keyLabel->setText(
+            (std::to_string(zoo->getKey()) + "/" + std::to_string(AnimalManager::kMaxKeys)).c_str());
     }
 }
 

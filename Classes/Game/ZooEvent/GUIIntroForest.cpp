@@ -12,8 +12,9 @@ void GUIIntroForest::initGUI() {
     setPos(visible.width / 2, visible.height / 2);
     background = addImage("bg_common_popup.png", 0, 0);
     const float W = background->getWidth(), H = background->getHeight();
-    if (LabelBM* title = addLabelBM(1, CCLocalizedString("title_event_animal_intro", "title_event_animal_intro"),
-                                    FONT_OUTLINE_LARGE, -1))
+    if (LabelBM* title =
+            addLabelBM(1, CCLocalizedString("title_event_animal_intro", "title_event_animal_intro"),
+                       FONT_OUTLINE_LARGE, -1))
         title->setPos(0, 0.35f * H);
     BaseButton* close = addButton(BTN_CLOSE, "guiOrderTable/btnCloseInfo.png");
     close->setPosition(0.41f * W, 0.38f * H);

@@ -1,8 +1,8 @@
 #pragma once
 // The process-wide store of loaded skeletons and the maker of armatures.
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "Network/download/FileTransfer.h"
-
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
@@ -61,8 +60,8 @@ void AsyncDownloadFile::downloadFileAsync(const char* url, const char* pathStore
     }
     startWorker();
     if (pending == 0)
-        eng::Director::getInstance()->getScheduler()->schedule(this, &AsyncDownloadFile::loadFileCallBack, 0.0f,
-                                                              false);
+        eng::Director::getInstance()->getScheduler()->schedule(this, &AsyncDownloadFile::loadFileCallBack,
+                                                               0.0f, false);
     ++pending;
     if (target) target->retain();
     auto request = std::make_unique<_AsyncStruct>();

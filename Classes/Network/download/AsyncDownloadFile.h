@@ -16,11 +16,12 @@
 #include "Network/download/AsyncStruct.h"
 
 class AsyncDownloadFile : public eng::Ref {
-public:
+  public:
     static AsyncDownloadFile* shared();
     static void purgeShared();
 
-    void downloadFileAsync(const char* url, const char* pathStore, eng::Ref* target, DownloadSelector callback);
+    void downloadFileAsync(const char* url, const char* pathStore, eng::Ref* target,
+                           DownloadSelector callback);
     void loadFileCallBack(float dt);
 
     // A file name for a cached download: a hash of the URL, never text from the server itself.
@@ -29,7 +30,7 @@ public:
     // Requests queued and not yet reported.
     int pendingCount() const { return pending; }
 
-private:
+  private:
     AsyncDownloadFile() = default;
     ~AsyncDownloadFile() override;
 

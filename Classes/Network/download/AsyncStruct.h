@@ -14,8 +14,8 @@ class Node;
 using DownloadSelector = void (eng::Ref::*)(eng::Node*, void*);
 
 struct _AsyncStruct {
-    std::string source;      // the URL (the image loader: the path asked for)
-    std::string targetPath;  // where the file is stored (the image loader: the full path found)
+    std::string source;          // the URL (the image loader: the path asked for)
+    std::string targetPath;      // where the file is stored (the image loader: the full path found)
     eng::Ref* target = nullptr;  // retained while the request is pending
     DownloadSelector callback = nullptr;
     int pixelFormat = 0;  // image loader only

@@ -49,6 +49,7 @@ void CDownloadFile::workerLoop() {
         const bool stored = FileTransfer::fetch(item->url, item->path);
         if (!stored) eng::log("Cannot download file, Error:%d", DOWNLOAD_FAILED);
         if (item->handler)
-            item->handler->onFinishDownload(stored ? DOWNLOAD_SUCCESS : DOWNLOAD_FAILED, item->url, item->path);
+            item->handler->onFinishDownload(stored ? DOWNLOAD_SUCCESS : DOWNLOAD_FAILED, item->url,
+                                            item->path);
     }
 }

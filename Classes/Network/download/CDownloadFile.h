@@ -18,7 +18,7 @@ struct DownloadItem {
 };
 
 class CDownloadFile {
-public:
+  public:
     static CDownloadFile* shared();
     // Waits for the item under way, drops the rest and ends the worker.
     static void purge();
@@ -26,7 +26,7 @@ public:
     void downloadFile(const std::string& url, const std::string& path, IDownloadHandler* handler);
     void checkToStartDownload() {}
 
-private:
+  private:
     CDownloadFile();
     ~CDownloadFile();
     void workerLoop();

@@ -5,7 +5,7 @@
 #include <string>
 
 class FileTransfer {
-public:
+  public:
     static constexpr long long kMaxFileBytes = 16LL * 1024 * 1024;
 
     // True when the file at path is the complete body of a 2xx answer.

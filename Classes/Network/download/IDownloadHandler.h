@@ -5,7 +5,7 @@
 enum DownloadResult { DOWNLOAD_SUCCESS = 0, DOWNLOAD_FAILED = 1 };
 
 class IDownloadHandler {
-public:
+  public:
     virtual ~IDownloadHandler() = default;
     // Called on the downloader's worker thread.
     virtual void onFinishDownload(DownloadResult result, const std::string& url, const std::string& path) = 0;

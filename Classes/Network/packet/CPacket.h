@@ -4,7 +4,7 @@
 #include "Network/packet/MessageBuffer.h"
 
 class CPacket : public MessageBuffer {
-public:
+  public:
     // Bytes of the reply header: controller id, command id, error code.
     static constexpr int kReplyHeaderBytes = 4;
 
@@ -38,7 +38,7 @@ public:
     // whatever its error byte needs this (a refusal without a body names nothing to act on).
     bool isWhole() const;
 
-private:
+  private:
     void logShort() const;
 
     bool parsed = false;

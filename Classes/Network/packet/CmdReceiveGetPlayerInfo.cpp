@@ -3,9 +3,10 @@
 namespace {
 // Smallest free speed-up entry: an empty item id (2 bytes) and its count (4 bytes).
 constexpr int kMinSpeedUpEntry = 6;
-}
+}  // namespace
 
-CmdReceiveGetPlayerInfo::CmdReceiveGetPlayerInfo(const char* payload, int length) : CPacket(payload, length) {}
+CmdReceiveGetPlayerInfo::CmdReceiveGetPlayerInfo(const char* payload, int length)
+    : CPacket(payload, length) {}
 
 void CmdReceiveGetPlayerInfo::readData() {
     parseHeader();

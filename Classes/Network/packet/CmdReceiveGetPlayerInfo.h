@@ -7,7 +7,7 @@
 #include "Network/packet/CPacket.h"
 
 class CmdReceiveGetPlayerInfo : public CPacket {
-public:
+  public:
     CmdReceiveGetPlayerInfo(const char* payload, int length);
     void readData();
 

@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class CmdReceiveHandshake : public CPacket {
-public:
+  public:
     CmdReceiveHandshake(const char* payload, int length);
     void readData();
 

@@ -6,7 +6,7 @@
 #include "Network/packet/CPacket.h"
 
 class CmdReceiveNotifyUserId : public CPacket {
-public:
+  public:
     CmdReceiveNotifyUserId(const char* payload, int length);
     void readData();
 

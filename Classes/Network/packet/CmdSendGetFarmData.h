@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class CmdSendGetFarmData : public CPacket {
-public:
+  public:
     CmdSendGetFarmData();
     void putData();
 };

@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class CmdSendGetPlayerInfo : public CPacket {
-public:
+  public:
     CmdSendGetPlayerInfo();
     void putData(int storeType);
 };

@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class CmdSendHandshake : public CPacket {
-public:
+  public:
     CmdSendHandshake();
     void putData();
 };

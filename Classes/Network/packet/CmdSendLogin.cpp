@@ -5,8 +5,8 @@ CmdSendLogin::CmdSendLogin() : CPacket(1000) {
     setControllerId(1);
 }
 
-void CmdSendLogin::putData(int userId, const std::string& sign, int storeType, int clientVersion, int subProductId,
-                 const char* refCode) {
+void CmdSendLogin::putData(int userId, const std::string& sign, int storeType, int clientVersion,
+                           int subProductId, const char* refCode) {
     putInt(userId);
     putString(sign);
     putByte(storeType);

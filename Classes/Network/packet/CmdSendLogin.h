@@ -6,7 +6,7 @@
 #include "Network/packet/CPacket.h"
 
 class CmdSendLogin : public CPacket {
-public:
+  public:
     CmdSendLogin();
     void putData(int userId, const std::string& sign, int storeType, int clientVersion, int subProductId,
                  const char* refCode);

@@ -13,7 +13,9 @@ MessageBuffer::MessageBuffer() = default;
 MessageBuffer::MessageBuffer(int capacity)
     : capacity(capacity > 0 ? capacity : 0), limit(this->capacity), data(new char[this->capacity]()) {}
 
-MessageBuffer::MessageBuffer(const char* bytes, int length) { reload(bytes, length); }
+MessageBuffer::MessageBuffer(const char* bytes, int length) {
+    reload(bytes, length);
+}
 
 MessageBuffer::~MessageBuffer() = default;
 
@@ -94,7 +96,9 @@ int MessageBuffer::getByte() {
     return static_cast<signed char>(data[position++]);
 }
 
-bool MessageBuffer::getBool() { return getByte() > 0; }
+bool MessageBuffer::getBool() {
+    return getByte() > 0;
+}
 
 int MessageBuffer::getShort() {
     if (!canRead(2)) return 0;

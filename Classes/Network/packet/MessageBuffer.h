@@ -10,7 +10,7 @@
 #include <vector>
 
 class MessageBuffer {
-public:
+  public:
     MessageBuffer();
     explicit MessageBuffer(int capacity);
     MessageBuffer(const char* bytes, int length);
@@ -54,11 +54,11 @@ public:
     // Sticky: some write did not fit (or a string was too long to encode); the body is incomplete.
     bool writeOverflowed() const { return overflow; }
 
-protected:
+  protected:
     char* storage() { return data.get(); }
     const char* storage() const { return data.get(); }
 
-private:
+  private:
     bool canRead(int n);
     bool canWrite(int n, const char* what);
 

@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class NotifyItemDrop : public CPacket {
-public:
+  public:
     NotifyItemDrop(const char* payload, int length);
     void readData();
 

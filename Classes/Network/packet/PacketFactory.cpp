@@ -25,7 +25,9 @@ unsigned char PacketFactory::genHeader(bool longLength, bool compressed) {
     return header;
 }
 
-int PacketFactory::getBit(const unsigned char& byte, int n) { return (byte >> n) & 1; }
+int PacketFactory::getBit(const unsigned char& byte, int n) {
+    return (byte >> n) & 1;
+}
 
 void PacketFactory::setBit(unsigned char& byte, int n, bool on) {
     if (on)

@@ -8,7 +8,7 @@
 #include "Network/packet/CPacket.h"
 
 class PacketFactory {
-public:
+  public:
     // Largest frame (and largest inflated payload) accepted from a server. Anything announcing more is
     // treated as a broken connection rather than buffered.
     static constexpr int kMaxFrameBytes = 4 * 1024 * 1024;
@@ -45,5 +45,6 @@ public:
     // Inflates a zlib or gzip stream into the first `produced` bytes of out (grown as needed, never
     // shrunk), failing once the output would pass maxBytes.
     enum class Inflate { Ok, Corrupt, TooLarge };
-    static Inflate inflatePayload(const char* in, int count, int maxBytes, std::vector<char>& out, size_t& produced);
+    static Inflate inflatePayload(const char* in, int count, int maxBytes, std::vector<char>& out,
+                                  size_t& produced);
 };

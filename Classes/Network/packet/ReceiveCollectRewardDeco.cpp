@@ -1,6 +1,7 @@
 #include "Network/packet/ReceiveCollectRewardDeco.h"
 
-ReceiveCollectRewardDeco::ReceiveCollectRewardDeco(const char* payload, int length) : CPacket(payload, length) {}
+ReceiveCollectRewardDeco::ReceiveCollectRewardDeco(const char* payload, int length)
+    : CPacket(payload, length) {}
 
 void ReceiveCollectRewardDeco::readData() {
     parseHeader();

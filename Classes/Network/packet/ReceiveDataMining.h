@@ -6,7 +6,7 @@
 #include "Network/packet/CPacket.h"
 
 class ReceiveDataMining : public CPacket {
-public:
+  public:
     ReceiveDataMining(const char* payload, int length);
     void readData();
 

@@ -2,7 +2,8 @@
 
 #include "Network/packet/ListCount.h"
 
-ReceiveDataShopUserGuild::ReceiveDataShopUserGuild(const char* payload, int length) : CPacket(payload, length) {}
+ReceiveDataShopUserGuild::ReceiveDataShopUserGuild(const char* payload, int length)
+    : CPacket(payload, length) {}
 
 void ReceiveDataShopUserGuild::readData() {
     parseHeader();

@@ -4,7 +4,7 @@
 #include "Network/packet/CPacket.h"
 
 class ReceiveError : public CPacket {
-public:
+  public:
     ReceiveError(const char* payload, int length);
     void readData();
 

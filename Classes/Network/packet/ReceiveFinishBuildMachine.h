@@ -3,7 +3,7 @@
 #include "Network/packet/CPacket.h"
 
 class ReceiveFinishBuildMachine : public CPacket {
-public:
+  public:
     ReceiveFinishBuildMachine(const char* payload, int length);
     void readData();
 

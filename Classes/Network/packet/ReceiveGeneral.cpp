@@ -2,4 +2,6 @@
 
 ReceiveGeneral::ReceiveGeneral(const char* payload, int length) : CPacket(payload, length) {}
 
-void ReceiveGeneral::readData() { parseHeader(); }
+void ReceiveGeneral::readData() {
+    parseHeader();
+}

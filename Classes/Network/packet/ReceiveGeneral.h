@@ -3,7 +3,7 @@
 #include "Network/packet/CPacket.h"
 
 class ReceiveGeneral : public CPacket {
-public:
+  public:
     ReceiveGeneral(const char* payload, int length);
     void readData();
 };

@@ -15,7 +15,7 @@ struct AnimalObj {
 };
 
 class ReceiveGetAnimalData : public CPacket {
-public:
+  public:
     ReceiveGetAnimalData(const char* payload, int length);
     void readData();
 

@@ -15,7 +15,7 @@ struct CoopObj {
 };
 
 class ReceiveGetCoopData : public CPacket {
-public:
+  public:
     ReceiveGetCoopData(const char* payload, int length);
     ~ReceiveGetCoopData() override;
     void readData();

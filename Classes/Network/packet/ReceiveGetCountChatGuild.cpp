@@ -1,6 +1,7 @@
 #include "Network/packet/ReceiveGetCountChatGuild.h"
 
-ReceiveGetCountChatGuild::ReceiveGetCountChatGuild(const char* payload, int length) : CPacket(payload, length) {}
+ReceiveGetCountChatGuild::ReceiveGetCountChatGuild(const char* payload, int length)
+    : CPacket(payload, length) {}
 
 void ReceiveGetCountChatGuild::readData() {
     parseHeader();

@@ -7,7 +7,7 @@
 #include "Network/packet/CPacket.h"
 
 class ReceiveGetDataMine : public CPacket {
-public:
+  public:
     ReceiveGetDataMine(const char* payload, int length);
     void readData();
 

@@ -16,7 +16,7 @@ struct PetObject {
 };
 
 class ReceiveGetDataPet : public CPacket {
-public:
+  public:
     ReceiveGetDataPet(const char* payload, int length);
     void readData();
 

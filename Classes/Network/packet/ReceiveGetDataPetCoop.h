@@ -17,7 +17,7 @@ struct CoopPetObject {
 };
 
 class ReceiveGetDataPetCoop : public CPacket {
-public:
+  public:
     ReceiveGetDataPetCoop(const char* payload, int length);
     void readData();
 

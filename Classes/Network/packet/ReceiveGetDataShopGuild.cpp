@@ -2,7 +2,8 @@
 
 #include "Network/packet/ListCount.h"
 
-ReceiveGetDataShopGuild::ReceiveGetDataShopGuild(const char* payload, int length) : CPacket(payload, length) {}
+ReceiveGetDataShopGuild::ReceiveGetDataShopGuild(const char* payload, int length)
+    : CPacket(payload, length) {}
 
 void ReceiveGetDataShopGuild::readData() {
     parseHeader();

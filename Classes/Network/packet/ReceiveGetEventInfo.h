@@ -4,7 +4,7 @@
 #include "Network/packet/CPacket.h"
 
 class ReceiveGetEventInfo : public CPacket {
-public:
+  public:
     ReceiveGetEventInfo(const char* payload, int length);
     void readData();
 

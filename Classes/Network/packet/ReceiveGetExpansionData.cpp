@@ -7,7 +7,8 @@ namespace {
 constexpr int kMinNameBytes = 2;
 }
 
-ReceiveGetExpansionData::ReceiveGetExpansionData(const char* payload, int length) : CPacket(payload, length) {}
+ReceiveGetExpansionData::ReceiveGetExpansionData(const char* payload, int length)
+    : CPacket(payload, length) {}
 
 void ReceiveGetExpansionData::readData() {
     parseHeader();

@@ -6,7 +6,7 @@
 #include "Network/packet/CPacket.h"
 
 class ReceiveGetExpansionData : public CPacket {
-public:
+  public:
     ReceiveGetExpansionData(const char* payload, int length);
     void readData();
 

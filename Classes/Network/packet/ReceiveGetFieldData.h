@@ -18,7 +18,7 @@ struct FieldObj {
 };
 
 class ReceiveGetFieldData : public CPacket {
-public:
+  public:
     ReceiveGetFieldData(const char* payload, int length);
     void readData();
 

@@ -10,7 +10,8 @@ FruitTreeObject::~FruitTreeObject() {
     for (FruitGroup* group : groups) delete group;
 }
 
-ReceiveGetFruitTreeData::ReceiveGetFruitTreeData(const char* payload, int length) : CPacket(payload, length) {}
+ReceiveGetFruitTreeData::ReceiveGetFruitTreeData(const char* payload, int length)
+    : CPacket(payload, length) {}
 
 ReceiveGetFruitTreeData::~ReceiveGetFruitTreeData() {
     for (FruitTreeObject* tree : trees) delete tree;

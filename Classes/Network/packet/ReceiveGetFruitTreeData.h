@@ -30,7 +30,7 @@ struct FruitTreeObject {
 };
 
 class ReceiveGetFruitTreeData : public CPacket {
-public:
+  public:
     ReceiveGetFruitTreeData(const char* payload, int length);
     ~ReceiveGetFruitTreeData() override;
     void readData();

@@ -1,6 +1,7 @@
 #include "Network/packet/ReceiveGetGroupFruitData.h"
 
-ReceiveGetGroupFruitData::ReceiveGetGroupFruitData(const char* payload, int length) : CPacket(payload, length) {}
+ReceiveGetGroupFruitData::ReceiveGetGroupFruitData(const char* payload, int length)
+    : CPacket(payload, length) {}
 
 ReceiveGetGroupFruitData::~ReceiveGetGroupFruitData() {
     for (FruitGroup* group : groups) delete group;

@@ -6,7 +6,7 @@
 #include "Network/packet/FruitGroup.h"
 
 class ReceiveGetGroupFruitData : public CPacket {
-public:
+  public:
     ReceiveGetGroupFruitData(const char* payload, int length);
     ~ReceiveGetGroupFruitData() override;
     void readData();

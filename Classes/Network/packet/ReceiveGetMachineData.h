@@ -29,13 +29,13 @@ struct MachineObj {
 };
 
 class ReceiveGetMachineData : public CPacket {
-public:
+  public:
     ReceiveGetMachineData(const char* payload, int length);
     ~ReceiveGetMachineData() override;
     void readData();
 
     std::vector<MachineObj*> machines;
 
-private:
+  private:
     void readTexts(std::vector<std::string>& out);
 };

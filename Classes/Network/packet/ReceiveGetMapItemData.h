@@ -15,7 +15,7 @@ struct ForestObject {
 };
 
 class ReceiveGetMapItemData : public CPacket {
-public:
+  public:
     ReceiveGetMapItemData(const char* payload, int length);
     ~ReceiveGetMapItemData() override;
     void readData();

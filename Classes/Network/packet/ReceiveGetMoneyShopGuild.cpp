@@ -1,6 +1,7 @@
 #include "Network/packet/ReceiveGetMoneyShopGuild.h"
 
-ReceiveGetMoneyShopGuild::ReceiveGetMoneyShopGuild(const char* payload, int length) : CPacket(payload, length) {}
+ReceiveGetMoneyShopGuild::ReceiveGetMoneyShopGuild(const char* payload, int length)
+    : CPacket(payload, length) {}
 
 void ReceiveGetMoneyShopGuild::readData() {
     parseHeader();

@@ -3,7 +3,7 @@
 #include "Network/packet/CPacket.h"
 
 class ReceiveGetPosStorage : public CPacket {
-public:
+  public:
     ReceiveGetPosStorage(const char* payload, int length);
     void readData();
 

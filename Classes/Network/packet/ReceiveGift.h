@@ -7,7 +7,7 @@
 #include "Network/packet/CPacket.h"
 
 class ReceiveGift : public CPacket {
-public:
+  public:
     // The refusals the gift-code panel names; any other non-zero error has no message.
     static constexpr int ERROR_USED = 72;
     static constexpr int ERROR_EXPIRED = 73;

@@ -7,7 +7,7 @@
 #include "Network/packet/CPacket.h"
 
 class ReceiveHelpGiftData : public CPacket {
-public:
+  public:
     ReceiveHelpGiftData(const char* payload, int length);
     void readData();
 

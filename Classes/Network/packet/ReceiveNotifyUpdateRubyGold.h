@@ -4,7 +4,7 @@
 #include "Network/packet/CPacket.h"
 
 class ReceiveNotifyUpdateRubyGold : public CPacket {
-public:
+  public:
     ReceiveNotifyUpdateRubyGold(const char* payload, int length);
     void readData();
 

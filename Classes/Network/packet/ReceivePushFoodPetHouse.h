@@ -3,6 +3,6 @@
 #include "Network/packet/ReceiveTilePosition.h"
 
 class ReceivePushFoodPetHouse : public ReceiveTilePosition {
-public:
+  public:
     using ReceiveTilePosition::ReceiveTilePosition;
 };

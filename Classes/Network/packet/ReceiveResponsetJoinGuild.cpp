@@ -1,6 +1,7 @@
 #include "Network/packet/ReceiveResponsetJoinGuild.h"
 
-ReceiveResponsetJoinGuild::ReceiveResponsetJoinGuild(const char* payload, int length) : CPacket(payload, length) {}
+ReceiveResponsetJoinGuild::ReceiveResponsetJoinGuild(const char* payload, int length)
+    : CPacket(payload, length) {}
 
 void ReceiveResponsetJoinGuild::readData() {
     parseHeader();

@@ -6,7 +6,7 @@
 #include "Network/packet/CPacket.h"
 
 class ReceiveSetSocialInfo : public CPacket {
-public:
+  public:
     ReceiveSetSocialInfo(const char* payload, int length);
     void readData();
 

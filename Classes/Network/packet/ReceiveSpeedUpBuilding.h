@@ -3,6 +3,6 @@
 #include "Network/packet/ReceiveTilePosition.h"
 
 class ReceiveSpeedUpBuilding : public ReceiveTilePosition {
-public:
+  public:
     using ReceiveTilePosition::ReceiveTilePosition;
 };

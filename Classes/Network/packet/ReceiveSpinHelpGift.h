@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class ReceiveSpinHelpGift : public CPacket {
-public:
+  public:
     ReceiveSpinHelpGift(const char* payload, int length);
     void readData();
 

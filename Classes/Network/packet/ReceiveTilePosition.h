@@ -3,7 +3,7 @@
 #include "Network/packet/CPacket.h"
 
 class ReceiveTilePosition : public CPacket {
-public:
+  public:
     ReceiveTilePosition(const char* payload, int length);
     void readData();
 

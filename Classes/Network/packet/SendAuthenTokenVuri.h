@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendAuthenTokenVuri : public CPacket {
-public:
+  public:
     SendAuthenTokenVuri();
     void putData(const std::string& accessToken);
 };

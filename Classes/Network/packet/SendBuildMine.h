@@ -3,7 +3,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendBuildMine : public CPacket {
-public:
+  public:
     SendBuildMine();
     void putData(bool paidWithRuby);
 };

@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendBuyMissItem : public CPacket {
-public:
+  public:
     SendBuyMissItem();
     void putData();
 

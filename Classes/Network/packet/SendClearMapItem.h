@@ -4,7 +4,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendClearMapItem : public CPacket {
-public:
+  public:
     SendClearMapItem();
     void putData();
 

@@ -5,7 +5,8 @@ SendDeviceInfo::SendDeviceInfo() : CPacket(1000) {
     setControllerId(1);
 }
 
-void SendDeviceInfo::putData(const std::string& phoneNumber, const std::string& mailAccount, const std::string& deviceId) {
+void SendDeviceInfo::putData(const std::string& phoneNumber, const std::string& mailAccount,
+                             const std::string& deviceId) {
     putString(phoneNumber);
     putString(mailAccount);
     putString(deviceId);

@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendDeviceInfo : public CPacket {
-public:
+  public:
     SendDeviceInfo();
     void putData(const std::string& phoneNumber, const std::string& mailAccount, const std::string& deviceId);
 };

@@ -5,7 +5,8 @@ SendEditInfoGuild::SendEditInfoGuild() : CPacket(2048) {
     setControllerId(1);
 }
 
-void SendEditInfoGuild::putData(int guildId, int levelRequire, int logo, bool withRuby, const std::string& name) {
+void SendEditInfoGuild::putData(int guildId, int levelRequire, int logo, bool withRuby,
+                                const std::string& name) {
     putInt(guildId);
     putInt(levelRequire);
     putShort(logo);

@@ -4,7 +4,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendEmptyTextRequest : public CPacket {
-public:
+  public:
     explicit SendEmptyTextRequest(int command);
     void putData();
 };

@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendExpandLand : public CPacket {
-public:
+  public:
     SendExpandLand();
     void putData();
 

@@ -6,7 +6,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendFeedAnimal : public CPacket {
-public:
+  public:
     SendFeedAnimal();
     void addAnimal(int animalId, bool boughtWithRuby);
     // Whether one more animal (its id and its flag) still fits the body buffer.

@@ -3,7 +3,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendFinishBuildMine : public CPacket {
-public:
+  public:
     SendFinishBuildMine();
     void putData(bool withRuby);
 };

@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendGeneral : public CPacket {
-public:
+  public:
     SendGeneral();
     void putData();
 };

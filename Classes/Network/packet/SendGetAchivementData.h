@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendGetAchivementData : public CPacket {
-public:
+  public:
     SendGetAchivementData();
     void putData();
 };

@@ -3,6 +3,6 @@
 #include "Network/packet/SendEmptyTextRequest.h"
 
 class SendGetAnimalData : public SendEmptyTextRequest {
-public:
+  public:
     SendGetAnimalData() : SendEmptyTextRequest(3002) {}
 };

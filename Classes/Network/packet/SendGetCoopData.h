@@ -3,6 +3,6 @@
 #include "Network/packet/SendEmptyTextRequest.h"
 
 class SendGetCoopData : public SendEmptyTextRequest {
-public:
+  public:
     SendGetCoopData() : SendEmptyTextRequest(3001) {}
 };

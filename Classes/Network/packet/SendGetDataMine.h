@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendGetDataMine : public CPacket {
-public:
+  public:
     SendGetDataMine();
     void putData();
 };

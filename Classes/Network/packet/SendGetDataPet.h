@@ -3,6 +3,6 @@
 #include "Network/packet/SendEmptyTextRequest.h"
 
 class SendGetDataPet : public SendEmptyTextRequest {
-public:
+  public:
     SendGetDataPet() : SendEmptyTextRequest(16002) {}
 };

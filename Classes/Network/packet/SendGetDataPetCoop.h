@@ -3,6 +3,6 @@
 #include "Network/packet/SendEmptyTextRequest.h"
 
 class SendGetDataPetCoop : public SendEmptyTextRequest {
-public:
+  public:
     SendGetDataPetCoop() : SendEmptyTextRequest(16001) {}
 };

@@ -3,7 +3,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendGetEventInfo : public CPacket {
-public:
+  public:
     SendGetEventInfo() : CPacket(1000) {
         setCommandId(1023);
         setControllerId(1);

@@ -3,6 +3,6 @@
 #include "Network/packet/SendUserIdRequest.h"
 
 class SendGetExpansionData : public SendUserIdRequest {
-public:
+  public:
     SendGetExpansionData() : SendUserIdRequest(7004) {}
 };

@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendGetFruitTreeData : public CPacket {
-public:
+  public:
     SendGetFruitTreeData();
     void putData();
 };

@@ -5,4 +5,6 @@ SendGetHelpGiftListData::SendGetHelpGiftListData() : CPacket(16) {
     setControllerId(1);
 }
 
-void SendGetHelpGiftListData::putData() { pack(); }
+void SendGetHelpGiftListData::putData() {
+    pack();
+}

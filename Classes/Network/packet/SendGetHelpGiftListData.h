@@ -3,7 +3,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendGetHelpGiftListData : public CPacket {
-public:
+  public:
     SendGetHelpGiftListData();
     void putData();
 };

@@ -3,6 +3,6 @@
 #include "Network/packet/SendEmptyTextRequest.h"
 
 class SendGetMachineData : public SendEmptyTextRequest {
-public:
+  public:
     SendGetMachineData() : SendEmptyTextRequest(5001) {}
 };

@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendGetMapItemData : public CPacket {
-public:
+  public:
     SendGetMapItemData();
     void putData();
 };

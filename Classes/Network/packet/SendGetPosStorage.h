@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendGetPosStorage : public CPacket {
-public:
+  public:
     SendGetPosStorage();
     void putData();
 };

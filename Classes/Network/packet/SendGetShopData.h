@@ -3,6 +3,6 @@
 #include "Network/packet/SendUserIdRequest.h"
 
 class SendGetShopData : public SendUserIdRequest {
-public:
+  public:
     SendGetShopData() : SendUserIdRequest(11002) {}
 };

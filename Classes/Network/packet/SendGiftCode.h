@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendGiftCode : public CPacket {
-public:
+  public:
     SendGiftCode();
     void putData();
 

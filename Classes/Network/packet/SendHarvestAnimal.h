@@ -7,7 +7,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendHarvestAnimal : public CPacket {
-public:
+  public:
     SendHarvestAnimal();
     void addAnimal(int animalId, const std::string& kind);
     // Whether one more animal id still fits the body buffer (the kinds are not sent).

@@ -11,7 +11,9 @@ std::string fruitName(int treeId, int fruitIndex) {
 }
 }  // namespace
 
-void SendHarvestFruitTree::addFruit(int treeId, int fruitIndex) { fruits.push_back(fruitName(treeId, fruitIndex)); }
+void SendHarvestFruitTree::addFruit(int treeId, int fruitIndex) {
+    fruits.push_back(fruitName(treeId, fruitIndex));
+}
 
 bool SendHarvestFruitTree::hasRoomFor(int treeId, int fruitIndex) const {
     int bytes = 2;

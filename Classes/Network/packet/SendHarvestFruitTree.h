@@ -6,7 +6,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendHarvestFruitTree : public CPacket {
-public:
+  public:
     SendHarvestFruitTree();
     void addFruit(int treeId, int fruitIndex);
     // Whether the name of one more fruit still fits the body buffer.

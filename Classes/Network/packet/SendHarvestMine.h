@@ -3,7 +3,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendHarvestMine : public CPacket {
-public:
+  public:
     SendHarvestMine();
     void putData();
 };

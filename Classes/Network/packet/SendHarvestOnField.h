@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendHarvestOnField : public CPacket {
-public:
+  public:
     SendHarvestOnField();
     void addField(int fieldId) { fieldIds.push_back(fieldId); }
     // Whether one more field id still fits the body buffer.

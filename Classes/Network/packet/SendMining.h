@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendMining : public CPacket {
-public:
+  public:
     SendMining();
     void putData(const std::string& tool, bool boughtWithRuby);
 };

@@ -11,7 +11,8 @@ class SendOtpVerifyPaymentSea : public CPacket {
         setCommandId(1070);
         setControllerId(1);
     }
-    void putData(const std::string& otp, const std::string& transactionId, const std::string& context, int type) {
+    void putData(const std::string& otp, const std::string& transactionId, const std::string& context,
+                 int type) {
         putString(otp);
         putString(transactionId);
         putString(context);

@@ -6,7 +6,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendRequestChangeFarmName : public CPacket {
-public:
+  public:
     SendRequestChangeFarmName();
     void putData(const std::string& farmName);
 };

@@ -6,7 +6,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendRequestChangeGameSocialId : public CPacket {
-public:
+  public:
     SendRequestChangeGameSocialId();
     void putData(char platform, const std::string& socialId);
 

@@ -5,7 +5,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendResetAccountVuri : public CPacket {
-public:
+  public:
     SendResetAccountVuri();
     void putData(const std::string& vuriUserId);
 };

@@ -13,7 +13,9 @@ void SendSeedingOnField::addSeed(const std::string& seedId, int fieldId, bool ru
 
 namespace {
 // A string travels as a 16-bit length and its bytes.
-int stringBytes(const std::string& s) { return 2 + static_cast<int>(s.size()); }
+int stringBytes(const std::string& s) {
+    return 2 + static_cast<int>(s.size());
+}
 }  // namespace
 
 bool SendSeedingOnField::hasRoomFor(const std::string& seedId) const {

@@ -7,7 +7,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendSeedingOnField : public CPacket {
-public:
+  public:
     SendSeedingOnField();
     void addSeed(const std::string& seedId, int fieldId, bool boughtWithRuby);
     // Whether one more field sown with that seed still fits the body buffer.

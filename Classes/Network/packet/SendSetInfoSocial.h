@@ -6,8 +6,8 @@
 #include "Network/packet/CPacket.h"
 
 class SendSetInfoSocial : public CPacket {
-public:
+  public:
     SendSetInfoSocial();
-    void putData(int platform, const std::string& socialId, const std::string& avatar, const std::string& name,
-                 const std::string& link);
+    void putData(int platform, const std::string& socialId, const std::string& avatar,
+                 const std::string& name, const std::string& link);
 };

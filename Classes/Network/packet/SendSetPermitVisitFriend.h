@@ -3,7 +3,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendSetPermitVisitFriend : public CPacket {
-public:
+  public:
     SendSetPermitVisitFriend();
     void putData(int permit);
 };

@@ -5,4 +5,6 @@ SendSpinHelpGift::SendSpinHelpGift() : CPacket(16) {
     setControllerId(1);
 }
 
-void SendSpinHelpGift::putData() { pack(); }
+void SendSpinHelpGift::putData() {
+    pack();
+}

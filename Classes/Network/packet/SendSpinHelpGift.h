@@ -3,7 +3,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendSpinHelpGift : public CPacket {
-public:
+  public:
     SendSpinHelpGift();
     void putData();
 };

@@ -3,6 +3,6 @@
 #include "Network/packet/SendGeneral.h"
 
 class SendUpdateXu : public SendGeneral {
-public:
+  public:
     SendUpdateXu() { setCommandId(1002); }
 };

@@ -3,7 +3,7 @@
 #include "Network/packet/CPacket.h"
 
 class SendUserIdRequest : public CPacket {
-public:
+  public:
     explicit SendUserIdRequest(int command);
     void putData(int userId);
 };

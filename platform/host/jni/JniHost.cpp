@@ -15,7 +15,8 @@ bool parseSignature(const std::string& signature, std::string& params, char& ret
         char c = signature[i];
         if (c == 'L') {
             size_t end = signature.find(';', i);
-            if (end == std::string::npos || signature.compare(i, end - i + 1, "Ljava/lang/String;") != 0) return false;
+            if (end == std::string::npos || signature.compare(i, end - i + 1, "Ljava/lang/String;") != 0)
+                return false;
             params += 'L';
             i = end + 1;
         } else if (c == 'Z' || c == 'I' || c == 'J') {
@@ -51,7 +52,7 @@ bool toInt64(const Value& value, int64_t& out) {
 
 // Deletes the local references made for one call.
 class LocalRefs {
-public:
+  public:
     explicit LocalRefs(JNIEnv* env) : env_(env) {}
     ~LocalRefs() {
         for (jobject ref : refs_) env_->DeleteLocalRef(ref);
@@ -62,7 +63,7 @@ public:
         return ref;
     }
 
-private:
+  private:
     JNIEnv* env_;
     std::vector<jobject> refs_;
 };
@@ -98,8 +99,8 @@ std::string JniHost::toString(JNIEnv* env, jstring text) {
     return out;
 }
 
-bool JniHost::callStatic(const std::string& classPath, const std::string& method, const std::string& signature,
-                         const std::vector<Value>& args, Value& result) {
+bool JniHost::callStatic(const std::string& classPath, const std::string& method,
+                         const std::string& signature, const std::vector<Value>& args, Value& result) {
     std::string params;
     char returns = 0;
     if (!parseSignature(signature, params, returns) || params.size() != args.size()) {

@@ -9,7 +9,7 @@
 namespace host {
 
 class JniHost : public Backend {
-public:
+  public:
     explicit JniHost(JavaVM* vm) : vm_(vm) {}
 
     JavaVM* getJavaVM() const { return vm_; }
@@ -22,7 +22,7 @@ public:
     // A Java string as UTF-8 text; null gives the empty text.
     static std::string toString(JNIEnv* env, jstring text);
 
-private:
+  private:
     JavaVM* vm_;
 };
 

@@ -7,7 +7,8 @@
 namespace standin {
 
 namespace {
-void address(rapidjson::Writer<rapidjson::StringBuffer>& w, const char* key, const std::string& ip, int port) {
+void address(rapidjson::Writer<rapidjson::StringBuffer>& w, const char* key, const std::string& ip,
+             int port) {
     w.Key(key);
     w.StartObject();
     w.Key("ip");
@@ -22,18 +23,21 @@ ConfigServer::ConfigServer() : server_(std::make_unique<httplib::Server>()) {
     answerNormal("127.0.0.1", 9000, "127.0.0.1", 9001);
     server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
         std::lock_guard<std::mutex> lock(mutex_);
-        requests_.push_back(Request{req.target, req.path, req.get_param_value("uId"), req.get_param_value("ver"),
-                                    req.get_param_value("store")});
+        requests_.push_back(Request{req.target, req.path, req.get_param_value("uId"),
+                                    req.get_param_value("ver"), req.get_param_value("store")});
         res.status = status_;
         res.set_content(body_, "application/json");
     });
 }
 
-ConfigServer::~ConfigServer() { stop(); }
+ConfigServer::~ConfigServer() {
+    stop();
+}
 
 int ConfigServer::start(int port) {
     if (thread_.joinable()) return port_;
-    port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
+    port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1")
+                      : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
     if (port_ < 0) return -1;
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() only reaches a server that is already listening.
@@ -47,7 +51,9 @@ void ConfigServer::stop() {
     thread_.join();
 }
 
-std::string ConfigServer::getLinkRequest() const { return "http://127.0.0.1:" + std::to_string(port_) + "/config"; }
+std::string ConfigServer::getLinkRequest() const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/config";
+}
 
 void ConfigServer::setChristmasEvent(bool running, int exchangeSeconds) {
     christmasSet_ = true;
@@ -59,8 +65,8 @@ void ConfigServer::setLuckyMoneyEvent(bool on) {
     luckyMoneyOn_ = on;
 }
 
-void ConfigServer::answerNormal(const std::string& gameIp, int gamePort, const std::string& chatIp, int chatPort,
-                                const std::optional<std::string>& country) {
+void ConfigServer::answerNormal(const std::string& gameIp, int gamePort, const std::string& chatIp,
+                                int chatPort, const std::optional<std::string>& country) {
     rapidjson::StringBuffer text;
     rapidjson::Writer<rapidjson::StringBuffer> w(text);
     w.StartObject();

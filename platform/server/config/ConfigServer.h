@@ -16,11 +16,11 @@ class Server;
 namespace standin {
 
 class ConfigServer {
-public:
+  public:
     struct Request {
         std::string target;  // as sent, query included
         std::string path;
-        std::string uId;     // decoded query values
+        std::string uId;  // decoded query values
         std::string ver;
         std::string store;
     };
@@ -49,7 +49,7 @@ public:
 
     std::vector<Request> getRequests() const;
 
-private:
+  private:
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = -1;

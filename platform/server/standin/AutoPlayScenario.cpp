@@ -108,7 +108,8 @@ void AutoPlayScenario::onOrders(const Request& r) {
     for (int i = 0; i < n && in.ok(); ++i) items.push_back(in.text());
     const int again = in.i16();
     std::map<std::string, int> orders;
-    for (int i = 0; i < again && i < static_cast<int>(items.size()) && in.ok(); ++i) orders[items[i]] = in.i32();
+    for (int i = 0; i < again && i < static_cast<int>(items.size()) && in.ok(); ++i)
+        orders[items[i]] = in.i32();
     if (!in.ok() || again != n) return;
     std::lock_guard<std::mutex> lock(mutex);
     autoPlay.orders = orders;

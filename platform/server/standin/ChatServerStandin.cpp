@@ -27,7 +27,9 @@ void ChatServerStandin::setGuildDirectory(GuildDirectory lookup) {
     directory = std::move(lookup);
 }
 
-int ChatServerStandin::guildOf(int userId) const { return directory && userId ? directory(userId) : 0; }
+int ChatServerStandin::guildOf(int userId) const {
+    return directory && userId ? directory(userId) : 0;
+}
 
 int ChatServerStandin::now() const {
     return static_cast<int>(fixedTime ? fixedTime : static_cast<long long>(std::time(nullptr)));
@@ -54,7 +56,9 @@ std::vector<int> ChatServerStandin::guildConnections(int userId, int except) con
     return found;
 }
 
-ChatServerStandin::~ChatServerStandin() { stop(); }
+ChatServerStandin::~ChatServerStandin() {
+    stop();
+}
 
 ChatServerStandin::ChatServerStandin() {
     on(0, [](FrameServer& s, const Request& r) { s.reply(r, {0, 0, WireWriter().text("").bytes()}); });
@@ -73,7 +77,8 @@ ChatServerStandin::ChatServerStandin() {
             others = guildConnections(userId, r.connection);
         }
         s.reply(r, {1, 0, {}});
-        for (int connection : others) s.push({23007, 0, recordBody(userId, kCameOnline, "", now())}, {}, connection);
+        for (int connection : others)
+            s.push({23007, 0, recordBody(userId, kCameOnline, "", now())}, {}, connection);
     });
     // A player is offline once no connection of theirs is left.
     onClose([this](FrameServer& s, int closed) {
@@ -89,7 +94,8 @@ ChatServerStandin::ChatServerStandin() {
                 if (entry.second == userId) return;
             others = guildConnections(userId, closed);
         }
-        for (int connection : others) s.push({23007, 0, recordBody(userId, kWentOffline, "", now())}, {}, connection);
+        for (int connection : others)
+            s.push({23007, 0, recordBody(userId, kWentOffline, "", now())}, {}, connection);
     });
     // The count, the history and the online list answer only for the player's own guild.
     on(23024, [this](FrameServer& s, const Request& r) {
@@ -115,7 +121,8 @@ ChatServerStandin::ChatServerStandin() {
         } else {
             const std::deque<ChatLine>& held = lines[guild];
             out.i16(static_cast<int>(held.size()));
-            for (const ChatLine& line : held) out.raw(recordBody(line.senderId, kChatMessage, line.message, line.time));
+            for (const ChatLine& line : held)
+                out.raw(recordBody(line.senderId, kChatMessage, line.message, line.time));
             seenUpTo[user->second] = posted[guild];
         }
         s.reply(r, {23023, 0, out.bytes()});
@@ -144,7 +151,9 @@ ChatServerStandin::ChatServerStandin() {
         {
             std::lock_guard<std::mutex> lock(usersMutex);
             auto user = userByConnection.find(r.connection);
-            if (user == userByConnection.end() || !in.ok() || message.empty() || message.size() > kMessageBytes) return;
+            if (user == userByConnection.end() || !in.ok() || message.empty() ||
+                message.size() > kMessageBytes)
+                return;
             sender = user->second;
             const int guild = guildOf(sender);
             if (!guild) return;

@@ -35,8 +35,8 @@ Bytes ChristmasScenario::staticsBody(int progress, int threshold, long long sele
         .bytes();
 }
 
-Bytes ChristmasScenario::foodListBody(const std::vector<std::string>& list, bool mustSelect, const std::string& picked,
-                                      int value) {
+Bytes ChristmasScenario::foodListBody(const std::vector<std::string>& list, bool mustSelect,
+                                      const std::string& picked, int value) {
     WireWriter w;
     w.i16(static_cast<int>(list.size()));
     for (const std::string& food : list) w.text(food);
@@ -54,7 +54,8 @@ Bytes ChristmasScenario::giftsBody(const Gifts& gifts) {
 Bytes ChristmasScenario::rankingBody(const std::vector<ChristmasRankingRow>& rows) {
     WireWriter w;
     w.i16(static_cast<int>(rows.size()));
-    for (const ChristmasRankingRow& row : rows) w.text(row.name).i32(row.score).text(row.avatar).i32(row.userId);
+    for (const ChristmasRankingRow& row : rows)
+        w.text(row.name).i32(row.score).text(row.avatar).i32(row.userId);
     return w.bytes();
 }
 
@@ -85,7 +86,8 @@ void ChristmasScenario::handle(FrameServer& s, const Request& r, long long now) 
     }
     switch (command) {
         case kGetStatic:
-            s.reply(r, {command, 0, staticsBody(progressValue, threshold, selectStart, feedStart, windowEnd)});
+            s.reply(r,
+                    {command, 0, staticsBody(progressValue, threshold, selectStart, feedStart, windowEnd)});
             return;
         case kGetInfo:
             in.i32();
@@ -97,7 +99,8 @@ void ChristmasScenario::handle(FrameServer& s, const Request& r, long long now) 
             return;
         case kSelectItem: {
             const int repick = in.u8();
-            if (!in.ok() || picks.empty() || (repick == 0 && !pickedFood.empty()) || (repick != 0 && pickedFood.empty()))
+            if (!in.ok() || picks.empty() || (repick == 0 && !pickedFood.empty()) ||
+                (repick != 0 && pickedFood.empty()))
                 return refuseWith(kRefused);
             pickedFood = picks[nextPick++ % picks.size()];
             s.reply(r, {command, 0, WireWriter().text(pickedFood).i32(candyValue).bytes()});
@@ -172,8 +175,10 @@ void ChristmasScenario::setRanking(const std::vector<ChristmasRankingRow>& rows)
 
 void ChristmasScenario::refuse(int command, int code) {
     std::lock_guard<std::mutex> lock(mutex);
-    if (code == 0) refusals.erase(command);
-    else refusals[command] = code;
+    if (code == 0)
+        refusals.erase(command);
+    else
+        refusals[command] = code;
 }
 
 int ChristmasScenario::score() const {

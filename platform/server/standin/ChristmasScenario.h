@@ -35,7 +35,8 @@ class ChristmasScenario {
     void setFullness(int progress, int threshold);
     // The candidates, the foods the picks answer in turn (the first pick takes the first) and the candy
     // one unit earns.
-    void setFoods(const std::vector<std::string>& foods, const std::vector<std::string>& picks, int candyValue);
+    void setFoods(const std::vector<std::string>& foods, const std::vector<std::string>& picks,
+                  int candyValue);
     void setScore(int score, int candy);
     void setBag(int bag, const Gifts& gifts);
     void setRanking(const std::vector<ChristmasRankingRow>& rows);
@@ -51,8 +52,8 @@ class ChristmasScenario {
     // Reply bodies as the server writes them.
     static Bytes staticsBody(int progress, int threshold, long long selectStart, long long feedStart,
                              long long windowEnd);
-    static Bytes foodListBody(const std::vector<std::string>& foods, bool mustSelect, const std::string& picked,
-                              int candyValue);
+    static Bytes foodListBody(const std::vector<std::string>& foods, bool mustSelect,
+                              const std::string& picked, int candyValue);
     static Bytes giftsBody(const Gifts& gifts);
     static Bytes rankingBody(const std::vector<ChristmasRankingRow>& rows);
 

@@ -9,7 +9,7 @@
 namespace standin {
 
 class DecoScenario {
-public:
+  public:
     // Error code of a collection from a decoration that does not stand on the farm or makes nothing.
     static constexpr int kNothingToCollect = 1;
 
@@ -17,7 +17,7 @@ public:
     // Registers 15002 and 15003; the scenario and the farm must outlive the server.
     void install(GameServerStandin& server);
 
-private:
+  private:
     void onStore(const Request& r);
     void onCollect(FrameServer& s, const Request& r);
 

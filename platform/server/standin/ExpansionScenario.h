@@ -13,7 +13,7 @@ namespace standin {
 class FarmScenario;
 
 class ExpansionScenario {
-public:
+  public:
     // The part table, relative to the folder of the farm description (assets/standin/).
     static constexpr const char* kPartTable = "../common/config/ext/part.csv";
 
@@ -26,7 +26,7 @@ public:
 
     bool isPart(const std::string& name) const;
 
-private:
+  private:
     mutable std::mutex mutex;
     std::set<std::string> parts;
 };

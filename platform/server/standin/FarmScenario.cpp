@@ -1,13 +1,13 @@
 #include "server/standin/FarmScenario.h"
 
-#include <algorithm>
-#include <ctime>
-#include <vector>
-#include <fstream>
-#include <sstream>
-
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "server/standin/HoneyScenario.h"
 
@@ -38,7 +38,9 @@ const Value& list(const Value& v, const char* key) {
     return m.IsArray() ? m : emptyArray();
 }
 
-bool has(const Value& v, const char* key) { return v.IsObject() && v.HasMember(key); }
+bool has(const Value& v, const char* key) {
+    return v.IsObject() && v.HasMember(key);
+}
 
 long long num(const Value& v, const char* key, long long fallback = 0) {
     const Value& m = member(v, key);
@@ -150,7 +152,11 @@ Bytes decorations(const Value& farm) {
     const Value& placed = list(decos, "placed");
     w.i16(static_cast<int>(placed.Size()));
     for (const Value& d : placed.GetArray())
-        w.text(str(d, "type")).i32(num(d, "autoId")).i32(num(d, "x")).i32(num(d, "y")).u8(num(d, "rotated") ? 1 : 0);
+        w.text(str(d, "type"))
+            .i32(num(d, "autoId"))
+            .i32(num(d, "x"))
+            .i32(num(d, "y"))
+            .u8(num(d, "rotated") ? 1 : 0);
     return w.bytes();
 }
 
@@ -230,9 +236,9 @@ Bytes achievements(const Value& farm) {
 // The friend data sets of a visit and the command their answer travels under.
 int friendDataCommand(const std::string& dataSet) {
     static const std::pair<const char*, int> sets[] = {
-        {"FieldModel", 2001},    {"FruitTreeModel", 8001}, {"DecoModel", 15001}, {"CoopModel", 3001},
-        {"PetHouseModel", 16001}, {"AnimalModel", 3002},   {"PetModel", 16002},  {"MapItemModel", 7001},
-        {"MachineModel", 5001},  {"Storage", 9007}};
+        {"FieldModel", 2001},     {"FruitTreeModel", 8001}, {"DecoModel", 15001}, {"CoopModel", 3001},
+        {"PetHouseModel", 16001}, {"AnimalModel", 3002},    {"PetModel", 16002},  {"MapItemModel", 7001},
+        {"MachineModel", 5001},   {"Storage", 9007}};
     for (const auto& set : sets)
         if (dataSet == set.first) return set.second;
     return 0;
@@ -241,13 +247,20 @@ int friendDataCommand(const std::string& dataSet) {
 // The farm list that a placement of this model type code joins.
 const char* listForType(int typeCode) {
     switch (typeCode) {
-        case 2: return "fields";
-        case 3: return "coops";
-        case 5: return "machines";
-        case 8: return "fruitTrees";
-        case 12: return "mapItems";
-        case 13: return "petHouses";
-        default: return "placed";
+        case 2:
+            return "fields";
+        case 3:
+            return "coops";
+        case 5:
+            return "machines";
+        case 8:
+            return "fruitTrees";
+        case 12:
+            return "mapItems";
+        case 13:
+            return "petHouses";
+        default:
+            return "placed";
     }
 }
 
@@ -291,22 +304,38 @@ Bytes FarmScenario::body(int command, long long now, const std::string& friendId
     std::lock_guard<std::mutex> lock(mutex);
     const Value& f = farm(friendId);
     switch (command) {
-        case 2001: return fields(f, now);
-        case 3001: return coops(f);
-        case 3002: return animals(f, now);
-        case 5001: return machines(f, now);
-        case 7001: return mapItems(f);
-        case 7004: return expansion(f);
-        case 8001: return fruitTrees(f, now);
-        case 9007: return storagePositions(f);
-        case 9023: return achievements(f);
-        case 15001: return decorations(f);
-        case 15004: return decorationStarts(f, now);
-        case 16001: return petHouses(f);
-        case 16002: return pets(f);
-        case 20010: return honeyTreeBody(f, now);
-        case 20011: return honeyFlowersBody(f);
-        default: return {};
+        case 2001:
+            return fields(f, now);
+        case 3001:
+            return coops(f);
+        case 3002:
+            return animals(f, now);
+        case 5001:
+            return machines(f, now);
+        case 7001:
+            return mapItems(f);
+        case 7004:
+            return expansion(f);
+        case 8001:
+            return fruitTrees(f, now);
+        case 9007:
+            return storagePositions(f);
+        case 9023:
+            return achievements(f);
+        case 15001:
+            return decorations(f);
+        case 15004:
+            return decorationStarts(f, now);
+        case 16001:
+            return petHouses(f);
+        case 16002:
+            return pets(f);
+        case 20010:
+            return honeyTreeBody(f, now);
+        case 20011:
+            return honeyFlowersBody(f);
+        default:
+            return {};
     }
 }
 
@@ -378,7 +407,8 @@ void FarmScenario::install(GameServerStandin& server) {
     server.on(1009, [this](FrameServer& s, const Request& r) { onBuyMissItem(s, r); });
     server.on(2003, [this](FrameServer& s, const Request& r) { onHarvestFields(s, r); });
     // A visit.
-    server.on(12001, [this, &server](FrameServer& s, const Request& r) { onFriendData(s, r, clockNow(server)); });
+    server.on(12001,
+              [this, &server](FrameServer& s, const Request& r) { onFriendData(s, r, clockNow(server)); });
     server.on(1015, [this](FrameServer& s, const Request& r) { onFriendInfo(s, r); });
     friends.install(server, *this);
 }
@@ -403,10 +433,12 @@ void FarmScenario::onPlace(FrameServer& s, const Request& r) {
         Value* target = &own;
         const char* key = listForType(typeCode);
         if (typeCode == 6) {
-            if (!own.HasMember("decorations")) own.AddMember("decorations", Value(rapidjson::kObjectType), alloc);
+            if (!own.HasMember("decorations"))
+                own.AddMember("decorations", Value(rapidjson::kObjectType), alloc);
             target = &own["decorations"];
         }
-        if (!target->HasMember(key)) target->AddMember(Value(key, alloc), Value(rapidjson::kArrayType), alloc);
+        if (!target->HasMember(key))
+            target->AddMember(Value(key, alloc), Value(rapidjson::kArrayType), alloc);
         Value record(rapidjson::kObjectType);
         record.AddMember("type", Value(typeId.c_str(), alloc), alloc);
         if (typeCode == 2) record.AddMember("crop", "", alloc);

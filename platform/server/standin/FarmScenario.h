@@ -4,11 +4,11 @@
 // coops, sells missing items for ruby, drops a bonus item where fields are harvested, and pushes item
 // drops and balance updates. The description's times are seconds before the
 // server clock, so a farm looks the same whenever it is loaded.
+#include <rapidjson/document.h>
+
 #include <functional>
 #include <mutex>
 #include <string>
-
-#include <rapidjson/document.h>
 
 #include "server/standin/FriendFarm.h"
 #include "server/standin/GameServerStandin.h"
@@ -16,7 +16,7 @@
 namespace standin {
 
 class FarmScenario {
-public:
+  public:
     // The file shipped in assets/: assets/standin/farm.json.
     static constexpr const char* kDefaultFile = "standin/farm.json";
     // Server ids given to objects placed or animals bought during a run start here.
@@ -50,7 +50,7 @@ public:
     // Whether the own farm (or the friend's) describes bees and honey.
     bool hasHoney(const std::string& friendId = "") const;
 
-private:
+  private:
     const rapidjson::Value& farm(const std::string& friendId) const;
     void onPlace(FrameServer& s, const Request& r);
     void onMove(const Request& r);

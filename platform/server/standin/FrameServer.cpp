@@ -19,7 +19,9 @@ using Clock = std::chrono::steady_clock;
 
 FrameServer::FrameServer() = default;
 
-FrameServer::~FrameServer() { stop(); }
+FrameServer::~FrameServer() {
+    stop();
+}
 
 bool FrameServer::start(int port) {
     if (running) return true;
@@ -32,8 +34,9 @@ bool FrameServer::start(int port) {
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = htons(static_cast<uint16_t>(port));
     socklen_t len = sizeof addr;
-    if (::bind(listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd, 16) != 0 ||
-        getsockname(listenFd, reinterpret_cast<sockaddr*>(&addr), &len) != 0 || pipe(wakeFds) != 0) {
+    if (::bind(listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(listenFd, 16) != 0 || getsockname(listenFd, reinterpret_cast<sockaddr*>(&addr), &len) != 0 ||
+        pipe(wakeFds) != 0) {
         ::close(listenFd);
         listenFd = -1;
         return false;
@@ -82,16 +85,18 @@ void FrameServer::post(std::function<void()> action) {
 }
 
 void FrameServer::reply(const Request& to, const Reply& r, const SendOptions& o) {
-    queue(to.connection, encodeServerFrame(r.controllerId, r.commandId, r.errorCode, r.body, o.compressed, o.longLength),
-          o);
+    queue(to.connection,
+          encodeServerFrame(r.controllerId, r.commandId, r.errorCode, r.body, o.compressed, o.longLength), o);
 }
 
 void FrameServer::push(const Reply& r, const SendOptions& o, int connection) {
-    queue(connection, encodeServerFrame(r.controllerId, r.commandId, r.errorCode, r.body, o.compressed, o.longLength),
-          o);
+    queue(connection,
+          encodeServerFrame(r.controllerId, r.commandId, r.errorCode, r.body, o.compressed, o.longLength), o);
 }
 
-void FrameServer::sendRaw(const Bytes& bytes, const SendOptions& o, int connection) { queue(connection, bytes, o); }
+void FrameServer::sendRaw(const Bytes& bytes, const SendOptions& o, int connection) {
+    queue(connection, bytes, o);
+}
 
 void FrameServer::queue(int connection, const Bytes& bytes, const SendOptions& o) {
     post([this, connection, bytes, o] {
@@ -104,7 +109,8 @@ void FrameServer::queue(int connection, const Bytes& bytes, const SendOptions& o
         for (size_t cut : cuts) {
             cut = std::min(cut, bytes.size());
             if (cut <= from) continue;
-            c->out.push_back({due, Bytes(bytes.begin() + static_cast<long>(from), bytes.begin() + static_cast<long>(cut))});
+            c->out.push_back({due, Bytes(bytes.begin() + static_cast<long>(from),
+                                         bytes.begin() + static_cast<long>(cut))});
             from = cut;
             due += std::chrono::milliseconds(o.splitDelayMs);
         }
@@ -152,8 +158,9 @@ bool FrameServer::waitForRequests(size_t count, int timeoutMs) const {
 bool FrameServer::waitForCommand(int command, size_t count, int timeoutMs) const {
     std::unique_lock<std::mutex> lock(mutex);
     return seen.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-        return static_cast<size_t>(std::count_if(log.begin(), log.end(),
-                                                 [&](const Request& r) { return r.commandId == command; })) >= count;
+        return static_cast<size_t>(std::count_if(log.begin(), log.end(), [&](const Request& r) {
+                   return r.commandId == command;
+               })) >= count;
     });
 }
 
@@ -225,7 +232,8 @@ void FrameServer::flush(Connection& c) {
         }
         size_t sent = 0;
         while (sent < chunk.bytes.size()) {
-            const ssize_t n = ::send(c.fd, chunk.bytes.data() + sent, chunk.bytes.size() - sent, MSG_NOSIGNAL);
+            const ssize_t n =
+                ::send(c.fd, chunk.bytes.data() + sent, chunk.bytes.size() - sent, MSG_NOSIGNAL);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
                 dropConnection(c);
@@ -264,7 +272,8 @@ void FrameServer::run() {
         if (!running) break;
 
         for (size_t i = 0; i < connections.size(); ++i)
-            if (fds.size() > i + 2 && (fds[i + 2].revents & (POLLIN | POLLHUP | POLLERR)) && connections[i].fd >= 0)
+            if (fds.size() > i + 2 && (fds[i + 2].revents & (POLLIN | POLLHUP | POLLERR)) &&
+                connections[i].fd >= 0)
                 readFrom(connections[i]);
         if (fds[0].revents & POLLIN) {
             const int fd = ::accept(listenFd, nullptr, nullptr);

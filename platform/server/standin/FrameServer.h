@@ -41,7 +41,7 @@ struct SendOptions {
 };
 
 class FrameServer {
-public:
+  public:
     using Handler = std::function<void(FrameServer&, const Request&)>;
     using CloseHandler = std::function<void(FrameServer&, int connection)>;
     // The newest open connection.
@@ -81,7 +81,7 @@ public:
     int connectionsAccepted() const;
     int openConnections() const;
 
-private:
+  private:
     struct Chunk {
         std::chrono::steady_clock::time_point due;
         Bytes bytes;

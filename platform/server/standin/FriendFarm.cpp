@@ -207,7 +207,8 @@ void FriendFarm::install(GameServerStandin& server, const FarmScenario& scenario
         // The bees travel as two replies, from the farm description's "honey" when it has one.
         if (dataSet == "HoneyBeeDataModel") {
             if (base && base->hasHoney(owner))
-                for (int command : {20010, 20011}) s.reply(r, {command, 0, base->body(command, clockNow(server), owner)});
+                for (int command : {20010, 20011})
+                    s.reply(r, {command, 0, base->body(command, clockNow(server), owner)});
             return;
         }
         const Reply reply = farmData(owner, dataSet, clockNow(server));

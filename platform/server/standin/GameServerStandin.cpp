@@ -105,16 +105,16 @@ Bytes GameServerStandin::playerInfoBody(const PlayerRecord& p, long long serverT
     w.text("").text("");  // payment account id and name
     w.i32(latestVersion).text(updateLink).text(p.farmName);
     w.i32(0).i32(0).i32(0).i32(0);  // tickets
-    w.text("");                      // avatar
-    w.u8(1);                         // visits through Facebook allowed
-    w.u8(1);                         // payment may be used
-    w.i32(0).text("");               // sub-product id, referral code
-    w.i32(0);                        // friendly points
-    w.i32(0).i32(0);                 // animal tickets
-    w.i32(0).i32(0);                 // two fields the client drops
-    w.u8(0);                         // voted
-    w.u8(0).i64(0);                  // shop lock state and wait end
-    w.u8(0);                         // no free speed-ups used
+    w.text("");                     // avatar
+    w.u8(1);                        // visits through Facebook allowed
+    w.u8(1);                        // payment may be used
+    w.i32(0).text("");              // sub-product id, referral code
+    w.i32(0);                       // friendly points
+    w.i32(0).i32(0);                // animal tickets
+    w.i32(0).i32(0);                // two fields the client drops
+    w.u8(0);                        // voted
+    w.u8(0).i64(0);                 // shop lock state and wait end
+    w.u8(0);                        // no free speed-ups used
     return w.bytes();
 }
 
@@ -126,7 +126,9 @@ void GameServerStandin::pushSignedInElsewhere(int errorCode, int connection) {
     push({1051, errorCode, {}}, {}, connection);
 }
 
-void GameServerStandin::pushInvalidSign(int errorCode, int connection) { push({1012, errorCode, {}}, {}, connection); }
+void GameServerStandin::pushInvalidSign(int errorCode, int connection) {
+    push({1012, errorCode, {}}, {}, connection);
+}
 
 void GameServerStandin::pushNewIdentity(int command, int errorCode, const std::string& userId,
                                         const std::string& sign, int connection) {

@@ -36,7 +36,7 @@ struct GameScenario {
 };
 
 class GameServerStandin : public FrameServer {
-public:
+  public:
     static constexpr int kSignedInElsewhere = 82;
 
     explicit GameServerStandin(GameScenario scenario = {});
@@ -63,7 +63,7 @@ public:
     static Bytes playerInfoBody(const PlayerRecord& p, long long serverTime, int latestVersion,
                                 const std::string& updateLink);
 
-private:
+  private:
     void onLogin(const Request& r);
     void onPlayerInfo(const Request& r);
 

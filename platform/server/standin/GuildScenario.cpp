@@ -247,7 +247,8 @@ void GuildScenario::install(GameServerStandin& game) {
         std::lock_guard<std::mutex> lock(mutex);
         std::vector<const GuildRecord*> list;
         for (const auto& entry : guildById)
-            if (lower(entry.second.name).find(lower(text)) != std::string::npos) list.push_back(&entry.second);
+            if (lower(entry.second.name).find(lower(text)) != std::string::npos)
+                list.push_back(&entry.second);
         server->reply(r, {23050, 0, listBody(list)});
     });
     simple(23003, [this](const Request& r, int) {
@@ -276,8 +277,14 @@ void GuildScenario::install(GameServerStandin& game) {
                 if (offer.sellerId == user && offer.buyerId > 0) sold.emplace_back(slot, &offer);
         out.i16(static_cast<int>(sold.size()));
         for (const auto& [slot, offer] : sold)
-            out.i32(slot).text(offer->item).i32(offer->count).i32(offer->price).i32(offer->expiry).i32(offer->buyerId)
-                .text(offer->buyerName).text(offer->buyerAvatar);
+            out.i32(slot)
+                .text(offer->item)
+                .i32(offer->count)
+                .i32(offer->price)
+                .i32(offer->expiry)
+                .i32(offer->buyerId)
+                .text(offer->buyerName)
+                .text(offer->buyerAvatar);
         return out.bytes();
     });
     simple(23015, [this](const Request& r, int user) {
@@ -285,15 +292,22 @@ void GuildScenario::install(GameServerStandin& game) {
         const int guildId = in.i32();
         const GuildRecord* g = find(guildId);
         WireWriter out;
-        if (!g || std::find(g->members.begin(), g->members.end(), user) == g->members.end()) return out.i16(0).bytes();
+        if (!g || std::find(g->members.begin(), g->members.end(), user) == g->members.end())
+            return out.i16(0).bytes();
         std::vector<std::pair<int, const GuildOffer*>> open;
         for (const auto& [slot, offer] : g->slots)
             if (offer.buyerId == 0) open.emplace_back(slot, &offer);
         out.i16(static_cast<int>(open.size()));
         for (const auto& [slot, offer] : open) {
             const Player p = playerOf(offer->sellerId);
-            out.i32(slot).text(offer->item).i32(offer->count).i32(offer->price).i32(offer->expiry).i32(offer->sellerId)
-                .text(p.name).text(p.avatar);
+            out.i32(slot)
+                .text(offer->item)
+                .i32(offer->count)
+                .i32(offer->price)
+                .i32(offer->expiry)
+                .i32(offer->sellerId)
+                .text(p.name)
+                .text(p.avatar);
         }
         return out.bytes();
     });
@@ -349,7 +363,8 @@ void GuildScenario::onEdit(const Request& r, int user) {
     }
     if (!in.ok() || !validName(name) || logo < 1 || logo > kMaxLogo || levelRequire < config.unlockLevel ||
         levelRequire > kMaxLevel) {
-        server->reply(r, {23018, kBadText, WireWriter().i32(g->levelRequire).i16(g->logo).text(g->name).bytes()});
+        server->reply(
+            r, {23018, kBadText, WireWriter().i32(g->levelRequire).i16(g->logo).text(g->name).bytes()});
         return;
     }
     g->levelRequire = levelRequire;
@@ -374,7 +389,8 @@ void GuildScenario::onJoin(const Request& r, int user) {
     g->requests[user] = static_cast<int>(server->now());
     const Bytes asked = WireWriter().i32(user).i32(p.level).text(p.avatar).text(p.name).bytes();
     server->reply(r, {23006, 0, asked});
-    if (const int connection = server->connectionOf(g->leaderId)) server->push({23006, 0, asked}, {}, connection);
+    if (const int connection = server->connectionOf(g->leaderId))
+        server->push({23006, 0, asked}, {}, connection);
 }
 
 void GuildScenario::onAnswer(const Request& r, int user) {
@@ -383,23 +399,33 @@ void GuildScenario::onAnswer(const Request& r, int user) {
     const int requester = in.i32();
     const bool accept = in.u8() == 1;
     if (!g || g->leaderId != user || !in.ok()) {
-        server->reply(r, {23025, kRefused, WireWriter().i32(requester).i32(0).text("").text("").i32(0).text("").bytes()});
+        server->reply(r, {23025, kRefused,
+                          WireWriter().i32(requester).i32(0).text("").text("").i32(0).text("").bytes()});
         return;
     }
     if (!g->requests.erase(requester)) return;
     const int requesterConnection = server->connectionOf(requester);
     bool elsewhere = false;
     for (const auto& entry : guildById)
-        elsewhere = elsewhere || std::count(entry.second.members.begin(), entry.second.members.end(), requester) > 0;
+        elsewhere =
+            elsewhere || std::count(entry.second.members.begin(), entry.second.members.end(), requester) > 0;
     if (!accept || elsewhere || static_cast<int>(g->members.size()) >= memberLimit(*g)) {
         if (requesterConnection)
-            server->push({23007, 0, WireWriter().i32(0).u8(0).text(g->name).i32(0).bytes()}, {}, requesterConnection);
+            server->push({23007, 0, WireWriter().i32(0).u8(0).text(g->name).i32(0).bytes()}, {},
+                         requesterConnection);
         return;
     }
     g->members.push_back(requester);
     const Player p = playerOf(requester);
-    const Reply joined{23025, 0, WireWriter().i32(requester).i32(p.level).text(p.avatar).text(p.name).i32(g->id)
-                                     .text(g->name).bytes()};
+    const Reply joined{23025, 0,
+                       WireWriter()
+                           .i32(requester)
+                           .i32(p.level)
+                           .text(p.avatar)
+                           .text(p.name)
+                           .i32(g->id)
+                           .text(g->name)
+                           .bytes()};
     server->reply(r, joined);
     pushToMembers(*g, joined, user);
 }
@@ -419,7 +445,8 @@ void GuildScenario::onKick(const Request& r, int user) {
     WireReader in(r.body);
     GuildRecord* g = find(in.i32());
     const int target = in.i32();
-    if (!g || g->leaderId != user || target == user || !std::count(g->members.begin(), g->members.end(), target)) {
+    if (!g || g->leaderId != user || target == user ||
+        !std::count(g->members.begin(), g->members.end(), target)) {
         server->reply(r, {23019, kRefused, WireWriter().i32(target).bytes()});
         return;
     }
@@ -438,10 +465,12 @@ void GuildScenario::onSell(const Request& r, int user) {
     GuildRecord* g = find(in.i32());
     const int slot = in.i32();
     auto refuse = [&](int error) {
-        server->reply(r, {23016, error, WireWriter().i32(0).i32(offer.count).i32(0).text(offer.item).bytes()});
+        server->reply(r,
+                      {23016, error, WireWriter().i32(0).i32(offer.count).i32(0).text(offer.item).bytes()});
     };
     if (!in.ok() || !g || !std::count(g->members.begin(), g->members.end(), user) || offer.item.empty() ||
-        offer.item.size() > kItemBytes || offer.count < 1 || offer.price < 1 || slot < 0 || slot >= config.shopSlots)
+        offer.item.size() > kItemBytes || offer.count < 1 || offer.price < 1 || slot < 0 ||
+        slot >= config.shopSlots)
         return refuse(kBadText);
     if (g->slots.count(slot)) return refuse(kSlotTaken);
     offer.sellerId = user;
@@ -449,8 +478,18 @@ void GuildScenario::onSell(const Request& r, int user) {
     g->slots[slot] = offer;
     server->reply(r, {23016, 0, WireWriter().i32(0).i32(offer.count).i32(0).text(offer.item).bytes()});
     const Player p = playerOf(user);
-    pushToMembers(*g, {23026, 0, WireWriter().i32(user).i32(offer.count).i32(offer.price).text(offer.item)
-                                     .i32(offer.expiry).text(p.avatar).text(p.name).i32(slot).bytes()},
+    pushToMembers(*g,
+                  {23026, 0,
+                   WireWriter()
+                       .i32(user)
+                       .i32(offer.count)
+                       .i32(offer.price)
+                       .text(offer.item)
+                       .i32(offer.expiry)
+                       .text(p.avatar)
+                       .text(p.name)
+                       .i32(slot)
+                       .bytes()},
                   user);
 }
 
@@ -473,8 +512,17 @@ void GuildScenario::onBuy(const Request& r, int user) {
     offer.buyerName = p.name;
     offer.buyerAvatar = p.avatar;
     server->reply(r, {23017, 0, WireWriter().i32(0).i32(0).u8(withRuby).bytes()});
-    pushToMembers(*g, {23027, 0, WireWriter().i32(user).i32(offer.count).i32(offer.price).text(offer.item)
-                                     .text(p.avatar).text(p.name).i32(slot).u8(withRuby).bytes()});
+    pushToMembers(*g, {23027, 0,
+                       WireWriter()
+                           .i32(user)
+                           .i32(offer.count)
+                           .i32(offer.price)
+                           .text(offer.item)
+                           .text(p.avatar)
+                           .text(p.name)
+                           .i32(slot)
+                           .u8(withRuby)
+                           .bytes()});
 }
 
 void GuildScenario::onCollect(const Request& r, int user) {

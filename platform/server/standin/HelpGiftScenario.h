@@ -12,8 +12,8 @@ namespace standin {
 
 class HelpGiftScenario {
   public:
-    std::vector<std::pair<std::string, int>> gifts = {
-        {"gold", 200}, {"crop_wheat", 5}, {"tool_plank", 1}, {"ruby", 2}, {"good_egg", 3}, {"exp", 30}};
+    std::vector<std::pair<std::string, int>> gifts = {{"gold", 200}, {"crop_wheat", 5}, {"tool_plank", 1},
+                                                      {"ruby", 2},   {"good_egg", 3},   {"exp", 30}};
 
     // Registers 20001 and 20002 on the server; the scenario must outlive it.
     void install(GameServerStandin& server);

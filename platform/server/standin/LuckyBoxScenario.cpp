@@ -11,7 +11,12 @@ constexpr int kCancelBox = 9019;
 }  // namespace
 
 Bytes LuckyBoxScenario::offerBody(const LuckyBoxOffer& offer) {
-    return WireWriter().text(offer.item).i16(offer.count).u8(offer.needRuby ? 1 : 0).i32(offer.rubyPrice).bytes();
+    return WireWriter()
+        .text(offer.item)
+        .i16(offer.count)
+        .u8(offer.needRuby ? 1 : 0)
+        .i32(offer.rubyPrice)
+        .bytes();
 }
 
 void LuckyBoxScenario::install(GameServerStandin& server) {

@@ -100,8 +100,10 @@ void LuckyMoneyScenario::setDraws(const std::vector<Items>& results) {
 
 void LuckyMoneyScenario::refuse(int command, int code) {
     std::lock_guard<std::mutex> lock(mutex);
-    if (code == 0) refusals.erase(command);
-    else refusals[command] = code;
+    if (code == 0)
+        refusals.erase(command);
+    else
+        refusals[command] = code;
 }
 
 int LuckyMoneyScenario::stock(const std::string& item) const {

@@ -128,7 +128,8 @@ bool MineScenario::load(const std::string& path, std::string* error) {
 
 void MineScenario::install(GameServerStandin& s) {
     server = &s;
-    const int commands[] = {7005, 7006, 7007, 7008, 7009, 7010, 7015, 7017, 7019, 9008, 9009, 9010, 9011, 9012};
+    const int commands[] = {7005, 7006, 7007, 7008, 7009, 7010, 7015,
+                            7017, 7019, 9008, 9009, 9010, 9011, 9012};
     for (int command : commands)
         s.on(command, [this](FrameServer& frames, const Request& r) { onCommand(frames, r); });
 }
@@ -205,7 +206,8 @@ void MineScenario::useTool(PlayerMine& mine, const std::string& tool, int x, int
             if (c->done < c->total) continue;
             const int cx = x + i;
             const int cy = y + j;
-            if ((cx + 2 * cy) % 6 == 0) drops.push_back(WireWriter().text("gold").i32(5).i32(cx).i32(cy).bytes());
+            if ((cx + 2 * cy) % 6 == 0)
+                drops.push_back(WireWriter().text("gold").i32(5).i32(cx).i32(cy).bytes());
         }
 }
 

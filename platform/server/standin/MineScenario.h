@@ -116,7 +116,8 @@ class MineScenario {
     PlayerMine& mineFor(int userId);
     void newMap(PlayerMine& mine, long long now);
     // Takes one tool use off the board; the drops it frees are pushed after the answer.
-    void useTool(PlayerMine& mine, const std::string& tool, int x, int y, bool ruby, std::vector<Bytes>& drops);
+    void useTool(PlayerMine& mine, const std::string& tool, int x, int y, bool ruby,
+                 std::vector<Bytes>& drops);
 
     mutable std::mutex mutex;
     GameServerStandin* server = nullptr;

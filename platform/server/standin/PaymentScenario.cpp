@@ -29,7 +29,16 @@ int amountAt(const std::string& json, int price) {
 
 bool isCardType(int type) {
     switch (type) {
-        case 1: case 2: case 3: case 13: case 14: case 15: case 16: case 21: case 40: case 56:
+        case 1:
+        case 2:
+        case 3:
+        case 13:
+        case 14:
+        case 15:
+        case 16:
+        case 21:
+        case 40:
+        case 56:
             return true;
         default:
             return false;
@@ -37,8 +46,8 @@ bool isCardType(int type) {
 }
 
 bool isDeviceSmsType(int type) {
-    return (type >= 4 && type <= 6) || (type >= 17 && type <= 19) || (type >= 30 && type <= 32) || type == 37 ||
-           type == 38;
+    return (type >= 4 && type <= 6) || (type >= 17 && type <= 19) || (type >= 30 && type <= 32) ||
+           type == 37 || type == 38;
 }
 
 std::string amountsJson(const std::map<std::string, int>& amounts) {
@@ -127,7 +136,9 @@ void PaymentScenario::install(GameServerStandin& server) {
         WireReader in(r.body);
         const std::string kind = in.text();
         std::lock_guard<std::mutex> lock(mutex);
-        s.reply(r, {1032, 0, WireWriter().text("https://" + pageHost + "/atm?kind=" + kind).text(kind).text("").bytes()});
+        s.reply(r,
+                {1032, 0,
+                 WireWriter().text("https://" + pageHost + "/atm?kind=" + kind).text(kind).text("").bytes()});
     });
     server.on(1002, [this](FrameServer& s, const Request& r) {
         s.reply(r, {1002, 0, WireWriter().i64(ruby()).bytes()});
@@ -192,7 +203,8 @@ PaymentTransaction& PaymentScenario::open(int type, const std::string& kind, int
 }
 
 Bytes PaymentScenario::seaReply(const PaymentTransaction& t, const std::string& url, int smsNumber,
-                                const std::string& smsText, const std::string& guide, const std::string& otpContext) {
+                                const std::string& smsText, const std::string& guide,
+                                const std::string& otpContext) {
     return WireWriter()
         .text(t.kind)
         .text(t.id)
@@ -287,7 +299,8 @@ void PaymentScenario::onOtp(FrameServer& s, const Request& r) {
     std::unique_lock<std::mutex> lock(mutex);
     PaymentTransaction* t = nullptr;
     for (PaymentTransaction& candidate : openTransactions)
-        if (candidate.id == id && !candidate.credited && candidate.type == 54 && context == "ctx-" + id) t = &candidate;
+        if (candidate.id == id && !candidate.credited && candidate.type == 54 && context == "ctx-" + id)
+            t = &candidate;
     if (!in.ok() || !t) {
         lock.unlock();
         s.reply(r, {1070, kChannelRefused, {}});
@@ -305,11 +318,13 @@ void PaymentScenario::onOtp(FrameServer& s, const Request& r) {
     s.reply(r, {1035, 0, notice});
 }
 
-void PaymentScenario::deliverSms(GameServerStandin& server, const std::string& number, const std::string& text) {
+void PaymentScenario::deliverSms(GameServerStandin& server, const std::string& number,
+                                 const std::string& text) {
     std::unique_lock<std::mutex> lock(mutex);
     for (PaymentTransaction& t : openTransactions) {
         if (t.credited || t.type == 54 || text.find(t.id) == std::string::npos) continue;
-        const bool exact = text.size() >= t.id.size() && text.compare(text.size() - t.id.size(), t.id.size(), t.id) == 0;
+        const bool exact =
+            text.size() >= t.id.size() && text.compare(text.size() - t.id.size(), t.id.size(), t.id) == 0;
         const bool inside = text.find(t.id + " ") != std::string::npos;
         if (!exact && !inside) continue;  // "T1" must not pay for "T12"
         if (t.type == 52 || t.type == 53) {
@@ -356,7 +371,8 @@ std::string PaymentScenario::openSdkTransaction(const std::string& kind, int pri
 std::string PaymentScenario::transactionOfPage(const std::string& url) {
     const size_t at = url.find("tx=");
     if (at == std::string::npos) return "";
-    return url.substr(at + 3, url.find('&', at) == std::string::npos ? std::string::npos : url.find('&', at) - at - 3);
+    return url.substr(
+        at + 3, url.find('&', at) == std::string::npos ? std::string::npos : url.find('&', at) - at - 3);
 }
 
 std::vector<PaymentTransaction> PaymentScenario::transactions() const {

@@ -22,7 +22,7 @@ namespace standin {
 struct PrepaidCard {
     std::string number;  // empty for cards that have a code only
     std::string code;
-    int value = 0;  // the money price it pays, a row of the card tables
+    int value = 0;        // the money price it pays, a row of the card tables
     bool portal = false;  // the portal card ("PC"), priced by the portal-card tables
     bool used = false;
 };
@@ -69,8 +69,9 @@ class PaymentScenario {
     std::string otp = "123456";
     // The operator short codes of carrier billing by (channel type, price), and the SMS prefix of each
     // price, as the app package's SMS table lists them.
-    std::map<std::pair<int, int>, int> carrierShortCodes = {
-        {{52, 10}, 40104}, {{53, 10}, 40105}, {{52, 50}, 40504}, {{53, 50}, 40505}, {{52, 100}, 41004}, {{53, 100}, 41005}};
+    std::map<std::pair<int, int>, int> carrierShortCodes = {{{52, 10}, 40104},  {{53, 10}, 40105},
+                                                            {{52, 50}, 40504},  {{53, 50}, 40505},
+                                                            {{52, 100}, 41004}, {{53, 100}, 41005}};
     std::map<int, std::string> smsPrefix = {{10, "FARM 10"}, {50, "FARM 50"}, {100, "FARM 100"}};
     // Refuses every channel payment (the payment provider is down).
     bool refuseChannels = false;
@@ -111,7 +112,8 @@ class PaymentScenario {
     PrepaidCard* findCard(const std::string& digits);
     PaymentTransaction& open(int type, const std::string& kind, int price);
     static Bytes seaReply(const PaymentTransaction& t, const std::string& url, int smsNumber,
-                          const std::string& smsText, const std::string& guide, const std::string& otpContext);
+                          const std::string& smsText, const std::string& guide,
+                          const std::string& otpContext);
 
     mutable std::mutex mutex;
     int goldBalance = 500;

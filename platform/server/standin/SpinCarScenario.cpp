@@ -34,7 +34,11 @@ int SpinCarScenario::refusal(int command) const {
 
 Bytes SpinCarScenario::stateBody() {
     WireWriter w;
-    w.u8(car.spinFree ? 1 : 0).i32(car.rubiNeed).u8(car.jackpots).i32(car.goldJack).u8(car.carArrives ? 1 : 0);
+    w.u8(car.spinFree ? 1 : 0)
+        .i32(car.rubiNeed)
+        .u8(car.jackpots)
+        .i32(car.goldJack)
+        .u8(car.carArrives ? 1 : 0);
     car.carArrives = false;
     w.i16(static_cast<int>(car.items.size()));
     for (const std::string& item : car.items) w.text(item);

@@ -22,8 +22,8 @@ struct SpinCarRecord {
     int goldJack = 500;
     // The next state reply says the car arrives.
     bool carArrives = true;
-    std::vector<std::string> items = {"gold",      "crop_wheat", "exp",  "crop_corn", "ruby",  "respin",
-                                      "gold",      "crop_wheat", "exp",  "crop_corn", "ruby",  "jack"};
+    std::vector<std::string> items = {"gold", "crop_wheat", "exp", "crop_corn", "ruby", "respin",
+                                      "gold", "crop_wheat", "exp", "crop_corn", "ruby", "jack"};
     // What the next spins win, in order; when empty a spin wins 100 gold.
     std::deque<std::pair<std::string, int>> results;
     int spins = 0;

@@ -32,7 +32,9 @@ long long StandLockScenario::waitEnd() const {
     return wait;
 }
 
-void StandLockScenario::answer(FrameServer& s, const Request& r, int error) { s.reply(r, {r.commandId, error, {}}); }
+void StandLockScenario::answer(FrameServer& s, const Request& r, int error) {
+    s.reply(r, {r.commandId, error, {}});
+}
 
 void StandLockScenario::install(GameServerStandin& server) {
     server.on(1060, [this](FrameServer& s, const Request& r) {

@@ -55,9 +55,12 @@ VereDazWeek VereDazScenario::sampleWeek() {
         if (rank == 1) tier.push_back({"product_bread", 10});
         week.tiers.push_back(tier);
     }
-    week.packs = {{{"gold", 200}, {"product_bread", 3}, {"ruby", 1}},     {{"gold", 400}, {"crop_wheat", 10}, {"ruby", 2}},
-                  {{"gold", 600}, {"product_egg", 5}, {"ruby", 3}},       {{"gold", 800}, {"product_bread", 6}, {"ruby", 4}},
-                  {{"gold", 1000}, {"crop_wheat", 20}, {"ruby", 5}},      {{"gold", 1500}, {"product_egg", 10}, {"ruby", 8}}};
+    week.packs = {{{"gold", 200}, {"product_bread", 3}, {"ruby", 1}},
+                  {{"gold", 400}, {"crop_wheat", 10}, {"ruby", 2}},
+                  {{"gold", 600}, {"product_egg", 5}, {"ruby", 3}},
+                  {{"gold", 800}, {"product_bread", 6}, {"ruby", 4}},
+                  {{"gold", 1000}, {"crop_wheat", 20}, {"ruby", 5}},
+                  {{"gold", 1500}, {"product_egg", 10}, {"ruby", 8}}};
     week.chosen.assign(week.packs.size(), -1);
     week.received.assign(week.packs.size(), false);
     return week;
@@ -105,7 +108,8 @@ void VereDazScenario::install(GameServerStandin& s, int own) {
         const int slot = slotLocked();
         if (slot != -1) fedSlots.insert(slot);
         const int max = std::max(0, static_cast<int>(current.comboPercents.size()) - 1);
-        const int percent = current.combo > 0 && current.combo <= max ? current.comboPercents[current.combo - 1] : 0;
+        const int percent =
+            current.combo > 0 && current.combo <= max ? current.comboPercents[current.combo - 1] : 0;
         current.weight += current.foodWeight * (percent + 100) / 100;
         current.combo = std::min(current.combo + 1, max);
         current.freeChange = true;
@@ -128,11 +132,16 @@ void VereDazScenario::install(GameServerStandin& s, int own) {
         return Bytes();
     });
     handle(22017, [this](const Request&) {
-        const std::vector<VereDazPlayer> rows = !current.rewardReceived && !lastWeek.empty() ? lastWeek : liveRankingLocked();
+        const std::vector<VereDazPlayer> rows =
+            !current.rewardReceived && !lastWeek.empty() ? lastWeek : liveRankingLocked();
         WireWriter out;
         out.i16(static_cast<int>(rows.size()));
         for (size_t i = 0; i < rows.size(); ++i)
-            out.i32(rows[i].uid).text(rows[i].name).i32(rows[i].weight).text(rows[i].avatar).i32(static_cast<int>(i) + 1);
+            out.i32(rows[i].uid)
+                .text(rows[i].name)
+                .i32(rows[i].weight)
+                .text(rows[i].avatar)
+                .i32(static_cast<int>(i) + 1);
         return out.bytes();
     });
     handle(22018, [this](const Request&) {
@@ -165,8 +174,8 @@ void VereDazScenario::install(GameServerStandin& s, int own) {
                            pack < static_cast<int>(current.chosen.size()) &&
                            pack < static_cast<int>(current.received.size()) &&
                            pack < static_cast<int>(current.weightPoints.size());
-        if (!known || item < -1 || item >= static_cast<int>(current.packs[pack].size()) || current.received[pack] ||
-            current.weightPoints[pack] > current.weight)
+        if (!known || item < -1 || item >= static_cast<int>(current.packs[pack].size()) ||
+            current.received[pack] || current.weightPoints[pack] > current.weight)
             return refuse;
         current.chosen[pack] = item;
         return Bytes();
@@ -177,7 +186,8 @@ void VereDazScenario::install(GameServerStandin& s, int own) {
         for (size_t i = 0; i < current.packs.size(); ++i) {
             auto& pack = current.packs[i];
             if (!pack.empty()) std::rotate(pack.begin(), pack.begin() + 1, pack.end());
-            if (i < current.chosen.size() && !(i < current.received.size() && current.received[i])) current.chosen[i] = -1;
+            if (i < current.chosen.size() && !(i < current.received.size() && current.received[i]))
+                current.chosen[i] = -1;
         }
         WireWriter out;
         lists(out, current.packs);
@@ -185,10 +195,11 @@ void VereDazScenario::install(GameServerStandin& s, int own) {
     });
     handle(22023, [this, refuse](const Request&) {
         int claimed = 0;
-        for (size_t i = 0; i < current.packs.size() && i < current.chosen.size() && i < current.received.size() &&
-                           i < current.weightPoints.size();
+        for (size_t i = 0; i < current.packs.size() && i < current.chosen.size() &&
+                           i < current.received.size() && i < current.weightPoints.size();
              ++i) {
-            if (current.received[i] || current.chosen[i] < 0 || current.weightPoints[i] > current.weight) continue;
+            if (current.received[i] || current.chosen[i] < 0 || current.weightPoints[i] > current.weight)
+                continue;
             current.received[i] = true;
             ++claimed;
         }
@@ -259,7 +270,9 @@ std::vector<VereDazPlayer> VereDazScenario::ranking() const {
     return !current.rewardReceived && !lastWeek.empty() ? lastWeek : liveRankingLocked();
 }
 
-long long VereDazScenario::positionLocked() const { return (server ? server->now() : 0) - weekStart; }
+long long VereDazScenario::positionLocked() const {
+    return (server ? server->now() : 0) - weekStart;
+}
 
 // The week is over: its ranking is kept for the reward claim when the own goat took part, and the
 // next week starts with no slot fed.
@@ -345,7 +358,8 @@ Bytes VereDazScenario::stateBody() const {
     const int perDay = static_cast<int>(w.feedHours.size());
     for (int d = 0; d <= 6; ++d)
         for (int i = 0; i < perDay; ++i)
-            if ((d * 24LL + w.feedHours[i]) * 3600 <= position) begun.push_back({w.feedHours[i], fedSlots.count(d * perDay + i) > 0});
+            if ((d * 24LL + w.feedHours[i]) * 3600 <= position)
+                begun.push_back({w.feedHours[i], fedSlots.count(d * perDay + i) > 0});
     out.i16(static_cast<int>(begun.size()));
     for (const auto& [hour, fed] : begun) out.i32(0).i32(hour).u8(fed ? 1 : 0);
     out.u8(w.combo).u8(w.oldCombo).u8(w.freeChange ? 1 : 0).u8(0).text(clock).u8((w.startWeekday + day) % 7);

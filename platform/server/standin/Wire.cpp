@@ -40,8 +40,12 @@ bool WireReader::take(size_t n) {
     }
     return true;
 }
-int WireReader::u8() { return take(1) ? in[at++] : 0; }
-int WireReader::i8() { return static_cast<int8_t>(u8()); }
+int WireReader::u8() {
+    return take(1) ? in[at++] : 0;
+}
+int WireReader::i8() {
+    return static_cast<int8_t>(u8());
+}
 int WireReader::i16() {
     if (!take(2)) return 0;
     const int v = static_cast<int16_t>((in[at] << 8) | in[at + 1]);
@@ -112,10 +116,12 @@ bool takeClientFrames(Bytes& buf, std::vector<Frame>& out) {
         }
         if (buf.size() - at < head + length) break;
         Frame f;
-        f.whole.assign(buf.begin() + static_cast<long>(at), buf.begin() + static_cast<long>(at + head + length));
+        f.whole.assign(buf.begin() + static_cast<long>(at),
+                       buf.begin() + static_cast<long>(at + head + length));
         f.controllerId = buf[at + head];
         f.commandId = static_cast<int16_t>((buf[at + head + 1] << 8) | buf[at + head + 2]);
-        f.body.assign(buf.begin() + static_cast<long>(at + head + 3), buf.begin() + static_cast<long>(at + head + length));
+        f.body.assign(buf.begin() + static_cast<long>(at + head + 3),
+                      buf.begin() + static_cast<long>(at + head + length));
         out.push_back(std::move(f));
         at += head + length;
     }

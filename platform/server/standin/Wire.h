@@ -10,7 +10,7 @@ namespace standin {
 using Bytes = std::vector<uint8_t>;
 
 class WireWriter {
-public:
+  public:
     WireWriter& u8(int v);
     WireWriter& i16(int v);
     WireWriter& i32(int v);
@@ -19,13 +19,13 @@ public:
     WireWriter& raw(const Bytes& b);
     const Bytes& bytes() const { return out; }
 
-private:
+  private:
     Bytes out;
 };
 
 // Reads what a client sent; a read past the end gives 0 or "" and sets ok() false.
 class WireReader {
-public:
+  public:
     explicit WireReader(const Bytes& b) : in(b) {}
     int u8();
     int i8();
@@ -36,7 +36,7 @@ public:
     bool ok() const { return good; }
     size_t left() const { return in.size() - at; }
 
-private:
+  private:
     bool take(size_t n);
     const Bytes& in;
     size_t at = 0;
@@ -52,8 +52,8 @@ struct Frame {
 
 // A server frame: header, length, payload of controller id, command id, error code and body.
 // Compressed frames carry a zlib stream; long frames a 4-byte length.
-Bytes encodeServerFrame(int controllerId, int commandId, int errorCode, const Bytes& body, bool compressed = false,
-                        bool longLength = false);
+Bytes encodeServerFrame(int controllerId, int commandId, int errorCode, const Bytes& body,
+                        bool compressed = false, bool longLength = false);
 
 // Cuts whole client frames off the front of buf. False when the stream is unusable.
 bool takeClientFrames(Bytes& buf, std::vector<Frame>& out);
