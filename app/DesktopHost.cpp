@@ -1,5 +1,6 @@
 #include "DesktopHost.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -142,7 +143,7 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication)
     }
 
     using Clock = std::chrono::steady_clock;
-    const auto started = Clock::now();
+    auto frameDue = Clock::now();
     const bool paced = options.realtime || window;
     double simulated = 0;
     long frames = 0;
@@ -184,8 +185,12 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication)
         ++frames;
         if (window && !director->isEnded()) window->present();
         if (paced) {
-            std::this_thread::sleep_until(started + std::chrono::duration_cast<Clock::duration>(
-                                                        std::chrono::duration<double>(simulated)));
+            // A frame that came late is not made up for: game time running faster than the clock
+            // would put the game's clock ahead of the servers', which count real time.
+            frameDue = std::max(
+                frameDue + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt)),
+                Clock::now());
+            std::this_thread::sleep_until(frameDue);
         } else if (script && !scriptDone) {
             // The stand-in servers answer in real time: let them work while the script plays.
             std::this_thread::sleep_for(std::chrono::microseconds(200));

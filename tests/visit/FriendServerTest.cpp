@@ -23,6 +23,8 @@ TEST_F(FriendServer, TheFirstLoadAsksForTheListsAndTheBarShowsThem) {
     loadOwnFarm();
     friendMgr->initGame();
     ASSERT_TRUE(listsArrived());
+    // The load asked for the lists too, so they can be there before the server has read these requests.
+    ASSERT_TRUE(nettest::stepUntil([&] { return server.requests().size() >= 3; }));
     EXPECT_EQ(commands(), (std::vector<int>{12004, 12007, 12006}));
     EXPECT_EQ(server.requestsFor(12004)[0].body, userId(111));
     EXPECT_EQ(server.requestsFor(12007)[0].body, WireWriter().u8(111).bytes());
