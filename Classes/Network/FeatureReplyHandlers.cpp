@@ -14,6 +14,7 @@
 #include "Network/packet/CmdGetContentNotice.h"
 #include "Network/packet/CmdGetListNotice.h"
 #include "Network/packet/CmdReceiveGetGiftNotice.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveAchivementData.h"
 #include "Network/packet/ReceiveAchivementDetail.h"
 #include "Network/packet/ReceiveBuyNPCShop.h"
@@ -91,7 +92,7 @@ void onFriendList(int command, const char* payload, int length) {
     ReceiveGetFriendList reply(payload, length);
     if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
     if (friendMgr) friendMgr->initData(&reply);
-    if (command == 12002 && guiMgr && guiMgr->roadShop) guiMgr->roadShop->updateFriendButton();
+    if (command == cmd::kGetFriendList && guiMgr && guiMgr->roadShop) guiMgr->roadShop->updateFriendButton();
 }
 
 void onSocialPlayerInfo(int, const char* payload, int length) {
@@ -105,7 +106,7 @@ void onSocialFriends(int command, const char* payload, int length) {
     reply.readData();
     if (reply.readPastEnd()) eng::log("reply %d is cut, its whole lists kept", command);
     SocialMgr* social = SocialMgr::shared();
-    if (command == 12003)
+    if (command == cmd::kGetInfoFriendFacebook)
         social->getFacebookMgr()->setInfoDataFriendVuri(&reply);
     else
         social->getRiroRez()->setInfoDataFriendVuri(&reply);

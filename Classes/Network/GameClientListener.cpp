@@ -23,6 +23,7 @@
 #include "Network/packet/CmdReceiveHandshake.h"
 #include "Network/packet/CmdReceiveNotifyUserId.h"
 #include "Network/packet/CmdSendHandshake.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveBuyMissItemSuccess.h"
 #include "Network/packet/ReceiveError.h"
 #include "Network/packet/ReceiveForgetPassShop.h"
@@ -192,12 +193,12 @@ void onShopLockForgotten(int command, const char* payload, int length) {
 void onBalance(int command, const char* payload, int length) {
     ReceiveNotifyUpdateRubyGold reply(payload, length);
     if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && dataMgr) {
-        if (command == 1002)
+        if (command == cmd::kUpdateRuby)
             dataMgr->updateGem(reply.amount);
         else
             dataMgr->updateGold(reply.amount);
     }
-    if (command == 1002) PayRubiObject::share()->doGetData();
+    if (command == cmd::kUpdateRuby) PayRubiObject::share()->doGetData();
 }
 
 void onEventInfo(int, const char* payload, int length) {
@@ -218,95 +219,95 @@ const std::unordered_map<int, ReplyHandler>& sessionHandlers() {
     using namespace handlers;
     static const std::unordered_map<int, ReplyHandler> table = {
         // The session: handshake, login, player information, the account.
-        {0, onHandshake},
-        {1, onLoggedIn},
-        {999, onServerError},
-        {1001, onPlayerInfo},
-        {1004, onNotifyUserId},
-        {1007, onNewSign},
-        {1012, onInvalidSign},
-        {1019, onAccountSwitched},
-        {1020, onSocialInfoSet},
-        {1040, onSocialInfoSet},
-        {19040, onSocialIdReset},
-        {1051, onSignedInElsewhere},
+        {cmd::kHandshake, onHandshake},
+        {cmd::kLogin, onLoggedIn},
+        {cmd::kError, onServerError},
+        {cmd::kGetPlayerInfo, onPlayerInfo},
+        {cmd::kNotifyUserId, onNotifyUserId},
+        {cmd::kNotifyNewSign, onNewSign},
+        {cmd::kInvalidSign, onInvalidSign},
+        {cmd::kChangeGameSocialId, onAccountSwitched},
+        {cmd::kSetInfoSocial, onSocialInfoSet},
+        {cmd::kAuthenTokenVuri, onSocialInfoSet},
+        {cmd::kResetAccountVuri, onSocialIdReset},
+        {cmd::kSignedInElsewhere, onSignedInElsewhere},
         // The player's data: balances, the inventory, the missing-item buy, the shop lock.
-        {1002, onBalance},
-        {1027, onBalance},
-        {1023, onEventInfo},
-        {9003, onInventory},
-        {1009, onBuyMissingItem},
-        {1060, onShopLock},
-        {1061, onShopLock},
-        {1062, onShopLock},
-        {1064, onShopLock},
-        {1065, onShopLock},
-        {1066, onShopLock},
-        {1063, onShopLockForgotten},
+        {cmd::kUpdateRuby, onBalance},
+        {cmd::kUpdateGold, onBalance},
+        {cmd::kGetEventInfo, onEventInfo},
+        {cmd::kGetStorageData, onInventory},
+        {cmd::kBuyMissItem, onBuyMissingItem},
+        {cmd::kCreatePassLockShop, onShopLock},
+        {cmd::kUnlockPassLockShop, onShopLock},
+        {cmd::kClearLockShop, onShopLock},
+        {cmd::kNewPassLockShop, onShopLock},
+        {cmd::kAnswerForgetPass, onShopLock},
+        {cmd::kDoneTimeForgetPass, onShopLock},
+        {cmd::kForgetPassShop, onShopLockForgotten},
         // The farm-load chain (FarmLoadHandlers).
-        {2001, onFieldData},
-        {3001, onCoopData},
-        {3002, onAnimalData},
-        {5001, onMachineData},
-        {7001, onMapItemData},
-        {8001, onFruitTreeData},
-        {7004, onExpansionData},
-        {15001, onDecoData},
-        {15004, onDynamicDecoData},
-        {16001, onPetCoopData},
-        {16002, onPetData},
+        {cmd::kGetFarmData, onFieldData},
+        {cmd::kGetCoopData, onCoopData},
+        {cmd::kGetAnimalData, onAnimalData},
+        {cmd::kGetMachineData, onMachineData},
+        {cmd::kGetMapItemData, onMapItemData},
+        {cmd::kGetFruitTreeData, onFruitTreeData},
+        {cmd::kGetExpansionData, onExpansionData},
+        {cmd::kGetDecoData, onDecoData},
+        {cmd::kGetDynamicDataDeco, onDynamicDecoData},
+        {cmd::kGetDataPetCoop, onPetCoopData},
+        {cmd::kGetDataPet, onPetData},
         // The map's objects (MapReplyHandlers).
-        {9001, onPlaceObject},
-        {3003, onPlaceAnimal},
-        {16004, onPlaceAnimal},
-        {5006, onMachineBuilt},
-        {1010, onSpeedUpBuilding},
-        {16003, onPetFood},
-        {8006, onGroupFruit},
-        {9006, onItemDrop},
-        {15003, onDecoReward},
-        {9007, onStoragePositions},
-        {6001, onOrderBoatData},
-        {6002, onFillOrderBoat},
-        {6003, onNeedHelpOrderBoat},
-        {6004, onHelpOrderBoat},
-        {6005, onCastOffOrderBoat},
-        {6006, onOrderBoatDeparture},
-        {6007, onDockBuilding},
-        {6008, onDockBuilding},
-        {6009, onOrderBoatHelped},
-        {7008, onTrainGateBuilding},
-        {7009, onTrainGateBuilding},
-        {9008, onMineData},
-        {9009, onMineBuilding},
-        {9010, onMineBuilding},
-        {9011, onMining},
+        {cmd::kPlaceObject, onPlaceObject},
+        {cmd::kPutAnimalIntoCoop, onPlaceAnimal},
+        {cmd::kBuyPet, onPlaceAnimal},
+        {cmd::kFinishBuilt, onMachineBuilt},
+        {cmd::kSpeedUpBuilding, onSpeedUpBuilding},
+        {cmd::kPutFoodPetHouse, onPetFood},
+        {cmd::kGroupFruitData, onGroupFruit},
+        {cmd::kNotifyItemDrop, onItemDrop},
+        {cmd::kCollectProductDeco, onDecoReward},
+        {cmd::kGetPosStorage, onStoragePositions},
+        {cmd::kGetDataOrderBoat, onOrderBoatData},
+        {cmd::kFillCrateOrderBoat, onFillOrderBoat},
+        {cmd::kNeedHelpOrderBoat, onNeedHelpOrderBoat},
+        {cmd::kHelpOrderBoat, onHelpOrderBoat},
+        {cmd::kCastOffOrderBoat, onCastOffOrderBoat},
+        {cmd::kDepartureOrderBoat, onOrderBoatDeparture},
+        {cmd::kBuildDockOrderBoat, onDockBuilding},
+        {cmd::kFinishBuildDockOrderBoat, onDockBuilding},
+        {cmd::kNotifyHelpOrderBoat, onOrderBoatHelped},
+        {cmd::kUnlockTrainGate, onTrainGateBuilding},
+        {cmd::kFinishBuildTrainGate, onTrainGateBuilding},
+        {cmd::kGetDataMine, onMineData},
+        {cmd::kBuildMine, onMineBuilding},
+        {cmd::kFinishBuildMine, onMineBuilding},
+        {cmd::kMining, onMining},
         // The features the session reads itself (FeatureReplyHandlers).
-        {10001, onOrderData},
-        {10002, onDeliverOrder},
-        {10003, onOrderRenewTime},
-        {10009, onNewOrder},
-        {10010, onTruckData},
-        {10011, onTruckBonus},
-        {12002, onFriendList},
-        {12004, onFriendList},
-        {1015, onSocialPlayerInfo},
-        {12003, onSocialFriends},
-        {12010, onSocialFriends},
-        {11002, onRoadShopData},
-        {11003, onRoadShopBuy},
-        {11010, onNpcShopBuy},
-        {11009, onRoadShopItemSold},
-        {21001, onNewspaperData},
-        {21002, onNewspaperAds},
-        {18001, onGiftCode},
-        {1042, onFinishedTutorials},
-        {9023, onAchievementData},
-        {9024, onAchievementReward},
-        {9025, onAchievementDetail},
-        {9013, onNoticeList},
-        {9014, onNoticeContent},
-        {9015, onNoticeGift},
+        {cmd::kGetOrderNpc, onOrderData},
+        {cmd::kDeliverOrder, onDeliverOrder},
+        {cmd::kDeleteOrder, onOrderRenewTime},
+        {cmd::kGetNewOrder, onNewOrder},
+        {cmd::kGetTruckData, onTruckData},
+        {cmd::kReceiveTruckBonus, onTruckBonus},
+        {cmd::kGetFriendList, onFriendList},
+        {cmd::kGetDataNpcFriend, onFriendList},
+        {cmd::kGetPlayerInfoSocial, onSocialPlayerInfo},
+        {cmd::kGetInfoFriendFacebook, onSocialFriends},
+        {cmd::kGetInfoFriendVuri, onSocialFriends},
+        {cmd::kGetShopData, onRoadShopData},
+        {cmd::kBuyRoadsideItem, onRoadShopBuy},
+        {cmd::kBuyNpcShop, onNpcShopBuy},
+        {cmd::kNotifyItemSold, onRoadShopItemSold},
+        {cmd::kGetDataNewspaper, onNewspaperData},
+        {cmd::kGetDataNewspaperAds, onNewspaperAds},
+        {cmd::kGiftCode, onGiftCode},
+        {cmd::kGetTutFinish, onFinishedTutorials},
+        {cmd::kGetAchievementData, onAchievementData},
+        {cmd::kGetRewardAchievement, onAchievementReward},
+        {cmd::kGetAchievementDetail, onAchievementDetail},
+        {cmd::kGetListNotice, onNoticeList},
+        {cmd::kGetContentNotice, onNoticeContent},
+        {cmd::kGetBonusNotice, onNoticeGift},
     };
     return table;
 }
@@ -347,7 +348,7 @@ void GameClientListener::onReceived(CPacket* packet) {
     eng::log("cmd receive: %d", command);
     const char* payload = packet->getData();
     const int length = packet->getCapacity();
-    if (command == 50 || command == 9004) return;
+    if (command == cmd::kKeepAlive || command == cmd::kUpgradeStorage) return;
     if (handleSession(command, payload, length)) return;
     offerToListeners(command, payload, length);
 }

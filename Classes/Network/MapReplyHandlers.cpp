@@ -8,6 +8,7 @@
 #include "Game/OrderBoat/Dock.h"
 #include "Game/OrderBoat/OrderBoatMgr.h"
 #include "Game/Orders/NpcOrderMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/NotifyHelpOrderBoat.h"
 #include "Network/packet/NotifyItemDrop.h"
 #include "Network/packet/ReceiveCastOffOrderBoat.h"
@@ -168,7 +169,8 @@ void onOrderBoatDeparture(int, const char* payload, int length) {
 }
 
 void onDockBuilding(int command, const char* payload, int length) {
-    answerBuilding(world() ? world()->getDock() : nullptr, command, 6007, payload, length);
+    answerBuilding(world() ? world()->getDock() : nullptr, command, cmd::kBuildDockOrderBoat, payload,
+                   length);
 }
 
 // Acted on whatever its error byte: without its body it names no crate.
@@ -179,7 +181,8 @@ void onOrderBoatHelped(int, const char* payload, int length) {
 }
 
 void onTrainGateBuilding(int command, const char* payload, int length) {
-    answerBuilding(world() ? world()->getTrainGate() : nullptr, command, 7008, payload, length);
+    answerBuilding(world() ? world()->getTrainGate() : nullptr, command, cmd::kUnlockTrainGate, payload,
+                   length);
 }
 
 void onMineData(int, const char* payload, int length) {
@@ -189,7 +192,7 @@ void onMineData(int, const char* payload, int length) {
 }
 
 void onMineBuilding(int command, const char* payload, int length) {
-    answerBuilding(world() ? world()->getMine() : nullptr, command, 9009, payload, length);
+    answerBuilding(world() ? world()->getMine() : nullptr, command, cmd::kBuildMine, payload, length);
 }
 
 void onMining(int command, const char* payload, int length) {

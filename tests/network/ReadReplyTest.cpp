@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveNotifyUpdateRubyGold.h"
 #include "NetworkFixture.h"
 
 namespace {
 
-// A 1002 reply: the header, then an 8-byte balance cut to `bodyBytes`.
+// A ruby balance reply (1002): the header, then an 8-byte balance cut to `bodyBytes`.
 std::vector<char> balanceReply(int error, int bodyBytes) {
-    std::vector<char> payload = {1, 0x03, static_cast<char>(0xEA), static_cast<char>(error)};
+    std::vector<char> payload = {1, static_cast<char>(cmd::kUpdateRuby >> 8),
+                                 static_cast<char>(cmd::kUpdateRuby), static_cast<char>(error)};
     for (int i = 0; i < bodyBytes; ++i) payload.push_back(i == 7 ? 42 : 0);
     return payload;
 }
