@@ -42,7 +42,9 @@ TEST(ReadReply, KeepsWhatEachPolicyNeedsAndLogsWhatItDrops) {
             log.lines.clear();
             EXPECT_EQ(readReply(reply, body), expected) << c.name;
             EXPECT_EQ(log.has("reply 1002 is shorter than its fields, dropped"), !expected) << c.name;
-            if (expected && c.bodyBytes == 8) EXPECT_EQ(reply.amount, 42) << c.name;
+            if (expected && c.bodyBytes == 8) {
+                EXPECT_EQ(reply.amount, 42) << c.name;
+            }
         }
     }
 }
