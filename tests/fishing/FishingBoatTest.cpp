@@ -127,7 +127,8 @@ TEST_F(FishingBoatTest, LobstersGoIntoThePoolAndATapOnALobsterBoatCollects) {
     reply(cmd::kGetFishingData, data(0, {{"toolfish_lobster_trap", game->currentTime - 4000, 1}}, {}, 0, 3));
     fishing->updateTime(0.025f);
     reply(cmd::kGetBoatOutputData, catchOf({{"seafood_lobster", 2}}, 1));
-    FishingModel* model = dynamic_cast<FishingModel*>(world->createModel(28, "fishing_dock_boat"));
+    FishingModel* model =
+        dynamic_cast<FishingModel*>(world->createModel(ModelKind::FishingBoat, "fishing_dock_boat"));
     ASSERT_NE(model, nullptr);
     fishing->doTochFishingModel(model);
     EXPECT_TRUE(fishing->isRequestPending());

@@ -252,7 +252,7 @@ TEST_F(HoneyControllerTest, OnlyADeadFlowerIsCutAndTheMissingToolIsBoughtFirst) 
 
 TEST_F(HoneyControllerTest, APlacedFlowerSendsIdleBeesAndAPlacedTreeGetsItsFirstBeehive) {
     reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{0, idleBees(2)}}));
-    auto* flower = dynamic_cast<BushFlowerModel*>(world->createModel(15, "bush_flower"));
+    auto* flower = dynamic_cast<BushFlowerModel*>(world->createModel(ModelKind::BushFlower, "bush_flower"));
     ASSERT_NE(flower, nullptr);
     flower->onCreatWhenBuy();
     flower->setPosLogic(eng::Point(14, 10));
@@ -266,7 +266,8 @@ TEST_F(HoneyControllerTest, APlacedFlowerSendsIdleBeesAndAPlacedTreeGetsItsFirst
     EXPECT_EQ(honey->getFlowers().size(), 1u);
     world->removeModel(flower);
 
-    auto* bought = dynamic_cast<BeehiveTreeModel*>(world->createModel(14, "beehive_tree"));
+    auto* bought =
+        dynamic_cast<BeehiveTreeModel*>(world->createModel(ModelKind::BeehiveTree, "beehive_tree"));
     ASSERT_NE(bought, nullptr);
     bought->onCreatWhenBuy();
     bought->setAutoId(950);

@@ -239,7 +239,7 @@ TEST_F(HoneyScreens, ARefusedRubyUpgradeGivesTheRubyBackAndKeepsTheLevel) {
 
 TEST_F(HoneyScreens, ARefusedBeeLeavesItsTreeAndItsPriceComesBack) {
     reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{0, {}}}));
-    auto* bee = dynamic_cast<BeeModel*>(world->createModel(34, "bee"));
+    auto* bee = dynamic_cast<BeeModel*>(world->createModel(ModelKind::Bee, "bee"));
     ASSERT_NE(bee, nullptr);
     bee->onCreatWhenBuy();
     bee->setPosLogic(treeModel()->getPosLogic());
@@ -257,7 +257,7 @@ TEST_F(HoneyScreens, ARefusedBeeLeavesItsTreeAndItsPriceComesBack) {
 }
 
 TEST_F(HoneyScreens, ABeeDroppedWhereNoTreeTakesItShowsTheRefusal) {
-    auto* bee = dynamic_cast<BeeModel*>(world->createModel(34, "bee"));
+    auto* bee = dynamic_cast<BeeModel*>(world->createModel(ModelKind::Bee, "bee"));
     ASSERT_NE(bee, nullptr);
     bee->onCreatWhenBuy();
     bee->setPosLogic(eng::Point(3, 3));

@@ -9,11 +9,7 @@
 #include "Gui/GUIMgr.h"
 #include "Utility/Config.h"
 
-namespace {
-
-constexpr int kCoopType = 3;
-
-}  // namespace
+namespace {}  // namespace
 
 void ContextCoop::initWithCoop(Coop* coop) {
     buyOffer = true;
@@ -26,7 +22,7 @@ void ContextCoop::initWithCoop(Coop* coop) {
     feed.action = action::kFeedAnimals;
     itemContext harvest;
     harvest.id = harvestItemOf(coopId);
-    harvest.icon = config ? config->getIconHarvest(kCoopType, coopId) : std::string();
+    harvest.icon = config ? config->getIconHarvest(modelCode(ModelKind::Coop), coopId) : std::string();
     harvest.action = action::kHarvest;
     showWithItemList({feed, harvest}, 2);
     setPosByModel(coop);
@@ -45,7 +41,7 @@ void ContextCoop::doDragItem(eng::Touch* touch, itemContext item) {
 void ContextCoop::doReleaseItem(eng::Touch*, itemContext item) {
     if (item.action == action::kHarvest) {
         Model* focus = game && game->world ? game->world->getCurForcusModel() : nullptr;
-        if (focus && focus->getType() == kCoopType) {
+        if (focus && focus->getKind() == ModelKind::Coop) {
             auto* coop = dynamic_cast<Coop*>(focus);
             if (coop && !coop->isHasReadyHarvestAnimal())
                 if (BaseButton* button = getBtnItemById(item.id)) button->setVisible(false, true);

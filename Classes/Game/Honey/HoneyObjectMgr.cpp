@@ -47,9 +47,6 @@ constexpr int kCmdTreeData = cmd::kBeehiveTreeData;
 constexpr int kCmdFlowerData = cmd::kBushFlowerData;
 constexpr int kCmdQuickFull = cmd::kQuickFullNectar;
 constexpr int kCmdCut = cmd::kCutBushFlower;
-constexpr int kTypeBeehiveTree = 14;
-constexpr int kTypeBushFlower = 15;
-constexpr int kTypeBee = 34;
 
 void send(CPacket& request) {
     SocketClientMgr::shared()->getQelClient()->send(&request);
@@ -215,7 +212,8 @@ void HoneyObjectMgr::processGetBehiveTree(const ResponseDataBeehiveTree& reply) 
     const int nectarStore = beehiveConfig() ? beehiveConfig()->nectarStore : 0;
     for (const Beehive_Tree_Data& entry : reply.trees) {
         auto* model =
-            w ? dynamic_cast<BeehiveTreeModel*>(w->createModel(kTypeBeehiveTree, "beehive_tree")) : nullptr;
+            w ? dynamic_cast<BeehiveTreeModel*>(w->createModel(ModelKind::BeehiveTree, "beehive_tree"))
+              : nullptr;
         const eng::Point tile(static_cast<float>(entry.x), static_cast<float>(entry.y));
         if (model) {
             model->setPosLogic(tile);
@@ -254,7 +252,7 @@ void HoneyObjectMgr::processGetBehiveTree(const ResponseDataBeehiveTree& reply) 
                 bee->setTagetFlower(beeEntry.targetFlowerAutoId);
                 beehive->putBeeObj(j, bee);
                 bee->setBeehiveObj(beehive);
-                auto* beeModel = w ? dynamic_cast<BeeModel*>(w->createModel(kTypeBee, "bee")) : nullptr;
+                auto* beeModel = w ? dynamic_cast<BeeModel*>(w->createModel(ModelKind::Bee, "bee")) : nullptr;
                 if (!beeModel || !model) continue;
                 beeModel->createBeeOnBeehive();
                 beeModel->setPosHome(model->getPosition() + model->getPosBee(i, j));
@@ -277,8 +275,8 @@ void HoneyObjectMgr::processGetBushFlower(const ResponseDataBushFlower& reply) {
     clearBushFlowerData();
     GameWorld* w = world();
     for (const Bush_Flower_Data& entry : reply.flowers) {
-        auto* model =
-            w ? dynamic_cast<BushFlowerModel*>(w->createModel(kTypeBushFlower, "bush_flower")) : nullptr;
+        auto* model = w ? dynamic_cast<BushFlowerModel*>(w->createModel(ModelKind::BushFlower, "bush_flower"))
+                        : nullptr;
         if (model) {
             const eng::Point tile(static_cast<float>(entry.x), static_cast<float>(entry.y));
             model->setPosLogic(tile);
@@ -466,7 +464,7 @@ void HoneyObjectMgr::onDoMissItemListener(std::map<std::string, int>) {
 
 void HoneyObjectMgr::processPlaceObj(Model* model) {
     if (!model) return;
-    if (model->getType() == kTypeBeehiveTree) {
+    if (model->getKind() == ModelKind::BeehiveTree) {
         auto* treeModel = dynamic_cast<BeehiveTreeModel*>(model);
         BeehiveTreeObject* tree = treeModel ? treeModel->getBehiveTreeObj() : nullptr;
         if (!tree) return;
@@ -476,7 +474,7 @@ void HoneyObjectMgr::processPlaceObj(Model* model) {
         tree->setBehive(0, beehive);
         beehive->setBeehiveTree(tree);
         treeModel->setImgByLevel(tree->getLevel() + 1);
-    } else if (model->getType() == kTypeBushFlower) {
+    } else if (model->getKind() == ModelKind::BushFlower) {
         doUpdateBeeWorking();
     }
 }

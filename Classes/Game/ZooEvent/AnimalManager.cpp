@@ -39,9 +39,6 @@
 AnimalManager* AnimalManager::instance = nullptr;
 
 namespace {
-
-constexpr int kGateType = 11;
-constexpr int kEventAnimalType = 32;
 constexpr int kCmdGetData = cmd::kGetEventAnimalData;
 constexpr int kCmdFeed = cmd::kFeedEventAnimal;
 constexpr int kCmdShopData = cmd::kGetAnimalItemList;
@@ -73,7 +70,7 @@ eng::Point screenPointOf(Model* model) {
 
 EventAnimal* animalOnMap(const std::string& id) {
     GameWorld* w = world();
-    return w ? dynamic_cast<EventAnimal*>(w->getModelByType(kEventAnimalType, id)) : nullptr;
+    return w ? dynamic_cast<EventAnimal*>(w->getModelByType(ModelKind::EventAnimal, id)) : nullptr;
 }
 
 void refreshPanels() {
@@ -117,7 +114,7 @@ void AnimalManager::init() {
 
 ZooGate* AnimalManager::gate() {
     GameWorld* w = world();
-    return w ? dynamic_cast<ZooGate*>(w->getModelByType(kGateType, "zoo_gate")) : nullptr;
+    return w ? dynamic_cast<ZooGate*>(w->getModelByType(ModelKind::Fixed, "zoo_gate")) : nullptr;
 }
 
 void AnimalManager::redrawGate() {
