@@ -79,6 +79,7 @@
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CmdSendGetFarmData.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveDataMining.h"
 #include "Network/packet/ReceiveGetAnimalData.h"
 #include "Network/packet/ReceiveGetCoopData.h"
@@ -666,7 +667,7 @@ void Game::clean() {
     farmLoaded = false;
     // The stand replies dropped here will not come: the stand forgets their requests.
     for (int command : SocketClientMgr::shared()->getQelClient()->clearQueue())
-        if (command == 11002) RoadShopMng::shared()->forgetShopReply();
+        if (command == cmd::kGetShopData) RoadShopMng::shared()->forgetShopReply();
     coopById.clear();
     petCoopById.clear();
     if (world) world->clean();

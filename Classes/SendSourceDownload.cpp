@@ -1,7 +1,9 @@
 #include "SendSourceDownload.h"
 
+#include "Network/packet/CommandId.h"
+
 SendSourceDownload::SendSourceDownload() : CPacket(10000) {
-    setCommandId(1050);
+    setCommandId(cmd::kSourceDownload);
     setControllerId(1);
 }
 

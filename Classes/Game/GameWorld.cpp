@@ -65,6 +65,7 @@
 #include "LayerMgr.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceivePlaceObject.h"
 #include "Network/packet/ReceivePutNewAnimalInCoop.h"
 #include "Network/packet/SendMoveObject.h"
@@ -863,7 +864,7 @@ void GameWorld::processMachineBuildRefused(int command, int x, int y) {
         if (waiting && !waiting->isBuildRequestFree()) machine = waiting;
     }
     if (!machine) return;
-    if (command == 1010)
+    if (command == cmd::kSpeedUpBuilding)
         machine->processSpeedUpBuildingRefused();
     else
         machine->processDoneBuildRefused();

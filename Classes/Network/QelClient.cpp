@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendGeneral.h"
 #include "engine/base/Log.h"
 
@@ -49,7 +50,7 @@ void QelClient::beforeDispatch() {
     if (now - lastSendTime <= kKeepAliveSeconds) return;
     lastSendTime = now;
     SendGeneral keepAlive;
-    keepAlive.setCommandId(50);
+    keepAlive.setCommandId(cmd::kKeepAlive);
     keepAlive.putData();
     send(&keepAlive);
 }

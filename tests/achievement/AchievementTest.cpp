@@ -9,6 +9,7 @@
 #include "Game/Achievement/TableViewAchivement.h"
 #include "Game/Deco/TempleHouse.h"
 #include "Gui/BaseButton.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveAchivementDetail.h"
 #include "Network/packet/SendHarvestAnimal.h"
 #include "Network/packet/SendHarvestOnField.h"
@@ -31,7 +32,7 @@ class Achievements : public tuttest::TutorialSession {
 
     // The farm's balance (30 rubies) has arrived after the load, so that rubies can be counted from it.
     bool loadSettled() {
-        return loadAtStep(15) && waitFor(9025, 3) &&
+        return loadAtStep(15) && waitFor(cmd::kGetAchievementDetail, 3) &&
                nettest::stepUntil([&] { return dataMgr->getMyInfo()->getXu() == 30; }, 400);
     }
 
@@ -43,7 +44,7 @@ class Achievements : public tuttest::TutorialSession {
     // The bodies of the 9025 requests the server has seen.
     std::vector<standin::Bytes> detailRequests() {
         std::vector<standin::Bytes> out;
-        for (const auto& r : server.requestsFor(9025)) out.push_back(r.body);
+        for (const auto& r : server.requestsFor(cmd::kGetAchievementDetail)) out.push_back(r.body);
         return out;
     }
     bool waitFor(int command, size_t n) {
@@ -57,7 +58,8 @@ class Achievements : public tuttest::TutorialSession {
         w.u8(serverId).i16(static_cast<int>(times.size()));
         for (int t : times) w.i32(t);
         const standin::Bytes body = w.bytes();
-        std::vector<char> payload{1, static_cast<char>(9025 >> 8), static_cast<char>(9025 & 0xFF), 0};
+        std::vector<char> payload{1, static_cast<char>(cmd::kGetAchievementDetail >> 8),
+                                  static_cast<char>(cmd::kGetAchievementDetail & 0xFF), 0};
         payload.insert(payload.end(), body.begin(), body.end());
         ReceiveAchivementDetail reply(payload.data(), static_cast<int>(payload.size()));
         reply.readData();
@@ -77,7 +79,7 @@ TEST_F(Achievements, TheFarmLoadGivesEveryTypeItsTierProgressGoalAndTexts) {
     guidance.achievements[2] = {1, 7};
     guidance.windowTimes[10] = {serverNow() - 30, serverNow() - 10};
     ASSERT_TRUE(loadAtStep(15));
-    ASSERT_TRUE(waitFor(9025, 3));
+    ASSERT_TRUE(waitFor(cmd::kGetAchievementDetail, 3));
     ASSERT_EQ(mgr()->list().size(), 25u);
     ItemAchivement* shop = record(2);  // server id 3
     ASSERT_NE(shop, nullptr);
@@ -150,23 +152,24 @@ TEST_F(Achievements, TimedTypesCountOnlyTheEventsInsideTheirTiersWindow) {
 
 TEST_F(Achievements, BrokenOrFailedDataRepliesLeaveTheListAsItWas) {
     ASSERT_TRUE(loadAtStep(15));
-    ASSERT_TRUE(waitFor(9025, 3));
+    ASSERT_TRUE(waitFor(cmd::kGetAchievementDetail, 3));
     record(0)->count = 4;
-    const size_t details = server.requestsFor(9025).size();
+    const size_t details = server.requestsFor(cmd::kGetAchievementDetail).size();
     // More records announced than sent: the reply is dropped whole. A failed reply keeps the list;
     // the window times are still asked for (which also shows that both replies were handled).
-    push(9023, 0, WireWriter().i16(25).u8(1).u8(2).i32(9).bytes());
-    push(9023, 1, WireWriter().i16(1).u8(1).u8(2).i32(9).bytes());
-    ASSERT_TRUE(waitFor(9025, details + 3));
+    push(cmd::kGetAchievementData, 0, WireWriter().i16(25).u8(1).u8(2).i32(9).bytes());
+    push(cmd::kGetAchievementData, 1, WireWriter().i16(1).u8(1).u8(2).i32(9).bytes());
+    ASSERT_TRUE(waitFor(cmd::kGetAchievementDetail, details + 3));
     EXPECT_EQ(mgr()->list().size(), 25u);
     EXPECT_EQ(record(0)->count, 4);
     // Records outside the list or with an impossible tier are skipped; the others land.
-    push(9023, 0, WireWriter().i16(3).u8(0).u8(1).i32(5).u8(9).u8(1).i32(5).u8(2).u8(7).i32(5).bytes());
+    push(cmd::kGetAchievementData, 0,
+         WireWriter().i16(3).u8(0).u8(1).i32(5).u8(9).u8(1).i32(5).u8(2).u8(7).i32(5).bytes());
     ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->list().size() == 3u; }, 400));
     for (const ItemAchivement& r : mgr()->list()) EXPECT_EQ(r.tier, 0) << r.type;
     // A short detail reply changes no window; the next good one does.
-    push(9025, 0, WireWriter().u8(10).i16(4).i32(1).bytes());
-    push(9025, 0, WireWriter().u8(11).i16(1).i32(1).bytes());
+    push(cmd::kGetAchievementDetail, 0, WireWriter().u8(10).i16(4).i32(1).bytes());
+    push(cmd::kGetAchievementDetail, 0, WireWriter().u8(11).i16(1).i32(1).bytes());
     ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->windowOf(10)->size() == 1u; }, 400));
     EXPECT_TRUE(mgr()->windowOf(9)->empty());
 }
@@ -219,10 +222,10 @@ TEST_F(Achievements, ClaimingATierSendsItPaysItsRubiesAndMovesToTheNextGoal) {
     const int ruby = dataMgr->getMyInfo()->getXu();
 
     claim(2);
-    ASSERT_TRUE(waitFor(9024, 1));
-    ASSERT_TRUE(waitFor(9025, 1));
-    EXPECT_EQ(server.requestsFor(9024)[0].body, WireWriter().u8(3).u8(1).bytes());
-    EXPECT_EQ(server.requestsFor(9025)[0].body, WireWriter().u8(3).u8(1).bytes());
+    ASSERT_TRUE(waitFor(cmd::kGetRewardAchievement, 1));
+    ASSERT_TRUE(waitFor(cmd::kGetAchievementDetail, 1));
+    EXPECT_EQ(server.requestsFor(cmd::kGetRewardAchievement)[0].body, WireWriter().u8(3).u8(1).bytes());
+    EXPECT_EQ(server.requestsFor(cmd::kGetAchievementDetail)[0].body, WireWriter().u8(3).u8(1).bytes());
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), ruby + 1);
     EXPECT_EQ(record(2)->tier, 1);
     EXPECT_EQ(record(2)->count, 0) << "the progress starts again";
@@ -238,13 +241,13 @@ TEST_F(Achievements, ClaimingATierSendsItPaysItsRubiesAndMovesToTheNextGoal) {
     // The last tier of a type whose progress is kept: no detail request, three rubies.
     server.clearRequests();
     claim(14);
-    ASSERT_TRUE(waitFor(9024, 1));
-    EXPECT_EQ(server.requestsFor(9024)[0].body, WireWriter().u8(15).u8(3).bytes());
+    ASSERT_TRUE(waitFor(cmd::kGetRewardAchievement, 1));
+    EXPECT_EQ(server.requestsFor(cmd::kGetRewardAchievement)[0].body, WireWriter().u8(15).u8(3).bytes());
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), ruby + 4);
     EXPECT_EQ(record(14)->tier, 3);
     EXPECT_EQ(record(14)->count, 50) << "machines bought keep their count";
     for (int i = 0; i < 30; ++i) nettest::director()->step(0.025f);
-    EXPECT_TRUE(server.requestsFor(9025).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kGetAchievementDetail).empty());
     row = window()->getTable()->getCtnItemAchivement(14);
     ASSERT_NE(row, nullptr);
     EXPECT_FALSE(row->getClaimButton()->getVisible());
@@ -264,7 +267,7 @@ TEST_F(Achievements, AClaimTheServerRefusesGivesItsRubiesBackAndReloads) {
     server.clearRequests();
     claim(5);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), ruby + 2) << "the claim is applied at once";
-    ASSERT_TRUE(waitFor(9023, 1)) << "the refusal asks for the server's data again";
+    ASSERT_TRUE(waitFor(cmd::kGetAchievementData, 1)) << "the refusal asks for the server's data again";
     ASSERT_TRUE(nettest::stepUntil([&] { return record(5) && record(5)->tier == 0; }, 400));
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), ruby);
     EXPECT_EQ(record(5)->count, 9);
@@ -275,14 +278,14 @@ TEST_F(Achievements, ARefusalWithoutItsBodyStillGivesBackTheRightClaim) {
     guidance.achievements[2] = {0, 5};
     ASSERT_TRUE(loadSettled());
     // The first claim is refused with the header alone, the second granted.
-    server.on(9024, [](standin::FrameServer& s, const standin::Request& r) {
+    server.on(cmd::kGetRewardAchievement, [](standin::FrameServer& s, const standin::Request& r) {
         standin::WireReader in(r.body);
         const int serverId = in.u8();
         const int tier = in.u8();
         if (serverId == 6)
-            s.reply(r, {9024, 1, {}});
+            s.reply(r, {cmd::kGetRewardAchievement, 1, {}});
         else
-            s.reply(r, {9024, 0, WireWriter().u8(serverId).u8(tier).bytes()});
+            s.reply(r, {cmd::kGetRewardAchievement, 0, WireWriter().u8(serverId).u8(tier).bytes()});
     });
     record(5)->tier = 1;
     record(5)->goal = 5;
@@ -291,7 +294,7 @@ TEST_F(Achievements, ARefusalWithoutItsBodyStillGivesBackTheRightClaim) {
     claim(5);  // two rubies
     claim(2);  // one ruby
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), ruby + 3);
-    ASSERT_TRUE(waitFor(9023, 1)) << "the refusal asks for the server's data again";
+    ASSERT_TRUE(waitFor(cmd::kGetAchievementData, 1)) << "the refusal asks for the server's data again";
     ASSERT_TRUE(nettest::stepUntil([&] { return dataMgr->getMyInfo()->getXu() == ruby + 1; }, 400));
     for (int i = 0; i < 40; ++i) nettest::director()->step(0.025f);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), ruby + 1) << "only the refused claim is given back";
@@ -300,7 +303,7 @@ TEST_F(Achievements, ARefusalWithoutItsBodyStillGivesBackTheRightClaim) {
 TEST_F(Achievements, TheTempleOpensTheWindowAtTheMarkedAchievement) {
     guidance.achievements[20] = {0, 6};
     ASSERT_TRUE(loadAtStep(15));
-    ASSERT_TRUE(waitFor(9025, 3));
+    ASSERT_TRUE(waitFor(cmd::kGetAchievementDetail, 3));
     temple()->doSelected(nullptr);
     EXPECT_TRUE(window()->isVisible());
     CTNItemAchivement* row = window()->getTable()->getCtnItemAchivement(20);

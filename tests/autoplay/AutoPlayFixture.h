@@ -16,6 +16,7 @@
 #include "Game/Production/Farm.h"
 #include "Game/Production/FruitTree.h"
 #include "Game/Production/Machine.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/FruitGroup.h"
 #include "Utility/ConfigBuild.h"
 #include "helper/HelperFixture.h"
@@ -62,7 +63,7 @@ class AutoPlayFixture : public helpertest::HelperFixture {
     }
     // The 20020 answer of that state.
     void data(const standin::AutoPlayState& state) {
-        reply(service, 20020, 0, standin::AutoPlayScenario::stateBody(state));
+        reply(service, cmd::kGetDataAutoPlay, 0, standin::AutoPlayScenario::stateBody(state));
     }
     // Both helpers activated, each running until its end.
     void running(long long dogCareEnd, long long ufoEnd, std::map<std::string, int> orders = {}) {

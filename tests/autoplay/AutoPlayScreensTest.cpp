@@ -4,6 +4,7 @@
 #include "AutoPlayFixture.h"
 #include "Game/AutoPlay/CellItem.h"
 #include "Game/AutoPlay/TableViewItem.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -83,7 +84,7 @@ TEST_F(AutoPlayScreensTest, StoredOrdersAreSentOnceWhenTheScreenCloses) {
     running(0, kNow + 3600, {{"crop_corn", 12}});
     screen->show();
     screen->hide();
-    EXPECT_TRUE(sent(20022).empty());
+    EXPECT_TRUE(sent(cmd::kItemAutoMap).empty());
 
     // Storing 0 for a product that had 12 is an order too.
     editing("crop_corn");
@@ -97,9 +98,9 @@ TEST_F(AutoPlayScreensTest, StoredOrdersAreSentOnceWhenTheScreenCloses) {
     screen->onButtonRelease(wheat->id, nullptr);
     screen->increaseItem(3);
     screen->onButtonRelease(GUIUfosAuto::kOrder, nullptr);
-    EXPECT_TRUE(sent(20022).empty());
+    EXPECT_TRUE(sent(cmd::kItemAutoMap).empty());
     screen->hide();
-    EXPECT_EQ(sent(20022).size(), 1u);
+    EXPECT_EQ(sent(cmd::kItemAutoMap).size(), 1u);
     EXPECT_FALSE(screen->isOrderChanged());
     // The product's label shows its new count.
     auto* label = dynamic_cast<LabelBM*>(wheat->image->getChildByTag(CellItem::kCountTag));
@@ -151,12 +152,12 @@ TEST_F(AutoPlayScreensTest, TheDogCareScreenDescribesItsDiscountAndBuysAPack) {
     give("ruby", 20 - ruby);
     dogCare->onButtonRelease(102, nullptr);
     EXPECT_EQ(stock("ruby"), 0);
-    EXPECT_EQ(sent(20021), (std::vector<Bytes>{{1, 3}}));
+    EXPECT_EQ(sent(cmd::kBuyPackAutoPlay), (std::vector<Bytes>{{1, 3}}));
     // While the purchase waits for its answer, another does not go.
     give("ruby", 20);
     dogCare->onButtonRelease(102, nullptr);
     EXPECT_EQ(stock("ruby"), 20);
-    reply(service, 20021, 0, helpertest::WireWriter().i64(kNow + 86400).u8(1).bytes());
+    reply(service, cmd::kBuyPackAutoPlay, 0, helpertest::WireWriter().i64(kNow + 86400).u8(1).bytes());
     EXPECT_FALSE(service->isBuyPending());
     EXPECT_EQ(service->getTimeDogCare(), static_cast<int>(kNow + 86400));
     EXPECT_TRUE(dogCare->getPanel().getTimeLabel()->isVisible());

@@ -2,6 +2,7 @@
 // on the level-up popup's closing, running out, the passes, and ordering what is missing down to the
 // crops, the queued output of the machines counted once.
 #include "AutoPlayFixture.h"
+#include "Network/packet/CommandId.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ using autoplaytest::WireWriter;
 class AutoPlayServiceTest : public autoplaytest::AutoPlayFixture {
   protected:
     // The 20022 bodies the client sent.
-    std::vector<Bytes> reports() { return sent(20022); }
+    std::vector<Bytes> reports() { return sent(cmd::kItemAutoMap); }
 };
 
 TEST_F(AutoPlayServiceTest, OrderCountsStayWithinTheCap) {
@@ -51,7 +52,7 @@ TEST_F(AutoPlayServiceTest, TheDataReplySetsRecordsListAndHelpers) {
     EXPECT_FALSE(AutoPlayObject::isDidInLoopUfos);
 
     // A refused answer changes nothing.
-    reply(service, 20020, 3);
+    reply(service, cmd::kGetDataAutoPlay, 3);
     EXPECT_EQ(service->getNumItem("crop_wheat"), 7);
     EXPECT_EQ(service->getTimeUfos(), static_cast<int>(kNow + 600));
     // An item drawn for the UFO's bubble is one of the list.
@@ -85,8 +86,8 @@ TEST_F(AutoPlayServiceTest, TheOffersOpenAtTheirLevels) {
     // The play button activates the offered helper.
     offer->showGui(2);
     offer->onButtonRelease(GUIActiveAutoPlay::kPlayNow, nullptr);
-    EXPECT_EQ(sent(20024), std::vector<Bytes>{{1}});
-    reply(service, 20024, 0, WireWriter().i64(kNow + 3600).bytes());
+    EXPECT_EQ(sent(cmd::kActiveUfos), std::vector<Bytes>{{1}});
+    reply(service, cmd::kActiveUfos, 0, WireWriter().i64(kNow + 3600).bytes());
     EXPECT_TRUE(service->isActiveUfos());
     EXPECT_TRUE(ufo->isVisible());
 }

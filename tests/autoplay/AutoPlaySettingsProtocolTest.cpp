@@ -9,6 +9,7 @@
 #include "Game/AutoPlay/SendBuyPackAutoPlay.h"
 #include "Game/AutoPlay/SendGetDataAutoPlay.h"
 #include "Game/AutoPlay/SendItemAutoMap.h"
+#include "Network/packet/CommandId.h"
 #include "helper/HelperFixture.h"
 #include "server/standin/AutoPlayScenario.h"
 
@@ -88,7 +89,7 @@ TEST(AutoPlayProtocol, RepliesReadTheirRecords) {
     state.ufoEnd = 1700003600;
     state.ufoActive = true;
     state.orders = {{"crop_wheat", 4}, {"good_egg", 2}};
-    const auto bytes = payload(20020, standin::AutoPlayScenario::stateBody(state));
+    const auto bytes = payload(cmd::kGetDataAutoPlay, standin::AutoPlayScenario::stateBody(state));
     ReceiveDataAutoPlay reply(bytes.data(), static_cast<int>(bytes.size()));
     reply.readData();
     ASSERT_FALSE(reply.readPastEnd());
@@ -109,20 +110,20 @@ TEST(AutoPlayProtocol, RepliesReadTheirRecords) {
         {WireWriter().i64(5).i64(6).u8(1).u8(1).u8(200).text("a").i32(1).bytes(), {}},
     };
     for (const auto& c : cases) {
-        const auto p = payload(20020, c.body);
+        const auto p = payload(cmd::kGetDataAutoPlay, c.body);
         ReceiveDataAutoPlay r(p.data(), static_cast<int>(p.size()));
         r.readData();
         EXPECT_EQ(r.timeUfos, 6);
         EXPECT_TRUE(r.activeDogCare);
         EXPECT_EQ(r.items, c.items);
     }
-    const auto buy = payload(20021, WireWriter().i64(1700010800).u8(1).bytes());
+    const auto buy = payload(cmd::kBuyPackAutoPlay, WireWriter().i64(1700010800).u8(1).bytes());
     ReceiveBuyPackAutoPlay bought(buy.data(), static_cast<int>(buy.size()));
     bought.readData();
     EXPECT_FALSE(bought.readPastEnd());
     EXPECT_EQ(bought.timeEnd, 1700010800);
     EXPECT_EQ(bought.kind, 1);
-    const auto refused = payload(20021, {});
+    const auto refused = payload(cmd::kBuyPackAutoPlay, {});
     ReceiveBuyPackAutoPlay none(refused.data(), static_cast<int>(refused.size()));
     none.readData();
     EXPECT_TRUE(none.readPastEnd());

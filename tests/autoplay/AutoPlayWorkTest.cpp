@@ -4,6 +4,7 @@
 // coop's good is collected and the food its animals lack ordered down to the crop, with the UFO left
 // where it stands for the next order of the pass; a fruit tree is picked; hungry animals are fed.
 #include "AutoPlayFixture.h"
+#include "Network/packet/CommandId.h"
 #include "server/standin/Wire.h"
 
 namespace {
@@ -25,7 +26,7 @@ class AutoPlayWorkTest : public autoplaytest::AutoPlayFixture {
     // The field ids of the sowing requests, in order.
     std::vector<int> sownFields() {
         std::vector<int> ids;
-        for (const Bytes& body : sent(2002)) {
+        for (const Bytes& body : sent(cmd::kSeedingOnField)) {
             standin::WireReader in(body);
             const int seeds = in.i16();
             for (int i = 0; i < seeds; ++i) in.text();
@@ -49,7 +50,7 @@ TEST_F(AutoPlayWorkTest, TheUfoFliesToTheFirstRipeFieldThenHarvestsThemAllAndSow
     for (int i = 0; i < 4000 && ufo->isFlyingToTarget(); ++i) frames(1);
     ASSERT_FALSE(ufo->isFlyingToTarget());
     // Both harvested in one call and reported in one request; the empty field is sown.
-    EXPECT_EQ(sent(2003), std::vector<Bytes>{WireWriter().i16(2).i32(11).i32(12).bytes()});
+    EXPECT_EQ(sent(cmd::kHarvestOnField), std::vector<Bytes>{WireWriter().i16(2).i32(11).i32(12).bytes()});
     EXPECT_EQ(sownFields(), std::vector<int>{13});
     EXPECT_EQ(ufo->getStateToDoAuto(), UFOS_IDLE);
     // 10 - 4 harvested, + 1 for the seed taken out of the new harvest.
@@ -77,7 +78,7 @@ TEST_F(AutoPlayWorkTest, AMachineEnqueuesUntilItsQueuedOutputCoversTheOrder) {
     ItemAutoObject* food = order("food_chicken", 6);
     service->doAutoItem(food);
     EXPECT_EQ(mill->getNumProductInQueue(), 1);
-    EXPECT_EQ(sent(5003).size(), 1u);
+    EXPECT_EQ(sent(cmd::kEnqueueProduct).size(), 1u);
     // With 3 queued, 6 still want 3 more: a second product goes in.
     ufo->setStateToDoAuto(UFOS_ARRIVED);
     service->doAutoItem(food);
@@ -115,12 +116,12 @@ TEST_F(AutoPlayWorkTest, ACoopsGoodOrdersTheMissingFoodAndTheUfoWorksTheNextOrde
     EXPECT_EQ(food->getNumRequire(), 3);
     // The wheat order (1 + 3 for the food) went on where the UFO stood: the far field was harvested
     // without a flight (4 - 2).
-    EXPECT_EQ(sent(2003), std::vector<Bytes>{WireWriter().i16(1).i32(31).bytes()});
+    EXPECT_EQ(sent(cmd::kHarvestOnField), std::vector<Bytes>{WireWriter().i16(1).i32(31).bytes()});
     EXPECT_NE(ufo->getPosition(), wheatField->getPosition());
     EXPECT_EQ(wheat->getNumRequire(), 2);
     // The pass has ended and reported what is left.
     EXPECT_FALSE(service->isDoingAuto());
-    EXPECT_FALSE(sent(20022).empty());
+    EXPECT_FALSE(sent(cmd::kItemAutoMap).empty());
 }
 
 TEST_F(AutoPlayWorkTest, AFruitOrderPicksTheRipeTreeOfItsFruit) {

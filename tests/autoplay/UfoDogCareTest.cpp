@@ -6,6 +6,7 @@
 #include "Game/MapLayer.h"
 #include "Gui/ZSprite.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/LabelBM.h"
 #include "engine/touch/TouchDispatcher.h"
 
@@ -101,7 +102,7 @@ TEST_F(UfoDogCareTest, OnArrivalAfterTheServiceRanOutNothingIsWorked) {
     for (int i = 0; i < 2000 && ufo->isFlyingToTarget(); ++i) ufo->updateTime(0.025f);
     EXPECT_FALSE(service->isDoingAuto());
     EXPECT_TRUE(ripe->canHarvest());
-    EXPECT_TRUE(sent(2003).empty());
+    EXPECT_TRUE(sent(cmd::kHarvestOnField).empty());
 }
 
 TEST_F(UfoDogCareTest, AStrayCreatureHeadsBackToTheTempleHouse) {

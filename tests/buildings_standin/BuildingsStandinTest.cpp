@@ -14,6 +14,7 @@
 #include "Game/Shop/TestGUIInventory.h"
 #include "Game/Shop/TestGUIShop.h"
 #include "Gui/ZSprite.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
 #include "gui/GuiTestSupport.h"
@@ -123,7 +124,7 @@ TEST_F(BuildingsStandin, BuyingARainbowDecorationRaisesTheRainbowOverTheTemple) 
     EXPECT_TRUE(temple()->isRainbowRunning());
     EXPECT_TRUE(temple()->getRainbow()->isVisible());
     EXPECT_EQ(DecoMgr::shared()->getCountInStore("deco_fountain"), stored - 1) << "the stored one went out";
-    ASSERT_TRUE(waitFor([&] { return server.requestsFor(9001).size() >= 1; }));
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor(cmd::kPlaceObject).size() >= 1; }));
 }
 
 TEST_F(BuildingsStandin, TheMoneyPigsOpenTheRubyGiftsAndTheHelpGiftWheel) {

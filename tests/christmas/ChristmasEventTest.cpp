@@ -20,6 +20,7 @@
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Gui/Progressbar.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
 #include "christmas/ChristmasFrames.h"
@@ -53,8 +54,8 @@ TEST(ChristmasProtocol, RequestsCarryTheirBodiesAndRepliesReadBackBounded) {
     EXPECT_EQ(body<SendRequestFeedNoelItem>(char(1), 3), (Bytes{1, 0, 3}));
     EXPECT_EQ(body<SendSelectNoelBonus>(2), (Bytes{2}));
 
-    std::vector<char> p =
-        payload(22003, 0, ChristmasScenario::foodListBody({"crop_wheat", "crop_corn"}, true, "", 10));
+    std::vector<char> p = payload(cmd::kGetListItemToSelect, 0,
+                                  ChristmasScenario::foodListBody({"crop_wheat", "crop_corn"}, true, "", 10));
     ReceiveNoelListItem list(p.data(), static_cast<int>(p.size()));
     list.readData();
     EXPECT_FALSE(list.readPastEnd());
@@ -62,7 +63,7 @@ TEST(ChristmasProtocol, RequestsCarryTheirBodiesAndRepliesReadBackBounded) {
     EXPECT_TRUE(list.mustSelect);
     EXPECT_EQ(list.candyValue, 10);
 
-    p = payload(22007, 0, ChristmasScenario::rankingBody({{"Meadow", 900, "http://a", 7}}));
+    p = payload(cmd::kGetNoelRanking, 0, ChristmasScenario::rankingBody({{"Meadow", 900, "http://a", 7}}));
     ReceiveNoelRanking ranking(p.data(), static_cast<int>(p.size()));
     ranking.readData();
     ASSERT_EQ(ranking.rows.size(), 1u);
@@ -70,12 +71,12 @@ TEST(ChristmasProtocol, RequestsCarryTheirBodiesAndRepliesReadBackBounded) {
     EXPECT_EQ(ranking.rows[0].userId, 7);
 
     // A count the bytes cannot hold sizes no list beyond them.
-    p = payload(22006, 0, WireWriter().i16(30000).text("gold").i32(5).bytes());
+    p = payload(cmd::kSelectNoelBonus, 0, WireWriter().i16(30000).text("gold").i32(5).bytes());
     ReceiveNoelSelectBonus gifts(p.data(), static_cast<int>(p.size()));
     gifts.readData();
     EXPECT_TRUE(gifts.readPastEnd());
     EXPECT_LE(gifts.gifts.size(), 1u);
-    p = payload(22001, 0, WireWriter().i32(1).i32(2).bytes());
+    p = payload(cmd::kGetNoelEventStatics, 0, WireWriter().i32(1).i32(2).bytes());
     ReceiveNoelEventStatic statics(p.data(), static_cast<int>(p.size()));
     statics.readData();
     EXPECT_TRUE(statics.readPastEnd());
@@ -98,10 +99,11 @@ class ChristmasEvent : public farmtest::PlayerSession {
         return event()->onListenerNetwork(command, p.data(), static_cast<int>(p.size()));
     }
     void statics(int progress, int threshold, long long selectStart, long long feedStart, long long end) {
-        deliver(22001, 0, ChristmasScenario::staticsBody(progress, threshold, selectStart, feedStart, end));
+        deliver(cmd::kGetNoelEventStatics, 0,
+                ChristmasScenario::staticsBody(progress, threshold, selectStart, feedStart, end));
     }
     void foods(bool mustSelect, const std::string& picked) {
-        deliver(22003, 0,
+        deliver(cmd::kGetListItemToSelect, 0,
                 ChristmasScenario::foodListBody({"crop_wheat", "crop_corn"}, mustSelect, picked, 10));
     }
     // The event running with a feeding window open and wheat picked; the feeding screen open.
@@ -123,7 +125,9 @@ class ChristmasEvent : public farmtest::PlayerSession {
 TEST_F(ChristmasEvent, OnlyTheSecondOpeningReplyOpensAScreenAndAWindowRefreshOpensNone) {
     // Not running and no exchange time: nothing is asked and nothing opens.
     event()->openEventGui();
-    EXPECT_EQ(sentCount(22001) + sentCount(22002) + sentCount(22007), 0u);
+    EXPECT_EQ(sentCount(cmd::kGetNoelEventStatics) + sentCount(cmd::kGetMyNoelEventInfo) +
+                  sentCount(cmd::kGetNoelRanking),
+              0u);
 
     event()->checkEventValid(true, 0);
     event()->openEventGui();
@@ -136,11 +140,11 @@ TEST_F(ChristmasEvent, OnlyTheSecondOpeningReplyOpensAScreenAndAWindowRefreshOpe
     frames(20);
 
     // The window ends: the next one is asked for once, and its statics open nothing.
-    const size_t asked = sentCount(22001);
+    const size_t asked = sentCount(cmd::kGetNoelEventStatics);
     game->currentTime = now + 6;
     frames(3);
     EXPECT_EQ(event()->getWindowEnd(), 0);
-    EXPECT_EQ(sentCount(22001), asked + 1);
+    EXPECT_EQ(sentCount(cmd::kGetNoelEventStatics), asked + 1);
     statics(0, 100, now + 100, now + 100, now + 3600);
     EXPECT_FALSE(guiMgr->feedReindeer->isVisible());
     EXPECT_FALSE(guiMgr->infoReindeerFull->isVisible());
@@ -157,19 +161,19 @@ TEST_F(ChristmasEvent, AFeedingThatFillsTheReindeerClosesTheScreenAndOpensTheEve
     openFeeding(90, 100);
     dataMgr->addItemInventory("crop_wheat", 4 - dataMgr->getNumItemInventory("crop_wheat"), false);
     EXPECT_TRUE(event()->doFeedItem(1));
-    const size_t opened = sentCount(22001);
-    deliver(22005, 0, WireWriter().i32(10).bytes());
+    const size_t opened = sentCount(cmd::kGetNoelEventStatics);
+    deliver(cmd::kFeedNoelItem, 0, WireWriter().i32(10).bytes());
     EXPECT_TRUE(event()->isFull());
     EXPECT_EQ(event()->getMyCurCandy(), 10);
     EXPECT_EQ(event()->getMyScore(), 10);
     EXPECT_FALSE(guiMgr->feedReindeer->isVisible());
-    EXPECT_EQ(sentCount(22001), opened + 1);
+    EXPECT_EQ(sentCount(cmd::kGetNoelEventStatics), opened + 1);
     // Not holding the food opens the miss-item dialog instead of sending anything.
     dataMgr->addItemInventory("crop_wheat", -dataMgr->getNumItemInventory("crop_wheat"), false);
-    const size_t feeds = sentCount(22005);
+    const size_t feeds = sentCount(cmd::kFeedNoelItem);
     EXPECT_FALSE(event()->doFeedItem(1));
     EXPECT_TRUE(guiMgr->infoItemMiss->isVisible());
-    EXPECT_EQ(sentCount(22005), feeds);
+    EXPECT_EQ(sentCount(cmd::kFeedNoelItem), feeds);
 }
 
 TEST_F(ChristmasEvent, CandyBuysABagAtItsPriceAndARefusalGivesTheCandyBack) {
@@ -181,17 +185,17 @@ TEST_F(ChristmasEvent, CandyBuysABagAtItsPriceAndARefusalGivesTheCandyBack) {
     };
     for (const Case& c :
          {Case{99, 1, false, 99}, Case{100, 1, true, 0}, Case{250, 2, true, 50}, Case{299, 3, false, 299}}) {
-        deliver(22002, 0, WireWriter().i32(0).i32(c.candy).bytes());
+        deliver(cmd::kGetMyNoelEventInfo, 0, WireWriter().i32(0).i32(c.candy).bytes());
         ASSERT_EQ(event()->canExchangeCandy(NoelEventMgr::getCandyRequreExchange(c.bag)), c.buys) << c.candy;
         if (c.buys) event()->doExchangeCandy(c.bag);
         EXPECT_EQ(event()->getMyCurCandy(), c.left) << c.candy;
         if (c.buys) {
-            deliver(22006, 1);
+            deliver(cmd::kSelectNoelBonus, 1);
             EXPECT_EQ(event()->getMyCurCandy(), c.candy) << c.candy;
         }
     }
     // A refused info reply is not applied.
-    deliver(22002, 3, WireWriter().i32(5).i32(5).bytes());
+    deliver(cmd::kGetMyNoelEventInfo, 3, WireWriter().i32(5).i32(5).bytes());
     EXPECT_EQ(event()->getMyCurCandy(), 299);
 }
 
@@ -202,7 +206,7 @@ TEST_F(ChristmasEvent, HoldingTheFeedButtonFeedsEveryPointEightSecondsAndOnceMor
     frames(20);
     Image* image = feed->getButton(GUIFeedReindeer::BTN_FEED)->image;
     const eng::Point at = image->getParent()->convertToWorldSpace(image->getPosition());
-    const size_t before = sentCount(22005);
+    const size_t before = sentCount(cmd::kFeedNoelItem);
     touches()->touchesBegan({{1, at}});
     ASSERT_TRUE(feed->isHolding());
     frames(80);  // two seconds
@@ -211,7 +215,7 @@ TEST_F(ChristmasEvent, HoldingTheFeedButtonFeedsEveryPointEightSecondsAndOnceMor
     frame();
     EXPECT_FALSE(feed->isHolding());
     EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), 7);
-    EXPECT_EQ(sentCount(22005), before + 3);
+    EXPECT_EQ(sentCount(cmd::kFeedNoelItem), before + 3);
 }
 
 TEST_F(ChristmasEvent, TheBarTheRowsAndTheQuotes) {
@@ -239,7 +243,7 @@ TEST_F(ChristmasEvent, TheBarTheRowsAndTheQuotes) {
         EXPECT_EQ(GUIFeedReindeer::quoteKey(draw),
                   "text_quote_eat_reindeer_" + std::to_string(draw == 0 ? 1 : draw));
     // With no food picked the count reads "0", not ": 0".
-    deliver(22003, 0, ChristmasScenario::foodListBody({"crop_wheat"}, true, "", 10));
+    deliver(cmd::kGetListItemToSelect, 0, ChristmasScenario::foodListBody({"crop_wheat"}, true, "", 10));
     feed->updateTextNumFood();
     EXPECT_EQ(feed->getLabelBM(GUIFeedReindeer::LB_FOOD_COUNT)->getString(), "0");
 }
@@ -249,7 +253,7 @@ TEST_F(ChristmasEvent, TheRankingSortsBestFirstAndPadsToRankTen) {
     auto rank = [&](int n) {
         std::vector<standin::ChristmasRankingRow> rows;
         for (int i = 0; i < n; ++i) rows.push_back({"p" + std::to_string(i), i * 10, "", 1000 + i});
-        deliver(22007, 0, ChristmasScenario::rankingBody(rows));
+        deliver(cmd::kGetNoelRanking, 0, ChristmasScenario::rankingBody(rows));
         screen->showGui();
     };
     auto shownRows = [&] {
@@ -285,7 +289,8 @@ TEST_F(ChristmasEvent, TheExchangeCountdownDropsAfterMoreThanASecondAndStopsAtZe
 
 TEST_F(ChristmasEvent, TheReelSpinsForASecondBeforeItStopsOnThePickedFood) {
     openFeeding();
-    deliver(22003, 0, ChristmasScenario::foodListBody({"crop_wheat", "crop_corn"}, true, "crop_wheat", 10));
+    deliver(cmd::kGetListItemToSelect, 0,
+            ChristmasScenario::foodListBody({"crop_wheat", "crop_corn"}, true, "crop_wheat", 10));
     GUISpinerItemNoel* reel = guiMgr->spinerItemNoel;
     reel->showGui();
     frames(40);  // one second: never stopped yet

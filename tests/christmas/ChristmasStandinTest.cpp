@@ -11,6 +11,7 @@
 #include "Game/Deco/ReindeerModel.h"
 #include "Game/Hud/GUIReiceiveGift.h"
 #include "Game/Hud/GUITextInfo.h"
+#include "Network/packet/CommandId.h"
 #include "Preloader.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
@@ -64,7 +65,7 @@ class ChristmasStandin : public farmtest::PlayerSession {
         ASSERT_NE(reindeer(), nullptr);
         tapOn(reindeer());
         ASSERT_TRUE(guiMgr->guideNoel->isVisible());
-        EXPECT_EQ(server.requestsFor(22001).size(), 0u);
+        EXPECT_EQ(server.requestsFor(cmd::kGetNoelEventStatics).size(), 0u);
         tapOn(guiMgr->guideNoel->getButton(GUIGuideNoel::BTN_CLOSE));
         frames(20);
         tapOn(reindeer());
@@ -89,10 +90,11 @@ TEST_F(ChristmasStandin, AFeedAndAnExchangeThroughTheReindeerAndItsScreens) {
     christmas.setScore(40, 90);
     ASSERT_TRUE(loadFarm());
     openFeedingScreen();
-    const std::vector<int> opening = from(22001);
+    const std::vector<int> opening = from(cmd::kGetNoelEventStatics);
     ASSERT_GE(opening.size(), 4u);
     EXPECT_EQ(std::vector<int>(opening.begin(), opening.begin() + 4),
-              (std::vector<int>{22001, 22003, 22007, 22002}));
+              (std::vector<int>{cmd::kGetNoelEventStatics, cmd::kGetListItemToSelect, cmd::kGetNoelRanking,
+                                cmd::kGetMyNoelEventInfo}));
     ASSERT_TRUE(waitFor([&] { return event()->getMyCurCandy() == 90; }));
     GUIFeedReindeer* feed = guiMgr->feedReindeer;
     EXPECT_EQ(feed->getCandyLabel()->getString(), "90");
@@ -100,7 +102,7 @@ TEST_F(ChristmasStandin, AFeedAndAnExchangeThroughTheReindeerAndItsScreens) {
 
     pickFood();
     EXPECT_EQ(event()->getSelectedFood(), "crop_wheat");
-    EXPECT_EQ(server.requestsFor(22004).at(0).body, (standin::Bytes{0}));
+    EXPECT_EQ(server.requestsFor(cmd::kSelectItemEvent).at(0).body, (standin::Bytes{0}));
     EXPECT_TRUE(feed->getButton(GUIFeedReindeer::BTN_FOOD)->image->isVisible());
 
     dataMgr->addItemInventory("crop_wheat", 5 - stock("crop_wheat"), false);
@@ -108,7 +110,7 @@ TEST_F(ChristmasStandin, AFeedAndAnExchangeThroughTheReindeerAndItsScreens) {
     EXPECT_EQ(stock("crop_wheat"), 4);  // taken at once
     EXPECT_EQ(label(feed, GUIFeedReindeer::LB_FOOD_COUNT), ": 4");
     ASSERT_TRUE(waitFor([&] { return event()->getMyCurCandy() == 100; }));
-    EXPECT_EQ(server.requestsFor(22005).at(0).body, (standin::Bytes{0, 0, 1}));
+    EXPECT_EQ(server.requestsFor(cmd::kFeedNoelItem).at(0).body, (standin::Bytes{0, 0, 1}));
     EXPECT_EQ(christmas.unitsFed(), 1);
     EXPECT_EQ(event()->getMyScore(), 50);
     EXPECT_EQ(event()->getProgress(), 10);
@@ -126,7 +128,7 @@ TEST_F(ChristmasStandin, AFeedAndAnExchangeThroughTheReindeerAndItsScreens) {
     // Nothing more can be bought: a tap sends nothing.
     tapOn(exchange->getButton(GUIExchangeCandyToGift::BTN_BUY + 1));
     frames(10);
-    EXPECT_EQ(server.requestsFor(22006).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kSelectNoelBonus).size(), 1u);
 }
 
 TEST_F(ChristmasStandin, RefusedFeedingsAndExchangesGiveBackWhatTheyTook) {
@@ -139,21 +141,21 @@ TEST_F(ChristmasStandin, RefusedFeedingsAndExchangesGiveBackWhatTheyTook) {
     // The silo as the server holds it: the storage the refusal asks for may come back before the check.
     dataMgr->addItemInventory("crop_wheat", 6 - stock("crop_wheat"), false);
 
-    christmas.refuse(22005);
+    christmas.refuse(cmd::kFeedNoelItem);
     // Counted before the tap: the refusal may come back within the tap's own frames.
-    const size_t openings = server.requestsFor(22001).size();
-    const size_t storage = server.requestsFor(9003).size();
+    const size_t openings = server.requestsFor(cmd::kGetNoelEventStatics).size();
+    const size_t storage = server.requestsFor(cmd::kGetStorageData).size();
     tapOn(guiMgr->feedReindeer->getButton(GUIFeedReindeer::BTN_FEED));
     // The refusal gives the unit back, asks for the storage and opens the event again.
-    ASSERT_TRUE(waitFor([&] { return server.requestsFor(22001).size() > openings; }));
-    EXPECT_EQ(server.requestsFor(9003).size(), storage + 2);
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor(cmd::kGetNoelEventStatics).size() > openings; }));
+    EXPECT_EQ(server.requestsFor(cmd::kGetStorageData).size(), storage + 2);
     EXPECT_EQ(stock("crop_wheat"), 6);
     EXPECT_EQ(event()->getMyCurCandy(), 150);
     EXPECT_EQ(christmas.unitsFed(), 0);
     ASSERT_TRUE(waitFor([&] { return guiMgr->feedReindeer->isVisible(); }));
-    christmas.refuse(22005, 0);
+    christmas.refuse(cmd::kFeedNoelItem, 0);
 
-    christmas.refuse(22006);
+    christmas.refuse(cmd::kSelectNoelBonus);
     tapOn(guiMgr->feedReindeer->getButton(GUIFeedReindeer::BTN_EXCHANGE));
     tapOn(guiMgr->exchangeCandyToGift->getButton(GUIExchangeCandyToGift::BTN_BUY + 1));
     const int gold = dataMgr->getMyInfo()->getGold();
@@ -162,7 +164,7 @@ TEST_F(ChristmasStandin, RefusedFeedingsAndExchangesGiveBackWhatTheyTook) {
     EXPECT_FALSE(guiMgr->receiveGift->isVisible());
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold);
     EXPECT_EQ(christmas.candy(), 150);
-    EXPECT_EQ(server.requestsFor(22006).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kSelectNoelBonus).size(), 1u);
 }
 
 TEST_F(ChristmasStandin, AfterTheEventTheReindeerOpensTheExchangeCountdownAndWithoutTheSwitchNothing) {
@@ -174,16 +176,18 @@ TEST_F(ChristmasStandin, AfterTheEventTheReindeerOpensTheExchangeCountdownAndWit
     // No switch: the event is not there and a tap asks nothing.
     tapOn(reindeer());
     frames(20);
-    EXPECT_TRUE(server.requestsFor(22001).empty());
-    EXPECT_TRUE(server.requestsFor(22002).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kGetNoelEventStatics).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kGetMyNoelEventInfo).empty());
 
     startEvent(false, 600);
     tapOn(reindeer());
     GUIInfoReindeerFull* info = guiMgr->infoReindeerFull;
     ASSERT_TRUE(info->isVisible());
-    ASSERT_TRUE(waitFor(
-        [&] { return server.requestsFor(22002).size() == 1 && server.requestsFor(22007).size() == 1; }));
-    EXPECT_TRUE(server.requestsFor(22001).empty());
+    ASSERT_TRUE(waitFor([&] {
+        return server.requestsFor(cmd::kGetMyNoelEventInfo).size() == 1 &&
+               server.requestsFor(cmd::kGetNoelRanking).size() == 1;
+    }));
+    EXPECT_TRUE(server.requestsFor(cmd::kGetNoelEventStatics).empty());
     // The countdown runs from the switch's ten minutes.
     const int left = event()->getTimeExchangCandy();
     EXPECT_GT(left, 590);

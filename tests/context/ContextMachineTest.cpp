@@ -11,6 +11,7 @@
 #include "Gui/BaseButton.h"
 #include "Gui/Image.h"
 #include "GuiTestSupport.h"
+#include "Network/packet/CommandId.h"
 #include "engine/director/Director.h"
 #include "engine/touch/Touch.h"
 #include "production_machines/MachineFixture.h"
@@ -128,7 +129,8 @@ TEST_F(MachineWindow, QueuePlacesCostMoreEachTimeAndAreSent) {
     }
     EXPECT_EQ(machine->getQueueCapacity(), 5);
     EXPECT_EQ(window->getSlotCount(), 5);
-    EXPECT_EQ(sent(5004, 3), std::vector<standin::Bytes>(3, WireWriter().i32(77).bytes()));
+    EXPECT_EQ(sent(cmd::kExpandQueueMachine, 3),
+              std::vector<standin::Bytes>(3, WireWriter().i32(77).bytes()));
 
     // Too few rubies: nothing changes and nothing is sent.
     dataMgr->getMyInfo()->setXu(3);
@@ -165,7 +167,7 @@ TEST_F(MachineWindow, QuickFinishTakesTheRubiesAndSendsTheMachine) {
     window->onButtonRelease(ContextMachine::kQuickButton, nullptr);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 100 - 8);  // ceil(10 x 45 / 60)
     EXPECT_LE(machine->getTimeRemain(), 0);
-    EXPECT_EQ(sent(1011), std::vector<standin::Bytes>{WireWriter().u8(5).i32(77).bytes()});
+    EXPECT_EQ(sent(cmd::kSpeedUpGrowing), std::vector<standin::Bytes>{WireWriter().u8(5).i32(77).bytes()});
 
     // With an empty queue the button does nothing.
     frames();
@@ -285,7 +287,7 @@ TEST_F(MachineWindow, ASingleMachineIsBoundToItsLastProductUntilFreedForTwoRubie
     EXPECT_TRUE(dairy->isFreeEnqueue());
     EXPECT_TRUE(window->isFreeShown());
     EXPECT_FALSE(window->getButton(ContextMachine::kRefreshButton)->getVisible());
-    EXPECT_EQ(sent(5008), std::vector<standin::Bytes>{WireWriter().i32(77).bytes()});
+    EXPECT_EQ(sent(cmd::kRefreshEnqueue), std::vector<standin::Bytes>{WireWriter().i32(77).bytes()});
 
     // Too few rubies: the confirmation does not open.
     dialog->setVisible(false);

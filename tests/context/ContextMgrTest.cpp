@@ -15,6 +15,7 @@
 #include "Game/Production/Pet.h"
 #include "Game/Production/PetCoop.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/FruitGroup.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/Inventory.h"
@@ -234,7 +235,7 @@ TEST_F(ContextMgrTest, TheHarvestToolHarvestsEveryRipeFieldPassedAndSendsOneRequ
                 {fingerOn(0, 0), fingerOn(1, 0), fingerOn(2, 0)});
     for (Farm* f : fields) EXPECT_FALSE(f->canHarvest());
     EXPECT_TRUE(skipped->canHarvest());
-    EXPECT_EQ(bodies(2003, 1),
+    EXPECT_EQ(bodies(cmd::kHarvestOnField, 1),
               (std::vector<std::vector<unsigned char>>{{0, 3, 0, 0, 0, 11, 0, 0, 0, 12, 0, 0, 0, 13}}));
     step(1.0f);
     EXPECT_FALSE(guiMgr->contextControl->isVisible());

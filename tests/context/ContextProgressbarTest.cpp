@@ -10,6 +10,7 @@
 #include "Gui/BaseButton.h"
 #include "Gui/Progressbar.h"
 #include "GuiTestSupport.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "production_machines/MachineFixture.h"
 
@@ -100,7 +101,7 @@ TEST_F(ProgressWindow, RubiesFinishAMachineOnceWhileItsRequestIsPending) {
     window.onButtonRelease(ContextProgressbar::kRubyButton, nullptr);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 96);
-    EXPECT_EQ(sent(1010), std::vector<standin::Bytes>{WireWriter().i32(77).bytes()});
+    EXPECT_EQ(sent(cmd::kSpeedUpBuilding), std::vector<standin::Bytes>{WireWriter().i32(77).bytes()});
 
     // The machine refuses a second finish before the answer: nothing is charged.
     window.onButtonRelease(ContextProgressbar::kRubyButton, nullptr);
@@ -111,8 +112,8 @@ TEST_F(ProgressWindow, RubiesFinishAMachineOnceWhileItsRequestIsPending) {
 }
 
 TEST_F(ProgressWindow, ARefusedRubyEndGivesTheRubiesAndTheBuildingTimeBack) {
-    server.on(1010, [](standin::FrameServer& s, const standin::Request& r) {
-        s.reply(r, {1010, 3, WireWriter().i32(10).i32(10).bytes()});
+    server.on(cmd::kSpeedUpBuilding, [](standin::FrameServer& s, const standin::Request& r) {
+        s.reply(r, {cmd::kSpeedUpBuilding, 3, WireWriter().i32(10).i32(10).bytes()});
     });
     routeReplies();
     Machine* machine = building(150);
@@ -129,7 +130,7 @@ TEST_F(ProgressWindow, ARefusedRubyEndGivesTheRubiesAndTheBuildingTimeBack) {
     // The player may try again.
     window.initWithModelAction(machine);
     window.onButtonRelease(ContextProgressbar::kRubyButton, nullptr);
-    EXPECT_EQ(sent(1010, 2).size(), 2u);
+    EXPECT_EQ(sent(cmd::kSpeedUpBuilding, 2).size(), 2u);
 }
 
 TEST_F(ProgressWindow, TooFewRubiesLeaveTheObjectAndTheWindowAsTheyAre) {
@@ -155,7 +156,7 @@ TEST_F(ProgressWindow, AGrowingObjectFinishesItsContractAndSendsItsKindAndId) {
     window.onButtonRelease(ContextProgressbar::kRubyButton, nullptr);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 100 - rest);
     EXPECT_LE(grower.getContract()->getTimeRemain(), 2);
-    EXPECT_EQ(sent(1011), std::vector<standin::Bytes>{WireWriter().u8(2).i32(41).bytes()});
+    EXPECT_EQ(sent(cmd::kSpeedUpGrowing), std::vector<standin::Bytes>{WireWriter().u8(2).i32(41).bytes()});
     window.setVisible(false);
 }
 
@@ -167,7 +168,7 @@ TEST_F(ProgressWindow, AFreeSpeedUpFinishesWithoutCharge) {
     window.onButtonRelease(ContextProgressbar::kRubyButton, nullptr);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 100);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(sent(1011), std::vector<standin::Bytes>{WireWriter().u8(2).i32(41).bytes()});
+    EXPECT_EQ(sent(cmd::kSpeedUpGrowing), std::vector<standin::Bytes>{WireWriter().u8(2).i32(41).bytes()});
 }
 
 TEST_F(ProgressWindow, TimeSourcesByKind) {

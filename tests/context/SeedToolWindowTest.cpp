@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ContextFixture.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/Inventory.h"
 #include "engine/io/FileUtils.h"
 
@@ -117,7 +118,7 @@ TEST_F(SeedToolWindowTest, DraggingASeedSowsEachEmptyFieldAndLiftingSendsOneSowR
     dragAndLift(seeds, "crop_wheat", {fingerOn(0, 0), fingerOn(1, 0)});
     for (Farm* f : fields) EXPECT_EQ(f->getTypeId(), "crop_wheat");
     EXPECT_EQ(dataMgr->getInventory()->getNumByType("crop_wheat"), 3);
-    EXPECT_EQ(bodies(2002, 1).size(), 1u);
+    EXPECT_EQ(bodies(cmd::kSeedingOnField, 1).size(), 1u);
     EXPECT_EQ(game->pendingSeeding, nullptr);
     step(1.0f);
     EXPECT_FALSE(seeds->isVisible());

@@ -7,6 +7,7 @@
 #include "Game/MapLayer.h"
 #include "Game/MapObject.h"
 #include "Gui/ZSprite.h"
+#include "Network/packet/CommandId.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(DecoFenceTest, StoringAFenceUnlinksItsNeighboursAndTellsTheServer) {
     const int autoId = middle->getAutoId();
     world->holdModel(middle);
     mgr->storeItem(middle);
-    EXPECT_EQ(sent(15002)[0], WireWriter().i32(autoId).bytes());
+    EXPECT_EQ(sent(cmd::kStoreDeco)[0], WireWriter().i32(autoId).bytes());
     EXPECT_EQ(links(4, 4), "-");
     EXPECT_EQ(links(3, 5), "-");
     EXPECT_EQ(links(4, 5), "?");
@@ -104,7 +105,8 @@ TEST_F(DecoFenceTest, DraggingRelinksAtEveryTileChangeAndPlacingLinksWhereItLand
     moving->setPosLogic(eng::Point(0, 3));
     EXPECT_TRUE(moving->getRightLink()->isVisible());
     world->moveModel(eng::Point(), moving);
-    EXPECT_EQ(sent(9002)[0], WireWriter().u8(6).i32(moving->getAutoId()).i32(0).i32(3).u8(0).bytes());
+    EXPECT_EQ(sent(cmd::kMoveObject)[0],
+              WireWriter().u8(6).i32(moving->getAutoId()).i32(0).i32(3).u8(0).bytes());
     EXPECT_EQ(links(0, 3), "R");
 
     // A fence bought from the shop links when it is put on the map.

@@ -16,6 +16,7 @@
 #include "Gui/ZSprite.h"
 #include "Libs/QELAnimation/Bone.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ TEST_F(DecoItemTest, BoughtOrTakenFromTheStoreAPlacementIsCountedOnceAndReported
     Model* bought = world->createModel(ModelKind::Deco, "deco_flower_red");
     bought->setPosLogic(eng::Point(7, 3));
     world->sendPlaceObject(bought, false);
-    EXPECT_EQ(sent(9001)[0], WireWriter().u8(6).text("deco_flower_red").i32(7).i32(3).u8(0).bytes());
+    EXPECT_EQ(sent(cmd::kPlaceObject)[0],
+              WireWriter().u8(6).text("deco_flower_red").i32(7).i32(3).u8(0).bytes());
 }
 
 TEST_F(DecoItemTest, MovingAndRotatingReportTheTileAndTheTurnOfTheDecoration) {
@@ -100,7 +102,7 @@ TEST_F(DecoItemTest, MovingAndRotatingReportTheTileAndTheTurnOfTheDecoration) {
     world->holdModel(cart);
     cart->setPosLogic(eng::Point(9, 6));
     world->moveModel(eng::Point(), cart);
-    EXPECT_EQ(sent(9002)[0], WireWriter().u8(6).i32(31).i32(9).i32(6).u8(0).bytes());
+    EXPECT_EQ(sent(cmd::kMoveObject)[0], WireWriter().u8(6).i32(31).i32(9).i32(6).u8(0).bytes());
     EXPECT_EQ(decoAt(9, 6), cart);
     EXPECT_EQ(decoAt(6, 6), nullptr);
 
@@ -108,7 +110,7 @@ TEST_F(DecoItemTest, MovingAndRotatingReportTheTileAndTheTurnOfTheDecoration) {
     ASSERT_TRUE(world->rotateModel(cart, true));
     EXPECT_TRUE(cart->getSprite()->getImage()->isFlipX()) << "a still decoration is mirrored";
     world->moveModel(eng::Point(), cart);
-    EXPECT_EQ(sent(9002, 2)[1], WireWriter().u8(6).i32(31).i32(9).i32(6).u8(1).bytes());
+    EXPECT_EQ(sent(cmd::kMoveObject, 2)[1], WireWriter().u8(6).i32(31).i32(9).i32(6).u8(1).bytes());
     EXPECT_TRUE(cart->isRotated());
 
     // The animated windmill flips its animation instead.
@@ -157,7 +159,7 @@ TEST_F(DecoItemTest, StoringMovesOneBackTellsTheServerAndUndoesTheEffect) {
         world->holdModel(c.deco);
         world->setCurControlModel(c.deco);
         mgr->storeItem(c.deco);
-        EXPECT_EQ(sent(15002, ++stores).back(), WireWriter().i32(c.autoId).bytes()) << c.type;
+        EXPECT_EQ(sent(cmd::kStoreDeco, ++stores).back(), WireWriter().i32(c.autoId).bytes()) << c.type;
         EXPECT_EQ(at(tile.x, tile.y), nullptr) << c.type;
         EXPECT_EQ(std::count(world->getModels().begin(), world->getModels().end(), c.deco), 0) << c.type;
         EXPECT_EQ(mgr->getCountOfItemOnMap(c.type), onMap - 1) << c.type;
@@ -173,7 +175,7 @@ TEST_F(DecoItemTest, StoringMovesOneBackTellsTheServerAndUndoesTheEffect) {
     hidden->setVisible(false);
     mgr->storeItem(hidden);
     settle();
-    EXPECT_EQ(server.requestsFor(15002).size(), stores);
+    EXPECT_EQ(server.requestsFor(cmd::kStoreDeco).size(), stores);
     EXPECT_EQ(decoAt(14, 14), hidden);
 }
 
@@ -185,15 +187,15 @@ TEST_F(DecoItemTest, ADecorationWithAProductWaitingIsStoredOnlyOnceCollected) {
     EXPECT_TRUE(guiMgr->textInfo->isVisible());
     EXPECT_EQ(mgr->getCountOfItemOnMap("deco_wheat_cart"), 1);
     settle();
-    EXPECT_TRUE(server.requestsFor(15002).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kStoreDeco).empty());
     world->moveModel(eng::Point(), cart);  // dropped back where it stood
     guiMgr->textInfo->hide();
 
     cart->doSelected(nullptr);
-    deliver(15003, 0, WireWriter().text("crop_wheat").i32(6).i32(6).bytes());
+    deliver(cmd::kCollectProductDeco, 0, WireWriter().text("crop_wheat").i32(6).i32(6).bytes());
     world->holdModel(cart);
     mgr->storeItem(cart);
-    EXPECT_EQ(sent(15002)[0], WireWriter().i32(51).bytes());
+    EXPECT_EQ(sent(cmd::kStoreDeco)[0], WireWriter().i32(51).bytes());
     EXPECT_EQ(mgr->getCountInStore("deco_wheat_cart"), 1);
 }
 
@@ -216,11 +218,11 @@ TEST_F(DecoItemTest, ProductsShowAsTaggedIconsAndATapCollectsTheNewest) {
     EXPECT_EQ(cart->getNumProductShown(), 3) << "at most three wait";
 
     cart->doSelected(nullptr);
-    EXPECT_EQ(sent(15003)[0], WireWriter().i32(61).bytes());
+    EXPECT_EQ(sent(cmd::kCollectProductDeco)[0], WireWriter().i32(61).bytes());
     cart->doSelected(nullptr);  // untouchable until the reply: no second request
-    deliver(15003, 0, WireWriter().text("crop_wheat").i32(6).i32(6).bytes());
+    deliver(cmd::kCollectProductDeco, 0, WireWriter().text("crop_wheat").i32(6).i32(6).bytes());
     settle();
-    EXPECT_EQ(server.requestsFor(15003).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kCollectProductDeco).size(), 1u);
     EXPECT_EQ(productTags(cart), (std::vector<int>{912, 913}));
     EXPECT_EQ(mgr->getDecoEffObjByModel(cart)->getStartTime(), kNow + 99999)
         << "a full one restarts its clock";
@@ -230,7 +232,7 @@ TEST_F(DecoItemTest, ProductsShowAsTaggedIconsAndATapCollectsTheNewest) {
     server.clearRequests();
     cart->doSelected(nullptr);
     settle();
-    EXPECT_TRUE(server.requestsFor(15003).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kCollectProductDeco).empty());
     EXPECT_TRUE(cart->isTouchable());
     // Pooling takes every icon away.
     cart->clean();
@@ -306,7 +308,7 @@ TEST_F(DecoItemTest, SpecialKindsGetTheirCreaturesAnimationsAndPictures) {
     mill->doSelected(nullptr);
     EXPECT_EQ(mill->getAnimation()->getCurrentAnimationId(), "select");
     settle();
-    EXPECT_TRUE(server.requestsFor(15003).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kCollectProductDeco).empty());
     EXPECT_TRUE(mill->isTouchable());
 }
 

@@ -7,6 +7,7 @@
 #include "DecoFixture.h"
 #include "Game/Deco/DecoEffectObject.h"
 #include "Game/MapObject.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/UserInfo.h"
 
@@ -51,9 +52,9 @@ class DecoProtocol : public DecoTest {
 
 TEST_F(DecoProtocol, AFarmReplyPlacesCountsAndAsksForTheStartTimesOnTheOwnFarm) {
     mgr->sendRequestGetData();
-    EXPECT_EQ(sent(15001)[0], Bytes{});
+    EXPECT_EQ(sent(cmd::kGetDecoData)[0], Bytes{});
     mgr->setChangedCountInShop(false);
-    deliver(15001, 0, farmBody());
+    deliver(cmd::kGetDecoData, 0, farmBody());
 
     DecoFence* lower = fenceAt(3, 3);
     ASSERT_NE(lower, nullptr);
@@ -79,7 +80,7 @@ TEST_F(DecoProtocol, AFarmReplyPlacesCountsAndAsksForTheStartTimesOnTheOwnFarm) 
     EXPECT_EQ(mgr->getCountOfItemOnMap("deco_wheat_cart"), 1);
     EXPECT_EQ(mgr->getCountOfItemOnMap("deco_fence_wood"), 2);
     EXPECT_TRUE(mgr->isChangedCountInShop());
-    EXPECT_EQ(sent(15004)[0], WireWriter().i32(1).bytes());
+    EXPECT_EQ(sent(cmd::kGetDynamicDataDeco)[0], WireWriter().i32(1).bytes());
 }
 
 TEST_F(DecoProtocol, RefusedShortAndEmptyFarmRepliesPlaceNothing) {
@@ -109,11 +110,11 @@ TEST_F(DecoProtocol, RefusedShortAndEmptyFarmRepliesPlaceNothing) {
         mgr->sendRequestGetData();
         mgr->setItemStoreCount("deco_bench", 9);
         server.clearRequests();
-        deliver(15001, c.error, c.body);
+        deliver(cmd::kGetDecoData, c.error, c.body);
         settle();
         EXPECT_EQ(decorationsInWorld(), c.placed) << c.what;
         EXPECT_EQ(mgr->getCountInStore("deco_bench"), 9) << c.what << ": nothing stored came with it";
-        EXPECT_EQ(!server.requestsFor(15004).empty(), c.asksStartTimes) << c.what;
+        EXPECT_EQ(!server.requestsFor(cmd::kGetDynamicDataDeco).empty(), c.asksStartTimes) << c.what;
     }
 }
 
@@ -122,12 +123,12 @@ TEST_F(DecoProtocol, AVisitedFarmsDecorationsArriveTheSameWayWithoutTheStartTime
     visited.setUId(200);
     dataMgr->getMyInfo()->setUId(100);
     dataMgr->setCurrentInfo(&visited);
-    deliver(15001, 0, farmBody());
+    deliver(cmd::kGetDecoData, 0, farmBody());
     settle();
     dataMgr->setCurrentInfo(dataMgr->getMyInfo());
     EXPECT_NE(decoAt(6, 6), nullptr);
     EXPECT_EQ(mgr->getCountOfItemOnMap("deco_wheat_cart"), 1);
-    EXPECT_TRUE(server.requestsFor(15004).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kGetDynamicDataDeco).empty());
 }
 
 TEST_F(DecoProtocol, StartTimesRecountTheProductsOfTheMatchingDecorations) {
@@ -155,7 +156,7 @@ TEST_F(DecoProtocol, StartTimesRecountTheProductsOfTheMatchingDecorations) {
         {"0 means now", 0, WireWriter().i32(1).i32(13).i32(0).bytes(), 3, kNow},
     };
     for (const Case& c : cases) {
-        deliver(15004, c.error, c.body);
+        deliver(cmd::kGetDynamicDataDeco, c.error, c.body);
         EXPECT_EQ(state->getNumProduct(), c.products) << c.what;
         EXPECT_EQ(state->getStartTime(), c.start) << c.what;
         EXPECT_EQ(cart->getNumProductShown(), c.products) << c.what;
@@ -170,22 +171,22 @@ TEST_F(DecoProtocol, ACollectionReplyGivesTheItemAndARefusalOnlyFreesTheDecorati
     const int wheat = dataMgr->getNumItemInventory("crop_wheat");
 
     cart->doSelected(nullptr);
-    EXPECT_EQ(sent(15003)[0], WireWriter().i32(13).bytes());
+    EXPECT_EQ(sent(cmd::kCollectProductDeco)[0], WireWriter().i32(13).bytes());
     EXPECT_FALSE(cart->isTouchable());
-    deliver(15003, 1, Bytes{});
+    deliver(cmd::kCollectProductDeco, 1, Bytes{});
     EXPECT_TRUE(cart->isTouchable()) << "a refused collection frees the decoration";
     EXPECT_EQ(cart->getNumProductShown(), 2);
     EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), wheat);
 
     cart->doSelected(nullptr);
-    deliver(15003, 0, WireWriter().text("crop_wheat").i32(6).i32(6).bytes());
+    deliver(cmd::kCollectProductDeco, 0, WireWriter().text("crop_wheat").i32(6).i32(6).bytes());
     EXPECT_TRUE(cart->isTouchable());
     EXPECT_EQ(cart->getNumProductShown(), 1);
     EXPECT_EQ(mgr->getDecoEffObjByModel(cart)->getNumProduct(), 1);
     EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), wheat + 1);
     // A reply for a tile without a decoration, and a short one, change nothing.
-    deliver(15003, 0, WireWriter().text("crop_wheat").i32(1).i32(1).bytes());
-    deliver(15003, 0, WireWriter().text("crop_wheat").i32(6).bytes());
+    deliver(cmd::kCollectProductDeco, 0, WireWriter().text("crop_wheat").i32(1).i32(1).bytes());
+    deliver(cmd::kCollectProductDeco, 0, WireWriter().text("crop_wheat").i32(6).bytes());
     EXPECT_EQ(cart->getNumProductShown(), 1);
     EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), wheat + 1);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Network/packet/CommandId.h"
 #include "Programs.h"
 #include "Screens.h"
 
@@ -109,7 +110,7 @@ class TouchScripts : public ::testing::Test {
 TEST_F(TouchScripts, ANewPlayerClosesTheFirstOfferAndSeesTheFarm) {
     const std::vector<Request> seen = play("first_offer.touch");
     EXPECT_TRUE(has(seen, 1)) << "no login";
-    EXPECT_TRUE(has(seen, 5001)) << "the farm load did not reach the machines";
+    EXPECT_TRUE(has(seen, cmd::kGetMachineData)) << "the farm load did not reach the machines";
     EXPECT_EQ(shownScreens("first-screen.png.nodes", "GUIFirstPay"), 1);
     EXPECT_EQ(shownScreens("notice.png.nodes", "GUIFirstPay"), 0);
     EXPECT_EQ(shownScreens("notice.png.nodes", "GUITextInfo"), 1);
@@ -119,16 +120,17 @@ TEST_F(TouchScripts, ANewPlayerClosesTheFirstOfferAndSeesTheFarm) {
 TEST_F(TouchScripts, AFieldIsHarvestedSownWithWheatAndHarvestedAgainOnceItHasGrown) {
     const std::vector<Request> seen = play("sow_harvest.touch", {}, true);
     const int corn = 102;  // the corn field of the stand-in farm, ripe at the start
-    const size_t harvested = find(seen, 2003, wireInt(corn));
+    const size_t harvested = find(seen, cmd::kHarvestOnField, wireInt(corn));
     ASSERT_LT(harvested, seen.size()) << "the ripe corn was not harvested";
-    const size_t sown = find(seen, 2002, "crop_wheat", harvested);
+    const size_t sown = find(seen, cmd::kSeedingOnField, "crop_wheat", harvested);
     ASSERT_LT(sown, seen.size()) << "no wheat was sown after the harvest";
     const std::vector<int> sownFields = sownFieldsOf(seen[sown]);
     EXPECT_NE(std::find(sownFields.begin(), sownFields.end(), corn), sownFields.end())
         << "the emptied field was not sown";
     // Once grown, the wheat is harvested from a field it was sown on.
     size_t again = seen.size();
-    for (int field : sownFields) again = std::min(again, find(seen, 2003, wireInt(field), sown + 1));
+    for (int field : sownFields)
+        again = std::min(again, find(seen, cmd::kHarvestOnField, wireInt(field), sown + 1));
     EXPECT_LT(again, seen.size()) << "the grown wheat was not harvested";
     EXPECT_EQ(shownScreens("seeds.png.nodes", "ContextFarm"), 1);
     EXPECT_EQ(shownScreens("grown.png.nodes", "ContextControl"), 1);
@@ -137,9 +139,12 @@ TEST_F(TouchScripts, AFieldIsHarvestedSownWithWheatAndHarvestedAgainOnceItHasGro
 TEST_F(TouchScripts, ChickenFeedIsPutIntoTheFeedMillAfterItsProductsAreCollected) {
     const std::vector<Request> seen = play("machine.touch", {}, true);
     const std::string feedMill = wireInt(401);
-    EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [&](const Request& r) { return r.command == 5002; }), 2)
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
+                            [&](const Request& r) { return r.command == cmd::kHarvestProduct; }),
+              2)
         << "the two finished products were not collected";
-    const size_t queued = find(seen, 5003, feedMill + std::string("\0\x0c", 2) + "food_chicken");
+    const size_t queued =
+        find(seen, cmd::kEnqueueProduct, feedMill + std::string("\0\x0c", 2) + "food_chicken");
     EXPECT_LT(queued, seen.size()) << "no chicken feed was put into the feed mill";
     EXPECT_EQ(shownScreens("machine.png.nodes", "ContextMachine"), 1);
 }
@@ -147,7 +152,7 @@ TEST_F(TouchScripts, ChickenFeedIsPutIntoTheFeedMillAfterItsProductsAreCollected
 TEST_F(TouchScripts, AFieldDraggedOutOfTheShopIsBoughtWhereItIsDropped) {
     const std::vector<Request> seen = play("shop_field.touch");
     EXPECT_EQ(shownScreens("shop.png.nodes", "TestGUIShop"), 1);
-    const size_t placed = find(seen, 9001, std::string("\x02\0\x0b", 3) + "empty_field");
+    const size_t placed = find(seen, cmd::kPlaceObject, std::string("\x02\0\x0b", 3) + "empty_field");
     ASSERT_LT(placed, seen.size()) << "the dropped field was not bought";
     // Paid with gold: the last byte says whether rubies paid.
     EXPECT_EQ(seen[placed].body.back(), 0);

@@ -7,6 +7,7 @@
 #include "ExpansionFixture.h"
 #include "Game/AStar.h"
 #include "Game/MapObject.h"
+#include "Network/packet/CommandId.h"
 #include "server/standin/Wire.h"
 
 namespace {
@@ -127,8 +128,8 @@ TEST_F(ExpansionMgrTest, ExpandingTakesTheCostsOpensTheTilesAndTellsTheServer) {
     EXPECT_EQ(mgr->getLockedItem("2"), nullptr);
     EXPECT_EQ(tileSpritesOnMap(), 0u) << "the part's tiles left the map";
     EXPECT_TRUE(mgr->getBounds(true).empty());
-    ASSERT_TRUE(server.waitForCommand(9016));
-    EXPECT_EQ(server.requestsFor(9016)[0].body, standin::WireWriter().text("2").bytes());
+    ASSERT_TRUE(server.waitForCommand(cmd::kExpandLand));
+    EXPECT_EQ(server.requestsFor(cmd::kExpandLand)[0].body, standin::WireWriter().text("2").bytes());
 
     // A part that is open already is not bought twice.
     mgr->doExpandLand("2");
@@ -136,7 +137,7 @@ TEST_F(ExpansionMgrTest, ExpandingTakesTheCostsOpensTheTilesAndTellsTheServer) {
     EXPECT_EQ(me()->getGold(), 500);
     EXPECT_EQ(held("tool_mallet"), 2);
     EXPECT_EQ(AchivementMgr::getInstance()->getProgress(23), 1);
-    EXPECT_EQ(server.requestsFor(9016).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kExpandLand).size(), 1u);
 }
 
 }  // namespace

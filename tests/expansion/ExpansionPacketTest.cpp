@@ -2,6 +2,7 @@
 // its error byte, and a body cut short dropped whole; the request bodies of 7004 and 9016.
 #include "ExpansionFixture.h"
 #include "Network/GameClientListener.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetExpansionData.h"
 #include "Network/packet/SendExpandLand.h"
 #include "Network/packet/SendGetExpansionData.h"
@@ -28,7 +29,7 @@ Bytes requestBody(const CPacket& request) {
 class ExpansionPacketTest : public ExpansionTest {
   protected:
     void deliver(int error, const Bytes& body) {
-        std::vector<char> bytes = payload(7004, error, body);
+        std::vector<char> bytes = payload(cmd::kGetExpansionData, error, body);
         CPacket packet(bytes.data(), static_cast<int>(bytes.size()));
         packet.setControllerId(packet.getByte());
         packet.setCommandId(packet.getShort());
@@ -53,7 +54,7 @@ TEST_F(ExpansionPacketTest, ReplyBodiesAreReadWholeOrMarkedShort) {
         {"a count of one byte", Bytes{0}, {}, false},
     };
     for (const Case& c : cases) {
-        std::vector<char> bytes = payload(7004, 0, c.body);
+        std::vector<char> bytes = payload(cmd::kGetExpansionData, 0, c.body);
         ReceiveGetExpansionData reply(bytes.data(), static_cast<int>(bytes.size()));
         reply.readData();
         EXPECT_EQ(reply.readPastEnd(), c.short_) << c.what;

@@ -5,6 +5,7 @@
 #include "Gui/CItemLabel.h"
 #include "Gui/CScaleSprite.h"
 #include "Gui/Image.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveBuyMissItemSuccess.h"
 #include "Utility/CCLocalizedString.h"
 #include "server/standin/Wire.h"
@@ -43,7 +44,8 @@ class GuiExpansionTest : public ExpansionTest {
     // The server's answer to a purchase of missing items.
     void bought(const std::string& item, int n) {
         const standin::Bytes body = WireWriter().text(item).i32(n).bytes();
-        std::vector<char> bytes = {1, static_cast<char>(1009 >> 8), static_cast<char>(1009 & 0xff), 0};
+        std::vector<char> bytes = {1, static_cast<char>(cmd::kBuyMissItem >> 8),
+                                   static_cast<char>(cmd::kBuyMissItem & 0xff), 0};
         bytes.insert(bytes.end(), body.begin(), body.end());
         ReceiveBuyMissItemSuccess reply(bytes.data(), static_cast<int>(bytes.size()));
         reply.readData();
@@ -120,12 +122,12 @@ TEST_F(GuiExpansionTest, RubyButtonsBuyTheShortfallAndTheReplyRefreshes) {
     popup()->show("2");
     server.clearRequests();
     popup()->onButtonRelease(GuiExpansion::BTN_ITEM_RUBY + 1, nullptr);  // the mallet's slot
-    ASSERT_TRUE(server.waitForCommand(1009));
-    EXPECT_EQ(server.requestsFor(1009)[0].body, WireWriter().text(kMallet).i32(2).bytes());
+    ASSERT_TRUE(server.waitForCommand(cmd::kBuyMissItem));
+    EXPECT_EQ(server.requestsFor(cmd::kBuyMissItem)[0].body, WireWriter().text(kMallet).i32(2).bytes());
     EXPECT_EQ(me()->getXu(), 1000 - 6);
     popup()->onButtonRelease(GuiExpansion::BTN_GOLD_RUBY, nullptr);
-    ASSERT_TRUE(server.waitForCommand(1009, 2));
-    EXPECT_EQ(server.requestsFor(1009)[1].body, WireWriter().text("gold").i32(800).bytes());
+    ASSERT_TRUE(server.waitForCommand(cmd::kBuyMissItem, 2));
+    EXPECT_EQ(server.requestsFor(cmd::kBuyMissItem)[1].body, WireWriter().text("gold").i32(800).bytes());
     EXPECT_EQ(me()->getXu(), 1000 - 6 - 54);
     // Slots in stock and the item pictures buy nothing.
     popup()->onButtonRelease(GuiExpansion::BTN_ITEM_RUBY, nullptr);
@@ -138,7 +140,7 @@ TEST_F(GuiExpansionTest, RubyButtonsBuyTheShortfallAndTheReplyRefreshes) {
     bought("gold", 800);
     EXPECT_TRUE(popup()->isVisible());
     EXPECT_TRUE(popup()->getExpandButton()->isEnable());
-    EXPECT_EQ(server.requestsFor(1009).size(), 2u);
+    EXPECT_EQ(server.requestsFor(cmd::kBuyMissItem).size(), 2u);
 }
 
 TEST_F(GuiExpansionTest, WithoutEnoughRubyNothingIsSentOrTaken) {
@@ -149,7 +151,7 @@ TEST_F(GuiExpansionTest, WithoutEnoughRubyNothingIsSentOrTaken) {
     popup()->onButtonRelease(GuiExpansion::BTN_ITEM_RUBY, nullptr);
     popup()->onButtonRelease(GuiExpansion::BTN_GOLD_RUBY, nullptr);
     EXPECT_EQ(me()->getXu(), 0);
-    EXPECT_TRUE(server.requestsFor(1009).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kBuyMissItem).empty());
 }
 
 TEST_F(GuiExpansionTest, ExpandOpensThePartAndCloseOnlyHides) {
@@ -171,8 +173,8 @@ TEST_F(GuiExpansionTest, ExpandOpensThePartAndCloseOnlyHides) {
     EXPECT_TRUE(mgr->getLockedParts().empty());
     EXPECT_EQ(me()->getGold(), 3000);
     EXPECT_EQ(dataMgr->getInventory()->getNumByType(kStake), 0);
-    ASSERT_TRUE(server.waitForCommand(9016));
-    EXPECT_EQ(server.requestsFor(9016)[0].body, WireWriter().text("2").bytes());
+    ASSERT_TRUE(server.waitForCommand(cmd::kExpandLand));
+    EXPECT_EQ(server.requestsFor(cmd::kExpandLand)[0].body, WireWriter().text("2").bytes());
 }
 
 }  // namespace

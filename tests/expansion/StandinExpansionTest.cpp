@@ -1,6 +1,7 @@
 // The land parts through a whole session with the stand-in server: the farm load's 7004 answer locks
 // the parts the farm has not opened, and a part opened on the client stays open at the server.
 #include "Game/Expansion/ExpansionMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetExpansionData.h"
 #include "farmload/FarmSessionFixture.h"
 #include "server/standin/ExpansionScenario.h"
@@ -11,7 +12,8 @@ using farmtest::FarmSession;
 
 std::vector<std::string> openedAtServer(const standin::FarmScenario& farm) {
     const standin::Bytes body = farm.body(7004, 0);
-    std::vector<char> payload{1, static_cast<char>(7004 >> 8), static_cast<char>(7004 & 0xFF), 0};
+    std::vector<char> payload{1, static_cast<char>(cmd::kGetExpansionData >> 8),
+                              static_cast<char>(cmd::kGetExpansionData & 0xFF), 0};
     payload.insert(payload.end(), body.begin(), body.end());
     ReceiveGetExpansionData reply(payload.data(), static_cast<int>(payload.size()));
     reply.readData();
@@ -43,7 +45,7 @@ TEST_F(StandinExpansionTest, TheLoadLocksTheUnopenedPartsAndAnOpenedPartStaysOpe
         EXPECT_FALSE(mgr->isTileInExpansion(model->getPosLogic())) << model->getTypeId();
 
     mgr->doExpandLand("1");
-    ASSERT_TRUE(server.waitForCommand(9016));
+    ASSERT_TRUE(server.waitForCommand(cmd::kExpandLand));
     ASSERT_TRUE(nettest::stepUntil([&] { return openedAtServer(farm).size() == 1; }));
     EXPECT_EQ(openedAtServer(farm), std::vector<std::string>{"1"});
     EXPECT_TRUE(expansion.isPart("2"));

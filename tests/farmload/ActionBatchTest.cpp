@@ -6,6 +6,7 @@
 
 #include "Game/Achievement/AchivementMgr.h"
 #include "ListenerEventUpLevel.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/NotifyItemDrop.h"
 #include "Network/packet/SendFeedAnimal.h"
 #include "Network/packet/SendHarvestAnimal.h"
@@ -25,7 +26,8 @@ class ActionBatch : public nettest::SessionTest {
         AchivementMgr::destroyInstance();
         ASSERT_TRUE(logIn());
         // The farm load's first requests follow the device report; the batch is checked after them.
-        ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(9023).empty(); }));
+        ASSERT_TRUE(
+            nettest::stepUntil([&] { return !server.requestsFor(cmd::kGetAchievementData).empty(); }));
         server.clearRequests();
         testsupport::seedAchievements();
     }
@@ -50,7 +52,7 @@ TEST_F(ActionBatch, DragSendsFeedThenHarvestThenSowingWithItsAchievements) {
 
     game->doSendMsgAction();
     ASSERT_TRUE(nettest::stepUntil([&] { return server.requests().size() >= 3; }));
-    EXPECT_EQ(commands(), (std::vector<int>{3004, 3005, 2002}));
+    EXPECT_EQ(commands(), (std::vector<int>{cmd::kFeedAnimal, cmd::kHarvestAnimal, cmd::kSeedingOnField}));
     const auto sent = server.requests();
     EXPECT_EQ(sent[0].body, WireWriter().i16(1).i32(303).i16(1).u8(0).bytes());
     EXPECT_EQ(sent[1].body, WireWriter().i16(3).i32(301).i32(302).i32(304).bytes());
@@ -90,7 +92,7 @@ TEST_F(ActionBatch, ListenerRegisteredTwiceHearsEveryLevelUpTwice) {
 
 TEST_F(ActionBatch, ItemDropNamedNullAddsNothing) {
     for (const char* id : {"null", ""}) {
-        farmtest::ReplyBuilder b(9006, 0);
+        farmtest::ReplyBuilder b(cmd::kNotifyItemDrop, 0);
         b.putString(id);
         b.putInt(3);
         b.putInt(30);

@@ -18,6 +18,7 @@
 #include "Game/Production/Farm.h"
 #include "Game/Production/FruitTree.h"
 #include "Game/Production/Machine.h"
+#include "Network/packet/CommandId.h"
 #include "Preloader.h"
 #include "engine/audio/AudioEngine.h"
 #include "farmload/FarmSessionFixture.h"
@@ -38,35 +39,42 @@ class FarmLoad : public farmtest::FarmSession {
 
 TEST_F(FarmLoad, OwnFarmLoadsThroughTheChainAndEndsOnTheMachines) {
     ASSERT_TRUE(loadOwnFarm());
-    const std::vector<int> sent = from(1021);
+    const std::vector<int> sent = from(cmd::kDeviceInfo);
     // The first requests of the own farm, in order, right after the device report.
     ASSERT_GE(sent.size(), 9u);
     EXPECT_EQ(std::vector<int>(sent.begin(), sent.begin() + 9),
-              (std::vector<int>{1021, 2001, 9003, 9003, 8001, 21002, 7001, 15001, 9023}));
-    const auto storage = server.requestsFor(9003);
+              (std::vector<int>{cmd::kDeviceInfo, cmd::kGetFarmData, cmd::kGetStorageData,
+                                cmd::kGetStorageData, cmd::kGetFruitTreeData, cmd::kGetDataNewspaperAds,
+                                cmd::kGetMapItemData, cmd::kGetDecoData, cmd::kGetAchievementData}));
+    const auto storage = server.requestsFor(cmd::kGetStorageData);
     EXPECT_EQ(storage[0].body, WireWriter().u8(2).bytes());  // warehouse first, then silo
     EXPECT_EQ(storage[1].body, WireWriter().u8(1).bytes());
     // The chain: 7004 and 3001 after the fields, 3002 and 16001 after the coops, 5001 after the
     // animals, 16002 after the pet houses; the load ends on 5001 with 11002, 9007, 1002, 9008, 1023.
     auto position = [&](int command) { return std::find(sent.begin(), sent.end(), command) - sent.begin(); };
-    EXPECT_LT(position(2001), position(7004));
-    EXPECT_LT(position(7004), position(3001));
-    EXPECT_LT(position(3001), position(3002));
-    EXPECT_LT(position(3002), position(16001));
-    EXPECT_LT(position(3002), position(5001));
-    EXPECT_LT(position(16001), position(16002));
+    EXPECT_LT(position(cmd::kGetFarmData), position(cmd::kGetExpansionData));
+    EXPECT_LT(position(cmd::kGetExpansionData), position(cmd::kGetCoopData));
+    EXPECT_LT(position(cmd::kGetCoopData), position(cmd::kGetAnimalData));
+    EXPECT_LT(position(cmd::kGetAnimalData), position(cmd::kGetDataPetCoop));
+    EXPECT_LT(position(cmd::kGetAnimalData), position(cmd::kGetMachineData));
+    EXPECT_LT(position(cmd::kGetDataPetCoop), position(cmd::kGetDataPet));
     // On the first load of the process the payment and feature requests come between 1002 and 9008.
     auto next = sent.begin();
-    for (int command : {11002, 9007, 1002, 9008, 1023}) {
+    for (int command :
+         {cmd::kGetShopData, cmd::kGetPosStorage, cmd::kUpdateRuby, cmd::kGetDataMine, cmd::kGetEventInfo}) {
         next = std::find(next, sent.end(), command);
         EXPECT_NE(next, sent.end()) << command;
     }
-    EXPECT_EQ(server.requestsFor(7004)[0].body, WireWriter().i32(dataMgr->getMyInfo()->getUId()).bytes());
-    EXPECT_EQ(server.requestsFor(11002)[0].body, WireWriter().i32(dataMgr->getMyInfo()->getUId()).bytes());
-    for (int empty : {2001, 3001, 3002, 5001, 8001, 7001, 16001, 16002, 9007, 9008})
+    EXPECT_EQ(server.requestsFor(cmd::kGetExpansionData)[0].body,
+              WireWriter().i32(dataMgr->getMyInfo()->getUId()).bytes());
+    EXPECT_EQ(server.requestsFor(cmd::kGetShopData)[0].body,
+              WireWriter().i32(dataMgr->getMyInfo()->getUId()).bytes());
+    for (int empty : {cmd::kGetFarmData, cmd::kGetCoopData, cmd::kGetAnimalData, cmd::kGetMachineData,
+                      cmd::kGetFruitTreeData, cmd::kGetMapItemData, cmd::kGetDataPetCoop, cmd::kGetDataPet,
+                      cmd::kGetPosStorage, cmd::kGetDataMine})
         EXPECT_EQ(server.requestsFor(empty)[0].body, WireWriter().text("").bytes()) << empty;
-    EXPECT_EQ(server.requestsFor(1002)[0].body, WireWriter().i32(111).bytes());
-    EXPECT_EQ(server.requestsFor(1023)[0].body, WireWriter().i32(11).bytes());
+    EXPECT_EQ(server.requestsFor(cmd::kUpdateRuby)[0].body, WireWriter().i32(111).bytes());
+    EXPECT_EQ(server.requestsFor(cmd::kGetEventInfo)[0].body, WireWriter().i32(11).bytes());
     EXPECT_FALSE(preloader.isVisible());
     EXPECT_TRUE(game->farmLoaded);
 }
@@ -181,14 +189,14 @@ TEST_F(FarmLoad, OncePerProcessRequestsRunOnTheFirstLoadOnly) {
     EXPECT_TRUE(game->world->getModels().empty());
     EXPECT_TRUE(preloader.isVisible());
     ASSERT_TRUE(nettest::stepUntil([&] { return game->farmLoaded; }));
-    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(1023).empty(); }));
+    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(cmd::kGetEventInfo).empty(); }));
     EXPECT_EQ(host.callsTo("sendLogLogin").size(), 1u);
     EXPECT_FALSE(game->accountSwitched);
     EXPECT_EQ(at(2, 9, 8), firstWheat);
     auto car = game->world->getNpcs().find(8);
     EXPECT_TRUE(car == game->world->getNpcs().end() || !car->second->isVisible());
-    EXPECT_EQ(server.requestsFor(2001).size(), 1u);
-    EXPECT_EQ(server.requestsFor(11002).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kGetFarmData).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kGetShopData).size(), 1u);
 }
 
 TEST_F(FarmLoad, VisitedFarmCompletionSendsNoneOfTheOwnFarmsRequests) {
@@ -200,10 +208,11 @@ TEST_F(FarmLoad, VisitedFarmCompletionSendsNoneOfTheOwnFarmsRequests) {
     game->clean();
     preloader.setVisible(true);
     game->initDataComplete();
-    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(1023).empty(); }));
+    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(cmd::kGetEventInfo).empty(); }));
     const std::vector<int> sent = commands();
     // The visited farm is asked for its zoo state and whether it offers a lucky box.
-    EXPECT_EQ(sent, (std::vector<int>{24008, 9017, 9008, 1023}));
+    EXPECT_EQ(sent, (std::vector<int>{cmd::kFriendEventAnimal, cmd::kGetLuckyBox, cmd::kGetDataMine,
+                                      cmd::kGetEventInfo}));
     EXPECT_TRUE(game->farmLoaded);
     EXPECT_FALSE(preloader.isVisible());
     EXPECT_EQ(game->world->getNpcs().count(8), 0u);  // no spin car on a visit
@@ -218,7 +227,8 @@ TEST_F(FarmLoad, ANewerServerVersionShowsOnlyTheUpdateDialog) {
     ASSERT_TRUE(nettest::stepUntil(
         [&] { return GameConfig::shared()->getLinkDownLoad() == "https://example.invalid/farm-update"; }));
     for (int i = 0; i < 10; ++i) nettest::director()->step(0.025f);
-    EXPECT_EQ(commands(), (std::vector<int>{0, 1, 1001}));  // handshake, login, player information
+    EXPECT_EQ(commands(), (std::vector<int>{cmd::kHandshake, cmd::kLogin,
+                                            cmd::kGetPlayerInfo}));  // handshake, login, player information
     EXPECT_FALSE(game->farmLoaded);
     EXPECT_TRUE(preloader.isVisible());
     EXPECT_TRUE(game->world->getModels().empty());

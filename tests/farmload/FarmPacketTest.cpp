@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Network/packet/CommandId.h"
 #include "Network/packet/NotifyItemDrop.h"
 #include "Network/packet/ReceiveGetAnimalData.h"
 #include "Network/packet/ReceiveGetDataPet.h"
@@ -63,7 +64,7 @@ TEST(FarmLoadRequests, EveryChainRequestIsOneEmptyTextUnderItsCommand) {
 }
 
 TEST(FarmLoadReplies, FieldWithEmptyCropAndNoTimer) {
-    ReplyBuilder b(2001, 0);
+    ReplyBuilder b(cmd::kGetFarmData, 0);
     b.putShort(1);
     b.putString("");
     b.putInt(5);
@@ -84,7 +85,7 @@ TEST(FarmLoadReplies, FieldWithEmptyCropAndNoTimer) {
 }
 
 TEST(FarmLoadReplies, AnimalStartTimesStayWhole) {
-    ReplyBuilder b(3002, 0);
+    ReplyBuilder b(cmd::kGetAnimalData, 0);
     b.putShort(2);
     b.putInt(1);
     b.putInt(9);
@@ -118,7 +119,7 @@ void machineBlock(ReplyBuilder& b, const std::string& type, int id, std::vector<
 }
 
 TEST(FarmLoadReplies, MachineLaterPassesBelongToTheMachinesInOrder) {
-    ReplyBuilder b(5001, 0);
+    ReplyBuilder b(cmd::kGetMachineData, 0);
     b.putShort(2);
     machineBlock(b, "feed_mill", 41, {"food_chicken", "food_cow"});
     machineBlock(b, "bakery", 42, {});
@@ -145,7 +146,7 @@ TEST(FarmLoadReplies, MachineLaterPassesBelongToTheMachinesInOrder) {
 }
 
 TEST(FarmLoadReplies, FruitTreeGroupsAndTheRevivedByteAfterTheBlocks) {
-    ReplyBuilder b(8001, 0);
+    ReplyBuilder b(cmd::kGetFruitTreeData, 0);
     b.putShort(1);
     b.putString("fruit_apple");
     b.putInt(10);
@@ -181,13 +182,13 @@ TEST(FarmLoadReplies, FruitTreeGroupsAndTheRevivedByteAfterTheBlocks) {
 }
 
 TEST(FarmLoadReplies, GroupUpdateReadsNoBodyWhenRefused) {
-    ReplyBuilder refused(8006, 3);
+    ReplyBuilder refused(cmd::kGroupFruitData, 3);
     refused.putInt(5);
     auto r = read<ReceiveGetGroupFruitData>(refused);
     EXPECT_EQ(r->autoId, 0);
     EXPECT_TRUE(r->groups.empty());
 
-    ReplyBuilder accepted(8006, 0);
+    ReplyBuilder accepted(cmd::kGroupFruitData, 0);
     accepted.putInt(5);
     accepted.putInt(1);
     accepted.putInt(2);
@@ -202,7 +203,7 @@ TEST(FarmLoadReplies, GroupUpdateReadsNoBodyWhenRefused) {
 }
 
 TEST(FarmLoadReplies, PetHousesAndPets) {
-    ReplyBuilder houses(16001, 0);
+    ReplyBuilder houses(cmd::kGetDataPetCoop, 0);
     houses.putShort(1);
     houses.putString("pet_house_dog");
     for (int v : {44, 24, 801, 0, 2}) houses.putInt(v);
@@ -212,7 +213,7 @@ TEST(FarmLoadReplies, PetHousesAndPets) {
     EXPECT_EQ(h->houses[0].foodCount, 2);
     EXPECT_NE(h->houses[0].rotated, 0);
 
-    ReplyBuilder pets(16002, 0);
+    ReplyBuilder pets(cmd::kGetDataPet, 0);
     pets.putShort(1);
     pets.putInt(901);
     pets.putInt(801);
@@ -228,15 +229,15 @@ TEST(FarmLoadReplies, PetHousesAndPets) {
 
 // A load reply without a body, a negative count and a count larger than the body can hold.
 TEST(FarmLoadReplies, BadCountsReadNoRecordsAndOverlongOnesAreFlagged) {
-    ReplyBuilder none(7001, 5);
+    ReplyBuilder none(cmd::kGetMapItemData, 5);
     EXPECT_TRUE(read<ReceiveGetMapItemData>(none)->items.empty());
     EXPECT_FALSE(read<ReceiveGetMapItemData>(none)->readPastEnd());
 
-    ReplyBuilder negative(3002, 0);
+    ReplyBuilder negative(cmd::kGetAnimalData, 0);
     negative.putShort(-3);
     EXPECT_TRUE(read<ReceiveGetAnimalData>(negative)->animals.empty());
 
-    ReplyBuilder overlong(2001, 0);
+    ReplyBuilder overlong(cmd::kGetFarmData, 0);
     overlong.putShort(30000);
     overlong.putInt(1);
     auto r = read<ReceiveGetFieldData>(overlong);
@@ -255,14 +256,14 @@ TEST(CoreActionReplies, BuyMissItemBody) {
 }
 
 TEST(CoreActionReplies, BalanceKeepsTheLow32Bits) {
-    ReplyBuilder b(1002, 0);
+    ReplyBuilder b(cmd::kUpdateRuby, 0);
     b.putLong((1LL << 32) + 5);
     EXPECT_EQ(read<ReceiveNotifyUpdateRubyGold>(b)->amount, 5);
 }
 
 TEST(CoreActionReplies, EventIsActiveOnlyForPositiveBytes) {
     for (int active : {-1, 0, 1}) {
-        ReplyBuilder b(1023, 0);
+        ReplyBuilder b(cmd::kGetEventInfo, 0);
         b.putByte(active);
         b.putLong(3600);
         b.putByte(-1);
@@ -275,7 +276,7 @@ TEST(CoreActionReplies, EventIsActiveOnlyForPositiveBytes) {
 }
 
 TEST(CoreActionReplies, ItemDropAndSocialInfo) {
-    ReplyBuilder drop(9006, 2);
+    ReplyBuilder drop(cmd::kNotifyItemDrop, 2);
     drop.putString("tool_axe");
     drop.putInt(2);
     drop.putInt(30);
@@ -285,10 +286,10 @@ TEST(CoreActionReplies, ItemDropAndSocialInfo) {
     EXPECT_EQ(d->count, 2);
     EXPECT_EQ(d->y, 31);
 
-    ReplyBuilder refused(1020, 4);
+    ReplyBuilder refused(cmd::kSetInfoSocial, 4);
     refused.putInt(55);
     EXPECT_EQ(read<ReceiveSetSocialInfo>(refused)->userId, 0);
-    ReplyBuilder linked(1040, 0);
+    ReplyBuilder linked(cmd::kAuthenTokenVuri, 0);
     linked.putInt(55);
     linked.putInt(9);
     linked.putString("Old farm");

@@ -12,6 +12,7 @@
 #include "Game/Model.h"
 #include "Game/ObjectPoolMgr.h"
 #include "LayerMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Preloader.h"
 #include "SingletonBase.h"
 #include "Utility/Config.h"
@@ -87,7 +88,7 @@ class FarmSession : public nettest::SessionTest {
         preloader.setVisible(true);
         game->connectToServer();
         return nettest::stepUntil([&] { return game->farmLoaded; }) &&
-               nettest::stepUntil([&] { return server.requestsFor(1023).size() >= events; });
+               nettest::stepUntil([&] { return server.requestsFor(cmd::kGetEventInfo).size() >= events; });
     }
 
     // Commands of the requests from the first one of `command` on.

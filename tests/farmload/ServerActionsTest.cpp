@@ -2,6 +2,7 @@
 // bought with ruby (and the ruby given back when it refuses), and the bonus item a field harvest drops.
 #include <gtest/gtest.h>
 
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendHarvestOnField.h"
 #include "farmload/FarmSessionFixture.h"
 
@@ -27,7 +28,7 @@ TEST_F(ServerActions, BoughtItemsArriveAndARefusedPurchaseGivesItsRubyBack) {
     EXPECT_EQ(me()->getXu(), 25);  // taken at once
     ASSERT_TRUE(nettest::stepUntil([&] { return dataMgr->getNumItemInventory("tool_axe") == axes + 2; }));
     EXPECT_EQ(me()->getXu(), 25);
-    EXPECT_EQ(server.requestsFor(1009)[0].body, WireWriter().text("tool_axe").i32(2).bytes());
+    EXPECT_EQ(server.requestsFor(cmd::kBuyMissItem)[0].body, WireWriter().text("tool_axe").i32(2).bytes());
 
     // Refused by the server: the 4 ruby come back, nothing is added.
     ASSERT_TRUE(dataMgr->sendBuyItemMiss("", 1, 4));
@@ -38,7 +39,7 @@ TEST_F(ServerActions, BoughtItemsArriveAndARefusedPurchaseGivesItsRubyBack) {
     // One the player cannot pay is not sent and costs nothing.
     EXPECT_FALSE(dataMgr->sendBuyItemMiss("tool_axe", 1, 1000));
     for (int i = 0; i < 10; ++i) nettest::director()->step(0.025f);
-    EXPECT_EQ(server.requestsFor(1009).size(), 2u);
+    EXPECT_EQ(server.requestsFor(cmd::kBuyMissItem).size(), 2u);
     EXPECT_EQ(me()->getXu(), 25);
 }
 

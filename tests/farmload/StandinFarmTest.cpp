@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetAnimalData.h"
 #include "Network/packet/ReceiveGetCoopData.h"
 #include "Network/packet/ReceiveGetDataPet.h"
@@ -49,45 +50,45 @@ class StandinFarm : public ::testing::Test {
 };
 
 TEST_F(StandinFarm, LoadRepliesReadWholeWithTheClientsClasses) {
-    auto fields = read<ReceiveGetFieldData>(2001);
+    auto fields = read<ReceiveGetFieldData>(cmd::kGetFarmData);
     ASSERT_EQ(fields->fields.size(), 5u);
     EXPECT_EQ(fields->fields[0].typeId, "crop_wheat");
     EXPECT_EQ(fields->fields[0].startTime, kNow - 60);
     EXPECT_EQ(fields->fields[4].startTime, 0);
 
-    auto coops = read<ReceiveGetCoopData>(3001);
+    auto coops = read<ReceiveGetCoopData>(cmd::kGetCoopData);
     ASSERT_EQ(coops->coops.size(), 2u);
-    auto animals = read<ReceiveGetAnimalData>(3002);
+    auto animals = read<ReceiveGetAnimalData>(cmd::kGetAnimalData);
     ASSERT_EQ(animals->animals.size(), 5u);
     EXPECT_EQ(animals->animals[2].startTime, 0);  // hungry
     EXPECT_EQ(animals->animals[0].coopId, coops->coops[0]->autoId);
 
-    auto machines = read<ReceiveGetMachineData>(5001);
+    auto machines = read<ReceiveGetMachineData>(cmd::kGetMachineData);
     ASSERT_EQ(machines->machines.size(), 2u);
     EXPECT_EQ(machines->machines[0]->queue.size(), 2u);
     EXPECT_EQ(machines->machines[1]->builtSince, static_cast<int>(kNow - 600));
     EXPECT_EQ(machines->machines[1]->level, 2);
 
-    auto trees = read<ReceiveGetFruitTreeData>(8001);
+    auto trees = read<ReceiveGetFruitTreeData>(cmd::kGetFruitTreeData);
     ASSERT_EQ(trees->trees.size(), 2u);
     EXPECT_EQ(trees->trees[1]->startTime, -1);
     EXPECT_TRUE(trees->trees[1]->revived);
 
-    auto items = read<ReceiveGetMapItemData>(7001);
+    auto items = read<ReceiveGetMapItemData>(cmd::kGetMapItemData);
     EXPECT_EQ(items->items.size(), 2u);
-    auto houses = read<ReceiveGetDataPetCoop>(16001);
-    auto pets = read<ReceiveGetDataPet>(16002);
+    auto houses = read<ReceiveGetDataPetCoop>(cmd::kGetDataPetCoop);
+    auto pets = read<ReceiveGetDataPet>(cmd::kGetDataPet);
     ASSERT_EQ(pets->pets.size(), 1u);
     EXPECT_EQ(pets->pets[0].houseId, houses->houses.at(0).autoId);
-    auto storage = read<ReceiveGetPosStorage>(9007);
+    auto storage = read<ReceiveGetPosStorage>(cmd::kGetPosStorage);
     EXPECT_EQ(storage->wareX, 4);
 }
 
 TEST_F(StandinFarm, FriendFarmIsItsOwn) {
-    auto fields = read<ReceiveGetFieldData>(2001, "900001");
+    auto fields = read<ReceiveGetFieldData>(cmd::kGetFarmData, "900001");
     ASSERT_EQ(fields->fields.size(), 1u);
     EXPECT_EQ(fields->fields[0].autoId, 11);
-    auto unknown = read<ReceiveGetFieldData>(2001, "123");
+    auto unknown = read<ReceiveGetFieldData>(cmd::kGetFarmData, "123");
     EXPECT_TRUE(unknown->fields.empty());
 }
 

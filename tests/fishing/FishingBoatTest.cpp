@@ -3,6 +3,7 @@
 
 #include "FishingFixture.h"
 #include "Game/Fishing/FishBoatObject.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/Inventory.h"
 #include "Utility/Utility.h"
 
@@ -12,9 +13,9 @@ namespace {
 class FishingBoatTest : public FishingTest {
   protected:
     // A built dock with an idle boat 1 and a built pool of `level` slots.
-    void dockWithBoat(int level = 2) { reply(17001, data(0, {{"", 0, 1}}, {}, 0, level)); }
+    void dockWithBoat(int level = 2) { reply(cmd::kGetFishingData, data(0, {{"", 0, 1}}, {}, 0, level)); }
     void sailOut(const std::string& tool) {
-        reply(17005, standin::WireWriter().u8(1).text(tool));
+        reply(cmd::kSailOutFishing, standin::WireWriter().u8(1).text(tool));
         ASSERT_EQ(fishing->getBoatFishObject(1)->getState(), 2);
     }
     BoatFishing* boats() { return fishing->getBoatFishing(); }
@@ -29,7 +30,7 @@ TEST_F(FishingBoatTest, SailingOutSendsTheToolAndTheReplyStartsTheTrip) {
     Bytes expected = {1, 0, static_cast<uint8_t>(tool.size())};
     expected.insert(expected.end(), tool.begin(), tool.end());
     expected.push_back(0);
-    EXPECT_EQ(sent(17005).at(0), expected);
+    EXPECT_EQ(sent(cmd::kSailOutFishing).at(0), expected);
     EXPECT_EQ(stock("toolfish_fishing_net"), 0);
     // The record changes only with the reply.
     EXPECT_EQ(fishing->getBoatFishObject(1)->getState(), 1);
@@ -40,10 +41,10 @@ TEST_F(FishingBoatTest, SailingOutSendsTheToolAndTheReplyStartsTheTrip) {
 TEST_F(FishingBoatTest, WithoutTheToolTheDialogOffersItAndTheRepeatSendsBought) {
     dockWithBoat();
     EXPECT_FALSE(boats()->doFishing(1, "toolfish_mystery_net", false));
-    EXPECT_EQ(countSent(17005), 0u);
+    EXPECT_EQ(countSent(cmd::kSailOutFishing), 0u);
     give("toolfish_mystery_net", 1);
     boats()->onDoMissItemListener({{"toolfish_mystery_net", 1}});
-    EXPECT_EQ(sent(17005).at(0).back(), 1);
+    EXPECT_EQ(sent(cmd::kSailOutFishing).at(0).back(), 1);
 }
 
 TEST_F(FishingBoatTest, TripEndsStrictlyAfterItsTimeAndAsksForTheCatchOnce) {
@@ -56,29 +57,29 @@ TEST_F(FishingBoatTest, TripEndsStrictlyAfterItsTimeAndAsksForTheCatchOnce) {
     EXPECT_TRUE(fishing->getBoatFishObject(1)->isDone());
     tick();
     tick(100);
-    EXPECT_EQ(sent(17010).at(0), (Bytes{1}));
-    EXPECT_EQ(countSent(17010), 1u);
+    EXPECT_EQ(sent(cmd::kGetBoatOutputData).at(0), (Bytes{1}));
+    EXPECT_EQ(countSent(cmd::kGetBoatOutputData), 1u);
 }
 
 TEST_F(FishingBoatTest, ATripOverAtLoadIsFoundByTheFirstFrame) {
-    reply(17001, data(0, {{"toolfish_lobster_trap", game->currentTime - 3601, 2}}));
-    EXPECT_EQ(countSent(17010), 0u);
+    reply(cmd::kGetFishingData, data(0, {{"toolfish_lobster_trap", game->currentTime - 3601, 2}}));
+    EXPECT_EQ(countSent(cmd::kGetBoatOutputData), 0u);
     fishing->updateTime(0.025f);
-    EXPECT_EQ(sent(17010).at(0), (Bytes{2}));
+    EXPECT_EQ(sent(cmd::kGetBoatOutputData).at(0), (Bytes{2}));
 }
 
 TEST_F(FishingBoatTest, CollectingPutsTheCatchInStorageAndPaysTheExperience) {
     dockWithBoat();
     sailOut("toolfish_fishing_net");
     tick(1801);
-    reply(17010, catchOf({{"seafood_fish_fillet", 3}, {"good_shell", 1}}, 1));
+    reply(cmd::kGetBoatOutputData, catchOf({{"seafood_fish_fillet", 3}, {"good_shell", 1}}, 1));
     EXPECT_EQ(boats()->getNumFishProductHarvest(1), 3);
     const int exp = dataMgr->getMyInfo()->getExp();
     EXPECT_TRUE(fishing->doSailIn(1));
-    EXPECT_EQ(sent(17006).at(0), (Bytes{1}));
+    EXPECT_EQ(sent(cmd::kSailInFishing).at(0), (Bytes{1}));
     EXPECT_EQ(fishing->getTimeStartBoatFishing(1), 0);
     EXPECT_FALSE(fishing->doSailIn(1));  // one request at a time
-    reply(17006, standin::WireWriter().u8(1));
+    reply(cmd::kSailInFishing, standin::WireWriter().u8(1));
     EXPECT_EQ(stock("seafood_fish_fillet"), 3);
     EXPECT_EQ(stock("good_shell"), 1);
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + 10);
@@ -86,7 +87,7 @@ TEST_F(FishingBoatTest, CollectingPutsTheCatchInStorageAndPaysTheExperience) {
     EXPECT_EQ(fishing->getBoatFishObject(1)->getState(), 1);
     EXPECT_EQ(fishing->getBoatFishObject(1)->getTool(), "");
     // A second sail-in reply without a catch changes nothing.
-    reply(17006, standin::WireWriter().u8(1));
+    reply(cmd::kSailInFishing, standin::WireWriter().u8(1));
     EXPECT_EQ(stock("seafood_fish_fillet"), 3);
 }
 
@@ -114,24 +115,25 @@ TEST_F(FishingBoatTest, LobsterCatchNeedsABuiltPoolWithRoom) {
         SCOPED_TRACE(k.name);
         fishing->clean();
         game->currentTime = now;
-        reply(17001, data(0, {{"toolfish_lobster_trap", now - 4000, 1}}, {}, k.poolBuilt, k.level));
+        reply(cmd::kGetFishingData,
+              data(0, {{"toolfish_lobster_trap", now - 4000, 1}}, {}, k.poolBuilt, k.level));
         fishing->updateTime(0.025f);
-        reply(17010, catchOf(k.items, 1));
+        reply(cmd::kGetBoatOutputData, catchOf(k.items, 1));
         EXPECT_EQ(boats()->checkHarvestItem(1), k.collects);
     }
 }
 
 TEST_F(FishingBoatTest, LobstersGoIntoThePoolAndATapOnALobsterBoatCollects) {
-    reply(17001, data(0, {{"toolfish_lobster_trap", game->currentTime - 4000, 1}}, {}, 0, 3));
+    reply(cmd::kGetFishingData, data(0, {{"toolfish_lobster_trap", game->currentTime - 4000, 1}}, {}, 0, 3));
     fishing->updateTime(0.025f);
-    reply(17010, catchOf({{"seafood_lobster", 2}}, 1));
+    reply(cmd::kGetBoatOutputData, catchOf({{"seafood_lobster", 2}}, 1));
     FishingModel* model =
         dynamic_cast<FishingModel*>(world->createModel(ModelKind::FishingBoat, "fishing_dock_boat"));
     ASSERT_NE(model, nullptr);
     fishing->doTochFishingModel(model);
     EXPECT_TRUE(fishing->isRequestPending());
-    EXPECT_EQ(sent(17006).at(0), (Bytes{1}));
-    reply(17006, standin::WireWriter().u8(1));
+    EXPECT_EQ(sent(cmd::kSailInFishing).at(0), (Bytes{1}));
+    reply(cmd::kSailInFishing, standin::WireWriter().u8(1));
     EXPECT_EQ(fishing->getLobsterPool()->getSlotEmpty(), 1);
     EXPECT_TRUE(fishing->getLobsterPool()->isCooking());
     EXPECT_EQ(stock("seafood_lobster"), 0);
@@ -152,22 +154,22 @@ TEST_F(FishingBoatTest, QuickSailInNeedsTheRubyOfTheTimeLeftAndARefusalGivesItBa
     EXPECT_FALSE(fishing->isRequestPending());
     dataMgr->getMyInfo()->setXu(price);
     EXPECT_TRUE(fishing->doQuickSailIn(1));
-    EXPECT_EQ(sent(17009).at(0), (Bytes{1}));
+    EXPECT_EQ(sent(cmd::kQuickSailIn).at(0), (Bytes{1}));
     dataMgr->addXu(-price);  // what the progress window takes
     // Refused: the ruby comes back and the boat fishes on.
-    offer(17009, with(farmtest::ReplyBuilder(17009, 2).bytes(), {}));
+    offer(cmd::kQuickSailIn, with(farmtest::ReplyBuilder(cmd::kQuickSailIn, 2).bytes(), {}));
     EXPECT_FALSE(fishing->isRequestPending());
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), price);
     EXPECT_EQ(fishing->getBoatFishObject(1)->getState(), 2);
     EXPECT_TRUE(fishing->doQuickSailIn(1));
     dataMgr->addXu(-price);
-    reply(17009, catchOf({{"seafood_fish_fillet", 2}}, 1));
+    reply(cmd::kQuickSailIn, catchOf({{"seafood_fish_fillet", 2}}, 1));
     EXPECT_FALSE(fishing->isRequestPending());
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 0);
     EXPECT_TRUE(fishing->getBoatFishObject(1)->isDone());
     EXPECT_EQ(fishing->getBoatFishObject(1)->getState(), 3);
     tick();
-    EXPECT_EQ(countSent(17010), 0u);
+    EXPECT_EQ(countSent(cmd::kGetBoatOutputData), 0u);
 }
 
 TEST_F(FishingBoatTest, RefusedSailOutsAndSailInsUndoWhatTheTapDid) {
@@ -175,17 +177,17 @@ TEST_F(FishingBoatTest, RefusedSailOutsAndSailInsUndoWhatTheTapDid) {
     give("toolfish_fishing_net", 1);
     ASSERT_TRUE(boats()->doFishing(1, "toolfish_fishing_net", false));
     EXPECT_EQ(stock("toolfish_fishing_net"), 0);
-    offer(17005, with(farmtest::ReplyBuilder(17005, 1).bytes(), {}));
+    offer(cmd::kSailOutFishing, with(farmtest::ReplyBuilder(cmd::kSailOutFishing, 1).bytes(), {}));
     EXPECT_EQ(stock("toolfish_fishing_net"), 1) << "the tool comes back";
     EXPECT_EQ(fishing->getBoatFishObject(1)->getState(), 1);
 
     dataMgr->getInventory()->setLevelWare(1);
     sailOut("toolfish_fishing_net");
     tick(4000);
-    reply(17010, catchOf({{"seafood_fish_fillet", 2}}, 1));
+    reply(cmd::kGetBoatOutputData, catchOf({{"seafood_fish_fillet", 2}}, 1));
     const long start = fishing->getTimeStartBoatFishing(1);
     ASSERT_TRUE(fishing->doSailIn(1));
-    offer(17006, with(farmtest::ReplyBuilder(17006, 1).bytes(), {}));
+    offer(cmd::kSailInFishing, with(farmtest::ReplyBuilder(cmd::kSailInFishing, 1).bytes(), {}));
     EXPECT_EQ(fishing->getTimeStartBoatFishing(1), start) << "back at sea with its catch";
     EXPECT_EQ(stock("seafood_fish_fillet"), 0);
     EXPECT_TRUE(fishing->doSailIn(1));
@@ -195,7 +197,7 @@ TEST_F(FishingBoatTest, ASailInReplyWithoutACatchFreesTheBoat) {
     dockWithBoat();
     sailOut("toolfish_fishing_net");
     tick(4000);
-    reply(17006, standin::WireWriter().u8(1));
+    reply(cmd::kSailInFishing, standin::WireWriter().u8(1));
     FishBoatObject* boat = fishing->getBoatFishObject(1);
     EXPECT_EQ(boat->getState(), 1);
     EXPECT_TRUE(boat->getTool().empty());
@@ -206,12 +208,12 @@ TEST_F(FishingBoatTest, CatchEntriesTheStorageCannotTakeAreSkipped) {
     dockWithBoat();
     sailOut("toolfish_fishing_net");
     tick(4000);
-    reply(17010, catchOf({{"seafood_fish_fillet", -3},
-                          {"crop_wheat", 2},
-                          {"seafood_fish_fillet", BoatFishing::kMaxCatchCount + 1},
-                          {"../x", 1},
-                          {"good_egg", 1}},
-                         1));
+    reply(cmd::kGetBoatOutputData, catchOf({{"seafood_fish_fillet", -3},
+                                            {"crop_wheat", 2},
+                                            {"seafood_fish_fillet", BoatFishing::kMaxCatchCount + 1},
+                                            {"../x", 1},
+                                            {"good_egg", 1}},
+                                           1));
     const std::vector<OutputObjectBoat>* kept = boats()->getOutputObjectFishing(1);
     ASSERT_NE(kept, nullptr);
     ASSERT_EQ(kept->size(), 2u);
@@ -229,16 +231,16 @@ TEST_F(FishingBoatTest, ExpandingTakesTheItemsOrRefuses) {
     give("tool_plank", 1);
     EXPECT_TRUE(fishing->canExpandBoat(3));
     EXPECT_TRUE(fishing->doBuildBoat(3));
-    EXPECT_EQ(sent(17004).at(0), (Bytes{3}));
+    EXPECT_EQ(sent(cmd::kBuildBoatFishing).at(0), (Bytes{3}));
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), 0);
     EXPECT_EQ(stock("tool_plank"), 0);
     EXPECT_EQ(fishing->getBoatFishObject(3), nullptr);
-    reply(17004, standin::WireWriter().u8(3));
+    reply(cmd::kBuildBoatFishing, standin::WireWriter().u8(3));
     ASSERT_NE(fishing->getBoatFishObject(3), nullptr);
     EXPECT_EQ(fishing->getBoatFishObject(3)->getState(), 1);
     // A berth without an expansion entry costs nothing; the pending request blocks nothing now.
     EXPECT_TRUE(fishing->doBuildBoat(7));
-    EXPECT_EQ(sent(17004, 2).at(1), (Bytes{7}));
+    EXPECT_EQ(sent(cmd::kBuildBoatFishing, 2).at(1), (Bytes{7}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Gui/ZSprite.h"
 #include "Libs/QELAnimation/Armature.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataUtility.h"
 
 namespace fishingtest {
@@ -42,10 +43,10 @@ class FishingModelTest : public FishingTest {
 
 TEST_F(FishingModelTest, BerthsShowTheirBoatOrTheNetOfTheTrip) {
     const long long now = game->currentTime;
-    reply(17001, data(0, {{"", 0, 1},
-                          {"toolfish_mystery_net", now - 10, 2},
-                          {"toolfish_lobster_trap", now - 4000, 3},
-                          {"toolfish_unknown", now - 10, 4}}));
+    reply(cmd::kGetFishingData, data(0, {{"", 0, 1},
+                                         {"toolfish_mystery_net", now - 10, 2},
+                                         {"toolfish_lobster_trap", now - 4000, 3},
+                                         {"toolfish_unknown", now - 10, 4}}));
     struct Case {
         int index;
         bool berthShown;
@@ -78,7 +79,7 @@ TEST_F(FishingModelTest, BerthsShowTheirBoatOrTheNetOfTheTrip) {
 }
 
 TEST_F(FishingModelTest, ABerthWhoseBoatIsGoneHidesWhatItHeld) {
-    reply(17001, data(0, {{"", 0, 1}}));
+    reply(cmd::kGetFishingData, data(0, {{"", 0, 1}}));
     FishingModel* model = berth(1);
     model->refresh();
     ASSERT_TRUE(visible(model->getSubmarine()));
@@ -89,10 +90,10 @@ TEST_F(FishingModelTest, ABerthWhoseBoatIsGoneHidesWhatItHeld) {
 }
 
 TEST_F(FishingModelTest, SailOutAndReturnChainTheBoatAndTheNet) {
-    reply(17001, data(0, {{"", 0, 1}}));
+    reply(cmd::kGetFishingData, data(0, {{"", 0, 1}}));
     FishingModel* model = berth(1);
     model->refresh();
-    reply(17005, standin::WireWriter().u8(1).text("toolfish_fishing_net"));
+    reply(cmd::kSailOutFishing, standin::WireWriter().u8(1).text("toolfish_fishing_net"));
     ASSERT_NE(model->getNet(), nullptr);
     EXPECT_FALSE(model->getNet()->isVisible());
     EXPECT_EQ(model->getSubmarine()->getCurrentAnimationId(), "start");
@@ -132,7 +133,7 @@ TEST_F(FishingModelTest, TheDockIsDrawnByItsState) {
     const Case cases[] = {{-1, true, ""}, {now, false, "idle1"}, {now - 601, false, "idle2"}, {0, true, ""}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.built);
-        reply(17001, data(k.built, {}));
+        reply(cmd::kGetFishingData, data(k.built, {}));
         EXPECT_EQ(visible(dock->getDockSprite()), k.sprite);
         EXPECT_EQ(
             visible(dock->getRepairAnimation()) ? dock->getRepairAnimation()->getCurrentAnimationId() : "",
@@ -147,8 +148,8 @@ TEST_F(FishingModelTest, TheFinishFadesTheDockInUnderTheLastRepairMovement) {
     ASSERT_NE(dock, nullptr);
     held.push_back(dock);
     ASSERT_TRUE(world->addModel(dock));
-    reply(17001, data(game->currentTime - 601, {}));
-    offer(17003, header(17003));
+    reply(cmd::kGetFishingData, data(game->currentTime - 601, {}));
+    offer(cmd::kFinishFishTent, header(cmd::kFinishFishTent));
     EXPECT_EQ(dock->getRepairAnimation()->getCurrentAnimationId(), "idle3");
     EXPECT_TRUE(dock->getDockSprite()->isVisible());
     EXPECT_EQ(dock->getDockSprite()->getOpacity(), 0);
@@ -172,7 +173,7 @@ TEST_F(FishingModelTest, TheFirstTapMarksTheDockSeenEvenBelowTheLevel) {
     const eng::Point at = dock->getPosition();
     DataUtility::sharedUserDefault()->setBoolForKey(FishingHouseModel::kShowedKey, false);
     setLevel(12);
-    reply(17001, data(-1, {}));
+    reply(cmd::kGetFishingData, data(-1, {}));
     // The data load points the arrow at the ruined dock, half an arrow above it.
     EXPECT_TRUE(arrow->isVisible());
     EXPECT_EQ(arrow->getPosition(), eng::Point(at.x, at.y + arrow->getHeight() / 2));

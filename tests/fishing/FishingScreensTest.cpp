@@ -9,6 +9,7 @@
 #include "Gui/CScaleSprite.h"
 #include "Gui/Image.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/Config.h"
 #include "Utility/Inventory.h"
 #include "engine/touch/TouchDispatcher.h"
@@ -46,9 +47,10 @@ class FishingScreens : public FishingTest {
     }
     // A built dock with boat 1 back from a net trip and the catch the server named.
     void boatBackWith(const std::vector<std::pair<std::string, int>>& items) {
-        reply(17001, data(0, {{"toolfish_fishing_net", game->currentTime - 4000, 1}}, {}, 0, 3));
+        reply(cmd::kGetFishingData,
+              data(0, {{"toolfish_fishing_net", game->currentTime - 4000, 1}}, {}, 0, 3));
         fishing->updateTime(0.025f);
-        reply(17010, catchOf(items, 1));
+        reply(cmd::kGetBoatOutputData, catchOf(items, 1));
     }
     static eng::TouchDispatcher* touches() { return eng::Director::getInstance()->getTouchDispatcher(); }
     // Lets a screen's pop-in end, then taps it.
@@ -65,7 +67,7 @@ class FishingScreens : public FishingTest {
 };
 
 TEST_F(FishingScreens, ABoatTapOpensTheScreenOfItsBerth) {
-    reply(17001, data(0, {{"toolfish_fishing_net", game->currentTime - 4000, 1}}, {}, 0, 3));
+    reply(cmd::kGetFishingData, data(0, {{"toolfish_fishing_net", game->currentTime - 4000, 1}}, {}, 0, 3));
     FishingModel* first = boatModel(1);
     FishingModel* second = boatModel(2);
     ASSERT_TRUE(first && second);
@@ -77,7 +79,7 @@ TEST_F(FishingScreens, ABoatTapOpensTheScreenOfItsBerth) {
     fishing->doTochFishingModel(first);
     EXPECT_FALSE(net()->isVisible());
     fishing->updateTime(0.025f);
-    reply(17010, catchOf({{"seafood_fish_fillet", 2}}, 1));
+    reply(cmd::kGetBoatOutputData, catchOf({{"seafood_fish_fillet", 2}}, 1));
     fishing->doTochFishingModel(first);
     EXPECT_TRUE(net()->isVisible());
     EXPECT_EQ(net()->getBoatIndex(), 1);
@@ -108,7 +110,7 @@ TEST_F(FishingScreens, TheExpansionScreenShowsWhatIsShortAndBuysItForRuby) {
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 1000 - plankRuby);
     expand()->onButtonRelease(GUIExpandBoat::BTN_GOLD_RUBY, nullptr);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 1000 - plankRuby - goldRuby);
-    const std::vector<Bytes> bodies = sent(1009, 2);
+    const std::vector<Bytes> bodies = sent(cmd::kBuyMissItem, 2);
     standin::WireReader planks(bodies.at(0));
     EXPECT_EQ(planks.text(), "tool_plank");
     EXPECT_EQ(planks.i32(), 3);
@@ -118,14 +120,14 @@ TEST_F(FishingScreens, TheExpansionScreenShowsWhatIsShortAndBuysItForRuby) {
     // A button of an item that is not short buys nothing.
     give("tool_plank", 3);
     expand()->onTouchBtnAddGem(GUIExpandBoat::BTN_ITEM_RUBY, nullptr);
-    EXPECT_EQ(countSent(1009), 2u);
+    EXPECT_EQ(countSent(cmd::kBuyMissItem), 2u);
 }
 
 TEST_F(FishingScreens, WithEverythingThereTheBuildTakesTheItemsAndARefusalGivesThemBack) {
     dataMgr->getInventory()->setLevelWare(1);
     dataMgr->getMyInfo()->setGold(2500);
     give("tool_plank", 6);
-    reply(17001, data(0, {{"", 0, 1}}));
+    reply(cmd::kGetFishingData, data(0, {{"", 0, 1}}));
     expand()->show(2);
     EXPECT_TRUE(expand()->getBuildButton()->isEnable());
     EXPECT_FALSE(expand()->getRowRubyButton(0)->getVisible());
@@ -133,19 +135,19 @@ TEST_F(FishingScreens, WithEverythingThereTheBuildTakesTheItemsAndARefusalGivesT
     EXPECT_TRUE(expand()->getGoldCheck()->isVisible());
     expand()->onButtonRelease(GUIExpandBoat::BTN_BUILD, nullptr);
     EXPECT_FALSE(expand()->isVisible());
-    EXPECT_EQ(sent(17004).at(0), (Bytes{2}));
+    EXPECT_EQ(sent(cmd::kBuildBoatFishing).at(0), (Bytes{2}));
     EXPECT_EQ(stock("gold"), 500);
     EXPECT_EQ(stock("tool_plank"), 1);
     EXPECT_TRUE(fishing->isRequestPending());
     // The server refuses: the gold and the planks come back and no boat is added.
-    offer(17004, with(farmtest::ReplyBuilder(17004, 3).bytes(), Bytes{2}));
+    offer(cmd::kBuildBoatFishing, with(farmtest::ReplyBuilder(cmd::kBuildBoatFishing, 3).bytes(), Bytes{2}));
     EXPECT_FALSE(fishing->isRequestPending());
     EXPECT_EQ(stock("gold"), 2500);
     EXPECT_EQ(stock("tool_plank"), 6);
     EXPECT_EQ(fishing->getBoatFishObject(2), nullptr);
     // Accepted the next time: the berth has its boat.
     fishing->doBuildBoat(2);
-    reply(17004, standin::WireWriter().u8(2));
+    reply(cmd::kBuildBoatFishing, standin::WireWriter().u8(2));
     ASSERT_NE(fishing->getBoatFishObject(2), nullptr);
     EXPECT_EQ(fishing->getBoatFishObject(2)->getState(), 1);
     EXPECT_EQ(stock("gold"), 500);
@@ -176,7 +178,7 @@ TEST_F(FishingScreens, TheNetShowsFishInItsSlotsAndOtherItemsAsPictures) {
     // A catch of nine shows seven; shown again the previous pictures are gone.
     std::vector<std::pair<std::string, int>> nine;
     for (int i = 0; i < 9; ++i) nine.emplace_back(i % 2 ? "crop_wheat" : "seafood_fish_fillet", 1);
-    reply(17010, catchOf(nine, 1));
+    reply(cmd::kGetBoatOutputData, catchOf(nine, 1));
     net()->showGui(1);
     EXPECT_EQ(net()->getItemImages().size(), 3u);
     for (int slot : {1, 3, 5, 7}) EXPECT_TRUE(net()->getFish(slot)->isVisible()) << slot;
@@ -195,17 +197,17 @@ TEST_F(FishingScreens, ATapOnTheNetSendsTheBoatInAndTheCatchFliesToTheStorage) {
     for (int i = 0; i < 20; ++i) step(0.025f);
     tapScreen(centreOf(close));
     EXPECT_FALSE(net()->isVisible());
-    EXPECT_EQ(countSent(17006), 0u);
+    EXPECT_EQ(countSent(cmd::kSailInFishing), 0u);
 
     fishing->doTochFishingModel(boat);
     tapScreen(eng::Point(50, 50));
-    EXPECT_EQ(sent(17006).at(0), (Bytes{1}));
+    EXPECT_EQ(sent(cmd::kSailInFishing).at(0), (Bytes{1}));
     EXPECT_EQ(net()->getNet()->getCurrentAnimationId(), "harvest");
     EXPECT_EQ(net()->getFish(1)->getCurrentAnimationId(), "falling");
     tapScreen(eng::Point(50, 50));  // the sail-in waits for its reply
-    EXPECT_EQ(countSent(17006), 1u);
+    EXPECT_EQ(countSent(cmd::kSailInFishing), 1u);
     const size_t flights = effMgr->getQueuedCount();
-    reply(17006, standin::WireWriter().u8(1));
+    reply(cmd::kSailInFishing, standin::WireWriter().u8(1));
     EXPECT_EQ(stock("seafood_fish_fillet"), 3);
     EXPECT_GT(effMgr->getQueuedCount(), flights);
     EXPECT_EQ(fishing->getBoatFishObject(1)->getState(), 1);
@@ -220,7 +222,7 @@ TEST_F(FishingScreens, ANetShownForNoBoatClosesOnTheFirstTap) {
     net()->harvest();
     tapScreen(eng::Point(50, 50));
     EXPECT_FALSE(net()->isVisible());
-    EXPECT_EQ(countSent(17006), 0u);
+    EXPECT_EQ(countSent(cmd::kSailInFishing), 0u);
     // A boat without a catch shows nothing.
     net()->showGui(2);
     EXPECT_FALSE(net()->isVisible());

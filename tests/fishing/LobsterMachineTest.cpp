@@ -6,6 +6,7 @@
 #include "Game/Fishing/LobsterMachine.h"
 #include "Libs/QELAnimation/Armature.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 
 namespace fishingtest {
 namespace {
@@ -25,7 +26,7 @@ class LobsterMachineTest : public FishingTest {
     // A pool of the reply's state with its machine placed on the map by the load.
     LobsterMachine* load(long long built, const std::vector<int>& slots, int level) {
         fishing->clean();
-        reply(17001, data(0, {}, slots, built, level));
+        reply(cmd::kGetFishingData, data(0, {}, slots, built, level));
         return dynamic_cast<LobsterMachine*>(
             world->getModelByType(ModelKind::LobsterMachine, "lobster_machine"));
     }
@@ -60,7 +61,7 @@ TEST_F(LobsterMachineTest, ABuiltPoolShowsItsLobstersInTheirPlaces) {
     EXPECT_EQ(machine->getLobster(0)->getCurrentAnimationId(), "full_idle_1");
     EXPECT_EQ(machine->getLobster(2)->getCurrentAnimationId(), "idle1");
     // A harvest plays on the figure, which stays for the next lobster of the slot.
-    reply(17016, standin::WireWriter().u8(0));
+    reply(cmd::kHarvestLobster, standin::WireWriter().u8(0));
     EXPECT_EQ(machine->getLobster(0)->getCurrentAnimationId(), "harvest");
     fishing->getLobsterPool()->doProduce(1);
     EXPECT_EQ(machine->getLobster(0)->getCurrentAnimationId(), "idle1");
@@ -70,8 +71,8 @@ TEST_F(LobsterMachineTest, ATapRestoresAnInterruptedFadeAndAFinishedSiteOpens) {
     LobsterMachine* machine = load(game->currentTime - 601, {}, 1);
     ASSERT_NE(machine, nullptr);
     fishing->doSelectedLobsterMachine(nullptr);
-    EXPECT_EQ(sent(17013).at(0), (Bytes{0, 0, 0, 111}));
-    offer(17013, header(17013));
+    EXPECT_EQ(sent(cmd::kFinishBuildLobster).at(0), (Bytes{0, 0, 0, 111}));
+    offer(cmd::kFinishBuildLobster, header(cmd::kFinishBuildLobster));
     ASSERT_NE(machine->getAnimation(), nullptr);
     if (machine->getConstruction()) {
         // The site opened: the machine fades in and a tap shows it at once.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FishingFixture.h"
+#include "Network/packet/CommandId.h"
 
 namespace fishingtest {
 namespace {
@@ -14,7 +15,7 @@ class LobsterPoolTest : public FishingTest {
     LobsterPool* pool() { return fishing->getLobsterPool(); }
     void load(long long built, const std::vector<int>& slots, int level) {
         fishing->clean();
-        reply(17001, data(0, {}, slots, built, level));
+        reply(cmd::kGetFishingData, data(0, {}, slots, built, level));
     }
 };
 
@@ -22,19 +23,19 @@ TEST_F(LobsterPoolTest, BuildingMovesThroughItsStatesOnTheClockAndTheReplies) {
     load(-1, {}, 1);
     EXPECT_EQ(pool()->getState(), 1);
     fishing->doPlaceLobsterMachine(4, 9, 1);
-    EXPECT_EQ(sent(17011).at(0), (Bytes{0, 0, 0, 4, 0, 0, 0, 9, 1}));
-    offer(17011, header(17011));
+    EXPECT_EQ(sent(cmd::kBuildLobster).at(0), (Bytes{0, 0, 0, 4, 0, 0, 0, 9, 1}));
+    offer(cmd::kBuildLobster, header(cmd::kBuildLobster));
     EXPECT_EQ(pool()->getState(), 3);
     game->currentTime += 600;  // build time + T = now: still building
     EXPECT_EQ(pool()->getState(), 3);
     game->currentTime += 1;
     EXPECT_EQ(pool()->getState(), 4);
     fishing->doSelectedLobsterMachine(nullptr);
-    EXPECT_EQ(sent(17013).at(0), (Bytes{0, 0, 0, 111}));
-    offer(17013, header(17013));
+    EXPECT_EQ(sent(cmd::kFinishBuildLobster).at(0), (Bytes{0, 0, 0, 111}));
+    offer(cmd::kFinishBuildLobster, header(cmd::kFinishBuildLobster));
     EXPECT_EQ(pool()->getState(), 2);
     fishing->doMoveLobsterMachine(5, 6, 0);
-    EXPECT_EQ(sent(17014).at(0), (Bytes{0, 0, 0, 5, 0, 0, 0, 6, 0}));
+    EXPECT_EQ(sent(cmd::kMoveLobster).at(0), (Bytes{0, 0, 0, 5, 0, 0, 0, 6, 0}));
 }
 
 TEST_F(LobsterPoolTest, ARefusedBuildGivesThePriceBackAndTakesTheMachineOffTheMap) {
@@ -47,8 +48,8 @@ TEST_F(LobsterPoolTest, ARefusedBuildGivesThePriceBackAndTakesTheMachineOffTheMa
     ASSERT_TRUE(world->addModel(machine));
     dataMgr->getMyInfo()->setGold(0);
     fishing->doPlaceLobsterMachine(4, 9, 0);
-    fishing->getRefunds().hold(17011, "gold", 8000);
-    offer(17011, with(farmtest::ReplyBuilder(17011, 5).bytes(), {}));
+    fishing->getRefunds().hold(cmd::kBuildLobster, "gold", 8000);
+    offer(cmd::kBuildLobster, with(farmtest::ReplyBuilder(cmd::kBuildLobster, 5).bytes(), {}));
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), 8000);
     EXPECT_EQ(world->getModelByType(ModelKind::LobsterMachine, "lobster_machine"), nullptr);
     EXPECT_EQ(pool()->getState(), 1);
@@ -60,9 +61,9 @@ TEST_F(LobsterPoolTest, QuickBuildNeedsRubyAndLeavesTheFinishTap) {
     EXPECT_FALSE(pool()->doQuickBuild(15));
     dataMgr->getMyInfo()->setXu(15);
     EXPECT_TRUE(pool()->doQuickBuild(15));
-    EXPECT_EQ(sent(17012).at(0), (Bytes{0, 0, 0, 111}));
+    EXPECT_EQ(sent(cmd::kQuickBuildLobster).at(0), (Bytes{0, 0, 0, 111}));
     EXPECT_EQ(pool()->getState(), 3);
-    offer(17012, header(17012));
+    offer(cmd::kQuickBuildLobster, header(cmd::kQuickBuildLobster));
     EXPECT_EQ(pool()->getState(), 4);
     EXPECT_FALSE(pool()->doQuickBuild(15));
 }
@@ -102,11 +103,11 @@ TEST_F(LobsterPoolTest, QuickProduceSpeedsUpTheLowestCookingSlot) {
     load(0, {0, now - 5, now - 500}, 3);
     dataMgr->getMyInfo()->setXu(10);
     EXPECT_TRUE(pool()->doQuickProduce(2, 10));
-    EXPECT_EQ(sent(17015).at(0), (Bytes{1}));
-    reply(17015, standin::WireWriter().u8(1));
+    EXPECT_EQ(sent(cmd::kQuickProduceLobster).at(0), (Bytes{1}));
+    reply(cmd::kQuickProduceLobster, standin::WireWriter().u8(1));
     EXPECT_TRUE(pool()->canHarvest(1));
     EXPECT_FALSE(pool()->canHarvest(2));
-    reply(17015, standin::WireWriter().u8(0));  // an empty slot changes nothing
+    reply(cmd::kQuickProduceLobster, standin::WireWriter().u8(0));  // an empty slot changes nothing
     EXPECT_EQ(pool()->getSlotEmpty(), 1);
 }
 
@@ -114,9 +115,9 @@ TEST_F(LobsterPoolTest, HarvestSendsTheSlotAndTheReplyPaysTheProduct) {
     load(0, {static_cast<int>(game->currentTime - kCook)}, 2);
     EXPECT_FALSE(pool()->doHarvest(1));
     ASSERT_TRUE(pool()->doHarvest(0));
-    EXPECT_EQ(sent(17016).at(0), (Bytes{0}));
+    EXPECT_EQ(sent(cmd::kHarvestLobster).at(0), (Bytes{0}));
     const int exp = dataMgr->getMyInfo()->getExp();
-    reply(17016, standin::WireWriter().u8(0));
+    reply(cmd::kHarvestLobster, standin::WireWriter().u8(0));
     EXPECT_EQ(stock("product_lobster"), 1);
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + 5);
     EXPECT_EQ(pool()->getSlotEmpty(), 2);
@@ -130,21 +131,21 @@ TEST_F(LobsterPoolTest, UpgradeAsksForGoldAndStopsAtTheTopLevel) {
     EXPECT_FALSE(fishing->isRequestPending());
     dataMgr->getMyInfo()->setGold(3000);
     pool()->onDoMissItemListener({{"gold", 1}});
-    EXPECT_EQ(sent(17007).at(0), (Bytes{1}));
+    EXPECT_EQ(sent(cmd::kUpgradeLobsterPool).at(0), (Bytes{1}));
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), 0);
-    reply(17007, standin::WireWriter().u8(2));
+    reply(cmd::kUpgradeLobsterPool, standin::WireWriter().u8(2));
     EXPECT_EQ(pool()->getLevel(), 2);
     // Own gold: a confirmation, whose OK pays and sends.
     dataMgr->getMyInfo()->setGold(7000);
     fishing->doUpgradeLobsterPool();
-    EXPECT_EQ(countSent(17007), 1u);
+    EXPECT_EQ(countSent(cmd::kUpgradeLobsterPool), 1u);
     pool()->onDoLassItemListener({});
-    EXPECT_EQ(sent(17007, 2).at(1), (Bytes{0}));
+    EXPECT_EQ(sent(cmd::kUpgradeLobsterPool, 2).at(1), (Bytes{0}));
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), 1000);
-    reply(17007, standin::WireWriter().u8(3));
+    reply(cmd::kUpgradeLobsterPool, standin::WireWriter().u8(3));
     EXPECT_TRUE(pool()->isMaxLevel());
     EXPECT_FALSE(pool()->doUpgrade(true));
-    EXPECT_EQ(countSent(17007), 2u);
+    EXPECT_EQ(countSent(cmd::kUpgradeLobsterPool), 2u);
 }
 
 }  // namespace

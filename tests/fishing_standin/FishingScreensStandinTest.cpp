@@ -8,6 +8,7 @@
 #include "Game/Fishing/GUIExpandBoat.h"
 #include "Game/Fishing/GUINetFish.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
 #include "server/standin/FishingScenario.h"
@@ -75,7 +76,7 @@ TEST_F(FishingScreensStandin, AnEmptyBerthIsTappedAndABoatIsBoughtThere) {
     tapOn(screen->getBuildButton());
     EXPECT_FALSE(screen->isVisible());
     ASSERT_TRUE(waitFor([&] { return controller()->getBoatFishObject(3) != nullptr; }));
-    EXPECT_EQ(server.requestsFor(17004).at(0).body, (standin::Bytes{3}));
+    EXPECT_EQ(server.requestsFor(cmd::kBuildBoatFishing).at(0).body, (standin::Bytes{3}));
     EXPECT_EQ(controller()->getBoatFishObject(3)->getState(), 1);
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), 1000);
     EXPECT_EQ(dataMgr->getNumItemInventory("tool_plank"), 0);

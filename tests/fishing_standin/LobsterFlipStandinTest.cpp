@@ -9,6 +9,7 @@
 #include "Game/Fishing/FishingObject.h"
 #include "Game/Fishing/LobsterPool.h"
 #include "Game/Shop/TestGUIShop.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/ShopConfig.h"
 #include "Utility/itemShop.h"
@@ -59,7 +60,8 @@ class LobsterFlipStandin : public farmtest::PlayerSession {
 TEST_F(LobsterFlipStandin, ARotatedMachineBoughtAndMovedStandsRotatedAfterTheReload) {
     ASSERT_TRUE(loadOwnFarm());
     LobsterPool* pool = FishingObject::share()->getLobsterPool();
-    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(17001).empty() && pool->getState() == 1; }));
+    ASSERT_TRUE(
+        waitFor([&] { return !server.requestsFor(cmd::kGetFishingData).empty() && pool->getState() == 1; }));
     ASSERT_EQ(machine(), nullptr);
     dataMgr->getMyInfo()->setGold(20000);
 
@@ -71,21 +73,22 @@ TEST_F(LobsterFlipStandin, ARotatedMachineBoughtAndMovedStandsRotatedAfterTheRel
     bought->setPosLogic(eng::Point(20, 16));
     bought->rotate(true);
     ASSERT_EQ(guiMgr->shop->buyModel(bought, entry, 0), 1);
-    ASSERT_TRUE(server.waitForCommand(17011));
-    EXPECT_EQ(server.requestsFor(17011).at(0).body, WireWriter().i32(20).i32(16).u8(1).bytes());
+    ASSERT_TRUE(server.waitForCommand(cmd::kBuildLobster));
+    EXPECT_EQ(server.requestsFor(cmd::kBuildLobster).at(0).body, WireWriter().i32(20).i32(16).u8(1).bytes());
 
     // Moved without turning: the flip goes with the move, not the change of rotation (none).
     game->world->holdModel(bought);
     bought->setPosLogic(eng::Point(21, 17));
     game->world->moveModel(eng::Point(), bought);
-    ASSERT_TRUE(server.waitForCommand(17014));
-    EXPECT_EQ(server.requestsFor(17014).at(0).body, WireWriter().i32(21).i32(17).u8(1).bytes());
+    ASSERT_TRUE(server.waitForCommand(cmd::kMoveLobster));
+    EXPECT_EQ(server.requestsFor(cmd::kMoveLobster).at(0).body, WireWriter().i32(21).i32(17).u8(1).bytes());
 
     // The next load of the own farm builds the machine where and how the server keeps it.
-    const size_t loads = server.requestsFor(17001).size();
+    const size_t loads = server.requestsFor(cmd::kGetFishingData).size();
     game->farmLoaded = false;
     game->reloadMyFarm(dataMgr->getMyInfo()->getUId());
-    ASSERT_TRUE(waitFor([&] { return game->farmLoaded && server.requestsFor(17001).size() > loads; }));
+    ASSERT_TRUE(
+        waitFor([&] { return game->farmLoaded && server.requestsFor(cmd::kGetFishingData).size() > loads; }));
     ASSERT_TRUE(waitFor([&] { return machine() != nullptr; }));
     EXPECT_TRUE(machine()->isRotated());
     EXPECT_EQ(machine()->getPosLogic(), eng::Point(21, 17));

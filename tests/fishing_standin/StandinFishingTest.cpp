@@ -4,6 +4,7 @@
 #include "Game/Fishing/FishBoatObject.h"
 #include "Game/Fishing/FishingObject.h"
 #include "Game/Fishing/LobsterPool.h"
+#include "Network/packet/CommandId.h"
 #include "farmload/FarmSessionFixture.h"
 #include "server/standin/FishingScenario.h"
 
@@ -30,7 +31,7 @@ TEST_F(StandinFishingTest, TheLoadBringsTheBoatsAndThePoolAndATripComesBackWithI
     ASSERT_TRUE(loadOwnFarm());
     FishingObject* controller = FishingObject::share();
     ASSERT_TRUE(nettest::stepUntil([&] { return controller->getBoatFishObject(1) != nullptr; }));
-    EXPECT_EQ(server.requestsFor(17001).at(0).body, (standin::Bytes{0, 0, 0, 111}));
+    EXPECT_EQ(server.requestsFor(cmd::kGetFishingData).at(0).body, (standin::Bytes{0, 0, 0, 111}));
     EXPECT_EQ(controller->getStateDockFishing(), 3);
     EXPECT_EQ(controller->getBoatFishObject(1)->getState(), 2);
     EXPECT_EQ(controller->getBoatFishObject(2)->getState(), 1);
@@ -48,8 +49,8 @@ TEST_F(StandinFishingTest, TheLoadBringsTheBoatsAndThePoolAndATripComesBackWithI
     controller->updateTime(0.025f);
     ASSERT_TRUE(nettest::stepUntil(
         [&] { return controller->getBoatFishing()->getOutputObjectFishing(1) != nullptr; }));
-    EXPECT_EQ(server.requestsFor(17010).size(), 1u);
-    EXPECT_EQ(server.requestsFor(17010).at(0).body, (standin::Bytes{1}));
+    EXPECT_EQ(server.requestsFor(cmd::kGetBoatOutputData).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kGetBoatOutputData).at(0).body, (standin::Bytes{1}));
     const int fish = dataMgr->getNumItemInventory("seafood_fish_fillet");
     ASSERT_TRUE(controller->doSailIn(1));
     ASSERT_TRUE(

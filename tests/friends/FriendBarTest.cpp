@@ -11,6 +11,7 @@
 #include "Gui/GUIMgr.h"
 #include "Gui/RenderingSurface.h"
 #include "HudFixture.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetFriendList.h"
 #include "Utility/LabelBM.h"
 #include "Utility/Utility.h"
@@ -50,7 +51,7 @@ class FriendBarTest : public HudTest {
 
     // Friends 7 (asking for help) and 8, as the server's friend list gives them.
     void giveFriends() {
-        ReplyBuilder r(12004, 0);
+        ReplyBuilder r(cmd::kGetDataNpcFriend, 0);
         r.putShort(2);
         for (int uid : {7, 8}) {
             r.putInt(uid);

@@ -18,6 +18,7 @@
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/LabelBM.h"
 #include "Utility/UserInfo.h"
 #include "farmload/FarmBytes.h"
@@ -51,23 +52,24 @@ class FriendlySpinTest : public HudTest {
     SpinCircle* wheel() { return spin->getSpinCircle(); }
 
     void receiveGifts(const std::vector<std::pair<std::string, int>>& gifts) {
-        ReplyBuilder reply(20001, 0);
+        ReplyBuilder reply(cmd::kGetHelpGiftList, 0);
         reply.putInt(static_cast<int>(gifts.size()));
         for (const auto& g : gifts) {
             reply.putString(g.first);
             reply.putInt(g.second);
         }
         const auto bytes = reply.bytes();
-        EXPECT_TRUE(friendly->onListenerNetwork(20001, reinterpret_cast<const char*>(bytes.data()),
+        EXPECT_TRUE(friendly->onListenerNetwork(cmd::kGetHelpGiftList,
+                                                reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<int>(bytes.size())));
     }
     void receiveWon(const std::string& itemId, int count) {
-        ReplyBuilder reply(20002, 0);
+        ReplyBuilder reply(cmd::kSpinHelpGift, 0);
         reply.putString(itemId);
         reply.putInt(count);
         const auto bytes = reply.bytes();
-        EXPECT_TRUE(friendly->onListenerNetwork(20002, reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<int>(bytes.size())));
+        EXPECT_TRUE(friendly->onListenerNetwork(
+            cmd::kSpinHelpGift, reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size())));
     }
     // Ten distinct gifts; slot 7 holds "crop_corn".
     void tenGifts() {
@@ -126,14 +128,14 @@ TEST_F(FriendlySpinTest, TheGiftListIsReplacedShownAndAShortReplyChangesNothing)
     EXPECT_FALSE(wheel()->getSlot(2)->getGiftImage()->getLbNumber()->isVisible());
     EXPECT_EQ(wheel()->getSlot(3)->getGiftImage()->getLbNumber()->getString(), "x2");
 
-    ReplyBuilder cut(20001, 0);
+    ReplyBuilder cut(cmd::kGetHelpGiftList, 0);
     cut.putInt(3);
     cut.putString("gold");
     const auto bytes = cut.bytes();
-    EXPECT_TRUE(friendly->onListenerNetwork(20001, reinterpret_cast<const char*>(bytes.data()),
-                                            static_cast<int>(bytes.size())));
+    EXPECT_TRUE(friendly->onListenerNetwork(
+        cmd::kGetHelpGiftList, reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size())));
     EXPECT_EQ(friendly->getGiftList().size(), 4u);
-    EXPECT_FALSE(friendly->onListenerNetwork(20003, nullptr, 0));
+    EXPECT_FALSE(friendly->onListenerNetwork(cmd::kGetHoneyData, nullptr, 0));
 }
 
 TEST_F(FriendlySpinTest, TheWonGiftIsGrantedAtOnceAndResetAfterCollecting) {
@@ -156,7 +158,8 @@ TEST_F(FriendlySpinTest, ARefusedSpinGrantsNothingAndGivesThePointsBack) {
     EXPECT_EQ(friendly->getFriendlyPoint(), 5);
     const long long gold = me()->getGold();
     // The refusal carries the header only, through the dispatcher to the feature listener.
-    const std::vector<char> refusal = {1, static_cast<char>(20002 >> 8), static_cast<char>(20002 & 0xFF), 7};
+    const std::vector<char> refusal = {1, static_cast<char>(cmd::kSpinHelpGift >> 8),
+                                       static_cast<char>(cmd::kSpinHelpGift & 0xFF), 7};
     CPacket packet(refusal.data(), static_cast<int>(refusal.size()));
     packet.setControllerId(packet.getByte());
     packet.setCommandId(packet.getShort());

@@ -11,6 +11,7 @@
 #include "HudFixture.h"
 #include "Network/GameClientListener.h"
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetInfoFriendFacebook.h"
 #include "Network/packet/SendSetInfoSocial.h"
 #include "Utility/DataUtility.h"
@@ -33,7 +34,7 @@ class SocialMgrTest : public HudTest {
     // A 12003 reply for one friend.
     static Bytes friendInfo(const std::string& socialId, int level, const std::string& farmName, int uid,
                             bool help, int error = 0) {
-        ReplyBuilder r(12003, error);
+        ReplyBuilder r(cmd::kGetInfoFriendFacebook, error);
         r.putShort(1);
         r.putString(socialId);
         r.putShort(1);

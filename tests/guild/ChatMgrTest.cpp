@@ -5,6 +5,7 @@
 #include "Game/Guild/ObjectItemChat.h"
 #include "Game/Guild/TableViewChatGuild.h"
 #include "Game/Hud/GUIMain.h"
+#include "Network/packet/CommandId.h"
 #include "guild/GuildFixture.h"
 
 namespace {
@@ -42,24 +43,26 @@ class ChatMgrTest : public GuildSession {
     bool badge() { return guiMgr->mainHud->getChatBadge()->isVisible(); }
     // The player is a member of guild 7001, as its data and member list say.
     void joinGuild() {
-        for (int command : {23001, 23003, 23011, 23012, 23015, 23021}) server.off(command);
-        deliver(23011, WireWriter().i32(0).i32(7001).text("Own").i16(3).i32(10).bytes());
-        deliver(23003, WireWriter()
-                           .i16(2)
-                           .i32(me()->getUId())
-                           .i32(20)
-                           .text("me")
-                           .text("")
-                           .u8(2)
-                           .i32(0)
-                           .i32(300)
-                           .i32(9)
-                           .text("Bob")
-                           .text("")
-                           .u8(1)
-                           .i32(0)
-                           .i32(7001)
-                           .bytes());
+        for (int command : {cmd::kGetAllGuild, cmd::kGetGuild, cmd::kGetDataGuild, cmd::kGetListMemberRequire,
+                            cmd::kGetShopGuild, cmd::kGetDataShopUser})
+            server.off(command);
+        deliver(cmd::kGetDataGuild, WireWriter().i32(0).i32(7001).text("Own").i16(3).i32(10).bytes());
+        deliver(cmd::kGetGuild, WireWriter()
+                                    .i16(2)
+                                    .i32(me()->getUId())
+                                    .i32(20)
+                                    .text("me")
+                                    .text("")
+                                    .u8(2)
+                                    .i32(0)
+                                    .i32(300)
+                                    .i32(9)
+                                    .text("Bob")
+                                    .text("")
+                                    .u8(1)
+                                    .i32(0)
+                                    .i32(7001)
+                                    .bytes());
         chatMgr()->clearChatMsg();
     }
 };
@@ -78,18 +81,18 @@ TEST_F(ChatMgrTest, TheListHoldsFiftyLinesDroppingTheOldest) {
 }
 
 TEST_F(ChatMgrTest, PushedMessagesSkipTheOwnEmptyAndPresenceOnesAndRaiseTheBadgeWhileThePanelIsClosed) {
-    receive(23007, record(me()->getUId(), 0, "mine"));
-    receive(23007, record(300, 0, ""));
-    receive(23007, record(999, 7, "came"));
+    receive(cmd::chat::kNotifyChatGuild, record(me()->getUId(), 0, "mine"));
+    receive(cmd::chat::kNotifyChatGuild, record(300, 0, ""));
+    receive(cmd::chat::kNotifyChatGuild, record(999, 7, "came"));
     EXPECT_TRUE(lines().empty());
     EXPECT_FALSE(badge());
-    receive(23007, record(300, 0, "hello"));
+    receive(cmd::chat::kNotifyChatGuild, record(300, 0, "hello"));
     EXPECT_EQ(lines(), std::vector<std::string>{"hello"});
     EXPECT_TRUE(badge());
     // With the panel open the badge stays as it is.
     guiMgr->mainHud->setVisibleNotifyChat(0);
     guiMgr->mainHud->moveBtnChat();
-    receive(23007, record(300, 0, "again"));
+    receive(cmd::chat::kNotifyChatGuild, record(300, 0, "again"));
     EXPECT_FALSE(badge());
     // The panel lists the newest first.
     EXPECT_EQ(chatPanel()->getTable()->getLines().front().getMessageChat(), "again");
@@ -100,20 +103,20 @@ TEST_F(ChatMgrTest, TheHistorySkipsEmptyRecordsAndTheCountSetsTheBadge) {
     WireWriter history;
     history.i16(3);
     for (const char* text : {"a", "", "c"}) history.raw(record(300, 9, text));
-    receive(23023, history.bytes());
+    receive(cmd::chat::kGetGuildChat, history.bytes());
     EXPECT_EQ(lines(), (std::vector<std::string>{"a", "c"}));
     // The sender is a member: the line carries a copy of the member's record.
     ASSERT_NE(ChatMgr::share()->getMsgChatList().front()->getMember(), nullptr);
     EXPECT_EQ(ChatMgr::share()->getMsgChatList().front()->getMember()->getNameUser(), "Bob");
-    receive(23024, WireWriter().i32(3).bytes());
+    receive(cmd::chat::kGetCountChatGuild, WireWriter().i32(3).bytes());
     EXPECT_TRUE(badge());
-    receive(23024, WireWriter().i32(0).bytes());
+    receive(cmd::chat::kGetCountChatGuild, WireWriter().i32(0).bytes());
     EXPECT_FALSE(badge());
 }
 
 TEST_F(ChatMgrTest, NoticesAndErrors) {
-    receive(999, WireWriter().i32(23022).bytes(), -3);
-    receive(999, WireWriter().i32(23022).bytes(), 0);
+    receive(cmd::kError, WireWriter().i32(23022).bytes(), -3);
+    receive(cmd::kError, WireWriter().i32(23022).bytes(), 0);
     chatMgr()->pushNotifyExprireProductSell("crop_wheat");
     ASSERT_EQ(lines().size(), 2u);
     EXPECT_EQ(lines()[0], "error - -3 23022");

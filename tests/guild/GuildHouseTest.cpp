@@ -10,6 +10,7 @@
 #include "Game/MapLayer.h"
 #include "LayerMgr.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "guild/GuildFixture.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(GuildHouseTest, UnlockedByTapAndConfirmBuiltByTheClockThenOpened) {
     tapButton(dialog->getButton(GUIInfoItemMiss::BTN_CHECK));
     ASSERT_TRUE(until([&] { return mgr()->getStateGuild() == GuildMgr::kBuilding; }));
     EXPECT_EQ(me()->getGold(), gold - GuildConfig::share()->getPriceUnlock());
-    EXPECT_EQ(server.requestsFor(23009).at(0).body, (standin::Bytes{0}));
+    EXPECT_EQ(server.requestsFor(cmd::kUnlockGuild).at(0).body, (standin::Bytes{0}));
     ASSERT_NE(house->getFoundation(), nullptr);
     EXPECT_EQ(house->foundationName(false), "foundation3x3");
     EXPECT_FALSE(house->getImageModel()->isVisible());
@@ -79,9 +80,9 @@ TEST_F(GuildHouseTest, UnlockedByTapAndConfirmBuiltByTheClockThenOpened) {
     // Built is not open: one more tap sends the opening, whose answer opens the house.
     tapHouse();
     ASSERT_TRUE(until([&] { return mgr()->getStateGuild() == GuildMgr::kOpen; }));
-    EXPECT_EQ(server.requestsFor(23013).at(0).body, standin::Bytes{});
+    EXPECT_EQ(server.requestsFor(cmd::kFinishUnlockGuild).at(0).body, standin::Bytes{});
     EXPECT_EQ(guilds.house(kLeader), 0);
-    ASSERT_TRUE(until([&] { return !server.requestsFor(23001).empty(); }));
+    ASSERT_TRUE(until([&] { return !server.requestsFor(cmd::kGetAllGuild).empty(); }));
 
     // Open: a tap shows the guild window.
     ASSERT_TRUE(until([&] { return !mgr()->isWaiting(); }));
@@ -102,7 +103,7 @@ TEST_F(GuildHouseTest, TheProgressWindowFinishesTheBuildAtOnceForTheFullRubyPric
     tapButton(progress->getRubyButton());
     tapButton(progress->getRubyButton());
     ASSERT_TRUE(until([&] { return mgr()->getStateGuild() == GuildMgr::kBuilt; }));
-    EXPECT_EQ(server.requestsFor(23014).at(0).body, (standin::Bytes{111}));
+    EXPECT_EQ(server.requestsFor(cmd::kQuickFinishUnlockGuild).at(0).body, (standin::Bytes{111}));
     EXPECT_EQ(house->foundationName(true), "foundation3x3finish");
     EXPECT_LT(mgr()->getBuiltSince() + GuildConfig::share()->getTimeUnlock(), game->getCurrentTime());
 }
@@ -113,7 +114,7 @@ TEST_F(GuildHouseTest, BelowTheUnlockLevelATapPaysNothingAndSendsNothing) {
     EXPECT_FALSE(guiMgr->infoItemMiss->isVisible());
     mgr()->doReadyUnlockGuild();
     settle();
-    EXPECT_TRUE(server.requestsFor(23009).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kUnlockGuild).empty());
     EXPECT_EQ(mgr()->getStateGuild(), GuildMgr::kLocked);
 }
 

@@ -7,6 +7,7 @@
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Network/GameClientListener.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataUtility.h"
 #include "guild/GuildFixture.h"
 
@@ -23,8 +24,12 @@ class GuildMgrTest : public GuildSession {
         ASSERT_TRUE(playAs(kLeader));
         guiMgr->hideAll();
         // From here the server only records the guild requests: the replies are the test's.
-        for (int command : {23001, 23003, 23004, 23006, 23008, 23009, 23011, 23012, 23013, 23014, 23015,
-                            23016, 23017, 23018, 23019, 23020, 23021, 23025, 23050})
+        for (int command :
+             {cmd::kGetAllGuild, cmd::kGetGuild, cmd::kCreateGuild, cmd::kJoinGuild, cmd::kLeaveGuild,
+              cmd::kUnlockGuild, cmd::kGetDataGuild, cmd::kGetListMemberRequire, cmd::kFinishUnlockGuild,
+              cmd::kQuickFinishUnlockGuild, cmd::kGetShopGuild, cmd::kSellItemGuild, cmd::kBuyItemGuild,
+              cmd::kEditInfoGuild, cmd::kKickMemGuild, cmd::kGetMoneyShopGuild, cmd::kGetDataShopUser,
+              cmd::kResponseJoinGuild, cmd::kSearchGuild})
             server.off(command);
     }
     static Bytes guildData(int built, int id, const std::string& name = "Own", int logo = 3, int level = 10) {
@@ -47,8 +52,8 @@ class GuildMgrTest : public GuildSession {
     }
     // The player leads guild 7001 (or is a plain member of it).
     void joinGuild(int role = 1) {
-        deliver(23011, guildData(0, 7001));
-        deliver(23003, members(7001, {{kLeader, role}, {300, role == 1 ? 2 : 1}}));
+        deliver(cmd::kGetDataGuild, guildData(0, 7001));
+        deliver(cmd::kGetGuild, members(7001, {{kLeader, role}, {300, role == 1 ? 2 : 1}}));
     }
     size_t sent(int command) { return server.requestsFor(command).size(); }
     void settle() {
@@ -65,18 +70,18 @@ TEST_F(GuildMgrTest, TheStateFollowsTheBuildStartAndTheClock) {
     };
     for (const Case& c :
          std::vector<Case>{{-1, 1}, {0, 4}, {now - build, 2}, {now - build - 1, 3}, {now, 2}}) {
-        deliver(23011, guildData(static_cast<int>(c.builtSince), 0));
+        deliver(cmd::kGetDataGuild, guildData(static_cast<int>(c.builtSince), 0));
         EXPECT_EQ(mgr()->getStateGuild(), c.state) << c.builtSince;
     }
 }
 
 TEST_F(GuildMgrTest, ASearchTakesTheNextListReplyAndKnownGuildsKeepTheirLogo) {
-    deliver(23001, guildList({{1, "Alpha", 5, 4}, {2, "Beta", 2, 6}}));
+    deliver(cmd::kGetAllGuild, guildList({{1, "Alpha", 5, 4}, {2, "Beta", 2, 6}}));
     ASSERT_EQ(mgr()->getAllGuildList().size(), 2u);
     mgr()->doSearchGuild("alp");
     EXPECT_TRUE(mgr()->isWaiting());
     // The answer comes under 23001 while the search is pending.
-    deliver(23001, guildList({{1, "Alpha2", 9, 40}}));
+    deliver(cmd::kGetAllGuild, guildList({{1, "Alpha2", 9, 40}}));
     ASSERT_EQ(mgr()->getGuildSearchList().size(), 1u);
     EXPECT_FALSE(mgr()->isWaiting());
     const ItemObjectGuild* alpha = mgr()->getObjectGuild(1);
@@ -84,7 +89,7 @@ TEST_F(GuildMgrTest, ASearchTakesTheNextListReplyAndKnownGuildsKeepTheirLogo) {
     EXPECT_EQ(alpha->numMember, 9);
     EXPECT_EQ(alpha->idLogo, 4);
     // The next 23001 is the list again.
-    deliver(23001, guildList({{3, "Gamma", 1, 1}}));
+    deliver(cmd::kGetAllGuild, guildList({{3, "Gamma", 1, 1}}));
     EXPECT_EQ(mgr()->getGuildSearchList().size(), 1u);
     EXPECT_NE(mgr()->getObjectGuild(3), nullptr);
 }
@@ -102,7 +107,7 @@ TEST_F(GuildMgrTest, LeavingStartsAWaitOf300SecondsThatSurvivesARestart) {
     EXPECT_FALSE(window()->isVisible());
     game->currentTime += GuildMgr::kLeaveWaitSeconds;
     EXPECT_EQ(mgr()->getTimeRemainWait(), 0);
-    ASSERT_TRUE(nettest::stepUntil([&] { return sent(23008) == 1; }));
+    ASSERT_TRUE(nettest::stepUntil([&] { return sent(cmd::kLeaveGuild) == 1; }));
 }
 
 TEST_F(GuildMgrTest, TheShopShowsItsSlotsAndTheOwnSoldRecordWins) {
@@ -110,23 +115,23 @@ TEST_F(GuildMgrTest, TheShopShowsItsSlotsAndTheOwnSoldRecordWins) {
     ASSERT_EQ(mgr()->getItemShop().size(), 8u);
     const int later = static_cast<int>(game->getCurrentTime()) + 1000;
     // The own sold record of slot 2, then the guild's offers of slots 2 (another seller) and 9.
-    deliver(23021, WireWriter()
-                       .i16(1)
-                       .i32(2)
-                       .text("crop_corn")
-                       .i32(3)
-                       .i32(40)
-                       .i32(later)
-                       .i32(300)
-                       .text("Bob")
-                       .text("")
-                       .bytes());
+    deliver(cmd::kGetDataShopUser, WireWriter()
+                                       .i16(1)
+                                       .i32(2)
+                                       .text("crop_corn")
+                                       .i32(3)
+                                       .i32(40)
+                                       .i32(later)
+                                       .i32(300)
+                                       .text("Bob")
+                                       .text("")
+                                       .bytes());
     EXPECT_EQ(mgr()->getNumItemSellOwner(), 1);
     WireWriter offers;
     offers.i16(2);
     for (int slot : {2, 9})
         offers.i32(slot).text("crop_wheat").i32(1).i32(10).i32(later).i32(300).text("Bob").text("");
-    deliver(23015, offers.bytes());
+    deliver(cmd::kGetShopGuild, offers.bytes());
     const auto& shown = mgr()->getItemShop();
     ASSERT_EQ(shown.size(), 8u);
     EXPECT_EQ(shown.rbegin()->first, 7);
@@ -143,26 +148,26 @@ TEST_F(GuildMgrTest, ARefusedSaleGivesTheItemsBackAndTheCountNeverGoesBelowZero)
     EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), held - 4);
     EXPECT_EQ(mgr()->getNumItemSellOwner(), 1);
     for (int error : {static_cast<int>('G'), 5}) {
-        deliver(23016, WireWriter().i32(0).i32(4).i32(0).text("crop_wheat").bytes(), error);
+        deliver(cmd::kSellItemGuild, WireWriter().i32(0).i32(4).i32(0).text("crop_wheat").bytes(), error);
         EXPECT_EQ(mgr()->getNumItemSellOwner(), 0);
     }
     EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), held + 4);
-    ASSERT_TRUE(nettest::stepUntil([&] { return sent(23021) >= 3; }));
+    ASSERT_TRUE(nettest::stepUntil([&] { return sent(cmd::kGetDataShopUser) >= 3; }));
 }
 
 TEST_F(GuildMgrTest, BuyingWithExactlyThePriceBuysAndOneGoldLessAsksForRuby) {
     joinGuild();
     const int later = static_cast<int>(game->getCurrentTime()) + 1000;
-    deliver(23026, WireWriter()
-                       .i32(300)
-                       .i32(1)
-                       .i32(25)
-                       .text("crop_wheat")
-                       .i32(later)
-                       .text("")
-                       .text("Bob")
-                       .i32(4)
-                       .bytes());
+    deliver(cmd::kNotifySellItemGuild, WireWriter()
+                                           .i32(300)
+                                           .i32(1)
+                                           .i32(25)
+                                           .text("crop_wheat")
+                                           .i32(later)
+                                           .text("")
+                                           .text("Bob")
+                                           .i32(4)
+                                           .bytes());
     ItemShopGuild* offer = mgr()->getItemShopGuild(4);
     ASSERT_NE(offer, nullptr);
     dataMgr->addGold(24 - me()->getGold());
@@ -173,26 +178,27 @@ TEST_F(GuildMgrTest, BuyingWithExactlyThePriceBuysAndOneGoldLessAsksForRuby) {
     dataMgr->addGold(1);
     mgr()->doReadyBuyItem(offer);
     EXPECT_EQ(me()->getGold(), 0);
-    ASSERT_TRUE(nettest::stepUntil([&] { return sent(23017) == 1; }));
+    ASSERT_TRUE(nettest::stepUntil([&] { return sent(cmd::kBuyItemGuild) == 1; }));
     // Refused: the gold the server names comes back.
-    deliver(23017, WireWriter().i32(0).i32(25).u8(0).bytes(), 'F');
+    deliver(cmd::kBuyItemGuild, WireWriter().i32(0).i32(25).u8(0).bytes(), 'F');
     EXPECT_EQ(me()->getGold(), 25);
 }
 
 TEST_F(GuildMgrTest, OnlyTheLeaderAnswersRequestsAndTheServersRefusalChangesNothing) {
     joinGuild(2);
     // A member holds no requests: the request push is not stored, and an answer sends nothing.
-    deliver(23006, WireWriter().i32(400).i32(12).text("").text("Asker").bytes());
+    deliver(cmd::kJoinGuild, WireWriter().i32(400).i32(12).text("").text("Asker").bytes());
     EXPECT_EQ(mgr()->getNumRequestJoinGuild(), 0);
     mgr()->doResponseJoin(true, 400);
     settle();
-    EXPECT_EQ(sent(23025), 0u);
+    EXPECT_EQ(sent(cmd::kResponseJoinGuild), 0u);
     // A refusal under 23025 or 23019 adds and removes nobody.
-    deliver(23025, WireWriter().i32(400).i32(0).text("").text("").i32(7001).text("").bytes(),
+    deliver(cmd::kResponseJoinGuild,
+            WireWriter().i32(400).i32(0).text("").text("").i32(7001).text("").bytes(),
             standin::GuildScenario::kRefused);
     EXPECT_EQ(mgr()->getItemMem(7001, 400), nullptr);
     EXPECT_TRUE(floating(3, "text_error_refused_guild"));
-    deliver(23019, WireWriter().i32(300).bytes(), standin::GuildScenario::kRefused);
+    deliver(cmd::kKickMemGuild, WireWriter().i32(300).bytes(), standin::GuildScenario::kRefused);
     EXPECT_NE(mgr()->getItemMem(7001, 300), nullptr);
 }
 
@@ -201,7 +207,7 @@ TEST_F(GuildMgrTest, ARefusedFoundingGivesTheGoldBackAndLeavesThePlayerOutOfAnyG
     mgr()->doReadyCreateGuild("Bad,name", 10, 1);
     EXPECT_EQ(me()->getGold(), gold - GuildConfig::share()->getPriceCreateGuild());
     EXPECT_FALSE(floating(3, "text_error_refused_guild"));
-    deliver(23004, WireWriter().i32(0).bytes(), standin::GuildScenario::kBadText);
+    deliver(cmd::kCreateGuild, WireWriter().i32(0).bytes(), standin::GuildScenario::kBadText);
     EXPECT_TRUE(floating(3, "text_error_refused_guild"));
     EXPECT_EQ(me()->getGold(), gold);
     EXPECT_FALSE(mgr()->hadInGuild());
@@ -211,17 +217,17 @@ TEST_F(GuildMgrTest, ARefusedFoundingGivesTheGoldBackAndLeavesThePlayerOutOfAnyG
 TEST_F(GuildMgrTest, OffersAndRequestsExpireOnlyWhileTheWindowIsShown) {
     joinGuild();
     const int soon = static_cast<int>(game->getCurrentTime()) + 2;
-    deliver(23026, WireWriter()
-                       .i32(300)
-                       .i32(1)
-                       .i32(25)
-                       .text("crop_wheat")
-                       .i32(soon)
-                       .text("")
-                       .text("Bob")
-                       .i32(1)
-                       .bytes());
-    deliver(23006, WireWriter().i32(400).i32(12).text("").text("Asker").bytes());
+    deliver(cmd::kNotifySellItemGuild, WireWriter()
+                                           .i32(300)
+                                           .i32(1)
+                                           .i32(25)
+                                           .text("crop_wheat")
+                                           .i32(soon)
+                                           .text("")
+                                           .text("Bob")
+                                           .i32(1)
+                                           .bytes());
+    deliver(cmd::kJoinGuild, WireWriter().i32(400).i32(12).text("").text("Asker").bytes());
     ASSERT_EQ(mgr()->getNumRequestJoinGuild(), 1);
     game->currentTime += GuildConfig::share()->getTimeExpRequest() + 10;
     mgr()->updateTime(1);
@@ -236,11 +242,11 @@ TEST_F(GuildMgrTest, OffersAndRequestsExpireOnlyWhileTheWindowIsShown) {
 
 TEST_F(GuildMgrTest, OnlyAPlayerWhoBecomesTheLeaderIsToldSo) {
     joinGuild(1);
-    deliver(23008, WireWriter().i32(300).i32(kLeader).bytes());
+    deliver(cmd::kLeaveGuild, WireWriter().i32(300).i32(kLeader).bytes());
     EXPECT_EQ(mgr()->getItemMem(7001, 300), nullptr);
     EXPECT_FALSE(guiMgr->textInfo->isVisible());
     joinGuild(2);
-    deliver(23008, WireWriter().i32(300).i32(kLeader).bytes());
+    deliver(cmd::kLeaveGuild, WireWriter().i32(300).i32(kLeader).bytes());
     EXPECT_EQ(mgr()->getRoleOwner(), ItemMemberGuild::kLeader);
     EXPECT_TRUE(guiMgr->textInfo->isVisible());
 }

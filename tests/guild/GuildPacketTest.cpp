@@ -11,6 +11,7 @@
 #include "Game/Guild/GuildNames.h"
 #include "Game/Guild/ItemMemberGuild.h"
 #include "Game/Guild/ItemObjectGuild.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/NotifyBuyItemGuild.h"
 #include "Network/packet/ReceiveGetAllGuild.h"
 #include "Network/packet/ReceiveGetChatGuild.h"
@@ -109,7 +110,7 @@ TEST(GuildPackets, GuildListAndMemberListFromTheServersBodies) {
     g.levelRequire = 12;
     g.members = {1, 2, 3};
     auto list = read<ReceiveGetAllGuild>(
-        23001, WireWriter().i16(1).raw(standin::GuildScenario::guildEntry(g)).bytes());
+        cmd::kGetAllGuild, WireWriter().i16(1).raw(standin::GuildScenario::guildEntry(g)).bytes());
     ASSERT_FALSE(list->readPastEnd());
     ASSERT_EQ(list->guilds.size(), 1u);
     const ItemObjectGuild& entry = *list->guilds[0];
@@ -122,17 +123,17 @@ TEST(GuildPackets, GuildListAndMemberListFromTheServersBodies) {
     EXPECT_EQ(entry.getNameAvatar(), "guild/icon_guild_7.png");
 
     // An empty member list still carries its guild id.
-    auto none = read<ReceiveGuildData>(23003, WireWriter().i16(0).i32(5001).bytes());
+    auto none = read<ReceiveGuildData>(cmd::kGetGuild, WireWriter().i16(0).i32(5001).bytes());
     EXPECT_FALSE(none->readPastEnd());
     EXPECT_TRUE(none->members.empty());
     EXPECT_EQ(none->guildId, 5001);
 }
 
 TEST(GuildPackets, CountsBeyondThePayloadAreBoundedAndMarkTheReplyShort) {
-    auto guilds = read<ReceiveGetAllGuild>(23001, WireWriter().i16(30000).i32(1).bytes());
+    auto guilds = read<ReceiveGetAllGuild>(cmd::kGetAllGuild, WireWriter().i16(30000).i32(1).bytes());
     EXPECT_TRUE(guilds->readPastEnd());
     EXPECT_TRUE(guilds->guilds.empty());
-    auto chat = read<ReceiveGetChatGuild>(23023, WireWriter().i16(-5).bytes());
+    auto chat = read<ReceiveGetChatGuild>(cmd::chat::kGetGuildChat, WireWriter().i16(-5).bytes());
     EXPECT_TRUE(chat->records.empty());
 }
 

@@ -5,6 +5,7 @@
 
 #include "Network/QelClient.h"
 #include "Network/packet/CmdSendLogin.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendCreateGuild.h"
 #include "Network/packet/SendEditInfoGuild.h"
 #include "Network/packet/SendGetGuildChat.h"
@@ -61,7 +62,7 @@ class Player {
     int presenceOf(int userId, int type) const {
         int n = 0;
         for (const auto& r : listener.received) {
-            if (r.command != 23007 || r.payload.size() < 9) continue;
+            if (r.command != cmd::chat::kNotifyChatGuild || r.payload.size() < 9) continue;
             const auto& p = r.payload;
             const int sender = static_cast<int>((uint32_t(p[4]) << 24) | (uint32_t(p[5]) << 16) |
                                                 (uint32_t(p[6]) << 8) | p[7]);
@@ -129,7 +130,7 @@ TEST_F(GuildServerTest, HostileNamesAndSearchTextsAreRefused) {
         // A player the server has not met yet, in no guild.
         Player founder(server.port(), ++user, "any");
         founder.send<SendCreateGuild>(c.name, 1, 10, false);
-        EXPECT_EQ(founder.errorOf(23004), c.taken ? 0 : GuildScenario::kBadText) << c.name;
+        EXPECT_EQ(founder.errorOf(cmd::kCreateGuild), c.taken ? 0 : GuildScenario::kBadText) << c.name;
         if (c.taken)
             EXPECT_EQ(guilds.guild(guilds.guildOf(user)).name, c.name);
         else
@@ -137,18 +138,18 @@ TEST_F(GuildServerTest, HostileNamesAndSearchTextsAreRefused) {
     }
     Player searcher(server.port(), kOther, "c");
     searcher.send<SendSearchGuild>(std::string(200, 'f'));
-    EXPECT_EQ(searcher.errorOf(23050), GuildScenario::kBadText);
+    EXPECT_EQ(searcher.errorOf(cmd::kSearchGuild), GuildScenario::kBadText);
 }
 
 TEST_F(GuildServerTest, LeaderOnlyRequestsFromAMemberAreRefused) {
     Player member(server.port(), kMember, "b");
     // Answering a request, removing the leader and renaming the guild: none is the member's to do.
     member.send<SendResponseJoinGuild>(guildId, kOther, true);
-    EXPECT_EQ(member.errorOf(23025), GuildScenario::kRefused);
+    EXPECT_EQ(member.errorOf(cmd::kResponseJoinGuild), GuildScenario::kRefused);
     member.send<SendKickMemGuild>(guildId, kLeader);
-    EXPECT_EQ(member.errorOf(23019), GuildScenario::kRefused);
+    EXPECT_EQ(member.errorOf(cmd::kKickMemGuild), GuildScenario::kRefused);
     member.send<SendEditInfoGuild>(guildId, 12, 2, false, std::string("Taken"));
-    EXPECT_EQ(member.errorOf(23018), GuildScenario::kRefused);
+    EXPECT_EQ(member.errorOf(cmd::kEditInfoGuild), GuildScenario::kRefused);
     const standin::GuildRecord g = guilds.guild(guildId);
     EXPECT_EQ(g.name, "Farmers");
     EXPECT_EQ(g.leaderId, kLeader);
@@ -156,7 +157,7 @@ TEST_F(GuildServerTest, LeaderOnlyRequestsFromAMemberAreRefused) {
     // The leader may.
     Player leader(server.port(), kLeader, "a");
     leader.send<SendEditInfoGuild>(guildId, 12, 2, false, std::string("Renamed"));
-    EXPECT_EQ(leader.errorOf(23018), 0);
+    EXPECT_EQ(leader.errorOf(cmd::kEditInfoGuild), 0);
     EXPECT_EQ(guilds.guild(guildId).name, "Renamed");
 }
 
@@ -176,8 +177,8 @@ TEST_F(GuildServerTest, TheChatChecksTheSignAndKeepsEachGuildsLinesToItsMembers)
     Player outsider(chat.port(), kOther, "c");
     ASSERT_EQ(outsider.errorOf(1), 0);
     outsider.send<SendGetGuildChat>(guildId);
-    nettest::stepUntil([&] { return outsider.find(23023) != nullptr; });
-    const nettest::Received* lines = outsider.find(23023);
+    nettest::stepUntil([&] { return outsider.find(cmd::chat::kGetGuildChat) != nullptr; });
+    const nettest::Received* lines = outsider.find(cmd::chat::kGetGuildChat);
     ASSERT_NE(lines, nullptr);
     EXPECT_EQ(lines->payload.size(), 6u) << "the header and an empty list";
 }
@@ -195,8 +196,8 @@ TEST_F(GuildServerTest, AMemberIsOnlineFromTheChatLoginUntilItsLastConnectionEnd
             ASSERT_EQ(again.errorOf(1), 0);
         }
         leader.send<SendGetListOnline>(guildId);
-        ASSERT_EQ(leader.errorOf(23051), 0);
-        const nettest::Received* online = leader.find(23051);
+        ASSERT_EQ(leader.errorOf(cmd::chat::kGetListOnline), 0);
+        const nettest::Received* online = leader.find(cmd::chat::kGetListOnline);
         ASSERT_EQ(online->payload.size(), 4u + 2 + 8) << "the leader and the member";
         EXPECT_EQ(leader.presenceOf(kMember, 8), 0);
     }

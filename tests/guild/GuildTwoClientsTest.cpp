@@ -22,6 +22,7 @@
 #include "Game/RoadShop/ProductItem.h"
 #include "Gui/CButton.h"
 #include "Gui/RenderingSurface.h"
+#include "Network/packet/CommandId.h"
 #include "engine/ui/EditBox.h"
 #include "guild/GuildFixture.h"
 
@@ -61,7 +62,7 @@ class GuildTwoClients : public GuildSession {
 
     // A player is loaded in another process when the chat server has seen its online request.
     bool chatReady(int userId) {
-        for (const auto& r : chat.requestsFor(23051))
+        for (const auto& r : chat.requestsFor(cmd::chat::kGetListOnline))
             if (chat.userOf(r.connection) == userId) return true;
         return false;
     }
@@ -146,7 +147,7 @@ TEST_F(GuildTwoClients, FoundSearchJoinChatTradeAndLeave) {
     tapButton(window()->getTab(GUITableGuild::ID_TAB_SHOP));
     ASSERT_TRUE(window()->getTabShop()->isVisible());
     tapButton(window()->getTabShop()->getButton(100));
-    ASSERT_TRUE(until([&] { return server.requestsFor(23020).size() == 1; }));
+    ASSERT_TRUE(until([&] { return server.requestsFor(cmd::kGetMoneyShopGuild).size() == 1; }));
     ASSERT_TRUE(until([&] { return mgr()->getShopUserList().empty(); }));
     EXPECT_GT(me()->getGold(), goldBefore);
 

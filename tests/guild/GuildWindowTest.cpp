@@ -18,6 +18,7 @@
 #include "Game/Guild/TableViewMemberGuild.h"
 #include "Gui/Image.h"
 #include "Network/GameClientListener.h"
+#include "Network/packet/CommandId.h"
 #include "engine/ui/EditBox.h"
 #include "guild/GuildFixture.h"
 
@@ -33,7 +34,9 @@ class GuildWindowTest : public GuildSession {
         GuildSession::SetUp();
         ASSERT_TRUE(playAs(kLeader));
         guiMgr->hideAll();
-        for (int command : {23001, 23003, 23011, 23012, 23015, 23021, 23050}) server.off(command);
+        for (int command : {cmd::kGetAllGuild, cmd::kGetGuild, cmd::kGetDataGuild, cmd::kGetListMemberRequire,
+                            cmd::kGetShopGuild, cmd::kGetDataShopUser, cmd::kSearchGuild})
+            server.off(command);
     }
     void open() {
         window()->show();
@@ -44,16 +47,16 @@ class GuildWindowTest : public GuildSession {
         out.i16(static_cast<int>(list.size()));
         for (const auto& [id, name, members, level] : list)
             out.i32(id).text(name).i32(level).i32(members).i32(10).i16(1);
-        deliver(23001, out.bytes());
+        deliver(cmd::kGetAllGuild, out.bytes());
     }
     void leadGuild(const std::vector<std::pair<int, int>>& levels) {
-        deliver(23011, WireWriter().i32(0).i32(7001).text("Own").i16(3).i32(10).bytes());
+        deliver(cmd::kGetDataGuild, WireWriter().i32(0).i32(7001).text("Own").i16(3).i32(10).bytes());
         WireWriter out;
         out.i16(static_cast<int>(levels.size()) + 1);
         out.i32(kLeader).i32(20).text("me").text("").u8(1).i32(0);
         for (const auto& [id, level] : levels) out.i32(id).i32(level).text("m").text("").u8(2).i32(0);
         out.i32(7001);
-        deliver(23003, out.bytes());
+        deliver(cmd::kGetGuild, out.bytes());
     }
     void tapTab(int id) { tapButton(window()->getTab(id)); }
 };
@@ -169,7 +172,7 @@ TEST_F(GuildWindowTest, TheLogoGridHoldsFortyEightLogosAndADragIsNoChoice) {
 TEST_F(GuildWindowTest, TheLeaderSeesRequestsHighestLevelFirstWithTheBadge) {
     leadGuild({});
     for (auto [id, level] : std::vector<std::pair<int, int>>{{401, 12}, {402, 30}, {403, 7}})
-        deliver(23006, WireWriter().i32(id).i32(level).text("").text("r").bytes());
+        deliver(cmd::kJoinGuild, WireWriter().i32(id).i32(level).text("").text("r").bytes());
     open();
     EXPECT_EQ(window()->getTab(GUITableGuild::ID_TAB_REQUEST)->getBadgeLabel()->getString(), "3");
     EXPECT_TRUE(window()->getTab(GUITableGuild::ID_TAB_REQUEST)->getBadge()->isVisible());
@@ -182,7 +185,7 @@ TEST_F(GuildWindowTest, TheLeaderSeesRequestsHighestLevelFirstWithTheBadge) {
     // Refusing all three leaves the empty text and no badge.
     for (int i = 0; i < 3; ++i)
         tapButton(window()->getTabJoin()->getButton(TableViewJoinGuild::kFirstRefuseId));
-    ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(23025).size() == 3; }));
+    ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(cmd::kResponseJoinGuild).size() == 3; }));
     EXPECT_TRUE(window()->getTabJoin()->getEmptyLabel()->isVisible());
     EXPECT_FALSE(window()->getTab(GUITableGuild::ID_TAB_REQUEST)->getBadge()->isVisible());
 }
@@ -202,7 +205,7 @@ TEST_F(GuildWindowTest, TheMembersListHighestLevelFirstAndTheJoinButtonFollowsRo
     // Another guild, full or above the player's level, cannot be joined.
     guildsOf({{8001, "Full", 20, 1}, {8002, "Room", 3, 1}});
     for (auto [id, joinable] : std::vector<std::pair<int, bool>>{{8001, false}, {8002, true}}) {
-        deliver(23003, WireWriter().i16(0).i32(id).bytes());
+        deliver(cmd::kGetGuild, WireWriter().i16(0).i32(id).bytes());
         window()->visibleTabMemberGuild(id);
         EXPECT_EQ(members->getButton(TabMemberGuild::kBtnJoin)->getVisible(), true);
         EXPECT_EQ(members->getButton(TabMemberGuild::kBtnJoin)->isEnable(), joinable) << id;

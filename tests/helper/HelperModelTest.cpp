@@ -7,6 +7,7 @@
 #include "Game/Product.h"
 #include "Gui/ZSprite.h"
 #include "HelperFixture.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "engine/touch/Touch.h"
 #include "server/standin/HelperScenario.h"
@@ -22,7 +23,7 @@ class HelperModelTest : public helpertest::HelperFixture {
         zava->initGui();
     }
     void data(const standin::HelperState& state) {
-        ASSERT_TRUE(reply(zava, 11015, 0, standin::HelperScenario::stateBody(state)));
+        ASSERT_TRUE(reply(zava, cmd::kGetDataZava, 0, standin::HelperScenario::stateBody(state)));
         model = zava->getZavaModel();
         ASSERT_NE(model, nullptr);
     }
@@ -104,7 +105,7 @@ TEST_F(HelperModelTest, TheRunForAnItemComesBackHomeWithTheRequestInTheBubble) {
     hired.hireEnd = kNow + 3600;
     data(hired);
     zava->doRequestItem("crop_corn");
-    ASSERT_TRUE(reply(zava, 11012, 0,
+    ASSERT_TRUE(reply(zava, cmd::kRequestItemHireZava, 0,
                       helpertest::WireWriter()
                           .i64(kNow + 600)
                           .text("crop_corn")

@@ -15,6 +15,7 @@
 #include "Game/Helper/SendGetDataZava.h"
 #include "Game/Helper/SendHireZava.h"
 #include "Game/Helper/SendRequestItemHireZava.h"
+#include "Network/packet/CommandId.h"
 #include "server/standin/HelperScenario.h"
 #include "server/standin/Wire.h"
 
@@ -92,7 +93,7 @@ TEST(HelperProtocol, TheServersStateReadsWholeWithTimesKeptAsTheirLow32Bits) {
     state.bought = "good_egg";
     state.boughtCount = -2;
     state.freeHire = false;
-    const auto bytes = payload(11015, standin::HelperScenario::stateBody(state));
+    const auto bytes = payload(cmd::kGetDataZava, standin::HelperScenario::stateBody(state));
     ReceiveGetDataZava reply(bytes.data(), static_cast<int>(bytes.size()));
     reply.readData();
     ASSERT_FALSE(reply.readPastEnd());
@@ -112,14 +113,15 @@ TEST(HelperProtocol, TheServersStateReadsWholeWithTimesKeptAsTheirLow32Bits) {
 }
 
 TEST(HelperProtocol, TheActionRepliesReadWholeAndAShortOneIsFlagged) {
-    const auto hire = payload(11011, WireWriter().i64((3LL << 32) + 77).bytes());
+    const auto hire = payload(cmd::kHireZava, WireWriter().i64((3LL << 32) + 77).bytes());
     ReceiveHireZava hired(hire.data(), static_cast<int>(hire.size()));
     hired.readData();
     EXPECT_FALSE(hired.readPastEnd());
     EXPECT_EQ(hired.timeExpire, 77);
 
-    const auto find = payload(
-        11012, WireWriter().i64(9).text("fruit_apple").i16(1).i16(2).i16(3).i16(10).i16(20).i16(30).bytes());
+    const auto find =
+        payload(cmd::kRequestItemHireZava,
+                WireWriter().i64(9).text("fruit_apple").i16(1).i16(2).i16(3).i16(10).i16(20).i16(30).bytes());
     ReceiveRequestItemHireZava found(find.data(), static_cast<int>(find.size()));
     found.readData();
     EXPECT_FALSE(found.readPastEnd());
@@ -127,14 +129,14 @@ TEST(HelperProtocol, TheActionRepliesReadWholeAndAShortOneIsFlagged) {
     EXPECT_EQ(found.nums[2], 3);
     EXPECT_EQ(found.prices[0], 10);
 
-    const auto buy = payload(11013, WireWriter().text("crop_corn").i32(70000).bytes());
+    const auto buy = payload(cmd::kBuyItemHireZava, WireWriter().text("crop_corn").i32(70000).bytes());
     ReceiveBuyItemHireZava bought(buy.data(), static_cast<int>(buy.size()));
     bought.readData();
     EXPECT_FALSE(bought.readPastEnd());
     EXPECT_EQ(bought.count, 70000);
 
     // A refusal has only its header: the body's readers run short.
-    const auto refused = payload(11015, {});
+    const auto refused = payload(cmd::kGetDataZava, {});
     ReceiveGetDataZava empty(refused.data(), static_cast<int>(refused.size()));
     empty.readData();
     EXPECT_TRUE(empty.readPastEnd());

@@ -12,6 +12,7 @@
 #include "Game/Helper/ZavaNpcModel.h"
 #include "Game/Helper/ZavaNpcObject.h"
 #include "HelperFixture.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/Utility.h"
 #include "engine/ui/TableViewCell.h"
 #include "server/standin/HelperScenario.h"
@@ -26,7 +27,7 @@ class HelperScreensTest : public helpertest::HelperFixture {
         zava->initGui();
     }
     void data(const standin::HelperState& state) {
-        ASSERT_TRUE(reply(zava, 11015, 0, standin::HelperScenario::stateBody(state)));
+        ASSERT_TRUE(reply(zava, cmd::kGetDataZava, 0, standin::HelperScenario::stateBody(state)));
     }
     static standin::HelperState hired() {
         standin::HelperState state;
@@ -126,7 +127,8 @@ TEST_F(HelperScreensTest, TheFindListHasTwoItemsARowAndTheTabsResetThePick) {
     const std::string picked = screen->getPickedItem();
     screen->onButtonRelease(GUISelectItemToFind::kFind, nullptr);
     EXPECT_FALSE(screen->isVisible());
-    EXPECT_EQ(sent(11012), std::vector<helpertest::Bytes>{helpertest::WireWriter().text(picked).bytes()});
+    EXPECT_EQ(sent(cmd::kRequestItemHireZava),
+              std::vector<helpertest::Bytes>{helpertest::WireWriter().text(picked).bytes()});
     screen->show();
     screen->refresh(0);
     EXPECT_TRUE(screen->getPickedItem().empty());

@@ -12,6 +12,7 @@
 #include "Game/Hud/GUIFullInventory.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "HelperFixture.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/Inventory.h"
 #include "server/standin/HelperScenario.h"
@@ -42,7 +43,7 @@ class HelperServiceTest : public helpertest::HelperFixture {
     }
     // The data reply of a helper state, as the server sends it.
     void data(const standin::HelperState& state) {
-        ASSERT_TRUE(reply(zava, 11015, 0, standin::HelperScenario::stateBody(state)));
+        ASSERT_TRUE(reply(zava, cmd::kGetDataZava, 0, standin::HelperScenario::stateBody(state)));
     }
     static standin::HelperState hired(long long untilFromNow = 3600) {
         standin::HelperState state;
@@ -121,18 +122,18 @@ TEST_F(HelperServiceTest, AnEmptyFindTableGivesTheEmptyItem) {
 TEST_F(HelperServiceTest, TheDataRequestWaitsForLevel10AndForItsAnswer) {
     setLevel(9);
     zava->doGetData();
-    EXPECT_TRUE(sent(11015).empty());
+    EXPECT_TRUE(sent(cmd::kGetDataZava).empty());
     EXPECT_FALSE(zava->isWaitingResponse());
     // The level-up to 10 asks at once; a second ask before the answer sends nothing.
     setLevel(10);
     game->doUplevel(9, 10);
-    EXPECT_EQ(sent(11015).size(), 1u);
+    EXPECT_EQ(sent(cmd::kGetDataZava).size(), 1u);
     zava->doGetData();
-    EXPECT_EQ(sent(11015).size(), 1u);
+    EXPECT_EQ(sent(cmd::kGetDataZava).size(), 1u);
     data(hired());
     EXPECT_FALSE(zava->isWaitingResponse());
     zava->doGetData();
-    EXPECT_EQ(sent(11015).size(), 2u);
+    EXPECT_EQ(sent(cmd::kGetDataZava).size(), 2u);
 }
 
 TEST_F(HelperServiceTest, ADataReplySetsTheStateAndItsRules) {
@@ -197,7 +198,7 @@ TEST_F(HelperServiceTest, ATapOpensTheScreenOfThePhase) {
     // While the helper runs for an item a tap does nothing.
     data(hired());
     zava->doRequestItem("crop_corn");
-    ASSERT_TRUE(reply(zava, 11012, 0, findReply("crop_corn", kNow + 600)));
+    ASSERT_TRUE(reply(zava, cmd::kRequestItemHireZava, 0, findReply("crop_corn", kNow + 600)));
     EXPECT_TRUE(zava->getZavaModel()->isMovingRelatingItem());
     zava->openGui();
     EXPECT_FALSE(zava->getGuiSelectItemToBuy()->isVisible());
@@ -215,7 +216,7 @@ TEST_F(HelperServiceTest, ATapOpensTheScreenOfThePhase) {
 TEST_F(HelperServiceTest, BuyingTakesTheGoldOrAsksForItAndADeclineKeepsTheItemUntilTheNextData) {
     data(hired());
     zava->doRequestItem("crop_corn");
-    ASSERT_TRUE(reply(zava, 11012, 0, findReply("crop_corn", kNow + 600)));
+    ASSERT_TRUE(reply(zava, cmd::kRequestItemHireZava, 0, findReply("crop_corn", kNow + 600)));
     ASSERT_EQ(zava->getListItemHire().size(), 3u);
     EXPECT_FALSE(zava->canUseZavaToFind());
 
@@ -225,12 +226,12 @@ TEST_F(HelperServiceTest, BuyingTakesTheGoldOrAsksForItAndADeclineKeepsTheItemUn
     GUIInfoItemMiss* miss = guiMgr->infoItemMiss;
     EXPECT_EQ(miss->getListener(), zava);
     EXPECT_EQ(miss->getItems(), (std::map<std::string, int>{{"gold", 100}}));
-    EXPECT_TRUE(sent(11013).empty());
+    EXPECT_TRUE(sent(cmd::kBuyItemHireZava).empty());
     dataMgr->getMyInfo()->setGold(100);
     zava->onDoMissItemListener({{"gold", 1}});
-    EXPECT_EQ(sent(11013), (std::vector<Bytes>{{0, 1}}));
+    EXPECT_EQ(sent(cmd::kBuyItemHireZava), (std::vector<Bytes>{{0, 1}}));
     EXPECT_EQ(stock("gold"), 0);  // gold equal to the price buys
-    ASSERT_TRUE(reply(zava, 11013, 0, WireWriter().text("crop_corn").i32(1).bytes()));
+    ASSERT_TRUE(reply(zava, cmd::kBuyItemHireZava, 0, WireWriter().text("crop_corn").i32(1).bytes()));
     EXPECT_EQ(zava->getItemStore(), "crop_corn");
     EXPECT_FALSE(zava->hadItemRequested());
 
@@ -238,9 +239,9 @@ TEST_F(HelperServiceTest, BuyingTakesTheGoldOrAsksForItAndADeclineKeepsTheItemUn
     data(hired());
     zava->getZavaModel()->playIdleZava();
     zava->doRequestItem("fruit_apple");
-    ASSERT_TRUE(reply(zava, 11012, 0, findReply("fruit_apple", kNow - 1)));
+    ASSERT_TRUE(reply(zava, cmd::kRequestItemHireZava, 0, findReply("fruit_apple", kNow - 1)));
     zava->doCancelItem();
-    EXPECT_EQ(sent(11016).size(), 1u);
+    EXPECT_EQ(sent(cmd::kCancelItemHireZava).size(), 1u);
     EXPECT_TRUE(zava->getListItemHire().empty());
     EXPECT_EQ(zava->getItemRequest(), "fruit_apple");
     EXPECT_FALSE(zava->isWaitingResponse());
@@ -263,7 +264,7 @@ TEST_F(HelperServiceTest, CollectingDecidesTheRoomFirstAndAddsOnce) {
     zava->openGui();
     EXPECT_EQ(stock("tool_axe"), axes);
     EXPECT_TRUE(zava->hadItemBoughtToStore());
-    EXPECT_TRUE(sent(11014).empty());
+    EXPECT_TRUE(sent(cmd::kCollectItemHireZava).empty());
 
     // Gold kept outside the storage is collected at once, and only once.
     state.bought = "gold";
@@ -273,11 +274,11 @@ TEST_F(HelperServiceTest, CollectingDecidesTheRoomFirstAndAddsOnce) {
     zava->openGui();
     zava->openGui();
     EXPECT_EQ(stock("gold"), gold + 40);
-    EXPECT_EQ(sent(11014).size(), 1u);
+    EXPECT_EQ(sent(cmd::kCollectItemHireZava).size(), 1u);
     EXPECT_FALSE(zava->hadItemBoughtToStore());
 
     // A refused collect puts the items back onto the tray.
-    ASSERT_TRUE(reply(zava, 11014, 1));
+    ASSERT_TRUE(reply(zava, cmd::kCollectItemHireZava, 1));
     EXPECT_EQ(stock("gold"), gold);
     EXPECT_EQ(zava->getItemStore(), "gold");
     EXPECT_EQ(zava->getNumItemStore(), 40);
@@ -287,11 +288,11 @@ TEST_F(HelperServiceTest, ARefusedDataOrFindFreesTheHelperAndChangesNothing) {
     data(hired());
     zava->doGetData();
     ASSERT_TRUE(zava->isWaitingResponse());
-    EXPECT_TRUE(reply(zava, 11015, 5));
+    EXPECT_TRUE(reply(zava, cmd::kGetDataZava, 5));
     EXPECT_FALSE(zava->isWaitingResponse());
     EXPECT_TRUE(zava->isHiredZava());
     zava->doRequestItem("crop_corn");
-    EXPECT_TRUE(reply(zava, 11012, 5));
+    EXPECT_TRUE(reply(zava, cmd::kRequestItemHireZava, 5));
     EXPECT_FALSE(zava->isWaitingResponse());
     EXPECT_TRUE(zava->getListItemHire().empty());
     EXPECT_FALSE(zava->hadItemRequested());

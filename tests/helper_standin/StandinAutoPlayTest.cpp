@@ -13,6 +13,7 @@
 #include "Game/Production/Contract.h"
 #include "Game/Production/Farm.h"
 #include "HelperSessionFixture.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/ConfigBuild.h"
 #include "server/standin/Wire.h"
 
@@ -60,7 +61,7 @@ class StandinAutoPlayTest : public helpertest::HelperSession {
     // The fields and seeds of the sowing requests, in order.
     std::vector<std::pair<int, std::string>> sown() const {
         std::vector<std::pair<int, std::string>> out;
-        for (const auto& r : server.requestsFor(2002)) {
+        for (const auto& r : server.requestsFor(cmd::kSeedingOnField)) {
             WireReader in(r.body);
             std::vector<std::string> seeds(static_cast<size_t>(in.i16()));
             for (std::string& seed : seeds) seed = in.text();
@@ -77,7 +78,7 @@ TEST_F(StandinAutoPlayTest, ABoughtUfoHarvestsAndSowsTheFieldsOfTheOrderedCrop) 
     activated(0, 0);
     loadWithHelpers();
     AutoPlayObject* service = AutoPlayObject::share();
-    EXPECT_EQ(server.requestsFor(20020).at(0).body, Bytes{0});
+    EXPECT_EQ(server.requestsFor(cmd::kGetDataAutoPlay).at(0).body, Bytes{0});
     EXPECT_TRUE(service->isExpireUfosAuto());
     Ufos* ufo = game->world->getUfos();
 
@@ -89,7 +90,7 @@ TEST_F(StandinAutoPlayTest, ABoughtUfoHarvestsAndSowsTheFieldsOfTheOrderedCrop) 
     const int ruby = stock("ruby");
     press(screen->getButton(100));  // 5 ruby for an hour
     EXPECT_EQ(stock("ruby"), ruby - 5);
-    EXPECT_EQ(sent(20021), (std::vector<Bytes>{{2, 1}}));
+    EXPECT_EQ(sent(cmd::kBuyPackAutoPlay), (std::vector<Bytes>{{2, 1}}));
     ASSERT_TRUE(nettest::stepUntil([&] { return !service->isExpireUfosAuto(); }));
 
     // Four wheat ordered on the order tab; closing the screen reports the order list.
@@ -107,23 +108,24 @@ TEST_F(StandinAutoPlayTest, ABoughtUfoHarvestsAndSowsTheFieldsOfTheOrderedCrop) 
     EXPECT_FALSE(screen->isVisible());
     const auto ordered = WireWriter().i16(1).text("crop_wheat").i16(1).i32(4).bytes();
     ASSERT_TRUE(nettest::stepUntil([&] { return autoPlay.state().orders.count("crop_wheat"); }));
-    const size_t reports = server.requestsFor(20022).size();
-    EXPECT_EQ(server.requestsFor(20022).back().body, ordered);
+    const size_t reports = server.requestsFor(cmd::kItemAutoMap).size();
+    EXPECT_EQ(server.requestsFor(cmd::kItemAutoMap).back().body, ordered);
 
     // The pass: the UFO flies to the ripe wheat field, harvests it (2 wheat), sows the two empty
     // fields from the silo (the first seed out of the new harvest), and reports what is left.
     Farm* ripe = field(101);
-    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(2002).empty(); }, 4000));
+    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(cmd::kSeedingOnField).empty(); }, 4000));
     EXPECT_FALSE(ufo->isFlyingToTarget());
-    EXPECT_EQ(server.requestsFor(2003).at(0).body, WireWriter().i16(1).i32(101).bytes());
+    EXPECT_EQ(server.requestsFor(cmd::kHarvestOnField).at(0).body, WireWriter().i16(1).i32(101).bytes());
     EXPECT_EQ(ripe->getState(), 4);  // the harvest plays
     EXPECT_EQ(sown(), (std::vector<std::pair<int, std::string>>{{104, "crop_wheat"}, {105, "crop_wheat"}}));
     EXPECT_EQ(field(104)->getTypeId(), "crop_wheat");
     EXPECT_EQ(service->getNumItem("crop_wheat"), 3);
     // The pass that sent the UFO reported the order as it stood; the next pass reports what is left.
     const auto left = WireWriter().i16(1).text("crop_wheat").i16(1).i32(3).bytes();
-    ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(20022).back().body == left; }, 4000));
-    EXPECT_GT(server.requestsFor(20022).size(), reports + 1);
+    ASSERT_TRUE(
+        nettest::stepUntil([&] { return server.requestsFor(cmd::kItemAutoMap).back().body == left; }, 4000));
+    EXPECT_GT(server.requestsFor(cmd::kItemAutoMap).size(), reports + 1);
 }
 
 TEST_F(StandinAutoPlayTest, TheDogCaresPackHalvesTheGrowingTimeOfTheFields) {
@@ -136,7 +138,7 @@ TEST_F(StandinAutoPlayTest, TheDogCaresPackHalvesTheGrowingTimeOfTheFields) {
     GUIDogCareAuto* screen = guiMgr->dogCareAuto;
     ASSERT_TRUE(screen->isVisible());
     press(screen->getButton(101));  // 10 ruby for three hours
-    EXPECT_EQ(sent(20021), (std::vector<Bytes>{{1, 2}}));
+    EXPECT_EQ(sent(cmd::kBuyPackAutoPlay), (std::vector<Bytes>{{1, 2}}));
     ASSERT_TRUE(nettest::stepUntil([&] { return !service->isExpireDogCareAuto(); }));
     EXPECT_EQ(service->getTimeDogCare(), static_cast<int>(farmtest::kServerTime + 10800));
 
@@ -156,7 +158,7 @@ TEST_F(StandinAutoPlayTest, TheDogCaresPackHalvesTheGrowingTimeOfTheFields) {
 
 TEST_F(StandinAutoPlayTest, ARefusedPackGivesItsRubyBackAndTheNextOneGoes) {
     activated(0, 0);
-    autoPlay.refuse(20021);
+    autoPlay.refuse(cmd::kBuyPackAutoPlay);
     loadWithHelpers();
     tapAt(onScreen(game->world->getUfos()));
     GUIUfosAuto* screen = guiMgr->ufosAuto;
@@ -169,11 +171,11 @@ TEST_F(StandinAutoPlayTest, ARefusedPackGivesItsRubyBackAndTheNextOneGoes) {
     EXPECT_FALSE(service->isBuyPending());
     EXPECT_TRUE(service->isExpireUfosAuto());
 
-    autoPlay.refuse(20021, 0);
+    autoPlay.refuse(cmd::kBuyPackAutoPlay, 0);
     press(screen->getButton(100));
     ASSERT_TRUE(nettest::stepUntil([&] { return !service->isExpireUfosAuto(); }));
     EXPECT_EQ(stock("ruby"), ruby - 5);
-    EXPECT_EQ(server.requestsFor(20021).size(), 2u);
+    EXPECT_EQ(server.requestsFor(cmd::kBuyPackAutoPlay).size(), 2u);
 }
 
 TEST_F(StandinAutoPlayTest, APackLostWithTheConnectionDoesNotBlockTheNextOne) {
@@ -183,7 +185,7 @@ TEST_F(StandinAutoPlayTest, APackLostWithTheConnectionDoesNotBlockTheNextOne) {
     GUIUfosAuto* screen = guiMgr->ufosAuto;
     ASSERT_TRUE(screen->isVisible());
     AutoPlayObject* service = AutoPlayObject::share();
-    server.off(20021);
+    server.off(cmd::kBuyPackAutoPlay);
     press(screen->getButton(100));
     ASSERT_TRUE(service->isBuyPending());
     server.closeConnection();
@@ -202,7 +204,7 @@ TEST_F(StandinAutoPlayTest, TheActivationOfferBringsTheDogOntoTheMap) {
     EXPECT_FALSE(service->isActiveDogCare());
     press(offer->getButton(GUIActiveAutoPlay::kPlayNow));
     EXPECT_FALSE(offer->isVisible());
-    EXPECT_EQ(sent(20023), std::vector<Bytes>{{1}});
+    EXPECT_EQ(sent(cmd::kActiveDogCare), std::vector<Bytes>{{1}});
     ASSERT_TRUE(nettest::stepUntil([&] { return service->isActiveDogCare(); }));
     EXPECT_TRUE(game->world->getDogCare()->isVisible());
     // The trial period runs: the discount is on.

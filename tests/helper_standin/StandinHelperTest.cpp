@@ -11,6 +11,7 @@
 #include "Game/Helper/ZavaNpcObject.h"
 #include "Game/Product.h"
 #include "HelperSessionFixture.h"
+#include "Network/packet/CommandId.h"
 #include "server/standin/Wire.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(StandinHelperTest, TheHelperIsHiredSentToFindAndItsPurchaseCollectedFromT
     ASSERT_NE(zava->getTrayOrder(), nullptr);
     EXPECT_TRUE(model->isVisible());
     EXPECT_EQ(model->getPosLogic(), ZavaNpcModel::homeTile());
-    EXPECT_EQ(server.requestsFor(11015).at(0).body, (Bytes{0, 0, 0, 111}));
+    EXPECT_EQ(server.requestsFor(cmd::kGetDataZava).at(0).body, (Bytes{0, 0, 0, 111}));
 
     // Unhired: the hire offers. Offer 0 (10 ruby for an hour) stands on slot 102.
     tapAt(onScreen(model));
@@ -55,7 +56,7 @@ TEST_F(StandinHelperTest, TheHelperIsHiredSentToFindAndItsPurchaseCollectedFromT
     const int ruby = stock("ruby");
     press(hire->getSlot(GUIHireZava::kFirstSlot + 2));
     EXPECT_EQ(stock("ruby"), ruby - 10);
-    EXPECT_EQ(sent(11011), std::vector<Bytes>{{0}});
+    EXPECT_EQ(sent(cmd::kHireZava), std::vector<Bytes>{{0}});
 
     // Hired: the find screen opens on the silo tab; the first item is the one held least.
     GUISelectItemToFind* find = zava->getGuiSelectItemToFind();
@@ -67,7 +68,7 @@ TEST_F(StandinHelperTest, TheHelperIsHiredSentToFindAndItsPurchaseCollectedFromT
     ASSERT_FALSE(item.empty());
     press(find->getFindButton());
     EXPECT_FALSE(find->isVisible());
-    EXPECT_EQ(sent(11012), std::vector<Bytes>{WireWriter().text(item).bytes()});
+    EXPECT_EQ(sent(cmd::kRequestItemHireZava), std::vector<Bytes>{WireWriter().text(item).bytes()});
     EXPECT_TRUE(model->isMovingRelatingItem());
 
     // Back home with three offers; a tap shows them.
@@ -80,7 +81,7 @@ TEST_F(StandinHelperTest, TheHelperIsHiredSentToFindAndItsPurchaseCollectedFromT
     const int gold = stock("gold");
     press(buy->getSlot(GUISelectItemToBuy::kFirstSlot));
     EXPECT_EQ(stock("gold"), gold - 100);
-    EXPECT_EQ(sent(11013), (std::vector<Bytes>{{0, 0}}));
+    EXPECT_EQ(sent(cmd::kBuyItemHireZava), (std::vector<Bytes>{{0, 0}}));
 
     // The helper fetches the item and puts it on the tray.
     ASSERT_TRUE(nettest::stepUntil([&] { return atHome(model) && zava->hadItemBoughtToStore(); }, 4000));
@@ -94,15 +95,15 @@ TEST_F(StandinHelperTest, TheHelperIsHiredSentToFindAndItsPurchaseCollectedFromT
     EXPECT_EQ(stock(item), held + 1);
     EXPECT_FALSE(zava->hadItemBoughtToStore());
     EXPECT_EQ(tray->getIcon(), nullptr);
-    EXPECT_EQ(sent(11014), (std::vector<Bytes>{{0, 0, 0, 111}}));
+    EXPECT_EQ(sent(cmd::kCollectItemHireZava), (std::vector<Bytes>{{0, 0, 0, 111}}));
     EXPECT_TRUE(model->isSleep());  // cheering at home
     tapAt(onScreen(tray, eng::Point(0, 10)));
     EXPECT_EQ(stock(item), held + 1);
-    EXPECT_EQ(server.requestsFor(11014).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kCollectItemHireZava).size(), 1u);
 }
 
 TEST_F(StandinHelperTest, RefusedRequestsGiveBackWhatTheyTookAndFreeTheHelper) {
-    helper.refuse(11011);
+    helper.refuse(cmd::kHireZava);
     ZavaNpcObject* zava = loadWithHelper();
     ZavaNpcModel* model = zava->getZavaModel();
     ASSERT_NE(model, nullptr);
@@ -116,8 +117,8 @@ TEST_F(StandinHelperTest, RefusedRequestsGiveBackWhatTheyTookAndFreeTheHelper) {
     EXPECT_FALSE(zava->isHiredZava());
 
     // Hired after all, the helper finds; the purchase is refused and its gold comes back.
-    helper.refuse(11011, 0);
-    helper.refuse(11013);
+    helper.refuse(cmd::kHireZava, 0);
+    helper.refuse(cmd::kBuyItemHireZava);
     tapAt(onScreen(model));
     press(zava->getGuiHireZava()->getSlot(GUIHireZava::kFirstSlot + 2));
     GUISelectItemToFind* find = zava->getGuiSelectItemToFind();
@@ -137,7 +138,7 @@ TEST_F(StandinHelperTest, RefusedRequestsGiveBackWhatTheyTookAndFreeTheHelper) {
 TEST_F(StandinHelperTest, AReplyLostWithTheConnectionDoesNotBlockTheHelper) {
     ZavaNpcObject* zava = loadWithHelper();
     // The hire goes out and the connection drops before its answer.
-    server.off(11011);
+    server.off(cmd::kHireZava);
     tapAt(onScreen(zava->getZavaModel()));
     press(zava->getGuiHireZava()->getSlot(GUIHireZava::kFirstSlot + 2));
     ASSERT_TRUE(zava->isWaitingResponse());

@@ -9,6 +9,7 @@
 #include "Game/LuckyBox/LuckyBoxModel.h"
 #include "Game/LuckyBox/LuckyBoxObject.h"
 #include "HelperSessionFixture.h"
+#include "Network/packet/CommandId.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(StandinLuckyBoxTest, APaidBoxOpensForRubiesAndItsRewardIsStored) {
     ASSERT_TRUE(loadFarm());
     LuckyBoxModel* box = boxShown();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(server.requestsFor(9017).at(0).body, Bytes{0});
+    EXPECT_EQ(server.requestsFor(cmd::kGetLuckyBox).at(0).body, Bytes{0});
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(box->isReady());
     // On a free tile of the map.
@@ -57,7 +58,7 @@ TEST_F(StandinLuckyBoxTest, APaidBoxOpensForRubiesAndItsRewardIsStored) {
     EXPECT_EQ(stock("ruby"), ruby - 5);
     EXPECT_FALSE(popup->isVisible());
     EXPECT_TRUE(box->isVisible());  // it waits in its idle loop for the answer
-    EXPECT_EQ(sent(9018), std::vector<Bytes>{{0}});
+    EXPECT_EQ(sent(cmd::kReceiveLuckyBox), std::vector<Bytes>{{0}});
 
     GUIItemLuckyBox* reward = lucky->getItemGui();
     ASSERT_TRUE(nettest::stepUntil([&] { return reward->isVisible(); }));
@@ -78,7 +79,7 @@ TEST_F(StandinLuckyBoxTest, APaidBoxOpensForRubiesAndItsRewardIsStored) {
 
 TEST_F(StandinLuckyBoxTest, ARefusedOpeningGivesTheRubiesBackAndTheBoxStandsReady) {
     luckyBox.setOffer(false, {"crop_corn", 3, true, 5});
-    luckyBox.refuse(9018);
+    luckyBox.refuse(cmd::kReceiveLuckyBox);
     ASSERT_TRUE(loadFarm());
     LuckyBoxModel* box = boxShown();
     ASSERT_NE(box, nullptr);
@@ -95,12 +96,12 @@ TEST_F(StandinLuckyBoxTest, ARefusedOpeningGivesTheRubiesBackAndTheBoxStandsRead
     EXPECT_FALSE(lucky->getItemGui()->isVisible());
 
     // The offer stands: once the server takes it, the same box opens.
-    luckyBox.refuse(9018, 0);
+    luckyBox.refuse(cmd::kReceiveLuckyBox, 0);
     tapAt(onScreen(box));
     press(lucky->getReceiveGui()->getButton(GUIReceiveLuckyBox::kOpen));
     ASSERT_TRUE(nettest::stepUntil([&] { return lucky->getItemGui()->isVisible(); }));
     EXPECT_EQ(stock("ruby"), ruby - 5);
-    EXPECT_EQ(server.requestsFor(9018).size(), 2u);
+    EXPECT_EQ(server.requestsFor(cmd::kReceiveLuckyBox).size(), 2u);
 }
 
 TEST_F(StandinLuckyBoxTest, AVisitedFarmsFreeBoxOpensAtATapIntoTheVisitorsStorage) {
@@ -110,12 +111,12 @@ TEST_F(StandinLuckyBoxTest, AVisitedFarmsFreeBoxOpensAtATapIntoTheVisitorsStorag
     ASSERT_TRUE(nettest::stepUntil([&] { return game->farmLoaded; }));
     LuckyBoxModel* box = boxShown();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(server.requestsFor(9017).back().body, Bytes{1});
+    EXPECT_EQ(server.requestsFor(cmd::kGetLuckyBox).back().body, Bytes{1});
     for (BaseGUI* screen : guiMgr->getScreenList())
         if (screen->isVisible() && screen->hasFog()) screen->hide();
     const int wheat = stock("crop_wheat");
     tapAt(onScreen(box));
-    EXPECT_EQ(sent(9018), std::vector<Bytes>{{1}});
+    EXPECT_EQ(sent(cmd::kReceiveLuckyBox), std::vector<Bytes>{{1}});
     ASSERT_TRUE(nettest::stepUntil([&] { return LuckyBoxObject::share()->getItemGui()->isVisible(); }));
     EXPECT_EQ(stock("crop_wheat"), wheat + 2);
 }

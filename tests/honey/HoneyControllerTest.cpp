@@ -6,6 +6,7 @@
 #include "Game/Honey/BushFlowerModel.h"
 #include "Game/Honey/HoneyConfig.h"
 #include "HoneyFixture.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
 
@@ -37,9 +38,9 @@ class HoneyControllerTest : public HoneyFixture {
 
 TEST_F(HoneyControllerTest, RepliesRebuildTheRecordsAndTheirModels) {
     EXPECT_EQ(honey->getLevelBeehiveTree(), 0);
-    EXPECT_TRUE(reply(20011, flowerReply({{55, 4, 20, 20}, {56, 0, 22, 20}})));
-    EXPECT_TRUE(
-        reply(20010, treeReply(kTree, 1, 12, {{3, {{1, 55, kNow + 40}, {0, 56, kNow - 5}}}, {0, {}}})));
+    EXPECT_TRUE(reply(cmd::kBushFlowerData, flowerReply({{55, 4, 20, 20}, {56, 0, 22, 20}})));
+    EXPECT_TRUE(reply(cmd::kBeehiveTreeData,
+                      treeReply(kTree, 1, 12, {{3, {{1, 55, kNow + 40}, {0, 56, kNow - 5}}}, {0, {}}})));
     ASSERT_NE(record(), nullptr);
     EXPECT_EQ(honey->getTrees().size(), 1u);
     EXPECT_EQ(honey->getLevelBeehiveTree(), 2);
@@ -64,14 +65,14 @@ TEST_F(HoneyControllerTest, RepliesRebuildTheRecordsAndTheirModels) {
     EXPECT_TRUE(honey->hadAnyBushFlowerLive());
     EXPECT_TRUE(honey->getBushFlower(56)->isDead());
     // A second tree reply replaces the record; a short one changes nothing.
-    EXPECT_TRUE(reply(20010, treeReply(kTree + 1, 0, 0, {{0, {}}})));
+    EXPECT_TRUE(reply(cmd::kBeehiveTreeData, treeReply(kTree + 1, 0, 0, {{0, {}}})));
     EXPECT_EQ(record(), nullptr);
     EXPECT_NE(honey->getBeehiveTree(kTree + 1), nullptr);
     standin::Bytes cut = treeReply(kTree, 0, 0, {{0, idleBees(2)}});
     cut.resize(cut.size() - 3);
-    EXPECT_TRUE(reply(20010, cut));
+    EXPECT_TRUE(reply(cmd::kBeehiveTreeData, cut));
     EXPECT_NE(honey->getBeehiveTree(kTree + 1), nullptr);
-    EXPECT_FALSE(reply(20007, {}));
+    EXPECT_FALSE(reply(cmd::kCutBushFlower, {}));
 }
 
 TEST_F(HoneyControllerTest, AVisitedFarmShowsOccupiedBeehivesFull) {
@@ -80,7 +81,7 @@ TEST_F(HoneyControllerTest, AVisitedFarmShowsOccupiedBeehivesFull) {
     dataMgr->getMyInfo()->setUId(7);
     dataMgr->setCurrentInfo(&friendInfo);
     ASSERT_FALSE(Game::isMyFarm());
-    reply(20010, treeReply(kTree, 0, 0, {{2, idleBees(1)}, {3, {}}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{2, idleBees(1)}, {3, {}}}));
     EXPECT_EQ(beehive(0)->getCurNectar(), hive->nectarStore);
     EXPECT_EQ(beehive(1)->getCurNectar(), 3);
     dataMgr->setCurrentInfo(dataMgr->getMyInfo());
@@ -88,8 +89,8 @@ TEST_F(HoneyControllerTest, AVisitedFarmShowsOccupiedBeehivesFull) {
 
 // Nectar store minus 2 with three idle bees: two start; the flowers share them by nectar, lower id first.
 TEST_F(HoneyControllerTest, IdleBeesGoToTheRichestFlowersUntilTheBeehiveWillBeFull) {
-    reply(20011, flowerReply({{56, 5, 12, 10}, {55, 5, 12, 12}, {57, 0, 11, 10}}));
-    reply(20010, treeReply(kTree, 0, 0, {{hive->nectarStore - 2, idleBees(3)}}));
+    reply(cmd::kBushFlowerData, flowerReply({{56, 5, 12, 10}, {55, 5, 12, 12}, {57, 0, 11, 10}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{hive->nectarStore - 2, idleBees(3)}}));
     EXPECT_EQ(working(0), 2);
     EXPECT_EQ(honey->getBushFlower(55)->getCurNectar(), 4);
     EXPECT_EQ(honey->getBushFlower(56)->getCurNectar(), 4);
@@ -103,16 +104,16 @@ TEST_F(HoneyControllerTest, IdleBeesGoToTheRichestFlowersUntilTheBeehiveWillBeFu
 }
 
 TEST_F(HoneyControllerTest, NoFlowerNectarSendsNoBee) {
-    reply(20011, flowerReply({{55, 0, 12, 10}}));
-    reply(20010, treeReply(kTree, 0, 0, {{0, idleBees(3)}}));
+    reply(cmd::kBushFlowerData, flowerReply({{55, 0, 12, 10}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{0, idleBees(3)}}));
     EXPECT_EQ(working(0), 0);
 }
 
 // The bee flies out, works until its time is nearly up, flies home and brings one nectar; the flower
 // with its last nectar dies only once the bee has left it.
 TEST_F(HoneyControllerTest, BeesFlyToTheFlowerAndBringNectarHomeOnTheGameClock) {
-    reply(20011, flowerReply({{55, 1, 13, 10}}));
-    reply(20010, treeReply(kTree, 0, 0, {{0, idleBees(1)}}));
+    reply(cmd::kBushFlowerData, flowerReply({{55, 1, 13, 10}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{0, idleBees(1)}}));
     BeeObject* bee = beehive(0)->getBeeObj(0);
     BeeModel* model = bee->getBeeModel();
     BushFlowerObject* flower = honey->getBushFlower(55);
@@ -141,8 +142,8 @@ TEST_F(HoneyControllerTest, BeesFlyToTheFlowerAndBringNectarHomeOnTheGameClock) 
 TEST_F(HoneyControllerTest, ABeeWhoseWorkEndsFirstFliesHomeOnceWithOneNectar) {
     const std::string tool = HoneyConfig::shared()->getBushFlowerConfig()->toolCut;
     dataMgr->addItemInventory(tool, 1, false);
-    reply(20011, flowerReply({{55, 1, 13, 10}}));
-    reply(20010, treeReply(kTree, 0, 0, {{0, idleBees(1)}}));
+    reply(cmd::kBushFlowerData, flowerReply({{55, 1, 13, 10}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{0, idleBees(1)}}));
     BeeModel* model = beehive(0)->getBeeObj(0)->getBeeModel();
     BushFlowerObject* flower = honey->getBushFlower(55);
     seconds(5);
@@ -165,30 +166,30 @@ TEST_F(HoneyControllerTest, ABeeWhoseWorkEndsFirstFliesHomeOnceWithOneNectar) {
 }
 
 TEST_F(HoneyControllerTest, CollectingAFullBeehiveSendsItAndTheReplyFillsTheStorage) {
-    reply(20010, treeReply(kTree, 0, 0, {{hive->nectarStore, idleBees(1)}, {3, {}}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{hive->nectarStore, idleBees(1)}, {3, {}}}));
     const int before = dataMgr->getNumItemInventory(hive->product);
     const int exp = dataMgr->getMyInfo()->getExp();
     record()->doHarvestBeehive(1);  // not full: nothing
     record()->doHarvestBeehive(0);
     EXPECT_EQ(beehive(0)->getCurNectar(), 0);
     EXPECT_EQ(dataMgr->getNumItemInventory(hive->product), before);
-    const auto requests = sent(20005);
+    const auto requests = sent(cmd::kCollectHoney);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].body, ints({0}));
-    EXPECT_FALSE(reply(20005, ints({0, kTree})));
+    EXPECT_FALSE(reply(cmd::kCollectHoney, ints({0, kTree})));
     EXPECT_EQ(dataMgr->getNumItemInventory(hive->product), before + 1);
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + hive->harvestExp);
-    EXPECT_FALSE(reply(20005, ints({5, kTree})));  // no such beehive: nothing added
+    EXPECT_FALSE(reply(cmd::kCollectHoney, ints({5, kTree})));  // no such beehive: nothing added
     EXPECT_EQ(dataMgr->getNumItemInventory(hive->product), before + 1);
 }
 
 TEST_F(HoneyControllerTest, UpgradeWithNectarWithRubyOrRefused) {
     const int unlock = tree->getInfoLevel(1)->nectarUnlock;
-    reply(20010, treeReply(kTree, 0, unlock, {{0, {}}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, unlock, {{0, {}}}));
     dataMgr->getMyInfo()->setXu(100);
     honey->doUpgradeBeehiveTree(record());
     EXPECT_EQ(ruby(), 100);
-    reply(20010, treeReply(kTree, 0, unlock - 10, {{0, {}}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, unlock - 10, {{0, {}}}));
     const int price = (10 + tree->nectarPerRubi - 1) / tree->nectarPerRubi;
     EXPECT_EQ(record()->getRubyUpgrade(), price);
     honey->doUpgradeBeehiveTree(record());
@@ -196,11 +197,11 @@ TEST_F(HoneyControllerTest, UpgradeWithNectarWithRubyOrRefused) {
     dataMgr->getMyInfo()->setXu(price - 1);
     honey->doUpgradeBeehiveTree(record());
     EXPECT_EQ(ruby(), price - 1);
-    const auto requests = sent(20006);
+    const auto requests = sent(cmd::kUpgradeBeehiveTree);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].body, standin::Bytes{0});
     EXPECT_EQ(requests[1].body, standin::Bytes{1});
-    EXPECT_FALSE(reply(20006, ints({kTree, 1})));
+    EXPECT_FALSE(reply(cmd::kUpgradeBeehiveTree, ints({kTree, 1})));
     EXPECT_EQ(record()->getLevel(), 1);
     EXPECT_EQ(record()->getNectarTotal(), 0);
     EXPECT_NE(beehive(1), nullptr);
@@ -208,26 +209,27 @@ TEST_F(HoneyControllerTest, UpgradeWithNectarWithRubyOrRefused) {
 }
 
 TEST_F(HoneyControllerTest, RubyFillChargesTheMissingShareAndTheReplyFillsTheBeehive) {
-    reply(20010, treeReply(kTree, 0, 5, {{hive->nectarStore - 4, {}}, {hive->nectarStore, {}}}));
+    reply(cmd::kBeehiveTreeData,
+          treeReply(kTree, 0, 5, {{hive->nectarStore - 4, {}}, {hive->nectarStore, {}}}));
     dataMgr->getMyInfo()->setXu(50);
     EXPECT_EQ(honey->doQuickFullNectarBeehive(1, record()), 0);  // already full
     const int price = beehive(0)->getRubiQuickFull();
     EXPECT_EQ(honey->doQuickFullNectarBeehive(0, record()), price);
     EXPECT_EQ(ruby(), 50 - price);
     EXPECT_EQ(beehive(0)->getCurNectar(), hive->nectarStore - 4);  // only the reply fills it
-    const auto requests = sent(20012);
+    const auto requests = sent(cmd::kQuickFullNectar);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].body, ints({0}));
-    EXPECT_TRUE(reply(20012, ints({0, kTree})));
+    EXPECT_TRUE(reply(cmd::kQuickFullNectar, ints({0, kTree})));
     EXPECT_EQ(beehive(0)->getCurNectar(), hive->nectarStore);
     EXPECT_EQ(record()->getNectarTotal(), 9);
-    EXPECT_TRUE(reply(20012, ints({0, kTree})));  // filled meanwhile: the total stays
+    EXPECT_TRUE(reply(cmd::kQuickFullNectar, ints({0, kTree})));  // filled meanwhile: the total stays
     EXPECT_EQ(record()->getNectarTotal(), 9);
 }
 
 TEST_F(HoneyControllerTest, OnlyADeadFlowerIsCutAndTheMissingToolIsBoughtFirst) {
     const std::string tool = HoneyConfig::shared()->getBushFlowerConfig()->toolCut;
-    reply(20011, flowerReply({{55, 0, 12, 10}, {56, 3, 14, 10}, {57, 0, 16, 10}}));
+    reply(cmd::kBushFlowerData, flowerReply({{55, 0, 12, 10}, {56, 3, 14, 10}, {57, 0, 16, 10}}));
     BushFlowerObject* living = honey->getBushFlower(56);
     honey->cutBussFlower(living->getBushFlowerModel());
     dataMgr->addItemInventory(tool, 1, false);
@@ -241,7 +243,7 @@ TEST_F(HoneyControllerTest, OnlyADeadFlowerIsCutAndTheMissingToolIsBoughtFirst) 
     dataMgr->addItemInventory(tool, 1, false);
     honey->onDoMissItemListener({{tool, 1}});
     EXPECT_EQ(honey->getBushFlower(57), nullptr);
-    const auto requests = sent(20007);
+    const auto requests = sent(cmd::kCutBushFlower);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].body, (standin::Bytes{0, 0, 0, 55, 0}));
     EXPECT_EQ(requests[1].body, (standin::Bytes{0, 0, 0, 57, 1}));
@@ -249,7 +251,7 @@ TEST_F(HoneyControllerTest, OnlyADeadFlowerIsCutAndTheMissingToolIsBoughtFirst) 
 }
 
 TEST_F(HoneyControllerTest, APlacedFlowerSendsIdleBeesAndAPlacedTreeGetsItsFirstBeehive) {
-    reply(20010, treeReply(kTree, 0, 0, {{0, idleBees(2)}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{0, idleBees(2)}}));
     auto* flower = dynamic_cast<BushFlowerModel*>(world->createModel(ModelKind::BushFlower, "bush_flower"));
     ASSERT_NE(flower, nullptr);
     flower->onCreatWhenBuy();

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ResponseCollectHoney.h"
 #include "Network/packet/ResponseDataBeehiveTree.h"
 #include "Network/packet/ResponseDataBushFlower.h"
@@ -69,7 +70,7 @@ TEST(HoneyProtocol, RequestsCarryTheirCommandAndBody) {
     SendQuickFullNectar quick;
     quick.putData(901, 1);
     SendGetGeneralData data;
-    data.setCommandId(20003);
+    data.setCommandId(cmd::kGetHoneyData);
     data.putData();
     const Case cases[] = {
         {"put bee (no tree id)", put.getCommandId(), written(put), {0, 0, 0, 2, 1}},
@@ -89,7 +90,7 @@ TEST(HoneyProtocol, RequestsCarryTheirCommandAndBody) {
 }
 
 TEST(HoneyProtocol, TreeReplyKeepsEveryBeeAndTheLowBitsOfItsTime) {
-    const Bytes p = payload(20010, treeBody().bytes);
+    const Bytes p = payload(cmd::kBeehiveTreeData, treeBody().bytes);
     ResponseDataBeehiveTree reply(p.data(), static_cast<int>(p.size()));
     reply.readData();
     ASSERT_FALSE(reply.readPastEnd());
@@ -117,7 +118,7 @@ TEST(HoneyProtocol, TreeReplyKeepsEveryBeeAndTheLowBitsOfItsTime) {
 TEST(HoneyProtocol, TreeWithoutBeehivesIsOneEmptyTree) {
     Body b;
     b.i16(0).i32(0).i32(1).i32(2).i32(3).i32(0);
-    const Bytes p = payload(20010, b.bytes);
+    const Bytes p = payload(cmd::kBeehiveTreeData, b.bytes);
     ResponseDataBeehiveTree reply(p.data(), static_cast<int>(p.size()));
     reply.readData();
     EXPECT_FALSE(reply.readPastEnd());
@@ -130,7 +131,7 @@ TEST(HoneyProtocol, CutOffBodiesAreFlaggedShort) {
     const Bytes tree = treeBody().bytes;
     for (size_t n = 0; n < tree.size(); ++n) {
         SCOPED_TRACE(n);
-        const Bytes p = payload(20010, Bytes(tree.begin(), tree.begin() + n));
+        const Bytes p = payload(cmd::kBeehiveTreeData, Bytes(tree.begin(), tree.begin() + n));
         ResponseDataBeehiveTree reply(p.data(), static_cast<int>(p.size()));
         reply.readData();
         EXPECT_TRUE(reply.readPastEnd());
@@ -139,12 +140,12 @@ TEST(HoneyProtocol, CutOffBodiesAreFlaggedShort) {
     flower.i32(1).i16(-3).i32(99).i32(4).i32(5).i32(77);
     for (size_t n = 0; n < flower.bytes.size(); ++n) {
         SCOPED_TRACE(n);
-        const Bytes p = payload(20011, Bytes(flower.bytes.begin(), flower.bytes.begin() + n));
+        const Bytes p = payload(cmd::kBushFlowerData, Bytes(flower.bytes.begin(), flower.bytes.begin() + n));
         ResponseDataBushFlower reply(p.data(), static_cast<int>(p.size()));
         reply.readData();
         EXPECT_TRUE(reply.readPastEnd());
     }
-    const Bytes whole = payload(20011, flower.bytes);
+    const Bytes whole = payload(cmd::kBushFlowerData, flower.bytes);
     ResponseDataBushFlower reply(whole.data(), static_cast<int>(whole.size()));
     reply.readData();
     ASSERT_FALSE(reply.readPastEnd());
@@ -158,13 +159,13 @@ TEST(HoneyProtocol, CutOffBodiesAreFlaggedShort) {
 TEST(HoneyProtocol, CountsBeyondTheBodyAreBoundedAndFlagged) {
     Body huge;
     huge.i16(0).i32(0).i32(0).i32(0).i32(1).i32(0x7fffffff).i32(1).i32(0x7fffffff);
-    const Bytes p = payload(20010, huge.bytes);
+    const Bytes p = payload(cmd::kBeehiveTreeData, huge.bytes);
     ResponseDataBeehiveTree reply(p.data(), static_cast<int>(p.size()));
     reply.readData();
     EXPECT_TRUE(reply.readPastEnd());
     Body flowers;
     flowers.i32(1000000);
-    const Bytes q = payload(20011, flowers.bytes);
+    const Bytes q = payload(cmd::kBushFlowerData, flowers.bytes);
     ResponseDataBushFlower many(q.data(), static_cast<int>(q.size()));
     many.readData();
     EXPECT_TRUE(many.readPastEnd());
@@ -174,14 +175,14 @@ TEST(HoneyProtocol, CountsBeyondTheBodyAreBoundedAndFlagged) {
 TEST(HoneyProtocol, ActionRepliesReadTheirFields) {
     Body b;
     b.i32(4).i32(1).i32(901);
-    const Bytes p = payload(20004, b.bytes);
+    const Bytes p = payload(cmd::kPutBee, b.bytes);
     ResponsePlaceBee placed(p.data(), static_cast<int>(p.size()));
     placed.readData();
     EXPECT_FALSE(placed.readPastEnd());
     EXPECT_EQ(placed.beeIndex, 4);
     EXPECT_EQ(placed.beehiveIndex, 1);
     EXPECT_EQ(placed.treeAutoId, 901);
-    const Bytes shortBody = payload(20005, Body().i32(2).bytes);
+    const Bytes shortBody = payload(cmd::kCollectHoney, Body().i32(2).bytes);
     ResponseCollectHoney collected(shortBody.data(), static_cast<int>(shortBody.size()));
     collected.readData();
     EXPECT_TRUE(collected.readPastEnd());

@@ -15,6 +15,7 @@
 #include "Gui/Progressbar.h"
 #include "HoneyFixture.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
@@ -93,7 +94,7 @@ class HoneyScreens : public HoneyFixture {
 };
 
 TEST_F(HoneyScreens, TheBeehivePopupFollowsTheNectarAndClosesWhenTheBeehiveIsFull) {
-    reply(20010, treeReply(kTree, 0, 0, {{hive->nectarStore - 4, {}}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{hive->nectarStore - 4, {}}}));
     ProgressbarBeehive* popup = guiMgr->progressbarBeehive;
     popup->initWithModelAction(treeModel(), 0);
     ASSERT_TRUE(popup->isVisible());
@@ -117,7 +118,7 @@ TEST_F(HoneyScreens, TheBeehivePopupFollowsTheNectarAndClosesWhenTheBeehiveIsFul
 }
 
 TEST_F(HoneyScreens, TheRubyFillTakesThePriceAndARefusalGivesItBack) {
-    reply(20010, treeReply(kTree, 0, 0, {{2, {}}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{2, {}}}));
     ProgressbarBeehive* popup = guiMgr->progressbarBeehive;
     const int price = beehive(0)->getRubiQuickFull();
     ASSERT_GT(price, 0);
@@ -130,14 +131,14 @@ TEST_F(HoneyScreens, TheRubyFillTakesThePriceAndARefusalGivesItBack) {
     popup->onButtonRelease(ProgressbarBeehive::kRubyButton, nullptr);
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(ruby(), 0);
-    EXPECT_EQ(sent(20012).size(), 1u);
-    EXPECT_TRUE(refused(20012));
+    EXPECT_EQ(sent(cmd::kQuickFullNectar).size(), 1u);
+    EXPECT_TRUE(refused(cmd::kQuickFullNectar));
     EXPECT_EQ(ruby(), price);
     EXPECT_EQ(beehive(0)->getCurNectar(), 2);
 }
 
 TEST_F(HoneyScreens, TheFlowerPopupCountsTheBeesOnItAndClosesWhenTheyLeave) {
-    reply(20011, flowerReply({{55, 0, 13, 10}}));
+    reply(cmd::kBushFlowerData, flowerReply({{55, 0, 13, 10}}));
     BushFlowerObject* flower = honey->getBushFlower(55);
     flower->doInteract();
     ProgressBushFlower* popup = guiMgr->progressBushFlower;
@@ -154,7 +155,7 @@ TEST_F(HoneyScreens, TheFlowerPopupCountsTheBeesOnItAndClosesWhenTheyLeave) {
 TEST_F(HoneyScreens, TheTreeContextOffersTheBagOnlyForAFullBeehiveAndTheBagCollectsIt) {
     dataMgr->getInventory()->setLevelSilo(1);
     dataMgr->getInventory()->setLevelWare(1);
-    reply(20010, treeReply(kTree, 0, 0, {{3, {}}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{3, {}}}));
     ContextBeehiveTree* context = guiMgr->contextBeehiveTree;
     guiMgr->contextMgr->initWithModel(treeModel());
     ASSERT_TRUE(context->isVisible());
@@ -168,22 +169,22 @@ TEST_F(HoneyScreens, TheTreeContextOffersTheBagOnlyForAFullBeehiveAndTheBagColle
     EXPECT_EQ(guiMgr->upgradeBeehive->getTree(), record());
     guiMgr->upgradeBeehive->hide();
 
-    reply(20010, treeReply(kTree, 0, 0, {{hive->nectarStore, {}}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{hive->nectarStore, {}}}));
     guiMgr->contextMgr->initWithModel(treeModel());
     bag = context->getBtnItemById("fruit_bag_nectar");
     ASSERT_TRUE(bag->isEnable());
     const int honeyBefore = dataMgr->getNumItemInventory(hive->product);
     context->onButtonDrag(bag->id, fingerOnBeehive(0));
     EXPECT_EQ(beehive(0)->getCurNectar(), 0);
-    ASSERT_EQ(sent(20005).size(), 1u);
-    EXPECT_FALSE(reply(20005, ints({0, kTree})));
+    ASSERT_EQ(sent(cmd::kCollectHoney).size(), 1u);
+    EXPECT_FALSE(reply(cmd::kCollectHoney, ints({0, kTree})));
     EXPECT_EQ(dataMgr->getNumItemInventory(hive->product), honeyBefore + 1);
 }
 
 TEST_F(HoneyScreens, TheUpgradeScreenShowsTheLevelAndTheWayToTheNext) {
     GuiUpgradeBeehive* screen = guiMgr->upgradeBeehive;
     const int unlock = tree->getInfoLevel(1)->nectarUnlock;
-    reply(20010, treeReply(kTree, 0, 12, {{0, {}}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 12, {{0, {}}}));
     screen->showGui(record());
     ASSERT_TRUE(screen->isVisible());
     for (int i = 0; i < GuiUpgradeBeehive::kStars; ++i) {
@@ -200,9 +201,10 @@ TEST_F(HoneyScreens, TheUpgradeScreenShowsTheLevelAndTheWayToTheNext) {
     dataMgr->getMyInfo()->setXu(0);
     screen->onButtonRelease(GuiUpgradeBeehive::BTN_UPGRADE_RUBY, nullptr);
     EXPECT_TRUE(screen->isVisible());
-    EXPECT_TRUE(sent(20006).empty());
+    EXPECT_TRUE(sent(cmd::kUpgradeBeehiveTree).empty());
 
-    reply(20010, treeReply(kTree, 1, tree->getInfoLevel(2)->nectarUnlock, {{0, {}}, {0, {}}}));
+    reply(cmd::kBeehiveTreeData,
+          treeReply(kTree, 1, tree->getInfoLevel(2)->nectarUnlock, {{0, {}}, {0, {}}}));
     screen->showGui(record());
     EXPECT_TRUE(screen->isStarLit(0));
     EXPECT_FALSE(screen->isStarLit(1));
@@ -212,7 +214,7 @@ TEST_F(HoneyScreens, TheUpgradeScreenShowsTheLevelAndTheWayToTheNext) {
     screen->onButtonRelease(GuiUpgradeBeehive::BTN_UPGRADE, nullptr);
     EXPECT_FALSE(screen->isVisible()) << "hidden once the upgrade is sent";
 
-    reply(20010, treeReply(kTree, 3, 0, {{0, {}}, {0, {}}, {0, {}}, {0, {}}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 3, 0, {{0, {}}, {0, {}}, {0, {}}, {0, {}}}));
     screen->showGui(record());
     ASSERT_TRUE(screen->isVisible());
     EXPECT_EQ(text(screen->getIntroLabel()),
@@ -225,18 +227,18 @@ TEST_F(HoneyScreens, TheUpgradeScreenShowsTheLevelAndTheWayToTheNext) {
 }
 
 TEST_F(HoneyScreens, ARefusedRubyUpgradeGivesTheRubyBackAndKeepsTheLevel) {
-    reply(20010, treeReply(kTree, 0, 0, {{0, {}}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{0, {}}}));
     const int price = record()->getRubyUpgrade();
     dataMgr->getMyInfo()->setXu(price);
     honey->doUpgradeBeehiveTree(record());
     EXPECT_EQ(ruby(), 0);
-    EXPECT_FALSE(refused(20006));
+    EXPECT_FALSE(refused(cmd::kUpgradeBeehiveTree));
     EXPECT_EQ(ruby(), price);
     EXPECT_EQ(record()->getLevel(), 0);
 }
 
 TEST_F(HoneyScreens, ARefusedBeeLeavesItsTreeAndItsPriceComesBack) {
-    reply(20010, treeReply(kTree, 0, 0, {{0, {}}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{0, {}}}));
     auto* bee = dynamic_cast<BeeModel*>(world->createModel(ModelKind::Bee, "bee"));
     ASSERT_NE(bee, nullptr);
     bee->onCreatWhenBuy();
@@ -247,7 +249,7 @@ TEST_F(HoneyScreens, ARefusedBeeLeavesItsTreeAndItsPriceComesBack) {
     dataMgr->getMyInfo()->setGold(0);
     honey->holdBeePrice({{"gold", 300}});
     bee->retain();  // to look at it once the map has let it go
-    EXPECT_TRUE(refused(20004));
+    EXPECT_TRUE(refused(cmd::kPutBee));
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), 300);
     EXPECT_TRUE(treeModel()->getBees().empty());
     EXPECT_EQ(bee->getParent(), nullptr);
@@ -269,11 +271,11 @@ TEST_F(HoneyScreens, ABeeDroppedWhereNoTreeTakesItShowsTheRefusal) {
 
 TEST_F(HoneyScreens, ARefusedCutGivesTheToolBack) {
     const std::string tool = HoneyConfig::shared()->getBushFlowerConfig()->toolCut;
-    reply(20011, flowerReply({{55, 0, 12, 10}}));
+    reply(cmd::kBushFlowerData, flowerReply({{55, 0, 12, 10}}));
     dataMgr->addItemInventory(tool, 1, false);
     honey->cutBussFlower(honey->getBushFlower(55)->getBushFlowerModel());
     EXPECT_EQ(dataMgr->getNumItemInventory(tool), 0);
-    EXPECT_FALSE(refused(20007));
+    EXPECT_FALSE(refused(cmd::kCutBushFlower));
     EXPECT_EQ(dataMgr->getNumItemInventory(tool), 1);
 }
 

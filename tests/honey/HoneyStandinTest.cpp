@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ResponseDataBeehiveTree.h"
 #include "Network/packet/ResponseDataBushFlower.h"
 #include "server/standin/HoneyScenario.h"
@@ -27,7 +28,7 @@ TEST(HoneyStandin, TheFarmDescriptionsHoneyTravelsAsTheTreeAndFlowerReplies) {
                                   {"nectar": 0}]},
                    "flowers": [{"autoId": 910, "nectar": 8, "x": 34, "y": 24}]}})");
     const long long now = 1700000000;
-    const auto tree = payload(20010, standin::honeyTreeBody(farm, now));
+    const auto tree = payload(cmd::kBeehiveTreeData, standin::honeyTreeBody(farm, now));
     ResponseDataBeehiveTree treeReply(tree.data(), static_cast<int>(tree.size()));
     readBack(treeReply);
     ASSERT_EQ(treeReply.trees.size(), 1u);
@@ -43,7 +44,7 @@ TEST(HoneyStandin, TheFarmDescriptionsHoneyTravelsAsTheTreeAndFlowerReplies) {
     EXPECT_EQ(t.beehives[0].bees[1].state, 0);
     EXPECT_EQ(t.beehives[0].bees[1].busyUntil, 0);
     EXPECT_TRUE(t.beehives[1].bees.empty());
-    const auto flowers = payload(20011, standin::honeyFlowersBody(farm));
+    const auto flowers = payload(cmd::kBushFlowerData, standin::honeyFlowersBody(farm));
     ResponseDataBushFlower flowerReply(flowers.data(), static_cast<int>(flowers.size()));
     readBack(flowerReply);
     ASSERT_EQ(flowerReply.flowers.size(), 1u);

@@ -11,6 +11,7 @@
 #include "Game/LuckyBox/SendGetLuckyBox.h"
 #include "Game/LuckyBox/SendReceiveLuckyBox.h"
 #include "Game/MapLayer.h"
+#include "Network/packet/CommandId.h"
 #include "helper/HelperFixture.h"
 #include "server/standin/LuckyBoxScenario.h"
 
@@ -61,7 +62,7 @@ class LuckyBoxTest : public helpertest::HelperFixture {
         place(2, "empty_field", 0, 0);
     }
     void offer(const standin::LuckyBoxOffer& o) {
-        EXPECT_TRUE(reply(lucky, 9017, 0, standin::LuckyBoxScenario::offerBody(o)));
+        EXPECT_TRUE(reply(lucky, cmd::kGetLuckyBox, 0, standin::LuckyBoxScenario::offerBody(o)));
     }
     // The box's closing movement has ended; skeletons move while they are on the screen.
     void closed() {
@@ -89,11 +90,11 @@ TEST_F(LuckyBoxTest, AnOfferPlacesTheBoxOnAFreeTileAndNoOfferHidesIt) {
     EXPECT_FALSE(box->isVisible());
     EXPECT_TRUE(lucky->isBoxOffered());
     // A refused answer is not applied.
-    EXPECT_TRUE(reply(lucky, 9017, 4));
+    EXPECT_TRUE(reply(lucky, cmd::kGetLuckyBox, 4));
     EXPECT_FALSE(box->isVisible());
     // Only 9017 is this listener's own.
-    EXPECT_FALSE(reply(lucky, 9018, 0));
-    EXPECT_FALSE(reply(lucky, 9019, 0));
+    EXPECT_FALSE(reply(lucky, cmd::kReceiveLuckyBox, 0));
+    EXPECT_FALSE(reply(lucky, cmd::kCancelLuckyBox, 0));
 }
 
 TEST_F(LuckyBoxTest, AFreeBoxOpensAtATapAndItsRewardIsStoredOnTheAnswer) {
@@ -102,11 +103,11 @@ TEST_F(LuckyBoxTest, AFreeBoxOpensAtATapAndItsRewardIsStoredOnTheAnswer) {
     box->doSelected(nullptr);
     EXPECT_FALSE(box->isReady());
     EXPECT_FALSE(lucky->canReceiveGift());
-    EXPECT_EQ(sent(9018), std::vector<Bytes>{{0}});
+    EXPECT_EQ(sent(cmd::kReceiveLuckyBox), std::vector<Bytes>{{0}});
     // A second tap does nothing while the box is open.
     box->doSelected(nullptr);
-    EXPECT_EQ(sent(9018).size(), 1u);
-    EXPECT_FALSE(reply(lucky, 9018, 0));
+    EXPECT_EQ(sent(cmd::kReceiveLuckyBox).size(), 1u);
+    EXPECT_FALSE(reply(lucky, cmd::kReceiveLuckyBox, 0));
     EXPECT_EQ(stock("crop_corn"), corn + 3);
     GUIItemLuckyBox* reward = lucky->getItemGui();
     EXPECT_TRUE(reward->isVisible());
@@ -122,13 +123,13 @@ TEST_F(LuckyBoxTest, AFreeBoxOpensAtATapAndItsRewardIsStoredOnTheAnswer) {
 TEST_F(LuckyBoxTest, ARefusedFreeOpeningPutsTheOfferBack) {
     offer({"crop_corn", 3, false, 0});
     box->doSelected(nullptr);
-    EXPECT_FALSE(reply(lucky, 9018, 2));
+    EXPECT_FALSE(reply(lucky, cmd::kReceiveLuckyBox, 2));
     EXPECT_TRUE(lucky->canReceiveGift());
     EXPECT_TRUE(lucky->isBoxOffered());
     EXPECT_TRUE(box->isReady());
     EXPECT_FALSE(lucky->getItemGui()->isVisible());
     box->doSelected(nullptr);
-    EXPECT_EQ(sent(9018).size(), 2u);
+    EXPECT_EQ(sent(cmd::kReceiveLuckyBox).size(), 2u);
 }
 
 TEST_F(LuckyBoxTest, ThePaidBoxsPopupPaysGivesUpOrJustCloses) {
@@ -141,10 +142,10 @@ TEST_F(LuckyBoxTest, ThePaidBoxsPopupPaysGivesUpOrJustCloses) {
     dataMgr->getMyInfo()->setXu(4);
     popup->onButtonRelease(GUIReceiveLuckyBox::kOpen, nullptr);
     EXPECT_TRUE(popup->isVisible());
-    EXPECT_TRUE(sent(9018).empty());
+    EXPECT_TRUE(sent(cmd::kReceiveLuckyBox).empty());
     // Closing the popup by a tap outside sends nothing; the box closes.
     popup->hide();
-    EXPECT_TRUE(sent(9019).empty());
+    EXPECT_TRUE(sent(cmd::kCancelLuckyBox).empty());
     EXPECT_TRUE(lucky->isBoxOffered());
     closed();
     EXPECT_FALSE(box->isVisible());
@@ -153,7 +154,7 @@ TEST_F(LuckyBoxTest, ThePaidBoxsPopupPaysGivesUpOrJustCloses) {
     offer({"crop_corn", 3, true, 5});
     box->doSelected(nullptr);
     popup->onButtonRelease(GUIReceiveLuckyBox::kClose, nullptr);
-    EXPECT_EQ(sent(9019), std::vector<Bytes>{{0}});
+    EXPECT_EQ(sent(cmd::kCancelLuckyBox), std::vector<Bytes>{{0}});
     EXPECT_FALSE(lucky->isBoxOffered());
     EXPECT_FALSE(popup->isVisible());
 
@@ -162,7 +163,7 @@ TEST_F(LuckyBoxTest, ThePaidBoxsPopupPaysGivesUpOrJustCloses) {
     box->doSelected(nullptr);
     popup->onButtonRelease(GUIReceiveLuckyBox::kOpen, nullptr);
     EXPECT_FALSE(popup->isVisible());
-    EXPECT_TRUE(sent(9018).empty());
+    EXPECT_TRUE(sent(cmd::kReceiveLuckyBox).empty());
 }
 
 TEST_F(LuckyBoxTest, ARefusedPaidOpeningGivesTheRubiesBack) {
@@ -173,7 +174,7 @@ TEST_F(LuckyBoxTest, ARefusedPaidOpeningGivesTheRubiesBack) {
     EXPECT_EQ(stock("ruby"), 7);
     EXPECT_TRUE(box->isVisible());  // it waits in its idle loop
     EXPECT_TRUE(box->isReady());
-    EXPECT_FALSE(reply(lucky, 9018, 1));
+    EXPECT_FALSE(reply(lucky, cmd::kReceiveLuckyBox, 1));
     EXPECT_EQ(stock("ruby"), 12);
     EXPECT_TRUE(lucky->canReceiveGift());
     EXPECT_EQ(stock("crop_corn"), 0);

@@ -10,6 +10,7 @@
 #include "Game/HorseYearEvent/SendDrawLuckHorse2014.h"
 #include "Game/HorseYearEvent/SendGetDataHorse2014.h"
 #include "Game/Hud/GUITextInfo.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "luckymoney/LuckyMoneyFrames.h"
 #include "server/standin/LuckyMoneyScenario.h"
@@ -42,17 +43,17 @@ TEST(LuckyMoneyProtocol, RequestsRepliesAndTheEventTable) {
     EXPECT_EQ(body<SendBuyItemEvent>(std::string("ei_a"), 3), (Bytes{0, 4, 'e', 'i', '_', 'a', 0, 0, 0, 3}));
     EXPECT_EQ(body<SendGetDataHorse2014>(std::string()), (Bytes{0, 0}));
 
-    std::vector<char> p =
-        payload(22011, 0, LuckyMoneyScenario::itemsBody({{"ei_a", 2}, {"ei_a", 9}, {"ei_vip", 1}}));
+    std::vector<char> p = payload(cmd::kGetDataHorse, 0,
+                                  LuckyMoneyScenario::itemsBody({{"ei_a", 2}, {"ei_a", 9}, {"ei_vip", 1}}));
     ReceiveGetDataHorse2014 stock(p.data(), static_cast<int>(p.size()));
     stock.readData();
     EXPECT_FALSE(stock.readPastEnd());
     ASSERT_EQ(stock.items.size(), 3u);
-    p = payload(22011, 0, WireWriter().i16(-4).bytes());
+    p = payload(cmd::kGetDataHorse, 0, WireWriter().i16(-4).bytes());
     ReceiveGetDataHorse2014 none(p.data(), static_cast<int>(p.size()));
     none.readData();
     EXPECT_TRUE(none.items.empty());
-    p = payload(22011, 0, WireWriter().i16(5000).text("ei_a").i32(1).bytes());
+    p = payload(cmd::kGetDataHorse, 0, WireWriter().i16(5000).text("ei_a").i32(1).bytes());
     ReceiveGetDataHorse2014 bounded(p.data(), static_cast<int>(p.size()));
     bounded.readData();
     EXPECT_TRUE(bounded.readPastEnd());
@@ -99,7 +100,7 @@ class LuckyMoneyEvent : public farmtest::PlayerSession {
         return event()->onListenerNetwork(command, p.data(), static_cast<int>(p.size()));
     }
     static void stock(const LuckyMoneyScenario::Items& items) {
-        deliver(22011, 0, LuckyMoneyScenario::itemsBody(items));
+        deliver(cmd::kGetDataHorse, 0, LuckyMoneyScenario::itemsBody(items));
     }
     size_t sentCount(int command) {
         waitFor([] { return false; }, 30);
@@ -115,44 +116,44 @@ TEST_F(LuckyMoneyEvent, ExchangesPurchasesAndDrawsTakeAtOnceAndRefusalsGiveBack)
     // An exchange takes the recipe at once; a refusal gives it back and credits no envelope.
     event()->exchangeLixi("ei_lucky");
     EXPECT_EQ(event()->getNumItem("ei_a"), 1);
-    deliver(22010, 1);
+    deliver(cmd::kExchangeLuckHorse, 1);
     EXPECT_EQ(event()->getNumItem("ei_a"), 2);
     EXPECT_EQ(event()->getNumItem("ei_lucky"), 0);
     event()->exchangeLixi("ei_lucky");
-    deliver(22010, 0, LuckyMoneyScenario::itemBody("ei_lucky", 1));
+    deliver(cmd::kExchangeLuckHorse, 0, LuckyMoneyScenario::itemBody("ei_lucky", 1));
     EXPECT_EQ(event()->getNumItem("ei_lucky"), 1);
     EXPECT_TRUE(draw()->isVisible());
     // Short of materials: nothing is sent.
-    const size_t exchanges = sentCount(22010);
+    const size_t exchanges = sentCount(cmd::kExchangeLuckHorse);
     event()->exchangeLixi("ei_vip");
-    EXPECT_EQ(sentCount(22010), exchanges);
+    EXPECT_EQ(sentCount(cmd::kExchangeLuckHorse), exchanges);
 
     // A draw takes the envelope at once; a refused one gives it back.
     event()->selectLixi(event()->getLixiToDraw());
     EXPECT_EQ(event()->getNumItem("ei_lucky"), 0);
-    deliver(22008, 1);
+    deliver(cmd::kDrawLuckHorse, 1);
     EXPECT_EQ(event()->getNumItem("ei_lucky"), 1);
 
     // Ruby purchases: a refusal gives the ruby back; an envelope bought twice at once charges once.
     dataMgr->addXu(5000 - ruby());
     event()->buyItem("ei_a", 3);
     EXPECT_EQ(ruby(), 5000 - 120);
-    deliver(22009, 2);
+    deliver(cmd::kBuyItemEvent, 2);
     EXPECT_EQ(ruby(), 5000);
     EXPECT_EQ(event()->getNumItem("ei_a"), 1);
     event()->buyItem("ei_vip", 1);
     event()->buyItem("ei_vip", 1);
     EXPECT_EQ(ruby(), 5000 - 1200);
     EXPECT_TRUE(event()->isBuyingLixi());
-    deliver(22009, 0, LuckyMoneyScenario::itemBody("ei_vip", 1));
+    deliver(cmd::kBuyItemEvent, 0, LuckyMoneyScenario::itemBody("ei_vip", 1));
     EXPECT_FALSE(event()->isBuyingLixi());
     EXPECT_EQ(event()->getNumItem("ei_vip"), 1);
     EXPECT_EQ(event()->getLixiToDraw(), "ei_vip");
     // An item without a price costs nothing and is still asked for.
-    const size_t buys = sentCount(22009);
+    const size_t buys = sentCount(cmd::kBuyItemEvent);
     event()->buyItem("ei_free", 2);
     EXPECT_EQ(ruby(), 5000 - 1200);
-    EXPECT_EQ(sentCount(22009), buys + 1);
+    EXPECT_EQ(sentCount(cmd::kBuyItemEvent), buys + 1);
 }
 
 TEST_F(LuckyMoneyEvent, ADrawGrantsOnlyThePrizeAndAGroupGrantsItsItems) {
@@ -165,14 +166,14 @@ TEST_F(LuckyMoneyEvent, ADrawGrantsOnlyThePrizeAndAGroupGrantsItsItems) {
     const int gold = dataMgr->getMyInfo()->getGold();
     draw()->showGuiSelectLixi();
     event()->selectLixi("ei_lucky");
-    deliver(22008, 0, LuckyMoneyScenario::itemsBody({{"ei_group_1", 99}, {"gold", 7}}));
+    deliver(cmd::kDrawLuckHorse, 0, LuckyMoneyScenario::itemsBody({{"ei_group_1", 99}, {"gold", 7}}));
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold + 100);
     event()->selectLixi("ei_lucky");
-    deliver(22008, 0, LuckyMoneyScenario::itemsBody({{"gold", 30}, {"gold", 1000}}));
+    deliver(cmd::kDrawLuckHorse, 0, LuckyMoneyScenario::itemsBody({{"gold", 30}, {"gold", 1000}}));
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold + 130);
     // An empty result grants nothing and still shows the screen, which can be left.
     event()->selectLixi("ei_lucky");
-    deliver(22008, 0, LuckyMoneyScenario::itemsBody({}));
+    deliver(cmd::kDrawLuckHorse, 0, LuckyMoneyScenario::itemsBody({}));
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold + 130);
     EXPECT_TRUE(draw()->isVisible());
     EXPECT_TRUE(draw()->getButton(GUISelectLixi::BTN_CLOSE)->image->isVisible());
@@ -204,8 +205,9 @@ TEST_F(LuckyMoneyEvent, TheExchangeTabsShowTheShortfallPricesAndSwapTheButtons) 
     dataMgr->addXu(2000 - ruby());
     tapOn(screen()->getBuyButton("ei_b"));
     EXPECT_EQ(ruby(), 1200);
-    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(22009).empty(); }));
-    EXPECT_EQ(server.requestsFor(22009).at(0).body, body<SendBuyItemEvent>(std::string("ei_b"), 2));
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(cmd::kBuyItemEvent).empty(); }));
+    EXPECT_EQ(server.requestsFor(cmd::kBuyItemEvent).at(0).body,
+              body<SendBuyItemEvent>(std::string("ei_b"), 2));
     // Back on the first tab the VIP-only materials are hidden.
     tapOn(screen()->getButton(GUIExchangeItemToLixi::BTN_TAB_LUCKY));
     EXPECT_FALSE(screen()->getMaterialButton("ei_b")->image->isVisible());
@@ -224,7 +226,7 @@ TEST_F(LuckyMoneyEvent, TheRevealPutsThePrizeWhereThePlayerPicked) {
     EXPECT_EQ(draw()->getPicked(), 2);
     EXPECT_EQ(event()->getNumItem("ei_lucky"), 1);
 
-    deliver(22008, 0, LuckyMoneyScenario::itemsBody(result));
+    deliver(cmd::kDrawLuckHorse, 0, LuckyMoneyScenario::itemsBody(result));
     EXPECT_FALSE(draw()->getButton(GUISelectLixi::BTN_CLOSE)->image->isVisible());
     EXPECT_FALSE(draw()->getButton(GUISelectLixi::BTN_CONFIRM)->image->isVisible());
     ASSERT_TRUE(waitFor([&] { return draw()->isGiftEffectPending(); }, 200));
@@ -243,7 +245,7 @@ TEST_F(LuckyMoneyEvent, TheRevealPutsThePrizeWhereThePlayerPicked) {
     // Picking the first envelope shows every entry at its own place; a short list leaves the first closed.
     draw()->showGuiSelectLixi();
     tapOn(draw()->getButton(GUISelectLixi::BTN_ENVELOPE));
-    deliver(22008, 0, LuckyMoneyScenario::itemsBody(result));
+    deliver(cmd::kDrawLuckHorse, 0, LuckyMoneyScenario::itemsBody(result));
     ASSERT_TRUE(waitFor([&] { return draw()->isGiftEffectPending(); }, 200));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(draw()->getShown(i)->itemId, result[i].first) << i;
 }

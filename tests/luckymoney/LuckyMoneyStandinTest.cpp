@@ -7,6 +7,7 @@
 #include "Game/HorseYearEvent/GUIExchangeItemToLixi.h"
 #include "Game/HorseYearEvent/GUISelectLixi.h"
 #include "Game/Hud/GUITextInfo.h"
+#include "Network/packet/CommandId.h"
 #include "Preloader.h"
 #include "Utility/DataMgr.h"
 #include "luckymoney/LuckyMoneyFrames.h"
@@ -55,7 +56,7 @@ TEST_F(LuckyMoneyStandin, TheHorseOpensTheEventAndAnEnvelopeIsEarnedAndDrawn) {
     tapOn(horse());
     GUIExchangeItemToLixi* exchange = event()->getExchangeGui();
     ASSERT_TRUE(waitFor([&] { return exchange->isVisible(); }));
-    EXPECT_EQ(server.requestsFor(22011).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kGetDataHorse).size(), 1u);
 
     // The recipe is complete: the exchange button trades it for the envelope.
     tapOn(exchange->getButton(GUIExchangeItemToLixi::BTN_EXCHANGE));
@@ -84,20 +85,20 @@ TEST_F(LuckyMoneyStandin, ARefusedDrawGivesTheEnvelopeBackAndWithoutTheSwitchThe
     ASSERT_NE(horse(), nullptr);
     tapOn(horse());
     frames(20);
-    EXPECT_TRUE(server.requestsFor(22011).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kGetDataHorse).empty());
 
     startEvent();
     tapOn(horse());
     GUISelectLixi* draw = event()->getSelectGui();
     ASSERT_TRUE(waitFor([&] { return draw->isVisible(); }));
-    luckyMoney.refuse(22008);
+    luckyMoney.refuse(cmd::kDrawLuckHorse);
     tapOn(draw->getButton(GUISelectLixi::BTN_ENVELOPE + 4));
-    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(22008).empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(cmd::kDrawLuckHorse).empty(); }));
     ASSERT_TRUE(waitFor([&] { return event()->getNumItem("ei_vip") == 1; }));
     EXPECT_FALSE(draw->isSelected());
     EXPECT_EQ(luckyMoney.stock("ei_vip"), 1);
     // The envelope can be picked again.
-    luckyMoney.refuse(22008, 0);
+    luckyMoney.refuse(cmd::kDrawLuckHorse, 0);
     tapOn(draw->getButton(GUISelectLixi::BTN_ENVELOPE + 4));
     ASSERT_TRUE(waitFor([&] { return draw->isGiftEffectPending(); }));
     EXPECT_EQ(luckyMoney.stock("ei_vip"), 0);

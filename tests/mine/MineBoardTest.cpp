@@ -6,6 +6,7 @@
 #include "Game/MineBox/GuiEndMineMapAnnounce.h"
 #include "Game/MineBox/SendUserListToolMineMap.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "mine/MineFixture.h"
 
 namespace {
@@ -79,24 +80,24 @@ TEST_F(MineBoard, DynamiteAtTheEdgeDigsOnlyTheCellsOfItsSquareInTheBoard) {
 TEST_F(MineBoard, UsesAreBatchedAndTheSixthOrAPaidOneSendsTheBatchAtOnce) {
     applyBoard({"SSSSSSS", "eSSSSSS"});
     for (int i = 0; i < 5; ++i) dig(1, 1, 0);
-    EXPECT_EQ(countSent(7019), 0u);
+    EXPECT_EQ(countSent(cmd::kUseListToolMineMap), 0u);
     ASSERT_NE(mine->getToolBatch(), nullptr);
     EXPECT_EQ(mine->getToolBatch()->size(), 5);
     dig(1, 1, 0);
     EXPECT_EQ(mine->getToolBatch(), nullptr);
-    ASSERT_EQ(sent(7019).size(), 1u);
-    const Bytes batch = sent(7019)[0];
+    ASSERT_EQ(sent(cmd::kUseListToolMineMap).size(), 1u);
+    const Bytes batch = sent(cmd::kUseListToolMineMap)[0];
     standin::WireReader in(batch);
     EXPECT_EQ(in.i16(), 6);
     // With no dynamite the dialog offers one; paying for it digs and sends the batch of one at once.
     dig(2, 1, 0);
     ASSERT_TRUE(guiMgr->infoItemMiss->isVisible());
     EXPECT_EQ(guiMgr->infoItemMiss->getItems(), (std::map<std::string, int>{{"tool_dynamite", 1}}));
-    EXPECT_EQ(countSent(7019), 1u);
+    EXPECT_EQ(countSent(cmd::kUseListToolMineMap), 1u);
     dataMgr->getMyInfo()->setXu(50);
     buyWithRuby();
-    ASSERT_EQ(sent(7019, 2).size(), 2u);
-    const Bytes paid = sent(7019, 2)[1];
+    ASSERT_EQ(sent(cmd::kUseListToolMineMap, 2).size(), 2u);
+    const Bytes paid = sent(cmd::kUseListToolMineMap, 2)[1];
     EXPECT_EQ(paid.front(), 0);
     EXPECT_EQ(paid[1], 1);      // one use
     EXPECT_EQ(paid.back(), 1);  // bought with ruby
@@ -114,11 +115,11 @@ TEST_F(MineBoard, WithoutPickaxesATapOffersTenAndThePurchaseDigsTheSameCell) {
     EXPECT_EQ(record(1, 1)->getNumberRequired(), 2);
     EXPECT_EQ(mine->getPickaxeNum(), 9);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 2);  // ten pickaxes a ruby
-    const Bytes batch = sent(7019)[0];
+    const Bytes batch = sent(cmd::kUseListToolMineMap)[0];
     standin::WireReader in(batch);
     EXPECT_EQ(in.i16(), 1);
     EXPECT_EQ(in.text(), "tool_pickaxe");
-    EXPECT_EQ(sent(7019)[0].back(), 1);
+    EXPECT_EQ(sent(cmd::kUseListToolMineMap)[0].back(), 1);
     // The pickaxes held are not paid again: only the shortfall is priced, ten a ruby.
     EXPECT_EQ(config->calculateGemFromItem("tool_pickaxe", 9), 0);
     EXPECT_EQ(config->calculateGemFromItem("tool_pickaxe", 25), 2);
@@ -134,7 +135,7 @@ TEST_F(MineBoard, TheBatchGoesOutJustOverFifteenHundredthsOfASecondAfterItsLastU
     ASSERT_NE(mine->getToolBatch(), nullptr);
     frames(2);
     EXPECT_EQ(mine->getToolBatch(), nullptr);
-    const Bytes batch = sent(7019)[0];
+    const Bytes batch = sent(cmd::kUseListToolMineMap)[0];
     standin::WireReader in(batch);
     EXPECT_EQ(in.i16(), 2);
 }
@@ -149,14 +150,15 @@ TEST_F(MineBoard, OpeningAChestSendsThePendingUsesFirstAndStoresItsGifts) {
     EXPECT_EQ(stock("gold"), gold + 50);
     EXPECT_EQ(record(0, 1)->getType(), MineGridItem::kFloor);
     EXPECT_EQ(mine->getNumberGiftLeft(), 0);
-    sent(7007);
+    sent(cmd::kReceiveGiftMineMap);
     std::vector<int> order;
     for (const auto& r : server.requests())
-        if (r.commandId == 7019 || r.commandId == 7007) order.push_back(r.commandId);
-    EXPECT_EQ(order, (std::vector<int>{7019, 7007}));
-    EXPECT_EQ(sent(7007)[0], (Bytes{0, 0, 0, 0, 0, 0, 0, 1}));
+        if (r.commandId == cmd::kUseListToolMineMap || r.commandId == cmd::kReceiveGiftMineMap)
+            order.push_back(r.commandId);
+    EXPECT_EQ(order, (std::vector<int>{cmd::kUseListToolMineMap, cmd::kReceiveGiftMineMap}));
+    EXPECT_EQ(sent(cmd::kReceiveGiftMineMap)[0], (Bytes{0, 0, 0, 0, 0, 0, 0, 1}));
     // The answer announces pickaxes, credited once when the popup closes.
-    EXPECT_TRUE(offer(7007, standin::WireWriter().text("").i32(12).bytes()));
+    EXPECT_TRUE(offer(cmd::kReceiveGiftMineMap, standin::WireWriter().text("").i32(12).bytes()));
     GuiEndMineMapAnnounce* popup = guiMgr->endMineMapAnnounce;
     ASSERT_TRUE(popup->isVisible());
     const int pickaxes = mine->getPickaxeNum();
@@ -173,15 +175,15 @@ TEST_F(MineBoard, RefusedActionsGiveBackWhatTheyTookAndPutTheBoardBack) {
     EXPECT_EQ(record(2, 0)->getType(), MineGridItem::kFloor);
     mine->sendListToolUse();
     EXPECT_EQ(stock("tool_shovel"), 0);
-    EXPECT_TRUE(offer(7019, {}, 3));
+    EXPECT_TRUE(offer(cmd::kUseListToolMineMap, {}, 3));
     EXPECT_EQ(stock("tool_shovel"), 1);
     // A refused feeding gives back the food and the hungry monster.
     give("crop_wheat", 5);
     cell(3, 0)->feed();
     EXPECT_EQ(stock("crop_wheat"), 3);
     EXPECT_EQ(record(3, 0)->getNumberRequired(), 0);
-    EXPECT_EQ(sent(7010)[0], (Bytes{0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 2}));
-    EXPECT_TRUE(offer(7010, {}, 1));
+    EXPECT_EQ(sent(cmd::kFeedMonsterMineMap)[0], (Bytes{0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 2}));
+    EXPECT_TRUE(offer(cmd::kFeedMonsterMineMap, {}, 1));
     EXPECT_EQ(stock("crop_wheat"), 5);
     EXPECT_TRUE(record(3, 0)->isMonster());
     EXPECT_EQ(record(3, 0)->getNumberRequired(), 2);
@@ -189,7 +191,7 @@ TEST_F(MineBoard, RefusedActionsGiveBackWhatTheyTookAndPutTheBoardBack) {
     const int gold = stock("gold");
     mine->doGetGiftAt(4, 0);
     EXPECT_EQ(stock("gold"), gold + 50);
-    EXPECT_TRUE(offer(7007, {}, 2));
+    EXPECT_TRUE(offer(cmd::kReceiveGiftMineMap, {}, 2));
     EXPECT_EQ(stock("gold"), gold);
     EXPECT_TRUE(record(4, 0)->isGiftBox());
     EXPECT_EQ(mine->getNumberGiftLeft(), 1);
@@ -199,7 +201,7 @@ TEST_F(MineBoard, RefusedActionsGiveBackWhatTheyTookAndPutTheBoardBack) {
     mine->doGetMineMapNow();
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 30);
     EXPECT_EQ(mine->getCallNowState(), MineMapWorld::kCallPaid);
-    EXPECT_TRUE(offer(7005, {}, 4));
+    EXPECT_TRUE(offer(cmd::kGetDataMineMap, {}, 4));
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 40);
     EXPECT_EQ(mine->getCallNowState(), MineMapWorld::kCallNone);
 }
@@ -207,10 +209,12 @@ TEST_F(MineBoard, RefusedActionsGiveBackWhatTheyTookAndPutTheBoardBack) {
 TEST_F(MineBoard, ServerDropsFlyFromTheirCellAndNothingIsNothing) {
     applyBoard({"es"});
     const int gold = stock("gold");
-    EXPECT_TRUE(offer(7016, standin::WireWriter().text("gold").i32(7).i32(1).i32(0).bytes()));
+    EXPECT_TRUE(
+        offer(cmd::kDropItemMineMap, standin::WireWriter().text("gold").i32(7).i32(1).i32(0).bytes()));
     EXPECT_EQ(stock("gold"), gold + 7);
     for (const char* none : {"null", ""}) {
-        EXPECT_TRUE(offer(7016, standin::WireWriter().text(none).i32(7).i32(1).i32(0).bytes()));
+        EXPECT_TRUE(
+            offer(cmd::kDropItemMineMap, standin::WireWriter().text(none).i32(7).i32(1).i32(0).bytes()));
         EXPECT_EQ(stock("gold"), gold + 7);
     }
 }
@@ -218,8 +222,8 @@ TEST_F(MineBoard, ServerDropsFlyFromTheirCellAndNothingIsNothing) {
 TEST_F(MineBoard, OnlyTheLatestMapIsAppliedOnEntryAndAWideOneIsCutToTheBoard) {
     std::vector<std::string> wide(3, std::string(40, 's'));
     wide[2][0] = 'e';
-    ASSERT_TRUE(offer(7005, standin::MineScenario::dataBody(currentMap(boardOf({"es"})))));
-    ASSERT_TRUE(offer(7005, standin::MineScenario::dataBody(currentMap(boardOf(wide)))));
+    ASSERT_TRUE(offer(cmd::kGetDataMineMap, standin::MineScenario::dataBody(currentMap(boardOf({"es"})))));
+    ASSERT_TRUE(offer(cmd::kGetDataMineMap, standin::MineScenario::dataBody(currentMap(boardOf(wide)))));
     game->initMineMap();
     EXPECT_EQ(mine->getMapSize(), 32);
     EXPECT_TRUE(record(31, 2)->isDat());
@@ -233,25 +237,25 @@ TEST_F(MineBoard, OnlyTheLatestMapIsAppliedOnEntryAndAWideOneIsCutToTheBoard) {
 TEST_F(MineBoard, TheExpeditionFollowsItsTimesAndAFinishClearsTheBoard) {
     applyBoard({"ec"});
     // The arrival passes on the own farm: the data is asked for again.
-    ASSERT_TRUE(offer(7005, standin::MineScenario::dataBody([] {
+    ASSERT_TRUE(offer(cmd::kGetDataMineMap, standin::MineScenario::dataBody([] {
                           PlayerMine next = currentMap(boardOf({"ec"}));
                           next.arrival = kNow + 10;
                           return next;
                       }())));
     tick(11);
     EXPECT_EQ(mine->getTimeArrive(), 0);
-    EXPECT_EQ(sent(7005).back(), (Bytes{0, 1}));
+    EXPECT_EQ(sent(cmd::kGetDataMineMap).back(), (Bytes{0, 1}));
     // Opening the only chest and then leaving by the train finishes the map.
     mine->doGetGiftAt(1, 0);
     mine->checkFinish();
-    sent(7015);
-    EXPECT_TRUE(offer(7015, standin::WireWriter().i64(kNow + 500).bytes()));
+    sent(cmd::kFinishMineMap);
+    EXPECT_TRUE(offer(cmd::kFinishMineMap, standin::WireWriter().i64(kNow + 500).bytes()));
     EXPECT_FALSE(mine->hasMineMapCurrent());
     EXPECT_EQ(mine->getTimeArrive(), kNow + 500);
     EXPECT_EQ(cell(0, 0)->getGridItem(), nullptr);
     // With no current map, leaving sends no finish.
     mine->checkFinish();
-    EXPECT_EQ(countSent(7015), 1u);
+    EXPECT_EQ(countSent(cmd::kFinishMineMap), 1u);
 }
 
 TEST_F(MineBoard, OnAFriendsFarmTheDepartureStillSendsTheTrainAwayButAsksNothing) {
@@ -260,10 +264,10 @@ TEST_F(MineBoard, OnAFriendsFarmTheDepartureStillSendsTheTrainAwayButAsksNothing
     friendInfo.setUId(777);
     dataMgr->getMyInfo()->setUId(100);
     dataMgr->setCurrentInfo(&friendInfo);
-    const size_t asked = countSent(7005);
+    const size_t asked = countSent(cmd::kGetDataMineMap);
     tick(3601);
     EXPECT_FALSE(mine->hasMineMapCurrent());
-    EXPECT_EQ(countSent(7005), asked);
+    EXPECT_EQ(countSent(cmd::kGetDataMineMap), asked);
     dataMgr->setCurrentInfo(dataMgr->getMyInfo());
 }
 

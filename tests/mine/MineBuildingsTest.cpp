@@ -7,6 +7,7 @@
 #include "Game/MineBox/TrainConfig.h"
 #include "Game/MineBox/TrainGate.h"
 #include "Game/Product.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/LabelBM.h"
 #include "mine/MineFixture.h"
 
@@ -20,7 +21,7 @@ class MineBuildings : public MineTest {
     TrainGate* gateFrom(long long buildSince) {
         PlayerMine data;
         data.gateBuildSince = buildSince;
-        EXPECT_TRUE(offer(7005, standin::MineScenario::dataBody(data)));
+        EXPECT_TRUE(offer(cmd::kGetDataMineMap, standin::MineScenario::dataBody(data)));
         return game->world->getTrainGate();
     }
     Train* train() { return dynamic_cast<Train*>(game->world->getNpcById(10)); }
@@ -28,7 +29,7 @@ class MineBuildings : public MineTest {
         standin::WireWriter w;
         w.i64(buildStart).i16(static_cast<int>(ores.size()));
         for (const std::string& ore : ores) w.text(ore);
-        deliver(9008, w.bytes());
+        deliver(cmd::kGetDataMine, w.bytes());
         return game->world->getMine();
     }
     eng::Touch* touchAt(const eng::Point& at) {
@@ -69,10 +70,10 @@ TEST_F(MineBuildings, TheGateOpensAtLevelFortyAndAsksForItsGoldOrTheMissingGold)
     // Paying the missing gold repairs with the flag 1; the answer starts the timer.
     dataMgr->getMyInfo()->setXu(100);
     dialog()->onButtonRelease(GUIInfoItemMiss::BTN_RUBY, nullptr);
-    EXPECT_EQ(sent(7008)[0], (Bytes{1}));
+    EXPECT_EQ(sent(cmd::kUnlockTrainGate)[0], (Bytes{1}));
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), 0);
     EXPECT_FALSE(gate->isReady());
-    deliver(7008, {});
+    deliver(cmd::kUnlockTrainGate, {});
     EXPECT_EQ(gate->getGateState(), TrainGate::kRepairing);
     EXPECT_EQ(gate->getBuiltime(), kNow);
     EXPECT_TRUE(gate->isReady());
@@ -84,11 +85,11 @@ TEST_F(MineBuildings, ARefusedRepairGivesTheGoldBackAndTheGateTakesRequestsAgain
     dataMgr->getMyInfo()->setGold(price + 5);
     gate->processSelected(nullptr, false);
     dialog()->onButtonRelease(GUIInfoItemMiss::BTN_CHECK, nullptr);
-    EXPECT_EQ(sent(7008)[0], (Bytes{0}));
+    EXPECT_EQ(sent(cmd::kUnlockTrainGate)[0], (Bytes{0}));
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), 5);
     gate->processSelected(nullptr, false);
-    EXPECT_EQ(countSent(7008), 1u);  // not ready while the answer is due
-    deliver(7008, {}, 3);
+    EXPECT_EQ(countSent(cmd::kUnlockTrainGate), 1u);  // not ready while the answer is due
+    deliver(cmd::kUnlockTrainGate, {}, 3);
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), price + 5);
     EXPECT_EQ(gate->getGateState(), TrainGate::kRuined);
     EXPECT_TRUE(gate->isReady());
@@ -105,14 +106,14 @@ TEST_F(MineBuildings, TheRepairIsOverOneSecondAfterItsTimeAndATapFinishesItOnce)
     gate->updateTime(0.025f);
     EXPECT_EQ(gate->getGateState(), TrainGate::kRepairTimeOver);
     gate->processSelected(nullptr, false);
-    EXPECT_EQ(sent(7009)[0], (Bytes{0}));
+    EXPECT_EQ(sent(cmd::kFinishBuildTrainGate)[0], (Bytes{0}));
     const int exp = dataMgr->getMyInfo()->getExp();
-    deliver(7009, {});
+    deliver(cmd::kFinishBuildTrainGate, {});
     EXPECT_TRUE(gate->isDoneBuild());
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + TrainConfig::share()->getExpUnlock());
     // The repaired gate asks for the mine data at once.
-    EXPECT_EQ(sent(7005).back(), (Bytes{0, 1}));
-    deliver(7009, {});
+    EXPECT_EQ(sent(cmd::kGetDataMineMap).back(), (Bytes{0, 1}));
+    deliver(cmd::kFinishBuildTrainGate, {});
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + TrainConfig::share()->getExpUnlock());
 }
 
@@ -121,7 +122,7 @@ TEST_F(MineBuildings, AGateRepairedBeforeTheLoadIsFinishedAndARubyFinishWaitsFor
     EXPECT_TRUE(gate->isDoneBuild());
     EXPECT_TRUE(gate->isFinished());
     const int exp = dataMgr->getMyInfo()->getExp();
-    deliver(7009, {});
+    deliver(cmd::kFinishBuildTrainGate, {});
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp);
     // A repair that ran out while the player was away is over at once; a refused ruby finish goes back
     // to the clock.
@@ -133,8 +134,8 @@ TEST_F(MineBuildings, AGateRepairedBeforeTheLoadIsFinishedAndARubyFinishWaitsFor
     TrainGate* repairing = gateFrom(kNow);
     EXPECT_TRUE(repairing->doBuitDoneUsingRuby());
     EXPECT_FALSE(repairing->doBuitDoneUsingRuby());
-    EXPECT_EQ(sent(7009)[0], (Bytes{1}));
-    deliver(7009, {}, 2);
+    EXPECT_EQ(sent(cmd::kFinishBuildTrainGate)[0], (Bytes{1}));
+    deliver(cmd::kFinishBuildTrainGate, {}, 2);
     EXPECT_EQ(repairing->getGateState(), TrainGate::kRepairing);
     EXPECT_TRUE(repairing->isReady());
 }
@@ -146,7 +147,7 @@ TEST_F(MineBuildings, TappingTheRepairedGateShowsTheTimetableUnlessTheTrainIsOnT
     EXPECT_FALSE(next->isVisible());  // no map, none announced
     PlayerMine data = currentMap(boardOf({"es"}));
     data.driveIn = true;
-    ASSERT_TRUE(offer(7005, standin::MineScenario::dataBody(data)));
+    ASSERT_TRUE(offer(cmd::kGetDataMineMap, standin::MineScenario::dataBody(data)));
     ASSERT_NE(train(), nullptr);
     EXPECT_TRUE(train()->isMoving());
     gate->doSelected(nullptr);
@@ -160,7 +161,7 @@ TEST_F(MineBuildings, TheTrainArrivesInSixAndAHalfSecondsAndLeavesInSix) {
     gateFrom(0);
     PlayerMine data = currentMap(boardOf({"es"}));
     data.driveIn = true;
-    ASSERT_TRUE(offer(7005, standin::MineScenario::dataBody(data)));
+    ASSERT_TRUE(offer(cmd::kGetDataMineMap, standin::MineScenario::dataBody(data)));
     Train* t = train();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->getMotionStep(), Train::kArriving);
@@ -184,7 +185,7 @@ TEST_F(MineBuildings, TheTrainArrivesInSixAndAHalfSecondsAndLeavesInSix) {
 
 TEST_F(MineBuildings, OnAFriendsFarmATapOnTheTrainDoesNothing) {
     gateFrom(0);
-    ASSERT_TRUE(offer(7005, standin::MineScenario::dataBody(currentMap(boardOf({"es"})))));
+    ASSERT_TRUE(offer(cmd::kGetDataMineMap, standin::MineScenario::dataBody(currentMap(boardOf({"es"})))));
     UserInfo friendInfo;
     friendInfo.setUId(777);
     dataMgr->getMyInfo()->setUId(100);
@@ -208,13 +209,13 @@ TEST_F(MineBuildings, TheMineIsRebuiltOnTheClockAndARefusedRebuildGivesTheGoldBa
     dataMgr->getMyInfo()->setGold(building->getBuildPrice() + 1);
     building->processSelected(nullptr, false);
     dialog()->onButtonRelease(GUIInfoItemMiss::BTN_CHECK, nullptr);
-    EXPECT_EQ(sent(9009)[0], (Bytes{0}));
+    EXPECT_EQ(sent(cmd::kBuildMine)[0], (Bytes{0}));
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), 1);
-    deliver(9009, {}, 1);
+    deliver(cmd::kBuildMine, {}, 1);
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), building->getBuildPrice() + 1);
     EXPECT_EQ(building->getMineState(), Mine::kRuined);
     // With buildTime 600 and a start T: rebuilding at T + 600, ready at T + 601.
-    deliver(9009, {});
+    deliver(cmd::kBuildMine, {});
     EXPECT_EQ(building->getMineState(), Mine::kRebuilding);
     game->currentTime = kNow + building->getUnlockTime();
     building->updateTime(0.025f);
@@ -225,8 +226,8 @@ TEST_F(MineBuildings, TheMineIsRebuiltOnTheClockAndARefusedRebuildGivesTheGoldBa
     const int exp = dataMgr->getMyInfo()->getExp();
     building->processSelected(nullptr, false);
     EXPECT_TRUE(building->isDoneBuild());
-    EXPECT_EQ(sent(9010)[0], (Bytes{0}));
-    deliver(9010, {});
+    EXPECT_EQ(sent(cmd::kFinishBuildMine)[0], (Bytes{0}));
+    deliver(cmd::kFinishBuildMine, {});
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + 50);  // finished once
 }
 
@@ -238,7 +239,7 @@ TEST_F(MineBuildings, APooledMineDoesNotKeepTheFinishOfTheFarmItLastShowed) {
     EXPECT_EQ(again->getMineState(), Mine::kReady);
     EXPECT_FALSE(again->isFinished());
     const int exp = dataMgr->getMyInfo()->getExp();
-    deliver(9010, {});
+    deliver(cmd::kFinishBuildMine, {});
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + 50);
 }
 
@@ -253,16 +254,16 @@ TEST_F(MineBuildings, MiningBringsOreThatIsCollectedOnePieceATapAndAtMostTenShow
     EXPECT_EQ(stock("ore_silver"), 1);
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + 3);
     EXPECT_TRUE(building->getProducts().back()->isVisible());
-    EXPECT_EQ(countSent(9012), 1u);
+    EXPECT_EQ(countSent(cmd::kHarvestMine), 1u);
     // A tool used on the mine is taken at once; a refused mining gives it back, a granted one brings ore.
     give("tool_drill", 2);
     building->doMiningItem("tool_drill", false);
     EXPECT_EQ(stock("tool_drill"), 1);
-    EXPECT_EQ(sent(9011)[0].back(), 0);
-    deliver(9011, {}, 1);
+    EXPECT_EQ(sent(cmd::kMining)[0].back(), 0);
+    deliver(cmd::kMining, {}, 1);
     EXPECT_EQ(stock("tool_drill"), 2);
     building->doMiningItem("tool_drill", false);
-    deliver(9011, standin::WireWriter().i16(1).text("ore_gold").bytes());
+    deliver(cmd::kMining, standin::WireWriter().i16(1).text("ore_gold").bytes());
     EXPECT_EQ(building->getProducts().size(), 11u);
     EXPECT_EQ(building->getProducts().back()->getItemId(), "ore_gold");
 }

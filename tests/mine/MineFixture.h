@@ -20,6 +20,7 @@
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendGeneral.h"
 #include "Preloader.h"
 #include "Utility/Config.h"
@@ -197,7 +198,7 @@ class MineTest : public MapFixture {
     }
     // A map as the server's data answer, received and then applied as at the entry into the mine.
     void applyMap(const PlayerMine& data) {
-        ASSERT_TRUE(offer(7005, standin::MineScenario::dataBody(data)));
+        ASSERT_TRUE(offer(cmd::kGetDataMineMap, standin::MineScenario::dataBody(data)));
         game->initMineMap();
     }
     void applyBoard(const std::vector<std::string>& rows, int tutorialStep = 9) {

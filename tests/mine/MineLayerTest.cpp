@@ -10,6 +10,7 @@
 #include "Game/MineBox/MineMapLoading.h"
 #include "Game/MineBox/MineMapSprite.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/LabelBM.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "mine/MineFixture.h"
@@ -24,7 +25,7 @@ class MineLayer : public MineTest {
     eng::Size tile() { return map()->getTileSize(); }
     // Enters the mine with that board and lets the entry settle.
     void enter(const std::vector<std::string>& rows) {
-        ASSERT_TRUE(offer(7005, standin::MineScenario::dataBody(currentMap(boardOf(rows)))));
+        ASSERT_TRUE(offer(cmd::kGetDataMineMap, standin::MineScenario::dataBody(currentMap(boardOf(rows)))));
         game->visitMineMap(true);
         frames(10);
     }

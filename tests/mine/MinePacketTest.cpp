@@ -20,6 +20,7 @@
 #include "Game/MineBox/SendUnlockTrainGate.h"
 #include "Game/MineBox/SendUseToolMineMap.h"
 #include "Game/MineBox/SendUserListToolMineMap.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveDataMining.h"
 #include "Network/packet/ReceiveGetDataMine.h"
 #include "Network/packet/SendBuildMine.h"
@@ -226,7 +227,7 @@ struct MapBody {
 };
 
 ReceiveMineMapData* readMap(const MapBody& b, std::vector<char>& keep) {
-    const Bytes p = replyPayload(7005, b.bytes());
+    const Bytes p = replyPayload(cmd::kGetDataMineMap, b.bytes());
     keep.assign(p.begin(), p.end());
     auto* reply = new ReceiveMineMapData(keep.data(), static_cast<int>(keep.size()));
     reply->readData();
@@ -335,34 +336,35 @@ TEST(MinePackets, CountsAndPositionsFromTheWireNeverReachPastTheRecords) {
 
 TEST(MinePackets, TheOtherRepliesReadTheirFields) {
     {
-        const Bytes p = replyPayload(7007, WireWriter().text("x").i32(25).bytes());
+        const Bytes p = replyPayload(cmd::kReceiveGiftMineMap, WireWriter().text("x").i32(25).bytes());
         ReceiveGiftMineMap reply(reinterpret_cast<const char*>(p.data()), static_cast<int>(p.size()));
         read(reply);
         EXPECT_EQ(reply.count, 25);
     }
     {
-        const Bytes p = replyPayload(7015, WireWriter().i64((3LL << 32) + 99).bytes());
+        const Bytes p = replyPayload(cmd::kFinishMineMap, WireWriter().i64((3LL << 32) + 99).bytes());
         ReceiveFinishMineMap reply(reinterpret_cast<const char*>(p.data()), static_cast<int>(p.size()));
         read(reply);
         EXPECT_EQ(reply.arrivalTime, 99);
     }
     {
-        const Bytes p = replyPayload(7016, WireWriter().text("null").i32(3).i32(4).i32(5).bytes());
+        const Bytes p =
+            replyPayload(cmd::kDropItemMineMap, WireWriter().text("null").i32(3).i32(4).i32(5).bytes());
         ReceiveDropItemMineMap reply(reinterpret_cast<const char*>(p.data()), static_cast<int>(p.size()));
         read(reply);
         EXPECT_EQ(reply.itemId, "null");
         EXPECT_EQ(reply.y, 5);
     }
     {
-        const Bytes p =
-            replyPayload(9008, WireWriter().i64(-1).i16(2).text("ore_gold").text("ore_silver").bytes());
+        const Bytes p = replyPayload(cmd::kGetDataMine,
+                                     WireWriter().i64(-1).i16(2).text("ore_gold").text("ore_silver").bytes());
         ReceiveGetDataMine reply(reinterpret_cast<const char*>(p.data()), static_cast<int>(p.size()));
         read(reply);
         EXPECT_EQ(reply.buildStart, -1);
         EXPECT_EQ(reply.ores, (std::vector<std::string>{"ore_gold", "ore_silver"}));
     }
     {
-        const Bytes p = replyPayload(9011, WireWriter().i16(3000).text("ore_gold").bytes());
+        const Bytes p = replyPayload(cmd::kMining, WireWriter().i16(3000).text("ore_gold").bytes());
         ReceiveDataMining reply(reinterpret_cast<const char*>(p.data()), static_cast<int>(p.size()));
         read(reply);
         EXPECT_TRUE(reply.readPastEnd());

@@ -15,6 +15,7 @@
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ScrollView.h"
 #include "mine/MineFixture.h"
@@ -26,7 +27,7 @@ using namespace minetest;
 class MineScreens : public MineTest {
   protected:
     void enter(const PlayerMine& data) {
-        ASSERT_TRUE(offer(7005, standin::MineScenario::dataBody(data)));
+        ASSERT_TRUE(offer(cmd::kGetDataMineMap, standin::MineScenario::dataBody(data)));
         game->visitMineMap(true);
         frames(20);
     }
@@ -125,7 +126,7 @@ TEST_F(MineScreens, TheChestCounterCountsTheMapsOwnChestsAndTheLastOneCallsTheTr
     ASSERT_TRUE(hud()->getTrainButton()->getVisible());
     press(hud()->getTrainButton());
     EXPECT_FALSE(mine->getMineMap()->isVisible());
-    EXPECT_EQ(sent(7015).size(), 1u);
+    EXPECT_EQ(sent(cmd::kFinishMineMap).size(), 1u);
 }
 
 TEST_F(MineScreens, TheClockCountsToTheDepartureAndAVisitWithoutAMapEndsWithAMessage) {
@@ -138,7 +139,7 @@ TEST_F(MineScreens, TheClockCountsToTheDepartureAndAVisitWithoutAMapEndsWithAMes
     PlayerMine gone = currentMap(boardOf({"es"}));
     gone.departure = 0;
     gone.arrival = kNow + 4000;
-    ASSERT_TRUE(offer(7005, standin::MineScenario::dataBody(gone)));
+    ASSERT_TRUE(offer(cmd::kGetDataMineMap, standin::MineScenario::dataBody(gone)));
     EXPECT_FALSE(mine->getMineMap()->isVisible());
     EXPECT_TRUE(guiMgr->textInfo->isVisible());
     EXPECT_EQ(guiMgr->textInfo->getInfoType(), TEXT_INFO_CLOSE);
@@ -175,7 +176,7 @@ TEST_F(MineScreens, TheTimetableCountsDownToTheArrivalAndCallsTheNextMapForRuby)
     PlayerMine waiting = currentMap(boardOf({"es"}));
     waiting.departure = 0;
     waiting.arrival = kNow + 90;
-    ASSERT_TRUE(offer(7005, standin::MineScenario::dataBody(waiting)));
+    ASSERT_TRUE(offer(cmd::kGetDataMineMap, standin::MineScenario::dataBody(waiting)));
     next->show();
     next->updateTime();
     EXPECT_EQ(text(next->getCountdownLabel()), "1m 30s ");
@@ -187,7 +188,7 @@ TEST_F(MineScreens, TheTimetableCountsDownToTheArrivalAndCallsTheNextMapForRuby)
     dataMgr->getMyInfo()->setXu(25);
     next->onButtonRelease(GuiMineMapNext::BTN_CALL_NOW, nullptr);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 15);
-    EXPECT_EQ(sent(7005).back(), (Bytes{1, 1}));
+    EXPECT_EQ(sent(cmd::kGetDataMineMap).back(), (Bytes{1, 1}));
     next->show();
     EXPECT_FALSE(next->getButton(GuiMineMapNext::BTN_CALL_NOW)->isEnable());
     // Too little ruby: nothing is bought.
@@ -249,7 +250,7 @@ TEST_F(MineScreens, FeedingTakesTheNeedOrBuysTheShortfallWithoutTakingThePlayers
     press(screen->getButton(GuiMonsterMineMap::BTN_FEED));
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(stock("crop_wheat"), 0);
-    EXPECT_EQ(sent(7010)[0], (Bytes{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2}));
+    EXPECT_EQ(sent(cmd::kFeedMonsterMineMap)[0], (Bytes{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2}));
     // A second feeding within a second does nothing.
     record(1, 0)->setNumberRequired(2);
     give("crop_wheat", 2);
@@ -262,7 +263,7 @@ TEST_F(MineScreens, FeedingTakesTheNeedOrBuysTheShortfallWithoutTakingThePlayers
     ASSERT_TRUE(guiMgr->infoItemMiss->isVisible());
     EXPECT_EQ(guiMgr->infoItemMiss->getItems(), (std::map<std::string, int>{{"crop_wheat", 2}}));
     guiMgr->infoItemMiss->onButtonRelease(GUIInfoItemMiss::BTN_RUBY, nullptr);
-    EXPECT_EQ(sent(7010, 2)[1], (Bytes{0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(sent(cmd::kFeedMonsterMineMap, 2)[1], (Bytes{0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(stock("crop_wheat"), 1);
     EXPECT_EQ(record(2, 0)->getNumberRequired(), 0);
     // The monster eats, then leaves the floor open behind a puff of smoke.
@@ -295,7 +296,7 @@ TEST_F(MineScreens, TheMonsterPopupNamesItsMonsterSitsOnScreenAndFeedsByDrag) {
     over.setTouchInfo(screenOf(1, 0) + eng::Director::getInstance()->getVisibleOrigin(), screenOf(1, 0));
     popup->doDragItem(&over);
     EXPECT_FALSE(popup->isVisible());
-    EXPECT_EQ(countSent(7010), 0u);
+    EXPECT_EQ(countSent(cmd::kFeedMonsterMineMap), 0u);
 }
 
 TEST_F(MineScreens, TheHelpPageShowsTheFourToolsSquaresAndScrollsItsColumn) {

@@ -4,6 +4,7 @@
 #include "Gui/BaseButton.h"
 #include "Gui/Image.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "mine/MineFixture.h"
 
@@ -14,7 +15,8 @@ using namespace minetest;
 class MineTutorial : public MineTest {
   protected:
     void enter(const std::vector<std::string>& rows, int step) {
-        ASSERT_TRUE(offer(7005, standin::MineScenario::dataBody(currentMap(boardOf(rows), step))));
+        ASSERT_TRUE(
+            offer(cmd::kGetDataMineMap, standin::MineScenario::dataBody(currentMap(boardOf(rows), step))));
         game->visitMineMap(true);
         frames(40);
     }
@@ -28,7 +30,8 @@ class MineTutorial : public MineTest {
     // The steps reported to the server, in order.
     std::vector<int> reportedSteps(size_t count) {
         std::vector<int> steps;
-        for (const Bytes& body : sent(7017, count)) steps.push_back(body.empty() ? -1 : body[0]);
+        for (const Bytes& body : sent(cmd::kStepTutMineMap, count))
+            steps.push_back(body.empty() ? -1 : body[0]);
         return steps;
     }
 };
@@ -67,7 +70,7 @@ TEST_F(MineTutorial, TheGiftStepFliesFiftyPickaxesAndMovesOnOnlyWhenTheyArrive) 
     // During the tutorial a use goes out on its own and ends the step.
     mine->attackByTool(1, eng::Point(1, 0));
     EXPECT_EQ(mine->getToolBatch(), nullptr);
-    EXPECT_EQ(sent(7006).size(), 1u);
+    EXPECT_EQ(sent(cmd::kUseToolMineMap).size(), 1u);
     EXPECT_EQ(mine->getTutStep(), 4);
     EXPECT_EQ(reportedSteps(2), (std::vector<int>{3, 4}));
     EXPECT_FALSE(overlay()->getArrow()->isVisible());
@@ -93,7 +96,7 @@ TEST_F(MineTutorial, TheMonsterStepWaitsForAMonsterAndTheChestStepForAnUnguarded
     game->visitMineMap(false);
     Board board = boardOf({"emc", "..c"});
     board.monsters[0].active = true;
-    ASSERT_TRUE(offer(7005, standin::MineScenario::dataBody(currentMap(board, 8))));
+    ASSERT_TRUE(offer(cmd::kGetDataMineMap, standin::MineScenario::dataBody(currentMap(board, 8))));
     game->visitMineMap(true);
     frames(40);
     // Both chests lie next to the awake monster: guarded, so the step waits.
@@ -113,7 +116,7 @@ TEST_F(MineTutorial, AnActionStepPointsAtTheCentreOfItsCellAndCentresTheMapThere
     enter({"es"}, 20);
     ConfigTutorialMineMap feed;
     feed.type = 3;
-    feed.cmdAction = 7010;
+    feed.cmdAction = cmd::kFeedMonsterMineMap;
     overlay()->initWithTutAction(feed, eng::Point(4, 7));
     Image* arrow = overlay()->getArrow();
     const eng::Point at = mine->getMineMap()->logicToLocation(eng::Point(4.5f, 7.5f));

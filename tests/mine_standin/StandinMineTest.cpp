@@ -21,6 +21,7 @@
 #include "Game/MineBox/TrainGate.h"
 #include "Libs/QELAnimation/Armature.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
@@ -118,7 +119,7 @@ class StandinMine : public farmtest::PlayerSession {
 
 TEST_F(StandinMine, TheGateIsRepairedTheTrainComesAndAMapIsDugFedOpenedAndFinished) {
     ASSERT_TRUE(enterOwnFarm());
-    ASSERT_EQ(server.requestsFor(7005).at(0).body, (standin::Bytes{0, 0}));
+    ASSERT_EQ(server.requestsFor(cmd::kGetDataMineMap).at(0).body, (standin::Bytes{0, 0}));
     ASSERT_TRUE(waitFor([&] { return gate() != nullptr; }));
     EXPECT_EQ(gate()->getGateState(), TrainGate::kRuined);
 
@@ -130,7 +131,7 @@ TEST_F(StandinMine, TheGateIsRepairedTheTrainComesAndAMapIsDugFedOpenedAndFinish
     ASSERT_TRUE(dialog->isVisible());
     tapOn(dialog->getButton(GUIInfoItemMiss::BTN_CHECK));
     ASSERT_TRUE(waitFor([&] { return gate()->getGateState() == TrainGate::kRepairing; }));
-    EXPECT_EQ(server.requestsFor(7008).at(0).body, (standin::Bytes{0}));
+    EXPECT_EQ(server.requestsFor(cmd::kUnlockTrainGate).at(0).body, (standin::Bytes{0}));
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), 100);
 
     // Once its time is over a tap finishes it, and the repaired gate announces the first train.
@@ -139,7 +140,7 @@ TEST_F(StandinMine, TheGateIsRepairedTheTrainComesAndAMapIsDugFedOpenedAndFinish
     ASSERT_EQ(gate()->getGateState(), TrainGate::kRepairTimeOver);
     tapOn(gate());
     ASSERT_TRUE(waitFor([&] { return gate()->isDoneBuild() && mine->hasMineMapNext(); }));
-    EXPECT_EQ(server.requestsFor(7009).at(0).body, (standin::Bytes{0}));
+    EXPECT_EQ(server.requestsFor(cmd::kFinishBuildTrainGate).at(0).body, (standin::Bytes{0}));
 
     // The arrival time passes: the map comes and the train drives in.
     game->currentTime = mine->getTimeArrive() + 1;
@@ -167,7 +168,7 @@ TEST_F(StandinMine, TheGateIsRepairedTheTrainComesAndAMapIsDugFedOpenedAndFinish
     tapAt(screenOfCell(2, 2));
     press(hud()->getToolButton(3));
     tapAt(screenOfCell(4, 3));  // clear of the monster's guard
-    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(7019).empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(cmd::kUseListToolMineMap).empty(); }));
     standin::WireWriter batch;
     batch.i16(4)
         .text("tool_pickaxe")
@@ -176,7 +177,7 @@ TEST_F(StandinMine, TheGateIsRepairedTheTrainComesAndAMapIsDugFedOpenedAndFinish
         .text("tool_shovel");
     batch.i16(4).i32(1).i32(3).i32(2).i32(4).i16(4).i32(2).i32(1).i32(2).i32(3).i16(4).u8(0).u8(0).u8(0).u8(
         0);
-    EXPECT_EQ(server.requestsFor(7019).at(0).body, batch.bytes());
+    EXPECT_EQ(server.requestsFor(cmd::kUseListToolMineMap).at(0).body, batch.bytes());
     EXPECT_EQ(mine->getPickaxeNum(), 29);
     EXPECT_EQ(stock("tool_shovel"), 0);
     EXPECT_EQ(mine->getGridItem(3, 3)->getType(), MineGridItem::kFloor);  // the charge's square
@@ -199,8 +200,9 @@ TEST_F(StandinMine, TheGateIsRepairedTheTrainComesAndAMapIsDugFedOpenedAndFinish
     GuiMonsterMineMap* feed = guiMgr->monsterMineMap;
     ASSERT_TRUE(feed->isVisible());
     tapOn(feed->getButton(GuiMonsterMineMap::BTN_FEED));
-    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(7010).empty(); }));
-    EXPECT_EQ(server.requestsFor(7010).at(0).body, (standin::Bytes{0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0, 3}));
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(cmd::kFeedMonsterMineMap).empty(); }));
+    EXPECT_EQ(server.requestsFor(cmd::kFeedMonsterMineMap).at(0).body,
+              (standin::Bytes{0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0, 3}));
     EXPECT_EQ(stock("crop_wheat"), wheat);
     ASSERT_TRUE(waitFor([&] { return mine->getGridItem(5, 1)->getType() == MineGridItem::kFloor; }));
 
@@ -214,7 +216,7 @@ TEST_F(StandinMine, TheGateIsRepairedTheTrainComesAndAMapIsDugFedOpenedAndFinish
     ASSERT_TRUE(hud()->getTrainButton()->getVisible());
     tapOn(hud()->getTrainButton());
     ASSERT_TRUE(waitFor([&] { return !mine->hasMineMapCurrent() && mine->hasMineMapNext(); }));
-    EXPECT_EQ(server.requestsFor(7015).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kFinishMineMap).size(), 1u);
     EXPECT_EQ(scenario.mineOf(user()).pickaxes, mine->getPickaxeNum());
     EXPECT_EQ(mine->getGridAt(1, 1)->getGridItem(), nullptr);
 
@@ -228,7 +230,7 @@ TEST_F(StandinMine, TheGateIsRepairedTheTrainComesAndAMapIsDugFedOpenedAndFinish
 }
 
 TEST_F(StandinMine, ARefusedRepairGivesTheGoldBackAndTheGateCanBeRepairedAgain) {
-    scenario.refuse(7008, 2);
+    scenario.refuse(cmd::kUnlockTrainGate, 2);
     ASSERT_TRUE(enterOwnFarm());
     ASSERT_TRUE(waitFor([&] { return gate() != nullptr; }));
     const int price = TrainConfig::share()->getPriceUnlock();
@@ -239,7 +241,7 @@ TEST_F(StandinMine, ARefusedRepairGivesTheGoldBackAndTheGateCanBeRepairedAgain) 
     ASSERT_TRUE(waitFor([&] { return dataMgr->getMyInfo()->getGold() == price; }));
     EXPECT_TRUE(gate()->isReady());
     EXPECT_EQ(gate()->getGateState(), TrainGate::kRuined);
-    scenario.refuse(7008, 0);
+    scenario.refuse(cmd::kUnlockTrainGate, 0);
     gate()->processSelected(nullptr, false);
     guiMgr->infoItemMiss->onButtonRelease(GUIInfoItemMiss::BTN_CHECK, nullptr);
     ASSERT_TRUE(waitFor([&] { return gate()->isUnlocking(); }));

@@ -7,6 +7,7 @@
 #include "Network/GameClientListener.h"
 #include "Network/ListenerNetworkClient.h"
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 #include "NetworkFixture.h"
 
 namespace {
@@ -51,9 +52,10 @@ class GameClientListenerTest : public ::testing::Test {
     }
     QuietLog log;
     GameClientListener dispatcher;
-    FeatureListener fishing{{17001, 17002}, false};  // reads its commands but never reports them taken
-    FeatureListener friends{{12006, 12007}, true};
-    FeatureListener later{{20001}, true};
+    FeatureListener fishing{{cmd::kGetFishingData, cmd::kUnlockFishTent},
+                            false};  // reads its commands but never reports them taken
+    FeatureListener friends{{cmd::kGetFollowing, cmd::kGetFollower}, true};
+    FeatureListener later{{cmd::kGetHelpGiftList}, true};
 };
 
 TEST_F(GameClientListenerTest, FallbackWalksListenersInRegistrationOrder) {
@@ -61,15 +63,16 @@ TEST_F(GameClientListenerTest, FallbackWalksListenersInRegistrationOrder) {
     dispatcher.addClientListener(&friends);
     dispatcher.addClientListener(&later);
 
-    deliver(17001, 0, {0xAA});
-    EXPECT_EQ(fishing.handled, std::vector<int>{17001});
-    EXPECT_EQ(friends.offered, std::vector<int>{17001});  // still offered to every later listener
-    EXPECT_EQ(later.offered, std::vector<int>{17001});
+    deliver(cmd::kGetFishingData, 0, {0xAA});
+    EXPECT_EQ(fishing.handled, std::vector<int>{cmd::kGetFishingData});
+    EXPECT_EQ(friends.offered,
+              std::vector<int>{cmd::kGetFishingData});  // still offered to every later listener
+    EXPECT_EQ(later.offered, std::vector<int>{cmd::kGetFishingData});
     EXPECT_TRUE(friends.handled.empty());
     EXPECT_EQ(fishing.lastPayload, (std::vector<char>{1, 0x42, 0x69, 0, static_cast<char>(0xAA)}));
 
-    deliver(12006);
-    EXPECT_EQ(friends.handled, std::vector<int>{12006});
+    deliver(cmd::kGetFollowing);
+    EXPECT_EQ(friends.handled, std::vector<int>{cmd::kGetFollowing});
     EXPECT_EQ(later.offered.size(), 1u);  // the walk ended at the listener that took it
 
     deliver(30000);  // read by nobody: offered to all, dropped
@@ -79,17 +82,20 @@ TEST_F(GameClientListenerTest, FallbackWalksListenersInRegistrationOrder) {
 
 TEST_F(GameClientListenerTest, ConsumedCommandsNeverReachTheListeners) {
     dispatcher.addClientListener(&fishing);
-    for (int command : {50, 9004}) deliver(command);
+    for (int command : {cmd::kKeepAlive, cmd::kUpgradeStorage}) deliver(command);
     EXPECT_TRUE(fishing.offered.empty());
     // The seasonal events' replies go to the listeners, where the events' managers take them.
-    deliver(22001);
-    deliver(22008);
-    EXPECT_EQ(fishing.offered, (std::vector<int>{22001, 22008}));
+    deliver(cmd::kGetNoelEventStatics);
+    deliver(cmd::kDrawLuckHorse);
+    EXPECT_EQ(fishing.offered, (std::vector<int>{cmd::kGetNoelEventStatics, cmd::kDrawLuckHorse}));
 }
 
 TEST_F(GameClientListenerTest, SessionMessagesAreNotOfferedToListeners) {
     dispatcher.addClientListener(&fishing);
-    for (int command : {0, 1, 999, 1001, 1004, 1007, 1012, 1019, 1051}) deliver(command, 3);
+    for (int command :
+         {cmd::kHandshake, cmd::kLogin, cmd::kError, cmd::kGetPlayerInfo, cmd::kNotifyUserId,
+          cmd::kNotifyNewSign, cmd::kInvalidSign, cmd::kChangeGameSocialId, cmd::kSignedInElsewhere})
+        deliver(command, 3);
     EXPECT_TRUE(fishing.offered.empty());
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Network/packet/CmdSendHandshake.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/PacketFactory.h"
 #include "Network/packet/SendGeneral.h"
 #include "engine/base/Log.h"
@@ -60,11 +61,11 @@ struct QuietLog {
 
 TEST(PacketFactory, RequestFramesByteForByte) {
     CPacket login(1000);
-    login.setCommandId(1);
+    login.setCommandId(cmd::kLogin);
     EXPECT_EQ(frameOf(login), (Bytes{0x90, 0x00, 0x03, 0x01, 0x00, 0x01}));
 
     SendGeneral keepAlive;
-    keepAlive.setCommandId(50);
+    keepAlive.setCommandId(cmd::kKeepAlive);
     keepAlive.putData();
     EXPECT_EQ(frameOf(keepAlive), (Bytes{0x90, 0x00, 0x07, 0x01, 0x00, 0x32, 0x00, 0x00, 0x00, 0x6F}));
 

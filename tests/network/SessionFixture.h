@@ -9,6 +9,7 @@
 #include "Game.h"
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
+#include "Network/packet/CommandId.h"
 #include "NetworkFixture.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
@@ -89,7 +90,7 @@ class SessionTest : public EngineTest {
     // Connects and steps until the server has seen the player-information request and the device report.
     bool logIn() {
         game->connectToServer();
-        return stepUntil([&] { return server.requestsFor(1021).size() >= 1; });
+        return stepUntil([&] { return server.requestsFor(cmd::kDeviceInfo).size() >= 1; });
     }
 
     std::vector<int> commands() const {

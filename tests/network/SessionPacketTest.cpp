@@ -10,6 +10,7 @@
 #include "Network/packet/CmdSendGetPlayerInfo.h"
 #include "Network/packet/CmdSendHandshake.h"
 #include "Network/packet/CmdSendLogin.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveError.h"
 #include "Network/packet/SendDeviceInfo.h"
 #include "Network/packet/SendGeneral.h"
@@ -88,7 +89,7 @@ TEST(SessionRequests, BodiesByteForByte) {
     EXPECT_EQ(login.getControllerId(), 1);
 
     SendGeneral general;
-    general.setCommandId(50);
+    general.setCommandId(cmd::kKeepAlive);
     general.putData();
     EXPECT_EQ(body(general), (Bytes{0x00, 0x00, 0x00, 0x6F}));
 
@@ -136,7 +137,7 @@ TEST(SessionRequests, DeviceReportAndAccountSwitch) {
 }
 
 TEST(SessionReplies, PlayerInfoReadsEveryFieldIn64BitTime) {
-    ReplyBuilder b(1001, 0);
+    ReplyBuilder b(cmd::kGetPlayerInfo, 0);
     writePlayerInfo(b, 2, false);
     const Bytes wire = b.bytes();
     CmdReceiveGetPlayerInfo r(reinterpret_cast<const char*>(wire.data()), static_cast<int>(wire.size()));
@@ -173,7 +174,7 @@ TEST(SessionReplies, PlayerInfoReadsEveryFieldIn64BitTime) {
 }
 
 TEST(SessionReplies, PlayerInfoFreeSpeedUpList) {
-    ReplyBuilder none(1001, 0);
+    ReplyBuilder none(cmd::kGetPlayerInfo, 0);
     writePlayerInfo(none, 0, false);
     Bytes wire = none.bytes();
     CmdReceiveGetPlayerInfo r0(reinterpret_cast<const char*>(wire.data()), static_cast<int>(wire.size()));
@@ -182,7 +183,7 @@ TEST(SessionReplies, PlayerInfoFreeSpeedUpList) {
     EXPECT_EQ(r0.remaining(), 0);  // ends right after the count byte
     EXPECT_FALSE(r0.readPastEnd());
 
-    ReplyBuilder dup(1001, 0);
+    ReplyBuilder dup(cmd::kGetPlayerInfo, 0);
     writePlayerInfo(dup, 2, true);
     wire = dup.bytes();
     CmdReceiveGetPlayerInfo r2(reinterpret_cast<const char*>(wire.data()), static_cast<int>(wire.size()));
@@ -193,7 +194,7 @@ TEST(SessionReplies, PlayerInfoFreeSpeedUpList) {
 
 TEST(SessionReplies, ShortRepliesAreFlagged) {
     eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {});
-    ReplyBuilder b(1001, 0);
+    ReplyBuilder b(cmd::kGetPlayerInfo, 0);
     writePlayerInfo(b, 3, false);
     Bytes wire = b.bytes();
     for (size_t cut : {size_t{4}, size_t{20}, wire.size() - 1}) {
@@ -202,7 +203,7 @@ TEST(SessionReplies, ShortRepliesAreFlagged) {
         EXPECT_TRUE(r.readPastEnd()) << cut;
     }
     // A count of 127 entries with bytes for none reads no entry.
-    ReplyBuilder big(1001, 0);
+    ReplyBuilder big(cmd::kGetPlayerInfo, 0);
     writePlayerInfo(big, 0, false);
     wire = big.bytes();
     wire.back() = 127;
@@ -211,7 +212,7 @@ TEST(SessionReplies, ShortRepliesAreFlagged) {
     EXPECT_TRUE(r.readPastEnd());
     EXPECT_TRUE(r.freeSpeedUps.empty());
 
-    ReplyBuilder notify(1004, 0);
+    ReplyBuilder notify(cmd::kNotifyUserId, 0);
     notify.putString("42");
     notify.putString("sig");
     wire = notify.bytes();

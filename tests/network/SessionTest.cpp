@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Network/packet/CommandId.h"
 #include "SessionFixture.h"
 
 namespace {
@@ -30,7 +31,8 @@ TEST_F(SessionTest, NewPlayerLogsInByteForByte) {
     // The farm load's own requests follow the device report.
     const std::vector<int> sent = commands();
     ASSERT_GE(sent.size(), 4u);
-    ASSERT_EQ(std::vector<int>(sent.begin(), sent.begin() + 4), (std::vector<int>{0, 1, 1001, 1021}));
+    ASSERT_EQ(std::vector<int>(sent.begin(), sent.begin() + 4),
+              (std::vector<int>{cmd::kHandshake, cmd::kLogin, cmd::kGetPlayerInfo, cmd::kDeviceInfo}));
     EXPECT_EQ(requests[0].frame,
               (Bytes{0x90, 0x00, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x6F}));
     EXPECT_EQ(requests[1].frame, login);
@@ -56,21 +58,22 @@ TEST_F(SessionTest, ReturningPlayerAndTheDeviceReport) {
         [](const std::vector<host::Value>&) { return host::Value(std::string("IMEI9")); });
     ASSERT_TRUE(logIn());
     EXPECT_EQ(server.requests()[1].frame, login);
-    EXPECT_TRUE(server.requestsFor(1004).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kNotifyUserId).empty());
     EXPECT_EQ(dataMgr->getMyInfo()->getUId(), 777);
     EXPECT_FALSE(dataMgr->getMyInfo()->isNewUser());
-    EXPECT_EQ(server.requestsFor(1021)[0].body, WireWriter().text("").text("").text("IMEI9").bytes());
+    EXPECT_EQ(server.requestsFor(cmd::kDeviceInfo)[0].body,
+              WireWriter().text("").text("").text("IMEI9").bytes());
 }
 
 TEST_F(SessionTest, HandshakeDuringALoadIsNotAnsweredAndPlayerInfoIsAskedOnce) {
     ASSERT_TRUE(logIn());
-    server.push({0, 0, WireWriter().text("").bytes()});
-    server.push({1, 0, {}});  // a second login reply: the gate keeps the player information to one
-    server.push({50, 0, {}});
+    server.push({cmd::kHandshake, 0, WireWriter().text("").bytes()});
+    server.push({cmd::kLogin, 0, {}});  // a second login reply: the gate keeps the player information to one
+    server.push({cmd::kKeepAlive, 0, {}});
     ASSERT_TRUE(server.waitForRequests(4));
     for (int i = 0; i < 10; ++i) director()->step(0.025f);
-    EXPECT_EQ(server.requestsFor(1).size(), 1u);
-    EXPECT_EQ(server.requestsFor(1001).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kLogin).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kGetPlayerInfo).size(), 1u);
 }
 
 TEST_F(SessionTest, InvalidSignForgetsTheAccountForAnyErrorCode) {
@@ -78,21 +81,21 @@ TEST_F(SessionTest, InvalidSignForgetsTheAccountForAnyErrorCode) {
     server.addPlayer({777, "s777"});
     const Bytes relogin = loginFrame(-1, "wrong");  // the stored sign stays; the id is what is forgotten
     ASSERT_TRUE(logIn());  // 1012 with the stand-in's invalid-sign code: logged in again as a new player
-    ASSERT_EQ(server.requestsFor(1).size(), 2u);
-    EXPECT_EQ(server.requestsFor(1)[1].frame, relogin);
+    ASSERT_EQ(server.requestsFor(cmd::kLogin).size(), 2u);
+    EXPECT_EQ(server.requestsFor(cmd::kLogin)[1].frame, relogin);
     EXPECT_EQ(dataMgr->getMyInfo()->getUId(), 100001);
     EXPECT_EQ(stored("_user"), "100001");
 
     // Error 0 changes nothing; any other code, as a header alone, forgets the account again.
     server.pushInvalidSign(0);
-    server.push({50, 0, {}});
+    server.push({cmd::kKeepAlive, 0, {}});
     ASSERT_TRUE(stepUntil([&] { return client()->inboundSize() == 0; }));
     for (int i = 0; i < 5; ++i) director()->step(0.025f);
-    EXPECT_EQ(server.requestsFor(1).size(), 2u);
+    EXPECT_EQ(server.requestsFor(cmd::kLogin).size(), 2u);
     EXPECT_EQ(stored("_user"), "100001");
     server.pushInvalidSign(3);
-    ASSERT_TRUE(stepUntil([&] { return server.requestsFor(1).size() == 3; }));
-    EXPECT_EQ(server.requestsFor(1)[2].frame, loginFrame(-1, "sign100001"));
+    ASSERT_TRUE(stepUntil([&] { return server.requestsFor(cmd::kLogin).size() == 3; }));
+    EXPECT_EQ(server.requestsFor(cmd::kLogin)[2].frame, loginFrame(-1, "sign100001"));
 }
 
 TEST_F(SessionTest, ANewIdPushIsStoredAsSentAndTakenOnlyByAPlayerWithoutOne) {
@@ -101,21 +104,21 @@ TEST_F(SessionTest, ANewIdPushIsStoredAsSentAndTakenOnlyByAPlayerWithoutOne) {
     for (int error : {0, 5}) {
         // Whatever the error byte: the text is stored as it came, the records keep their account.
         const std::string id = error ? "0042" : "0041";
-        server.pushNewIdentity(1004, error, id, "other" + std::to_string(error));
+        server.pushNewIdentity(cmd::kNotifyUserId, error, id, "other" + std::to_string(error));
         ASSERT_TRUE(stepUntil([&] { return stored("_user") == id; })) << error;
         EXPECT_EQ(stored("_user_sign"), "other" + std::to_string(error));
         EXPECT_EQ(dataMgr->getMyInfo()->getUId(), 777);
         EXPECT_EQ(dataMgr->getCurrentInfo()->getSign(), "s777");
     }
     // Without its body the push names no account: the stored one stays.
-    server.push({1004, 5, {}});
-    server.push({50, 0, {}});
+    server.push({cmd::kNotifyUserId, 5, {}});
+    server.push({cmd::kKeepAlive, 0, {}});
     ASSERT_TRUE(stepUntil([&] { return client()->inboundSize() == 0; }));
     for (int i = 0; i < 5; ++i) director()->step(0.025f);
     EXPECT_EQ(stored("_user"), "0042");
     // A player without an account takes it, in both records.
     dataMgr->getMyInfo()->setUId(-1);
-    server.pushNewIdentity(1004, 3, "55", "s55");
+    server.pushNewIdentity(cmd::kNotifyUserId, 3, "55", "s55");
     ASSERT_TRUE(stepUntil([&] { return dataMgr->getMyInfo()->getUId() == 55; }));
     EXPECT_EQ(dataMgr->getCurrentInfo()->getUId(), 55);
     EXPECT_EQ(dataMgr->getMyInfo()->getSign(), "s55");
@@ -131,15 +134,15 @@ TEST_F(SessionTest, IdentityPushesChangeTheAccountOnlyWhenTheyMay) {
         int error;
         bool reloads;
     } cases[] = {
-        {"1007 with an error", 1007, 3, false},
-        {"1019 with an error keeps the account but reloads", 1019, 3, true},
+        {"1007 with an error", cmd::kNotifyNewSign, 3, false},
+        {"1019 with an error keeps the account but reloads", cmd::kChangeGameSocialId, 3, true},
     };
     int connections = 1;
     for (const auto& c : cases) {
         server.pushNewIdentity(c.command, c.error, "999", "other");
-        server.push({50, 0, {}});
-        ASSERT_TRUE(
-            stepUntil([&] { return client()->inboundSize() == 0 && server.requestsFor(1).size() >= 1; }));
+        server.push({cmd::kKeepAlive, 0, {}});
+        ASSERT_TRUE(stepUntil(
+            [&] { return client()->inboundSize() == 0 && server.requestsFor(cmd::kLogin).size() >= 1; }));
         for (int i = 0; i < 5; ++i) director()->step(0.025f);
         if (c.reloads) {
             ++connections;
@@ -152,7 +155,7 @@ TEST_F(SessionTest, IdentityPushesChangeTheAccountOnlyWhenTheyMay) {
         EXPECT_EQ(stored("_user_sign"), "s777") << c.what;
     }
     // The account change refused as a header alone reloads all the same.
-    server.push({1019, 3, {}});
+    server.push({cmd::kChangeGameSocialId, 3, {}});
     ASSERT_TRUE(stepUntil([&] { return server.connectionsAccepted() == connections + 1; }));
     EXPECT_EQ(stored("_user"), "777");
 }
@@ -161,22 +164,22 @@ TEST_F(SessionTest, NewSignAndAccountChangeReconnectWithTheNewIdentity) {
     storeAccount("777", "s777");
     ASSERT_TRUE(logIn());
     server.addPlayer({777, "s777b"});
-    server.pushNewIdentity(1007, 0, "777", "s777b");
+    server.pushNewIdentity(cmd::kNotifyNewSign, 0, "777", "s777b");
     const Bytes newSignLogin = loginFrame(777, "s777b");
-    ASSERT_TRUE(stepUntil([&] { return server.requestsFor(1021).size() >= 2; }));
+    ASSERT_TRUE(stepUntil([&] { return server.requestsFor(cmd::kDeviceInfo).size() >= 2; }));
     EXPECT_EQ(stored("_user_sign"), "s777b");
-    EXPECT_EQ(server.requestsFor(1).back().frame, newSignLogin);
+    EXPECT_EQ(server.requestsFor(cmd::kLogin).back().frame, newSignLogin);
     EXPECT_EQ(server.connectionsAccepted(), 2);
     EXPECT_TRUE(game->accountSwitched);
     ASSERT_EQ(SocketClientMgr::shared()->getQelClients().size(), 2u);
     EXPECT_TRUE(SocketClientMgr::shared()->getQelClients()[0]->isDestroyed());
 
     server.addPlayer({888, "s888"});
-    server.pushNewIdentity(1019, 0, "888", "s888");
+    server.pushNewIdentity(cmd::kChangeGameSocialId, 0, "888", "s888");
     const Bytes switchedLogin = loginFrame(888, "s888");
-    ASSERT_TRUE(stepUntil([&] { return server.requestsFor(1021).size() >= 3; }));
+    ASSERT_TRUE(stepUntil([&] { return server.requestsFor(cmd::kDeviceInfo).size() >= 3; }));
     EXPECT_EQ(stored("_user"), "888");
-    EXPECT_EQ(server.requestsFor(1).back().frame, switchedLogin);
+    EXPECT_EQ(server.requestsFor(cmd::kLogin).back().frame, switchedLogin);
     EXPECT_EQ(dataMgr->getMyInfo()->getUId(), 888);
     EXPECT_EQ(SocketClientMgr::shared()->getQelClients().size(), 3u);
 }
@@ -185,16 +188,16 @@ TEST_F(SessionTest, KeepAliveFollowsTheSessionClockAndNotTheBackground) {
     server.scenario().serverTime = 1000;
     ASSERT_TRUE(logIn());
     ASSERT_EQ(QelClient::getLastSendTime(), 1000);  // the device report was the last send
-    auto keepAlives = [&] { return server.requestsFor(50).size(); };
+    auto keepAlives = [&] { return server.requestsFor(cmd::kKeepAlive).size(); };
 
     game->currentTime = 1060;
     for (int i = 0; i < 5; ++i) director()->step(0.025f);
-    EXPECT_FALSE(server.waitForCommand(50, 1, 100));  // 60 s is not enough
+    EXPECT_FALSE(server.waitForCommand(cmd::kKeepAlive, 1, 100));  // 60 s is not enough
 
     game->currentTime = 1061;
     director()->step(0.025f);
-    ASSERT_TRUE(server.waitForCommand(50, 1));
-    EXPECT_EQ(server.requestsFor(50)[0].frame,
+    ASSERT_TRUE(server.waitForCommand(cmd::kKeepAlive, 1));
+    EXPECT_EQ(server.requestsFor(cmd::kKeepAlive)[0].frame,
               (Bytes{0x90, 0x00, 0x07, 0x01, 0x00, 0x32, 0x00, 0x00, 0x00, 0x6F}));
     director()->step(0.025f);
     EXPECT_EQ(keepAlives(), 1u);
@@ -202,11 +205,11 @@ TEST_F(SessionTest, KeepAliveFollowsTheSessionClockAndNotTheBackground) {
     game->inBackground = true;
     game->currentTime = 2000;
     for (int i = 0; i < 5; ++i) director()->step(0.025f);
-    EXPECT_FALSE(server.waitForCommand(50, 2, 100));
+    EXPECT_FALSE(server.waitForCommand(cmd::kKeepAlive, 2, 100));
 
     game->inBackground = false;
     director()->step(0.025f);
-    ASSERT_TRUE(server.waitForCommand(50, 2));
+    ASSERT_TRUE(server.waitForCommand(cmd::kKeepAlive, 2));
 }
 
 TEST_F(SessionTest, ServerCloseThenReconnectReplaysHandshakeAndLogin) {
@@ -219,10 +222,10 @@ TEST_F(SessionTest, ServerCloseThenReconnectReplaysHandshakeAndLogin) {
 
     ASSERT_TRUE(game->reconnect());
     EXPECT_EQ(game->loadStep, 0);
-    ASSERT_TRUE(stepUntil([&] { return server.requestsFor(1021).size() >= 2; }));
-    EXPECT_EQ(server.requestsFor(0).size(), 2u);
-    EXPECT_EQ(server.requestsFor(1001).size(), 2u);
-    const auto logins = server.requestsFor(1);
+    ASSERT_TRUE(stepUntil([&] { return server.requestsFor(cmd::kDeviceInfo).size() >= 2; }));
+    EXPECT_EQ(server.requestsFor(cmd::kHandshake).size(), 2u);
+    EXPECT_EQ(server.requestsFor(cmd::kGetPlayerInfo).size(), 2u);
+    const auto logins = server.requestsFor(cmd::kLogin);
     ASSERT_EQ(logins.size(), 2u);
     EXPECT_EQ(logins[1].frame, loginFrame(777, "s777"));  // the settings as the first load left them
     EXPECT_EQ(logins[1].connection, 2);
@@ -232,16 +235,16 @@ TEST_F(SessionTest, ServerCloseThenReconnectReplaysHandshakeAndLogin) {
 TEST_F(SessionTest, ShortRepliesNeverReachTheSession) {
     QuietLog log;
     game->connectToServer();
-    ASSERT_TRUE(stepUntil([&] { return server.requestsFor(1).size() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return server.requestsFor(cmd::kLogin).size() == 1; }));
     server.clearRequests();
     game->loadStep = 0;
-    server.push({0, 0, {0x00}});           // a handshake reply cut inside its text
-    server.push({1001, 0, {0, 0, 0, 1}});  // player information cut after gold
-    server.push({50, 0, {}});
+    server.push({cmd::kHandshake, 0, {0x00}});            // a handshake reply cut inside its text
+    server.push({cmd::kGetPlayerInfo, 0, {0, 0, 0, 1}});  // player information cut after gold
+    server.push({cmd::kKeepAlive, 0, {}});
     ASSERT_TRUE(stepUntil([&] { return log.has("cmd receive: 50"); }));
     EXPECT_TRUE(log.has("reply 0 is shorter than its fields, dropped"));
     EXPECT_TRUE(log.has("reply 1001 is shorter than its fields, dropped"));
-    EXPECT_TRUE(server.requestsFor(1).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kLogin).empty());
     EXPECT_EQ(game->getCurrentTime(), 0);
 }
 
@@ -256,18 +259,18 @@ TEST_F(SessionTest, ANewerClientVersionStopsBeforeTheFarmLoad) {
     server.scenario().updateLink = "https://example.invalid/new";
     server.scenario().serverTime = 1234;
     game->connectToServer();
-    ASSERT_TRUE(stepUntil([&] { return !server.requestsFor(1001).empty(); }));
+    ASSERT_TRUE(stepUntil([&] { return !server.requestsFor(cmd::kGetPlayerInfo).empty(); }));
     ASSERT_TRUE(
         stepUntil([&] { return GameConfig::shared()->getLinkDownLoad() == "https://example.invalid/new"; }));
     for (int i = 0; i < 5; ++i) director()->step(0.025f);
-    EXPECT_TRUE(server.requestsFor(1021).empty());  // the player information was not applied
+    EXPECT_TRUE(server.requestsFor(cmd::kDeviceInfo).empty());  // the player information was not applied
     EXPECT_EQ(game->getCurrentTime(), 0);
 
     server.scenario().latestVersion =
         GameConfig::shared()->getCurrentVersion();  // not newer: the load goes on
     game->loadStep = 1;
     game->sendGetPlayerInfo();
-    ASSERT_TRUE(stepUntil([&] { return !server.requestsFor(1021).empty(); }));
+    ASSERT_TRUE(stepUntil([&] { return !server.requestsFor(cmd::kDeviceInfo).empty(); }));
     EXPECT_EQ(game->getCurrentTime(), 1234);
 }
 
@@ -280,13 +283,13 @@ using namespace nettest;
 TEST_F(SessionTest, StorageRepliesReachThePlayerState) {
     ASSERT_TRUE(logIn());
     Inventory* inventory = dataMgr->getInventory();
-    server.push({9003, 0,
+    server.push({cmd::kGetStorageData, 0,
                  standin::WireWriter()
                      .text("{\"silo\":{\"crop_wheat\":7},\"siloLevel\":3,\"siloTotal\":7}")
                      .bytes()});
-    server.push({9003, 3, {}});      // a failed reply without a body changes nothing
-    server.push({1009, 0, {0x00}});  // cut short: dropped whole
-    server.push({50, 0, {}});
+    server.push({cmd::kGetStorageData, 3, {}});   // a failed reply without a body changes nothing
+    server.push({cmd::kBuyMissItem, 0, {0x00}});  // cut short: dropped whole
+    server.push({cmd::kKeepAlive, 0, {}});
     ASSERT_TRUE(stepUntil([&] { return client()->inboundSize() == 0 && inventory->getCurLevelSilo() == 3; }));
     for (int i = 0; i < 5; ++i) director()->step(0.025f);
     EXPECT_EQ(inventory->getNumSilo("crop_wheat"), 7);

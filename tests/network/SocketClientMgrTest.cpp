@@ -5,6 +5,7 @@
 #include "Network/packet/CPacket.h"
 #include "Network/packet/CmdSendHandshake.h"
 #include "Network/packet/CmdSendLogin.h"
+#include "Network/packet/CommandId.h"
 #include "NetworkFixture.h"
 #include "server/standin/ChatServerStandin.h"
 #include "server/standin/GameServerStandin.h"
@@ -16,7 +17,7 @@ using namespace nettest;
 class ChatMessage : public CPacket {
   public:
     explicit ChatMessage(const std::string& text) : CPacket(1000) {
-        setCommandId(23022);
+        setCommandId(cmd::chat::kMsgChat);
         putString(text);
     }
 };
@@ -50,18 +51,18 @@ TEST_F(SocketClientMgrTest, ARetiredClientNoLongerDispatches) {
     old->setListener(&oldListener);
     old->connect("127.0.0.1", server.port());
     ASSERT_TRUE(server.waitForConnections(1));
-    server.push({1001, 0, {}});
+    server.push({cmd::kGetPlayerInfo, 0, {}});
     ASSERT_TRUE(waitUntil([&] { return old->inboundSize() == 1; }));
     SocketClientMgr::shared()->destroyQelClient();
     QelClient* fresh = SocketClientMgr::shared()->getQelClient();
     fresh->setListener(&newListener);
     fresh->connect("127.0.0.1", server.port());
     ASSERT_TRUE(server.waitForConnections(2));
-    server.push({2001, 0, {}});
+    server.push({cmd::kGetFarmData, 0, {}});
     ASSERT_TRUE(stepUntil([&] { return newListener.received.size() == 1; }));
     for (int i = 0; i < 5; ++i) director()->step(0.025f);
     EXPECT_TRUE(oldListener.received.empty());
-    EXPECT_EQ(newListener.received[0].command, 2001);
+    EXPECT_EQ(newListener.received[0].command, cmd::kGetFarmData);
     server.stop();
 }
 
@@ -93,7 +94,7 @@ TEST_F(SocketClientMgrTest, ChatClientTalksOnItsOwnSocket) {
     ASSERT_TRUE(stepUntil([&] { return chatListener.received.size() == 3; }));
     EXPECT_EQ(chatListener.received[0].command, 0);
     EXPECT_EQ(chatListener.received[1].command, 1);
-    EXPECT_EQ(chatListener.received[2].command, 23007);
+    EXPECT_EQ(chatListener.received[2].command, cmd::chat::kNotifyChatGuild);
     EXPECT_TRUE(log.has("OUT: 23022"));
     EXPECT_TRUE(log.has("<< SENT: 12"));
     EXPECT_TRUE(game.requests().empty());  // nothing went to the game server
@@ -102,7 +103,7 @@ TEST_F(SocketClientMgrTest, ChatClientTalksOnItsOwnSocket) {
     EXPECT_EQ(chat.requests()[0].controllerId, 0);
 
     // Frames already received survive a chat disconnect and are still dispatched.
-    chat.push({23007, 0, {}});
+    chat.push({cmd::chat::kNotifyChatGuild, 0, {}});
     ASSERT_TRUE(waitUntil([&] { return client->inboundSize() == 1; }));
     client->disconnect();
     director()->step(0.025f);

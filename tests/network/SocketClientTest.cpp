@@ -6,6 +6,7 @@
 #include "Network/ChatClient.h"
 #include "Network/DefaultSocket.h"
 #include "Network/QelClient.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendGeneral.h"
 #include "NetworkFixture.h"
 #include "server/standin/FrameServer.h"
@@ -72,39 +73,39 @@ TEST(SocketCutter, FramesAcrossAndWithinReads) {
 }
 
 TEST_F(SocketClientTest, TwoFramesInOneWriteArriveOnePerTickInOrder) {
-    standin::Bytes both = serverFrame(1001, 0, {1});
-    standin::Bytes second = serverFrame(2001, 0, {2});
+    standin::Bytes both = serverFrame(cmd::kGetPlayerInfo, 0, {1});
+    standin::Bytes second = serverFrame(cmd::kGetFarmData, 0, {2});
     both.insert(both.end(), second.begin(), second.end());
     server.sendRaw(both);
     ASSERT_TRUE(waitUntil([&] { return client->inboundSize() == 2; }));
     director()->step(0.025f);
     ASSERT_EQ(listener.received.size(), 1u);
-    EXPECT_EQ(listener.received[0].command, 1001);
+    EXPECT_EQ(listener.received[0].command, cmd::kGetPlayerInfo);
     director()->step(0.025f);
     ASSERT_EQ(listener.received.size(), 2u);
-    EXPECT_EQ(listener.received[1].command, 2001);
+    EXPECT_EQ(listener.received[1].command, cmd::kGetFarmData);
     EXPECT_EQ(listener.received[1].payload, (Bytes{0x01, 0x07, 0xD1, 0x00, 0x02}));
 }
 
 TEST_F(SocketClientTest, OneFrameOverThreeWritesIsDeliveredWhole) {
-    const standin::Bytes frame = serverFrame(3001, 0, {9, 8, 7, 6});
+    const standin::Bytes frame = serverFrame(cmd::kGetCoopData, 0, {9, 8, 7, 6});
     SendOptions split;
     split.splitAt = {2, 5};
     server.sendRaw(frame, split);
-    server.push({50, 0, {}}, {});  // queued behind the pieces
+    server.push({cmd::kKeepAlive, 0, {}}, {});  // queued behind the pieces
     ASSERT_TRUE(stepUntil([&] { return listener.received.size() == 2; }));
-    EXPECT_EQ(listener.received[0].command, 3001);
+    EXPECT_EQ(listener.received[0].command, cmd::kGetCoopData);
     EXPECT_EQ(listener.received[0].payload, (Bytes{0x01, 0x0B, 0xB9, 0x00, 9, 8, 7, 6}));
     EXPECT_EQ(listener.received[1].command, 50);
 }
 
 TEST_F(SocketClientTest, ClearingTheQueueTellsWhichReceivedFramesItDropped) {
-    server.push({11002, 0, {0, 0, 0, 0, 0, 0}}, {});
+    server.push({cmd::kGetShopData, 0, {0, 0, 0, 0, 0, 0}}, {});
     SendOptions compressed;
     compressed.compressed = true;
-    server.push({1001, 0, {1, 2, 3}}, compressed);
+    server.push({cmd::kGetPlayerInfo, 0, {1, 2, 3}}, compressed);
     ASSERT_TRUE(waitUntil([&] { return client->inboundSize() == 2; }));
-    EXPECT_EQ(client->clearQueue(), (std::vector<int>{11002, 1001}));
+    EXPECT_EQ(client->clearQueue(), (std::vector<int>{cmd::kGetShopData, cmd::kGetPlayerInfo}));
     director()->step(0.025f);
     EXPECT_TRUE(listener.received.empty());
     EXPECT_TRUE(client->clearQueue().empty());
@@ -124,19 +125,19 @@ TEST_F(SocketClientTest, CompressedFrameIsInflated) {
     standin::Bytes body(20000, 'k');
     SendOptions zipped;
     zipped.compressed = true;
-    server.push({9003, 0, body}, zipped);
+    server.push({cmd::kGetStorageData, 0, body}, zipped);
     ASSERT_TRUE(stepUntil([&] { return !listener.received.empty(); }));
-    EXPECT_EQ(listener.received[0].command, 9003);
+    EXPECT_EQ(listener.received[0].command, cmd::kGetStorageData);
     EXPECT_EQ(listener.received[0].payload.size(), 4 + body.size());
     EXPECT_EQ(listener.received[0].payload.back(), 'k');
 }
 
 TEST_F(SocketClientTest, RequestsReachTheServerByteForByte) {
     SendGeneral keepAlive;
-    keepAlive.setCommandId(50);
+    keepAlive.setCommandId(cmd::kKeepAlive);
     keepAlive.putData();
     client->send(&keepAlive);
-    ASSERT_TRUE(server.waitForCommand(50));
+    ASSERT_TRUE(server.waitForCommand(cmd::kKeepAlive));
     EXPECT_EQ(server.requests()[0].frame,
               (standin::Bytes{0x90, 0x00, 0x07, 0x01, 0x00, 0x32, 0x00, 0x00, 0x00, 0x6F}));
 }
@@ -144,15 +145,15 @@ TEST_F(SocketClientTest, RequestsReachTheServerByteForByte) {
 TEST_F(SocketClientTest, ARequestWhoseBodyDidNotFitIsNotSent) {
     QuietLog log;
     CPacket tooLong(8);
-    tooLong.setCommandId(1016);
+    tooLong.setCommandId(cmd::kChangeFarmName);
     tooLong.putString("a farm name longer than the buffer");
     client->send(&tooLong);
     SendGeneral keepAlive;
-    keepAlive.setCommandId(50);
+    keepAlive.setCommandId(cmd::kKeepAlive);
     keepAlive.putData();
     client->send(&keepAlive);
-    ASSERT_TRUE(server.waitForCommand(50));
-    EXPECT_TRUE(server.requestsFor(1016).empty());
+    ASSERT_TRUE(server.waitForCommand(cmd::kKeepAlive));
+    EXPECT_TRUE(server.requestsFor(cmd::kChangeFarmName).empty());
     EXPECT_TRUE(log.has("request 1016 dropped"));
 }
 
@@ -166,7 +167,7 @@ TEST_F(SocketClientTest, ServerCloseIsReportedOnceOnTheMainThread) {
     EXPECT_EQ(listener.disconnects, 1);
 
     SendGeneral late;
-    late.setCommandId(50);
+    late.setCommandId(cmd::kKeepAlive);
     late.putData();
     client->send(&late);  // queued, not written, while disconnected
     EXPECT_EQ(client->outboundSize(), 1u);
@@ -175,7 +176,7 @@ TEST_F(SocketClientTest, ServerCloseIsReportedOnceOnTheMainThread) {
     EXPECT_EQ(client->outboundSize(), 0u);
     ASSERT_TRUE(server.waitForConnections(2));
     EXPECT_TRUE(client->isConnected());
-    server.push({1, 0, {}});
+    server.push({cmd::kLogin, 0, {}});
     ASSERT_TRUE(stepUntil([&] { return !listener.received.empty(); }));
     EXPECT_EQ(listener.disconnects, 1);
     EXPECT_EQ(listener.connects, (std::vector<bool>{true, true}));
@@ -193,11 +194,11 @@ TEST_F(SocketClientTest, GarbageAndShortFramesAreDroppedNotDelivered) {
     QuietLog log;
     server.sendRaw({0x90, 0x00, 0x02, 0x01, 0x00});          // payload shorter than a reply header
     server.sendRaw({0xB0, 0x00, 0x04, 'j', 'u', 'n', 'k'});  // not a zlib stream
-    server.push({7001, 0, {}});
+    server.push({cmd::kGetMapItemData, 0, {}});
     ASSERT_TRUE(stepUntil([&] { return !listener.received.empty(); }));
     director()->step(0.025f);
     ASSERT_EQ(listener.received.size(), 1u);
-    EXPECT_EQ(listener.received[0].command, 7001);
+    EXPECT_EQ(listener.received[0].command, cmd::kGetMapItemData);
     EXPECT_EQ(listener.disconnects, 0);
 }
 

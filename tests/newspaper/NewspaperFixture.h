@@ -19,6 +19,7 @@
 #include "Network/GameClientListener.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 #include "SingletonBase.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -97,10 +98,10 @@ class NewspaperTest : public guitest::GuiTest {
         listener.onReceived(&packet);
     }
     void deliverPaper(int refresh, const std::vector<standin::PaperListing>& listings) {
-        deliver(21001, standin::RoadShopScenario::newspaperBody(refresh, listings));
+        deliver(cmd::kGetDataNewspaper, standin::RoadShopScenario::newspaperBody(refresh, listings));
     }
     void deliverOffer(const standin::PaperOffer& offer) {
-        deliver(21002, standin::RoadShopScenario::offerBody(offer));
+        deliver(cmd::kGetDataNewspaperAds, standin::RoadShopScenario::offerBody(offer));
     }
 
     NewspaperMng* mng() { return NewspaperMng::shared(); }

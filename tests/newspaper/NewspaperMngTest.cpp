@@ -2,6 +2,7 @@
 // cached pages and their refresh, the discount offer's price and purchase, and the visits to sellers.
 #include <gtest/gtest.h>
 
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetNewspaperAdsData.h"
 #include "Network/packet/ReceiveGetNewspaperData.h"
 #include "NewspaperFixture.h"
@@ -16,7 +17,7 @@ TEST_F(NewspaperMngTest, ListingsTakeTheHelpFlagAndLevelAtTheirOwnPosition) {
     standin::Bytes body = standin::RoadShopScenario::newspaperBody(
         60, {listing("crop_wheat", 3, 11, false, 7), listing("crop_corn", 0, 12, true, 8),
              listing("crop_carrot", 9, 13, true, 9)});
-    Bytes payload = replyPayload(21001, 0, body);
+    Bytes payload = replyPayload(cmd::kGetDataNewspaper, 0, body);
     // Help flags are any non-zero byte: the third listing's is the fifth byte from the end.
     payload[payload.size() - 5] = 0x7F;
     ReceiveGetNewspaperData reply(reinterpret_cast<const char*>(payload.data()),
@@ -50,7 +51,7 @@ TEST_F(NewspaperMngTest, ShortAndLyingBodiesAreRejectedAndEmptyOnesSaySo) {
     standin::Bytes lying = whole;
     lying[5] = 50;  // 50 listings announced, one present
     for (const standin::Bytes& bad : {pairsMissing, lying, standin::Bytes{0, 0}}) {
-        Bytes payload = replyPayload(21001, 0, bad);
+        Bytes payload = replyPayload(cmd::kGetDataNewspaper, 0, bad);
         ReceiveGetNewspaperData reply(reinterpret_cast<const char*>(payload.data()),
                                       static_cast<int>(payload.size()));
         reply.readData();
@@ -58,14 +59,14 @@ TEST_F(NewspaperMngTest, ShortAndLyingBodiesAreRejectedAndEmptyOnesSaySo) {
     }
     // A short reply never reaches the manager.
     eng::MessageBox::clearShown();
-    deliver(21001, lying);
+    deliver(cmd::kGetDataNewspaper, lying);
     EXPECT_TRUE(eng::MessageBox::shown().empty());
     EXPECT_FALSE(paper()->isVisible());
 
     // None, or a negative count, is an empty newspaper with its developer box; it still opens.
     for (int n : {0, -4}) {
         eng::MessageBox::clearShown();
-        deliver(21001, standin::WireWriter().i32(60).i16(n).bytes());
+        deliver(cmd::kGetDataNewspaper, standin::WireWriter().i32(60).i16(n).bytes());
         EXPECT_TRUE(mng()->getListings().empty());
         ASSERT_EQ(eng::MessageBox::shown().size(), 1u);
         EXPECT_EQ(eng::MessageBox::shown()[0].text, "Du lieu sv tra ve trong!");

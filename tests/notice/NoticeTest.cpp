@@ -15,6 +15,7 @@
 #include "Gui/CItemLabel.h"
 #include "Network/download/AsyncStruct.h"
 #include "Network/packet/CmdGetContentNotice.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/GameConfig.h"
 #include "engine/io/FileUtils.h"
 #include "engine/sprite/Sprite.h"
@@ -65,7 +66,8 @@ class Notices : public tuttest::TutorialSession {
     void deliver(int index, const StandinNoticeContent& c) {
         guidance.contents[index] = c;
         const standin::Bytes body = guidance.contentBody(index);
-        std::vector<char> payload{1, static_cast<char>(9014 >> 8), static_cast<char>(9014 & 0xFF), 0};
+        std::vector<char> payload{1, static_cast<char>(cmd::kGetContentNotice >> 8),
+                                  static_cast<char>(cmd::kGetContentNotice & 0xFF), 0};
         payload.insert(payload.end(), body.begin(), body.end());
         CmdGetContentNotice reply(payload.data(), static_cast<int>(payload.size()));
         reply.readData();
@@ -109,8 +111,8 @@ TEST_F(Notices, TheListKeepsWhatSuitsThisStoreAndOpensANoticeOnce) {
         3,      false,         "", "Our page", "Come and see", {}, "https://example.invalid/page",
         "Open", "fb://page/1", ""};
     ASSERT_TRUE(loadAtStep(15));
-    ASSERT_TRUE(waitFor(9013, 1));
-    EXPECT_EQ(server.requestsFor(9013)[0].body, WireWriter().i32(3).bytes());
+    ASSERT_TRUE(waitFor(cmd::kGetListNotice, 1));
+    EXPECT_EQ(server.requestsFor(cmd::kGetListNotice)[0].body, WireWriter().i32(3).bytes());
     ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->getCountOfItems() == 4; }, 400));
     std::vector<int> indexes;
     for (int i = 0; i < mgr()->getCountOfItems(); ++i) indexes.push_back(mgr()->getItemDataAt(i)->index);
@@ -123,8 +125,8 @@ TEST_F(Notices, TheListKeepsWhatSuitsThisStoreAndOpensANoticeOnce) {
     EXPECT_FALSE(mailBox()->isNotifying());
     EXPECT_TRUE(list()->isVisible());
     mgr()->showViewContent(4);
-    ASSERT_TRUE(waitFor(9014, 1));
-    EXPECT_EQ(server.requestsFor(9014)[0].body, WireWriter().i32(4).i32(0).bytes());
+    ASSERT_TRUE(waitFor(cmd::kGetContentNotice, 1));
+    EXPECT_EQ(server.requestsFor(cmd::kGetContentNotice)[0].body, WireWriter().i32(4).i32(0).bytes());
     EXPECT_FALSE(mgr()->getItemDataAt(3)->isNew) << "the fourth row is read";
     EXPECT_TRUE(mgr()->getItemDataAt(0)->isNew);
     ASSERT_TRUE(nettest::stepUntil([&] { return view()->isVisible(); }, 400));
@@ -139,7 +141,7 @@ TEST_F(Notices, TheListKeepsWhatSuitsThisStoreAndOpensANoticeOnce) {
     mgr()->showViewContent(4);
     EXPECT_TRUE(view()->isVisible());
     frames();
-    EXPECT_EQ(server.requestsFor(9014).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kGetContentNotice).size(), 1u);
 }
 
 TEST_F(Notices, PromotionsAndPaymentEventNoticesAreKeptOnlyWhereTheyApply) {
@@ -179,14 +181,14 @@ TEST_F(Notices, AContentArrivingWhileTheListIsClosedIsKeptForLater) {
     ASSERT_TRUE(loadAtStep(15));
     ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->getCountOfItems() == 1; }, 400));
     mgr()->showViewContent(0);  // the list screen is not open
-    ASSERT_TRUE(waitFor(9014, 1));
+    ASSERT_TRUE(waitFor(cmd::kGetContentNotice, 1));
     ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->getContent(0) != nullptr; }, 400));
     EXPECT_FALSE(view()->isVisible());
     EXPECT_FALSE(mgr()->hasNewMail());
     EXPECT_EQ(mailBox()->getShownSprite(), MailBoxModel::kPlain);
     ASSERT_TRUE(open(0));
     frames();
-    EXPECT_EQ(server.requestsFor(9014).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kGetContentNotice).size(), 1u);
 }
 
 TEST_F(Notices, ClaimingGiftsCreditsThemOnceAndDisablesTheButton) {
@@ -207,8 +209,8 @@ TEST_F(Notices, ClaimingGiftsCreditsThemOnceAndDisablesTheButton) {
     const int exp = me->getExp();
 
     view()->onButtonRelease(GuiNoticeView::kAction, nullptr);
-    ASSERT_TRUE(waitFor(9015, 1));
-    EXPECT_EQ(server.requestsFor(9015)[0].body, WireWriter().i32(0).bytes());
+    ASSERT_TRUE(waitFor(cmd::kGetBonusNotice, 1));
+    EXPECT_EQ(server.requestsFor(cmd::kGetBonusNotice)[0].body, WireWriter().i32(0).bytes());
     ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->getContent(0)->received; }, 400));
     EXPECT_EQ(me->getGold(), gold + 100);
     EXPECT_EQ(me->getXu(), ruby + 2);
@@ -216,8 +218,8 @@ TEST_F(Notices, ClaimingGiftsCreditsThemOnceAndDisablesTheButton) {
     EXPECT_FALSE(action()->isEnable());
 
     // A second success (a double tap answered twice) and a failure credit nothing.
-    server.push({9015, 0, WireWriter().i32(0).bytes()});
-    server.push({9015, 1, WireWriter().i32(0).bytes()});
+    server.push({cmd::kGetBonusNotice, 0, WireWriter().i32(0).bytes()});
+    server.push({cmd::kGetBonusNotice, 1, WireWriter().i32(0).bytes()});
     frames();
     EXPECT_EQ(me->getGold(), gold + 100);
     EXPECT_EQ(me->getXu(), ruby + 2);
@@ -311,14 +313,14 @@ TEST_F(Notices, TheActionButtonFollowsTheNoticeType) {
     view()->onButtonRelease(GuiNoticeView::kAction, nullptr);
     EXPECT_FALSE(view()->isVisible());
     EXPECT_EQ(hostCalls("openLink").size(), 1u);
-    EXPECT_TRUE(server.requestsFor(9015).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kGetBonusNotice).empty());
     // Once installed, the button claims the gifts.
     installed = true;
     view()->show(mgr()->getContent(3));
     EXPECT_EQ(action()->getLabel()->getString(), "Claim");
     view()->onButtonRelease(GuiNoticeView::kAction, nullptr);
-    ASSERT_TRUE(waitFor(9015, 1));
-    EXPECT_EQ(server.requestsFor(9015)[0].body, WireWriter().i32(3).bytes());
+    ASSERT_TRUE(waitFor(cmd::kGetBonusNotice, 1));
+    EXPECT_EQ(server.requestsFor(cmd::kGetBonusNotice)[0].body, WireWriter().i32(3).bytes());
     // A promotion already received cannot be pressed.
     show(4, promotion(true));
     EXPECT_FALSE(action()->isEnable());

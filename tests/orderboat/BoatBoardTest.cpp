@@ -2,6 +2,7 @@
 // plane buttons' rules, a friend's view, and what its buttons and the fill replies do.
 #include "BoatFixture.h"
 #include "Gui/CAvatar.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/LabelBM.h"
 
 namespace {
@@ -147,8 +148,8 @@ TEST_F(BoatBoardTest, AFriendSeesOnlyTheHelpCrates) {
 }
 
 TEST_F(BoatBoardTest, TheFillButtonFillsOrOffersTheShortfall) {
-    server.off(6002);
-    server.off(6001);
+    server.off(cmd::kFillCrateOrderBoat);
+    server.off(cmd::kGetDataOrderBoat);
     load(boatWith({crate("crop_corn", 3), crate("crop_wheat", 2)}));
     holdItem("crop_corn", 3);
     open();
@@ -157,10 +158,10 @@ TEST_F(BoatBoardTest, TheFillButtonFillsOrOffersTheShortfall) {
     press(GUIOrderBoatTable::BTN_FILL);
     ASSERT_TRUE(guiMgr->infoItemMiss->isVisible());
     EXPECT_EQ(guiMgr->infoItemMiss->getMode(), GUIInfoItemMiss::MODE_YES_NO);
-    EXPECT_TRUE(sent(6002).empty());
+    EXPECT_TRUE(sent(cmd::kFillCrateOrderBoat).empty());
     board()->onDoLassItemListener({{"crop_corn", 3}});
     EXPECT_EQ(dataMgr->getNumItemInventory("crop_corn"), 0);
-    EXPECT_EQ(sent(6002), (std::vector<standin::Bytes>{bytes({0, 0})}));
+    EXPECT_EQ(sent(cmd::kFillCrateOrderBoat), (std::vector<standin::Bytes>{bytes({0, 0})}));
     guiMgr->infoItemMiss->hide();
     // Short: the miss-item dialog, answered by the board; buying fills with the ruby flag.
     select(1);
@@ -169,31 +170,32 @@ TEST_F(BoatBoardTest, TheFillButtonFillsOrOffersTheShortfall) {
     EXPECT_EQ(guiMgr->infoItemMiss->getListener(), static_cast<EventMissItemListener*>(board()));
     holdItem("crop_wheat", 2);
     board()->onDoMissItemListener({{"crop_wheat", 2}});
-    EXPECT_EQ(sent(6002).back(), bytes({1, 1}));
+    EXPECT_EQ(sent(cmd::kFillCrateOrderBoat).back(), bytes({1, 1}));
     // Two more presses while the fill is unanswered reload the boat and close the board.
     press(GUIOrderBoatTable::BTN_FILL);
     EXPECT_TRUE(board()->isVisible());
     press(GUIOrderBoatTable::BTN_FILL);
     EXPECT_FALSE(board()->isVisible());
-    EXPECT_EQ(sent(6001), (std::vector<standin::Bytes>{WireWriter().i32(kOwn).u8(0).u8(0).bytes()}));
+    EXPECT_EQ(sent(cmd::kGetDataOrderBoat),
+              (std::vector<standin::Bytes>{WireWriter().i32(kOwn).u8(0).u8(0).bytes()}));
 }
 
 TEST_F(BoatBoardTest, TheHelpButtonAsksForHelpOnce) {
-    server.off(6003);
+    server.off(cmd::kNeedHelpOrderBoat);
     load(boatWith({crate("crop_corn", 3), crate("crop_wheat", 2)}));
     open();
     select(1);
     press(GUIOrderBoatTable::BTN_HELP);
     press(GUIOrderBoatTable::BTN_HELP);
-    EXPECT_EQ(sent(6003), (std::vector<standin::Bytes>{bytes({1})}));
+    EXPECT_EQ(sent(cmd::kNeedHelpOrderBoat), (std::vector<standin::Bytes>{bytes({1})}));
     EXPECT_TRUE(crateButton(1)->getHelpFlag()->isVisible());
     EXPECT_EQ(text(board()->getHelpAskedLabel()), "(1/");
     EXPECT_FALSE(button(GUIOrderBoatTable::BTN_PLANE)->isEnable()) << "the boat is no longer untouched";
 }
 
 TEST_F(BoatBoardTest, ThePlaneButtonSendsTheBoatOff) {
-    server.off(6006);
-    server.off(6005);
+    server.off(cmd::kDepartureOrderBoat);
+    server.off(cmd::kCastOffOrderBoat);
     load(boatWith({filled("crop_corn")}));
     open();
     select(0);
@@ -202,7 +204,7 @@ TEST_F(BoatBoardTest, ThePlaneButtonSendsTheBoatOff) {
     EXPECT_FALSE(board()->isVisible());
     EXPECT_EQ(board()->getSelected(), -1);
     EXPECT_GT(me()->getExp(), exp);
-    EXPECT_EQ(sent(6006).size(), 1u);
+    EXPECT_EQ(sent(cmd::kDepartureOrderBoat).size(), 1u);
 
     // An untouched boat is sent away after a question.
     world->clean();
@@ -211,21 +213,21 @@ TEST_F(BoatBoardTest, ThePlaneButtonSendsTheBoatOff) {
     press(GUIOrderBoatTable::BTN_PLANE);
     ASSERT_TRUE(guiMgr->infoItemMiss->isVisible());
     EXPECT_EQ(guiMgr->infoItemMiss->getMode(), GUIInfoItemMiss::MODE_YES_NO);
-    EXPECT_TRUE(sent(6005).empty());
+    EXPECT_TRUE(sent(cmd::kCastOffOrderBoat).empty());
     board()->onDoLassItemListener({});
-    EXPECT_EQ(sent(6005), (std::vector<standin::Bytes>{bytes({11})}));
+    EXPECT_EQ(sent(cmd::kCastOffOrderBoat), (std::vector<standin::Bytes>{bytes({11})}));
     EXPECT_FALSE(board()->isVisible());
 }
 
 TEST_F(BoatBoardTest, AFillReplyClosesTheCrate) {
-    server.off(6002);
+    server.off(cmd::kFillCrateOrderBoat);
     load(boatWith({crate("crop_corn", 1), crate("crop_wheat", 1)}));
     holdItem("crop_corn", 1);
     holdItem("crop_wheat", 1);
     open();
     select(0);
     press(GUIOrderBoatTable::BTN_FILL);
-    dispatch(6002, 0, bytes({0, 0}));
+    dispatch(cmd::kFillCrateOrderBoat, 0, bytes({0, 0}));
     EXPECT_FALSE(shown(GUIOrderBoatTable::BTN_FILL));
     EXPECT_FALSE(button(GUIOrderBoatTable::BTN_PLANE)->isEnable());
     frames(0.3f);
@@ -234,7 +236,7 @@ TEST_F(BoatBoardTest, AFillReplyClosesTheCrate) {
     // The other crate is settled by the server as done already: closed at once, and the boat is full.
     select(1);
     press(GUIOrderBoatTable::BTN_FILL);
-    dispatch(6002, 40, bytes({1, 0}));
+    dispatch(cmd::kFillCrateOrderBoat, 40, bytes({1, 0}));
     EXPECT_TRUE(crateButton(1)->getLid()->isVisible());
     EXPECT_TRUE(button(GUIOrderBoatTable::BTN_PLANE)->isEnable());
     EXPECT_TRUE(board()->getImage(GUIOrderBoatTable::IMG_TICKET)->isEnable());

@@ -29,6 +29,7 @@
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetDataOrderBoat.h"
 #include "Utility/DataUtility.h"
 #include "server/standin/OrderBoatScenario.h"
@@ -71,7 +72,8 @@ class BoatFixture : public WorldFixture {
         step();
         server.scenario().serverTime = kNow;
         scenario.install(server);
-        server.off(0);  // no handshake: the session does not log in, it only trades boat commands
+        server.off(
+            cmd::kHandshake);  // no handshake: the session does not log in, it only trades boat commands
         ASSERT_TRUE(server.start());
         listener = new GameClientListener();
         game->clientListener = listener;
@@ -136,7 +138,9 @@ class BoatFixture : public WorldFixture {
         return r;
     }
     // Hands a boat record to the session as the dispatcher does with a 6001 reply.
-    void load(const standin::BoatRecord& r) { dispatch(6001, 0, standin::OrderBoatScenario::recordBody(r)); }
+    void load(const standin::BoatRecord& r) {
+        dispatch(cmd::kGetDataOrderBoat, 0, standin::OrderBoatScenario::recordBody(r));
+    }
     void dispatch(int command, int error, const standin::Bytes& body) {
         standin::Bytes payload = {1};
         payload.push_back(static_cast<uint8_t>(command >> 8));

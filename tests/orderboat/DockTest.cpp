@@ -2,6 +2,7 @@
 // (what is sent, paid and given), requests waiting for their reply, refusals, the tap that opens the
 // boat screens, the first-time arrow and the help icon of a friend's farm.
 #include "BoatFixture.h"
+#include "Network/packet/CommandId.h"
 
 namespace {
 using standin::WireWriter;
@@ -51,7 +52,7 @@ TEST_F(DockTest, TheStateComesFromTheBuildStartAndTheClock) {
 
 TEST_F(DockTest, TheRepairAsksTheRightQuestion) {
     Dock* d = dockBuiltSince(-1);
-    server.off(6007);
+    server.off(cmd::kBuildDockOrderBoat);
     // Below the unlock level nothing is offered.
     me()->addLevel(kUnlockLevel - 1 - me()->getLevel());
     d->doSelected(nullptr);
@@ -69,15 +70,15 @@ TEST_F(DockTest, TheRepairAsksTheRightQuestion) {
     d->doSelected(nullptr);
     ASSERT_TRUE(guiMgr->infoItemMiss->isVisible());
     EXPECT_EQ(guiMgr->infoItemMiss->getMode(), GUIInfoItemMiss::MODE_YES_NO);
-    EXPECT_TRUE(sent(6007).empty());
+    EXPECT_TRUE(sent(cmd::kBuildDockOrderBoat).empty());
     d->onDoLassItemListener({{"gold", kRepairPrice}});
     EXPECT_EQ(me()->getGold(), 7);
     // A second answer while the request waits does nothing.
     d->onDoLassItemListener({{"gold", kRepairPrice}});
     d->processSelected(nullptr, 0);
     EXPECT_EQ(me()->getGold(), 7);
-    EXPECT_EQ(sent(6007), (std::vector<standin::Bytes>{bytes({0})}));
-    dispatch(6007, 0, {});
+    EXPECT_EQ(sent(cmd::kBuildDockOrderBoat), (std::vector<standin::Bytes>{bytes({0})}));
+    dispatch(cmd::kBuildDockOrderBoat, 0, {});
     EXPECT_EQ(d->getState(), Dock::kBuilding);
     EXPECT_EQ(d->getBuiltime(), kNow);
     EXPECT_TRUE(d->isReady());
@@ -85,49 +86,50 @@ TEST_F(DockTest, TheRepairAsksTheRightQuestion) {
 
 TEST_F(DockTest, GoldBoughtForTheRepairSendsTheRubyFlag) {
     Dock* d = dockBuiltSince(-1);
-    server.off(6007);
+    server.off(cmd::kBuildDockOrderBoat);
     me()->setGold(kRepairPrice - 300);
     d->doSelected(nullptr);
     // The dialog adds the missing gold, then tells the dock.
     me()->setGold(kRepairPrice);
     d->onDoMissItemListener({{"gold", 300}});
     EXPECT_EQ(me()->getGold(), 0);
-    EXPECT_EQ(sent(6007), (std::vector<standin::Bytes>{bytes({1})}));
+    EXPECT_EQ(sent(cmd::kBuildDockOrderBoat), (std::vector<standin::Bytes>{bytes({1})}));
     // Refused: the dock takes requests again and the gold the player held comes back.
-    dispatch(6007, 5, {});
+    dispatch(cmd::kBuildDockOrderBoat, 5, {});
     EXPECT_TRUE(d->isReady());
     EXPECT_EQ(d->getState(), Dock::kLocked);
     EXPECT_EQ(me()->getGold(), kRepairPrice - 300);
-    EXPECT_EQ(sent(1002).size(), 1u);
+    EXPECT_EQ(sent(cmd::kUpdateRuby).size(), 1u);
 }
 
 TEST_F(DockTest, ABuildWhoseTimeIsOverFinishesOnTheFirstTap) {
-    server.off(6008);
-    server.off(6001);
+    server.off(cmd::kFinishBuildDockOrderBoat);
+    server.off(cmd::kGetDataOrderBoat);
     Dock* d = dockBuiltSince(kNow - kBuildSeconds - 100);
     ASSERT_EQ(d->getState(), Dock::kBuildTimeOver);
     d->doSelected(nullptr);
     d->doSelected(nullptr);
-    EXPECT_EQ(sent(6008), (std::vector<standin::Bytes>{bytes({0})}));
+    EXPECT_EQ(sent(cmd::kFinishBuildDockOrderBoat), (std::vector<standin::Bytes>{bytes({0})}));
     const int exp = me()->getExp();
-    dispatch(6008, 0, {});
+    dispatch(cmd::kFinishBuildDockOrderBoat, 0, {});
     EXPECT_TRUE(d->isDoneBuild());
     EXPECT_EQ(d->getBuildingAnimation(), nullptr);
     EXPECT_EQ(me()->getExp(), exp + kFinishExp);
-    EXPECT_EQ(sent(6001), (std::vector<standin::Bytes>{WireWriter().i32(kOwn).u8(1).u8(0).bytes()}));
+    EXPECT_EQ(sent(cmd::kGetDataOrderBoat),
+              (std::vector<standin::Bytes>{WireWriter().i32(kOwn).u8(1).u8(0).bytes()}));
     // A late second reply changes nothing.
-    dispatch(6008, 0, {});
+    dispatch(cmd::kFinishBuildDockOrderBoat, 0, {});
     EXPECT_EQ(me()->getExp(), exp + kFinishExp);
 }
 
 TEST_F(DockTest, TheRubyFinishIsSentOnceAndARefusalPutsTheClockBack) {
-    server.off(6008);
+    server.off(cmd::kFinishBuildDockOrderBoat);
     Dock* d = dockBuiltSince(kNow - 10);
     EXPECT_TRUE(d->doBuitDoneUsingRuby());
     EXPECT_EQ(d->getState(), Dock::kBuildTimeOver);
     EXPECT_FALSE(d->doBuitDoneUsingRuby()) << "the ruby is taken only when this answers true";
-    EXPECT_EQ(sent(6008), (std::vector<standin::Bytes>{bytes({1})}));
-    dispatch(6008, 3, {});
+    EXPECT_EQ(sent(cmd::kFinishBuildDockOrderBoat), (std::vector<standin::Bytes>{bytes({1})}));
+    dispatch(cmd::kFinishBuildDockOrderBoat, 3, {});
     EXPECT_TRUE(d->isReady());
     EXPECT_EQ(d->getState(), Dock::kBuilding);
 }
@@ -158,12 +160,12 @@ TEST_F(DockTest, ATapOnTheBuiltDockOpensTheBoatScreens) {
 
 TEST_F(DockTest, AFriendsBoatOpensForHisHelpCratesButNeverRepairs) {
     visitFriend();
-    server.off(6007);
+    server.off(cmd::kBuildDockOrderBoat);
     Dock* locked = dockBuiltSince(-1);
     me()->setGold(kRepairPrice * 2);
     locked->doSelected(nullptr);
     EXPECT_FALSE(guiMgr->infoItemMiss->isVisible());
-    EXPECT_TRUE(sent(6007).empty());
+    EXPECT_TRUE(sent(cmd::kBuildDockOrderBoat).empty());
     world->clean();
 
     standin::BoatCrate help = crate("crop_wheat", 1);

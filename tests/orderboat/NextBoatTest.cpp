@@ -1,5 +1,6 @@
 // The next-boat screen: the call price, the item row, the countdown and the get-now button.
 #include "BoatFixture.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/LabelBM.h"
 
 namespace {
@@ -65,13 +66,14 @@ TEST_F(NextBoatTest, TheCountdownEndsAtZero) {
 }
 
 TEST_F(NextBoatTest, GettingTheBoatNowPaysAndGreysTheButtonUntilThePlaneLands) {
-    server.off(6001);
+    server.off(cmd::kGetDataOrderBoat);
     waitFor({"crop_wheat"}, 1);
     me()->setXu(50);
     nextBoat()->onButtonRelease(GUIOrderNextBoat::BTN_GET_NOW, nullptr);
     EXPECT_FALSE(nextBoat()->isVisible());
     EXPECT_EQ(me()->getXu(), 50 - 2 * kCallPrice);
-    EXPECT_EQ(sent(6001), (std::vector<standin::Bytes>{WireWriter().i32(kOwn).u8(1).u8(1).bytes()}));
+    EXPECT_EQ(sent(cmd::kGetDataOrderBoat),
+              (std::vector<standin::Bytes>{WireWriter().i32(kOwn).u8(1).u8(1).bytes()}));
     nextBoat()->refresh();
     EXPECT_FALSE(getNow()->isEnable());
     boat()->setCallNowState(OrderBoatMgr::kCallLanded);

@@ -2,6 +2,7 @@
 // stores, what a reply pays or gives back), help from friends, leaving on time or when full, the wait
 // for the next boat and calling it for ruby.
 #include "BoatFixture.h"
+#include "Network/packet/CommandId.h"
 
 namespace {
 using standin::WireWriter;
@@ -27,7 +28,7 @@ TEST_F(OrderBoatMgrTest, ARecordLoadsOnlyOnceTheDockIsBuilt) {
     EXPECT_TRUE(boat()->hasOrderCurrent());
     EXPECT_EQ(boat()->getNextItems(), (std::vector<std::string>{"crop_wheat", "crop_corn"}));
     // A failed reply is dropped.
-    dispatch(6001, 3, standin::OrderBoatScenario::recordBody(boatWith({})));
+    dispatch(cmd::kGetDataOrderBoat, 3, standin::OrderBoatScenario::recordBody(boatWith({})));
     EXPECT_EQ(boat()->getCrates().size(), 1u);
 }
 
@@ -53,7 +54,7 @@ TEST_F(OrderBoatMgrTest, ThePlaneFollowsTheRecord) {
 }
 
 TEST_F(OrderBoatMgrTest, AFillSendsTakesTheItemsAndPaysOnSuccess) {
-    server.off(6002);
+    server.off(cmd::kFillCrateOrderBoat);
     load(boatWith({crate("crop_wheat", 3, 40, 6), crate("crop_corn", 1)}));
     holdItem("crop_wheat", 5);
     CrateObject* first = boat()->getCrateObject(0);
@@ -63,11 +64,11 @@ TEST_F(OrderBoatMgrTest, AFillSendsTakesTheItemsAndPaysOnSuccess) {
     // A second press while the first is unanswered sends nothing and takes nothing.
     EXPECT_EQ(boat()->doFillCrate(first, 0), 0);
     EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), 2);
-    EXPECT_EQ(sent(6002), (std::vector<standin::Bytes>{bytes({0, 0})}));
+    EXPECT_EQ(sent(cmd::kFillCrateOrderBoat), (std::vector<standin::Bytes>{bytes({0, 0})}));
 
     const int gold = me()->getGold();
     const int exp = me()->getExp();
-    dispatch(6002, 0, bytes({0, 0}));
+    dispatch(cmd::kFillCrateOrderBoat, 0, bytes({0, 0}));
     EXPECT_TRUE(first->filled);
     EXPECT_EQ(me()->getGold(), gold + 40);
     EXPECT_EQ(me()->getExp(), exp + 6);
@@ -76,7 +77,7 @@ TEST_F(OrderBoatMgrTest, AFillSendsTakesTheItemsAndPaysOnSuccess) {
 }
 
 TEST_F(OrderBoatMgrTest, AFillTheServerFindsDoneGivesBackWhatWasHeld) {
-    server.off(6002);
+    server.off(cmd::kFillCrateOrderBoat);
     load(boatWith({crate("crop_wheat", 4), crate("crop_corn", 2), crate("crop_carrot", 1)}));
     struct Case {
         int index;
@@ -97,28 +98,28 @@ TEST_F(OrderBoatMgrTest, AFillTheServerFindsDoneGivesBackWhatWasHeld) {
         crate->boughtCount = c.boughtCount;
         ASSERT_EQ(boat()->doFillCrate(crate, static_cast<char>(c.bought)), 1);
         const int gold = me()->getGold();
-        dispatch(6002, c.error, bytes({c.index, c.bought}));
+        dispatch(cmd::kFillCrateOrderBoat, c.error, bytes({c.index, c.bought}));
         EXPECT_EQ(crate->filled, c.filled) << c.index;
         EXPECT_EQ(dataMgr->getNumItemInventory(crate->itemId), c.heldAfter) << c.index;
         EXPECT_EQ(me()->getGold(), gold) << "no reward on a refusal";
     }
     EXPECT_TRUE(guiMgr->disconnect->isVisible());
     // The bought fill asked for the ruby balance again.
-    EXPECT_EQ(sent(1002).size(), 1u);
+    EXPECT_EQ(sent(cmd::kUpdateRuby).size(), 1u);
 }
 
 TEST_F(OrderBoatMgrTest, RepliesAndPushesOutsideTheListChangeNothing) {
     load(boatWith({crate("crop_wheat", 1)}));
     const int gold = me()->getGold();
-    dispatch(6002, 0, bytes({5, 0}));
-    dispatch(6002, 0, bytes({0xff, 0}));
-    dispatch(6003, 0, bytes({9}));
-    dispatch(6009, 0, WireWriter().u8(3).i32(kFriend).text("Lan").bytes());
-    dispatch(6009, 0, WireWriter().u8(0).i32(kOwn).text("me").bytes());
+    dispatch(cmd::kFillCrateOrderBoat, 0, bytes({5, 0}));
+    dispatch(cmd::kFillCrateOrderBoat, 0, bytes({0xff, 0}));
+    dispatch(cmd::kNeedHelpOrderBoat, 0, bytes({9}));
+    dispatch(cmd::kNotifyHelpOrderBoat, 0, WireWriter().u8(3).i32(kFriend).text("Lan").bytes());
+    dispatch(cmd::kNotifyHelpOrderBoat, 0, WireWriter().u8(0).i32(kOwn).text("me").bytes());
     EXPECT_FALSE(boat()->getCrateObject(0)->filled);
     EXPECT_EQ(me()->getGold(), gold);
     // The push about the own crate fills it without paying.
-    dispatch(6009, 0, WireWriter().u8(0).i32(kFriend).text("Lan").bytes());
+    dispatch(cmd::kNotifyHelpOrderBoat, 0, WireWriter().u8(0).i32(kFriend).text("Lan").bytes());
     CrateObject* filled = boat()->getCrateObject(0);
     EXPECT_TRUE(filled->filled);
     EXPECT_EQ(filled->friendId, kFriend);
@@ -131,12 +132,12 @@ TEST_F(OrderBoatMgrTest, APushIsAboutTheOwnBoatOnly) {
     standin::BoatCrate help = crate("crop_wheat", 1);
     help.helpAsked = true;
     load(boatWith({help}));
-    dispatch(6009, 0, WireWriter().u8(0).i32(kFriend + 1).text("Other").bytes());
+    dispatch(cmd::kNotifyHelpOrderBoat, 0, WireWriter().u8(0).i32(kFriend + 1).text("Other").bytes());
     EXPECT_FALSE(boat()->getCrateObject(0)->filled);
 }
 
 TEST_F(OrderBoatMgrTest, AskingHelpMarksTheCrateUntilTheReply) {
-    server.off(6003);
+    server.off(cmd::kNeedHelpOrderBoat);
     load(boatWith({crate("crop_wheat", 1), crate("crop_corn", 1)}));
     boat()->needHelpFillCrate(static_cast<char>(1));
     CrateObject* asked = boat()->getCrateObject(1);
@@ -144,28 +145,29 @@ TEST_F(OrderBoatMgrTest, AskingHelpMarksTheCrateUntilTheReply) {
     EXPECT_EQ(boat()->getCountHelped(), 1);
     EXPECT_TRUE(boat()->hasOrderNeedHelp());
     EXPECT_FALSE(boat()->canMoveNowDontOrder());
-    EXPECT_EQ(sent(6003), (std::vector<standin::Bytes>{bytes({1})}));
+    EXPECT_EQ(sent(cmd::kNeedHelpOrderBoat), (std::vector<standin::Bytes>{bytes({1})}));
     holdItem("crop_corn", 1);
     EXPECT_EQ(boat()->doFillCrate(asked, 0), 0) << "blocked while the request is unanswered";
-    dispatch(6003, 4, bytes({1}));
+    dispatch(cmd::kNeedHelpOrderBoat, 4, bytes({1}));
     EXPECT_EQ(boat()->doFillCrate(asked, 0), 0) << "a refusal leaves it blocked";
-    dispatch(6003, 0, bytes({1}));
+    dispatch(cmd::kNeedHelpOrderBoat, 0, bytes({1}));
     EXPECT_EQ(boat()->doFillCrate(asked, 0), 1);
 }
 
 TEST_F(OrderBoatMgrTest, AVisitorFillsAHelpCrateForTheOwner) {
-    server.off(6004);
+    server.off(cmd::kHelpOrderBoat);
     visitFriend();
     standin::BoatCrate help = crate("crop_wheat", 2, 30, 5);
     help.helpAsked = true;
     load(boatWith({help, crate("crop_corn", 1)}));
     holdItem("crop_wheat", 2);
     ASSERT_EQ(boat()->doFillCrate(boat()->getCrateObject(0), 0), 1);
-    EXPECT_EQ(sent(6004), (std::vector<standin::Bytes>{WireWriter().i32(kFriend).u8(0).u8(0).bytes()}));
-    EXPECT_TRUE(sent(6002).empty());
+    EXPECT_EQ(sent(cmd::kHelpOrderBoat),
+              (std::vector<standin::Bytes>{WireWriter().i32(kFriend).u8(0).u8(0).bytes()}));
+    EXPECT_TRUE(sent(cmd::kFillCrateOrderBoat).empty());
     EXPECT_EQ(AchivementMgr::getInstance()->getProgress(22), 1);
     const int gold = me()->getGold();
-    dispatch(6004, 0, bytes({0, 0}));
+    dispatch(cmd::kHelpOrderBoat, 0, bytes({0, 0}));
     EXPECT_EQ(me()->getGold(), gold + 30);
     // Another refusal reloads the friend's boat and closes the board.
     holdItem("crop_corn", 1);
@@ -174,10 +176,11 @@ TEST_F(OrderBoatMgrTest, AVisitorFillsAHelpCrateForTheOwner) {
     board()->show();
     ASSERT_EQ(boat()->doFillCrate(boat()->getCrateObject(1), 0), 1);
     server.clearRequests();
-    dispatch(6004, 9, bytes({1, 0}));
+    dispatch(cmd::kHelpOrderBoat, 9, bytes({1, 0}));
     EXPECT_FALSE(board()->isVisible());
     EXPECT_FALSE(guiMgr->disconnect->isVisible());
-    EXPECT_EQ(sent(6001), (std::vector<standin::Bytes>{WireWriter().i32(kFriend).u8(0).u8(0).bytes()}));
+    EXPECT_EQ(sent(cmd::kGetDataOrderBoat),
+              (std::vector<standin::Bytes>{WireWriter().i32(kFriend).u8(0).u8(0).bytes()}));
 }
 
 TEST_F(OrderBoatMgrTest, TheBoatLeavesWhenItsTimeIsUp) {
@@ -194,8 +197,8 @@ TEST_F(OrderBoatMgrTest, TheBoatLeavesWhenItsTimeIsUp) {
         {"friend's", false, false, 0, 0},
     };
     for (const Case& c : cases) {
-        server.off(6001);
-        server.off(6006);
+        server.off(cmd::kGetDataOrderBoat);
+        server.off(cmd::kDepartureOrderBoat);
         server.clearRequests();
         dataMgr->setCurrentInfo(me());
         if (!c.own) visitFriend();
@@ -211,8 +214,8 @@ TEST_F(OrderBoatMgrTest, TheBoatLeavesWhenItsTimeIsUp) {
         EXPECT_FALSE(board()->isVisible()) << c.name;
         EXPECT_EQ(plane()->getPhase(), Plane::kStartingEngines) << c.name;
         EXPECT_EQ(me()->getExp(), exp) << c.name << ": no bonus on this path";
-        EXPECT_EQ(sent(6006).size(), static_cast<size_t>(c.departures)) << c.name;
-        const auto loads = sent(6001);
+        EXPECT_EQ(sent(cmd::kDepartureOrderBoat).size(), static_cast<size_t>(c.departures)) << c.name;
+        const auto loads = sent(cmd::kGetDataOrderBoat);
         EXPECT_EQ(loads.size(), static_cast<size_t>(c.renewals)) << c.name;
         if (!loads.empty()) {
             EXPECT_EQ(loads[0], WireWriter().i32(kOwn).u8(1).u8(0).bytes());
@@ -233,7 +236,7 @@ TEST_F(OrderBoatMgrTest, AFriendsBoatPastItsTimeIsHiddenOnLoad) {
 }
 
 TEST_F(OrderBoatMgrTest, SendingTheFullBoatOffPaysTheBonusOnce) {
-    server.off(6006);
+    server.off(cmd::kDepartureOrderBoat);
     standin::BoatCrate a = crate("crop_wheat", 1);
     a.filled = true;
     standin::BoatRecord r = boatWith({a, a});
@@ -249,32 +252,32 @@ TEST_F(OrderBoatMgrTest, SendingTheFullBoatOffPaysTheBonusOnce) {
     EXPECT_EQ(me()->getExp(), exp + 30);
     EXPECT_EQ(me()->getTicket("ticket_green"), 1);
     EXPECT_EQ(dataMgr->getNumItemInventory("tool_screw"), 2);
-    EXPECT_EQ(sent(6006), (std::vector<standin::Bytes>{bytes({11})}));
+    EXPECT_EQ(sent(cmd::kDepartureOrderBoat), (std::vector<standin::Bytes>{bytes({11})}));
     EXPECT_EQ(AchivementMgr::getInstance()->getProgress(12), 1);
     EXPECT_TRUE(boat()->isDepartureSent());
     EXPECT_EQ(plane()->getPhase(), Plane::kStartingEngines);
-    dispatch(6006, 0, WireWriter().i64(kNow + 7200).i16(1).text("crop_corn").bytes());
+    dispatch(cmd::kDepartureOrderBoat, 0, WireWriter().i64(kNow + 7200).i16(1).text("crop_corn").bytes());
     EXPECT_FALSE(boat()->isDepartureSent());
     EXPECT_EQ(boat()->getArrivalTime(), kNow + 7200);
     EXPECT_EQ(boat()->getNextItems(), std::vector<std::string>{"crop_corn"});
 }
 
 TEST_F(OrderBoatMgrTest, AnUntouchedBoatIsSentAway) {
-    server.off(6005);
+    server.off(cmd::kCastOffOrderBoat);
     load(boatWith({crate("crop_wheat", 1)}));
     ASSERT_TRUE(boat()->canMoveNowDontOrder());
     AchivementMgr::getInstance()->updateAchivement(12, 4, -1);
     boat()->doCastOff();
-    EXPECT_EQ(sent(6005), (std::vector<standin::Bytes>{bytes({11})}));
+    EXPECT_EQ(sent(cmd::kCastOffOrderBoat), (std::vector<standin::Bytes>{bytes({11})}));
     EXPECT_EQ(AchivementMgr::getInstance()->getProgress(12), 0);
     EXPECT_TRUE(boat()->hasOrderCurrent()) << "cleared by the reply";
-    dispatch(6005, 0, WireWriter().i64(kNow + 60).i16(0).bytes());
+    dispatch(cmd::kCastOffOrderBoat, 0, WireWriter().i64(kNow + 60).i16(0).bytes());
     EXPECT_FALSE(boat()->hasOrderCurrent());
     EXPECT_TRUE(boat()->hasOrderNext());
 }
 
 TEST_F(OrderBoatMgrTest, TheNextBoatIsAskedForWhenItIsDue) {
-    server.off(6001);
+    server.off(cmd::kGetDataOrderBoat);
     standin::BoatRecord r = boatWith({crate("crop_wheat", 1)});
     r.departure = 0;
     r.arrival = kNow + 10;
@@ -282,16 +285,17 @@ TEST_F(OrderBoatMgrTest, TheNextBoatIsAskedForWhenItIsDue) {
     nextBoat()->refresh();
     nextBoat()->show();
     boat()->updateTime();
-    EXPECT_TRUE(sent(6001).empty());
+    EXPECT_TRUE(sent(cmd::kGetDataOrderBoat).empty());
     game->currentTime = kNow + 11;
     boat()->updateTime();
     EXPECT_FALSE(boat()->hasOrderNext());
     EXPECT_FALSE(nextBoat()->isVisible());
-    EXPECT_EQ(sent(6001), (std::vector<standin::Bytes>{WireWriter().i32(kOwn).u8(1).u8(0).bytes()}));
+    EXPECT_EQ(sent(cmd::kGetDataOrderBoat),
+              (std::vector<standin::Bytes>{WireWriter().i32(kOwn).u8(1).u8(0).bytes()}));
 }
 
 TEST_F(OrderBoatMgrTest, CallingTheNextBoatForRuby) {
-    server.off(6001);
+    server.off(cmd::kGetDataOrderBoat);
     standin::BoatRecord r = boatWith({});
     r.departure = 0;
     r.arrival = kNow + 1000;
@@ -308,7 +312,8 @@ TEST_F(OrderBoatMgrTest, CallingTheNextBoatForRuby) {
     EXPECT_EQ(boat()->getCallNowState(), OrderBoatMgr::kCallPaid);
     EXPECT_EQ(boat()->getCallNowCount(), 2) << "the count comes back with the next record";
     EXPECT_FALSE(boat()->hasOrderNext());
-    EXPECT_EQ(sent(6001), (std::vector<standin::Bytes>{WireWriter().i32(kOwn).u8(1).u8(1).bytes()}));
+    EXPECT_EQ(sent(cmd::kGetDataOrderBoat),
+              (std::vector<standin::Bytes>{WireWriter().i32(kOwn).u8(1).u8(1).bytes()}));
 }
 
 TEST_F(OrderBoatMgrTest, TheStandInServerRunsAWholeBoat) {

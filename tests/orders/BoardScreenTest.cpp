@@ -2,6 +2,7 @@
 // deliver, delete and speed-up buttons do.
 #include "Gui/CScaleSprite.h"
 #include "Gui/Image.h"
+#include "Network/packet/CommandId.h"
 #include "OrderFixture.h"
 
 namespace ordertest {
@@ -105,7 +106,7 @@ TEST_F(BoardScreenTest, ADeliverableOrderIsMarkedAndPulsesUnlessTheTruckIsLoaded
     EXPECT_TRUE(board->getNote(4)->getOrderOkMark()->isVisible());
     EXPECT_TRUE(button(GUIOrderTable::BTN_DELIVER)->isEnable());
     EXPECT_TRUE(pulsing(button(GUIOrderTable::BTN_DELIVER)));
-    reply(10010, 0, WireWriter().i32(10).i32(1).i32(0).i32(0).i32(0).i32(0).i32(0).bytes());
+    reply(cmd::kGetTruckData, 0, WireWriter().i32(10).i32(1).i32(0).i32(0).i32(0).i32(0).i32(0).bytes());
     board->refresh();
     EXPECT_FALSE(button(GUIOrderTable::BTN_DELIVER)->isEnable());
     EXPECT_FALSE(pulsing(button(GUIOrderTable::BTN_DELIVER)));
@@ -137,14 +138,14 @@ TEST_F(BoardScreenTest, TheSpeedUpCostsThreeRubyAndAsksForThePaidOrder) {
     dataMgr->addXu(2 - stock("ruby"));
     board->onTouchSpeedUp(nullptr);
     EXPECT_EQ(stock("ruby"), 2);
-    EXPECT_EQ(countSent(10009), 0u);
+    EXPECT_EQ(countSent(cmd::kGetNewOrder), 0u);
     dataMgr->addXu(8);
     board->onTouchSpeedUp(nullptr);
     EXPECT_EQ(stock("ruby"), 7);
-    EXPECT_EQ(sent(10009).at(0), (Bytes{2, 1, 1}));
+    EXPECT_EQ(sent(cmd::kGetNewOrder).at(0), (Bytes{2, 1, 1}));
     // The new order arrives for the selected slot and shows at once.
     reply(
-        10009, 0,
+        cmd::kGetNewOrder, 0,
         WireWriter()
             .text(
                 R"({"require":{"crop_corn":2},"reward":{"gold":40,"exp":4},"avaiable":1,"timeRenew":0,"isGreen":0})")
@@ -163,14 +164,14 @@ TEST_F(BoardScreenTest, DeletingAsksFirstAndOnlyYesDeletes) {
     EXPECT_TRUE(guiMgr->confirm->isVisible());
     board->onEventListenerConfirm(GUI_CONFIRM_NO);
     EXPECT_TRUE(npcOrderMgr->getOrder(2, 4)->getAvaiable());
-    EXPECT_EQ(countSent(10003), 0u);
+    EXPECT_EQ(countSent(cmd::kDeleteOrder), 0u);
     board->onEventListenerConfirm(GUI_CONFIRM_YES);
-    EXPECT_EQ(sent(10003).at(0), (Bytes{2, 4}));
+    EXPECT_EQ(sent(cmd::kDeleteOrder).at(0), (Bytes{2, 4}));
     EXPECT_FALSE(board->getNote(4)->getVisible());
     EXPECT_TRUE(board->getWaitMarker(4)->getVisible());
     EXPECT_FALSE(button(GUIOrderTable::BTN_DELIVER)->isEnable());
     // The reply starts the countdown.
-    reply(10003, 0, WireWriter().u8(2).u8(4).i64(kNow + 30).u8(0).bytes());
+    reply(cmd::kDeleteOrder, 0, WireWriter().u8(2).u8(4).i64(kNow + 30).u8(0).bytes());
     frames();
     EXPECT_EQ(label(GUIOrderTable::LABEL_WAIT_TIME)->getString(), utility->convertToStringTime(30));
 }
@@ -182,7 +183,7 @@ TEST_F(BoardScreenTest, DeliveringSendsTheTruckAndRefusesWhileItDrives) {
     select(GUIOrderTable::BTN_NOTE + 4);
     select(GUIOrderTable::BTN_DELIVER);
     EXPECT_FALSE(board->isVisible());
-    EXPECT_EQ(sent(10002).at(0), (Bytes{2, 4, 0}));
+    EXPECT_EQ(sent(cmd::kDeliverOrder).at(0), (Bytes{2, 4, 0}));
     EXPECT_EQ(stock("crop_wheat"), 4);
     EXPECT_TRUE(truck()->isDeparting());
     EXPECT_TRUE(board->getWaitMarker(4)->getVisible());
@@ -198,7 +199,7 @@ TEST_F(BoardScreenTest, DeliveringSendsTheTruckAndRefusesWhileItDrives) {
     give("crop_wheat", 5);
     board->doDeleiveOrder(0, true);
     EXPECT_TRUE(board->isVisible());
-    EXPECT_EQ(countSent(10002), 1u);
+    EXPECT_EQ(countSent(cmd::kDeliverOrder), 1u);
 }
 
 TEST_F(BoardScreenTest, ShortItemsHideTheBoardAndOpenTheMissDialog) {
@@ -208,7 +209,7 @@ TEST_F(BoardScreenTest, ShortItemsHideTheBoardAndOpenTheMissDialog) {
     select(GUIOrderTable::BTN_DELIVER);
     EXPECT_FALSE(board->isVisible());
     EXPECT_TRUE(guiMgr->infoItemMiss->isVisible());
-    EXPECT_EQ(countSent(10002), 0u);
+    EXPECT_EQ(countSent(cmd::kDeliverOrder), 0u);
     EXPECT_TRUE(npcOrderMgr->getOrder(2, 4)->getAvaiable());
 }
 
@@ -217,7 +218,7 @@ TEST_F(BoardScreenTest, ANewOrderForAnotherSlotKeepsTheSelectedPanel) {
     open();
     select(GUIOrderTable::BTN_NOTE + 4);
     reply(
-        10009, 0,
+        cmd::kGetNewOrder, 0,
         WireWriter()
             .text(
                 R"({"require":{"crop_corn":2,"good_egg":1},"reward":{"gold":40},"avaiable":1,"timeRenew":0,"isGreen":0})")

@@ -22,6 +22,7 @@
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "gui/GuiTestSupport.h"
 #include "network/NetworkFixture.h"
@@ -151,7 +152,7 @@ class OrderTest : public WorldFixture {
     static Bytes listReply(const std::string& json, int kind) {
         return WireWriter().text(json).u8(kind).bytes();
     }
-    void loadList(const std::string& json, int kind) { reply(10001, 0, listReply(json, kind)); }
+    void loadList(const std::string& json, int kind) { reply(cmd::kGetOrderNpc, 0, listReply(json, kind)); }
 
     Car* truck() { return dynamic_cast<Car*>(world->getNpcById(6)); }
     HumanOrderNPC* visitor(int id) { return dynamic_cast<HumanOrderNPC*>(world->getNpcById(id)); }

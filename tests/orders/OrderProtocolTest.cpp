@@ -1,5 +1,6 @@
 // The order lists and new orders read from the server's JSON, the requests of delivery, deletion and
 // renewal byte for byte, and what their replies change.
+#include "Network/packet/CommandId.h"
 #include "OrderFixture.h"
 
 namespace ordertest {
@@ -59,7 +60,7 @@ TEST_F(OrderProtocol, TheBoardListFillsSlotsWithTheirBonusNumbers) {
     EXPECT_EQ(npcOrderMgr->getOrderMap(3), nullptr);
     // The board starts: the truck shows and is asked what it carries.
     EXPECT_TRUE(truck()->isVisible());
-    EXPECT_EQ(sent(10010).at(0), (Bytes{0, 0}));
+    EXPECT_EQ(sent(cmd::kGetTruckData).at(0), (Bytes{0, 0}));
 }
 
 TEST_F(OrderProtocol, TheVisitorListKeepsTheFirstEntryOfASlotAndNoBonus) {
@@ -94,7 +95,7 @@ TEST_F(OrderProtocol, BadOrderDataIsLeftOutWithoutHarm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         npcOrderMgr->clean();
-        reply(10001, 0, c.body);
+        reply(cmd::kGetOrderNpc, 0, c.body);
         EXPECT_EQ(npcOrderMgr->getOrderMap(2)->size(), c.slots);
     }
     // Entries of the wrong kind are left out of an order that is otherwise kept.
@@ -110,7 +111,7 @@ TEST_F(OrderProtocol, BadOrderDataIsLeftOutWithoutHarm) {
     EXPECT_EQ(odd->getTimeToWait(), 0);
     // A failed list changes nothing.
     npcOrderMgr->clean();
-    reply(10001, 3, listReply(kBoardList, 2));
+    reply(cmd::kGetOrderNpc, 3, listReply(kBoardList, 2));
     EXPECT_TRUE(npcOrderMgr->getOrderMap(2)->empty());
 }
 
@@ -126,9 +127,9 @@ TEST_F(OrderProtocol, ListsAreAskedForFromTheirLevels) {
         setLevel(c.level);
         npcOrderMgr->sendGetDataOrderNpc();
         npcOrderMgr->sendGetDataOrderNeighbor();
-        const size_t total = countSent(10001);
+        const size_t total = countSent(cmd::kGetOrderNpc);
         ASSERT_EQ(total - seen, c.kinds.size());
-        auto requests = server.requestsFor(10001);
+        auto requests = server.requestsFor(cmd::kGetOrderNpc);
         for (size_t i = 0; i < c.kinds.size(); ++i) EXPECT_EQ(requests[seen + i].body, c.kinds[i]);
         seen = total;
     }
@@ -140,7 +141,7 @@ TEST_F(OrderProtocol, ABoardDeliverySendsItsBytesAndLoadsTheTruck) {
     give("crop_corn", 2);
     const int gold = stock("gold");
     ASSERT_TRUE(npcOrderMgr->doDeliverOrder(0, 2, 0, true));
-    EXPECT_EQ(sent(10002).at(0), (Bytes{2, 0, 0}));
+    EXPECT_EQ(sent(cmd::kDeliverOrder).at(0), (Bytes{2, 0, 0}));
     EXPECT_EQ(stock("crop_wheat"), 2);
     EXPECT_EQ(stock("crop_corn"), 1);
     EXPECT_EQ(stock("gold"), gold);  // the truck pays when it is collected
@@ -153,7 +154,7 @@ TEST_F(OrderProtocol, ABoardDeliverySendsItsBytesAndLoadsTheTruck) {
     EXPECT_EQ(AchivementMgr::getInstance()->getProgress(1), 0);
 
     // The reply brings the renew time and the server's extras; the truck may now be collected.
-    reply(10002, 0, WireWriter().u8(2).u8(0).i64(kNow + 600).u8(0).i32(30).i32(4).bytes());
+    reply(cmd::kDeliverOrder, 0, WireWriter().u8(2).u8(0).i64(kNow + 600).u8(0).i32(30).i32(4).bytes());
     EXPECT_EQ(npcOrderMgr->getOrder(2, 0)->getTimeToWait(), 600);
     EXPECT_EQ(npcOrderMgr->getTruckExtraGold(), 30);
     EXPECT_EQ(npcOrderMgr->getTruckExtraExp(), 4);
@@ -169,7 +170,7 @@ TEST_F(OrderProtocol, AVisitorDeliveryPaysAtOnce) {
     const int gold = stock("gold");
     const int exp = stock("exp");
     ASSERT_TRUE(npcOrderMgr->doDeliverOrder(0, 1, 0, true));
-    EXPECT_EQ(sent(10002).at(0), (Bytes{1, 0, 0}));
+    EXPECT_EQ(sent(cmd::kDeliverOrder).at(0), (Bytes{1, 0, 0}));
     EXPECT_EQ(stock("gold"), gold + 120);
     EXPECT_EQ(stock("exp"), exp + 15);
     EXPECT_EQ(stock("ticket_blue"), 1);
@@ -185,12 +186,12 @@ TEST_F(OrderProtocol, ShortItemsOpenTheMissDialogAndPayingDeliversBought) {
     EXPECT_FALSE(npcOrderMgr->doDeliverOrder(0, 2, 0, true));
     EXPECT_TRUE(guiMgr->infoItemMiss->isVisible());
     EXPECT_TRUE(npcOrderMgr->getOrder(2, 0)->getAvaiable());
-    EXPECT_EQ(countSent(10002), 0u);
+    EXPECT_EQ(countSent(cmd::kDeliverOrder), 0u);
     // The dialog has added what was bought; the manager delivers again with the bought flag.
     give("crop_wheat", 2);
     give("crop_corn", 1);
     npcOrderMgr->onDoMissItemListener({{"crop_wheat", 2}, {"crop_corn", 1}});
-    EXPECT_EQ(sent(10002).at(0), (Bytes{2, 0, 1}));
+    EXPECT_EQ(sent(cmd::kDeliverOrder).at(0), (Bytes{2, 0, 1}));
 }
 
 TEST_F(OrderProtocol, AcceptingTheLastCropDeliversUnbought) {
@@ -202,9 +203,9 @@ TEST_F(OrderProtocol, AcceptingTheLastCropDeliversUnbought) {
     guiMgr->orderTable->onButtonRelease(GUIOrderTable::BTN_NOTE + 3, nullptr);
     ASSERT_EQ(npcOrderMgr->getOrder(2, 3)->canDeliverOrder(), 2);
     EXPECT_FALSE(npcOrderMgr->doDeliverOrder(3, 2, 0, true));
-    EXPECT_EQ(countSent(10002), 0u);
+    EXPECT_EQ(countSent(cmd::kDeliverOrder), 0u);
     npcOrderMgr->onDoLassItemListener({{"crop_wheat", 2}});
-    EXPECT_EQ(sent(10002).at(0), (Bytes{2, 3, 0}));
+    EXPECT_EQ(sent(cmd::kDeliverOrder).at(0), (Bytes{2, 3, 0}));
 }
 
 TEST_F(OrderProtocol, AShortAnimalTicketIsRefusedSilently) {
@@ -214,22 +215,22 @@ TEST_F(OrderProtocol, AShortAnimalTicketIsRefusedSilently) {
     ASSERT_EQ(npcOrderMgr->getOrder(1, 0)->canDeliverOrder(), 3);
     EXPECT_FALSE(npcOrderMgr->doDeliverOrder(0, 1, 0, true));
     EXPECT_FALSE(guiMgr->infoItemMiss->isVisible());
-    EXPECT_EQ(countSent(10002), 0u);
+    EXPECT_EQ(countSent(cmd::kDeliverOrder), 0u);
 }
 
 TEST_F(OrderProtocol, DeletingSendsItsBytesAndTheReplySetsTheWait) {
     loadList(kBoardList, 2);
     npcOrderMgr->doDeleteOrder(0, 2);
-    EXPECT_EQ(sent(10003).at(0), (Bytes{2, 0}));
+    EXPECT_EQ(sent(cmd::kDeleteOrder).at(0), (Bytes{2, 0}));
     OrderSlot* slot = npcOrderMgr->getOrder(2, 0);
     EXPECT_FALSE(slot->getAvaiable());
     EXPECT_TRUE(slot->getRequire().empty());
-    reply(10003, 0, WireWriter().u8(2).u8(0).i64(kNow + 900).u8(0).bytes());
+    reply(cmd::kDeleteOrder, 0, WireWriter().u8(2).u8(0).i64(kNow + 900).u8(0).bytes());
     EXPECT_EQ(slot->getTimeToWait(), 900);
-    reply(10003, 0, WireWriter().u8(2).u8(0).i64(kNow + 900).u8(1).bytes());  // renew now
+    reply(cmd::kDeleteOrder, 0, WireWriter().u8(2).u8(0).i64(kNow + 900).u8(1).bytes());  // renew now
     EXPECT_EQ(slot->getTimeToWait(), 0);
     EXPECT_EQ(slot->getTimeRenew(), kNow);
-    reply(10003, 5, WireWriter().u8(2).u8(0).i64(kNow + 50).u8(0).bytes());
+    reply(cmd::kDeleteOrder, 5, WireWriter().u8(2).u8(0).i64(kNow + 50).u8(0).bytes());
     EXPECT_EQ(slot->getTimeRenew(), kNow);
 }
 
@@ -238,11 +239,11 @@ TEST_F(OrderProtocol, TheRenewTimerAsksOnceTheSecondAfterTheRenewTime) {
     npcOrderMgr->getOrder(2, 0)->setTimeRenew(-5);
     game->currentTime = kNow + 99;
     seconds(1);  // the clock reaches the renew time: one more second
-    EXPECT_EQ(countSent(10009), 0u);
+    EXPECT_EQ(countSent(cmd::kGetNewOrder), 0u);
     seconds(1);
-    EXPECT_EQ(sent(10009).at(0), (Bytes{2, 1, 0}));
+    EXPECT_EQ(sent(cmd::kGetNewOrder).at(0), (Bytes{2, 1, 0}));
     seconds(5);
-    EXPECT_EQ(countSent(10009), 1u);
+    EXPECT_EQ(countSent(cmd::kGetNewOrder), 1u);
     EXPECT_EQ(npcOrderMgr->getOrder(2, 1)->getTimeRenew(), 0);
 }
 
@@ -251,7 +252,7 @@ TEST_F(OrderProtocol, ANewOrderReplacesItsSlot) {
     OrderSlot* old = npcOrderMgr->getOrder(2, 1);
     ASSERT_FALSE(old->getAvaiable());
     reply(
-        10009, 0,
+        cmd::kGetNewOrder, 0,
         WireWriter()
             .text(
                 R"({"require":{"crop_wheat":1},"reward":{"gold":70,"exp":9},"avaiable":1,"timeRenew":0,"isGreen":0})")
@@ -266,29 +267,29 @@ TEST_F(OrderProtocol, ANewOrderReplacesItsSlot) {
     EXPECT_EQ(fresh->getGoldBonusPercent(), 0);
     EXPECT_EQ(fresh->getSlot(), 1);
     // A reply for a kind that is neither changes nothing; a broken one is left out.
-    reply(10009, 0, WireWriter().text("{}").u8(7).u8(1).bytes());
-    reply(10009, 0, WireWriter().text("{oops").u8(2).u8(1).bytes());
+    reply(cmd::kGetNewOrder, 0, WireWriter().text("{}").u8(7).u8(1).bytes());
+    reply(cmd::kGetNewOrder, 0, WireWriter().text("{oops").u8(2).u8(1).bytes());
     EXPECT_EQ(npcOrderMgr->getOrder(2, 1), fresh);
 }
 
 TEST_F(OrderProtocol, Error16IsRetriedFourTimesThenShown) {
     loadList(kBoardList, 2);
     const Bytes refusedSlot1 = WireWriter().text("").u8(2).u8(1).bytes();
-    for (int i = 0; i < 4; ++i) reply(10009, 16, refusedSlot1);
-    EXPECT_EQ(sent(10009, 4).size(), 4u);
+    for (int i = 0; i < 4; ++i) reply(cmd::kGetNewOrder, 16, refusedSlot1);
+    EXPECT_EQ(sent(cmd::kGetNewOrder, 4).size(), 4u);
     EXPECT_FALSE(guiMgr->disconnect->isVisible());
-    reply(10009, 16, refusedSlot1);
+    reply(cmd::kGetNewOrder, 16, refusedSlot1);
     EXPECT_TRUE(guiMgr->disconnect->isVisible());
-    EXPECT_EQ(countSent(10009), 4u);
+    EXPECT_EQ(countSent(cmd::kGetNewOrder), 4u);
     // A success for another slot keeps the count; one for the retried slot resets it.
     const std::string order = R"({"require":{},"reward":{},"avaiable":1,"timeRenew":0,"isGreen":0})";
-    reply(10009, 0, WireWriter().text(order).u8(2).u8(0).bytes());
+    reply(cmd::kGetNewOrder, 0, WireWriter().text(order).u8(2).u8(0).bytes());
     EXPECT_EQ(npcOrderMgr->getRetryCount(2, 1), 4);
-    reply(10009, 0, WireWriter().text(order).u8(2).u8(1).bytes());
+    reply(cmd::kGetNewOrder, 0, WireWriter().text(order).u8(2).u8(1).bytes());
     EXPECT_EQ(npcOrderMgr->getRetryCount(2, 1), 0);
     // Any other error does nothing.
-    reply(10009, 9, refusedSlot1);
-    EXPECT_EQ(countSent(10009), 4u);
+    reply(cmd::kGetNewOrder, 9, refusedSlot1);
+    EXPECT_EQ(countSent(cmd::kGetNewOrder), 4u);
 }
 
 TEST_F(OrderProtocol, OrderEntriesOfUnusableItemIdsAreLeftOut) {
@@ -307,30 +308,30 @@ TEST_F(OrderProtocol, EachSlotCountsItsOwnRetries) {
     loadList(kBoardList, 2);
     // Refusals of two slots in turn: neither reaches its fifth, so no dialog shows.
     for (int i = 0; i < 4; ++i) {
-        reply(10009, 16, WireWriter().text("").u8(2).u8(0).bytes());
-        reply(10009, 16, WireWriter().text("").u8(2).u8(1).bytes());
+        reply(cmd::kGetNewOrder, 16, WireWriter().text("").u8(2).u8(0).bytes());
+        reply(cmd::kGetNewOrder, 16, WireWriter().text("").u8(2).u8(1).bytes());
     }
-    EXPECT_EQ(sent(10009, 8).size(), 8u);
+    EXPECT_EQ(sent(cmd::kGetNewOrder, 8).size(), 8u);
     EXPECT_FALSE(guiMgr->disconnect->isVisible());
     EXPECT_EQ(npcOrderMgr->getRetryCount(2, 0), 4);
     EXPECT_EQ(npcOrderMgr->getRetryCount(2, 1), 4);
     EXPECT_EQ(npcOrderMgr->getRetryCount(1, 0), 0) << "the same slot number of the other kind";
-    reply(10009, 16, WireWriter().text("").u8(2).u8(0).bytes());
+    reply(cmd::kGetNewOrder, 16, WireWriter().text("").u8(2).u8(0).bytes());
     EXPECT_TRUE(guiMgr->disconnect->isVisible());
 }
 
 TEST_F(OrderProtocol, ARetriedPaidRequestStaysPaid) {
     loadList(kBoardList, 2);
     npcOrderMgr->sendGetNewOrder(1, 2, 1);
-    reply(10009, 16, WireWriter().text("").u8(2).u8(1).bytes());
-    auto bodies = sent(10009, 2);
+    reply(cmd::kGetNewOrder, 16, WireWriter().text("").u8(2).u8(1).bytes());
+    auto bodies = sent(cmd::kGetNewOrder, 2);
     ASSERT_EQ(bodies.size(), 2u);
     EXPECT_EQ(bodies[1], (Bytes{2, 1, 1}));
 }
 
 TEST_F(OrderProtocol, CleaningEmptiesTheSlotsButKeepsTheTruckAmounts) {
     loadList(kBoardList, 2);
-    reply(10010, 0, WireWriter().i32(300).i32(40).i32(0).i32(0).i32(0).i32(5).i32(6).bytes());
+    reply(cmd::kGetTruckData, 0, WireWriter().i32(300).i32(40).i32(0).i32(0).i32(0).i32(5).i32(6).bytes());
     ASSERT_TRUE(npcOrderMgr->hasTruckBonus());
     npcOrderMgr->clean();
     EXPECT_TRUE(npcOrderMgr->getOrderMap(2)->empty());

@@ -1,6 +1,7 @@
 // The order board on the map: one note per slot of the truck board that holds an order, a check mark on
 // the notes that can be delivered, and the tap that collects the truck's reward or opens the board.
 #include "Game/Deco/OrderTable.h"
+#include "Network/packet/CommandId.h"
 #include "OrderFixture.h"
 
 namespace ordertest {
@@ -60,7 +61,7 @@ TEST_F(OrderTableTest, ABoardOfMoreThanNineSlotsDrawsTheFirstNine) {
 }
 
 TEST_F(OrderTableTest, ATapCollectsAWaitingTruckRewardOrElseOpensTheBoard) {
-    reply(10010, 0, WireWriter().i32(300).i32(40).i32(10).i32(10).i32(0).i32(0).i32(0).bytes());
+    reply(cmd::kGetTruckData, 0, WireWriter().i32(300).i32(40).i32(10).i32(10).i32(0).i32(0).i32(0).bytes());
     ASSERT_TRUE(npcOrderMgr->hasTruckBonus());
     const int gold = stock("gold");
     table->onModelSelected(nullptr);

@@ -2,6 +2,7 @@
 // its reward with the server's extras and ticket.
 #include "Game/MapLayer.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "OrderFixture.h"
 
 namespace ordertest {
@@ -19,7 +20,7 @@ class TruckTest : public OrderTest {
         return false;
     }
     void loadTruck(int gold, int exp, int extraGold, int extraExp) {
-        reply(10010, 0,
+        reply(cmd::kGetTruckData, 0,
               WireWriter().i32(gold).i32(exp).i32(10).i32(10).i32(0).i32(extraGold).i32(extraExp).bytes());
     }
 };
@@ -121,7 +122,7 @@ TEST_F(TruckTest, ARewardWithExpAndGoldIsCollectedWithItsExtras) {
     EXPECT_EQ(stock("gold"), gold + 305);
     EXPECT_EQ(stock("exp"), exp + 46);
     EXPECT_EQ(effMgr->getQueuedCount(), 2u);  // "exp", listened, and "gold"
-    EXPECT_EQ(sent(10011).at(0), (Bytes{0, 0}));
+    EXPECT_EQ(sent(cmd::kReceiveTruckBonus).at(0), (Bytes{0, 0}));
     EXPECT_EQ(movement(), "car1_1");
     EXPECT_TRUE(truck()->getBonusEffect()->isVisible());
     EXPECT_FALSE(npcOrderMgr->receiveTruckBonus());  // nothing left
@@ -165,10 +166,10 @@ TEST_F(TruckTest, AnEmptyTruckReplyLeavesNoRewardAndAFailedOneChangesNothing) {
     loadTruck(0, 0, 9, 9);
     EXPECT_FALSE(npcOrderMgr->hasTruckBonus());
     EXPECT_EQ(movement(), "car1_1");
-    reply(10010, 1, WireWriter().i32(500).i32(50).i32(0).i32(0).i32(0).i32(0).i32(0).bytes());
+    reply(cmd::kGetTruckData, 1, WireWriter().i32(500).i32(50).i32(0).i32(0).i32(0).i32(0).i32(0).bytes());
     EXPECT_FALSE(npcOrderMgr->hasTruckBonus());
     EXPECT_EQ(npcOrderMgr->getTruckGold(), 0);
-    reply(10010, 0, WireWriter().i32(500).bytes());  // short: dropped
+    reply(cmd::kGetTruckData, 0, WireWriter().i32(500).bytes());  // short: dropped
     EXPECT_EQ(npcOrderMgr->getTruckGold(), 0);
 }
 
@@ -180,7 +181,7 @@ TEST_F(TruckTest, ABoardDeliveryShowsTheRewardButPaysOnlyAfterItsReply) {
     ASSERT_TRUE(npcOrderMgr->doDeliverOrder(0, 2, 0, true));
     EXPECT_EQ(movement(), "car3_4");
     EXPECT_FALSE(npcOrderMgr->receiveTruckBonus());
-    reply(10002, 0, WireWriter().u8(2).u8(0).i64(kNow + 60).u8(0).i32(0).i32(0).bytes());
+    reply(cmd::kDeliverOrder, 0, WireWriter().u8(2).u8(0).i64(kNow + 60).u8(0).i32(0).i32(0).bytes());
     const int gold = stock("gold");
     EXPECT_TRUE(npcOrderMgr->receiveTruckBonus());
     EXPECT_EQ(stock("gold"), gold + 80);
@@ -196,7 +197,7 @@ TEST_F(TruckTest, TheTicketOfTheCollectionIsAddedOnlyWhenKnown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ticket) + "/" + std::to_string(c.error));
         const int before = stock("ticket_blue");
-        reply(10011, c.error, WireWriter().text(c.ticket).bytes());
+        reply(cmd::kReceiveTruckBonus, c.error, WireWriter().text(c.ticket).bytes());
         EXPECT_EQ(stock("ticket_blue"), before + c.added);
     }
 }

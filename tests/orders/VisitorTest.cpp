@@ -4,6 +4,7 @@
 
 #include "Game/MapLayer.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "OrderFixture.h"
 #include "engine/touch/Touch.h"
 
@@ -27,7 +28,7 @@ class VisitorTest : public OrderTest {
         loadList(R"({"0":)" + order(1) + R"(,"1":)" + order(2) + R"(,"2":)" + order(3) + "}", 1);
     }
     void newOrder(int slot, int avatar, int available = 1) {
-        reply(10009, 0, WireWriter().text(order(avatar, 2, available)).u8(1).u8(slot).bytes());
+        reply(cmd::kGetNewOrder, 0, WireWriter().text(order(avatar, 2, available)).u8(1).u8(slot).bytes());
     }
     // Frames until the character stands still (bounded).
     bool arrive(HumanOrderNPC* npc) {
@@ -100,7 +101,7 @@ TEST_F(VisitorTest, TheDialogShowsTheOrderAndDeliversIt) {
     world->getMapLayer()->moveViewPointToCenter(npc->getPosition());  // its movements run while on screen
     press(GUINpcOrder::BTN_DELIVER);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(sent(10002).at(0), (Bytes{1, 0, 0}));
+    EXPECT_EQ(sent(cmd::kDeliverOrder).at(0), (Bytes{1, 0, 0}));
     EXPECT_EQ(stock("gold"), gold + 120);
     EXPECT_EQ(npc->getAnimation()->getCurrentAnimationId(), "Happy");
     EXPECT_FALSE(npc->isNpcTouchable());
@@ -119,7 +120,7 @@ TEST_F(VisitorTest, ShortItemsOpenTheMissDialogAndPayingDeliversTheSameOrder) {
     press(GUINpcOrder::BTN_DELIVER);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(guiMgr->infoItemMiss->isVisible());
-    EXPECT_EQ(countSent(10002), 0u);
+    EXPECT_EQ(countSent(cmd::kDeliverOrder), 0u);
     // The visitor still stands on the farm: with a second one there, a third new order lets none in.
     EXPECT_EQ(npcOrderMgr->getVisitingSlots(), std::vector<int>{0});
     newOrder(1, 2);
@@ -129,7 +130,7 @@ TEST_F(VisitorTest, ShortItemsOpenTheMissDialogAndPayingDeliversTheSameOrder) {
     EXPECT_EQ(npcOrderMgr->getVisitingSlots(), (std::vector<int>{0, 1}));
     give("crop_wheat", 2);
     npcOrderMgr->onDoMissItemListener({{"crop_wheat", 2}});
-    EXPECT_EQ(sent(10002).at(0), (Bytes{1, 0, 1}));
+    EXPECT_EQ(sent(cmd::kDeliverOrder).at(0), (Bytes{1, 0, 1}));
     EXPECT_EQ(npc->getAnimation()->getCurrentAnimationId(), "Happy");
     EXPECT_EQ(npcOrderMgr->getVisitingSlots(), std::vector<int>{1}) << "the delivery sent frees its place";
 }
@@ -140,7 +141,7 @@ TEST_F(VisitorTest, ADeletedVisitorComesBackWhenItsSlotHasANewOrder) {
     npc->doSelected(nullptr);
     press(GUINpcOrder::BTN_DELETE);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(sent(10003).at(0), (Bytes{1, 0}));
+    EXPECT_EQ(sent(cmd::kDeleteOrder).at(0), (Bytes{1, 0}));
     EXPECT_TRUE(npc->isLeaving());
     EXPECT_FALSE(npc->isNpcTouchable());
     newOrder(0, 1);  // replaces the slot's object while the visitor walks out
@@ -168,7 +169,7 @@ TEST_F(VisitorTest, LaterResumesWanderingAndAnEmptiedSlotOpensNothing) {
     npc->doSelected(nullptr);
     EXPECT_FALSE(dialog->isVisible());
     dialog->doDeliveOrder(0, true);
-    EXPECT_EQ(countSent(10002), 0u);
+    EXPECT_EQ(countSent(cmd::kDeliverOrder), 0u);
 }
 
 TEST_F(VisitorTest, TheTutorialLeavesOnlyDelivering) {

@@ -4,6 +4,7 @@
 #include "Game/BaseNPC.h"
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Orders/OrderSlot.h"
+#include "Network/packet/CommandId.h"
 #include "farmload/FarmSessionFixture.h"
 #include "server/standin/OrderScenario.h"
 
@@ -33,8 +34,8 @@ class StandinOrdersTest : public farmtest::FarmSession {
 
 TEST_F(StandinOrdersTest, TheOwnFarmLoadBringsBothListsAndTheTruck) {
     ASSERT_TRUE(loadOwnFarm());
-    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(10010).empty(); }));
-    const auto lists = server.requestsFor(10001);
+    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(cmd::kGetTruckData).empty(); }));
+    const auto lists = server.requestsFor(cmd::kGetOrderNpc);
     ASSERT_EQ(lists.size(), 2u);
     EXPECT_EQ(lists[0].body, standin::Bytes{1});
     EXPECT_EQ(lists[1].body, standin::Bytes{2});
@@ -49,7 +50,7 @@ TEST_F(StandinOrdersTest, TheOwnFarmLoadBringsBothListsAndTheTruck) {
 
 TEST_F(StandinOrdersTest, ABoardDeliveryIsPaidWithTheServersExtrasAndATicket) {
     ASSERT_TRUE(loadOwnFarm());
-    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(10010).empty(); }));
+    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(cmd::kGetTruckData).empty(); }));
     const int wheat = stock("crop_wheat");
     ASSERT_TRUE(npcOrderMgr->doDeliverOrder(0, 2, 0, true));
     EXPECT_EQ(stock("crop_wheat"), wheat - 3);
@@ -72,7 +73,8 @@ TEST_F(StandinOrdersTest, ABoardDeliveryIsPaidWithTheServersExtrasAndATicket) {
     // The server's next orders, in turn: the visitor slot whose 30 s wait also ended took the first.
     EXPECT_EQ(npcOrderMgr->getOrder(2, 0)->getGoldNumber(), 110);
     int boardRequests = 0;
-    for (const auto& r : server.requestsFor(10009)) boardRequests += r.body == standin::Bytes{2, 0, 0};
+    for (const auto& r : server.requestsFor(cmd::kGetNewOrder))
+        boardRequests += r.body == standin::Bytes{2, 0, 0};
     EXPECT_EQ(boardRequests, 1);
 }
 
@@ -80,7 +82,7 @@ TEST_F(StandinOrdersTest, ANewOrderAskedForTooEarlyIsRetriedThenShown) {
     ASSERT_TRUE(loadOwnFarm());
     ASSERT_TRUE(nettest::stepUntil([&] { return npcOrderMgr->getOrder(2, 3) != nullptr; }));
     npcOrderMgr->sendGetNewOrder(3, 2, 0);  // 300 s before its time: refused with 16
-    ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(10009).size() >= 5; }));
+    ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(cmd::kGetNewOrder).size() >= 5; }));
     nettest::stepUntil([&] { return npcOrderMgr->getRetryCount(2, 3) > 3; });
     EXPECT_EQ(npcOrderMgr->getRetryCount(2, 3), 4);
     EXPECT_FALSE(npcOrderMgr->getOrder(2, 3)->getAvaiable());

@@ -13,6 +13,7 @@
 #include "Game/Fishing/FishingObject.h"
 #include "Game/Production/GuiUpgradeMachine.h"
 #include "Game/Production/Machine.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/Utility.h"
 #include "engine/io/FileUtils.h"
 #include "server/standin/FishingScenario.h"
@@ -39,7 +40,7 @@ class Package : public farmtest::PlayerSession {
 
 TEST_F(Package, HoldsEveryFileTheGameAsksFor) {
     ASSERT_TRUE(loadOwnFarm());
-    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(17001).empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(cmd::kGetFishingData).empty(); }));
     frames(40);
     // The effects that read files of their own: the build-finish bursts, the upgrade star, the stored
     // item's burst; and the chat filter of the text helpers.
@@ -65,7 +66,8 @@ TEST_F(Package, HoldsEveryFileTheGameAsksFor) {
 TEST_F(Package, TheFarmShowsTheFishingDockAndItsBerths) {
     ASSERT_TRUE(loadOwnFarm());
     ASSERT_TRUE(waitFor([&] {
-        return !server.requestsFor(17001).empty() && FishingObject::share()->getStateDockFishing() == 3;
+        return !server.requestsFor(cmd::kGetFishingData).empty() &&
+               FishingObject::share()->getStateDockFishing() == 3;
     }));
     frames(5);
     Model* dock = game->world->getModelByType(ModelKind::FishingHouse, "fishing_house");

@@ -7,6 +7,7 @@
 #include "Game/Payment/ItemCellFirstPay.h"
 #include "Game/Payment/TableViewFirstPay.h"
 #include "Gui/Image.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceivePromoteFirstPay.h"
 #include "PaymentFixture.h"
 
@@ -56,7 +57,7 @@ class FirstPayTest : public PaymentServerTest {
     bool replyAt(long long time, const Offer& o = {}) {
         game->currentTime = time;
         screen()->hide();
-        deliver(1055, offerBody(o));
+        deliver(cmd::kPromoteFirstPay, offerBody(o));
         return screen()->isVisible();
     }
     // The amount text of the grid's reward i, once its row is built.
@@ -101,8 +102,8 @@ TEST_F(FirstPayTest, TheOfferShowsOnTheFirstAndThirdCheckOfDayOneThenOnDays2And5
     }
     EXPECT_EQ(stored(FirstPayObject::kTimeLoginKey), kNow);
     EXPECT_EQ(stored(FirstPayObject::kTimesInDayKey), 5);  // the checks of the first 24 hours
-    EXPECT_EQ(sent(1058).size(), 1u);                      // only the first show ever is logged
-    EXPECT_EQ(WireReader(sent(1058)[0]).i32(), 111);
+    EXPECT_EQ(sent(cmd::kFirstPayShown).size(), 1u);       // only the first show ever is logged
+    EXPECT_EQ(WireReader(sent(cmd::kFirstPayShown)[0]).i32(), 111);
 }
 
 TEST_F(FirstPayTest, NothingShowsOrIsStoredBelowTheLevelOrWhileTheOfferIsOff) {
@@ -116,33 +117,34 @@ TEST_F(FirstPayTest, NothingShowsOrIsStoredBelowTheLevelOrWhileTheOfferIsOff) {
     EXPECT_EQ(stored(FirstPayObject::kTimesInDayKey), 0);
     EXPECT_EQ(stored(FirstPayObject::kShownKey), 0);
     settle();
-    EXPECT_TRUE(server.requestsFor(1058).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kFirstPayShown).empty());
 }
 
 TEST_F(FirstPayTest, TheLatestReplyNamesTheRewardsAndABrokenOneIsDropped) {
     Offer first;
     first.items = {
         {"food_chicken", 2}, {"food_chicken", 9}, {"crop_wheat", 1}};  // a repeat keeps its first count
-    deliver(1055, offerBody(first));
+    deliver(cmd::kPromoteFirstPay, offerBody(first));
     EXPECT_EQ(offer().getRewardItems(), (std::map<std::string, int>{{"crop_wheat", 1}, {"food_chicken", 2}}));
     Offer second;
     second.goldBonus = 777;
     second.items = {{"food_chicken", 5}};
-    deliver(1055, offerBody(second));
+    deliver(cmd::kPromoteFirstPay, offerBody(second));
     EXPECT_EQ(offer().getRewardItems(), (std::map<std::string, int>{{"food_chicken", 5}}));
 
     Offer none;
     none.items.clear();
     none.rubyRequire = 99;
-    deliver(1055, offerBody(none));  // no items: the last int is still read
+    deliver(cmd::kPromoteFirstPay, offerBody(none));  // no items: the last int is still read
     EXPECT_EQ(offer().getRubyRequire(), 99);
     EXPECT_TRUE(offer().getRewardItems().empty());
 
     // A count the bytes cannot hold, or a reply cut short, changes nothing.
-    deliver(1055, WireWriter().u8(1).i32(1).i32(1).i32(1).i32(1000000).text("x").i32(1).bytes());
+    deliver(cmd::kPromoteFirstPay,
+            WireWriter().u8(1).i32(1).i32(1).i32(1).i32(1000000).text("x").i32(1).bytes());
     standin::Bytes cut = offerBody(second);
     cut.resize(cut.size() - 2);
-    deliver(1055, cut);
+    deliver(cmd::kPromoteFirstPay, cut);
     EXPECT_EQ(offer().getGoldBonus(), 10000);
     EXPECT_EQ(offer().getRubyRequire(), 99);
 }
@@ -150,13 +152,13 @@ TEST_F(FirstPayTest, TheLatestReplyNamesTheRewardsAndABrokenOneIsDropped) {
 TEST_F(FirstPayTest, TheFirstPurchaseListsTheRewardsAndReceivingAddsTheGoldAndItemsButNotTheRubies) {
     Offer o;
     o.items = {{"food_chicken", 3}};
-    deliver(1055, offerBody(o));
+    deliver(cmd::kPromoteFirstPay, offerBody(o));
     me()->setGold(100);
     me()->setXu(40);
     const int chickenFood = dataMgr->getNumItemInventory("food_chicken");
     screen()->hide();
 
-    deliver(1056, WireWriter().i32(120).bytes());
+    deliver(cmd::kNotifyFirstPay, WireWriter().i32(120).bytes());
     GUIReiceiveGift* popup = guiMgr->receiveGift;
     ASSERT_TRUE(popup->isVisible());
     const auto& list = popup->getItemList();
@@ -167,7 +169,7 @@ TEST_F(FirstPayTest, TheFirstPurchaseListsTheRewardsAndReceivingAddsTheGoldAndIt
     EXPECT_EQ(list[1]->getCount(), 10000);
     EXPECT_EQ(list[2]->getItemId(), "food_chicken");
     EXPECT_EQ(list[2]->getCount(), 3);
-    EXPECT_EQ(WireReader(sent(1057)[0]).i32(), 1);  // never shown: logged as 1
+    EXPECT_EQ(WireReader(sent(cmd::kLogFirstPayPopup)[0]).i32(), 1);  // never shown: logged as 1
 
     popup->onButtonRelease(GUIReiceiveGift::BTN_RECEIVE, nullptr);
     EXPECT_EQ(me()->getGold(), 10100);
@@ -175,8 +177,8 @@ TEST_F(FirstPayTest, TheFirstPurchaseListsTheRewardsAndReceivingAddsTheGoldAndIt
     EXPECT_EQ(me()->getXu(), 40);  // the rubies come with the server's balance
 
     DataUtility::sharedUserDefault()->setIntegerForKey(FirstPayObject::kShownKey, 4);
-    deliver(1056, WireWriter().i32(10).bytes());
-    EXPECT_EQ(WireReader(sent(1057, 2)[1]).i32(), 4);
+    deliver(cmd::kNotifyFirstPay, WireWriter().i32(10).bytes());
+    EXPECT_EQ(WireReader(sent(cmd::kLogFirstPayPopup, 2)[1]).i32(), 4);
 }
 
 TEST_F(FirstPayTest, TheDefaultOfferFillsOneRowWithoutScrolling) {

@@ -1,6 +1,7 @@
 // The payment hub's switches, its event and the screen it opens per market.
 #include "Game/Payment/GUIExchangeGold.h"
 #include "Game/Payment/GUIExchangeRuby.h"
+#include "Network/packet/CommandId.h"
 #include "PaymentFixture.h"
 #include "Utility/GameConfig.h"
 
@@ -8,7 +9,9 @@ using standin::WireWriter;
 
 class HubTest : public PaymentTest {
   protected:
-    void switches(const std::string& json) { deliver(1038, WireWriter().text(json).bytes()); }
+    void switches(const std::string& json) {
+        deliver(cmd::kGetInfoPaymentUrl, WireWriter().text(json).bytes());
+    }
     void storeOldVersion(int version) {
         DataUtility::sharedUserDefault()->setIntegerForKey("localUserOldPayment", version);
     }

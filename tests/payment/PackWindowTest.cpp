@@ -3,6 +3,7 @@
 #include "Game/Payment/GUIExchangeGold.h"
 #include "Game/Payment/GUIExchangeRuby.h"
 #include "Gui/Image.h"
+#include "Network/packet/CommandId.h"
 #include "PaymentFixture.h"
 
 using standin::WireWriter;
@@ -22,7 +23,7 @@ class PackWindowTest : public PaymentTest {
                !slot->getBonusIcon()->isVisible();
     }
     void storeAmounts(const std::string& rubyJson, const std::string& goldJson) {
-        deliver(1039, WireWriter().text(rubyJson).text(goldJson).bytes());
+        deliver(cmd::kGetInfoIapPayment, WireWriter().text(rubyJson).text(goldJson).bytes());
     }
     std::vector<host::DesktopHost::Call> purchases() {
         return host::DesktopHost::shared().callsTo("sendBuyItemGooglePlay");

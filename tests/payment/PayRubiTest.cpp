@@ -7,6 +7,7 @@
 #include "Game/Payment/ObjectItemBoxGift.h"
 #include "Game/Payment/PayRubiObject.h"
 #include "Game/Payment/TableViewGiftReceivePayRubi.h"
+#include "Network/packet/CommandId.h"
 #include "PaymentFixture.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/ui/EditBox.h"
@@ -47,7 +48,7 @@ TEST_F(PayRubiTest, TheBoxTableComesFromThePackageAndAPaidTotalUnlocksBoxesUpToI
     EXPECT_EQ(first->gifts[1]->getItemId(), "tool_screw");
     EXPECT_EQ(first->gifts[1]->getCount(), 2);
 
-    deliver(1029, dataReply(300, {1}));
+    deliver(cmd::kGetDataPayRubi, dataReply(300, {1}));
     EXPECT_EQ(boxes->getTotalRubiPayed(), 300);
     const struct {
         int index;
@@ -65,12 +66,12 @@ TEST_F(PayRubiTest, TheBoxTableComesFromThePackageAndAPaidTotalUnlocksBoxesUpToI
 }
 
 TEST_F(PayRubiTest, TheTakenListOnlyEverAddsBoxesAndIgnoresNumbersOutsideTheTable) {
-    deliver(1029, dataReply(5000, {0, 6, 2}));
+    deliver(cmd::kGetDataPayRubi, dataReply(5000, {0, 6, 2}));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(boxes->isReceiveGiftByIndex(i), i == 1) << i;
-    deliver(1029, dataReply(5000, {}));
+    deliver(cmd::kGetDataPayRubi, dataReply(5000, {}));
     EXPECT_TRUE(boxes->isReceiveGiftByIndex(1));
     // A reply cut short is dropped whole.
-    deliver(1029, WireWriter().i32(9).i16(3).i32(4).bytes());
+    deliver(cmd::kGetDataPayRubi, WireWriter().i32(9).i16(3).i32(4).bytes());
     EXPECT_EQ(boxes->getTotalRubiPayed(), 5000);
     EXPECT_FALSE(boxes->isReceiveGiftByIndex(3));
 }
@@ -87,7 +88,7 @@ TEST_F(PayRubiTest, NothingPaidShowsTheIntroductionAndOffersNoBox) {
 }
 
 TEST_F(PayRubiTest, TouchingABoxListsItsRewardsOrItsStampAndEnablesReceiveOnlyForATakeableOne) {
-    deliver(1029, dataReply(700, {1}));
+    deliver(cmd::kGetDataPayRubi, dataReply(700, {1}));
     boxes->doOpenGui();
     // The first box that can be taken is chosen, its rewards listed and the bar brought to it.
     EXPECT_EQ(window()->getSelectedBox(), 1);
@@ -146,9 +147,9 @@ class PayRubiServerTest : public PaymentServerTest {
     void learnTotal(int total, const std::set<int>& taken = {}) {
         gifts.setTotalPaid(total);
         gifts.setTaken(taken);
-        const size_t asked = server.requestsFor(1029).size();
-        server.push({1002, 0, WireWriter().i64(20).bytes()});
-        ASSERT_EQ(sent(1029, asked + 1).size(), asked + 1);
+        const size_t asked = server.requestsFor(cmd::kGetDataPayRubi).size();
+        server.push({cmd::kUpdateRuby, 0, WireWriter().i64(20).bytes()});
+        ASSERT_EQ(sent(cmd::kGetDataPayRubi, asked + 1).size(), asked + 1);
         ASSERT_TRUE(nettest::stepUntil([&] { return boxes->getTotalRubiPayed() == total; }));
     }
 
@@ -162,7 +163,7 @@ TEST_F(PayRubiServerTest, AClaimedBoxIsGrantedOnceWhenTheServerAgrees) {
     ASSERT_EQ(window()->getSelectedBox(), 1);
     press(receiveButton());
     EXPECT_FALSE(window()->isVisible());  // the window closes at once; the rewards come with the reply
-    auto claims = sent(1030);
+    auto claims = sent(cmd::kReceiveGiftPayRubi);
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims[0], standin::Bytes{2});
     EXPECT_TRUE(boxes->isReceiveGiftByIndex(1));
@@ -171,9 +172,9 @@ TEST_F(PayRubiServerTest, AClaimedBoxIsGrantedOnceWhenTheServerAgrees) {
 
     // Claiming again sends nothing; a repeated confirmation grants nothing more.
     boxes->doReceiveGift(1);
-    server.push({1030, 0, WireWriter().u8(2).bytes()});
+    server.push({cmd::kReceiveGiftPayRubi, 0, WireWriter().u8(2).bytes()});
     settle();
-    EXPECT_EQ(server.requestsFor(1030).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kReceiveGiftPayRubi).size(), 1u);
     EXPECT_EQ(me()->getGold(), 3500);
 }
 
@@ -182,7 +183,7 @@ TEST_F(PayRubiServerTest, ARefusedClaimGrantsNothingAndGivesTheBoxBack) {
     gifts.thresholds[2] = 5000;  // the server counts otherwise than the package
     boxes->doOpenGui();
     press(receiveButton());
-    ASSERT_EQ(sent(1030).size(), 1u);
+    ASSERT_EQ(sent(cmd::kReceiveGiftPayRubi).size(), 1u);
     ASSERT_TRUE(nettest::stepUntil([&] { return !boxes->isReceiveGiftByIndex(1); }));
     settle();
     EXPECT_EQ(me()->getGold(), 500);
@@ -197,12 +198,12 @@ TEST_F(PayRubiServerTest, ABoxThatCannotBeTakenSendsNothingAndTheReceiveButtonSt
     window()->onButtonRelease(GUIPayRubiReceiveGift::BTN_RECEIVE, nullptr);
     EXPECT_FALSE(window()->isVisible());
     settle();
-    EXPECT_TRUE(server.requestsFor(1030).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kReceiveGiftPayRubi).empty());
 }
 
 TEST_F(PayRubiServerTest, TheDataRequestIsTheFillerByte) {
     boxes->doGetData();
-    auto requests = sent(1029);
+    auto requests = sent(cmd::kGetDataPayRubi);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0], standin::Bytes{111});
 }

@@ -15,6 +15,7 @@
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataUtility.h"
 #include "Utility/Utility.h"
@@ -97,7 +98,7 @@ class PaymentServerTest : public PaymentTest {
     void SetUp() override {
         PaymentTest::SetUp();
         // The handshake stays unanswered: no login and farm load run beside the payment traffic.
-        server.off(0);
+        server.off(cmd::kHandshake);
         scenario.install(server);
         ASSERT_TRUE(server.start());
         QelClient* client = SocketClientMgr::shared()->getQelClient();

@@ -1,4 +1,5 @@
 // The price tables, the store amounts and the money value of a credit.
+#include "Network/packet/CommandId.h"
 #include "PaymentFixture.h"
 
 using standin::WireWriter;
@@ -20,9 +21,9 @@ using Table = std::map<int, int>;
 class PriceTableTest : public PaymentTest {};
 
 TEST_F(PriceTableTest, ServerTablesFillEachTableAndABadStringLeavesOnlyItsOwnEmpty) {
-    deliver(1036, tablesBody({"{\"5000\":5,\"10000\":14}", "not json", "{\"20000\":42}", "{\"20000\":10000}",
-                              "{\"3000\":1500}", "{}"},
-                             500));
+    deliver(cmd::kGetInfoExchange, tablesBody({"{\"5000\":5,\"10000\":14}", "not json", "{\"20000\":42}",
+                                               "{\"20000\":10000}", "{\"3000\":1500}", "{}"},
+                                              500));
     EXPECT_EQ(hub->getSmsRubyTable(), (Table{{5000, 5}, {10000, 14}}));
     EXPECT_TRUE(hub->getCardRubyTable().empty());
     EXPECT_EQ(hub->getPcardRubyTable(), (Table{{20000, 42}}));
@@ -33,7 +34,7 @@ TEST_F(PriceTableTest, ServerTablesFillEachTableAndABadStringLeavesOnlyItsOwnEmp
     EXPECT_FALSE(hub->isTablesPending());
 
     // A later reply replaces every table whole.
-    deliver(1036, tablesBody({"{}", "{\"10000\":20}", "{}", "{}", "{}", "{}"}, 400));
+    deliver(cmd::kGetInfoExchange, tablesBody({"{}", "{\"10000\":20}", "{}", "{}", "{}", "{}"}, 400));
     EXPECT_TRUE(hub->getSmsRubyTable().empty());
     EXPECT_EQ(hub->getCardRubyTable(), (Table{{10000, 20}}));
 }
@@ -54,15 +55,15 @@ TEST_F(PriceTableTest, BadRowsAreSkippedAndTheRestOfTheTableKept) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
-        deliver(1036, tablesBody({"{}", c.json, "{}", "{}", "{}", "{}"}, 400));
+        deliver(cmd::kGetInfoExchange, tablesBody({"{}", c.json, "{}", "{}", "{}", "{}"}, 400));
         EXPECT_EQ(hub->getCardRubyTable(), c.expected);
     }
 }
 
 TEST_F(PriceTableTest, AFailedOrShortReplyChangesNoTable) {
-    deliver(1036, tablesBody({"{}", "{\"10000\":20}", "{}", "{}", "{}", "{}"}, 400));
+    deliver(cmd::kGetInfoExchange, tablesBody({"{}", "{\"10000\":20}", "{}", "{}", "{}", "{}"}, 400));
     hub->sendGetDataInfoCard();  // waiting again, tables pending
-    deliver(1036, tablesBody({"{}", "{\"50000\":110}", "{}", "{}", "{}", "{}"}, 400), 3);
+    deliver(cmd::kGetInfoExchange, tablesBody({"{}", "{\"50000\":110}", "{}", "{}", "{}", "{}"}, 400), 3);
     EXPECT_EQ(hub->getCardRubyTable(), (Table{{10000, 20}}));
     EXPECT_FALSE(hub->isWaitingReply());  // the error still ends the wait
     EXPECT_TRUE(hub->isTablesPending());
@@ -70,7 +71,7 @@ TEST_F(PriceTableTest, AFailedOrShortReplyChangesNoTable) {
     // Cut anywhere, the reply is dropped; nothing is read past its bytes.
     const standin::Bytes whole = tablesBody({"{\"1\":1}", "{\"50000\":110}", "{}", "{}", "{}", "{}"}, 900);
     for (size_t cut = 0; cut < whole.size(); ++cut) {
-        deliver(1036, standin::Bytes(whole.begin(), whole.begin() + static_cast<long>(cut)));
+        deliver(cmd::kGetInfoExchange, standin::Bytes(whole.begin(), whole.begin() + static_cast<long>(cut)));
         ASSERT_EQ(hub->getCardRubyTable(), (Table{{10000, 20}})) << cut;
     }
 }
@@ -107,7 +108,7 @@ TEST_F(PriceTableTest, TheScreenGateFillsTheBuiltInTablesUntilTheServersArrive) 
     hub->sendGetDataInfoCard();
     EXPECT_TRUE(hub->canShowGui());
     EXPECT_EQ(hub->getCardRubyTable().size(), 9u);
-    deliver(1036, tablesBody({"{}", "{\"50\":100}", "{}", "{}", "{}", "{}"}, 400));
+    deliver(cmd::kGetInfoExchange, tablesBody({"{}", "{\"50\":100}", "{}", "{}", "{}", "{}"}, 400));
     EXPECT_TRUE(hub->canShowGui());
     EXPECT_EQ(hub->getCardRubyTable(), (Table{{50, 100}}));
     hub->setDealingPayment(false);
@@ -142,7 +143,7 @@ TEST_F(PriceTableTest, MoneyValueOfACredit) {
 }
 
 TEST_F(PriceTableTest, StoreAmountsAndProductIds) {
-    deliver(1039,
+    deliver(cmd::kGetInfoIapPayment,
             WireWriter()
                 .text("{\"sku_ruby_1\":70,\"sku_ruby_2\":\"190\",\"sku_ruby_1\":5}")
                 .text("{\"sku_gold_6\":900000}")
@@ -153,7 +154,7 @@ TEST_F(PriceTableTest, StoreAmountsAndProductIds) {
     EXPECT_EQ(hub->getGoldIAPByIdSku("sku_gold_6"), 900000);
     EXPECT_EQ(hub->getGoldIAPByIdSku("sku_ruby_1"), 0);
 
-    deliver(1039, WireWriter().text("broken").text("{\"sku_gold_1\":1}").bytes());
+    deliver(cmd::kGetInfoIapPayment, WireWriter().text("broken").text("{\"sku_gold_1\":1}").bytes());
     EXPECT_EQ(hub->getRubyIAPByIdSku("sku_ruby_1"), 0);
     EXPECT_EQ(hub->getGoldIAPByIdSku("sku_gold_1"), 1);
 

@@ -4,6 +4,7 @@
 #include "Game/Payment/GUIExchangeRuby.h"
 #include "Game/Payment/GUISellOffITem.h"
 #include "Game/Payment/SellOffItemMgr.h"
+#include "Network/packet/CommandId.h"
 #include "PaymentFixture.h"
 #include "server/standin/SellOffScenario.h"
 
@@ -21,9 +22,9 @@ class SellOffTest : public PaymentServerTest {
     // A deal from the server, as the farm's load asks for it.
     void offer(int type, const std::string& json, long long endsIn, int price = 0) {
         deals.setDeal({type, json, kNow + endsIn, price});
-        const size_t answered = server.requestsFor(18003).size();
+        const size_t answered = server.requestsFor(cmd::kGetInfoPackageSellOff).size();
         manager()->doGetInfo();
-        ASSERT_EQ(sent(18003, answered + 1).size(), answered + 1);
+        ASSERT_EQ(sent(cmd::kGetInfoPackageSellOff, answered + 1).size(), answered + 1);
         settle();
     }
     SellOffItemMgr* manager() { return SellOffItemMgr::share(); }
@@ -64,7 +65,7 @@ TEST_F(SellOffTest, AnItemPackShowsOnTheHudAndIsBoughtWithRubyOnce) {
     EXPECT_FALSE(popup()->isVisible());
     EXPECT_EQ(me()->getXu(), 10);  // taken at once
     manager()->doBuyPacket();      // a second buy before the answer does nothing
-    auto buys = sent(18004);
+    auto buys = sent(cmd::kBuyPackageSellOff);
     ASSERT_EQ(buys.size(), 1u);
     EXPECT_EQ(buys[0], WireWriter().i32(123).bytes());
     ASSERT_TRUE(nettest::stepUntil([&] { return stock("tool_screw") == screws + 3; }));
@@ -74,7 +75,7 @@ TEST_F(SellOffTest, AnItemPackShowsOnTheHudAndIsBoughtWithRubyOnce) {
     EXPECT_EQ(me()->getXu(), 10);
     EXPECT_EQ(scenario.ruby(), 10);
     settle();
-    EXPECT_EQ(server.requestsFor(18004).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kBuyPackageSellOff).size(), 1u);
     EXPECT_EQ(deals.purchases(), 1);
 }
 
@@ -84,7 +85,7 @@ TEST_F(SellOffTest, ARefusedPurchaseGivesTheRubyBackAndKeepsTheDeal) {
     const int screws = stock("tool_screw");
     manager()->doBuyPacket();
     EXPECT_EQ(me()->getXu(), 10);
-    ASSERT_EQ(sent(18004).size(), 1u);
+    ASSERT_EQ(sent(cmd::kBuyPackageSellOff).size(), 1u);
     ASSERT_TRUE(nettest::stepUntil([&] { return me()->getXu() == 60; }));
     EXPECT_EQ(stock("tool_screw"), screws);
     EXPECT_TRUE(manager()->isRunning());
@@ -103,7 +104,7 @@ TEST_F(SellOffTest, TooFewRubiesOpenThePaymentScreenInsteadOfBuying) {
     EXPECT_TRUE(guiMgr->exchangeRuby->isVisible());
     EXPECT_EQ(me()->getXu(), 60);
     settle();
-    EXPECT_TRUE(server.requestsFor(18004).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kBuyPackageSellOff).empty());
 }
 
 TEST_F(SellOffTest, ADealThatHasEndedShowsNothing) {
@@ -180,19 +181,19 @@ TEST_F(SellOffTest, AReloadWhileTheDealRunsAsksAgainAndHoldsPurchasesUntilTheAns
     EXPECT_TRUE(manager()->hasItemSellOff());
     popup()->refresh();
     popup()->show();
-    const size_t asked = server.requestsFor(18003).size();
+    const size_t asked = server.requestsFor(cmd::kGetInfoPackageSellOff).size();
     manager()->reloadWhenNeed();
     EXPECT_FALSE(popup()->isVisible());
     EXPECT_TRUE(manager()->isBusy());
     manager()->doBuyPacket();  // refused while the deal is fetched again
     EXPECT_EQ(me()->getXu(), 60);
-    ASSERT_EQ(sent(18003, asked + 1).size(), asked + 1);
+    ASSERT_EQ(sent(cmd::kGetInfoPackageSellOff, asked + 1).size(), asked + 1);
     ASSERT_TRUE(nettest::stepUntil([&] { return !manager()->isBusy(); }));
-    EXPECT_TRUE(server.requestsFor(18004).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kBuyPackageSellOff).empty());
 
     // An ended deal is not fetched again.
     game->currentTime = kNow + 100;
     manager()->reloadWhenNeed();
     settle();
-    EXPECT_EQ(server.requestsFor(18003).size(), asked + 1);
+    EXPECT_EQ(server.requestsFor(cmd::kGetInfoPackageSellOff).size(), asked + 1);
 }

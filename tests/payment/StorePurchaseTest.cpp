@@ -8,6 +8,7 @@
 #include "Game/Payment/GUICongratulation.h"
 #include "Game/Payment/GUIExchangeGold.h"
 #include "Game/Payment/GUIExchangeRuby.h"
+#include "Network/packet/CommandId.h"
 #include "PaymentFixture.h"
 #include "Utility/GameConfig.h"
 #include "engine/base/Log.h"
@@ -59,7 +60,7 @@ TEST_F(StorePurchaseTest, TheServersConfirmationCreditsThePackAndConsumesThePurc
     EXPECT_EQ(store.requestedProducts(), std::vector<std::string>{"sku_ruby_3"});
     EXPECT_TRUE(hub->returningFromPayment);
 
-    auto receipts = sent(1037);
+    auto receipts = sent(cmd::kBuyItemOnGoogle);
     ASSERT_EQ(receipts.size(), 1u);
     WireReader in(receipts[0]);
     EXPECT_EQ(in.text(),
@@ -74,8 +75,8 @@ TEST_F(StorePurchaseTest, TheServersConfirmationCreditsThePackAndConsumesThePurc
     EXPECT_EQ(store.consumedTokens(), std::vector<std::string>{"token-1"});
     EXPECT_EQ(me()->getXu(), 380);
     EXPECT_EQ(me()->getGold(), 500);
-    EXPECT_EQ(sent(1002).size(), 1u);
-    EXPECT_TRUE(server.requestsFor(1027).empty());
+    EXPECT_EQ(sent(cmd::kUpdateRuby).size(), 1u);
+    EXPECT_TRUE(server.requestsFor(cmd::kUpdateGold).empty());
     EXPECT_FALSE(ruby()->isVisible());
     ASSERT_TRUE(nettest::stepUntil([&] { return !hub->isDealingGoogle(); }));  // the store ended it
 
@@ -90,7 +91,7 @@ TEST_F(StorePurchaseTest, ACancelledPurchaseSendsNothingGrantsNothingAndSaysSo) 
     ASSERT_TRUE(nettest::stepUntil([&] { return !toastText().empty(); }));
     EXPECT_EQ(toastText(), localized("text_purchase_not_completed"));
     settle();
-    EXPECT_TRUE(server.requestsFor(1037).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kBuyItemOnGoogle).empty());
     EXPECT_EQ(me()->getXu(), 20);
     EXPECT_FALSE(hub->isDealingGoogle());
     EXPECT_FALSE(congratulated());
@@ -104,14 +105,14 @@ TEST_F(StorePurchaseTest, ACancelledPurchaseSendsNothingGrantsNothingAndSaysSo) 
 TEST_F(StorePurchaseTest, ARefusedReceiptIsNotConsumedGrantsNothingAndSaysSo) {
     store.setOutcome(host::StoreStandin::Outcome::BadSignature);
     buyRubyPack(5);
-    ASSERT_EQ(sent(1037).size(), 1u);
+    ASSERT_EQ(sent(cmd::kBuyItemOnGoogle).size(), 1u);
     ASSERT_TRUE(nettest::stepUntil([&] { return toastText() == localized("text_card_payment_unsuccess"); }));
     settle();
     EXPECT_TRUE(store.consumedTokens().empty());
     EXPECT_EQ(me()->getXu(), 20);
     EXPECT_EQ(scenario.ruby(), 20);
     EXPECT_FALSE(congratulated());
-    EXPECT_TRUE(server.requestsFor(1002).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kUpdateRuby).empty());
     EXPECT_FALSE(hub->isDealingGoogle());
 }
 
@@ -122,7 +123,7 @@ TEST_F(StorePurchaseTest, AReceiptHandedOverTwiceIsCreditedOnce) {
     hub->sendReceiptGoogle(data.c_str(), signature.c_str());
     EXPECT_EQ(toastText(), localized("txt_system_processing"));
     ASSERT_TRUE(nettest::stepUntil([&] { return me()->getGold() == 20500; }));
-    EXPECT_EQ(sent(1027).size(), 1u);
+    EXPECT_EQ(sent(cmd::kUpdateGold).size(), 1u);
     hub->sendReceiptGoogle(data.c_str(), signature.c_str());
     ASSERT_TRUE(nettest::stepUntil([&] { return toastText() == localized("text_card_payment_unsuccess"); }));
     settle();
@@ -134,7 +135,7 @@ TEST_F(StorePurchaseTest, AReceiptHandedOverTwiceIsCreditedOnce) {
 class PurchaseNoticeTest : public PaymentServerTest {
   protected:
     void notice(const std::string& kind, int gold, int ruby) {
-        deliver(1035, standin::PaymentScenario::purchaseNotice(kind, gold, ruby));
+        deliver(cmd::kNotifyPurchase, standin::PaymentScenario::purchaseNotice(kind, gold, ruby));
     }
 };
 
@@ -145,10 +146,10 @@ TEST_F(PurchaseNoticeTest, TheNoticeSetsTheBalanceOfItsKindAndAsksForIt) {
         int expectGold, expectRuby;
         int request;
     } cases[] = {
-        {"gold", 15000, 320, 15000, 300, 1027},  // the ruby field of a gold notice is ignored
-        {"ruby", 0, 530, 10000, 530, 1002},
-        {"Gold", 15000, 530, 10000, 530, 1002},  // the kind is compared exactly
-        {"ruby", 0, 100, 10000, 100, 1002},      // a lower balance is still taken
+        {"gold", 15000, 320, 15000, 300, cmd::kUpdateGold},  // the ruby field of a gold notice is ignored
+        {"ruby", 0, 530, 10000, 530, cmd::kUpdateRuby},
+        {"Gold", 15000, 530, 10000, 530, cmd::kUpdateRuby},  // the kind is compared exactly
+        {"ruby", 0, 100, 10000, 100, cmd::kUpdateRuby},      // a lower balance is still taken
     };
     size_t goldRequests = 0, rubyRequests = 0;
     for (const auto& c : cases) {
@@ -160,9 +161,9 @@ TEST_F(PurchaseNoticeTest, TheNoticeSetsTheBalanceOfItsKindAndAsksForIt) {
         notice(c.kind, c.gold, c.ruby);
         EXPECT_EQ(me()->getGold(), c.expectGold);
         EXPECT_EQ(me()->getXu(), c.expectRuby);
-        (c.request == 1027 ? goldRequests : rubyRequests) += 1;
-        EXPECT_EQ(sent(1027, goldRequests).size(), goldRequests);
-        EXPECT_EQ(sent(1002, rubyRequests).size(), rubyRequests);
+        (c.request == cmd::kUpdateGold ? goldRequests : rubyRequests) += 1;
+        EXPECT_EQ(sent(cmd::kUpdateGold, goldRequests).size(), goldRequests);
+        EXPECT_EQ(sent(cmd::kUpdateRuby, rubyRequests).size(), rubyRequests);
         EXPECT_TRUE(guiMgr->congratulation->isVisible());
         EXPECT_FALSE(guiMgr->exchangeRuby->isVisible());
         EXPECT_FALSE(guiMgr->exchangeGold->isVisible());
@@ -181,16 +182,16 @@ TEST_F(PurchaseNoticeTest, TwoNoticesLeaveOnePopupThatOneCloseHides) {
 TEST_F(PurchaseNoticeTest, AReceiptCheckOfAnotherStoreCountsOnlyForAReceiptOfOurs) {
     const standin::Bytes body = WireWriter().i32(1).text("ok").bytes();
     hub->onStorePurchaseStarted();
-    deliver(1033, body);  // nothing of ours is with the server
+    deliver(cmd::kReceiptApple, body);  // nothing of ours is with the server
     EXPECT_FALSE(guiMgr->congratulation->isVisible());
     EXPECT_TRUE(hub->isDealingGoogle());
 
     hub->sendReceiptGoogle("data", "signature");
-    deliver(1033, body, 5);
+    deliver(cmd::kReceiptApple, body, 5);
     EXPECT_FALSE(guiMgr->congratulation->isVisible());
-    deliver(1033, WireWriter().i32(40000).bytes());  // a count its bytes cannot hold
+    deliver(cmd::kReceiptApple, WireWriter().i32(40000).bytes());  // a count its bytes cannot hold
     EXPECT_FALSE(guiMgr->congratulation->isVisible());
-    deliver(1033, body);
+    deliver(cmd::kReceiptApple, body);
     EXPECT_TRUE(guiMgr->congratulation->isVisible());
     EXPECT_FALSE(hub->isDealingGoogle());
 }

@@ -3,6 +3,7 @@
 #include "ChannelFixture.h"
 #include "Game/Payment/GUISelectProviderSms.h"
 #include "Gui/CToast.h"
+#include "Network/packet/CommandId.h"
 #include "server/standin/Wire.h"
 
 using standin::WireReader;
@@ -25,7 +26,7 @@ class HomeMarket : public ChannelTest {
 
 TEST_F(HomeMarket, TheBankLinkPageOpensInTheBrowserAndIsCreditedWhenPaid) {
     fetchBankLinks();
-    auto requests = sent(1032, 2);
+    auto requests = sent(cmd::kGetLinkPayAtm, 2);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(WireReader(requests[0]).text(), "gold");
     EXPECT_EQ(WireReader(requests[1]).text(), "ruby");
@@ -96,7 +97,7 @@ TEST_F(HomeMarket, AnSmsPackGoesThroughTheMessagingServiceAndGoldBySmsIsNotOffer
 TEST_F(HomeMarket, ACardIsSentWithItsProviderAndWithoutThePhoneNumber) {
     scenario.cards.push_back({"123", "456", 20000, true});
     hub->doSendCard(false, 4, "123", "456", 20000);
-    auto bodies = sent(1017);
+    auto bodies = sent(cmd::kUseCardTelco);
     ASSERT_EQ(bodies.size(), 1u);
     WireReader in(bodies[0]);
     EXPECT_EQ(in.text(), "PC");
@@ -107,7 +108,7 @@ TEST_F(HomeMarket, ACardIsSentWithItsProviderAndWithoutThePhoneNumber) {
     EXPECT_EQ(in.left(), 0u);  // no price in this market
     ASSERT_TRUE(credited(62));
     EXPECT_EQ(toastText(), localized("text_card_payment_success"));
-    EXPECT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(1002).empty(); }));
+    EXPECT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(cmd::kUpdateRuby).empty(); }));
 
     // Used again, or with a number without a provider, the card is refused and nothing is credited.
     guiMgr->congratulation->hide();
@@ -118,7 +119,7 @@ TEST_F(HomeMarket, ACardIsSentWithItsProviderAndWithoutThePhoneNumber) {
             nettest::stepUntil([&] { return toastText() == localized("text_card_payment_unsuccess"); }));
         guiMgr->toast->finishShow();
     }
-    EXPECT_EQ(WireReader(sent(1017, 3)[2]).text(), "");
+    EXPECT_EQ(WireReader(sent(cmd::kUseCardTelco, 3)[2]).text(), "");
     settle();
     EXPECT_EQ(me()->getXu(), 62);
     EXPECT_EQ(scenario.ruby(), 62);
@@ -132,7 +133,7 @@ TEST_F(HomeMarket, WithoutTheMessagingServiceAnSmsPackIsConfirmedAndAskedForAsAC
     const std::string detail = confirmText();
     EXPECT_EQ(detail, "Buy 5 rubies for 5.000 VND?");
     answerConfirm(true);
-    auto bodies = sent(1017);
+    auto bodies = sent(cmd::kUseCardTelco);
     ASSERT_EQ(bodies.size(), 1u);
     // The device cannot tell the home market's operators: the request names none, and is refused.
     EXPECT_EQ(WireReader(bodies[0]).text(), "");

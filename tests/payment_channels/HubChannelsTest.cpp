@@ -1,6 +1,7 @@
 // The hub's channel tables and request bodies: the operator of a SIM, the SMS text of a pack, the
 // 1024 body per market and the phone number only where carrier billing needs it.
 #include "ChannelFixture.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/Config.h"
 #include "server/standin/Wire.h"
 
@@ -12,7 +13,7 @@ class HubChannels : public ChannelTest {
   protected:
     int market() const override { return 3; }
     std::vector<std::string> paySea() {
-        auto bodies = sent(1024, ++expected);
+        auto bodies = sent(cmd::kInfoPaySea, ++expected);
         WireReader in(bodies.back());
         std::vector<std::string> fields;
         fields.push_back(std::to_string(in.i32()));
@@ -97,8 +98,8 @@ TEST_F(HubChannels, TheCardBodyOfEachMarket) {
     ConfigBuild::setLanguageVersion(1);
     hub->doSendCard(true, 3, "1234", "5678", 0);
     settle();
-    EXPECT_EQ(server.requestsFor(1024).size(), expected);
-    EXPECT_TRUE(server.requestsFor(1017).empty());
+    EXPECT_EQ(server.requestsFor(cmd::kInfoPaySea).size(), expected);
+    EXPECT_TRUE(server.requestsFor(cmd::kUseCardTelco).empty());
 }
 
 TEST_F(HubChannels, ThePhoneNumberGoesOnlyWithTheCarrierBillingThatNeedsIt) {
@@ -124,8 +125,8 @@ TEST_F(HubChannels, CardTextsCodesAndPhoneNumbersNeverReachTheLog) {
     hub->doVerifyOtp("T1", "ctx", 54, "OTP4242");
     ConfigBuild::setLanguageVersion(0);
     hub->doSendCard(false, 1, "SERIAL777", "SECRET888", 0);
-    sent(1070);
-    sent(1017);
+    sent(cmd::kOtpVerifyPaymentSea);
+    sent(cmd::kUseCardTelco);
     settle();
     eng::setLogSink(nullptr);
     for (const std::string& line : lines)

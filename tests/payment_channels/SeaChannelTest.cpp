@@ -5,6 +5,7 @@
 #include "Game/Payment/GUIInfoSmsDCB.h"
 #include "Game/Payment/GUIInputMobileNumber.h"
 #include "Gui/CToast.h"
+#include "Network/packet/CommandId.h"
 #include "engine/ui/EditBox.h"
 #include "server/standin/Wire.h"
 
@@ -49,7 +50,7 @@ class SeaTest : public ChannelTest {
     // Opens the ruby window on its SMS tab, as the notice's "ruby by SMS" action does.
     void openSmsTab(bool gold = false) { hub->showGuiPayment(true, gold, false); }
     PaySea lastPaySea() {
-        auto bodies = sent(1024);
+        auto bodies = sent(cmd::kInfoPaySea);
         return bodies.empty() ? PaySea{} : readPaySea(bodies.back());
     }
     void typeInto(eng::EditBox* box, const std::string& text) {
@@ -136,7 +137,7 @@ TEST_F(Thailand, APrepaidCardIsSentWithItsBothTextsAndCreditedOnce) {
     EXPECT_EQ(request.second, "CODE1234");
     EXPECT_EQ(request.price, 0);
     ASSERT_TRUE(credited(120));
-    EXPECT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(1002).empty(); }));
+    EXPECT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(cmd::kUpdateRuby).empty(); }));
 
     // The same card again is refused and credits nothing.
     guiMgr->congratulation->hide();
@@ -159,7 +160,7 @@ TEST_F(Indonesia, CarrierBillingAsksForThePhoneAndSendsTheServersSmsOnlyWhenTheP
     ASSERT_TRUE(phone->isVisible());
     EXPECT_FALSE(phone->getConfirmButton()->isEnable());
     settle();
-    EXPECT_TRUE(server.requestsFor(1024).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kInfoPaySea).empty());
     typeInto(phone->getEditBox(), "0812345678");
     EXPECT_TRUE(phone->getConfirmButton()->isEnable());
     press(phone->getConfirmButton());
@@ -210,7 +211,7 @@ TEST_F(Indonesia, AOneTimeCodeIsCheckedByTheServerAndAWrongOneCanBeTypedAgain) {
     typeInto(dialog->getEditBox(), "000000");
     press(dialog->getConfirmButton());
     EXPECT_STREQ(dialog->getEditBox()->getText(), "");
-    auto checks = sent(1070);
+    auto checks = sent(cmd::kOtpVerifyPaymentSea);
     ASSERT_EQ(checks.size(), 1u);
     WireReader in(checks[0]);
     EXPECT_EQ(in.text(), "000000");

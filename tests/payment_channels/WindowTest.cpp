@@ -8,6 +8,7 @@
 #include "Game/Payment/GUIInputMobileNumber.h"
 #include "Game/Payment/GUISelectProviderSms.h"
 #include "Gui/Image.h"
+#include "Network/packet/CommandId.h"
 #include "engine/ui/EditBox.h"
 
 namespace {
@@ -112,7 +113,7 @@ TEST_F(HomeWindow, AGoldPackIsConfirmedWithTheGoldPercentEvenWithoutAnEvent) {
     // No keeps the chosen pack and sends nothing.
     answerConfirm(false);
     settle();
-    EXPECT_TRUE(server.requestsFor(1017).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kUseCardTelco).empty());
     EXPECT_EQ(window()->getConfigSelected().value, 10000);
 }
 
@@ -373,7 +374,7 @@ TEST_F(IndonesiaWindow, TheCarrierDialogStartsEmptyAtEachOpening) {
     // An empty code is not sent.
     dialog->doVerifyOtp();
     settle();
-    EXPECT_TRUE(server.requestsFor(1070).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kOtpVerifyPaymentSea).empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FieldsFixture.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendFeedAnimal.h"
 #include "Network/packet/SendHarvestAnimal.h"
 #include "Network/packet/SendHarvestFruitTree.h"
@@ -53,8 +54,9 @@ class BatchTest : public FieldsFixture {
 TEST_F(BatchTest, HarvestingFourFieldsSendsOneHarvestAndNoSowing) {
     for (Farm* f : ripeFields(4, 1)) f->harvest();
     game->doSendMsgAction();
-    EXPECT_EQ(bodies(2003, 1), (std::vector<Bytes>{{0, 4, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4}}));
-    EXPECT_TRUE(server.requestsFor(2002).empty());
+    EXPECT_EQ(bodies(cmd::kHarvestOnField, 1),
+              (std::vector<Bytes>{{0, 4, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4}}));
+    EXPECT_TRUE(server.requestsFor(cmd::kSeedingOnField).empty());
     EXPECT_EQ(game->pendingHarvestField, nullptr);
 }
 
@@ -64,7 +66,7 @@ TEST_F(BatchTest, LiftingTheFingerWithNothingPendingSendsNothing) {
     marker.addAnimal(1, false);
     marker.putData();
     SocketClientMgr::shared()->getQelClient()->send(&marker);
-    ASSERT_EQ(bodies(3004, 1).size(), 1u);
+    ASSERT_EQ(bodies(cmd::kFeedAnimal, 1).size(), 1u);
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
@@ -121,7 +123,7 @@ TEST_F(BatchTest, HarvestLongerThanOneBufferGoesOutInTwoRequests) {
     EXPECT_EQ(game->pendingHarvestField->fieldIds.size(),
               11u);  // the first 249 went out when the buffer filled
     game->doSendMsgAction();
-    const std::vector<Bytes> sent = bodies(2003, 2);
+    const std::vector<Bytes> sent = bodies(cmd::kHarvestOnField, 2);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].size(), 2u + 4 * 249);
     EXPECT_EQ(sent[1].size(), 2u + 4 * 11);

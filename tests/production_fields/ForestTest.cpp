@@ -14,6 +14,7 @@
 #include "FieldsFixture.h"
 #include "Game/ObjectPoolMgr.h"
 #include "Game/Production/Forest.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendClearMapItem.h"
 #include "Utility/DataMgr.h"
 #include "engine/io/FileUtils.h"
@@ -111,7 +112,7 @@ TEST_F(ForestTest, ClearingTakesOneToolGivesTheExperienceAndTellsTheServer) {
     EXPECT_EQ(ware("tool_axe"), 1);
     EXPECT_EQ(played("sound/farm_click_dirt"), 0);
     EXPECT_EQ(movementOf(f), "collect");
-    EXPECT_EQ(bodies(7002, 1), (std::vector<Bytes>{{0, 0, 2, 0x59, 0}}));
+    EXPECT_EQ(bodies(cmd::kClearMapItem, 1), (std::vector<Bytes>{{0, 0, 2, 0x59, 0}}));
 
     ASSERT_TRUE(framesUntil([&] { return !f->isVisible(); }));
     EXPECT_TRUE(world->getModels().end() ==
@@ -134,7 +135,7 @@ TEST_F(ForestTest, MissingToolIsBoughtAndTheClearingIsMarkedBought) {
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 7);
     EXPECT_EQ(f->getCollectState(), 2);
     EXPECT_EQ(ware("tool_dynamite"), 0);
-    EXPECT_EQ(bodies(7002, 1), (std::vector<Bytes>{{0, 0, 2, 0x5A, 1}}));
+    EXPECT_EQ(bodies(cmd::kClearMapItem, 1), (std::vector<Bytes>{{0, 0, 2, 0x5A, 1}}));
 }
 
 TEST_F(ForestTest, DialogPaidWithNothingShortClearsWithoutTheBoughtMark) {
@@ -143,7 +144,7 @@ TEST_F(ForestTest, DialogPaidWithNothingShortClearsWithoutTheBoughtMark) {
     stockTool("tool_axe", 1);  // an axe arrives before the dialog is paid
     f->onDoMissItemListener({});
     EXPECT_EQ(f->getCollectState(), 2);
-    EXPECT_EQ(bodies(7002, 1), (std::vector<Bytes>{{0, 0, 2, 0x5C, 0}}));
+    EXPECT_EQ(bodies(cmd::kClearMapItem, 1), (std::vector<Bytes>{{0, 0, 2, 0x5C, 0}}));
 }
 
 TEST_F(ForestTest, ItemOffTheScreenIsClearedSilently) {

@@ -11,6 +11,7 @@
 #include "Gui/Progressbar.h"
 #include "LayerMgr.h"
 #include "MachineFixture.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/LabelBM.h"
 #include "engine/director/Director.h"
@@ -90,7 +91,7 @@ TEST_F(UpgradeScreen, WithEnoughItemsTheUpgradeTakesExactlyTheRequirement) {
     EXPECT_TRUE(screen->isBusy());
     frames(10);
     EXPECT_FALSE(screen->isBusy());
-    EXPECT_EQ(sent(5007), std::vector<standin::Bytes>{WireWriter().u8(0).i32(77).bytes()});
+    EXPECT_EQ(sent(cmd::kUpgradeMachine), std::vector<standin::Bytes>{WireWriter().u8(0).i32(77).bytes()});
     EXPECT_TRUE(screen->getEarnedStar(0)->getVisible());
     EXPECT_FALSE(screen->getEarnedStar(1)->getVisible());
     EXPECT_EQ(screen->getRequiredCount(), 4);
@@ -108,7 +109,7 @@ TEST_F(UpgradeScreen, PayingTheShortfallUsesEveryOwnedUnitAndTheRubies) {
     EXPECT_EQ(stock("tool_screw"), 0);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 13);
     EXPECT_EQ(mill->getUpgradeLevel(), 1);
-    EXPECT_EQ(sent(5007), std::vector<standin::Bytes>{WireWriter().u8(1).i32(77).bytes()});
+    EXPECT_EQ(sent(cmd::kUpgradeMachine), std::vector<standin::Bytes>{WireWriter().u8(1).i32(77).bytes()});
 }
 
 TEST_F(UpgradeScreen, ItemsShortWithoutARubyPriceAreRefused) {
@@ -137,7 +138,7 @@ TEST_F(UpgradeScreen, ItemsShortWithoutARubyPriceAreRefused) {
     EXPECT_EQ(stock("tool_nail"), 1);
     EXPECT_FALSE(screen->isBusy());
     frames(20);
-    EXPECT_TRUE(server.requestsFor(5007).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kUpgradeMachine).empty());
 }
 
 TEST_F(UpgradeScreen, TooFewRubiesChangeNothing) {
@@ -151,7 +152,7 @@ TEST_F(UpgradeScreen, TooFewRubiesChangeNothing) {
     EXPECT_EQ(mill->getUpgradeLevel(), 0);
     EXPECT_FALSE(screen->isBusy());
     frames(20);
-    EXPECT_TRUE(server.requestsFor(5007).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kUpgradeMachine).empty());
 }
 
 TEST_F(UpgradeScreen, EverySmelterOfTheFarmRisesTogether) {

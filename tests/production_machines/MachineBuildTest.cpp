@@ -7,6 +7,7 @@
 #include "Libs/QELAnimation/Armature.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "MachineFixture.h"
+#include "Network/packet/CommandId.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(MachineTest, RubyEndOfBuildingSendsOnceAndEndsOneSecondLater) {
     EXPECT_EQ(mill->getBuiltSince(), 400);
     EXPECT_FALSE(mill->isBuildFinish());
     EXPECT_FALSE(mill->doBuilt());
-    EXPECT_EQ(sent(1010), std::vector<standin::Bytes>{WireWriter().i32(77).bytes()});
+    EXPECT_EQ(sent(cmd::kSpeedUpBuilding), std::vector<standin::Bytes>{WireWriter().i32(77).bytes()});
     game->currentTime = 1001;
     EXPECT_TRUE(mill->isBuildFinish());
     frames();
@@ -85,7 +86,7 @@ TEST_F(MachineTest, ATapOpensAFinishedMachineThroughTheServer) {
     const int exp = dataMgr->getMyInfo()->getExp();
     mill->doSelected(nullptr);
     mill->doSelected(nullptr);
-    EXPECT_EQ(sent(5006), std::vector<standin::Bytes>{WireWriter().i32(77).bytes()});
+    EXPECT_EQ(sent(cmd::kFinishBuilt), std::vector<standin::Bytes>{WireWriter().i32(77).bytes()});
     EXPECT_FALSE(mill->isBuildRequestFree());
 
     world->processBuiltMachineFinish(11, 11);  // a tile of the machine
@@ -100,7 +101,7 @@ TEST_F(MachineTest, ATapOpensAFinishedMachineThroughTheServer) {
     // While it opens, taps and touches are ignored.
     mill->doSelected(nullptr);
     frames(20);
-    EXPECT_EQ(server.requestsFor(5006).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kFinishBuilt).size(), 1u);
     EXPECT_TRUE(mill->isDoneBuild()) << "built after 0.2 s";
     frames(12);
     EXPECT_TRUE(mill->isSelectable());
@@ -113,8 +114,8 @@ TEST_F(MachineTest, ATapOpensAFinishedMachineThroughTheServer) {
 }
 
 TEST_F(MachineTest, ARefusedOpeningLetsTheNextTapAskAgain) {
-    server.on(5006, [](standin::FrameServer& s, const standin::Request& r) {
-        s.reply(r, {5006, 2, WireWriter().i32(77).i32(10).i32(10).bytes()});
+    server.on(cmd::kFinishBuilt, [](standin::FrameServer& s, const standin::Request& r) {
+        s.reply(r, {cmd::kFinishBuilt, 2, WireWriter().i32(77).i32(10).i32(10).bytes()});
     });
     routeReplies();
     Machine* mill = load("feed_mill", 100);
@@ -124,12 +125,12 @@ TEST_F(MachineTest, ARefusedOpeningLetsTheNextTapAskAgain) {
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp);
     EXPECT_EQ(mill->getBuildState(), 2);
     mill->doSelected(nullptr);
-    EXPECT_EQ(sent(5006, 2).size(), 2u);
+    EXPECT_EQ(sent(cmd::kFinishBuilt, 2).size(), 2u);
 }
 
 // A refusal that comes as its header alone names no machine: it answers the one waiting for it.
 TEST_F(MachineTest, ARefusalWithoutItsBodyAnswersTheMachineWaitingForIt) {
-    for (int command : {1010, 5006}) {
+    for (int command : {cmd::kSpeedUpBuilding, cmd::kFinishBuilt}) {
         server.on(command, [command](standin::FrameServer& s, const standin::Request& r) {
             s.reply(r, {command, 2, {}});
         });
@@ -263,7 +264,7 @@ TEST_F(MachineTest, OnAVisitedFarmATapDoesNotAskToOpenTheOwnersMachine) {
     Machine* mill = load("feed_mill", 100);
     mill->doSelected(nullptr);
     frames(20);
-    EXPECT_TRUE(server.requestsFor(5006).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kFinishBuilt).empty());
     EXPECT_TRUE(mill->isBuildRequestFree());
     dataMgr->setCurrentInfo(dataMgr->getMyInfo());
 }

@@ -6,6 +6,7 @@
 
 #include "Game/Production/GuiUpgradeMachine.h"
 #include "MachineFixture.h"
+#include "Network/packet/CommandId.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(MachineTest, EnqueueTakesTheRecipeQueuesAndTellsTheServer) {
     EXPECT_EQ(mill->getQueueStartTime(), 1000);
     EXPECT_EQ(mill->getLastProduct(), "food_chicken");
     EXPECT_EQ(mill->getLastInQueueTime(), 1000);
-    EXPECT_EQ(sent(5003),
+    EXPECT_EQ(sent(cmd::kEnqueueProduct),
               std::vector<standin::Bytes>{WireWriter().i32(77).text("food_chicken").u8(0).bytes()});
 
     // A second product does not move the start of the head.
@@ -74,7 +75,7 @@ TEST_F(MachineTest, RefusedEnqueuesKeepTheStorageAndSendNothing) {
         give("crop_wheat", -1);
     }
     frames(20);
-    EXPECT_TRUE(server.requestsFor(5003).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kEnqueueProduct).empty());
 }
 
 TEST_F(MachineTest, MissingInputsWaitForTheDialogThenQueueAsBought) {
@@ -87,7 +88,7 @@ TEST_F(MachineTest, MissingInputsWaitForTheDialogThenQueueAsBought) {
     mill->onDoMissItemListener({{"crop_wheat", 1}});
     EXPECT_EQ(mill->getNumProductInQueue(), 1);
     EXPECT_EQ(stock("crop_wheat"), 0);
-    EXPECT_EQ(sent(5003),
+    EXPECT_EQ(sent(cmd::kEnqueueProduct),
               std::vector<standin::Bytes>{WireWriter().i32(77).text("food_chicken").u8(1).bytes()});
 }
 
@@ -101,7 +102,7 @@ TEST_F(MachineTest, TheLastCropAsksFirstOnlyFromTheWindow) {
     mill->onDoLassItemListener({});
     EXPECT_EQ(mill->getNumProductInQueue(), 1);
     EXPECT_EQ(stock("crop_wheat"), 0);
-    EXPECT_EQ(sent(5003),
+    EXPECT_EQ(sent(cmd::kEnqueueProduct),
               std::vector<standin::Bytes>{WireWriter().i32(77).text("food_chicken").u8(0).bytes()});
 
     give("crop_wheat", 1);
@@ -284,7 +285,7 @@ TEST_F(MachineCollect, ATapCollectsTheOldestIntoTheWarehouse) {
     EXPECT_EQ(mill->getNumItemComplete(), 1);
     EXPECT_EQ(mill->getCompletedCount(), 1);
     EXPECT_EQ(mill->getCompletedProducts().front()->getItemId(), "food_slow");
-    EXPECT_EQ(sent(5002), std::vector<standin::Bytes>{WireWriter().i32(77).bytes()});
+    EXPECT_EQ(sent(cmd::kHarvestProduct), std::vector<standin::Bytes>{WireWriter().i32(77).bytes()});
     EXPECT_TRUE(mill->harvestProduct());
     EXPECT_FALSE(mill->harvestProduct());
     EXPECT_EQ(mill->getCompletedCount(), 0);
@@ -301,7 +302,7 @@ TEST_F(MachineCollect, AFullWarehouseKeepsTheProductOnTheMachine) {
     EXPECT_EQ(mill->getNumItemComplete(), 1);
     EXPECT_EQ(stock("food_chicken"), 0);
     frames(20);
-    EXPECT_TRUE(server.requestsFor(5002).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kHarvestProduct).empty());
 }
 
 TEST_F(MachineCollect, SmelterCollectionsCountForTheirAchievement) {
@@ -351,7 +352,7 @@ TEST_F(MachineCollect, AutomationQueuesWhatItCanAndNamesWhatIsMissing) {
     EXPECT_TRUE(mill->enqueueProductAuto("food_chicken").empty());
     EXPECT_EQ(mill->getNumProductInQueue(), 1);
     EXPECT_EQ(stock("crop_wheat"), 3);
-    EXPECT_EQ(sent(5003),
+    EXPECT_EQ(sent(cmd::kEnqueueProduct),
               std::vector<standin::Bytes>{WireWriter().i32(77).text("food_chicken").u8(0).bytes()});
     EXPECT_EQ(mill->countProductCanHarvest("food_chicken"), 3);
     mill->addProductComplete(product("food_chicken"));

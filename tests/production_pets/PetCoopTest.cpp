@@ -3,6 +3,7 @@
 // miss-item dialog, hungry pets looking for another house, the whistle, server ids of bought pets, the
 // eating spot, and the clean before the pool.
 #include "Network/GameClientListener.h"
+#include "Network/packet/CommandId.h"
 #include "PetFixture.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
@@ -15,7 +16,8 @@ class PetCoopTest : public PetFixture {
   protected:
     // A reply of the server to command 16003 for the tile, as the dispatcher receives it.
     void replyPutFood(int error, int x, int y) {
-        std::vector<char> payload = {1, static_cast<char>(16003 >> 8), static_cast<char>(16003 & 0xff),
+        std::vector<char> payload = {1, static_cast<char>(cmd::kPutFoodPetHouse >> 8),
+                                     static_cast<char>(cmd::kPutFoodPetHouse & 0xff),
                                      static_cast<char>(error)};
         for (int v : {x, y}) {
             for (int shift = 24; shift >= 0; shift -= 8) payload.push_back(static_cast<char>(v >> shift));
@@ -111,7 +113,7 @@ TEST_F(PetCoopTest, FoodShowsOnlyWhenTheServerConfirmsIt) {
     EXPECT_EQ(AchivementMgr::getInstance()->getProgress(21), achieved + 1);
     home->pushFood(0);
     EXPECT_EQ(food(), 1) << "ignored while the request is unanswered";
-    auto puts = sent(16003);
+    auto puts = sent(cmd::kPutFoodPetHouse);
     ASSERT_EQ(puts.size(), 1u);
     EXPECT_EQ(puts[0].body, standin::WireWriter().i32(900).u8(0).bytes());
 
@@ -151,7 +153,7 @@ TEST_F(PetCoopTest, WithoutFoodNothingIsSentAndBoughtFoodIsSentAsPaid) {
     pet(home, 1);
     home->pushFood(0);
     EXPECT_FALSE(home->isWaitingFood());
-    EXPECT_TRUE(sent(16003).empty());
+    EXPECT_TRUE(sent(cmd::kPutFoodPetHouse).empty());
 
     // The dialog added the bought portion to the storage before calling back.
     giveFood(1);
@@ -161,7 +163,7 @@ TEST_F(PetCoopTest, WithoutFoodNothingIsSentAndBoughtFoodIsSentAsPaid) {
     // Nothing bought (the food was there by then): the server must not charge ruby.
     giveFood(1);
     home->onDoMissItemListener({});
-    auto puts = sent(16003);
+    auto puts = sent(cmd::kPutFoodPetHouse);
     ASSERT_EQ(puts.size(), 2u);
     EXPECT_EQ(puts[0].body, standin::WireWriter().i32(900).u8(1).bytes());
     EXPECT_EQ(puts[1].body, standin::WireWriter().i32(900).u8(0).bytes());
@@ -214,7 +216,7 @@ TEST_F(PetCoopTest, TheWhistleHarvestsThePetsOfItsKindAndCallsTheOthers) {
     EXPECT_EQ(busy->getActivity(), Pet::kCalledHome);
     EXPECT_EQ(busy->getFeedingHouse(), home);
     EXPECT_EQ(home->getAnimation()->getCurrentAnimationId(), "select");
-    auto calls = sent(16006);
+    auto calls = sent(cmd::kCallPet);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].body, ints({900}));
 
@@ -223,7 +225,7 @@ TEST_F(PetCoopTest, TheWhistleHarvestsThePetsOfItsKindAndCallsTheOthers) {
     home->callPet();
     EXPECT_EQ(busy->getDestination(), target);
     EXPECT_EQ(ready->getActivity(), Pet::kCalledHome);
-    EXPECT_EQ(sent(16006).size(), 1u);
+    EXPECT_EQ(sent(cmd::kCallPet).size(), 1u);
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + 5);
 
     // Called home, it stands free on arrival.

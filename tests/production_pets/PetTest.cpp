@@ -3,6 +3,7 @@
 // harvest, the friend's farm, a bought pet's first walk home, and the colour of a held pet.
 #include <set>
 
+#include "Network/packet/CommandId.h"
 #include "PetFixture.h"
 
 namespace {
@@ -132,12 +133,12 @@ TEST_F(PetTest, AHungryPetEatsFromItsTrayThenSleepsAndATapHarvestsIt) {
     EXPECT_EQ(home->getNumFood(), 0);
     EXPECT_EQ(home->getTrays()[0], TRAY_CLAIMED);
     EXPECT_EQ(p->getDestination(), home->getPosTrayCanFeed());
-    EXPECT_TRUE(sent(16005).empty()) << "the meal is reported when the pet eats";
+    EXPECT_TRUE(sent(cmd::kFeedPet).empty()) << "the meal is reported when the pet eats";
 
     ASSERT_TRUE(runUntil([&] { return p->getFeedingStep() == Pet::kEating; }));
     EXPECT_EQ(p->getPosition(), home->getPosTrayCanFeed());
     EXPECT_EQ(p->getAnimation()->getCurrentAnimationId(), "eat");
-    auto meals = sent(16005);
+    auto meals = sent(cmd::kFeedPet);
     ASSERT_EQ(meals.size(), 1u);
     EXPECT_EQ(meals[0].body, ints({31, 900}));
     EXPECT_TRUE(boneShown(home, PetCoop::foodBone(1)));
@@ -157,7 +158,7 @@ TEST_F(PetTest, AHungryPetEatsFromItsTrayThenSleepsAndATapHarvestsIt) {
     EXPECT_EQ(p->getHarvestTime(), kNow + 100);
     EXPECT_EQ(p->getActivity(), Pet::kFree);
     EXPECT_FALSE(p->canPlayHarvest());
-    auto harvests = sent(16007);
+    auto harvests = sent(cmd::kPlayPet);
     ASSERT_EQ(harvests.size(), 1u);
     EXPECT_EQ(harvests[0].body, ints({31}));
 
@@ -180,7 +181,7 @@ TEST_F(PetTest, TappingASleepingPetHarvestedSinceItsMealWakesItWithoutHarvest) {
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp);
     EXPECT_EQ(p->getActivity(), Pet::kFree);
     EXPECT_EQ(p->getHarvestTime(), kNow - 10);
-    EXPECT_TRUE(sent(16007).empty());
+    EXPECT_TRUE(sent(cmd::kPlayPet).empty());
 }
 
 TEST_F(PetTest, OnAFriendsFarmAPetIgnoresTapsAndDoesNotEat) {

@@ -5,6 +5,7 @@
 #include "CSound.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Network/GameClientListener.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendCutFruitTree.h"
 #include "Network/packet/SendHarvestFruitTree.h"
 #include "Network/packet/SendReviveFruitTree.h"
@@ -175,7 +176,7 @@ TEST_F(FruitTreeTest, DraggingOverTheFruitsPicksEachGroupOnceIntoOneBatchedReque
     EXPECT_EQ(game->pendingHarvestFruitTree->fruits, (std::vector<std::string>{"57_0", "57_2"}));
 
     game->doSendMsgAction();
-    auto sent = requestsFor(8002, 1);
+    auto sent = requestsFor(cmd::kHarvestFruitTree, 1);
     ASSERT_EQ(sent.size(), 1u);
     const Bytes expected = {0, 2, 0, 4, '5', '7', '_', '0', 0, 4, '5', '7', '_', '2'};
     EXPECT_EQ(sent[0].body, expected);
@@ -191,7 +192,7 @@ TEST_F(FruitTreeTest, AFullBatchGoesOutBeforeTheNextFruitJoinsIt) {
     tree->processHarvest(0);
     ASSERT_NE(game->pendingHarvestFruitTree, nullptr);
     EXPECT_EQ(game->pendingHarvestFruitTree->fruits, std::vector<std::string>{"57_0"});
-    auto sent = requestsFor(8002, 1);
+    auto sent = requestsFor(cmd::kHarvestFruitTree, 1);
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_GE(sent[0].body.size(), 2u);
     EXPECT_EQ((sent[0].body[0] << 8) | sent[0].body[1], static_cast<int>(batched));
@@ -269,7 +270,7 @@ TEST_F(FruitTreeTest, CuttingWithTheItemInStockSendsAtOnceAndRemovesTheTreeAfter
     EXPECT_EQ(tree->getStage(), FruitTree::kStageCutting);
     EXPECT_EQ(playing(tree), "death_cut");
     EXPECT_EQ(stock("tool_saw"), 1);
-    auto sent = requestsFor(8004, 1);
+    auto sent = requestsFor(cmd::kCutFruitTree, 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, idAndFlag(57, 0));
     tree->cut();  // no longer dead: nothing more
@@ -279,7 +280,7 @@ TEST_F(FruitTreeTest, CuttingWithTheItemInStockSendsAtOnceAndRemovesTheTreeAfter
     EXPECT_EQ(world->getModelByPosLogic(eng::Point(4, 4), false), nullptr);
     EXPECT_TRUE(objectPoolMgr->contains(tree));
     EXPECT_EQ(tree->getStage(), 1);
-    EXPECT_EQ(server.requestsFor(8004).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kCutFruitTree).size(), 1u);
 }
 
 TEST_F(FruitTreeTest, CuttingWithoutTheItemBuysItInTheMissItemDialog) {
@@ -303,11 +304,11 @@ TEST_F(FruitTreeTest, CuttingWithoutTheItemBuysItInTheMissItemDialog) {
     EXPECT_LT(dataMgr->getMyInfo()->getXu(), 50);
     EXPECT_EQ(tree->getStage(), FruitTree::kStageCutting);
     EXPECT_EQ(stock("tool_saw"), 0);
-    auto sent = requestsFor(8004, 1);
+    auto sent = requestsFor(cmd::kCutFruitTree, 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, idAndFlag(57, 1));
     tree->onDoMissItemListener({{"tool_saw", 1}});  // a repeated answer cuts nothing more
-    EXPECT_EQ(server.requestsFor(8004).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kCutFruitTree).size(), 1u);
     guiMgr->infoItemMiss = nullptr;
 }
 
@@ -328,7 +329,7 @@ TEST_F(FruitTreeTest, ReviveGivesOneMoreBigCropOnce) {
     EXPECT_EQ(tree->getContract()->getStartTime(), game->currentTime);
     EXPECT_EQ(playing(tree), "death_to_big");
     EXPECT_EQ(stock("tool_revive_apple"), 0);
-    auto sent = requestsFor(8007, 1);
+    auto sent = requestsFor(cmd::kReviveFruitTree, 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, idAndFlag(57, 0));
 
@@ -339,7 +340,7 @@ TEST_F(FruitTreeTest, ReviveGivesOneMoreBigCropOnce) {
     dataMgr->addItemInventory("tool_revive_apple", 1, false);
     tree->revive();
     EXPECT_EQ(tree->getStage(), 4);
-    EXPECT_EQ(server.requestsFor(8007).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kReviveFruitTree).size(), 1u);
 }
 
 TEST_F(FruitTreeTest, ReviveIsOfferedOnlyWhereOpenAndOnlyBeforeTheServerSaysRevived) {
@@ -441,7 +442,8 @@ TEST_F(FruitTreeTest, TheGroupPushReachesTheTreeOnItsTileOnlyWhenWholeAndAccepte
     for (const Case& c : cases) {
         FruitTree* tree = ripeTree(1, 4);
         ASSERT_NE(tree, nullptr);
-        Bytes payload = {1, 8006 >> 8, 8006 & 0xff, static_cast<unsigned char>(c.error)};
+        Bytes payload = {1, cmd::kGroupFruitData >> 8, cmd::kGroupFruitData & 0xff,
+                         static_cast<unsigned char>(c.error)};
         for (int v : {77, 4, 4}) {
             const Bytes b = idAndFlag(v, 0);
             payload.insert(payload.end(), b.begin(), b.end() - 1);

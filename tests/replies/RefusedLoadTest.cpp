@@ -11,6 +11,7 @@
 #include "Game/OrderBoat/CrateObject.h"
 #include "Game/OrderBoat/OrderBoatMgr.h"
 #include "Game/Orders/NpcOrderMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "support/AchievementSeed.h"
@@ -59,29 +60,29 @@ TEST_P(RefusedLoadReply, TheLoadGoesOnAndTheFarmIsShown) {
     EXPECT_FALSE(loadErrorShown());
     EXPECT_FALSE(log.has("is shorter than its records, the load stops"));
     switch (GetParam().command) {
-        case 1001:  // no player to load: the clock and the records keep what they had
+        case cmd::kGetPlayerInfo:  // no player to load: the clock and the records keep what they had
             EXPECT_EQ(game->getCurrentTime(), 0);
             EXPECT_EQ(dataMgr->getMyInfo()->getGold(), 0);
-            EXPECT_FALSE(server.requestsFor(1021).empty());
+            EXPECT_FALSE(server.requestsFor(cmd::kDeviceInfo).empty());
             break;
-        case 2001:  // no fields, and the chain asks on
+        case cmd::kGetFarmData:  // no fields, and the chain asks on
             EXPECT_TRUE(game->world->getFields().empty());
-            EXPECT_FALSE(server.requestsFor(3001).empty());
-            EXPECT_FALSE(server.requestsFor(7004).empty());
+            EXPECT_FALSE(server.requestsFor(cmd::kGetCoopData).empty());
+            EXPECT_FALSE(server.requestsFor(cmd::kGetExpansionData).empty());
             break;
-        case 3001:
+        case cmd::kGetCoopData:
             EXPECT_TRUE(game->world->getCoops().empty());
-            EXPECT_FALSE(server.requestsFor(3002).empty());
-            EXPECT_FALSE(server.requestsFor(16001).empty());
+            EXPECT_FALSE(server.requestsFor(cmd::kGetAnimalData).empty());
+            EXPECT_FALSE(server.requestsFor(cmd::kGetDataPetCoop).empty());
             break;
-        case 5001:
+        case cmd::kGetMachineData:
             EXPECT_TRUE(game->world->getMachines().empty());
             break;
-        case 9023:  // the list stays as it was (empty before the first answer)
+        case cmd::kGetAchievementData:  // the list stays as it was (empty before the first answer)
             EXPECT_TRUE(AchivementMgr::getInstance()->getListAchivement().empty());
             break;
-        case 16001:  // the pets are asked for whatever the answer
-            EXPECT_FALSE(server.requestsFor(16002).empty());
+        case cmd::kGetDataPetCoop:  // the pets are asked for whatever the answer
+            EXPECT_FALSE(server.requestsFor(cmd::kGetDataPet).empty());
             break;
         default:
             break;
@@ -89,16 +90,23 @@ TEST_P(RefusedLoadReply, TheLoadGoesOnAndTheFarmIsShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, RefusedLoadReply,
-                         ::testing::Values(LoadRefusal{1001, "player information"},
-                                           LoadRefusal{2001, "fields"}, LoadRefusal{3001, "coops"},
-                                           LoadRefusal{3002, "animals"}, LoadRefusal{5001, "machines"},
-                                           LoadRefusal{7001, "map items"}, LoadRefusal{8001, "fruit trees"},
-                                           LoadRefusal{9003, "storage"}, LoadRefusal{9023, "achievements"},
-                                           LoadRefusal{16001, "pet houses"}, LoadRefusal{16002, "pets"}),
+                         ::testing::Values(LoadRefusal{cmd::kGetPlayerInfo, "player information"},
+                                           LoadRefusal{cmd::kGetFarmData, "fields"},
+                                           LoadRefusal{cmd::kGetCoopData, "coops"},
+                                           LoadRefusal{cmd::kGetAnimalData, "animals"},
+                                           LoadRefusal{cmd::kGetMachineData, "machines"},
+                                           LoadRefusal{cmd::kGetMapItemData, "map items"},
+                                           LoadRefusal{cmd::kGetFruitTreeData, "fruit trees"},
+                                           LoadRefusal{cmd::kGetStorageData, "storage"},
+                                           LoadRefusal{cmd::kGetAchievementData, "achievements"},
+                                           LoadRefusal{cmd::kGetDataPetCoop, "pet houses"},
+                                           LoadRefusal{cmd::kGetDataPet, "pets"}),
                          [](const auto& info) { return std::to_string(info.param.command); });
 
 TEST_F(RefusedLoad, ASuccessCutShortStillStopsTheLoadWithTheLoadErrorBox) {
-    server.on(2001, [](FrameServer& s, const Request& r) { s.reply(r, {2001, 0, {0x00, 0x03}}); });
+    server.on(cmd::kGetFarmData, [](FrameServer& s, const Request& r) {
+        s.reply(r, {cmd::kGetFarmData, 0, {0x00, 0x03}});
+    });
     preloader.setVisible(true);
     game->connectToServer();
     ASSERT_TRUE(waitFor([&] { return loadErrorShown(); }));
@@ -119,19 +127,19 @@ TEST_F(RefusedLoad, PlayerInfoAndAchievementsRefusedThenRefusedCrateFills) {
     }
     boats.setRecord(100001, record);  // the new player the stand-in makes at the login
     boats.install(server);
-    refuse(1001, 5);
-    refuse(9023, 5);
+    refuse(cmd::kGetPlayerInfo, 5);
+    refuse(cmd::kGetAchievementData, 5);
     testsupport::seedAchievements();  // the list an earlier load of the process left
     ASSERT_TRUE(loadOwnFarm());
     EXPECT_FALSE(loadErrorShown());
     // The refused list keeps the earlier one, and the details of its three timed types are asked for.
     EXPECT_EQ(AchivementMgr::getInstance()->getListAchivement().size(), 25u);
-    EXPECT_TRUE(server.waitForCommand(9025, 3));
+    EXPECT_TRUE(server.waitForCommand(cmd::kGetAchievementDetail, 3));
     OrderBoatMgr* boat = npcOrderMgr->getOrderBoatMgr();
     ASSERT_TRUE(waitFor([&] { return boat->getCrateObject(1) != nullptr; }));
 
     // Another error than "filled already": the server-error popup names the error and the command.
-    refuse(6002, 9);
+    refuse(cmd::kFillCrateOrderBoat, 9);
     const int wheat = dataMgr->getNumItemInventory("crop_wheat");
     ASSERT_EQ(boat->doFillCrate(boat->getCrateObject(0), 0), 1);
     ASSERT_TRUE(waitFor([&] { return guiMgr->disconnect->isShown(); }));
@@ -140,7 +148,7 @@ TEST_F(RefusedLoad, PlayerInfoAndAchievementsRefusedThenRefusedCrateFills) {
     EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), wheat - 1);
 
     // "Filled already": the crate closes and what was taken comes back.
-    refuse(6002, standin::OrderBoatScenario::kAlreadyFilled);
+    refuse(cmd::kFillCrateOrderBoat, standin::OrderBoatScenario::kAlreadyFilled);
     const int corn = dataMgr->getNumItemInventory("crop_corn");
     const int gold = dataMgr->getMyInfo()->getGold();
     ASSERT_EQ(boat->doFillCrate(boat->getCrateObject(1), 0), 1);

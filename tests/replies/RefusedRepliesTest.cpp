@@ -15,6 +15,7 @@
 #include "Game/Production/PetCoop.h"
 #include "Gui/CToast.h"
 #include "Network/GameClientListener.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
 #include "Utility/Inventory.h"
@@ -95,88 +96,91 @@ TEST_F(RefusedReplies, EachReplyTakesItsErrorPathAndASuccessCutShortIsDropped) {
         };
     };
     const std::vector<Row> rows = {
-        {999, 7, true, none,
+        {cmd::kError, 7, true, none,
          [&] {
              EXPECT_TRUE(guiMgr->disconnect->isShown());
              EXPECT_EQ(guiMgr->disconnect->getErrorCode(), 7);
          }},
-        {1002, 5, true, remember({1029}), asked(1029)},  // the ruby-gift total is asked again
-        {1004, 5, true, none,
+        {cmd::kUpdateRuby, 5, true, remember({cmd::kGetDataPayRubi}),
+         asked(cmd::kGetDataPayRubi)},  // the ruby-gift total is asked again
+        {cmd::kNotifyUserId, 5, true, none,
          [&] { EXPECT_EQ(DataUtility::sharedUserDefault()->getStringForKey("_user", "-1"), account); }},
-        {1007, 5, true, none, none},
-        {1009, 5, true, none, none},
-        {1010, 5, true, none, none},
-        {1015, 5, true, none, none},
-        {1020, 5, true, none, none},
-        {1023, 5, true, none, [] { EXPECT_FALSE(ExchangePaymentObject::share()->getEvent()); }},
-        {1027, 5, true, none, none},
-        {1042, 5, true, none, none},
-        {1051, 5, false, none, none},
-        {1060, 5, false, none, none},
-        {1063, 5, true, none, none},
-        {3003, 5, true, none, none},
-        {5006, 5, true, none, none},
-        {6001, 5, true, none, none},
-        {6002, 9, true, none,
+        {cmd::kNotifyNewSign, 5, true, none, none},
+        {cmd::kBuyMissItem, 5, true, none, none},
+        {cmd::kSpeedUpBuilding, 5, true, none, none},
+        {cmd::kGetPlayerInfoSocial, 5, true, none, none},
+        {cmd::kSetInfoSocial, 5, true, none, none},
+        {cmd::kGetEventInfo, 5, true, none, [] { EXPECT_FALSE(ExchangePaymentObject::share()->getEvent()); }},
+        {cmd::kUpdateGold, 5, true, none, none},
+        {cmd::kGetTutFinish, 5, true, none, none},
+        {cmd::kSignedInElsewhere, 5, false, none, none},
+        {cmd::kCreatePassLockShop, 5, false, none, none},
+        {cmd::kForgetPassShop, 5, true, none, none},
+        {cmd::kPutAnimalIntoCoop, 5, true, none, none},
+        {cmd::kFinishBuilt, 5, true, none, none},
+        {cmd::kGetDataOrderBoat, 5, true, none, none},
+        {cmd::kFillCrateOrderBoat, 9, true, none,
          [&] {
              EXPECT_TRUE(guiMgr->disconnect->isShown());
              EXPECT_EQ(guiMgr->disconnect->getErrorCode(), 9);
          }},
-        {6003, 5, true, none, none},
-        {6004, 5, true, remember({6001}), asked(6001)},  // the boat is loaded again
-        {6005, 5, true, none, none},
-        {6006, 5, true, none, none},
-        {6007, 5, false, none, none},
-        {6009, 5, true, none, none},
-        {7004, 5, false, none, none},
-        {8006, 5, true, none, none},
-        {9001, 5, true, none, none},
-        {9003, 5, true, none, none},
-        {9006, 5, true, none, none},
-        {9007, 5, true, none, none},
-        {9013, 5, true, none, [] { EXPECT_EQ(NoticeMgr::shared()->getCountOfItems(), 0); }},
-        {9014, 5, true, none, none},
-        {9015, 5, true, none, none},
+        {cmd::kNeedHelpOrderBoat, 5, true, none, none},
+        {cmd::kHelpOrderBoat, 5, true, remember({cmd::kGetDataOrderBoat}),
+         asked(cmd::kGetDataOrderBoat)},  // the boat is loaded again
+        {cmd::kCastOffOrderBoat, 5, true, none, none},
+        {cmd::kDepartureOrderBoat, 5, true, none, none},
+        {cmd::kBuildDockOrderBoat, 5, false, none, none},
+        {cmd::kNotifyHelpOrderBoat, 5, true, none, none},
+        {cmd::kGetExpansionData, 5, false, none, none},
+        {cmd::kGroupFruitData, 5, true, none, none},
+        {cmd::kPlaceObject, 5, true, none, none},
+        {cmd::kGetStorageData, 5, true, none, none},
+        {cmd::kNotifyItemDrop, 5, true, none, none},
+        {cmd::kGetPosStorage, 5, true, none, none},
+        {cmd::kGetListNotice, 5, true, none, [] { EXPECT_EQ(NoticeMgr::shared()->getCountOfItems(), 0); }},
+        {cmd::kGetContentNotice, 5, true, none, none},
+        {cmd::kGetBonusNotice, 5, true, none, none},
         // The list stays; the three timed types' details are asked for all the same.
-        {9023, 5, true, remember({9025}),
+        {cmd::kGetAchievementData, 5, true, remember({cmd::kGetAchievementDetail}),
          [&] {
              EXPECT_EQ(AchivementMgr::getInstance()->getListAchivement().size(), 25u);
-             asked(9025, 3)();
+             asked(cmd::kGetAchievementDetail, 3)();
          }},
-        {9024, 5, false, none, none},  // the claim is settled by the error byte alone
-        {9025, 5, true, none, none},
-        {10001, 5, true, none, none},
-        {10002, 5, true, none, none},
-        {10003, 5, true, none, none},
-        {10009, 5, true, none, none},
-        {10010, 5, true, none, none},
-        {10011, 5, true, none, none},
-        {11002, 5, true, none, none},
-        {11003, 5, true, none, none},
-        {11009, 5, true, none, none},
-        {11010, 5, true, none, none},
-        {12002, 5, false, none, none},
-        {12003, 5, false, none, none},
-        {12004, 5, false, none, none},
-        {12010, 5, false, none, none},
-        {15001, 5, false, none, none},
-        {15003, 5, true, none, none},
-        {15004, 5, false, none, none},
-        {16003, 5, true, none, none},
-        {16004, 5, true, none, none},
-        {18001, 5, true, none, none},
-        {19040, 5, false, none, [&] { EXPECT_EQ(toastText(), "reset sucessfully id vuri"); }},
-        {21001, 5, true, none, none},
-        {21002, 5, true, none, none},
+        {cmd::kGetRewardAchievement, 5, false, none, none},  // the claim is settled by the error byte alone
+        {cmd::kGetAchievementDetail, 5, true, none, none},
+        {cmd::kGetOrderNpc, 5, true, none, none},
+        {cmd::kDeliverOrder, 5, true, none, none},
+        {cmd::kDeleteOrder, 5, true, none, none},
+        {cmd::kGetNewOrder, 5, true, none, none},
+        {cmd::kGetTruckData, 5, true, none, none},
+        {cmd::kReceiveTruckBonus, 5, true, none, none},
+        {cmd::kGetShopData, 5, true, none, none},
+        {cmd::kBuyRoadsideItem, 5, true, none, none},
+        {cmd::kNotifyItemSold, 5, true, none, none},
+        {cmd::kBuyNpcShop, 5, true, none, none},
+        {cmd::kGetFriendList, 5, false, none, none},
+        {cmd::kGetInfoFriendFacebook, 5, false, none, none},
+        {cmd::kGetDataNpcFriend, 5, false, none, none},
+        {cmd::kGetInfoFriendVuri, 5, false, none, none},
+        {cmd::kGetDecoData, 5, false, none, none},
+        {cmd::kCollectProductDeco, 5, true, none, none},
+        {cmd::kGetDynamicDataDeco, 5, false, none, none},
+        {cmd::kPutFoodPetHouse, 5, true, none, none},
+        {cmd::kBuyPet, 5, true, none, none},
+        {cmd::kGiftCode, 5, true, none, none},
+        {cmd::kResetAccountVuri, 5, false, none,
+         [&] { EXPECT_EQ(toastText(), "reset sucessfully id vuri"); }},
+        {cmd::kGetDataNewspaper, 5, true, none, none},
+        {cmd::kGetDataNewspaperAds, 5, true, none, none},
         // The payment hub.
-        {1033, 5, true, none, none},
-        {1035, 5, true, none, none},
-        {1036, 5, true, none, none},
-        {1037, 5, true, none, none},
-        {1038, 5, true, none, none},
-        {1039, 5, true, none, none},
-        {1055, 5, true, none, none},
-        {1056, 5, true, none, none},
+        {cmd::kReceiptApple, 5, true, none, none},
+        {cmd::kNotifyPurchase, 5, true, none, none},
+        {cmd::kGetInfoExchange, 5, true, none, none},
+        {cmd::kBuyItemOnGoogle, 5, true, none, none},
+        {cmd::kGetInfoPaymentUrl, 5, true, none, none},
+        {cmd::kGetInfoIapPayment, 5, true, none, none},
+        {cmd::kPromoteFirstPay, 5, true, none, none},
+        {cmd::kNotifyFirstPay, 5, true, none, none},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.command);
@@ -209,17 +213,17 @@ TEST_F(RefusedReplies, ARefusalWithoutItsBodySettlesTheRequestWaitingForIt) {
     house->pushFood(0);
     ASSERT_TRUE(house->isWaitingFood());
     ASSERT_EQ(dataMgr->getNumItemInventory(food), held - 1);
-    deliver(16003, 5);
+    deliver(cmd::kPutFoodPetHouse, 5);
     EXPECT_FALSE(house->isWaitingFood());
     EXPECT_EQ(dataMgr->getNumItemInventory(food), held);
 
     // A new order asked for too early (error 16) is asked for again, for the slot that asked.
-    const size_t asked = sent(10009);
+    const size_t asked = sent(cmd::kGetNewOrder);
     npcOrderMgr->sendGetNewOrder(2, 1, 0);
-    ASSERT_TRUE(server.waitForCommand(10009, asked + 1));
-    deliver(10009, 16);
-    ASSERT_TRUE(server.waitForCommand(10009, asked + 2));
-    EXPECT_EQ(server.requestsFor(10009).back().body, (standin::Bytes{1, 2, 0}));
+    ASSERT_TRUE(server.waitForCommand(cmd::kGetNewOrder, asked + 1));
+    deliver(cmd::kGetNewOrder, 16);
+    ASSERT_TRUE(server.waitForCommand(cmd::kGetNewOrder, asked + 2));
+    EXPECT_EQ(server.requestsFor(cmd::kGetNewOrder).back().body, (standin::Bytes{1, 2, 0}));
 }
 
 }  // namespace

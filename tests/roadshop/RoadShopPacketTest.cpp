@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Network/GameClientListener.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveBuyRoadsideItem.h"
 #include "Network/packet/ReceiveGetShopData.h"
 #include "Network/packet/ReceiveNotifyItemSold.h"
@@ -128,7 +129,8 @@ TEST(RoadShopReplies, ShopDataReadsEverySlotField) {
     standin::StandSlot sold{
         "crop_wheat", 7, 70, false, true, 900009, "Buyer", "https://pictures.invalid/b.jpg", 0};
     standin::StandSlot advertised{"crop_corn", 300, 9, true, false, 0, "", "", 120};
-    Bytes payload = replyPayload(11002, 0, standin::RoadShopScenario::shopBody(45, {sold, advertised, {}}));
+    Bytes payload =
+        replyPayload(cmd::kGetShopData, 0, standin::RoadShopScenario::shopBody(45, {sold, advertised, {}}));
     // Flags are any non-zero byte: the first slot's advert flag (after header, cooldown, count, its
     // item id, count and price).
     payload[4 + 4 + 2 + 2 + 10 + 2 + 4] = 9;
@@ -169,14 +171,14 @@ TEST(RoadShopReplies, ShortOrLyingBodiesAreRejectedWhole) {
                           {"no count", standin::WireWriter().i32(5).bytes()},
                           {"empty", {}}};
     for (const Case& c : cases) {
-        Bytes payload = replyPayload(11002, 0, c.body);
+        Bytes payload = replyPayload(cmd::kGetShopData, 0, c.body);
         ReceiveGetShopData reply(reinterpret_cast<const char*>(payload.data()),
                                  static_cast<int>(payload.size()));
         reply.readData();
         EXPECT_TRUE(reply.readPastEnd()) << c.name;
     }
     // A negative count is an empty stand, not a failure.
-    Bytes negative = replyPayload(11002, 0, standin::WireWriter().i32(0).i16(-3).bytes());
+    Bytes negative = replyPayload(cmd::kGetShopData, 0, standin::WireWriter().i32(0).i16(-3).bytes());
     ReceiveGetShopData empty(reinterpret_cast<const char*>(negative.data()),
                              static_cast<int>(negative.size()));
     empty.readData();
@@ -199,19 +201,19 @@ TEST_F(RoadShopDispatch, ShortRepliesAndPushesChangeNothing) {
     loadStand({slot("crop_wheat", 3, 9), RoadShopItem()});
     me()->setGold(100);
     const standin::Bytes sold = standin::RoadShopScenario::soldBody(0, 77, "Buyer", "x");
-    deliver(11009, 0, standin::Bytes(sold.begin(), sold.end() - 2));
+    deliver(cmd::kNotifyItemSold, 0, standin::Bytes(sold.begin(), sold.end() - 2));
     EXPECT_FALSE(mng()->getShopItem(0)->sold);
-    deliver(11003, 0, {});
-    deliver(11010, 0, {});
+    deliver(cmd::kBuyRoadsideItem, 0, {});
+    deliver(cmd::kBuyNpcShop, 0, {});
     EXPECT_EQ(mng()->getShopItem(0)->count, 3);
-    deliver(11002, 0, standin::WireWriter().i32(0).i16(5).bytes());
+    deliver(cmd::kGetShopData, 0, standin::WireWriter().i32(0).i16(5).bytes());
     EXPECT_EQ(mng()->getCountOfSlot(), 2) << "a short stand keeps the one held";
 
     // The whole push and reply go through.
-    deliver(11009, 0, sold);
+    deliver(cmd::kNotifyItemSold, 0, sold);
     EXPECT_TRUE(mng()->getShopItem(0)->sold);
     EXPECT_EQ(mng()->getShopItem(0)->buyerName, "Buyer");
-    deliver(11002, 0, standin::RoadShopScenario::shopBody(0, {{"crop_corn", 1, 5}}));
+    deliver(cmd::kGetShopData, 0, standin::RoadShopScenario::shopBody(0, {{"crop_corn", 1, 5}}));
     EXPECT_EQ(mng()->getCountOfSlot(), 1);
     EXPECT_EQ(mng()->getShopItem(0)->itemId, "crop_corn");
 }
@@ -225,7 +227,7 @@ TEST_F(RoadShopDispatch, ASlotOfAnUnusableItemIdIsShownFree) {
     good.item = "crop_corn";
     good.count = 1;
     good.price = 5;
-    deliver(11002, 0, standin::RoadShopScenario::shopBody(0, {bad, good}));
+    deliver(cmd::kGetShopData, 0, standin::RoadShopScenario::shopBody(0, {bad, good}));
     ASSERT_EQ(mng()->getCountOfSlot(), 2);
     EXPECT_TRUE(mng()->getShopItem(0)->isFree());
     EXPECT_TRUE(mng()->getShopItem(0)->itemId.empty());

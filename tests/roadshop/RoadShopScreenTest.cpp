@@ -12,6 +12,7 @@
 #include "Gui/CScaleSprite.h"
 #include "Network/GameClientListener.h"
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 #include "RoadShopFixture.h"
 #include "Utility/LabelBM.h"
 #include "engine/director/Director.h"
@@ -27,7 +28,8 @@ class StandScreen : public RoadShopTest {
     // A stand reply handed to the dispatcher as the network client would.
     void deliverStand(const std::vector<standin::StandSlot>& slots) {
         const standin::Bytes body = standin::RoadShopScenario::shopBody(0, slots);
-        std::vector<char> payload = {1, static_cast<char>(11002 >> 8), static_cast<char>(11002 & 0xFF), 0};
+        std::vector<char> payload = {1, static_cast<char>(cmd::kGetShopData >> 8),
+                                     static_cast<char>(cmd::kGetShopData & 0xFF), 0};
         payload.insert(payload.end(), body.begin(), body.end());
         CPacket packet(payload.data(), static_cast<int>(payload.size()));
         packet.setControllerId(packet.getByte());

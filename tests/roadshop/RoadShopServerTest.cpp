@@ -6,6 +6,7 @@
 #include "Game/Friend/FriendMgr.h"
 #include "Game/RoadShop/RoadShopItem.h"
 #include "Game/RoadShop/RoadShopMng.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendGetShopData.h"
 #include "SingletonBase.h"
 #include "Utility/Config.h"
@@ -58,11 +59,11 @@ class RoadShopServer : public nettest::SessionTest {
             dataMgr->setCurrentInfo(&shown);
         }
         mng()->processGetShopData(0, {});  // forget the stand held, to see the new one arrive
-        const size_t before = server.requestsFor(11002).size();
+        const size_t before = server.requestsFor(cmd::kGetShopData).size();
         SendGetShopData request;
         request.putData(owner);
         client()->send(&request);
-        ASSERT_TRUE(server.waitForCommand(11002, before + 1));
+        ASSERT_TRUE(server.waitForCommand(cmd::kGetShopData, before + 1));
         ASSERT_TRUE(nettest::stepUntil([&] { return RoadShopMng::shared()->getCountOfSlot() > 0; }));
     }
 
@@ -86,7 +87,7 @@ TEST_F(RoadShopServer, PuttingOnSaleSellingAndCollectingTheGold) {
     dataMgr->addItemInventory("crop_corn", 8, false);
     mng()->requestPutOnShop("crop_corn", 5, 60, true, 1);
     EXPECT_EQ(dataMgr->getNumItemInventory("crop_corn"), 3) << "the stack leaves the storage at once";
-    EXPECT_EQ(lastBody(11001),
+    EXPECT_EQ(lastBody(cmd::kPutOnShop),
               (Bytes{0, 9, 'c', 'r', 'o', 'p', '_', 'c', 'o', 'r', 'n', 0, 5, 0, 0, 0, 60, 1, 1}));
 
     // Another player buys it: the push marks the slot, the owner collects the price at once.
@@ -96,7 +97,7 @@ TEST_F(RoadShopServer, PuttingOnSaleSellingAndCollectingTheGold) {
     const int gold = me()->getGold();
     mng()->processGetSoldItem(1);
     EXPECT_EQ(me()->getGold(), gold + 60);
-    EXPECT_EQ(lastBody(11006), (Bytes{1}));
+    EXPECT_EQ(lastBody(cmd::kGetSoldItemMoney), (Bytes{1}));
 }
 
 TEST_F(RoadShopServer, BuyingFromAFriendPaysOnTheAnswerAndTheLateBuyerGetsNothing) {
@@ -105,22 +106,22 @@ TEST_F(RoadShopServer, BuyingFromAFriendPaysOnTheAnswerAndTheLateBuyerGetsNothin
     ASSERT_TRUE(mng()->isOnFriendShop());
     me()->setGold(40);  // exactly the price
     mng()->processBuyItem(0);
-    EXPECT_EQ(lastBody(11003), (Bytes{0x00, 0x0D, 0xBB, 0xA2, 0, 0}));
+    EXPECT_EQ(lastBody(cmd::kBuyRoadsideItem), (Bytes{0x00, 0x0D, 0xBB, 0xA2, 0, 0}));
     EXPECT_EQ(me()->getGold(), 40) << "nothing is paid before the answer";
     ASSERT_TRUE(nettest::stepUntil([&] { return mng()->getShopItem(0)->isFree(); }));
     EXPECT_EQ(me()->getGold(), 0);
     EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), 6);
 
     // One gold short: nothing is sent (the miss-item dialog would open).
-    const size_t sent = server.requestsFor(11003).size();
+    const size_t sent = server.requestsFor(cmd::kBuyRoadsideItem).size();
     me()->setGold(499);
     mng()->processBuyItem(1);
     // Someone else bought it meanwhile; with the gold, this buy is refused.
     shops.setStand(kFriend, {{}, {"crop_corn", 2, 500, false, true}});
     me()->setGold(500);
     mng()->processBuyItem(1);
-    ASSERT_TRUE(server.waitForCommand(11003, sent + 1));
-    EXPECT_EQ(server.requestsFor(11003).size(), sent + 1);
+    ASSERT_TRUE(server.waitForCommand(cmd::kBuyRoadsideItem, sent + 1));
+    EXPECT_EQ(server.requestsFor(cmd::kBuyRoadsideItem).size(), sent + 1);
     ASSERT_TRUE(nettest::stepUntil([&] { return mng()->getShopItem(1)->isFree(); }));
     EXPECT_EQ(me()->getGold(), 500);
     EXPECT_EQ(dataMgr->getNumItemInventory("crop_corn"), 0);
@@ -132,9 +133,9 @@ TEST_F(RoadShopServer, TheNeighboursStandIsBoughtFromWithItsOwnCommand) {
     ASSERT_TRUE(mng()->isNPCShop());
     me()->setGold(10);
     mng()->processBuyItem(0);
-    EXPECT_EQ(lastBody(11010), (Bytes{0, 0}));
+    EXPECT_EQ(lastBody(cmd::kBuyNpcShop), (Bytes{0, 0}));
     ASSERT_TRUE(nettest::stepUntil([&] { return mng()->getShopItem(0)->isFree(); }));
-    EXPECT_TRUE(server.requestsFor(11003).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kBuyRoadsideItem).empty());
     EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), 2);
 }
 
@@ -145,16 +146,16 @@ TEST_F(RoadShopServer, AVisitedStandIsPolledEveryThirtySecondsAndTheOwnNever) {
     mng()->updateTime(30);
     mng()->updateTime(30);
     nettest::stepUntil([] { return false; }, 20);
-    EXPECT_TRUE(server.requestsFor(11002).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kGetShopData).empty());
 
     shops.setStand(kFriend, {{"crop_wheat", 1, 1}});
     showStand(kFriend);
     server.clearRequests();
     mng()->updateTime(15);
-    EXPECT_TRUE(server.requestsFor(11002).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kGetShopData).empty());
     mng()->updateTime(15);
-    EXPECT_EQ(lastBody(11002), (WireWriter().i32(kFriend).bytes()));
-    EXPECT_EQ(server.requestsFor(11002).size(), 1u);
+    EXPECT_EQ(lastBody(cmd::kGetShopData), (WireWriter().i32(kFriend).bytes()));
+    EXPECT_EQ(server.requestsFor(cmd::kGetShopData).size(), 1u);
 }
 
 TEST_F(RoadShopServer, RubyActionsSendTheirCommandsOnlyWhenPaid) {
@@ -165,14 +166,14 @@ TEST_F(RoadShopServer, RubyActionsSendTheirCommandsOnlyWhenPaid) {
     mng()->requestCreateAds(1);
     mng()->requestBuyAds();
     mng()->requestBuySlot(eng::Point());
-    EXPECT_EQ(lastBody(11004), (Bytes{0}));
-    EXPECT_EQ(lastBody(11005), (Bytes{1}));
-    EXPECT_EQ(lastBody(11008), (Bytes{}));
-    EXPECT_EQ(lastBody(11007), (Bytes{}));
+    EXPECT_EQ(lastBody(cmd::kRemoveSellingItem), (Bytes{0}));
+    EXPECT_EQ(lastBody(cmd::kCreateAd), (Bytes{1}));
+    EXPECT_EQ(lastBody(cmd::kBuyAds), (Bytes{}));
+    EXPECT_EQ(lastBody(cmd::kExpandShop), (Bytes{}));
     EXPECT_EQ(me()->getXu(), 0);
     mng()->requestBuySlot(eng::Point());
     nettest::stepUntil([] { return false; }, 20);
-    EXPECT_EQ(server.requestsFor(11007).size(), 1u) << "no ruby left for a second slot";
+    EXPECT_EQ(server.requestsFor(cmd::kExpandShop).size(), 1u) << "no ruby left for a second slot";
 }
 
 }  // namespace

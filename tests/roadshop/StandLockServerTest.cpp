@@ -13,6 +13,7 @@
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
 #include "LayerMgr.h"
+#include "Network/packet/CommandId.h"
 #include "SingletonBase.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
@@ -232,14 +233,14 @@ TEST_F(StandLockServer, TheEndOfTheWaitIsAskedForAgainUntilTheServerGrantsIt) {
     // The device's clock runs ahead of the server's: the server refuses, the wait is kept.
     game->currentTime = kServerTime + 601;
     sale()->show(0, GUICreatNewSale::TYPE_ROAD_SHOP);
-    ASSERT_TRUE(server.waitForCommand(1066, 1));
+    ASSERT_TRUE(server.waitForCommand(cmd::kDoneTimeForgetPass, 1));
     ASSERT_TRUE(nettest::stepUntil([&] { return lock()->getTimeNextPass() == kServerTime + 600; }));
     EXPECT_TRUE(lock()->isForgetingPass());
     sale()->hide();
 
     server.scenario().serverTime = kServerTime + 601;
     openLockTab();
-    ASSERT_TRUE(server.waitForCommand(1066, 2));
+    ASSERT_TRUE(server.waitForCommand(cmd::kDoneTimeForgetPass, 2));
     ASSERT_TRUE(told("txt_text_forget_pass_sucesss"));
     EXPECT_FALSE(lock()->isCreatedLock());
     EXPECT_EQ(sale()->getLockTabState(), LOCK_GUI_NO_LOCK);

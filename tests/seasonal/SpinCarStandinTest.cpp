@@ -11,6 +11,7 @@
 #include "Game/SpinCar/SpinCar.h"
 #include "Game/SpinCar/SpinCarModel.h"
 #include "Gui/Image.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
 #include "gui/GuiTestSupport.h"
@@ -107,8 +108,8 @@ TEST_F(SpinCarStandin, AFreeSpinAndABoughtSpinLandOnTheirPrizesAndAreCounted) {
 
     const int corn = stock("crop_corn");
     fling(12);
-    ASSERT_TRUE(waitFor([&] { return server.requestsFor(9021).size() == 1; }));
-    EXPECT_EQ(server.requestsFor(9021).at(0).body, (standin::Bytes{0}));
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor(cmd::kSpinCar).size() == 1; }));
+    EXPECT_EQ(server.requestsFor(cmd::kSpinCar).at(0).body, (standin::Bytes{0}));
     landAndCollect();
     ASSERT_GE(slotAtArrow(), 0);
     EXPECT_EQ(wheel()->getItem(slotAtArrow()), "crop_corn");
@@ -126,7 +127,7 @@ TEST_F(SpinCarStandin, AFreeSpinAndABoughtSpinLandOnTheirPrizesAndAreCounted) {
     tapOn(buy);
     EXPECT_EQ(rubies(), 45);
     ASSERT_TRUE(waitFor([&] { return car()->canSpinFree(); }));
-    EXPECT_EQ(server.requestsFor(9022).at(0).body, (standin::Bytes{11}));
+    EXPECT_EQ(server.requestsFor(cmd::kBuySpinCar).at(0).body, (standin::Bytes{11}));
     EXPECT_EQ(car()->getRubiNeed(), 10);
     EXPECT_TRUE(wheel()->canSpin());
 
@@ -169,23 +170,24 @@ TEST_F(SpinCarStandin, TheCarStaysForItsHourAcrossAReturnHomeAndThenDrivesOff) {
 TEST_F(SpinCarStandin, ARefusedSpinGivesTheSpinBackAndARefusedPurchaseItsRubies) {
     loadWithTheCarParked();
     openTheWheel();
-    spins.refuse(9021, 6);
+    spins.refuse(cmd::kSpinCar, 6);
     fling(12);
-    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(9021).empty() && !car()->isSpinPending(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return !server.requestsFor(cmd::kSpinCar).empty() && !car()->isSpinPending(); }));
     EXPECT_TRUE(car()->canSpinFree());
     EXPECT_FALSE(wheel()->isRotating());
     EXPECT_TRUE(wheel()->canSpin());
     EXPECT_EQ(spinsCounted(), 0);
 
-    spins.refuse(9021, 0);
+    spins.refuse(cmd::kSpinCar, 0);
     fling(12);
     landAndCollect();
     ASSERT_FALSE(car()->canSpinFree());
     ASSERT_TRUE(waitFor([&] { return rubies() > 0; }));
     dataMgr->getMyInfo()->addXu(50 - rubies());
-    spins.refuse(9022, 3);
+    spins.refuse(cmd::kBuySpinCar, 3);
     tapOn(screen()->getButton(GUISpinCar::kBtnBuy));
-    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(9022).empty() && rubies() == 50; }));
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(cmd::kBuySpinCar).empty() && rubies() == 50; }));
     EXPECT_FALSE(car()->canSpinFree());
     EXPECT_TRUE(screen()->getButton(GUISpinCar::kBtnBuy)->isEnable());
 }

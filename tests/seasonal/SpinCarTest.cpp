@@ -14,6 +14,7 @@
 #include "Game/SpinCar/ReceiveGetSpinCar.h"
 #include "Game/SpinCar/SpinCar.h"
 #include "Game/SpinCar/SpinCarModel.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "farmload/FarmBytes.h"
 #include "gui/GuiTestSupport.h"
@@ -54,7 +55,7 @@ class SpinCarTest : public farmtest::PlayerSession {
     }
     static farmtest::Bytes state(const std::vector<std::string>& items, bool free = true, int jackpots = 0,
                                  bool arrives = false) {
-        ReplyBuilder r(9020, 0);
+        ReplyBuilder r(cmd::kGetSpinCar, 0);
         r.putByte(free ? 1 : 0);
         r.putInt(5);
         r.putByte(jackpots);
@@ -65,7 +66,7 @@ class SpinCarTest : public farmtest::PlayerSession {
         return r.bytes();
     }
     static farmtest::Bytes won(const std::string& item, int count) {
-        ReplyBuilder r(9021, 0);
+        ReplyBuilder r(cmd::kSpinCar, 0);
         r.putString(item);
         r.putInt(count);
         return r.bytes();
@@ -104,7 +105,7 @@ TEST_F(SpinCarTest, TheStateReplyPutsRespinAndJackOnTheirSlotsOfAFullWheel) {
     for (int i = 0; i < 12; ++i) EXPECT_EQ(wheel()->getItem(i), six[i % 6]) << i;
 
     // A refused or cut state changes nothing.
-    farmtest::Bytes refused = ReplyBuilder(9020, 4).bytes();
+    farmtest::Bytes refused = ReplyBuilder(cmd::kGetSpinCar, 4).bytes();
     EXPECT_TRUE(send(refused));
     farmtest::Bytes cut = state(kTwelve);
     cut[4 + 1 + 4 + 1 + 4 + 1] = 0x7f;  // the count: far more ids than the bytes hold
@@ -136,13 +137,13 @@ TEST_F(SpinCarTest, ANewLocalDayIsNoticedOnceAtTheCarOnTheOpenWheelAndAtTheFirst
     ASSERT_TRUE(loadFarm());
     ASSERT_TRUE(send(state(kTwelve)));
     GUISpinCar* screen = car()->getGuiSpinCar();
-    const size_t asked = requests(9020);
+    const size_t asked = requests(cmd::kGetSpinCar);
 
     // The tap after midnight asks again and opens nothing; the next one opens the wheel.
     nextDay();
     car()->doOpenSpineCar();
     EXPECT_FALSE(screen->isVisible());
-    ASSERT_TRUE(waitFor([&] { return requests(9020) == asked + 1; }));
+    ASSERT_TRUE(waitFor([&] { return requests(cmd::kGetSpinCar) == asked + 1; }));
     car()->doOpenSpineCar();
     EXPECT_TRUE(screen->isVisible());
 
@@ -150,7 +151,7 @@ TEST_F(SpinCarTest, ANewLocalDayIsNoticedOnceAtTheCarOnTheOpenWheelAndAtTheFirst
     nextDay();
     frame();
     EXPECT_FALSE(screen->isVisible());
-    ASSERT_TRUE(waitFor([&] { return requests(9020) == asked + 2; }));
+    ASSERT_TRUE(waitFor([&] { return requests(cmd::kGetSpinCar) == asked + 2; }));
 
     // The first spin of a new day starts the day's count again.
     car()->doSpinCar();
@@ -184,11 +185,11 @@ TEST_F(SpinCarTest, AFlingSetsItsSpeedFromTheLastStepAndTheLandingPlansItsTurns)
         screen->onTouchMoved(&touch, nullptr);
         screen->onTouchEnded(&touch, nullptr);
     };
-    const size_t spinsSent = requests(9021);
+    const size_t spinsSent = requests(cmd::kSpinCar);
     fling(0.4f);
     EXPECT_FALSE(wheel()->isRotating());
     frames(5);
-    EXPECT_EQ(requests(9021), spinsSent);
+    EXPECT_EQ(requests(cmd::kSpinCar), spinsSent);
 
     const struct { float step, speed; } flings[] = {{3, 5}, {12, 10}, {-3, -5}, {-12, -10}};
     for (const auto& f : flings) {
@@ -235,7 +236,7 @@ TEST_F(SpinCarTest, ABoughtSpinWhosePriceDiffersOpensTheDisconnectBoxAndGrantsNo
     dataMgr->getMyInfo()->addXu(40 - dataMgr->getMyInfo()->getXu());
     ASSERT_TRUE(car()->doBuySpinRuby());
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 35);
-    ReplyBuilder r(9022, 0);
+    ReplyBuilder r(cmd::kBuySpinCar, 0);
     r.putInt(7);
     r.putInt(12);
     ASSERT_TRUE(send(r.bytes()));
@@ -246,11 +247,12 @@ TEST_F(SpinCarTest, ABoughtSpinWhosePriceDiffersOpensTheDisconnectBoxAndGrantsNo
 
     // Without the rubies nothing is sent.
     dataMgr->getMyInfo()->addXu(2 - dataMgr->getMyInfo()->getXu());
-    ASSERT_TRUE(waitFor([&] { return requests(9022) == 1; }));  // the first purchase has reached the server
-    const size_t bought = requests(9022);
+    ASSERT_TRUE(waitFor(
+        [&] { return requests(cmd::kBuySpinCar) == 1; }));  // the first purchase has reached the server
+    const size_t bought = requests(cmd::kBuySpinCar);
     EXPECT_FALSE(car()->doBuySpinRuby());
     frames(5);
-    EXPECT_EQ(requests(9022), bought);
+    EXPECT_EQ(requests(cmd::kBuySpinCar), bought);
 }
 
 TEST_F(SpinCarTest, TheCarCannotBeTappedWhileDrivingAndANewArrivalStartsFromTheRoad) {

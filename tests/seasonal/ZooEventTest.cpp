@@ -10,6 +10,7 @@
 #include "Game/ZooEvent/GUIEventAnimalInfo.h"
 #include "Game/ZooEvent/ReceiveFeedEventAnimal.h"
 #include "Game/ZooEvent/ReceiveGetEventAnimal.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Utility.h"
@@ -43,7 +44,7 @@ class ZooEventTest : public farmtest::PlayerSession {
     int now() const { return static_cast<int>(game->getCurrentTime()); }
     // An open zoo with the two animals of the table.
     static farmtest::Bytes openData(int keys, int lastKeyTime) {
-        ReplyBuilder r(24001, 0);
+        ReplyBuilder r(cmd::kGetEventAnimalData, 0);
         r.putInt(4);
         r.putInt(keys);
         r.putInt(lastKeyTime);
@@ -102,7 +103,7 @@ TEST_F(ZooEventTest, ThePanelsKeyClockAddsOneKeyPerIntervalAndHidesWhenFull) {
 }
 
 TEST_F(ZooEventTest, RepliesWhoseCountsExceedTheirBytesAreDropped) {
-    ReplyBuilder data(24001, 0);
+    ReplyBuilder data(cmd::kGetEventAnimalData, 0);
     data.putInt(4);
     data.putInt(10);
     data.putInt(0);
@@ -114,7 +115,7 @@ TEST_F(ZooEventTest, RepliesWhoseCountsExceedTheirBytesAreDropped) {
     EXPECT_TRUE(read.readPastEnd());
     EXPECT_TRUE(read.animals.empty());
 
-    ReplyBuilder feed(24002, 0);
+    ReplyBuilder feed(cmd::kFeedEventAnimal, 0);
     feed.putString("cute_fox");
     feed.putInt(-5);
     feed.putString("crop_corn");
@@ -127,7 +128,7 @@ TEST_F(ZooEventTest, RepliesWhoseCountsExceedTheirBytesAreDropped) {
     EXPECT_EQ(reward.nextItemId, "crop_corn");
 
     // A state the client does not know is a locked gate.
-    ReplyBuilder odd(24001, 0);
+    ReplyBuilder odd(cmd::kGetEventAnimalData, 0);
     odd.putInt(9);
     const farmtest::Bytes oddBytes = odd.bytes();
     ReceiveGetEventAnimal state(reinterpret_cast<const char*>(oddBytes.data()),
@@ -140,7 +141,7 @@ TEST_F(ZooEventTest, OutsideTheHomeMarketTheEventSleepsAndTheGateSaysItIsComing)
     ConfigBuild::LANGUAGE_VERSION = 1;
     ASSERT_TRUE(loadFarm());
     frames(20);
-    EXPECT_TRUE(server.requestsFor(24001).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kGetEventAnimalData).empty());
     EXPECT_FALSE(send(openData(10, now())));
     EXPECT_EQ(zoo()->getUnlockState(), 1);
     ZooGate* gate = dynamic_cast<ZooGate*>(game->world->getModelByType(ModelKind::Fixed, "zoo_gate"));
@@ -151,16 +152,16 @@ TEST_F(ZooEventTest, OutsideTheHomeMarketTheEventSleepsAndTheGateSaysItIsComing)
 
 TEST_F(ZooEventTest, AVisitedFarmShowsItsGateButNoAnimals) {
     ASSERT_TRUE(loadFarm());
-    ReplyBuilder refused(24008, 2);
+    ReplyBuilder refused(cmd::kFriendEventAnimal, 2);
     refused.putByte(4);
     EXPECT_FALSE(send(refused.bytes()));
-    ReplyBuilder open(24008, 0);
+    ReplyBuilder open(cmd::kFriendEventAnimal, 0);
     open.putByte(4);
     EXPECT_TRUE(send(open.bytes()));
     EXPECT_EQ(zoo()->getUnlockState(), 4);
     EXPECT_FALSE(game->world->getModelByType(ModelKind::EventAnimal, "cute_fox")->isVisible());
     // The own farm's next data brings the own state back.
-    ReplyBuilder own(24001, 0);
+    ReplyBuilder own(cmd::kGetEventAnimalData, 0);
     own.putInt(1);
     EXPECT_TRUE(send(own.bytes()));
     EXPECT_EQ(zoo()->getUnlockState(), 1);
@@ -171,14 +172,14 @@ TEST_F(ZooEventTest, ReachingLevelFifteenAsksForTheDataOncePerRecordAndOnceMore)
     ASSERT_TRUE(send(openData(10, now())));
     server.clearRequests();
     game->doUplevel(14, 15);
-    ASSERT_TRUE(waitFor([&] { return server.requestsFor(24001).size() >= 3; }));
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor(cmd::kGetEventAnimalData).size() >= 3; }));
     frames(10);
-    EXPECT_EQ(server.requestsFor(24001).size(), 3u);
+    EXPECT_EQ(server.requestsFor(cmd::kGetEventAnimalData).size(), 3u);
     server.clearRequests();
     game->doUplevel(15, 16);
-    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(24001).empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(cmd::kGetEventAnimalData).empty(); }));
     frames(10);
-    EXPECT_EQ(server.requestsFor(24001).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kGetEventAnimalData).size(), 1u);
 }
 
 TEST_F(ZooEventTest, AKeyPackIsPaidAtOnceAndARefusalPaysItBack) {
@@ -192,17 +193,17 @@ TEST_F(ZooEventTest, AKeyPackIsPaidAtOnceAndARefusalPaysItBack) {
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->getItems().at("key"), 30);
     tapOn(dialog->getButton(GUIInfoItemMiss::BTN_RUBY));
-    ASSERT_TRUE(waitFor([&] { return server.requestsFor(24004).size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor(cmd::kBuyKey).size() == 1; }));
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), rubies - 10);
 
-    ReplyBuilder refused(24004, 5);
+    ReplyBuilder refused(cmd::kBuyKey, 5);
     EXPECT_TRUE(send(refused.bytes()));
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), rubies);
     EXPECT_EQ(zoo()->getKey(), 8);
 
     zoo()->setKey(28);
     zoo()->sendBuyKey();
-    EXPECT_TRUE(send(ReplyBuilder(24004, 0).bytes()));
+    EXPECT_TRUE(send(ReplyBuilder(cmd::kBuyKey, 0).bytes()));
     EXPECT_EQ(zoo()->getKey(), 58);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), rubies - 10);
 }
@@ -211,7 +212,7 @@ TEST_F(ZooEventTest, AFeedAnswerForAnUnlistedAnimalStillPays) {
     ASSERT_TRUE(loadFarm());
     ASSERT_TRUE(send(openData(28, now())));
     const int gold = dataMgr->getMyInfo()->getGold();
-    ReplyBuilder feed(24002, 0);
+    ReplyBuilder feed(cmd::kFeedEventAnimal, 0);
     feed.putString("cute_owl");
     feed.putInt(1);
     feed.putString("gold");

@@ -8,6 +8,7 @@
 #include "Game/ZooEvent/AnimalManager.h"
 #include "Game/ZooEvent/EventAnimal.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
@@ -90,14 +91,14 @@ class ZooStandin : public farmtest::PlayerSession {
 TEST_F(ZooStandin, TheGateIsPaidBuiltAndOpenedAndTheAnimalsEmerge) {
     ASSERT_TRUE(loadFarm());
     ASSERT_NE(gate(), nullptr);
-    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(24001).empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(cmd::kGetEventAnimalData).empty(); }));
     EXPECT_EQ(manager()->getUnlockState(), 1);
     EXPECT_FALSE(animal("cute_fox")->isVisible());
     dataMgr->addGold(3000 - gold());
 
     payForTheGate();
     ASSERT_TRUE(waitFor([&] { return manager()->getUnlockState() == 2; }));
-    EXPECT_EQ(server.requestsFor(24005).at(0).body, (standin::Bytes{0}));
+    EXPECT_EQ(server.requestsFor(cmd::kUnlockCuteAnimal).at(0).body, (standin::Bytes{0}));
     EXPECT_EQ(gold(), 800);
     EXPECT_EQ(manager()->getStartUnlockTime(), static_cast<int>(game->getCurrentTime()));
     ASSERT_NE(gate()->getFoundation(), nullptr);
@@ -114,11 +115,11 @@ TEST_F(ZooStandin, TheGateIsPaidBuiltAndOpenedAndTheAnimalsEmerge) {
 
     // The opening plays for a second, then the gate asks to be opened; the answer brings the animals.
     tapOn(gate());
-    ASSERT_TRUE(waitFor([&] { return server.requestsFor(24007).size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor(cmd::kFinishUnlockAnimal).size() == 1; }));
     // A tap while the opening is answered does nothing.
     tapOn(gate());
     ASSERT_TRUE(waitFor([&] { return manager()->getFoodRequire("cute_panda") != nullptr; }));
-    EXPECT_EQ(server.requestsFor(24007).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kFinishUnlockAnimal).size(), 1u);
     EXPECT_EQ(manager()->getUnlockState(), 4);
     EXPECT_FALSE(manager()->isDealing());
     EXPECT_TRUE(animal("cute_fox")->isVisible());
@@ -139,7 +140,7 @@ TEST_F(ZooStandin, AnAnimalIsFedByDraggingItsFoodOntoIt) {
     EXPECT_EQ(stock("crop_wheat"), wheat - 2);
     EXPECT_FALSE(animal("cute_fox")->canEat());
     ASSERT_TRUE(waitFor([&] { return gold() == before + 50; }));
-    EXPECT_EQ(server.requestsFor(24002).at(0).body,
+    EXPECT_EQ(server.requestsFor(cmd::kFeedEventAnimal).at(0).body,
               (standin::Bytes{0, 0, 0, 0, 0, 8, 'c', 'u', 't', 'e', '_', 'f', 'o', 'x'}));
     EXPECT_EQ(manager()->getFoodRequire("cute_fox")->itemId, "crop_corn");
     EXPECT_EQ(manager()->getFoodRequire("cute_fox")->count, 2);
@@ -150,22 +151,24 @@ TEST_F(ZooStandin, AnAnimalIsFedByDraggingItsFoodOntoIt) {
 
 TEST_F(ZooStandin, ARefusedFeedGivesTheFoodAndTheKeysBack) {
     openFoxWindow();
-    zoo.refuse(24002, 7);
+    zoo.refuse(cmd::kFeedEventAnimal, 7);
     const int before = gold();
     dragOnto(guiMgr->contextAnimal->getButton(ContextAnimal::kItemButton), animal("cute_fox"));
-    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(24002).empty() && manager()->getKey() == 25; }));
+    ASSERT_TRUE(waitFor(
+        [&] { return !server.requestsFor(cmd::kFeedEventAnimal).empty() && manager()->getKey() == 25; }));
     EXPECT_EQ(stock("crop_wheat"), wheat);
     EXPECT_EQ(gold(), before);
     EXPECT_EQ(manager()->getFoodRequire("cute_fox")->itemId, "crop_wheat");
 }
 
 TEST_F(ZooStandin, ARefusedUnlockGivesTheGoldBackAndLeavesTheGateLocked) {
-    zoo.refuse(24005, 4);
+    zoo.refuse(cmd::kUnlockCuteAnimal, 4);
     ASSERT_TRUE(loadFarm());
-    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(24001).empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(cmd::kGetEventAnimalData).empty(); }));
     dataMgr->addGold(2500 - gold());
     payForTheGate();
-    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(24005).empty() && !manager()->isDealing(); }));
+    ASSERT_TRUE(waitFor(
+        [&] { return !server.requestsFor(cmd::kUnlockCuteAnimal).empty() && !manager()->isDealing(); }));
     EXPECT_EQ(gold(), 2500);
     EXPECT_EQ(manager()->getUnlockState(), 1);
     EXPECT_EQ(gate()->getFoundation(), nullptr);

@@ -5,6 +5,7 @@
 #include "Game/Hud/GiftCodeMgr.h"
 #include "Gui/RenderingSurface.h"
 #include "Network/GameClientListener.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGift.h"
 #include "ServerFixture.h"
 #include "engine/ui/EditBox.h"
@@ -16,7 +17,8 @@ namespace {
 
 // A reply payload as the dispatcher reads it: controller id, command id, error byte, then the body.
 std::vector<char> replyPayload(const standin::Bytes& body) {
-    std::vector<char> payload = {1, static_cast<char>(18001 >> 8), static_cast<char>(18001 & 0xff), 0};
+    std::vector<char> payload = {1, static_cast<char>(cmd::kGiftCode >> 8),
+                                 static_cast<char>(cmd::kGiftCode & 0xff), 0};
     payload.insert(payload.end(), body.begin(), body.end());
     return payload;
 }
@@ -80,7 +82,7 @@ TEST_F(GiftCodeTest, TheCodeIsCutToTwentyCharactersAndSentAsTyped) {
     EXPECT_STREQ(panel->getCodeBox()->getText(), "SPRING2026-GIFT-CODE");
     press(send());
     press(send());  // no waiting state: a second press sends again
-    auto bodies = sent(18001, 2);
+    auto bodies = sent(cmd::kGiftCode, 2);
     ASSERT_EQ(bodies.size(), 2u);
     for (const auto& body : bodies) {
         standin::WireReader in(body);

@@ -6,6 +6,7 @@
 #include "Game/Setting/GuiFeedBack.h"
 #include "Gui/CToast.h"
 #include "Gui/GUIMgr.h"
+#include "Network/packet/CommandId.h"
 #include "ServerFixture.h"
 #include "Utility/GameConfig.h"
 
@@ -36,7 +37,7 @@ class SettingTest : public ServerHudTest {
     // The permission bytes of every 1031 the server has, once `count` have come.
     std::vector<int> permits(size_t count) {
         std::vector<int> values;
-        for (const auto& body : sent(1031, count)) {
+        for (const auto& body : sent(cmd::kSetPermitVisitFriend, count)) {
             EXPECT_EQ(body.size(), 1u);
             values.push_back(body.empty() ? -1 : body[0]);
         }

@@ -18,6 +18,7 @@
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "HostOptions.h"
+#include "Network/packet/CommandId.h"
 #include "Preloader.h"
 #include "ShellFixture.h"
 #include "Utility/CCLocalizedString.h"
@@ -186,14 +187,14 @@ TEST_F(SystemDialogs, ANewerVersionOffersOnlyTheDownload) {
     EXPECT_EQ(box()->getSurface()->getScale(), 1.0f) << "without the opening animation";
     tapAt(eng::Point(5, 5));
     EXPECT_TRUE(box()->isVisible());
-    EXPECT_TRUE(gameServer.requestsFor(2001).empty()) << "the player information was not taken";
+    EXPECT_TRUE(gameServer.requestsFor(cmd::kGetFarmData).empty()) << "the player information was not taken";
 }
 
 TEST_F(SystemDialogs, AFarmLoadThatFailsAsksAndRetryLoadsTheFarm) {
     serveFarm();
     // The fields' reply announces records it does not carry.
-    gameServer.on(2001, [](FrameServer& s, const Request& r) {
-        s.reply(r, {2001, 0, standin::WireWriter().i16(3).bytes()});
+    gameServer.on(cmd::kGetFarmData, [](FrameServer& s, const Request& r) {
+        s.reply(r, {cmd::kGetFarmData, 0, standin::WireWriter().i16(3).bytes()});
     });
     launch();
     GUIErrorLoadGame* error = nullptr;
@@ -207,14 +208,14 @@ TEST_F(SystemDialogs, AFarmLoadThatFailsAsksAndRetryLoadsTheFarm) {
     director()->stepFrames(20);
     EXPECT_FALSE(game->farmLoaded);
     EXPECT_TRUE(preloader.isVisible());
-    EXPECT_TRUE(gameServer.requestsFor(3001).empty()) << "the load stopped at the broken reply";
+    EXPECT_TRUE(gameServer.requestsFor(cmd::kGetCoopData).empty()) << "the load stopped at the broken reply";
 
     farm.install(gameServer);  // the server answers properly again
     tap(error, MESSAGE_BUTTON_YES);
     ASSERT_TRUE(stepUntil([&] { return game->farmLoaded; }));
     EXPECT_FALSE(error->isVisible());
     EXPECT_FALSE(preloader.isVisible());
-    EXPECT_EQ(gameServer.requestsFor(2001).size(), 2u);
+    EXPECT_EQ(gameServer.requestsFor(cmd::kGetFarmData).size(), 2u);
     EXPECT_FALSE(director()->isEnded());
 }
 

@@ -9,6 +9,7 @@
 #include "Game/RoadShop/GuiCreateLockPassShop.h"
 #include "Network/GameClientListener.h"
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 #include "ShopFixture.h"
 #include "engine/ui/EditBox.h"
 
@@ -31,21 +32,21 @@ TEST_F(ShopLock, RepliesMoveTheStateOnlyWhenTheySucceed) {
         long long wantWait;
     };
     const Case cases[] = {
-        {LOCK_SHOP_NONE, 0, 1060, 0, LOCK_SHOP_LOCKED, 0},
-        {LOCK_SHOP_NONE, 0, 1060, 3, LOCK_SHOP_NONE, 0},
-        {LOCK_SHOP_LOCKED, 0, 1061, 0, LOCK_SHOP_OPENED, 0},
-        {LOCK_SHOP_LOCKED, 0, 1061, 84, LOCK_SHOP_LOCKED, 0},
-        {LOCK_SHOP_OPENED, 0, 1062, 0, LOCK_SHOP_NONE, 0},
-        {LOCK_SHOP_LOCKED, 0, 1062, 84, LOCK_SHOP_LOCKED, 0},
-        {LOCK_SHOP_LOCKED, 0, 1064, 0, LOCK_SHOP_LOCKED, 0},
-        {LOCK_SHOP_OPENED, 0, 1064, 0, LOCK_SHOP_OPENED, 0},
-        {LOCK_SHOP_WAITING, 5000, 1065, 0, LOCK_SHOP_NONE, 0},
-        {LOCK_SHOP_WAITING, 5000, 1065, 85, LOCK_SHOP_WAITING, 5000},
+        {LOCK_SHOP_NONE, 0, cmd::kCreatePassLockShop, 0, LOCK_SHOP_LOCKED, 0},
+        {LOCK_SHOP_NONE, 0, cmd::kCreatePassLockShop, 3, LOCK_SHOP_NONE, 0},
+        {LOCK_SHOP_LOCKED, 0, cmd::kUnlockPassLockShop, 0, LOCK_SHOP_OPENED, 0},
+        {LOCK_SHOP_LOCKED, 0, cmd::kUnlockPassLockShop, 84, LOCK_SHOP_LOCKED, 0},
+        {LOCK_SHOP_OPENED, 0, cmd::kClearLockShop, 0, LOCK_SHOP_NONE, 0},
+        {LOCK_SHOP_LOCKED, 0, cmd::kClearLockShop, 84, LOCK_SHOP_LOCKED, 0},
+        {LOCK_SHOP_LOCKED, 0, cmd::kNewPassLockShop, 0, LOCK_SHOP_LOCKED, 0},
+        {LOCK_SHOP_OPENED, 0, cmd::kNewPassLockShop, 0, LOCK_SHOP_OPENED, 0},
+        {LOCK_SHOP_WAITING, 5000, cmd::kAnswerForgetPass, 0, LOCK_SHOP_NONE, 0},
+        {LOCK_SHOP_WAITING, 5000, cmd::kAnswerForgetPass, 85, LOCK_SHOP_WAITING, 5000},
         // A right answer lifts the lock whatever the state was.
-        {LOCK_SHOP_LOCKED, 0, 1065, 0, LOCK_SHOP_NONE, 0},
-        {LOCK_SHOP_OPENED, 7, 1065, 0, LOCK_SHOP_NONE, 0},
-        {LOCK_SHOP_WAITING, 0, 1066, 0, LOCK_SHOP_NONE, 0},
-        {LOCK_SHOP_WAITING, 0, 1066, 1, LOCK_SHOP_WAITING, 0},
+        {LOCK_SHOP_LOCKED, 0, cmd::kAnswerForgetPass, 0, LOCK_SHOP_NONE, 0},
+        {LOCK_SHOP_OPENED, 7, cmd::kAnswerForgetPass, 0, LOCK_SHOP_NONE, 0},
+        {LOCK_SHOP_WAITING, 0, cmd::kDoneTimeForgetPass, 0, LOCK_SHOP_NONE, 0},
+        {LOCK_SHOP_WAITING, 0, cmd::kDoneTimeForgetPass, 1, LOCK_SHOP_WAITING, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.command) + " error " + std::to_string(c.error));
@@ -58,13 +59,13 @@ TEST_F(ShopLock, RepliesMoveTheStateOnlyWhenTheySucceed) {
 
 TEST_F(ShopLock, AForgottenPasswordStartsTheServersWait) {
     lock()->init(LOCK_SHOP_LOCKED, 0);
-    deliver(1063, 2, WireWriter().i64(9000).bytes());
+    deliver(cmd::kForgetPassShop, 2, WireWriter().i64(9000).bytes());
     EXPECT_EQ(lock()->getStateLock(), LOCK_SHOP_LOCKED);
     EXPECT_EQ(lock()->getTimeNextPass(), 0);
     // A short body is dropped whole.
-    deliver(1063, 0, WireWriter().i32(9000).bytes());
+    deliver(cmd::kForgetPassShop, 0, WireWriter().i32(9000).bytes());
     EXPECT_FALSE(lock()->isForgetingPass());
-    deliver(1063, 0, WireWriter().i64(1LL << 33).bytes());
+    deliver(cmd::kForgetPassShop, 0, WireWriter().i64(1LL << 33).bytes());
     EXPECT_TRUE(lock()->isForgetingPass());
     EXPECT_TRUE(lock()->isCreatedLock());
     EXPECT_FALSE(lock()->isLockingShop());
@@ -84,14 +85,14 @@ TEST_F(ShopLock, TheEndOfTheWaitIsReportedOnceAfterItHasPassed) {
     lock()->doCheckDoneTimeForgetPass();
     EXPECT_EQ(lock()->getTimeNextPass(), 0);
     EXPECT_EQ(lock()->getStateLock(), LOCK_SHOP_WAITING);
-    EXPECT_EQ(commandsSeen(), std::vector<int>{1066});
-    EXPECT_EQ(sent(1066), std::vector<Bytes>{WireWriter().i32(11).bytes()});
+    EXPECT_EQ(commandsSeen(), std::vector<int>{cmd::kDoneTimeForgetPass});
+    EXPECT_EQ(sent(cmd::kDoneTimeForgetPass), std::vector<Bytes>{WireWriter().i32(11).bytes()});
     // A refused end keeps the wait, so the next opening asks again; a granted one lifts the lock.
-    deliver(1066, 1);
+    deliver(cmd::kDoneTimeForgetPass, 1);
     EXPECT_EQ(lock()->getTimeNextPass(), 999);
     lock()->doCheckDoneTimeForgetPass();
-    EXPECT_EQ(sent(1066, 2).size(), 2u);
-    deliver(1066, 0);
+    EXPECT_EQ(sent(cmd::kDoneTimeForgetPass, 2).size(), 2u);
+    deliver(cmd::kDoneTimeForgetPass, 0);
     EXPECT_EQ(lock()->getTimeNextPass(), 0);
     EXPECT_FALSE(lock()->isCreatedLock());
 }
@@ -103,16 +104,19 @@ TEST_F(ShopLock, EachCommandCarriesItsFieldsInOrder) {
         Bytes body;
     };
     const Case cases[] = {
-        {1060, [](AuthenticShopObj* l) { l->sendCreateLock("secret1", 4, "DOG"); },
+        {cmd::kCreatePassLockShop, [](AuthenticShopObj* l) { l->sendCreateLock("secret1", 4, "DOG"); },
          WireWriter().text("secret1").u8(4).text("DOG").bytes()},
-        {1061, [](AuthenticShopObj* l) { l->sendUnlockShop("open12"); }, WireWriter().text("open12").bytes()},
-        {1062, [](AuthenticShopObj* l) { l->sendClearPass("clear1"); }, WireWriter().text("clear1").bytes()},
-        {1063, [](AuthenticShopObj* l) { l->sendForgetPass(); }, WireWriter().u8(1).bytes()},
-        {1064, [](AuthenticShopObj* l) { l->sendNewPass("newer", "older"); },
+        {cmd::kUnlockPassLockShop, [](AuthenticShopObj* l) { l->sendUnlockShop("open12"); },
+         WireWriter().text("open12").bytes()},
+        {cmd::kClearLockShop, [](AuthenticShopObj* l) { l->sendClearPass("clear1"); },
+         WireWriter().text("clear1").bytes()},
+        {cmd::kForgetPassShop, [](AuthenticShopObj* l) { l->sendForgetPass(); }, WireWriter().u8(1).bytes()},
+        {cmd::kNewPassLockShop, [](AuthenticShopObj* l) { l->sendNewPass("newer", "older"); },
          WireWriter().text("newer").text("older").bytes()},
-        {1065, [](AuthenticShopObj* l) { l->sendAnswerForgetPass(5, "RED"); },
+        {cmd::kAnswerForgetPass, [](AuthenticShopObj* l) { l->sendAnswerForgetPass(5, "RED"); },
          WireWriter().u8(5).text("RED").bytes()},
-        {1066, [](AuthenticShopObj* l) { l->sendDoneTimeForgetPass(); }, WireWriter().i32(11).bytes()},
+        {cmd::kDoneTimeForgetPass, [](AuthenticShopObj* l) { l->sendDoneTimeForgetPass(); },
+         WireWriter().i32(11).bytes()},
     };
     lock()->init(LOCK_SHOP_LOCKED, 0);
     for (const Case& c : cases) {
@@ -195,7 +199,7 @@ TEST_F(LockPopup, CreatingALockSendsThePasswordQuestionAndAnswer) {
     EXPECT_TRUE(toasted("txt_warning_answer_lock_shop"));
     EXPECT_TRUE(commandsSeen().empty());
     enter("ABCDEFGHIJKLMNOPQRST");
-    EXPECT_EQ(sent(1060),
+    EXPECT_EQ(sent(cmd::kCreatePassLockShop),
               std::vector<Bytes>{WireWriter().text("farmer1").u8(3).text("ABCDEFGHIJKLMNOPQRST").bytes()});
     EXPECT_FALSE(popup->isVisible());
     // Nothing typed stays behind once it was sent.
@@ -208,7 +212,8 @@ TEST_F(LockPopup, ATwoLetterAnswerIsAccepted) {
     enter("12345");
     enter("12345");
     enter("OK");
-    EXPECT_EQ(sent(1060), std::vector<Bytes>{WireWriter().text("12345").u8(1).text("OK").bytes()});
+    EXPECT_EQ(sent(cmd::kCreatePassLockShop),
+              std::vector<Bytes>{WireWriter().text("12345").u8(1).text("OK").bytes()});
 }
 
 TEST_F(LockPopup, BackStepsReturnToTheEarlierEntryWithAnEmptyBox) {
@@ -247,7 +252,8 @@ TEST_F(LockPopup, ChangingThePasswordKeepsTheLengthRuleAndSendsBoth) {
     EXPECT_EQ(popup->getStep(), LOCK_GUI_CHANGE_AGAIN);
     EXPECT_STREQ(popup->getEditBox()->getText(), "");
     enter("abcdefghij");
-    EXPECT_EQ(sent(1064), std::vector<Bytes>{WireWriter().text("abcdefghij").text("old-one").bytes()});
+    EXPECT_EQ(sent(cmd::kNewPassLockShop),
+              std::vector<Bytes>{WireWriter().text("abcdefghij").text("old-one").bytes()});
     EXPECT_FALSE(popup->isVisible());
     EXPECT_TRUE(lock()->getPassOld().empty());
 }
@@ -262,8 +268,8 @@ TEST_F(LockPopup, OpeningAndClearingSendTheTypedPassword) {
         EXPECT_FALSE(popup->isVisible());
     }
     EXPECT_TRUE(toasted("txt_text_error_put_pass_lock"));
-    EXPECT_EQ(sent(1061), std::vector<Bytes>{WireWriter().text("my-pass").bytes()});
-    EXPECT_EQ(sent(1062), std::vector<Bytes>{WireWriter().text("my-pass").bytes()});
+    EXPECT_EQ(sent(cmd::kUnlockPassLockShop), std::vector<Bytes>{WireWriter().text("my-pass").bytes()});
+    EXPECT_EQ(sent(cmd::kClearLockShop), std::vector<Bytes>{WireWriter().text("my-pass").bytes()});
 }
 
 TEST_F(LockPopup, PasswordsAreMaskedAndAnswersPlain) {
@@ -317,7 +323,7 @@ TEST_F(LockPopup, AForgottenPasswordAsksForTheWaitOrGoesToTheQuestion) {
     EXPECT_FALSE(popup->getEditBox()->isVisible());
     EXPECT_FLOAT_EQ(popup->getPrompt()->getPositionY(), 0.07f * popup->getBackground()->getHeight());
     popup->onButtonRelease(GuiCreateLockPassShop::BTN_CONFIRM, nullptr);
-    EXPECT_EQ(sent(1063), std::vector<Bytes>{WireWriter().u8(1).bytes()});
+    EXPECT_EQ(sent(cmd::kForgetPassShop), std::vector<Bytes>{WireWriter().u8(1).bytes()});
     EXPECT_FALSE(popup->isVisible());
 
     lock()->init(LOCK_SHOP_WAITING, 5000);
@@ -329,7 +335,7 @@ TEST_F(LockPopup, AForgottenPasswordAsksForTheWaitOrGoesToTheQuestion) {
     enter("");
     EXPECT_TRUE(toasted("txt_text_error_put_answer_lock"));
     enter("BLUE");
-    EXPECT_EQ(sent(1065), std::vector<Bytes>{WireWriter().u8(1).text("BLUE").bytes()});
+    EXPECT_EQ(sent(cmd::kAnswerForgetPass), std::vector<Bytes>{WireWriter().u8(1).text("BLUE").bytes()});
     // The popup waits for the answer's reply.
     EXPECT_TRUE(popup->isVisible());
     EXPECT_FALSE(popup->getButton(GuiCreateLockPassShop::BTN_CONFIRM)->getVisible());

@@ -21,6 +21,7 @@
 #include "Gui/RenderingSurface.h"
 #include "Network/GameClientListener.h"
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 #include "ShopFixture.h"
 #include "Utility/DataUtility.h"
 #include "Utility/ShopConfig.h"
@@ -166,7 +167,7 @@ TEST_F(ShopPanel, DraggingAFieldOntoTheMapBuysAndPlacesIt) {
     open();
     Model* field = dragOnto("empty_field", 14, 15);
     ASSERT_NE(field, nullptr);
-    EXPECT_EQ(sent(9001),
+    EXPECT_EQ(sent(cmd::kPlaceObject),
               std::vector<Bytes>{WireWriter().u8(2).text("empty_field").i32(14).i32(15).u8(0).bytes()});
     EXPECT_EQ(me()->getGold(), 990);
     EXPECT_EQ(field->getState(), 1);
@@ -175,7 +176,7 @@ TEST_F(ShopPanel, DraggingAFieldOntoTheMapBuysAndPlacesIt) {
     EXPECT_EQ(text(row("empty_field")->getCountLabel()), "1/8");
     EXPECT_TRUE(shop()->isShowShop());
     // The server's answer gives the new field its id.
-    deliver(9001, 0, WireWriter().i32(321).i32(14).i32(15).bytes());
+    deliver(cmd::kPlaceObject, 0, WireWriter().i32(321).i32(14).i32(15).bytes());
     EXPECT_EQ(field->getAutoId(), 321);
 }
 
@@ -197,7 +198,7 @@ TEST_F(ShopPanel, ATapOrAShortDragTakesNothingOutOfTheShop) {
     end(icon + eng::Point(13, 0));
     frames(12);
     tap(icon);
-    EXPECT_EQ(commandsSeen(), std::vector<int>{9001});
+    EXPECT_EQ(commandsSeen(), std::vector<int>{cmd::kPlaceObject});
 }
 
 TEST_F(ShopPanel, DroppingOffTheMapBuysNothingAndBringsThePanelBack) {
@@ -227,14 +228,14 @@ TEST_F(ShopPanel, WithTooLittleGoldTheDialogOffersTheShortfallAndPayingBuysAtThe
     // The dialog adds the missing gold, then calls back.
     dataMgr->addGold(6);
     shop()->onDoMissItemListener({{"gold", 6}});
-    EXPECT_EQ(sent(9001),
+    EXPECT_EQ(sent(cmd::kPlaceObject),
               std::vector<Bytes>{WireWriter().u8(2).text("empty_field").i32(16).i32(17).u8(1).bytes()});
     EXPECT_EQ(me()->getGold(), 0);
     EXPECT_EQ(world->getNumModelByType(ModelKind::Field, "empty_field"), 1);
     EXPECT_FALSE(shop()->hasItemBought());
     // A later callback without a pending item buys nothing.
     shop()->onDoMissItemListener({{"gold", 6}});
-    EXPECT_EQ(sent(9001).size(), 1u);
+    EXPECT_EQ(sent(cmd::kPlaceObject).size(), 1u);
 }
 
 TEST_F(ShopPanel, CancellingTheDialogDropsThePendingItem) {
@@ -261,14 +262,15 @@ TEST_F(ShopPanel, AnAnimalGoesIntoItsCoopAndAMachineCountsTowardsItsAchievement)
     ASSERT_NE(chicken, nullptr);
     chicken->setPosLogic(eng::Point(13, 13));
     EXPECT_EQ(shop()->buyAnimal(chicken, row("chicken")->getEntry(), 0), 1);
-    EXPECT_EQ(sent(3003), std::vector<Bytes>{WireWriter().text("chicken").i32(55).u8(0).bytes()});
+    EXPECT_EQ(sent(cmd::kPutAnimalIntoCoop),
+              std::vector<Bytes>{WireWriter().text("chicken").i32(55).u8(0).bytes()});
     EXPECT_EQ(me()->getGold(), 950);
 
     shop()->setTab(3);
     open();
     const int before = AchivementMgr::getInstance()->getProgress(14);
     dragOnto("feed_mill", 20, 12);
-    EXPECT_EQ(sent(9001),
+    EXPECT_EQ(sent(cmd::kPlaceObject),
               std::vector<Bytes>{WireWriter().u8(5).text("feed_mill").i32(20).i32(12).u8(0).bytes()});
     EXPECT_EQ(AchivementMgr::getInstance()->getProgress(14), before + 1);
     EXPECT_EQ(me()->getGold(), 850);

@@ -11,6 +11,7 @@
 #include "Game/Shop/TestGUIInventory.h"
 #include "Network/GameClientListener.h"
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 #include "ShopFixture.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -158,19 +159,19 @@ TEST_F(StorageScreen, BuyingAMissingItemTakesTheRubyNowAndAddsTheItemsOnTheReply
     screen()->showSilo();
     screen()->visibleUpgradeInv();
     screen()->onButtonRelease(TestGUIInventory::kBuyBase + 1, nullptr);  // tool_screw, one short
-    EXPECT_EQ(sent(1009), std::vector<Bytes>{WireWriter().text("tool_screw").i32(1).bytes()});
+    EXPECT_EQ(sent(cmd::kBuyMissItem), std::vector<Bytes>{WireWriter().text("tool_screw").i32(1).bytes()});
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 8);
     EXPECT_EQ(stock("tool_screw"), 1);
     // A second confirmed tap before the reply buys nothing more.
     screen()->onButtonRelease(TestGUIInventory::kBuyBase + 1, nullptr);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 8);
 
-    deliver(1009, 0, WireWriter().text("tool_screw").i32(1).bytes());
+    deliver(cmd::kBuyMissItem, 0, WireWriter().text("tool_screw").i32(1).bytes());
     EXPECT_EQ(stock("tool_screw"), 2);
     EXPECT_EQ(label(102), "2/2");
     EXPECT_FALSE(screen()->getBuyButtons()[1]->getVisible());
     std::vector<int> seen = commandsSeen();
-    EXPECT_EQ(std::count(seen.begin(), seen.end(), 1009), 1);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), cmd::kBuyMissItem), 1);
 }
 
 TEST_F(StorageScreen, ARefusedPurchaseGivesItsRubyBackAndMayBeTriedAgain) {
@@ -179,11 +180,11 @@ TEST_F(StorageScreen, ARefusedPurchaseGivesItsRubyBackAndMayBeTriedAgain) {
     screen()->showSilo();
     screen()->visibleUpgradeInv();
     screen()->onButtonRelease(TestGUIInventory::kBuyBase + 1, nullptr);
-    deliver(1009, 9);
+    deliver(cmd::kBuyMissItem, 9);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 10);
     EXPECT_EQ(stock("tool_screw"), 1);
     screen()->onButtonRelease(TestGUIInventory::kBuyBase + 1, nullptr);
-    EXPECT_EQ(sent(1009, 2).size(), 2u);
+    EXPECT_EQ(sent(cmd::kBuyMissItem, 2).size(), 2u);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 8);
 }
 
@@ -194,19 +195,19 @@ TEST_F(StorageScreen, EveryAnswerSettlesItsOwnPurchaseAndALostConnectionForgetsT
     screen()->visibleUpgradeInv();
     screen()->onButtonRelease(TestGUIInventory::kBuyBase + 1, nullptr);  // one screw: 2 rubies
     screen()->onButtonRelease(TestGUIInventory::kBuyBase + 2, nullptr);  // two panels: 4 rubies
-    EXPECT_EQ(sent(1009, 2).size(), 2u);
+    EXPECT_EQ(sent(cmd::kBuyMissItem, 2).size(), 2u);
     ASSERT_EQ(dataMgr->getMyInfo()->getXu(), 14);
     // The screws' answer cannot be read: it settles the screws all the same, and the panels' refusal
     // gives back the panels' price.
-    deliver(1009, 0, WireWriter().text("tool_screw").bytes());
+    deliver(cmd::kBuyMissItem, 0, WireWriter().text("tool_screw").bytes());
     EXPECT_EQ(stock("tool_screw"), 1);
-    deliver(1009, 9);
+    deliver(cmd::kBuyMissItem, 9);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 18);
 
     // An answer naming an unusable item id settles its purchase and adds nothing.
     screen()->onButtonRelease(TestGUIInventory::kBuyBase + 2, nullptr);
     ASSERT_EQ(dataMgr->getMyInfo()->getXu(), 14);
-    deliver(1009, 0, WireWriter().text("../tool").i32(2).bytes());
+    deliver(cmd::kBuyMissItem, 0, WireWriter().text("../tool").i32(2).bytes());
     EXPECT_FALSE(dataMgr->isBuyingItemMiss("tool_woodPanel"));
     EXPECT_EQ(stock("../tool"), 0);
     rubies(18);
@@ -216,7 +217,7 @@ TEST_F(StorageScreen, EveryAnswerSettlesItsOwnPurchaseAndALostConnectionForgetsT
     ASSERT_EQ(dataMgr->getMyInfo()->getXu(), 14);
     game->processDisconnected();
     EXPECT_FALSE(dataMgr->isBuyingItemMiss("tool_woodPanel"));
-    deliver(1009, 9);
+    deliver(cmd::kBuyMissItem, 9);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 14);
 }
 
@@ -240,7 +241,7 @@ TEST_F(StorageScreen, ConfirmingTheUpgradeRaisesTheLevelAndRollsTheCapacity) {
     screen()->onButtonRelease(TestGUIInventory::BTN_CONFIRM, nullptr);
     EXPECT_EQ(stores()->getCurLevelSilo(), 2);
     EXPECT_EQ(stock("tool_nail"), 1);
-    EXPECT_EQ(sent(9004), std::vector<Bytes>{WireWriter().u8(1).bytes()});
+    EXPECT_EQ(sent(cmd::kUpgradeStorage), std::vector<Bytes>{WireWriter().u8(1).bytes()});
     EXPECT_FALSE(screen()->isVisible());
     EffChangeTextNum* roll = screen()->getRollEffect();
     EXPECT_TRUE(roll->isPlaying());

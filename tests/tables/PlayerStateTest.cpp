@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "Game/Friend/FriendObj.h"
 #include "Network/QelClient.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveBuyMissItemSuccess.h"
 #include "Network/packet/ReceiveStorageData.h"
 #include "Network/packet/SendGetStorageData.h"
@@ -315,15 +316,15 @@ std::unique_ptr<Reply> reply(int command, int error, Body body) {
 
 TEST_F(PlayerState, StorageAndBoughtItemRepliesApplyOnlyWithoutError) {
     const std::string json = R"({"wareHouse": {"tool_axe": 2}, "wareHouseLevel": 1, "wareHouseTotal": 2})";
-    auto failed = reply<ReceiveStorageData>(9003, 5, [&](CPacket& p) { p.putString(json); });
+    auto failed = reply<ReceiveStorageData>(cmd::kGetStorageData, 5, [&](CPacket& p) { p.putString(json); });
     dataMgr->initInventory(failed.get());
     EXPECT_EQ(0, store()->getNumWare("tool_axe"));
-    auto storage = reply<ReceiveStorageData>(9003, 0, [&](CPacket& p) { p.putString(json); });
+    auto storage = reply<ReceiveStorageData>(cmd::kGetStorageData, 0, [&](CPacket& p) { p.putString(json); });
     dataMgr->initInventory(storage.get());
     EXPECT_EQ(2, store()->getNumWare("tool_axe"));
 
     auto bought = [](int error) {
-        return reply<ReceiveBuyMissItemSuccess>(1009, error, [](CPacket& p) {
+        return reply<ReceiveBuyMissItemSuccess>(cmd::kBuyMissItem, error, [](CPacket& p) {
             p.putString("tool_axe");
             p.putInt(3);
         });

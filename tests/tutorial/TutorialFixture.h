@@ -10,6 +10,7 @@
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Gui/GUIMgr.h"
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataUtility.h"
 #include "engine/sprite/SpriteFrameCache.h"
@@ -60,9 +61,9 @@ class TutorialSession : public farmtest::FarmSession {
 
     // The step groups the server was told of, once the n-th report has arrived.
     std::vector<int> reported(size_t n) {
-        nettest::stepUntil([&] { return server.requestsFor(1006).size() >= n; }, 400);
+        nettest::stepUntil([&] { return server.requestsFor(cmd::kUpdateStatusTut).size() >= n; }, 400);
         std::vector<int> groups;
-        for (const auto& r : server.requestsFor(1006)) {
+        for (const auto& r : server.requestsFor(cmd::kUpdateStatusTut)) {
             standin::WireReader in(r.body);
             groups.push_back(in.i16());
         }

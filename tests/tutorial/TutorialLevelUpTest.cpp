@@ -12,6 +12,7 @@
 #include "Game/Shop/TestGUIShop.h"
 #include "Gui/Image.h"
 #include "Gui/NotifyUnlockBehavior.h"
+#include "Network/packet/CommandId.h"
 #include "engine/director/Director.h"
 #include "server/standin/PaymentScenario.h"
 #include "tutorial/TutorialFixture.h"
@@ -55,7 +56,7 @@ TEST_F(TutorialLastLevel, ReachedInPlayItClosesTheTutorialAndRefreshesOffersAndB
 
     // The server drops the experience of the last level on the farm.
     const int need = config->getExpByLevel(TutorialMgr::kLevelFinish) - dataMgr->getMyInfo()->getExp();
-    server.push({9006, 0, WireWriter().text("exp").i32(need).i32(12).i32(8).bytes()});
+    server.push({cmd::kNotifyItemDrop, 0, WireWriter().text("exp").i32(need).i32(12).i32(8).bytes()});
     ASSERT_TRUE(
         nettest::stepUntil([&] { return dataMgr->getMyInfo()->getLevel() == TutorialMgr::kLevelFinish; }));
 
@@ -66,12 +67,15 @@ TEST_F(TutorialLastLevel, ReachedInPlayItClosesTheTutorialAndRefreshesOffersAndB
     EXPECT_GT(visibleTabBadges(), 0) << "level 6 allows two more fields";
 
     // The payment data of the new level, with its first-payment offer, which now shows.
-    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(1055).empty(); }));
-    const std::vector<int> sent = from(1036);
+    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(cmd::kPromoteFirstPay).empty(); }));
+    const std::vector<int> sent = from(cmd::kGetInfoExchange);
     std::vector<int> payments;
-    std::copy_if(sent.begin(), sent.end(), std::back_inserter(payments),
-                 [](int c) { return c == 1036 || c == 1039 || c == 1023 || c == 1055; });
-    EXPECT_EQ(payments, (std::vector<int>{1036, 1039, 1023, 1055}));
+    std::copy_if(sent.begin(), sent.end(), std::back_inserter(payments), [](int c) {
+        return c == cmd::kGetInfoExchange || c == cmd::kGetInfoIapPayment || c == cmd::kGetEventInfo ||
+               c == cmd::kPromoteFirstPay;
+    });
+    EXPECT_EQ(payments, (std::vector<int>{cmd::kGetInfoExchange, cmd::kGetInfoIapPayment, cmd::kGetEventInfo,
+                                          cmd::kPromoteFirstPay}));
     EXPECT_TRUE(nettest::stepUntil([&] { return guiMgr->firstPay->isVisible(); }));
 
     // Closing the level-up screen does not bring the ended tutorial back.

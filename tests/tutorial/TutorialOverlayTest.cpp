@@ -6,6 +6,7 @@
 #include "Gui/BaseButton.h"
 #include "Gui/Image.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "tutorial/TutorialFixture.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(TutorialOverlay, AnActionStepPointsTheArrowAtItsTileOrNowhere) {
     MapLayer* map = game->world->getMapLayer();
     ConfigTutorial s;
     s.type = ConfigTutorial::kAction;
-    s.cmd_action = 2002;
+    s.cmd_action = cmd::kSeedingOnField;
     s.pos_map = eng::Point(10, 9);
     overlay()->initWithTutAction(s);
     Image* arrow = overlay()->getArrow();
@@ -102,11 +103,11 @@ TEST_F(TutorialOverlay, AnActionStepPointsTheArrowAtItsTileOrNowhere) {
     EXPECT_FLOAT_EQ(arrow->getPositionY(), at.y + arrow->getHeight() / 2);
 
     // Placing a bought object only scrolls; a step without a tile neither points nor scrolls.
-    s.cmd_action = 9001;
+    s.cmd_action = cmd::kPlaceObject;
     overlay()->initWithTutAction(s);
     EXPECT_FALSE(arrow->isVisible());
     const eng::Point scrolled = map->getPosition();
-    s.cmd_action = 2002;
+    s.cmd_action = cmd::kSeedingOnField;
     s.pos_map = eng::Point(0, 0);
     overlay()->initWithTutAction(s);
     EXPECT_FALSE(arrow->isVisible());

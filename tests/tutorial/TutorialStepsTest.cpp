@@ -9,6 +9,7 @@
 #include "Game/MapLayer.h"
 #include "Gui/BaseButton.h"
 #include "Gui/Image.h"
+#include "Network/packet/CommandId.h"
 #include "tutorial/TutorialFixture.h"
 
 namespace {
@@ -26,8 +27,8 @@ bool friendButtonEnabled() {
 
 TEST_F(TutorialSteps, NewPlayerIsLedThroughEveryStepByTheCommandsSent) {
     ASSERT_TRUE(loadAtStep(0));
-    ASSERT_EQ(server.requestsFor(1042).size(), 1u);
-    EXPECT_EQ(server.requestsFor(1042)[0].body, WireWriter().i32(1).bytes());
+    ASSERT_EQ(server.requestsFor(cmd::kGetTutFinish).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kGetTutFinish)[0].body, WireWriter().i32(1).bytes());
     ASSERT_FALSE(tutorialMgr->isFinishTutorial());
     ASSERT_NE(tutorialMgr->npcIntroMap, nullptr);
     EXPECT_FALSE(friendButtonEnabled()) << "no visits while the tutorial runs";
@@ -48,23 +49,23 @@ TEST_F(TutorialSteps, NewPlayerIsLedThroughEveryStepByTheCommandsSent) {
     EXPECT_EQ(field->getTypeId(), "empty_field");
     EXPECT_TRUE(overlay()->getArrow()->isVisible());
     EXPECT_FALSE(overlay()->isVisible()) << "an action step shows only the arrow";
-    act(3004);
+    act(cmd::kFeedAnimal);
     EXPECT_EQ(tutorialMgr->indexStepCur, 1) << "another command does not count";
-    act(2002);
+    act(cmd::kSeedingOnField);
 
     // Feeding the hungry chicken; the group changed, so group 1 was reported.
     ASSERT_EQ(tutorialMgr->indexStepCur, 2);
     EXPECT_EQ(step(2).pos_map, eng::Point(16, 6));
-    act(3004);
+    act(cmd::kFeedAnimal);
     // No chicken is growing, so the progress window step is passed over to the ruby speed-up.
     ASSERT_EQ(tutorialMgr->indexStepCur, 4);
     EXPECT_EQ(step(4).cmd_action, 1011);
-    act(1011, 1);
+    act(cmd::kSpeedUpGrowing, 1);
 
     // The bakery's queue, then the order board, with the tip beside the board.
     ASSERT_EQ(tutorialMgr->indexStepCur, 5);
     EXPECT_EQ(step(5).pos_map, eng::Point(14, 8));
-    act(5003);
+    act(cmd::kEnqueueProduct);
     ASSERT_EQ(tutorialMgr->indexStepCur, 6);
     EXPECT_TRUE(tutorialMgr->isTutOrderTable());
     const Model* board = game->world->getOrderTable();
@@ -73,7 +74,7 @@ TEST_F(TutorialSteps, NewPlayerIsLedThroughEveryStepByTheCommandsSent) {
     EXPECT_EQ(tutorialMgr->npcIntroMap->getPosition(),
               game->world->getMapLayer()->logicToLocation(board->getPosLogic() + eng::Point(1, -1)));
     EXPECT_EQ(tutorialMgr->npcIntroMap->getTipLabel()->getString(), text("tut_map_order"));
-    act(10002);
+    act(cmd::kDeliverOrder);
 
     // The closing demonstration gives its experience; the farewell gives nothing more.
     ASSERT_EQ(tutorialMgr->indexStepCur, 7);
@@ -91,10 +92,10 @@ TEST_F(TutorialSteps, NewPlayerIsLedThroughEveryStepByTheCommandsSent) {
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + 20);
 
     EXPECT_EQ(reported(4), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(server.requestsFor(1006)[0].body, WireWriter().i16(1).bytes());
+    EXPECT_EQ(server.requestsFor(cmd::kUpdateStatusTut)[0].body, WireWriter().i16(1).bytes());
     EXPECT_EQ(cachedStep(), 7);
     // Nothing reacts to packets once it is over.
-    act(2002);
+    act(cmd::kSeedingOnField);
     EXPECT_EQ(tutorialMgr->indexStepCur, 8);
 }
 
@@ -105,9 +106,9 @@ TEST_F(TutorialSteps, FinishedPlayerNeverSeesTheTutorial) {
     EXPECT_FALSE(overlay()->isVisible());
     EXPECT_FALSE(overlay()->getArrow()->isVisible());
     EXPECT_TRUE(friendButtonEnabled());
-    act(2002);
-    act(3004);
-    EXPECT_TRUE(server.requestsFor(1006).empty());
+    act(cmd::kSeedingOnField);
+    act(cmd::kFeedAnimal);
+    EXPECT_TRUE(server.requestsFor(cmd::kUpdateStatusTut).empty());
     EXPECT_FALSE(tutorialMgr->isActionGrownFreeRuby("chicken", 1)) << "speed-ups are charged";
 }
 
@@ -173,14 +174,14 @@ TEST_F(TutorialSteps, AStepNeedingThreePacketsReplaysTheStepBeforeUntilTheThird)
     overlay()->hide();
     for (int sent = 1; sent <= 2; ++sent) {
         ASSERT_EQ(tutorialMgr->indexStepCur, 1);
-        act(2002);
+        act(cmd::kSeedingOnField);
         EXPECT_EQ(tutorialMgr->indexStepCur, 0) << "the talk is shown again after packet " << sent;
         EXPECT_TRUE(overlay()->isVisible());
         EXPECT_EQ(tutorialMgr->getNumActDone(), sent) << "the count stays";
         overlay()->hide();
     }
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold + 5) << "the talk pays once, not at each replay";
-    act(2002);
+    act(cmd::kSeedingOnField);
     EXPECT_EQ(tutorialMgr->indexStepCur, 2);
     EXPECT_EQ(tutorialMgr->getNumActDone(), 0);
     EXPECT_EQ(reported(1), (std::vector<int>{1}));
@@ -197,7 +198,7 @@ TEST_F(TutorialSteps, TargetsAlreadyInTheWantedStatePassTheStepOver) {
     EXPECT_EQ(tutorialMgr->indexStepCur, 2);
     EXPECT_TRUE(tutorialMgr->isWaitAction());
     EXPECT_EQ(reported(1), (std::vector<int>{1}));
-    act(3004);
+    act(cmd::kFeedAnimal);
     EXPECT_TRUE(tutorialMgr->isFinishTutorial());
 }
 
@@ -228,7 +229,7 @@ TEST_F(TutorialSteps, ABonusFlightLandingAfterTheFarmWasLeftDoesNotRestartTheTut
     EXPECT_TRUE(nettest::stepUntil([&] { return !tutorialMgr->isBonusFlightPending(); }));
     EXPECT_TRUE(tutorialMgr->isFinishTutorial());
     EXPECT_EQ(tutorialMgr->indexStepCur, 0);
-    EXPECT_TRUE(server.requestsFor(1006).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kUpdateStatusTut).empty());
     delete effMgr;
     effMgr = nullptr;
 }
@@ -270,8 +271,8 @@ TEST_F(TutorialSteps, TearingTheFarmDownHidesTheTipAndCountsAsFinished) {
     EXPECT_EQ(tutorialMgr->indexStepCur, 0);
     EXPECT_FALSE(tutorialMgr->npcIntroMap->isVisible());
     EXPECT_FALSE(tutorialMgr->isTutOrderTable());
-    act(2002);
-    EXPECT_TRUE(server.requestsFor(1006).empty());
+    act(cmd::kSeedingOnField);
+    EXPECT_TRUE(server.requestsFor(cmd::kUpdateStatusTut).empty());
 }
 
 TEST_F(TutorialSteps, StepFilesThatBreakTheRulesGiveNoTutorial) {

@@ -10,6 +10,7 @@
 #include "Game/Friend/FriendObj.h"
 #include "Network/GameClientListener.h"
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetFollowing.h"
 #include "Network/packet/ReceiveGetFriendList.h"
 #include "Network/packet/ReceiveGetSocialPlayerInfo.h"
@@ -50,7 +51,7 @@ class FriendLists : public nettest::EngineTest {
     }
 
     static Bytes friendList(const std::vector<Player>& players, int error = 0) {
-        ReplyBuilder r(12004, error);
+        ReplyBuilder r(cmd::kGetDataNpcFriend, error);
         r.putShort(static_cast<int>(players.size()));
         for (const Player& p : players) {
             r.putInt(p.uid);
@@ -175,7 +176,8 @@ TEST_F(FriendLists, SocialFriendsWhoPlayAreTakenUnlessListedElsewhere) {
 
 TEST_F(FriendLists, FollowedPlayersJoinTheTabsWithTheirFlags) {
     giveFriendList({{7, 5}});
-    EXPECT_TRUE(offer(followList(12006, {{30, 9, true, "p30"}, {31, 2, false, "p31"}, {30, 9}}, 1)));
+    EXPECT_TRUE(
+        offer(followList(cmd::kGetFollowing, {{30, 9, true, "p30"}, {31, 2, false, "p31"}, {30, 9}}, 1)));
     EXPECT_EQ(shown(), (std::vector<int>{30, 7, 31}));
     EXPECT_EQ(help(), (std::vector<int>{30}));
     const FriendObj* first = friends->getObjectFollowing(30);
@@ -191,7 +193,7 @@ TEST_F(FriendLists, FollowedPlayersJoinTheTabsWithTheirFlags) {
 }
 
 TEST_F(FriendLists, FollowersAreListedAgainByARepeatedReply) {
-    const Bytes payload = followList(12007, {{40, 3}, {41, 6}}, 2);
+    const Bytes payload = followList(cmd::kGetFollower, {{40, 3}, {41, 6}}, 2);
     EXPECT_TRUE(offer(payload));
     EXPECT_TRUE(offer(payload));
     ASSERT_EQ(friends->getFollowerList().size(), 4u);
@@ -226,7 +228,7 @@ TEST_F(FriendLists, FollowingIsRefusedFromSixFollowedPlayersOn) {
 
 TEST_F(FriendLists, UnfollowingRemovesEveryRowOfThatPlayer) {
     giveFriendList({{30, 9}});
-    offer(followList(12006, {{30, 9, true}}, 1));
+    offer(followList(cmd::kGetFollowing, {{30, 9, true}}, 1));
     EXPECT_EQ(shown(), (std::vector<int>{30, 30}));
     showFarmOf(30);
     friends->doFollowAndDefollowingCurUser(false);
@@ -257,7 +259,7 @@ TEST_F(FriendLists, LookupsOutsideTheListsGiveNone) {
 TEST_F(FriendLists, AProfileFillsOnlyThePlayerItNames) {
     showFarmOf(30);
     auto profile = [](int uid, int error) {
-        ReplyBuilder r(1015, error);
+        ReplyBuilder r(cmd::kGetPlayerInfoSocial, error);
         r.putInt(uid);
         r.putString("Birch farm");
         r.putInt(5);
@@ -307,12 +309,12 @@ TEST_F(FriendLists, FollowListsCutShortAreDroppedWhole) {
         packet.setCommandId((payload[1] << 8) | payload[2]);
         dispatcher.onReceived(&packet);
     };
-    for (int command : {12006, 12007}) {
+    for (int command : {cmd::kGetFollowing, cmd::kGetFollower}) {
         const Bytes whole = followList(command, players, players.size());
         ASSERT_EQ(whole.size(), at);
         auto applied = [&] {
-            return command == 12006 ? friends->getNumFriendFollowing() > 0
-                                    : !friends->getFollowerList().empty();
+            return command == cmd::kGetFollowing ? friends->getNumFriendFollowing() > 0
+                                                 : !friends->getFollowerList().empty();
         };
         const std::string dropped =
             "reply " + std::to_string(command) + " is shorter than its fields, dropped";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Game/Friend/FriendObj.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetFollower.h"
 #include "Network/packet/ReceiveGetFollowing.h"
 #include "Network/packet/ReceiveGetFriendList.h"
@@ -107,7 +108,7 @@ void entry(ReplyBuilder& r, int uid, int level, const std::string& name, const s
 }
 
 TEST(FriendReplies, FriendListEntriesBecomePlayerRecordsInBodyOrder) {
-    ReplyBuilder r(12004, 0);
+    ReplyBuilder r(cmd::kGetDataNpcFriend, 0);
     r.putShort(2);
     entry(r, 7, 12, "ash", "-1");
     entry(r, 1, 3, "vale", "55");
@@ -146,7 +147,7 @@ TEST(FriendReplies, CutAndEmptyFriendListsYieldOnlyWholeEntries) {
         {"last entry cut", 2, 2, true, 1},
     };
     for (const Case& c : cases) {
-        ReplyBuilder r(12002, 0);
+        ReplyBuilder r(cmd::kGetFriendList, 0);
         r.putShort(c.count);
         for (int i = 0; i < c.entries; ++i) entry(r, 10 + i, i, "n" + std::to_string(i), "s");
         Bytes payload = r.bytes();
@@ -157,7 +158,7 @@ TEST(FriendReplies, CutAndEmptyFriendListsYieldOnlyWholeEntries) {
         EXPECT_EQ(reply.friends.size(), c.expected) << c.name;
     }
     // A body that ends before its count is an empty list.
-    ReplyBuilder header(12004, 3);
+    ReplyBuilder header(cmd::kGetDataNpcFriend, 3);
     const Bytes payload = header.bytes();
     ReceiveGetFriendList reply(reinterpret_cast<const char*>(payload.data()),
                                static_cast<int>(payload.size()));
@@ -167,7 +168,7 @@ TEST(FriendReplies, CutAndEmptyFriendListsYieldOnlyWholeEntries) {
 }
 
 TEST(FriendReplies, ProfileReadsEveryField) {
-    ReplyBuilder r(1015, 0);
+    ReplyBuilder r(cmd::kGetPlayerInfoSocial, 0);
     r.putInt(900002);
     r.putString("Willow farm");
     r.putInt(9);
@@ -212,7 +213,7 @@ Bytes followPayload(int command, int players, int avatars, int cutBytes = 0) {
 }
 
 TEST(FriendReplies, FollowListsKeepTheirOwnCounts) {
-    const Bytes payload = followPayload(12006, 3, 1);
+    const Bytes payload = followPayload(cmd::kGetFollowing, 3, 1);
     ReceiveGetFollowing reply(reinterpret_cast<const char*>(payload.data()),
                               static_cast<int>(payload.size()));
     reply.readData();
@@ -224,13 +225,13 @@ TEST(FriendReplies, FollowListsKeepTheirOwnCounts) {
     EXPECT_EQ(reply.avatars, (std::vector<std::string>{"a0"}));
 
     // The social friends' reply has no avatar list; the followers' is laid out as the followed one.
-    const Bytes social = followPayload(12003, 2, -1);
+    const Bytes social = followPayload(cmd::kGetInfoFriendFacebook, 2, -1);
     ReceiveGetInfoFriendFacebook friends(reinterpret_cast<const char*>(social.data()),
                                          static_cast<int>(social.size()));
     friends.readData();
     EXPECT_EQ(friends.farmNames, (std::vector<std::string>{"f0", "f1"}));
     EXPECT_EQ(friends.remaining(), 0);
-    const Bytes followers = followPayload(12007, 2, 2);
+    const Bytes followers = followPayload(cmd::kGetFollower, 2, 2);
     ReceiveGetFollower back(reinterpret_cast<const char*>(followers.data()),
                             static_cast<int>(followers.size()));
     back.readData();
@@ -239,9 +240,9 @@ TEST(FriendReplies, FollowListsKeepTheirOwnCounts) {
 
 TEST(FriendReplies, ACutFollowListKeepsWhatCameWhole) {
     // 3 players with 3 avatars; cutting into the last help flag leaves two flags and no avatars.
-    const Bytes whole = followPayload(12006, 3, 3);
+    const Bytes whole = followPayload(cmd::kGetFollowing, 3, 3);
     const int avatarBytes = 2 + 3 * 4;
-    const Bytes payload = followPayload(12006, 3, 3, avatarBytes + 1);
+    const Bytes payload = followPayload(cmd::kGetFollowing, 3, 3, avatarBytes + 1);
     ASSERT_LT(payload.size(), whole.size());
     ReceiveGetFollowing reply(reinterpret_cast<const char*>(payload.data()),
                               static_cast<int>(payload.size()));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Friend/FriendObj.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendGetInfoFriendFacebook.h"
 #include "VisitFixture.h"
 
@@ -25,10 +26,10 @@ TEST_F(FriendServer, TheFirstLoadAsksForTheListsAndTheBarShowsThem) {
     ASSERT_TRUE(listsArrived());
     // The load asked for the lists too, so they can be there before the server has read these requests.
     ASSERT_TRUE(nettest::stepUntil([&] { return server.requests().size() >= 3; }));
-    EXPECT_EQ(commands(), (std::vector<int>{12004, 12007, 12006}));
-    EXPECT_EQ(server.requestsFor(12004)[0].body, userId(111));
-    EXPECT_EQ(server.requestsFor(12007)[0].body, WireWriter().u8(111).bytes());
-    EXPECT_EQ(server.requestsFor(12006)[0].body, WireWriter().u8(111).bytes());
+    EXPECT_EQ(commands(), (std::vector<int>{cmd::kGetDataNpcFriend, cmd::kGetFollower, cmd::kGetFollowing}));
+    EXPECT_EQ(server.requestsFor(cmd::kGetDataNpcFriend)[0].body, userId(111));
+    EXPECT_EQ(server.requestsFor(cmd::kGetFollower)[0].body, WireWriter().u8(111).bytes());
+    EXPECT_EQ(server.requestsFor(cmd::kGetFollowing)[0].body, WireWriter().u8(111).bytes());
 
     // The neighbour first, then by level: 900001 (12), 900002 (9), 900003 (5, followed, asking for help).
     std::vector<int> rows;
@@ -49,8 +50,8 @@ TEST_F(FriendServer, FollowingTheVisitedOwnerReachesTheServerAndSurvivesAReload)
     server.clearRequests();
 
     friendMgr->doFollowAndDefollowingCurUser(true);
-    ASSERT_TRUE(server.waitForCommand(12005));
-    EXPECT_EQ(server.requestsFor(12005)[0].body, userId(kFriend));
+    ASSERT_TRUE(server.waitForCommand(cmd::kFollow));
+    EXPECT_EQ(server.requestsFor(cmd::kFollow)[0].body, userId(kFriend));
     EXPECT_TRUE(friendMgr->isFriendFollowing(kFriend));
     EXPECT_EQ(friendMgr->getObjectFollowing(kFriend)->socialId, "100000002");
 
@@ -58,11 +59,11 @@ TEST_F(FriendServer, FollowingTheVisitedOwnerReachesTheServerAndSurvivesAReload)
     friendMgr->reloadFollowFriend();
     EXPECT_FALSE(friendMgr->isFriendFollowing(kFriend));
     ASSERT_TRUE(nettest::stepUntil([&] { return friendMgr->isFriendFollowing(kFriend); }));
-    EXPECT_EQ(commands(), (std::vector<int>{12005, 12007, 12006}));
+    EXPECT_EQ(commands(), (std::vector<int>{cmd::kFollow, cmd::kGetFollower, cmd::kGetFollowing}));
 
     friendMgr->doFollowAndDefollowingCurUser(false);
-    ASSERT_TRUE(server.waitForCommand(12008));
-    EXPECT_EQ(server.requestsFor(12008)[0].body, userId(kFriend));
+    ASSERT_TRUE(server.waitForCommand(cmd::kDefollow));
+    EXPECT_EQ(server.requestsFor(cmd::kDefollow)[0].body, userId(kFriend));
     EXPECT_FALSE(friendMgr->isFriendFollowing(kFriend));
 }
 
@@ -71,12 +72,12 @@ TEST_F(FriendServer, SocialIdsAreSplitOverRequestsThatFit) {
     std::vector<std::string> ids(900, std::string(18, '0'));
     ids.push_back("100000003");
     ids.push_back(std::string(20000, 'x'));  // no request can hold it
-    friendMgr->sendGetInfoFriendFromSocial({}, 12003);
-    friendMgr->sendGetInfoFriendFromSocial(ids, 12010);
-    ASSERT_TRUE(server.waitForCommand(12010, 2));
-    const auto requests = server.requestsFor(12010);
+    friendMgr->sendGetInfoFriendFromSocial({}, cmd::kGetInfoFriendFacebook);
+    friendMgr->sendGetInfoFriendFromSocial(ids, cmd::kGetInfoFriendVuri);
+    ASSERT_TRUE(server.waitForCommand(cmd::kGetInfoFriendVuri, 2));
+    const auto requests = server.requestsFor(cmd::kGetInfoFriendVuri);
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_TRUE(server.requestsFor(12003).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kGetInfoFriendFacebook).empty());
     size_t total = 0;
     for (const auto& r : requests) {
         EXPECT_LE(r.body.size(), static_cast<size_t>(SendGetInfoFriendFacebook::kCapacity));

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/UserInfo.h"
 #include "VisitFixture.h"
@@ -25,14 +26,15 @@ TEST_F(SocialLink, ANewPlayerMovesToTheLinkedAccountAndOtherAnswersChangeNothing
     me->setOldId(-1);
     SocialMgr::shared()->setUserSocialData(SocialMgr::kFacebook, "Ann", "fb42", "", "");
 
-    pushLink(1020, 3, 0, 0);             // refused: no body
-    pushLink(1020, 0, me->getUId(), 0);  // the player's own account
+    pushLink(cmd::kSetInfoSocial, 3, 0, 0);             // refused: no body
+    pushLink(cmd::kSetInfoSocial, 0, me->getUId(), 0);  // the player's own account
     for (int i = 0; i < 20; ++i) nettest::director()->step(0.025f);
-    EXPECT_TRUE(server.requestsFor(1019).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kChangeGameSocialId).empty());
 
-    pushLink(1040, 0, 777, SocialMgr::kFacebook);
-    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(1019).empty(); }));
-    EXPECT_EQ(server.requestsFor(1019)[0].body, WireWriter().text("fb42").i32(1).u8(0).bytes());
+    pushLink(cmd::kAuthenTokenVuri, 0, 777, SocialMgr::kFacebook);
+    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(cmd::kChangeGameSocialId).empty(); }));
+    EXPECT_EQ(server.requestsFor(cmd::kChangeGameSocialId)[0].body,
+              WireWriter().text("fb42").i32(1).u8(0).bytes());
     EXPECT_EQ(me->getOldId(), 777);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetFieldData.h"
 #include "Network/packet/ReceiveGetFollowing.h"
 #include "Network/packet/ReceiveGetFriendList.h"
@@ -57,30 +58,31 @@ TEST(StandinFriendFile, RepliesReadWholeWithTheClientsClasses) {
 
     const standin::Reply fields = friends.farmData("900002", "FieldModel", 1700000000LL);
     ASSERT_EQ(fields.commandId, 2001);
-    std::vector<char> payload = payloadOf(2001, fields.body);
+    std::vector<char> payload = payloadOf(cmd::kGetFarmData, fields.body);
     ReceiveGetFieldData friendFields(payload.data(), static_cast<int>(payload.size()));
     readBack(friendFields);
     ASSERT_EQ(friendFields.fields.size(), 2u);
     EXPECT_EQ(friendFields.fields[0].autoId, 1101);
     // Another owner is the farm description's friend; a data set nobody describes is not answered.
-    payload = payloadOf(2001, friends.farmData("900001", "FieldModel", 0).body);
+    payload = payloadOf(cmd::kGetFarmData, friends.farmData("900001", "FieldModel", 0).body);
     ReceiveGetFieldData otherFields(payload.data(), static_cast<int>(payload.size()));
     readBack(otherFields);
     EXPECT_EQ(otherFields.fields.size(), 1u);
     EXPECT_EQ(friends.farmData("900002", "FishingModel", 0).commandId, 0);
 
-    payload = payloadOf(12004, friends.friendListBody());
+    payload = payloadOf(cmd::kGetDataNpcFriend, friends.friendListBody());
     ReceiveGetFriendList list(payload.data(), static_cast<int>(payload.size()));
     readBack(list);
     EXPECT_EQ(list.friends.size(), 3u);
 
-    payload = payloadOf(12006, standin::FriendFarm::followBody(friends.following(), true));
+    payload = payloadOf(cmd::kGetFollowing, standin::FriendFarm::followBody(friends.following(), true));
     ReceiveGetFollowing following(payload.data(), static_cast<int>(payload.size()));
     readBack(following);
     EXPECT_EQ(following.userIds, (std::vector<int>{900003}));
 
     // Social ids find players of every list, each once; unknown ids find nobody.
-    payload = payloadOf(12003, friends.socialFriendsBody({"100000004", "nobody", "100000002"}));
+    payload = payloadOf(cmd::kGetInfoFriendFacebook,
+                        friends.socialFriendsBody({"100000004", "nobody", "100000002"}));
     ReceiveGetInfoFriendFacebook social(payload.data(), static_cast<int>(payload.size()));
     readBack(social);
     EXPECT_EQ(social.userIds, (std::vector<int>{900004, 900002}));

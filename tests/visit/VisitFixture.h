@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Game/Friend/FriendMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Preloader.h"
 #include "network/SessionFixture.h"
 #include "server/standin/FarmScenario.h"
@@ -46,22 +47,23 @@ class VisitSession : public nettest::SessionTest {
         preloader.setVisible(true);
         game->connectToServer();
         ASSERT_TRUE(nettest::stepUntil([&] { return game->farmLoaded; }));
-        ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(1023).size() >= events; }));
+        ASSERT_TRUE(
+            nettest::stepUntil([&] { return server.requestsFor(cmd::kGetEventInfo).size() >= events; }));
         // The load asks for the gift-box data, and the ruby balance it asks for brings it once more.
-        ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(1029).size() >= 2; }));
+        ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(cmd::kGetDataPayRubi).size() >= 2; }));
         server.clearRequests();
     }
 
     // Steps until the farm on screen is loaded and the server has seen the load's last request.
     bool finishLoad() {
         return nettest::stepUntil([&] { return game->farmLoaded; }) &&
-               nettest::stepUntil([&] { return !server.requestsFor(1023).empty(); });
+               nettest::stepUntil([&] { return !server.requestsFor(cmd::kGetEventInfo).empty(); });
     }
 
     // The data-set names of the friend-farm requests, in the order sent.
     std::vector<std::string> dataSets() const {
         std::vector<std::string> out;
-        for (const auto& r : server.requestsFor(12001)) {
+        for (const auto& r : server.requestsFor(cmd::kGetFriendData)) {
             WireReader in(r.body);
             in.text();
             out.push_back(in.text());

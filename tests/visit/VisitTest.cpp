@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "Game/Friend/FriendObj.h"
+#include "Network/packet/CommandId.h"
 #include "VisitFixture.h"
 
 namespace visittest {
 namespace {
 
 // Requests only the own farm's load sends.
-const int kOwnFarmOnly[] = {2001, 3001, 3002,  5001,  7001, 8001, 9003,
-                            9007, 9023, 16001, 16002, 1001, 1021, 1002};
+const int kOwnFarmOnly[] = {cmd::kGetFarmData,    cmd::kGetCoopData,    cmd::kGetAnimalData,
+                            cmd::kGetMachineData, cmd::kGetMapItemData, cmd::kGetFruitTreeData,
+                            cmd::kGetStorageData, cmd::kGetPosStorage,  cmd::kGetAchievementData,
+                            cmd::kGetDataPetCoop, cmd::kGetDataPet,     cmd::kGetPlayerInfo,
+                            cmd::kDeviceInfo,     cmd::kUpdateRuby};
 
 class Visit : public VisitSession {};
 
@@ -30,8 +34,10 @@ TEST_F(Visit, FriendFarmLoadsThroughTheFriendDataChain) {
     ASSERT_TRUE(finishLoad());
 
     // The chain: the fields, then the land parts and four data sets, each reply asking for the next.
-    const std::vector<int> expected{12001, 1015,  7004,  12001, 12001, 12001,
-                                    12001, 12001, 12001, 12001, 12001};
+    const std::vector<int> expected{cmd::kGetFriendData, cmd::kGetPlayerInfoSocial, cmd::kGetExpansionData,
+                                    cmd::kGetFriendData, cmd::kGetFriendData,       cmd::kGetFriendData,
+                                    cmd::kGetFriendData, cmd::kGetFriendData,       cmd::kGetFriendData,
+                                    cmd::kGetFriendData, cmd::kGetFriendData};
     const std::vector<int> all = commands();
     ASSERT_GE(all.size(), expected.size());
     EXPECT_EQ(std::vector<int>(all.begin(), all.begin() + expected.size()), expected);
@@ -39,7 +45,7 @@ TEST_F(Visit, FriendFarmLoadsThroughTheFriendDataChain) {
               (std::vector<std::string>{"FieldModel", "FruitTreeModel", "DecoModel", "CoopModel",
                                         "PetHouseModel", "AnimalModel", "PetModel", "MapItemModel",
                                         "MachineModel", "Storage", "FishingModel", "HoneyBeeDataModel"}));
-    const auto friendRequests = server.requestsFor(12001);
+    const auto friendRequests = server.requestsFor(cmd::kGetFriendData);
     EXPECT_EQ(friendRequests[0].body, friendData(kFriend, "FieldModel"));
     EXPECT_EQ(friendRequests[8].body, friendData(kFriend, "MachineModel"));
     // 12001 = 30 E1, then "900002", "MachineModel" and the zero byte.
@@ -47,19 +53,19 @@ TEST_F(Visit, FriendFarmLoadsThroughTheFriendDataChain) {
         friendRequests[8].frame,
         (standin::Bytes{0x90, 0x00, 0x1A, 0x01, 0x2E, 0xE1, 0x00, 0x06, '9', '0', '0', '0', '0', '2', 0x00,
                         0x0C, 'M',  'a',  'c',  'h',  'i',  'n',  'e',  'M', 'o', 'd', 'e', 'l', 0x00}));
-    EXPECT_EQ(server.requestsFor(1015)[0].body, userId(kFriend));
-    EXPECT_EQ(server.requestsFor(7004)[0].body, userId(kFriend));
+    EXPECT_EQ(server.requestsFor(cmd::kGetPlayerInfoSocial)[0].body, userId(kFriend));
+    EXPECT_EQ(server.requestsFor(cmd::kGetExpansionData)[0].body, userId(kFriend));
 
     // The machines' reply completed the load: every part of the friend's farm was placed.
     EXPECT_TRUE(game->farmLoaded);
     EXPECT_FALSE(preloader.isVisible());
     EXPECT_EQ(game->loadedPartCount, 8);
-    EXPECT_TRUE(sent(9008));
-    EXPECT_TRUE(sent(1023));
+    EXPECT_TRUE(sent(cmd::kGetDataMine));
+    EXPECT_TRUE(sent(cmd::kGetEventInfo));
     for (int command : kOwnFarmOnly) EXPECT_FALSE(sent(command)) << command;
     // The completion asks for the friend's road shop and the visited farm's own data sets.
-    ASSERT_EQ(server.requestsFor(11002).size(), 1u);
-    EXPECT_EQ(server.requestsFor(11002)[0].body, userId(kFriend));
+    ASSERT_EQ(server.requestsFor(cmd::kGetShopData).size(), 1u);
+    EXPECT_EQ(server.requestsFor(cmd::kGetShopData)[0].body, userId(kFriend));
 
     // The profile reply filled the visited player's record; the own record is untouched.
     UserInfo* shown = dataMgr->getCurrentInfo();
@@ -87,12 +93,13 @@ TEST_F(Visit, BackHomeReloadsTheOwnFarm) {
     ASSERT_TRUE(finishLoad());
     const std::vector<int> all = commands();
     ASSERT_GE(all.size(), 3u);
-    EXPECT_EQ(std::vector<int>(all.begin(), all.begin() + 3), (std::vector<int>{1001, 1021, 2001}));
-    EXPECT_EQ(server.requestsFor(1001)[0].body, userId(2));  // the store type
-    EXPECT_EQ(server.requestsFor(7004)[0].body, userId(me));
-    EXPECT_TRUE(sent(5001));
-    EXPECT_FALSE(sent(12001));
-    EXPECT_EQ(server.requestsFor(11002).at(0).body, userId(me));
+    EXPECT_EQ(std::vector<int>(all.begin(), all.begin() + 3),
+              (std::vector<int>{cmd::kGetPlayerInfo, cmd::kDeviceInfo, cmd::kGetFarmData}));
+    EXPECT_EQ(server.requestsFor(cmd::kGetPlayerInfo)[0].body, userId(2));  // the store type
+    EXPECT_EQ(server.requestsFor(cmd::kGetExpansionData)[0].body, userId(me));
+    EXPECT_TRUE(sent(cmd::kGetMachineData));
+    EXPECT_FALSE(sent(cmd::kGetFriendData));
+    EXPECT_EQ(server.requestsFor(cmd::kGetShopData).at(0).body, userId(me));
     EXPECT_FALSE(preloader.isVisible());
 }
 
@@ -107,7 +114,7 @@ TEST_F(Visit, AnotherVisitFromAVisitedFarmReplacesTheShownPlayer) {
     EXPECT_EQ(dataMgr->getCurrentInfo(), visited);  // the same record, refilled
     EXPECT_EQ(visited->getUId(), kOtherFriend);
     ASSERT_TRUE(finishLoad());
-    EXPECT_EQ(server.requestsFor(12001).at(0).body, friendData(kOtherFriend, "FieldModel"));
+    EXPECT_EQ(server.requestsFor(cmd::kGetFriendData).at(0).body, friendData(kOtherFriend, "FieldModel"));
     // The chain ends on the machines; the completion then asks for the visited farm's own data sets.
     const std::vector<std::string> sets = dataSets();
     ASSERT_GE(sets.size(), 4u);
@@ -136,8 +143,8 @@ TEST_F(Visit, TheNeighbourFarmIsBuiltLocallyButItsProfileIsAskedFor) {
     ASSERT_TRUE(friendMgr->visitFriendFromId(FriendObj::kNeighbourId));
     EXPECT_TRUE(game->farmLoaded);  // completed at once
     EXPECT_FALSE(Game::isMyFarm());
-    ASSERT_TRUE(server.waitForCommand(1015));
-    EXPECT_EQ(server.requestsFor(1015)[0].body, userId(1));
+    ASSERT_TRUE(server.waitForCommand(cmd::kGetPlayerInfoSocial));
+    EXPECT_EQ(server.requestsFor(cmd::kGetPlayerInfoSocial)[0].body, userId(1));
     // No farm chain is asked for; only the completion's own data sets of the shown farm.
     for (const std::string& set : dataSets())
         EXPECT_TRUE(set == "Storage" || set == "FishingModel" || set == "HoneyBeeDataModel") << set;
@@ -153,7 +160,7 @@ TEST_F(Visit, AVisitByRowUsesTheFriendListAndVisitingOneselfGoesHome) {
     server.clearRequests();
     ASSERT_TRUE(friendMgr->visiFriend(row));
     ASSERT_TRUE(finishLoad());
-    EXPECT_EQ(server.requestsFor(12001).at(0).body, friendData(kFriend, "FieldModel"));
+    EXPECT_EQ(server.requestsFor(cmd::kGetFriendData).at(0).body, friendData(kFriend, "FieldModel"));
     EXPECT_EQ(dataMgr->getCurrentInfo()->getUId(), kFriend);
     server.clearRequests();
 
@@ -161,8 +168,8 @@ TEST_F(Visit, AVisitByRowUsesTheFriendListAndVisitingOneselfGoesHome) {
     ASSERT_TRUE(friendMgr->visitFriendFromId(me));
     EXPECT_EQ(dataMgr->getCurrentInfo(), dataMgr->getMyInfo());
     ASSERT_TRUE(finishLoad());
-    EXPECT_TRUE(sent(1001));
-    EXPECT_FALSE(sent(12001));
+    EXPECT_TRUE(sent(cmd::kGetPlayerInfo));
+    EXPECT_FALSE(sent(cmd::kGetFriendData));
 }
 
 }  // namespace

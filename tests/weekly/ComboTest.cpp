@@ -6,6 +6,7 @@
 #include "Game/EventVereDaz/CTNImageIntro.h"
 #include "Game/EventVereDaz/GUIIntroEventVereDaz.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/LabelBM.h"
 #include "weekly/WeeklyFixture.h"
 
@@ -71,8 +72,9 @@ class Recover : public WeeklySession {
         GUIInfoItemMiss* dialog = guiMgr->infoItemMiss;
         if (!waitFor([&] { return dialog->isVisible(); })) return false;
         tapButton(dialog, GUIInfoItemMiss::BTN_RUBY);
-        return waitFor(
-            [&] { return !server.requestsFor(22016).empty() && !feedScreen()->isDealingChangeFood(); });
+        return waitFor([&] {
+            return !server.requestsFor(cmd::kRecoverCombo).empty() && !feedScreen()->isDealingChangeFood();
+        });
     }
 };
 
@@ -104,7 +106,7 @@ TEST_F(Recover, TheComboPageOffersTheBrokenComboAndBuysItBackForItsSteps) {
 
 TEST_F(Recover, ARefusedRecoveryGivesTheRubyBackAndKeepsTheOffer) {
     ASSERT_TRUE(openComboPage());
-    event.refuse(22016);
+    event.refuse(cmd::kRecoverCombo);
     const int rubies = ruby();
     ASSERT_TRUE(confirmRecover());
     EXPECT_EQ(ruby(), rubies);

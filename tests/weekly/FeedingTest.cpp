@@ -8,6 +8,7 @@
 #include "Effect/EffTextFly.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/LabelBM.h"
 #include "weekly/WeeklyFixture.h"
@@ -39,13 +40,15 @@ bool floated(const std::string& text) {
 std::vector<int> eventCommands(const standin::GameServerStandin& server) {
     std::vector<int> out;
     for (const auto& r : server.requests())
-        if (r.commandId >= 22013 && r.commandId <= 22023) out.push_back(r.commandId);
+        if (r.commandId >= cmd::kGetEventVereDaz && r.commandId <= cmd::kClaimSpinVereDaz)
+            out.push_back(r.commandId);
     return out;
 }
 
 TEST_F(WeeklySession, TheOwnFarmLoadAsksForTheWeekThenItsTiersAndPacksThenTheRanking) {
     ASSERT_TRUE(openWeek());
-    EXPECT_EQ(eventCommands(server), (std::vector<int>{22013, 22018, 22020, 22017}));
+    EXPECT_EQ(eventCommands(server), (std::vector<int>{cmd::kGetEventVereDaz, cmd::kRewardInfo,
+                                                       cmd::kGetSpinVereDazInfo, cmd::kRankingList}));
     VereDazManager* event = manager();
     EXPECT_TRUE(event->hasEvent());
     EXPECT_EQ(event->getTypeLb(), VereDazManagerObject::kFeedingOpen);
@@ -68,9 +71,9 @@ TEST_F(WeeklySession, OutsideTheHomeMarketTheGoatOnlySaysComingSoonAndNoEventRep
     event.install(server, kOwnId);
     ConfigBuild::LANGUAGE_VERSION = 1;
     ASSERT_TRUE(loadFarm());
-    EXPECT_TRUE(server.requestsFor(22013).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kGetEventVereDaz).empty());
     const std::string body(64, '\0');
-    for (int command = 22013; command <= 22023; ++command)
+    for (int command = cmd::kGetEventVereDaz; command <= cmd::kClaimSpinVereDaz; ++command)
         EXPECT_FALSE(manager()->onListenerNetwork(command, body.data(), static_cast<int>(body.size())))
             << command;
     tapGoat();
@@ -96,8 +99,9 @@ TEST_P(GoatTaps, TheGoatOpensTheFeedingOnlyWhileTheEventRunsFromItsLevel) {
     event.setWeek(week);
     event.install(server, kOwnId);
     ASSERT_TRUE(loadFarm());
-    ASSERT_TRUE(waitFor(
-        [&] { return server.requestsFor(22013).size() == 1 && manager()->hasEvent() == tap.eventOn; }));
+    ASSERT_TRUE(waitFor([&] {
+        return server.requestsFor(cmd::kGetEventVereDaz).size() == 1 && manager()->hasEvent() == tap.eventOn;
+    }));
     tapGoat();
     EXPECT_EQ(movement(goat()), "selected");
     frames(20);
@@ -148,7 +152,7 @@ TEST_F(WeeklySession, FeedingThroughAComboTurnsTheGoatHeavyAndFeedsItFreelyThen)
     EXPECT_EQ(feedScreen()->getWeightLabel()->getString(), "3074");
     EXPECT_EQ(this->event.week().weight, 3074);
     // The hour of the day went with each feeding.
-    const standin::Bytes feeding = server.requestsFor(22014).back().body;
+    const standin::Bytes feeding = server.requestsFor(cmd::kFeedVereDaz).back().body;
     standin::WireReader in(feeding);
     EXPECT_EQ(in.u8(), 0);
     EXPECT_EQ(in.i32(), 20);
@@ -157,13 +161,13 @@ TEST_F(WeeklySession, FeedingThroughAComboTurnsTheGoatHeavyAndFeedsItFreelyThen)
 TEST_F(WeeklySession, ARefusedFeedingGivesTheFoodBackOnceAndFreesTheScreen) {
     ASSERT_TRUE(openWeek());
     ASSERT_TRUE(openFeeding());
-    event.refuse(22014);
+    event.refuse(cmd::kFeedVereDaz);
     ASSERT_TRUE(feedOnce());
     EXPECT_EQ(held("crop_wheat"), 6);
     EXPECT_EQ(manager()->getCombo(), 0);
     EXPECT_EQ(manager()->getWeight(), 0);
     // A second refusal that answers nothing of ours gives nothing more.
-    server.push({22014, 1, {}});
+    server.push({cmd::kFeedVereDaz, 1, {}});
     frames(40);
     EXPECT_EQ(held("crop_wheat"), 6);
     EXPECT_FALSE(feedScreen()->isDealingChangeFood());
@@ -174,13 +178,13 @@ TEST_F(WeeklySession, AFeedingBoughtWithRubyThatIsRefusedGivesTheRubyBackAndTake
     ASSERT_TRUE(openWeek());
     ASSERT_TRUE(openFeeding());
     const int rubies = ruby();
-    event.refuse(22014);
+    event.refuse(cmd::kFeedVereDaz);
     tapButton(feedScreen(), GUIFeedVereDaz::BTN_FEED);
     GUIInfoItemMiss* dialog = guiMgr->infoItemMiss;
     ASSERT_TRUE(waitFor([&] { return dialog->isVisible(); }));
     tapButton(dialog, GUIInfoItemMiss::BTN_RUBY);
-    ASSERT_TRUE(waitFor([&] { return server.requestsFor(22014).size() == 1; }));
-    const standin::Bytes feeding = server.requestsFor(22014)[0].body;
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor(cmd::kFeedVereDaz).size() == 1; }));
+    const standin::Bytes feeding = server.requestsFor(cmd::kFeedVereDaz)[0].body;
     standin::WireReader in(feeding);
     EXPECT_EQ(in.u8(), 1);
     ASSERT_TRUE(waitFor([&] { return !feedScreen()->isDealingChangeFood(); }));
@@ -212,8 +216,10 @@ TEST_F(WeeklySession, TheFoodChangesFreeOnceThenForTwoRubiesAndARefusedChangeGiv
     const int rubies = ruby();
     auto change = [&](size_t requests) {
         tapButton(screen, GUIFeedVereDaz::BTN_CHANGE_FOOD);
-        return waitFor(
-            [&] { return server.requestsFor(22015).size() == requests && !screen->isDealingChangeFood(); });
+        return waitFor([&] {
+            return server.requestsFor(cmd::kChangeVereDazFood).size() == requests &&
+                   !screen->isDealingChangeFood();
+        });
     };
 
     ASSERT_TRUE(change(1));
@@ -229,7 +235,7 @@ TEST_F(WeeklySession, TheFoodChangesFreeOnceThenForTwoRubiesAndARefusedChangeGiv
     EXPECT_EQ(ruby(), rubies - 2);
     EXPECT_EQ(manager()->getFood(), "crop_wheat");
 
-    event.refuse(22015);
+    event.refuse(cmd::kChangeVereDazFood);
     ASSERT_TRUE(change(3));
     EXPECT_EQ(ruby(), rubies - 2);
     EXPECT_EQ(manager()->getFood(), "crop_wheat");

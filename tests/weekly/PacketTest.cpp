@@ -13,6 +13,7 @@
 #include "Game/EventVereDaz/SendFeedVereDaz.h"
 #include "Game/EventVereDaz/SendGetEventVereDaz.h"
 #include "Game/EventVereDaz/VereDazWire.h"
+#include "Network/packet/CommandId.h"
 #include "server/standin/Wire.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST(WeeklyPackets, TheRankingKeepsRanksAbove98As99) {
         .i32(400)
         .text("http://a")
         .i32(98);
-    const std::string data = payload(22017, rows.bytes());
+    const std::string data = payload(cmd::kRankingList, rows.bytes());
     ReceiveRankingList reply(data.data(), static_cast<int>(data.size()));
     reply.readData();
     ASSERT_FALSE(reply.readPastEnd());
@@ -82,7 +83,7 @@ TEST(WeeklyPackets, PackListsOfDifferentLengthsAreReadAsTheyCome) {
     packs.i16(1).i16(2).text("gold").i32(5).text("ruby").i32(1);
     packs.i16(3).i32(0).i32(-1).i32(2);
     packs.i16(0);
-    const std::string data = payload(22020, packs.bytes());
+    const std::string data = payload(cmd::kGetSpinVereDazInfo, packs.bytes());
     ReceiveGetSpinVereDaz reply(data.data(), static_cast<int>(data.size()));
     reply.readData();
     EXPECT_FALSE(reply.readPastEnd());
@@ -93,7 +94,8 @@ TEST(WeeklyPackets, PackListsOfDifferentLengthsAreReadAsTheyCome) {
 
 TEST(WeeklyPackets, CountsAreBoundedByTheBytesAndByTheListLimit) {
     // A count the body cannot hold marks the reply short instead of sizing a list from it.
-    const std::string tooMany = payload(22018, WireWriter().i16(30000).i16(1).text("gold").i32(1).bytes());
+    const std::string tooMany =
+        payload(cmd::kRewardInfo, WireWriter().i16(30000).i16(1).text("gold").i32(1).bytes());
     ReceiveRequestRewardInfo tiers(tooMany.data(), static_cast<int>(tooMany.size()));
     tiers.readData();
     EXPECT_TRUE(tiers.readPastEnd());
@@ -105,7 +107,7 @@ TEST(WeeklyPackets, CountsAreBoundedByTheBytesAndByTheListLimit) {
     rows.i16(count);
     for (int i = 0; i < count; ++i) rows.i32(i).text("p").i32(10).text("").i32(i + 1);
     rows.i32(77);  // the reply's last bytes stay in place
-    const std::string data = payload(22017, rows.bytes());
+    const std::string data = payload(cmd::kRankingList, rows.bytes());
     ReceiveRankingList ranking(data.data(), static_cast<int>(data.size()));
     ranking.readData();
     EXPECT_FALSE(ranking.readPastEnd());
@@ -123,7 +125,7 @@ TEST(WeeklyPackets, AStateReplyReadsItsTwentyFiveFieldsInOrder) {
     state.u8(2).u8(0).u8(1).u8(0);
     state.i16(2).i32(100).i32(300);
     state.i32(3000).i32(2);
-    const std::string data = payload(22013, state.bytes());
+    const std::string data = payload(cmd::kGetEventVereDaz, state.bytes());
     ReceiveEventVereDaz reply(data.data(), static_cast<int>(data.size()));
     reply.readData();
     ASSERT_FALSE(reply.readPastEnd());

@@ -8,6 +8,7 @@
 #include "Game/EventVereDaz/GiftVereDazButton.h"
 #include "Game/Friend/GiftImage.h"
 #include "Game/Hud/GUIUpLevel.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/LabelBM.h"
@@ -48,11 +49,13 @@ class Packs : public WeeklySession {
     void tapSlot(int slot) { tapOn(screen()->getSlotButton(slot)); }
     // Taps a slot and waits for the server's answer to the choice.
     bool choose(int slot) {
-        const size_t before = server.requestsFor(22021).size();
+        const size_t before = server.requestsFor(cmd::kChoosePackSpinVereDaz).size();
         tapSlot(slot);
-        return waitFor([&] { return server.requestsFor(22021).size() > before && !screen()->isDealing(); });
+        return waitFor([&] {
+            return server.requestsFor(cmd::kChoosePackSpinVereDaz).size() > before && !screen()->isDealing();
+        });
     }
-    standin::Bytes lastChoice() const { return server.requestsFor(22021).back().body; }
+    standin::Bytes lastChoice() const { return server.requestsFor(cmd::kChoosePackSpinVereDaz).back().body; }
 };
 
 TEST_F(Packs, TheCupBesideTheGoatOpensThePacksTheWeightUnlocked) {
@@ -73,8 +76,8 @@ TEST_F(Packs, TheCupBesideTheGoatOpensThePacksTheWeightUnlocked) {
     tapOn(screen()->getClaimButton());
     EXPECT_TRUE(floatedOnTop(CCLocalizedString("text_please_choose_gift")));
     frames(40);
-    EXPECT_TRUE(server.requestsFor(22021).empty());
-    EXPECT_TRUE(server.requestsFor(22023).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kChoosePackSpinVereDaz).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kClaimSpinVereDaz).empty());
 }
 
 TEST_F(Packs, ChosenPrizesAreClaimedIntoTheStorageAndTheirPacksAreDone) {
@@ -98,7 +101,8 @@ TEST_F(Packs, ChosenPrizesAreClaimedIntoTheStorageAndTheirPacksAreDone) {
     const int rubies = ruby();
     const int wheat = held("crop_wheat");
     tapOn(screen()->getClaimButton());
-    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(22023).empty() && !screen()->isVisible(); }));
+    ASSERT_TRUE(waitFor(
+        [&] { return !server.requestsFor(cmd::kClaimSpinVereDaz).empty() && !screen()->isVisible(); }));
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold + 200);
     EXPECT_EQ(held("crop_wheat"), wheat + 10);
     EXPECT_EQ(ruby(), rubies + 3);
@@ -107,7 +111,7 @@ TEST_F(Packs, ChosenPrizesAreClaimedIntoTheStorageAndTheirPacksAreDone) {
     EXPECT_FALSE(screen()->getClaimButton()->isEnable());
     EXPECT_FALSE(screen()->getSlotButton(0)->isEnable());
     // A second answer to the claim adds nothing.
-    server.push({22023, 0, {}});
+    server.push({cmd::kClaimSpinVereDaz, 0, {}});
     frames(40);
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold + 200);
 }
@@ -117,10 +121,11 @@ TEST_F(Packs, ARefusedClaimOpensThePacksAgainAndAddsNothing) {
     ASSERT_TRUE(choose(0));
     ASSERT_TRUE(choose(3));
     ASSERT_TRUE(choose(6));
-    event.refuse(22023);
+    event.refuse(cmd::kClaimSpinVereDaz);
     const int gold = dataMgr->getMyInfo()->getGold();
     tapOn(screen()->getClaimButton());
-    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(22023).empty() && !screen()->isDealing(); }));
+    ASSERT_TRUE(waitFor(
+        [&] { return !server.requestsFor(cmd::kClaimSpinVereDaz).empty() && !screen()->isDealing(); }));
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold);
     EXPECT_EQ(manager()->numGiftCanReceive(), 3);
     EXPECT_TRUE(screen()->isVisible());
@@ -132,7 +137,8 @@ TEST_F(Packs, AShuffleCostsItsRubyAndARefusedOneGivesItBack) {
     ASSERT_TRUE(choose(0));
     const int rubies = ruby();
     tapOn(screen()->getShuffleButton());
-    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(22022).empty() && !screen()->isDealing(); }));
+    ASSERT_TRUE(waitFor(
+        [&] { return !server.requestsFor(cmd::kSufferSpinVereDaz).empty() && !screen()->isDealing(); }));
     EXPECT_EQ(ruby(), rubies - 5);
     // The server's shuffled prizes, with the choices cleared.
     EXPECT_EQ(manager()->getPackList()[0].products[0].id, "product_bread");
@@ -157,9 +163,10 @@ TEST_F(Packs, AShuffleCostsItsRubyAndARefusedOneGivesItBack) {
     EXPECT_FLOAT_EQ(goldCount->getScale(), 0.55f);
     EXPECT_FLOAT_EQ(breadCount->getScale(), 0.7f);
 
-    event.refuse(22022);
+    event.refuse(cmd::kSufferSpinVereDaz);
     tapOn(screen()->getShuffleButton());
-    ASSERT_TRUE(waitFor([&] { return server.requestsFor(22022).size() == 2 && !screen()->isDealing(); }));
+    ASSERT_TRUE(waitFor(
+        [&] { return server.requestsFor(cmd::kSufferSpinVereDaz).size() == 2 && !screen()->isDealing(); }));
     EXPECT_EQ(ruby(), rubies - 5);
     EXPECT_EQ(manager()->getPackList()[0].products[0].id, "product_bread");
 }
@@ -167,7 +174,7 @@ TEST_F(Packs, AShuffleCostsItsRubyAndARefusedOneGivesItBack) {
 TEST_F(Packs, ARefusedChoiceIsTakenBack) {
     ASSERT_TRUE(openPacks());
     ASSERT_TRUE(choose(1));
-    event.refuse(22021);
+    event.refuse(cmd::kChoosePackSpinVereDaz);
     ASSERT_TRUE(choose(2));
     EXPECT_EQ(manager()->getChoosedArray()[0], 1);
     EXPECT_TRUE(screen()->getSlotButton(1)->isSelected());
@@ -182,7 +189,8 @@ TEST_F(WeeklySession, ALevelUpToTheEventsLevelPutsTheCupBesideTheGoat) {
     EXPECT_FALSE(cup->isVisible());
     // The server drops the experience of level 12 on the farm.
     const int need = config->getExpByLevel(12) - dataMgr->getMyInfo()->getExp();
-    server.push({9006, 0, standin::WireWriter().text("exp").i32(need).i32(12).i32(8).bytes()});
+    server.push(
+        {cmd::kNotifyItemDrop, 0, standin::WireWriter().text("exp").i32(need).i32(12).i32(8).bytes()});
     ASSERT_TRUE(waitFor([&] { return dataMgr->getMyInfo()->getLevel() == 12; }));
     EXPECT_EQ(game->world->peekGiftBoxVereDaz(), cup);
     EXPECT_TRUE(cup->isVisible());

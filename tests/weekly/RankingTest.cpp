@@ -7,6 +7,7 @@
 #include "Game/EventVereDaz/GUIRankingVereDaz.h"
 #include "Gui/CAvatar.h"
 #include "Gui/Image.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/LabelBM.h"
 #include "engine/io/FileUtils.h"
 #include "weekly/WeeklyFixture.h"
@@ -61,20 +62,21 @@ TEST_F(Ranking, TheAvatarOfARowVisitsItsPlayerAndAMadeRowVisitsNobody) {
     tapOn(row(4)->getAvatarButton());
     frames(20);
     EXPECT_TRUE(screen()->isVisible());
-    EXPECT_TRUE(server.requestsFor(12001).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kGetFriendData).empty());
 
     // willow, second, is the stand-in's visitable friend.
     ASSERT_EQ(row(1)->getItem()->uId, 900002);
     server.clearRequests();
     tapOn(row(1)->getAvatarButton());
     ASSERT_TRUE(waitFor([&] { return !screen()->isVisible(); }));
-    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(12001).empty() && game->farmLoaded; }));
+    ASSERT_TRUE(
+        waitFor([&] { return !server.requestsFor(cmd::kGetFriendData).empty() && game->farmLoaded; }));
     EXPECT_EQ(dataMgr->getCurrentInfo()->getUId(), 900002);
-    const standin::Bytes first = server.requestsFor(12001)[0].body;
+    const standin::Bytes first = server.requestsFor(cmd::kGetFriendData)[0].body;
     standin::WireReader in(first);
     EXPECT_EQ(in.text(), "900002");
     // No event state is asked for on a friend's farm.
-    EXPECT_TRUE(server.requestsFor(22013).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kGetEventVereDaz).empty());
 }
 
 TEST_F(Ranking, AvatarsComeOnlyFromWebAddressesIntoFilesNamedByThePlayersId) {

@@ -8,6 +8,7 @@
 #include "Game/EventVereDaz/GUIRankingVereDaz.h"
 #include "Game/EventVereDaz/GUISpinRewardVereDaz.h"
 #include "Game/Hud/GUIReiceiveGift.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/LabelBM.h"
 #include "weekly/WeeklyFixture.h"
 
@@ -32,8 +33,9 @@ class WeekEnd : public WeeklySession {
             return false;
         // The server's own clock reaches the next week too.
         event.setWeekPosition(VereDazScenario::kWeekSeconds + 20);
-        return tickUntil([&] { return server.requestsFor(22013).size() == 2; }) &&
-               tickUntil([&] { return server.requestsFor(22017).size() == 2 && manager()->hasGift(); });
+        return tickUntil([&] { return server.requestsFor(cmd::kGetEventVereDaz).size() == 2; }) &&
+               tickUntil(
+                   [&] { return server.requestsFor(cmd::kRankingList).size() == 2 && manager()->hasGift(); });
     }
 };
 
@@ -47,7 +49,7 @@ TEST_F(WeekEnd, TheNewWeekBringsLastWeeksRankAndItsRewardIsClaimedOnce) {
     ASSERT_EQ(event->getMyGift().size(), 2u);  // the third tier: gold and ruby
     // The new week is asked for once: the tick waits for its answer.
     tickUntil([] { return false; }, 400);
-    EXPECT_EQ(server.requestsFor(22013).size(), 2u);
+    EXPECT_EQ(server.requestsFor(cmd::kGetEventVereDaz).size(), 2u);
 
     ASSERT_TRUE(openFeeding());
     GUIFeedVereDaz* screen = feedScreen();
@@ -68,8 +70,8 @@ TEST_F(WeekEnd, TheNewWeekBringsLastWeeksRankAndItsRewardIsClaimedOnce) {
     // The claim starts the new week: no weight, no reward waiting, the packs asked for again.
     EXPECT_FALSE(event->hasReward());
     EXPECT_EQ(event->getWeight(), 0);
-    EXPECT_TRUE(server.waitForCommand(22020, 3));  // the request may still be on its way
-    EXPECT_EQ(server.requestsFor(22020).size(), 3u);
+    EXPECT_TRUE(server.waitForCommand(cmd::kGetSpinVereDazInfo, 3));  // the request may still be on its way
+    EXPECT_EQ(server.requestsFor(cmd::kGetSpinVereDazInfo).size(), 3u);
     tapButton(popup, GUIReiceiveGift::BTN_RECEIVE);
     ASSERT_TRUE(waitFor([&] { return !popup->isVisible(); }));
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold + 4500);
@@ -86,9 +88,9 @@ TEST_F(WeekEnd, TheNewWeekBringsLastWeeksRankAndItsRewardIsClaimedOnce) {
 TEST_F(WeekEnd, ARefusedClaimKeepsTheRewardWaitingAndTheScreenUsable) {
     ASSERT_TRUE(crossTheWeeksEnd());
     ASSERT_TRUE(openFeeding());
-    event.refuse(22019);
+    event.refuse(cmd::kClaimReward);
     tapButton(feedScreen(), GUIFeedVereDaz::BTN_CLAIM);
-    ASSERT_TRUE(waitFor([&] { return server.requestsFor(22019).size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor(cmd::kClaimReward).size() == 1; }));
     ASSERT_TRUE(waitFor([&] { return !feedScreen()->isDealingChangeFood(); }));
     frames(20);
     EXPECT_FALSE(guiMgr->receiveGift->isVisible());
@@ -106,7 +108,7 @@ TEST_F(WeekEnd, WhileAPackIsOpenTheClaimButtonLeadsToThePacksFirst) {
     tapButton(feedScreen(), GUIFeedVereDaz::BTN_CLAIM);
     ASSERT_TRUE(waitFor([&] { return guiMgr->spinRewardVereDaz->isVisible(); }));
     EXPECT_FALSE(feedScreen()->isVisible());
-    EXPECT_TRUE(server.requestsFor(22019).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kClaimReward).empty());
 }
 
 // Nothing in the game opens the combo and claim popups; they are driven directly.
@@ -116,12 +118,13 @@ TEST_F(WeekEnd, TheClaimPopupClaimsTheRankingRewardAndTheComboPopupReturnsToTheF
     claim->show();
     claim->onButtonRelease(2, nullptr);
     frames(10);
-    EXPECT_TRUE(server.requestsFor(22019).empty());
+    EXPECT_TRUE(server.requestsFor(cmd::kClaimReward).empty());
     claim->onButtonRelease(1, nullptr);
     EXPECT_FALSE(claim->isVisible());
     EXPECT_TRUE(feedScreen()->isDealingChangeFood());
-    ASSERT_TRUE(
-        waitFor([&] { return server.requestsFor(22019).size() == 1 && guiMgr->receiveGift->isVisible(); }));
+    ASSERT_TRUE(waitFor([&] {
+        return server.requestsFor(cmd::kClaimReward).size() == 1 && guiMgr->receiveGift->isVisible();
+    }));
     EXPECT_FALSE(manager()->hasReward());
     guiMgr->receiveGift->hide();
 

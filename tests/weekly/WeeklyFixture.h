@@ -13,6 +13,7 @@
 #include "Game/Hud/GUITextInfo.h"
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
@@ -72,7 +73,7 @@ class WeeklySession : public farmtest::PlayerSession {
         event.install(server, kOwnId);
         event.setWeekPosition(position);
         return loadFarm() && waitFor([&] {
-                   return manager()->hasInfoDone() && !server.requestsFor(22017).empty() &&
+                   return manager()->hasInfoDone() && !server.requestsFor(cmd::kRankingList).empty() &&
                           (!manager()->getListRanking().empty() || manager()->getListRewardInfo().empty());
                });
     }
@@ -116,9 +117,9 @@ class WeeklySession : public farmtest::PlayerSession {
     }
     void tapButton(BaseGUI* screen, int id) { tapOn(screen->getButton(id)); }
     bool feedOnce() {
-        const size_t before = server.requestsFor(22014).size();
+        const size_t before = server.requestsFor(cmd::kFeedVereDaz).size();
         tapButton(feedScreen(), GUIFeedVereDaz::BTN_FEED);
-        return waitFor([&] { return server.requestsFor(22014).size() > before; }) &&
+        return waitFor([&] { return server.requestsFor(cmd::kFeedVereDaz).size() > before; }) &&
                waitFor([&] { return !feedScreen()->isDealingChangeFood(); }, 4000);
     }
 

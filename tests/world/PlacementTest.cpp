@@ -10,6 +10,7 @@
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceivePlaceObject.h"
 #include "Preloader.h"
 #include "WorldFixture.h"
@@ -101,7 +102,7 @@ TEST_F(PlacementTest, HoldDragAndCommitSendsTheMove) {
     tapElsewhere();
     EXPECT_FALSE(machine->isMoving());
     EXPECT_EQ(world->getModelByPosLogic(Point(4, 3), false), machine);
-    auto moves = requestsFor(9002, 1);
+    auto moves = requestsFor(cmd::kMoveObject, 1);
     ASSERT_EQ(moves.size(), 1u);
     Bytes expected = {5};
     for (int v : {4711, 4, 3}) {
@@ -122,7 +123,7 @@ TEST_F(PlacementTest, ACommitWithoutChangeSendsNothingAndARotationSendsTheToggle
     world->holdModel(machine);
     machine->rotate(false);
     world->moveModel(machine->getPosLogic(), machine);
-    auto moves = requestsFor(9002, 1);
+    auto moves = requestsFor(cmd::kMoveObject, 1);
     ASSERT_EQ(moves.size(), 1u);  // only the rotation went out
     EXPECT_EQ(moves[0].body.back(), 1);
 }
@@ -139,7 +140,7 @@ TEST_F(PlacementTest, AnOccupiedSpotPutsTheObjectBack) {
     EXPECT_EQ(world->getModelByPosLogic(Point(5, 2), false), field);
     tapElsewhere();
     EXPECT_EQ(world->getModelByPosLogic(Point(2, 2), false), machine);
-    EXPECT_TRUE(requestsFor(9002, 1, 100).empty());
+    EXPECT_TRUE(requestsFor(cmd::kMoveObject, 1, 100).empty());
 }
 
 TEST_F(PlacementTest, ACancelledTouchDisarmsTheHold) {
@@ -202,7 +203,7 @@ TEST_F(PlacementTest, AShopDropSendsThePlacementAndTheReplyNamesTheTile) {
     bought->setPostionFromLogicPos(Point(6, -3));
     ASSERT_TRUE(world->addModel(bought));
     world->sendPlaceObject(bought, false);
-    auto places = requestsFor(9001, 1);
+    auto places = requestsFor(cmd::kPlaceObject, 1);
     ASSERT_EQ(places.size(), 1u);
     Bytes expected = {5, 0, 6, 'b', 'a', 'k', 'e', 'r', 'y'};
     for (int v : {6, -3}) {

@@ -23,6 +23,7 @@
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
 #include "Network/SendPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGeneral.h"
 #include "Utility/Config.h"
 #include "Utility/ConfigBuild.h"
@@ -36,10 +37,10 @@ bool AutoPlayObject::isDidInLoopUfos = false;
 
 namespace {
 
-constexpr int kGetData = 20020;
-constexpr int kBuyPack = 20021;
-constexpr int kActiveDogCare = 20023;
-constexpr int kActiveUfos = 20024;
+constexpr int kGetData = cmd::kGetDataAutoPlay;
+constexpr int kBuyPack = cmd::kBuyPackAutoPlay;
+constexpr int kActiveDogCare = cmd::kActiveDogCare;
+constexpr int kActiveUfos = cmd::kActiveUfos;
 
 long long now() {
     return game ? game->getCurrentTime() : 0;

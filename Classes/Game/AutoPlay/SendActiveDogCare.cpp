@@ -1,7 +1,9 @@
 #include "Game/AutoPlay/SendActiveDogCare.h"
 
+#include "Network/packet/CommandId.h"
+
 SendActiveDogCare::SendActiveDogCare() : CPacket(1000) {
-    setCommandId(20023);
+    setCommandId(cmd::kActiveDogCare);
     setControllerId(1);
 }
 

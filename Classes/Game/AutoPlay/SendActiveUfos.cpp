@@ -1,7 +1,9 @@
 #include "Game/AutoPlay/SendActiveUfos.h"
 
+#include "Network/packet/CommandId.h"
+
 SendActiveUfos::SendActiveUfos() : CPacket(1000) {
-    setCommandId(20024);
+    setCommandId(cmd::kActiveUfos);
     setControllerId(1);
 }
 

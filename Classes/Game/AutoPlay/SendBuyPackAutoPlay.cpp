@@ -1,7 +1,9 @@
 #include "Game/AutoPlay/SendBuyPackAutoPlay.h"
 
+#include "Network/packet/CommandId.h"
+
 SendBuyPackAutoPlay::SendBuyPackAutoPlay() : CPacket(1000) {
-    setCommandId(20021);
+    setCommandId(cmd::kBuyPackAutoPlay);
     setControllerId(1);
 }
 

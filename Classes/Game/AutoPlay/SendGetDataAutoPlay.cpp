@@ -1,7 +1,9 @@
 #include "Game/AutoPlay/SendGetDataAutoPlay.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetDataAutoPlay::SendGetDataAutoPlay() : CPacket(1000) {
-    setCommandId(20020);
+    setCommandId(cmd::kGetDataAutoPlay);
     setControllerId(1);
 }
 

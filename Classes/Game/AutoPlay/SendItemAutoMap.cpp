@@ -1,9 +1,10 @@
 #include "Game/AutoPlay/SendItemAutoMap.h"
 
+#include "Network/packet/CommandId.h"
 #include "engine/base/Log.h"
 
 SendItemAutoMap::SendItemAutoMap() : CPacket(kCapacity) {
-    setCommandId(20022);
+    setCommandId(cmd::kItemAutoMap);
     setControllerId(1);
 }
 

@@ -12,6 +12,7 @@
 #include "Game/ChristmasEvent/RankingObject.h"
 #include "Game/Hud/EventMissItemListener.h"
 #include "Network/ListenerNetworkClient.h"
+#include "Network/packet/CommandId.h"
 #include "SingletonBase.h"
 
 class ReceiveNoelEventStatic;
@@ -22,13 +23,13 @@ class ReceiveNoelSelectBonus;
 
 class NoelEventMgr : public EventMissItemListener, public SingletonBase, public ListenerNetworkClient {
   public:
-    static constexpr int kGetStatic = 22001;
-    static constexpr int kGetInfo = 22002;
-    static constexpr int kGetListItem = 22003;
-    static constexpr int kSelectItem = 22004;
-    static constexpr int kFeedItem = 22005;
-    static constexpr int kSelectBonus = 22006;
-    static constexpr int kGetRanking = 22007;
+    static constexpr int kGetStatic = cmd::kGetNoelEventStatics;
+    static constexpr int kGetInfo = cmd::kGetMyNoelEventInfo;
+    static constexpr int kGetListItem = cmd::kGetListItemToSelect;
+    static constexpr int kSelectItem = cmd::kSelectItemEvent;
+    static constexpr int kFeedItem = cmd::kFeedNoelItem;
+    static constexpr int kSelectBonus = cmd::kSelectNoelBonus;
+    static constexpr int kGetRanking = cmd::kGetNoelRanking;
 
     static NoelEventMgr* shared();
     // Whether the manager exists, without making it.

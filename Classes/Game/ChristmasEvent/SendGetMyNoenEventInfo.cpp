@@ -1,7 +1,9 @@
 #include "Game/ChristmasEvent/SendGetMyNoenEventInfo.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetMyNoenEventInfo::SendGetMyNoenEventInfo() : CPacket(1000) {
-    setCommandId(22002);
+    setCommandId(cmd::kGetMyNoelEventInfo);
     setControllerId(1);
 }
 

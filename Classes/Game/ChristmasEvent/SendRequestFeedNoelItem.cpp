@@ -1,7 +1,9 @@
 #include "Game/ChristmasEvent/SendRequestFeedNoelItem.h"
 
+#include "Network/packet/CommandId.h"
+
 SendRequestFeedNoelItem::SendRequestFeedNoelItem() : CPacket(1000) {
-    setCommandId(22005);
+    setCommandId(cmd::kFeedNoelItem);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/ChristmasEvent/SendSelectItemEvent.h"
 
+#include "Network/packet/CommandId.h"
+
 SendSelectItemEvent::SendSelectItemEvent() : CPacket(1000) {
-    setCommandId(22004);
+    setCommandId(cmd::kSelectItemEvent);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/ChristmasEvent/SendSelectNoelBonus.h"
 
+#include "Network/packet/CommandId.h"
+
 SendSelectNoelBonus::SendSelectNoelBonus() : CPacket(1000) {
-    setCommandId(22006);
+    setCommandId(cmd::kSelectNoelBonus);
     setControllerId(1);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game.h"
+#include "Game/Context/ContextAction.h"
 #include "Game/GameWorld.h"
 #include "Game/MapLayer.h"
 #include "Game/Model.h"
@@ -30,21 +31,21 @@ namespace {
 constexpr int kBackgroundOrder[5] = {3, 2, 1, 4, 5};
 
 bool isRotateOrStore(int action) {
-    return action == 3000 || action == 3001 || action == 3002;
+    return action == action::kRotate || action == action::kStore || action == action::kStoreDeco;
 }
 
 bool showsCount(int action) {
     switch (action) {
-        case 2002:
-        case 2003:
-        case 2005:
-        case 2006:
-        case 2008:
-        case 2010:
-        case 3600:
-        case 4003:
-        case 4004:
-        case 4005:
+        case action::kFeedAnimals:
+        case action::kCutDeadTree:
+        case action::kSow:
+        case action::kChopForest:
+        case action::kFeedPets:
+        case action::kReviveTree:
+        case action::kCutBushFlower:
+        case action::kMining:
+        case action::kFishingBoatTool:
+        case action::kCountedTool:
             return true;
         default:
             return false;
@@ -202,9 +203,9 @@ void ContextBase::addBehaviorBtn(BaseButton* button, const itemContext& item) {
     sound->soundId = item.sound;
     button->addBehavior(sound);
     if (!isRotateOrStore(item.action)) button->addBehavior(new StickBehavior());
-    if (item.action == 2005 || item.action == 4004) {
+    if (item.action == action::kSow || item.action == action::kFishingBoatTool) {
         button->addBehavior(new TooltipUnlockBehavior());
-    } else if (item.action == 4002) {
+    } else if (item.action == action::kMachineSlot) {
         auto* tooltip = new TouchTooltipBehavior();
         tooltip->isStorage = false;
         tooltip->isSlow = item.tooltipFlag != 0;

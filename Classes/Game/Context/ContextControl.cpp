@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Game.h"
+#include "Game/Context/ContextAction.h"
 #include "Game/Context/ContextMgr.h"
 #include "Game/Deco/Mine.h"
 #include "Game/Honey/BushFlowerModel.h"
@@ -16,16 +17,6 @@
 #include "Utility/FruitTreeConfig.h"
 
 namespace {
-
-constexpr int kActionHarvest = 2001;
-constexpr int kActionCutTree = 2003;
-constexpr int kActionPickFruit = 2004;
-constexpr int kActionChop = 2006;
-constexpr int kActionReviveTree = 2010;
-constexpr int kActionRotate = 3000;
-constexpr int kActionStoreDeco = 3002;
-constexpr int kActionCutBushFlower = 3600;
-constexpr int kActionMining = 4003;
 
 itemContext tool(const std::string& id, const std::string& icon, int action, int target = 0) {
     itemContext item;
@@ -60,60 +51,60 @@ void ContextControl::showTools(const std::vector<itemContext>& tools, Model* mod
 void ContextControl::initWithFarmHarvest(Farm* field) {
     if (!field) return;
     const std::string icon = config ? config->getIconHarvest(2, Farm::kEmptyField) : std::string();
-    showTools({tool("harvest_" + field->getTypeId(), icon, kActionHarvest)}, field);
+    showTools({tool("harvest_" + field->getTypeId(), icon, action::kHarvest)}, field);
 }
 
 void ContextControl::initWithFruitTreeHarvest(FruitTree* tree) {
     if (!tree) return;
-    showTools({iconTool(tree->getTypeId(), kActionPickFruit, 0)}, tree);
+    showTools({iconTool(tree->getTypeId(), action::kPickFruit, 0)}, tree);
 }
 
 void ContextControl::initWithFruitTreeCut(FruitTree* tree) {
     const FruitTreeConfig* row = tree && config ? config->getConfigFruitTree(tree->getTypeId()) : nullptr;
     if (!row) return;
-    std::vector<itemContext> tools{iconTool(row->cutType, kActionCutTree, tree->getAutoId())};
-    if (tree->canRevive()) tools.push_back(iconTool(row->reviveType, kActionReviveTree, tree->getAutoId()));
+    std::vector<itemContext> tools{iconTool(row->cutType, action::kCutDeadTree, tree->getAutoId())};
+    if (tree->canRevive()) tools.push_back(iconTool(row->reviveType, action::kReviveTree, tree->getAutoId()));
     showTools(tools, tree);
 }
 
 void ContextControl::initWithForest(Forest* forest) {
     if (!forest) return;
-    showTools({iconTool(forest->getForestConfig().tool, kActionChop, forest->getAutoId())}, forest);
+    showTools({iconTool(forest->getForestConfig().tool, action::kChopForest, forest->getAutoId())}, forest);
 }
 
 void ContextControl::initWithBushFlower(BushFlowerModel* flower) {
     const BushFlower_Config* honey = HoneyConfig::shared()->getBushFlowerConfig();
     if (!flower || !honey) return;
-    showTools({iconTool(honey->toolCut, kActionCutBushFlower, flower->getAutoId())}, flower);
+    showTools({iconTool(honey->toolCut, action::kCutBushFlower, flower->getAutoId())}, flower);
 }
 
 void ContextControl::initWithMine(Mine* mine) {
     if (!mine || !config) return;
     std::vector<itemContext> tools;
     for (const std::string& id : config->getListToolToMining())
-        tools.push_back(tool(id, "product/" + id + ".png", kActionMining));
+        tools.push_back(tool(id, "product/" + id + ".png", action::kMining));
     showTools(tools, mine);
 }
 
 void ContextControl::initRotateWithModel(Model* model) {
     if (!model) return;
-    showTools({actionItem("imageRotateContext", kActionRotate)}, model);
+    showTools({actionItem("imageRotateContext", action::kRotate)}, model);
 }
 
 void ContextControl::initWithDecorations(Model* model) {
     if (!model) return;
     std::vector<itemContext> tools;
-    if (model->canRotate()) tools.push_back(actionItem("imageRotateContext", kActionRotate));
-    tools.push_back(actionItem("imageStoreContext", kActionStoreDeco));
+    if (model->canRotate()) tools.push_back(actionItem("imageRotateContext", action::kRotate));
+    tools.push_back(actionItem("imageStoreContext", action::kStoreDeco));
     showTools(tools, model);
 }
 
 void ContextControl::doDragItem(eng::Touch* touch, itemContext item) {
     switch (item.action) {
-        case 3000:
-        case 3001:
-        case 3002:
-        case kActionMining:
+        case action::kRotate:
+        case action::kStore:
+        case action::kStoreDeco:
+        case action::kMining:
             // These act only where the finger lifts.
             return;
         default:
@@ -121,10 +112,11 @@ void ContextControl::doDragItem(eng::Touch* touch, itemContext item) {
     }
     processDoAction(touch, item);
     // The harvest tool closes with the finger, like a dragged seed.
-    if (item.action == kActionHarvest) visibleOneItem(item.id);
+    if (item.action == action::kHarvest) visibleOneItem(item.id);
 }
 
 void ContextControl::doReleaseItem(eng::Touch* touch, itemContext item) {
     processDoAction(touch, item);
-    if ((item.action == kActionHarvest || item.action == kActionPickFruit) && game) game->doSendMsgAction();
+    if ((item.action == action::kHarvest || item.action == action::kPickFruit) && game)
+        game->doSendMsgAction();
 }

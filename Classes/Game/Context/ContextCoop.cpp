@@ -1,6 +1,7 @@
 #include "Game/Context/ContextCoop.h"
 
 #include "Game.h"
+#include "Game/Context/ContextAction.h"
 #include "Game/Context/ContextMgr.h"
 #include "Game/GameWorld.h"
 #include "Game/Production/Coop.h"
@@ -18,11 +19,11 @@ void ContextCoop::initWithCoop(Coop* coop) {
     itemContext feed;
     feed.id = food;
     feed.icon = "product/" + food + ".png";
-    feed.action = 2002;
+    feed.action = action::kFeedAnimals;
     itemContext harvest;
     harvest.id = harvestItemOf(coopId);
     harvest.icon = config ? config->getIconHarvest(modelCode(ModelKind::Coop), coopId) : std::string();
-    harvest.action = 2001;
+    harvest.action = action::kHarvest;
     showWithItemList({feed, harvest}, 2);
     setPosByModel(coop);
     show();
@@ -38,7 +39,7 @@ void ContextCoop::doDragItem(eng::Touch* touch, itemContext item) {
 }
 
 void ContextCoop::doReleaseItem(eng::Touch*, itemContext item) {
-    if (item.action == 2001) {
+    if (item.action == action::kHarvest) {
         Model* focus = game && game->world ? game->world->getCurForcusModel() : nullptr;
         if (focus && focus->getKind() == ModelKind::Coop) {
             auto* coop = dynamic_cast<Coop*>(focus);

@@ -1,6 +1,7 @@
 #include "Game/Context/ContextFarm.h"
 
 #include "Game.h"
+#include "Game/Context/ContextAction.h"
 #include "Game/Context/ContextMgr.h"
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
@@ -13,7 +14,7 @@ itemContext seedItem(const std::string& cropId, int level) {
     itemContext item;
     item.id = cropId;
     item.icon = "product/" + cropId + ".png";
-    item.action = 2005;
+    item.action = action::kSow;
     item.unlockLevel = level;
     return item;
 }

@@ -1,6 +1,7 @@
 #include "Game/Context/ContextFishingBoat.h"
 
 #include "Game.h"
+#include "Game/Context/ContextAction.h"
 #include "Game/Fishing/FishingConfig.h"
 #include "Game/Fishing/FishingModel.h"
 #include "Game/Fishing/FishingObject.h"
@@ -16,7 +17,7 @@ void ContextFishingBoat::initGUI() {
         itemContext item;
         item.id = tool;
         item.icon = "product/" + tool + ".png";
-        item.action = 4004;
+        item.action = action::kFishingBoatTool;
         tools.push_back(item);
     }
     const int count = static_cast<int>(tools.size());
@@ -42,7 +43,7 @@ void ContextFishingBoat::show() {
 }
 
 void ContextFishingBoat::doReleaseItem(eng::Touch* touch, itemContext item) {
-    if (item.action != 4004) return;
+    if (item.action != action::kFishingBoatTool) return;
     Model* focus = game && game->world ? game->world->getCurForcusModel() : nullptr;
     if (!focus || !focus->isTouched(touch)) return;
     if (auto* boat = dynamic_cast<FishingModel*>(focus))

@@ -3,6 +3,7 @@
 #include "Effect/EffectMgr.h"
 #include "GALogSender.h"
 #include "Game.h"
+#include "Game/Context/ContextAction.h"
 #include "Game/Fishing/FishingConfig.h"
 #include "Game/Fishing/FishingObject.h"
 #include "Game/Fishing/LobsterMachine.h"
@@ -127,7 +128,7 @@ void ContextLobsterMachine::initWithLobsterMachine(LobsterMachine* machine) {
     itemContext racket;
     racket.id = kRacket;
     racket.icon = "context/racket.png";
-    racket.action = 2009;
+    racket.action = action::kLobsterRacket;
     showWithItemList({racket}, 1);
 
     const eng::Point tile = machine->getPosLogic();
@@ -239,7 +240,7 @@ void ContextLobsterMachine::onButtonRelease(int id, eng::Touch*) {
 }
 
 void ContextLobsterMachine::doDragItem(eng::Touch* touch, itemContext item) {
-    if (item.action != 2009) return;
+    if (item.action != action::kLobsterRacket) return;
     Model* focus = game && game->world ? game->world->getCurForcusModel() : nullptr;
     if (focus && focus->isTouched(touch) && focus->getKind() == ModelKind::LobsterMachine)
         FishingObject::share()->doHarvestLobster(touch);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Context/ContextAction.h"
 #include "Game/Context/ContextBase.h"
 #include "Game/Hud/EventMissItemListener.h"
 
@@ -26,7 +27,7 @@ class ContextMachine : public ContextBase, public EventMissItemListener {
     static constexpr int kRefreshButton = 2999;
     static constexpr int kStars = 6;
     // The product-slot action of the machine's item buttons.
-    static constexpr int kProductAction = 4002;
+    static constexpr int kProductAction = action::kMachineSlot;
     // The expand button is offered while the queue holds at most this many places.
     static constexpr int kMaxExpandableCapacity = 8;
     // Rubies that free a single machine's product choice.

@@ -6,6 +6,7 @@
 
 #include "Effect/EffectMgr.h"
 #include "Game.h"
+#include "Game/Context/ContextAction.h"
 #include "Game/Context/ContextAnimal.h"
 #include "Game/Context/ContextControl.h"
 #include "Game/Context/ContextCoop.h"
@@ -274,29 +275,29 @@ void ContextMgr::processDoAction(eng::Touch* touch, itemContext item) {
     const eng::Point at = touch->getLocation();
     const eng::Point tile = map->screenToLogic(Model::screenPointOf(touch));
     switch (item.action) {
-        case 2002:
+        case action::kFeedAnimals:
             processFeed(at, tile, item.id);
             break;
-        case 2004:
+        case action::kPickFruit:
             processHarvestFruit(at, tile);
             break;
-        case 2007:
+        case action::kCallPets:
             processCallPet(touch);
             break;
-        case 2008:
+        case action::kFeedPets:
             processFeedPet(touch);
             break;
-        case 3000:
+        case action::kRotate:
             doRotate();
             return;
-        case 3001:
-        case 3002:
+        case action::kStore:
+        case action::kStoreDeco:
             doStore();
             return;
-        case 3601:
+        case action::kCollectNectar:
             processCollectNectar(at);
             break;
-        case 4003:
+        case action::kMining:
             processMining(touch, item);
             break;
         default:
@@ -308,16 +309,16 @@ void ContextMgr::processDoAction(eng::Touch* touch, itemContext item) {
     // A tool bound to one object acts only on that object.
     const bool isTarget = model->getAutoId() == item.target;
     switch (item.action) {
-        case 2001:
+        case action::kHarvest:
             processHarvest(at, model);
             break;
-        case 2003:
+        case action::kCutDeadTree:
             if (kind == ModelKind::FruitTree && isTarget) processCut(dynamic_cast<FruitTree*>(model));
             break;
-        case 2005:
+        case action::kSow:
             if (kind == ModelKind::Field) processSeed(dynamic_cast<Farm*>(model), item);
             break;
-        case 2006:
+        case action::kChopForest:
             if (kind == ModelKind::Forest && isTarget) {
                 if (auto* forest = dynamic_cast<Forest*>(model)) {
                     hideAll();
@@ -325,10 +326,10 @@ void ContextMgr::processDoAction(eng::Touch* touch, itemContext item) {
                 }
             }
             break;
-        case 2010:
+        case action::kReviveTree:
             if (kind == ModelKind::FruitTree && isTarget) processRevive(dynamic_cast<FruitTree*>(model));
             break;
-        case 3600:
+        case action::kCutBushFlower:
             if (kind == ModelKind::BushFlower && isTarget) processCutBushFlower(model);
             break;
         default:
@@ -340,13 +341,13 @@ void ContextMgr::processFeed(const eng::Point& at, const eng::Point& tile, const
     for (Model* model : modelsInScan(tile, -1, ModelKind::Coop)) {
         auto* coop = dynamic_cast<Coop*>(model);
         if (coop && coop->canFeedPetWithFood(food))
-            coop->onButtonDrag(coop->convertToNodeSpace(at), 2002, coop->getTypeId());
+            coop->onButtonDrag(coop->convertToNodeSpace(at), action::kFeedAnimals, coop->getTypeId());
     }
 }
 
 void ContextMgr::processHarvestFruit(const eng::Point& at, const eng::Point& tile) {
     for (Model* tree : modelsInScan(tile, 1, ModelKind::FruitTree))
-        tree->onButtonDrag(tree->convertToNodeSpace(at), 2004, tree->getTypeId());
+        tree->onButtonDrag(tree->convertToNodeSpace(at), action::kPickFruit, tree->getTypeId());
 }
 
 void ContextMgr::processCallPet(eng::Touch* touch) {
@@ -402,7 +403,7 @@ void ContextMgr::processHarvest(const eng::Point& at, Model* model) {
         return;
     }
     if (model->getKind() == ModelKind::Coop && focus && focus->getTypeId() == model->getTypeId())
-        model->onButtonDrag(model->convertToNodeSpace(at), 2001, model->getTypeId());
+        model->onButtonDrag(model->convertToNodeSpace(at), action::kHarvest, model->getTypeId());
 }
 
 void ContextMgr::processCut(FruitTree* tree) {

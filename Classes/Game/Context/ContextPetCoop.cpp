@@ -1,6 +1,7 @@
 #include "Game/Context/ContextPetCoop.h"
 
 #include "Game.h"
+#include "Game/Context/ContextAction.h"
 #include "Game/Context/ContextMgr.h"
 #include "Game/GameWorld.h"
 #include "Game/Production/PetCoop.h"
@@ -22,12 +23,12 @@ void ContextPetCoop::initWithPetCoop(PetCoop* house) {
     itemContext call;
     call.id = "callPet_" + houseId;
     call.icon = "context/iconCallPet.png";
-    call.action = 2007;
+    call.action = action::kCallPets;
     itemContext food;
     foodItem = PetCoopConfig::share()->getFoodType(houseId);
     food.id = foodItem;
     food.icon = "product/" + foodItem + ".png";
-    food.action = 2008;
+    food.action = action::kFeedPets;
     showWithItemList({call, food}, 2);
     setPosByModel(house);
     show();
@@ -39,11 +40,11 @@ void ContextPetCoop::showFoodFor(PetCoop* house) {
 }
 
 void ContextPetCoop::doDragItem(eng::Touch* touch, itemContext item) {
-    if (item.action == 2007 && contextMgr()) contextMgr()->processDoAction(touch, item);
+    if (item.action == action::kCallPets && contextMgr()) contextMgr()->processDoAction(touch, item);
 }
 
 void ContextPetCoop::doReleaseItem(eng::Touch* touch, itemContext item) {
-    if (item.action != 2008) return;
+    if (item.action != action::kFeedPets) return;
     if (contextMgr()) contextMgr()->processDoAction(touch, item);
     Model* focus = game && game->world ? game->world->getCurForcusModel() : nullptr;
     if (auto* house = dynamic_cast<PetCoop*>(focus)) showFoodFor(house);

@@ -20,6 +20,7 @@
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetDataMine.h"
 #include "Network/packet/SendBuildMine.h"
 #include "Network/packet/SendFinishBuildMine.h"
@@ -281,20 +282,20 @@ void Mine::processBuiltDone() {
 }
 
 void Mine::processRequestRefused(int command) {
-    if (command == 9009) {
+    if (command == cmd::kBuildMine) {
         // The gold the player held goes back; gold bought for the rebuild goes with the refused ruby.
         const int back = rebuildGoldTaken - rebuildGoldBought;
         if (back > 0 && dataMgr) dataMgr->addGold(back);
         if (rebuildGoldBought > 0 && game) game->sendUpdateXu();
         rebuildGoldTaken = 0;
         rebuildGoldBought = 0;
-    } else if (command == 9010 && rubyFinishPending && !isFinishedFlag) {
+    } else if (command == cmd::kFinishBuildMine && rubyFinishPending && !isFinishedFlag) {
         // The ruby finish set the state ahead of the answer: the clock decides again.
         rubyFinishPending = false;
         setTimeBuildSince(timeBuildSince);
         refresh();
         if (game) game->sendUpdateXu();
-    } else if (command == 9011 && !minings.empty()) {
+    } else if (command == cmd::kMining && !minings.empty()) {
         const Mining mining = minings.front();
         minings.pop_front();
         if (mining.bought) {

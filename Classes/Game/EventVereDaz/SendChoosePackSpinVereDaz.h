@@ -3,8 +3,9 @@
 // to take the choice back, then a byte, the pack's index. The item goes first although the pack is the
 // first argument.
 #include "Game/EventVereDaz/VereDazRequest.h"
+#include "Network/packet/CommandId.h"
 
-class SendChoosePackSpinVereDaz : public VereDazRequest<22021> {
+class SendChoosePackSpinVereDaz : public VereDazRequest<cmd::kChoosePackSpinVereDaz> {
   public:
     void putData(char pack, char item) {
         putByte(item);

@@ -35,6 +35,7 @@
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
@@ -255,10 +256,10 @@ void VereDazManager::sendClaimmSpinVereDaz() {
 
 bool VereDazManager::onListenerNetwork(int command, const char* data, int length) {
     if (!ConfigBuild::checkFeaturesOpen()) return false;
-    if (command < 22013 || command > 22023) return false;
+    if (command < cmd::kGetEventVereDaz || command > cmd::kClaimSpinVereDaz) return false;
     // A body shorter than its fields is dropped whole; a refusal may come as the header alone.
     switch (command) {
-        case 22013: {
+        case cmd::kGetEventVereDaz: {
             ReceiveEventVereDaz reply(data, length);
             if (!readReply(reply, ReplyBody::wholeOrRefused)) break;
             receiveGetInfoEvent(&reply);
@@ -268,54 +269,54 @@ bool VereDazManager::onListenerNetwork(int command, const char* data, int length
             }
             break;
         }
-        case 22014: {
+        case cmd::kFeedVereDaz: {
             ReceiveFeedVereDaz reply(data, length);
             if (readReply(reply, ReplyBody::wholeOrRefused)) receiveFeedVereDaz(&reply);
             break;
         }
-        case 22015: {
+        case cmd::kChangeVereDazFood: {
             ReceiveChangeVereDazFood reply(data, length);
             if (readReply(reply, ReplyBody::wholeOrRefused)) receiveChangeVereDazFood(&reply);
             break;
         }
-        case 22016: {
+        case cmd::kRecoverCombo: {
             ReceiveRecoverCombo reply(data, length);
             if (readReply(reply, ReplyBody::wholeOrRefused)) receiveRecoverCombo(&reply);
             break;
         }
-        case 22017: {
+        case cmd::kRankingList: {
             ReceiveRankingList reply(data, length);
             if (readReply(reply, ReplyBody::wholeOrRefused)) receiveGetRankingList(&reply);
             break;
         }
-        case 22018: {
+        case cmd::kRewardInfo: {
             ReceiveRequestRewardInfo reply(data, length);
             if (!readReply(reply, ReplyBody::wholeOrRefused)) break;
             receiveRequestRewardInfo(&reply);
             if (reply.getErrorCode() == 0 && !reply.tiers.empty()) sendGetRankingList();
             break;
         }
-        case 22019: {
+        case cmd::kClaimReward: {
             ReceiveClaimReward reply(data, length);
             if (readReply(reply, ReplyBody::wholeOrRefused)) receiveClaimReward(&reply);
             break;
         }
-        case 22020: {
+        case cmd::kGetSpinVereDazInfo: {
             ReceiveGetSpinVereDaz reply(data, length);
             if (readReply(reply, ReplyBody::wholeOrRefused)) receiveSpinVereDazInfo(&reply);
             break;
         }
-        case 22021: {
+        case cmd::kChoosePackSpinVereDaz: {
             ReceiveChoosePackSpinVereDaz reply(data, length);
             if (readReply(reply, ReplyBody::wholeOrRefused)) receiveChoosePackSpinVereDaz(&reply);
             break;
         }
-        case 22022: {
+        case cmd::kSufferSpinVereDaz: {
             ReceiveSufferSpinVereDaz reply(data, length);
             if (readReply(reply, ReplyBody::wholeOrRefused)) receiveSufferSpinVereDaz(&reply);
             break;
         }
-        case 22023: {
+        case cmd::kClaimSpinVereDaz: {
             ReceiveClaimSpinReward reply(data, length);
             if (readReply(reply, ReplyBody::wholeOrRefused)) receiveClaimSpinVereDaz(&reply);
             break;
@@ -345,7 +346,7 @@ void VereDazManager::receiveGetInfoEvent(ReceiveEventVereDaz* reply) {
 
 void VereDazManager::receiveFeedVereDaz(ReceiveFeedVereDaz* reply) {
     Charge taken;
-    if (!takeWaiting(pendingFeeds, taken, 22014)) return;
+    if (!takeWaiting(pendingFeeds, taken, cmd::kFeedVereDaz)) return;
     GUIFeedVereDaz* feed = feedScreen();
     if (refused(*reply)) {
         taken.giveBack();
@@ -371,7 +372,7 @@ void VereDazManager::receiveFeedVereDaz(ReceiveFeedVereDaz* reply) {
 
 void VereDazManager::receiveChangeVereDazFood(ReceiveChangeVereDazFood* reply) {
     Charge taken;
-    if (!takeWaiting(pendingFoodChanges, taken, 22015)) return;
+    if (!takeWaiting(pendingFoodChanges, taken, cmd::kChangeVereDazFood)) return;
     if (refused(*reply)) {
         taken.giveBack();
     } else {
@@ -387,7 +388,7 @@ void VereDazManager::receiveChangeVereDazFood(ReceiveChangeVereDazFood* reply) {
 
 void VereDazManager::receiveRecoverCombo(ReceiveRecoverCombo* reply) {
     Charge taken;
-    if (!takeWaiting(pendingRecovers, taken, 22016)) return;
+    if (!takeWaiting(pendingRecovers, taken, cmd::kRecoverCombo)) return;
     if (refused(*reply)) {
         taken.giveBack();
         feedNotBusy();
@@ -455,7 +456,7 @@ void VereDazManager::receiveRequestRewardInfo(ReceiveRequestRewardInfo* reply) {
 }
 
 void VereDazManager::receiveClaimReward(ReceiveClaimReward* reply) {
-    if (!takeWaiting(pendingClaims, 22019)) return;
+    if (!takeWaiting(pendingClaims, cmd::kClaimReward)) return;
     GUIFeedVereDaz* feed = feedScreen();
     if (feed) feed->setDealingChangeFood(false);
     if (refused(*reply)) {
@@ -518,7 +519,7 @@ void VereDazManager::receiveSpinVereDazInfo(ReceiveGetSpinVereDaz* reply) {
 
 void VereDazManager::receiveChoosePackSpinVereDaz(ReceiveChoosePackSpinVereDaz* reply) {
     Choice choice;
-    if (!takeWaiting(pendingChoices, choice, 22021)) return;
+    if (!takeWaiting(pendingChoices, choice, cmd::kChoosePackSpinVereDaz)) return;
     packsNotBusy();
     if (!refused(*reply)) return;
     if (choice.pack >= 0 && choice.pack < static_cast<int>(state.choosedArray.size()))
@@ -528,7 +529,7 @@ void VereDazManager::receiveChoosePackSpinVereDaz(ReceiveChoosePackSpinVereDaz* 
 
 void VereDazManager::receiveSufferSpinVereDaz(ReceiveSufferSpinVereDaz* reply) {
     Charge taken;
-    if (!takeWaiting(pendingShuffles, taken, 22022)) return;
+    if (!takeWaiting(pendingShuffles, taken, cmd::kSufferSpinVereDaz)) return;
     if (refused(*reply)) {
         taken.giveBack();
     } else {
@@ -540,7 +541,7 @@ void VereDazManager::receiveSufferSpinVereDaz(ReceiveSufferSpinVereDaz* reply) {
 }
 
 void VereDazManager::receiveClaimSpinVereDaz(ReceiveClaimSpinReward* reply) {
-    if (!takeWaiting(pendingPackClaims, 22023)) return;
+    if (!takeWaiting(pendingPackClaims, cmd::kClaimSpinVereDaz)) return;
     packsNotBusy();
     if (reply && refused(*reply)) {
         // The packs the claim marked received are open again.

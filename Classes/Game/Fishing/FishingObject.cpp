@@ -31,6 +31,7 @@
 #include "Game/MapLayer.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -132,17 +133,17 @@ bool FishingObject::refuse(int command, int error) {
     if (!refunds.isHolding(command)) return false;
     if (!refunds.settle(command, error)) return false;
     switch (command) {
-        case 17006:
-        case 17005:
+        case cmd::kSailInFishing:
+        case cmd::kSailOutFishing:
             boats->undoRefused(command);
             break;
-        case 17008:
+        case cmd::kQuickBuildFishTent:
             // The repair runs on as before the speed-up.
             buildTime = buildTimeBeforeQuickFinish;
             refrehStateDock();
             refreshDockBuilding();
             break;
-        case 17011:
+        case cmd::kBuildLobster:
             // The machine the shop placed for the refused build leaves the map.
             if (GameWorld* world = worldOf())
                 if (Model* machine = world->getModelByType(ModelKind::LobsterMachine, kLobsterMachineId))
@@ -155,63 +156,64 @@ bool FishingObject::refuse(int command, int error) {
 }
 
 bool FishingObject::onListenerNetwork(int command, const char* payload, int length) {
-    if (command >= 17001 && command <= 17016 && refuse(command, RefundBook::errorOf(payload, length))) {
+    if (command >= cmd::kGetFishingData && command <= cmd::kHarvestLobster &&
+        refuse(command, RefundBook::errorOf(payload, length))) {
         requestPending = false;
         return false;
     }
     switch (command) {
-        case 17001:
+        case cmd::kGetFishingData:
             if (auto r = readReply<ReceiveGetDataFishing>(command, payload, length))
                 processGetDataFishing(r.get());
             break;
-        case 17002:
+        case cmd::kUnlockFishTent:
             processUnlockDockFishing();
             break;
-        case 17003:
+        case cmd::kFinishFishTent:
             processFinishBuiltDockFishing();
             break;
-        case 17004:
+        case cmd::kBuildBoatFishing:
             if (auto r = readReply<ReceiveBuildBoatFishing>(command, payload, length))
                 boats->processBuildBoat(r.get());
             break;
-        case 17005:
+        case cmd::kSailOutFishing:
             if (auto r = readReply<ReceiveSailOut>(command, payload, length))
                 boats->processSailOut(r->index, r->tool);
             break;
-        case 17006:
+        case cmd::kSailInFishing:
             if (auto r = readReply<ReceiveSailInFishing>(command, payload, length))
                 boats->processSailIn(r.get());
             break;
-        case 17007:
+        case cmd::kUpgradeLobsterPool:
             if (auto r = readReply<ReceiveUpgradeLopsterPool>(command, payload, length))
                 lobsterPool->processUpgrade(r->level);
             break;
-        case 17008:
+        case cmd::kQuickBuildFishTent:
             processQuickBuiltDockFishing();
             break;
-        case 17009:
+        case cmd::kQuickSailIn:
             if (auto r = readReply<ReceiveGetBoatOutputData>(command, payload, length))
                 boats->processQuickSailIn(r.get());
             break;
-        case 17010:
+        case cmd::kGetBoatOutputData:
             if (auto r = readReply<ReceiveGetBoatOutputData>(command, payload, length))
                 boats->processGetOutputDataFishing(r.get());
             break;
-        case 17011:
+        case cmd::kBuildLobster:
             requestPending = false;
             lobsterPool->processBuild();
             break;
-        case 17012:
+        case cmd::kQuickBuildLobster:
             lobsterPool->processQuickBuild();
             break;
-        case 17013:
+        case cmd::kFinishBuildLobster:
             lobsterPool->processFinishBuild();
             break;
-        case 17015:
+        case cmd::kQuickProduceLobster:
             if (auto r = readReply<ReceiveQuickProduceLobsterPool>(command, payload, length))
                 lobsterPool->processQuickProduce(r->slot);
             break;
-        case 17016:
+        case cmd::kHarvestLobster:
             if (auto r = readReply<ReceiveHarvestLobsterPool>(command, payload, length))
                 lobsterPool->processHarvest(r->slot);
             break;
@@ -266,7 +268,7 @@ void FishingObject::doSelectedFishingHouse(eng::Touch* touch) {
 void FishingObject::payRepair(int price, bool bought) {
     sendUnlockDockFishing(bought);
     dataMgr->addGold(-price);
-    refunds.hold(17002, "gold", price);
+    refunds.hold(cmd::kUnlockFishTent, "gold", price);
     GameWorld* world = worldOf();
     Model* dock = dockBuilding();
     if (!dock || !effMgr || !world || !world->getMapLayer()) return;
@@ -303,7 +305,7 @@ void FishingObject::onDoLassItemListener(std::map<std::string, int>) {
 
 bool FishingObject::doQuickFinishDockFishing() {
     if (requestPending) return false;
-    refunds.hold(17008, "ruby", quickFinishPrice());
+    refunds.hold(cmd::kQuickBuildFishTent, "ruby", quickFinishPrice());
     buildTimeBeforeQuickFinish = buildTime;
     sendQuickBuiltDockFishing();
     endRepairTime();

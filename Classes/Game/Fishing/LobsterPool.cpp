@@ -21,6 +21,7 @@
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/MapLayer.h"
 #include "Gui/GUIMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -196,7 +197,7 @@ void LobsterPool::doProduce(int count) {
 bool LobsterPool::doQuickBuild(int ruby) {
     if (getState() != 3 || !dataMgr || !dataMgr->checkUseGem(ruby, true)) return false;
     sendQuickBuild();
-    FishingObject::share()->getRefunds().hold(17012, "ruby", ruby);
+    FishingObject::share()->getRefunds().hold(cmd::kQuickBuildLobster, "ruby", ruby);
     return true;
 }
 
@@ -204,7 +205,7 @@ bool LobsterPool::doQuickProduce(int, int ruby) {
     const int slot = getIndexCooking();
     if (!dataMgr || !dataMgr->checkUseGem(ruby, true)) return false;
     sendQuickProduce(slot);
-    FishingObject::share()->getRefunds().hold(17015, "ruby", ruby);
+    FishingObject::share()->getRefunds().hold(cmd::kQuickProduceLobster, "ruby", ruby);
     return true;
 }
 
@@ -240,7 +241,7 @@ bool LobsterPool::doUpgrade(bool bought) {
     if (bought) {
         sendUpgrade(true);
         dataMgr->addGold(-price);
-        FishingObject::share()->getRefunds().hold(17007, "gold", price);
+        FishingObject::share()->getRefunds().hold(cmd::kUpgradeLobsterPool, "gold", price);
         hideProgress();
         return true;
     }
@@ -263,7 +264,7 @@ void LobsterPool::onDoLassItemListener(std::map<std::string, int>) {
     sendUpgrade(false);
     hideProgress();
     if (dataMgr) dataMgr->addGold(-next->price);
-    FishingObject::share()->getRefunds().hold(17007, "gold", next->price);
+    FishingObject::share()->getRefunds().hold(cmd::kUpgradeLobsterPool, "gold", next->price);
     if (LobsterMachine* model = machine())
         if (effMgr) effMgr->addEffUseItem(machineOnScreen(model), "gold", -next->price, 0, 1);
 }

@@ -1,7 +1,9 @@
 #include "Game/Fishing/SendBuildBoatFishing.h"
 
+#include "Network/packet/CommandId.h"
+
 SendBuildBoatFishing::SendBuildBoatFishing() : CPacket(1000) {
-    setCommandId(17004);
+    setCommandId(cmd::kBuildBoatFishing);
     setControllerId(1);
 }
 

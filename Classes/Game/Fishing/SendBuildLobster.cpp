@@ -1,7 +1,9 @@
 #include "Game/Fishing/SendBuildLobster.h"
 
+#include "Network/packet/CommandId.h"
+
 SendBuildLobster::SendBuildLobster() : CPacket(1000) {
-    setCommandId(17011);
+    setCommandId(cmd::kBuildLobster);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/Fishing/SendFinishBuildLobster.h"
 
+#include "Network/packet/CommandId.h"
+
 SendFinishBuildLobster::SendFinishBuildLobster() : CPacket(1000) {
-    setCommandId(17013);
+    setCommandId(cmd::kFinishBuildLobster);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/Fishing/SendFinishFishTent.h"
 
+#include "Network/packet/CommandId.h"
+
 SendFinishFishTent::SendFinishFishTent() : CPacket(1000) {
-    setCommandId(17003);
+    setCommandId(cmd::kFinishFishTent);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/Fishing/SendGetBoatOutPutData.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetBoatOutPutData::SendGetBoatOutPutData() : CPacket(1000) {
-    setCommandId(17010);
+    setCommandId(cmd::kGetBoatOutputData);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/Fishing/SendGetFishingData.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetFishingData::SendGetFishingData() : CPacket(1000) {
-    setCommandId(17001);
+    setCommandId(cmd::kGetFishingData);
     setControllerId(1);
 }
 

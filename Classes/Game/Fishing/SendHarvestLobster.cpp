@@ -1,7 +1,9 @@
 #include "Game/Fishing/SendHarvestLobster.h"
 
+#include "Network/packet/CommandId.h"
+
 SendHarvestLobster::SendHarvestLobster() : CPacket(1000) {
-    setCommandId(17016);
+    setCommandId(cmd::kHarvestLobster);
     setControllerId(1);
 }
 

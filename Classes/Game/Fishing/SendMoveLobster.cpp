@@ -1,7 +1,9 @@
 #include "Game/Fishing/SendMoveLobster.h"
 
+#include "Network/packet/CommandId.h"
+
 SendMoveLobster::SendMoveLobster() : CPacket(1000) {
-    setCommandId(17014);
+    setCommandId(cmd::kMoveLobster);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/Fishing/SendQuickBuildFishTent.h"
 
+#include "Network/packet/CommandId.h"
+
 SendQuickBuildFishTent::SendQuickBuildFishTent() : CPacket(1000) {
-    setCommandId(17008);
+    setCommandId(cmd::kQuickBuildFishTent);
     setControllerId(1);
 }
 

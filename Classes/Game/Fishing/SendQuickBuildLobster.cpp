@@ -1,7 +1,9 @@
 #include "Game/Fishing/SendQuickBuildLobster.h"
 
+#include "Network/packet/CommandId.h"
+
 SendQuickBuildLobster::SendQuickBuildLobster() : CPacket(1000) {
-    setCommandId(17012);
+    setCommandId(cmd::kQuickBuildLobster);
     setControllerId(1);
 }
 

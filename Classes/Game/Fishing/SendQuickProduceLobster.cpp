@@ -1,7 +1,9 @@
 #include "Game/Fishing/SendQuickProduceLobster.h"
 
+#include "Network/packet/CommandId.h"
+
 SendQuickProduceLobster::SendQuickProduceLobster() : CPacket(1000) {
-    setCommandId(17015);
+    setCommandId(cmd::kQuickProduceLobster);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/Fishing/SendQuickSailIn.h"
 
+#include "Network/packet/CommandId.h"
+
 SendQuickSailIn::SendQuickSailIn() : CPacket(1000) {
-    setCommandId(17009);
+    setCommandId(cmd::kQuickSailIn);
     setControllerId(1);
 }
 

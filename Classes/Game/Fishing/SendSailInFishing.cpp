@@ -1,7 +1,9 @@
 #include "Game/Fishing/SendSailInFishing.h"
 
+#include "Network/packet/CommandId.h"
+
 SendSailInFishing::SendSailInFishing() : CPacket(1000) {
-    setCommandId(17006);
+    setCommandId(cmd::kSailInFishing);
     setControllerId(1);
 }
 

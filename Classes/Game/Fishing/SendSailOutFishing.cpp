@@ -1,7 +1,9 @@
 #include "Game/Fishing/SendSailOutFishing.h"
 
+#include "Network/packet/CommandId.h"
+
 SendSailOutFishing::SendSailOutFishing() : CPacket(1000) {
-    setCommandId(17005);
+    setCommandId(cmd::kSailOutFishing);
     setControllerId(1);
 }
 

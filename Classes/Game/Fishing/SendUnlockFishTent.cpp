@@ -1,7 +1,9 @@
 #include "Game/Fishing/SendUnlockFishTent.h"
 
+#include "Network/packet/CommandId.h"
+
 SendUnlockFishTent::SendUnlockFishTent() : CPacket(1000) {
-    setCommandId(17002);
+    setCommandId(cmd::kUnlockFishTent);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/Fishing/SendUpgradeLobsterPool.h"
 
+#include "Network/packet/CommandId.h"
+
 SendUpgradeLobsterPool::SendUpgradeLobsterPool() : CPacket(1000) {
-    setCommandId(17007);
+    setCommandId(cmd::kUpgradeLobsterPool);
     setControllerId(1);
 }
 

@@ -24,6 +24,7 @@
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetFollower.h"
 #include "Network/packet/ReceiveGetFollowing.h"
 #include "Network/packet/ReceiveGetFriendList.h"
@@ -201,12 +202,12 @@ void FriendMgr::sendGetFriendList(const std::string& text, int value) {
 
 bool FriendMgr::onListenerNetwork(int command, const char* payload, int length) {
     switch (command) {
-        case 12006: {
+        case cmd::kGetFollowing: {
             ReceiveGetFollowing reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) processGetFollowing(&reply);
             return true;
         }
-        case 12007: {
+        case cmd::kGetFollower: {
             ReceiveGetFollower reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) processGetFollower(&reply);
             return true;

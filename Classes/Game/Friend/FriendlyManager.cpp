@@ -8,6 +8,7 @@
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveHelpGiftData.h"
 #include "Network/packet/ReceiveSpinHelpGift.h"
 #include "Network/packet/SendGetHelpGiftListData.h"
@@ -100,12 +101,12 @@ void FriendlyManager::clear() {
 }
 
 bool FriendlyManager::onListenerNetwork(int command, const char* payload, int length) {
-    if (command == 20001) {
+    if (command == cmd::kGetHelpGiftList) {
         ReceiveHelpGiftData reply(payload, length);
         if (readReply(reply, ReplyBody::whole)) processGetSpinData(reply);
         return true;
     }
-    if (command == 20002) {
+    if (command == cmd::kSpinHelpGift) {
         ReceiveSpinHelpGift reply(payload, length);
         reply.parseHeader();
         if (reply.getErrorCode() != 0) {

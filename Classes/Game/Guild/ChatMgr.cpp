@@ -13,6 +13,7 @@
 #include "Network/packet/CmdReceiveHandshake.h"
 #include "Network/packet/CmdSendHandshake.h"
 #include "Network/packet/CmdSendLogin.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/NotifyChatGuild.h"
 #include "Network/packet/ReceiveError.h"
 #include "Network/packet/ReceiveGetChatGuild.h"
@@ -32,14 +33,14 @@ ChatMgr* ChatMgr::instance = nullptr;
 namespace {
 
 enum Command {
-    kHandshake = 0,
-    kLogin = 1,
-    kError = 999,
-    kNotifyChat = 23007,
-    kSendChat = 23022,
-    kGetChat = 23023,
-    kGetCount = 23024,
-    kGetOnline = 23051,
+    kHandshake = cmd::kHandshake,
+    kLogin = cmd::kLogin,
+    kError = cmd::kError,
+    kNotifyChat = cmd::chat::kNotifyChatGuild,
+    kSendChat = cmd::chat::kMsgChat,
+    kGetChat = cmd::chat::kGetGuildChat,
+    kGetCount = cmd::chat::kGetCountChatGuild,
+    kGetOnline = cmd::chat::kGetListOnline,
 };
 
 long long now() {

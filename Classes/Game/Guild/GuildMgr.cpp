@@ -24,6 +24,7 @@
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/NotifyBuyItemGuild.h"
 #include "Network/packet/NotifyGuild.h"
 #include "Network/packet/NotifySellItemGuild.h"
@@ -76,28 +77,28 @@ GuildMgr* GuildMgr::instance = nullptr;
 namespace {
 
 enum Command {
-    kGetAllGuild = 23001,
-    kGetGuild = 23003,
-    kCreateGuild = 23004,
-    kJoinGuild = 23006,
-    kNotifyGuild = 23007,
-    kLeaveGuild = 23008,
-    kUnlockGuild = 23009,
-    kGetData = 23011,
-    kGetListJoin = 23012,
-    kFinishUnlock = 23013,
-    kQuickFinish = 23014,
-    kGetShop = 23015,
-    kSellItem = 23016,
-    kBuyItem = 23017,
-    kEditInfo = 23018,
-    kKickMem = 23019,
-    kGetMoney = 23020,
-    kGetShopUser = 23021,
-    kResponseJoin = 23025,
-    kNotifySell = 23026,
-    kNotifyBuy = 23027,
-    kSearchGuild = 23050,
+    kGetAllGuild = cmd::kGetAllGuild,
+    kGetGuild = cmd::kGetGuild,
+    kCreateGuild = cmd::kCreateGuild,
+    kJoinGuild = cmd::kJoinGuild,
+    kNotifyGuild = cmd::kNotifyGuild,
+    kLeaveGuild = cmd::kLeaveGuild,
+    kUnlockGuild = cmd::kUnlockGuild,
+    kGetData = cmd::kGetDataGuild,
+    kGetListJoin = cmd::kGetListMemberRequire,
+    kFinishUnlock = cmd::kFinishUnlockGuild,
+    kQuickFinish = cmd::kQuickFinishUnlockGuild,
+    kGetShop = cmd::kGetShopGuild,
+    kSellItem = cmd::kSellItemGuild,
+    kBuyItem = cmd::kBuyItemGuild,
+    kEditInfo = cmd::kEditInfoGuild,
+    kKickMem = cmd::kKickMemGuild,
+    kGetMoney = cmd::kGetMoneyShopGuild,
+    kGetShopUser = cmd::kGetDataShopUser,
+    kResponseJoin = cmd::kResponseJoinGuild,
+    kNotifySell = cmd::kNotifySellItemGuild,
+    kNotifyBuy = cmd::kNotifyBuyItemGuild,
+    kSearchGuild = cmd::kSearchGuild,
 };
 
 constexpr int kErrorSellOtherSlot = 'G';

@@ -1,7 +1,9 @@
 #include "Game/Helper/SendBuyItemHireZava.h"
 
+#include "Network/packet/CommandId.h"
+
 SendBuyItemHireZava::SendBuyItemHireZava() : CPacket(1000) {
-    setCommandId(11013);
+    setCommandId(cmd::kBuyItemHireZava);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/Helper/SendCancelItemHireZava.h"
 
+#include "Network/packet/CommandId.h"
+
 SendCancelItemHireZava::SendCancelItemHireZava() : CPacket(1000) {
-    setCommandId(11016);
+    setCommandId(cmd::kCancelItemHireZava);
     setControllerId(1);
 }
 

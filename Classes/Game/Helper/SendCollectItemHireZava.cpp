@@ -1,7 +1,9 @@
 #include "Game/Helper/SendCollectItemHireZava.h"
 
+#include "Network/packet/CommandId.h"
+
 SendCollectItemHireZava::SendCollectItemHireZava() : CPacket(1000) {
-    setCommandId(11014);
+    setCommandId(cmd::kCollectItemHireZava);
     setControllerId(1);
 }
 

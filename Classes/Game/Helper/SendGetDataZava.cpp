@@ -1,7 +1,9 @@
 #include "Game/Helper/SendGetDataZava.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetDataZava::SendGetDataZava() : CPacket(1000) {
-    setCommandId(11015);
+    setCommandId(cmd::kGetDataZava);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/Helper/SendHireZava.h"
 
+#include "Network/packet/CommandId.h"
+
 SendHireZava::SendHireZava() : CPacket(1000) {
-    setCommandId(11011);
+    setCommandId(cmd::kHireZava);
     setControllerId(1);
 }
 

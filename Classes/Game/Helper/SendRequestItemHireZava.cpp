@@ -1,7 +1,9 @@
 #include "Game/Helper/SendRequestItemHireZava.h"
 
+#include "Network/packet/CommandId.h"
+
 SendRequestItemHireZava::SendRequestItemHireZava() : CPacket(1000) {
-    setCommandId(11012);
+    setCommandId(cmd::kRequestItemHireZava);
     setControllerId(1);
 }
 

@@ -31,6 +31,7 @@
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
 #include "Network/SendPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGeneral.h"
 #include "Utility/Config.h"
 #include "Utility/ConfigBuild.h"
@@ -42,12 +43,12 @@ ZavaNpcObject* ZavaNpcObject::instance = nullptr;
 
 namespace {
 
-constexpr int kGetData = 11015;
-constexpr int kHire = 11011;
-constexpr int kRequestItem = 11012;
-constexpr int kBuyItem = 11013;
-constexpr int kCollectItem = 11014;
-constexpr int kCancelItem = 11016;
+constexpr int kGetData = cmd::kGetDataZava;
+constexpr int kHire = cmd::kHireZava;
+constexpr int kRequestItem = cmd::kRequestItemHireZava;
+constexpr int kBuyItem = cmd::kBuyItemHireZava;
+constexpr int kCollectItem = cmd::kCollectItemHireZava;
+constexpr int kCancelItem = cmd::kCancelItemHireZava;
 
 // Ids excluded from the warehouse tab: the product table drops the fishing tools, both tables drop
 // the building and land tools, and the revive tools while the home-market features are closed.

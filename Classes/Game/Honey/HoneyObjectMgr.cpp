@@ -19,6 +19,7 @@
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ResponseCollectHoney.h"
 #include "Network/packet/ResponseDataBeehiveTree.h"
 #include "Network/packet/ResponseDataBushFlower.h"
@@ -38,14 +39,14 @@ HoneyObjectMgr* HoneyObjectMgr::instance = nullptr;
 
 namespace {
 
-constexpr int kCmdGetData = 20003;
-constexpr int kCmdPutBee = 20004;
-constexpr int kCmdCollectHoney = 20005;
-constexpr int kCmdUpgrade = 20006;
-constexpr int kCmdTreeData = 20010;
-constexpr int kCmdFlowerData = 20011;
-constexpr int kCmdQuickFull = 20012;
-constexpr int kCmdCut = 20007;
+constexpr int kCmdGetData = cmd::kGetHoneyData;
+constexpr int kCmdPutBee = cmd::kPutBee;
+constexpr int kCmdCollectHoney = cmd::kCollectHoney;
+constexpr int kCmdUpgrade = cmd::kUpgradeBeehiveTree;
+constexpr int kCmdTreeData = cmd::kBeehiveTreeData;
+constexpr int kCmdFlowerData = cmd::kBushFlowerData;
+constexpr int kCmdQuickFull = cmd::kQuickFullNectar;
+constexpr int kCmdCut = cmd::kCutBushFlower;
 
 void send(CPacket& request) {
     SocketClientMgr::shared()->getQelClient()->send(&request);

@@ -11,6 +11,7 @@
 
 #include "Game/HorseYearEvent/ItemObject.h"
 #include "Network/ListenerNetworkClient.h"
+#include "Network/packet/CommandId.h"
 #include "SingletonBase.h"
 
 class GUIExchangeItemToLixi;
@@ -23,10 +24,10 @@ class ReceiveGetDataHorse2014;
 
 class EventHorse2014 : public SingletonBase, public ListenerNetworkClient {
   public:
-    static constexpr int kDraw = 22008;
-    static constexpr int kBuy = 22009;
-    static constexpr int kExchange = 22010;
-    static constexpr int kGetData = 22011;
+    static constexpr int kDraw = cmd::kDrawLuckHorse;
+    static constexpr int kBuy = cmd::kBuyItemEvent;
+    static constexpr int kExchange = cmd::kExchangeLuckHorse;
+    static constexpr int kGetData = cmd::kGetDataHorse;
 
     static EventHorse2014* share();
     // Whether the manager exists, without making it.

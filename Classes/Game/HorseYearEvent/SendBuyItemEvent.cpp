@@ -1,7 +1,9 @@
 #include "Game/HorseYearEvent/SendBuyItemEvent.h"
 
+#include "Network/packet/CommandId.h"
+
 SendBuyItemEvent::SendBuyItemEvent() : CPacket(1000) {
-    setCommandId(22009);
+    setCommandId(cmd::kBuyItemEvent);
     setControllerId(1);
 }
 

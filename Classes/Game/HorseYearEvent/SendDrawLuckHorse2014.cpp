@@ -1,7 +1,9 @@
 #include "Game/HorseYearEvent/SendDrawLuckHorse2014.h"
 
+#include "Network/packet/CommandId.h"
+
 SendDrawLuckHorse2014::SendDrawLuckHorse2014() : CPacket(1000) {
-    setCommandId(22008);
+    setCommandId(cmd::kDrawLuckHorse);
     setControllerId(1);
 }
 

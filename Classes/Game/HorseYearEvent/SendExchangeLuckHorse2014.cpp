@@ -1,7 +1,9 @@
 #include "Game/HorseYearEvent/SendExchangeLuckHorse2014.h"
 
+#include "Network/packet/CommandId.h"
+
 SendExchangeLuckHorse2014::SendExchangeLuckHorse2014() : CPacket(1000) {
-    setCommandId(22010);
+    setCommandId(cmd::kExchangeLuckHorse);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/HorseYearEvent/SendGetDataHorse2014.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetDataHorse2014::SendGetDataHorse2014() : CPacket(1000) {
-    setCommandId(22011);
+    setCommandId(cmd::kGetDataHorse);
     setControllerId(1);
 }
 

@@ -11,6 +11,7 @@
 #include "Game/LuckyBox/SendReceiveLuckyBox.h"
 #include "Network/GameClientListener.h"
 #include "Network/SendPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGeneral.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
@@ -18,8 +19,8 @@
 LuckyBoxObject* LuckyBoxObject::instance = nullptr;
 
 namespace {
-constexpr int kGetBox = 9017;
-constexpr int kReceiveBox = 9018;
+constexpr int kGetBox = cmd::kGetLuckyBox;
+constexpr int kReceiveBox = cmd::kReceiveLuckyBox;
 
 bool onVisitedFarm() {
     return !Game::isMyFarm();

@@ -1,7 +1,9 @@
 #include "Game/LuckyBox/SendCancelLuckyBox.h"
 
+#include "Network/packet/CommandId.h"
+
 SendCancelLuckyBox::SendCancelLuckyBox() : CPacket(1000) {
-    setCommandId(9019);
+    setCommandId(cmd::kCancelLuckyBox);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/LuckyBox/SendGetLuckyBox.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetLuckyBox::SendGetLuckyBox() : CPacket(1000) {
-    setCommandId(9017);
+    setCommandId(cmd::kGetLuckyBox);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/LuckyBox/SendReceiveLuckyBox.h"
 
+#include "Network/packet/CommandId.h"
+
 SendReceiveLuckyBox::SendReceiveLuckyBox() : CPacket(1000) {
-    setCommandId(9018);
+    setCommandId(cmd::kReceiveLuckyBox);
     setControllerId(1);
 }
 

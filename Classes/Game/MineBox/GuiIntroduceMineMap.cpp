@@ -19,6 +19,7 @@
 #include "LayerMgr.h"
 #include "Libs/QELAnimation/Armature.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "engine/action/Ease.h"
 #include "engine/action/ScaleTo.h"
@@ -26,9 +27,9 @@
 
 namespace {
 
-constexpr int kCmdFarmTutorialPlace = 9001;
-constexpr int kCmdFarmTutorialAnimal = 3003;
-constexpr int kCmdDeliver = 10002;
+constexpr int kCmdFarmTutorialPlace = cmd::kPlaceObject;
+constexpr int kCmdFarmTutorialAnimal = cmd::kPutAnimalIntoCoop;
+constexpr int kCmdDeliver = cmd::kDeliverOrder;
 constexpr int kFixedObject = 11;
 constexpr int kVisitorOrder = 90;
 

@@ -40,6 +40,7 @@
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGeneral.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/Config.h"
@@ -632,7 +633,7 @@ void MineMapWorld::sendUseToolAtPos(int x, int y, const std::string& itemId, int
     if (!isFinishTut()) {
         sendPacket<SendUseToolMineMap>(itemId, x, y, rubyFlag != 0);
         keep(singleUses, use);
-        onCallBackTutorial(7006);
+        onCallBackTutorial(cmd::kUseToolMineMap);
         return;
     }
     if (!toolBatch) toolBatch = new SendUserListToolMineMap();
@@ -681,7 +682,7 @@ void MineMapWorld::addItemToInventory(const std::vector<ObjectItemGift>& gifts) 
 
 void MineMapWorld::sendGetGift(int x, int y) {
     sendPacket<SendReceiveGiftMineMap>(x, y);
-    onCallBackTutorial(7007);
+    onCallBackTutorial(cmd::kReceiveGiftMineMap);
 }
 
 std::vector<GiftObj> MineMapWorld::getMonsterRequire() const {
@@ -712,7 +713,7 @@ void MineMapWorld::noteFeeding(const MineGridItem& before, int takenFromStorage,
 
 void MineMapWorld::sendFeedMonster(int x, int y, int count) {
     sendPacket<SendFeedMonsterMineMap>(x, y, count);
-    onCallBackTutorial(7010);
+    onCallBackTutorial(cmd::kFeedMonsterMineMap);
 }
 
 void MineMapWorld::precessReceiveItemDrop(ReceiveDropItemMineMap* drop) {
@@ -746,26 +747,26 @@ bool MineMapWorld::isWallAt(int x, int y) const {
 bool MineMapWorld::onListenerNetwork(int command, const char* payload, int length) {
     if (!ConfigBuild::checkFeaturesOpen()) return false;
     switch (command) {
-        case 7005:
+        case cmd::kGetDataMineMap:
             receiveMapData(payload, length);
             return true;
-        case 7006:
-        case 7010:
-        case 7019: {
+        case cmd::kUseToolMineMap:
+        case cmd::kFeedMonsterMineMap:
+        case cmd::kUseListToolMineMap: {
             ReceiveGeneral reply(payload, length);
             reply.readData();
             if (reply.getErrorCode() != 0) {
                 refused(command);
-            } else if (command == 7006 && !singleUses.empty()) {
+            } else if (command == cmd::kUseToolMineMap && !singleUses.empty()) {
                 singleUses.pop_front();
-            } else if (command == 7010 && !feedings.empty()) {
+            } else if (command == cmd::kFeedMonsterMineMap && !feedings.empty()) {
                 feedings.pop_front();
-            } else if (command == 7019 && !batches.empty()) {
+            } else if (command == cmd::kUseListToolMineMap && !batches.empty()) {
                 batches.pop_front();
             }
             return true;
         }
-        case 7007: {
+        case cmd::kReceiveGiftMineMap: {
             ReceiveGiftMineMap reply(payload, length);
             reply.readData();
             if (reply.readPastEnd() || reply.getErrorCode() != 0) {
@@ -779,7 +780,7 @@ bool MineMapWorld::onListenerNetwork(int command, const char* payload, int lengt
             }
             return true;
         }
-        case 7015: {
+        case cmd::kFinishMineMap: {
             ReceiveFinishMineMap reply(payload, length);
             reply.readData();
             if (reply.readPastEnd() || reply.getErrorCode() != 0) {
@@ -790,7 +791,7 @@ bool MineMapWorld::onListenerNetwork(int command, const char* payload, int lengt
             processReceiveFinish(&reply);
             return true;
         }
-        case 7016: {
+        case cmd::kDropItemMineMap: {
             ReceiveDropItemMineMap drop(payload, length);
             drop.readData();
             if (drop.readPastEnd() || drop.getErrorCode() != 0) {
@@ -814,7 +815,7 @@ void MineMapWorld::receiveMapData(const char* payload, int length) {
         const int error = reply->getErrorCode();
         delete reply;
         if (error != 0) {
-            refused(7005);
+            refused(cmd::kGetDataMineMap);
         } else if (!dataRequests.empty()) {
             dataRequests.pop_front();
         }
@@ -858,7 +859,7 @@ void MineMapWorld::restoreCell(const MineGridItem& before) {
 void MineMapWorld::refused(int command) {
     eng::log("mine command %d refused by the server", command);
     switch (command) {
-        case 7005: {
+        case cmd::kGetDataMineMap: {
             const int price = dataRequests.empty() ? 0 : dataRequests.front();
             if (!dataRequests.empty()) dataRequests.pop_front();
             if (price > 0) {
@@ -867,21 +868,21 @@ void MineMapWorld::refused(int command) {
             }
             break;
         }
-        case 7006:
+        case cmd::kUseToolMineMap:
             if (!singleUses.empty()) {
                 giveBack(singleUses.front());
                 singleUses.pop_front();
             }
             if (GuiMineMain* screen = hud()) screen->refresh();
             break;
-        case 7019:
+        case cmd::kUseListToolMineMap:
             if (!batches.empty()) {
                 for (const ToolUse& use : batches.front()) giveBack(use);
                 batches.pop_front();
             }
             if (GuiMineMain* screen = hud()) screen->refresh();
             break;
-        case 7007:
+        case cmd::kReceiveGiftMineMap:
             if (!chests.empty()) {
                 const MineGridItem before = chests.front().before;
                 chests.pop_front();
@@ -895,7 +896,7 @@ void MineMapWorld::refused(int command) {
                 if (GuiMineMain* screen = hud()) screen->refreshGiftBox();
             }
             break;
-        case 7010:
+        case cmd::kFeedMonsterMineMap:
             if (!feedings.empty()) {
                 const Feeding feeding = feedings.front();
                 feedings.pop_front();
@@ -905,7 +906,7 @@ void MineMapWorld::refused(int command) {
                 restoreCell(feeding.before);
             }
             break;
-        case 7015:
+        case cmd::kFinishMineMap:
             // The map is still the server's current one: its data brings the train back.
             sendGetDataMineMap(false, true);
             break;
@@ -976,11 +977,11 @@ void MineMapWorld::doStep(int index) {
             break;
         case 3: {
             eng::Point target(-1, -1);
-            if (step.cmdAction == 7007)
+            if (step.cmdAction == cmd::kReceiveGiftMineMap)
                 target = getGiftPos();
-            else if (step.cmdAction == 7010)
+            else if (step.cmdAction == cmd::kFeedMonsterMineMap)
                 target = getMonsterTutPos();
-            else if (step.cmdAction == 7006)
+            else if (step.cmdAction == cmd::kUseToolMineMap)
                 target = getGridTutPos();
             screen->initWithTutAction(step, target);
             break;

@@ -1,7 +1,9 @@
 #include "Game/MineBox/SendFeedMonsterMineMap.h"
 
+#include "Network/packet/CommandId.h"
+
 SendFeedMonsterMineMap::SendFeedMonsterMineMap() : CPacket(1000) {
-    setCommandId(7010);
+    setCommandId(cmd::kFeedMonsterMineMap);
     setControllerId(1);
 }
 

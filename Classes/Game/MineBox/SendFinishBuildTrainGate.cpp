@@ -1,7 +1,9 @@
 #include "Game/MineBox/SendFinishBuildTrainGate.h"
 
+#include "Network/packet/CommandId.h"
+
 SendFinishBuildTrainGate::SendFinishBuildTrainGate() : CPacket(1000) {
-    setCommandId(7009);
+    setCommandId(cmd::kFinishBuildTrainGate);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/MineBox/SendFinishMineMap.h"
 
+#include "Network/packet/CommandId.h"
+
 SendFinishMineMap::SendFinishMineMap() : CPacket(1000) {
-    setCommandId(7015);
+    setCommandId(cmd::kFinishMineMap);
     setControllerId(1);
 }
 

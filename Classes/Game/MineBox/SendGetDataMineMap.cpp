@@ -1,7 +1,9 @@
 #include "Game/MineBox/SendGetDataMineMap.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetDataMineMap::SendGetDataMineMap() : CPacket(1000) {
-    setCommandId(7005);
+    setCommandId(cmd::kGetDataMineMap);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/MineBox/SendReceiveGiftMineMap.h"
 
+#include "Network/packet/CommandId.h"
+
 SendReceiveGiftMineMap::SendReceiveGiftMineMap() : CPacket(1000) {
-    setCommandId(7007);
+    setCommandId(cmd::kReceiveGiftMineMap);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/MineBox/SendStepTutMineMap.h"
 
+#include "Network/packet/CommandId.h"
+
 SendStepTutMineMap::SendStepTutMineMap() : CPacket(1000) {
-    setCommandId(7017);
+    setCommandId(cmd::kStepTutMineMap);
     setControllerId(1);
 }
 

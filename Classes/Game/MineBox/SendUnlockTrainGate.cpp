@@ -1,7 +1,9 @@
 #include "Game/MineBox/SendUnlockTrainGate.h"
 
+#include "Network/packet/CommandId.h"
+
 SendUnlockTrainGate::SendUnlockTrainGate() : CPacket(1000) {
-    setCommandId(7008);
+    setCommandId(cmd::kUnlockTrainGate);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/MineBox/SendUseToolMineMap.h"
 
+#include "Network/packet/CommandId.h"
+
 SendUseToolMineMap::SendUseToolMineMap() : CPacket(1000) {
-    setCommandId(7006);
+    setCommandId(cmd::kUseToolMineMap);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/MineBox/SendUserListToolMineMap.h"
 
+#include "Network/packet/CommandId.h"
+
 SendUserListToolMineMap::SendUserListToolMineMap() : CPacket(1000) {
-    setCommandId(7019);
+    setCommandId(cmd::kUseListToolMineMap);
     setControllerId(1);
 }
 

@@ -19,6 +19,7 @@
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
@@ -275,14 +276,14 @@ void TrainGate::processBuiltDone() {
 
 void TrainGate::processRequestRefused(int command) {
     ready = true;
-    if (command == 7008) {
+    if (command == cmd::kUnlockTrainGate) {
         // The gold the player held goes back; gold bought for the repair goes with the refused ruby.
         const int back = repairGoldTaken - repairGoldBought;
         if (back > 0 && dataMgr) dataMgr->addGold(back);
         if (repairGoldBought > 0 && game) game->sendUpdateXu();
         repairGoldTaken = 0;
         repairGoldBought = 0;
-    } else if (command == 7009 && !finished) {
+    } else if (command == cmd::kFinishBuildTrainGate && !finished) {
         // A ruby finish set the state ahead of the answer: the clock decides again.
         setTimeBuildSince(timeBuildSince);
         refresh();

@@ -18,6 +18,7 @@
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendBuildDockOrderBoat.h"
 #include "Network/packet/SendFinishBuildDockOrderBoat.h"
 #include "Utility/CCLocalizedString.h"
@@ -273,14 +274,14 @@ void Dock::processBuiltDone() {
 
 void Dock::processRequestRefused(int command) {
     ready = true;
-    if (command == 6007) {
+    if (command == cmd::kBuildDockOrderBoat) {
         // The gold the player held goes back; gold bought for the repair goes with the refused ruby.
         const int back = repairGoldTaken - repairGoldBought;
         if (back > 0 && dataMgr) dataMgr->addGold(back);
         if (repairGoldBought > 0 && game) game->sendUpdateXu();
         repairGoldTaken = 0;
         repairGoldBought = 0;
-    } else if (command == 6008 && !built) {
+    } else if (command == cmd::kFinishBuildDockOrderBoat && !built) {
         // A ruby finish set the state ahead of the answer: the clock decides again.
         setTimeBuildSince(buildStart);
         refresh();

@@ -17,6 +17,7 @@
 #include "Gui/GUIMgr.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetDataOrderBoat.h"
 #include "Network/packet/SendCastOffOrderBoat.h"
 #include "Network/packet/SendDepartureOrderBoat.h"
@@ -201,7 +202,7 @@ void OrderBoatMgr::sendGetDataOrder(int userId, char renew, char paid) {
 }
 
 void OrderBoatMgr::sendFillCrate(char index, char bought) {
-    rememberFill(6002, index, bought);
+    rememberFill(cmd::kFillCrateOrderBoat, index, bought);
     send<SendFillCrateOrderBoat>(index, bought);
 }
 
@@ -226,7 +227,7 @@ void OrderBoatMgr::needHelpFillCrate(CrateObject* crate) {
 
 void OrderBoatMgr::sendHelp(int ownerUid, char index, char bought) {
     if (ownerUid != ownId()) AchivementMgr::getInstance()->updateAchivement(kAchievementHelpFriend, 1, -1);
-    rememberFill(6004, index, bought);
+    rememberFill(cmd::kHelpOrderBoat, index, bought);
     send<SendHelpOrderBoat>(ownerUid, index, bought);
 }
 
@@ -359,7 +360,7 @@ void OrderBoatMgr::processReceiveFillOrderBoat(char error, char index, char boug
         if (crate) settleFilledElsewhere(crate, bought, false);
         return;
     }
-    if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->showWithError(error, 6002);
+    if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->showWithError(error, cmd::kFillCrateOrderBoat);
 }
 
 void OrderBoatMgr::processReceiveHelpOrderBoat(char error, char index, char bought) {

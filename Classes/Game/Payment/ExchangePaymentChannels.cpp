@@ -16,6 +16,7 @@
 #include "Gui/GUIMgr.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGeneral.h"
 #include "Network/packet/ReceiveGetLinkPayAtm.h"
 #include "Network/packet/ReceiveInfoPaySea.h"
@@ -178,13 +179,13 @@ void ExchangePaymentObject::doLauchViewAtmPay(bool isGold) {
 }
 
 bool ExchangePaymentObject::onListenerNetworkVn(int command, const char* payload, int length) {
-    if (command == 1017) {
+    if (command == cmd::kUseCardTelco) {
         ReceiveUseCardTelco reply(payload, length);
         reply.readData();
         processUseCardTelco(&reply);
         return true;
     }
-    if (command == 1032) {
+    if (command == cmd::kGetLinkPayAtm) {
         ReceiveGetLinkPayAtm reply(payload, length);
         if (readReply(reply, ReplyBody::wholeOrRefused)) processGetLinkAtmUrl(&reply);
         return true;
@@ -320,7 +321,7 @@ std::string ExchangePaymentObject::getContentSmsSea(const ItemPaymentConfig& pac
 }
 
 bool ExchangePaymentObject::onListenerNetworkSea(int command, const char* payload, int length) {
-    if (command != 1024) return false;
+    if (command != cmd::kInfoPaySea) return false;
     ReceiveInfoPaySea reply(payload, length);
     reply.readData();
     processInfoPaySea(&reply);

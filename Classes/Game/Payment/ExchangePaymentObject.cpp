@@ -17,6 +17,7 @@
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/NotifyFirstPay.h"
 #include "Network/packet/NotifyPurchase.h"
 #include "Network/packet/ReceiveBuyItemGoogle.h"
@@ -336,7 +337,7 @@ void ExchangePaymentObject::sendGetDataInfoCard() {
     eventInfo.putData();
     send(eventInfo);
     SendGeneral offer;
-    offer.setCommandId(1055);
+    offer.setCommandId(cmd::kPromoteFirstPay);
     offer.putData();
     send(offer);
 }
@@ -349,29 +350,29 @@ void ExchangePaymentObject::doSendInfoPaymentUrl() {
 
 bool ExchangePaymentObject::onListenerNetwork(int command, const char* payload, int length) {
     switch (command) {
-        case 1033: {
+        case cmd::kReceiptApple: {
             ReceiveReceiptAppleValidate reply(payload, length);
             if (readReply(reply, ReplyBody::wholeOrRefused)) processValidReceiptApple(&reply);
             break;
         }
-        case 1035: {
+        case cmd::kNotifyPurchase: {
             // Sets the balance whatever its error byte: without its body it carries no balance to set.
             NotifyPurchase notice(payload, length);
             if (readReply(notice, ReplyBody::whole)) processNotifyPurchace(&notice);
             break;
         }
-        case 1036: {
+        case cmd::kGetInfoExchange: {
             ReceiveInfoExchange reply(payload, length);
             if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0)
                 processInfoData(&reply);
             break;
         }
-        case 1037: {
+        case cmd::kBuyItemOnGoogle: {
             ReceiveBuyItemGoogle reply(payload, length);
             if (readReply(reply, ReplyBody::wholeOrRefused)) processReceiveBuyItemGoogle(&reply);
             break;
         }
-        case 1038: {
+        case cmd::kGetInfoPaymentUrl: {
             ReceiveGetInfoPaymentUrl reply(payload, length);
             if (readReply(reply, ReplyBody::wholeOrRefused)) {
                 rapidjson::Document doc;
@@ -380,25 +381,25 @@ bool ExchangePaymentObject::onListenerNetwork(int command, const char* payload, 
             }
             break;
         }
-        case 1039: {
+        case cmd::kGetInfoIapPayment: {
             ReceiveGetInfoIAPPayment reply(payload, length);
             if (readReply(reply, ReplyBody::wholeOrRefused)) processGetInfoIAPPayment(&reply);
             return true;
         }
-        case 1055: {
+        case cmd::kPromoteFirstPay: {
             ReceivePromoteFirstPay reply(payload, length);
             if (!readReply(reply, ReplyBody::wholeOrRefused)) return true;
             firstPay.processInfoData(&reply);
             if (guiMgr && guiMgr->firstPay) guiMgr->firstPay->showGui();
             return true;
         }
-        case 1056: {
+        case cmd::kNotifyFirstPay: {
             // Grants the offer's rewards: without its body the notice names no first payment.
             NotifyFirstPay notice(payload, length);
             if (readReply(notice, ReplyBody::whole)) firstPay.addGift(notice.ruby);
             return true;
         }
-        case 1070: {
+        case cmd::kOtpVerifyPaymentSea: {
             ReceiveGeneral reply(payload, length);
             reply.readData();
             processVerifyOtp(&reply);

@@ -8,6 +8,7 @@
 #include "Gui/GUIMgr.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceivePromoteFirstPay.h"
 #include "Network/packet/SendGeneral.h"
 #include "Network/packet/SendLogFirstPayPopup.h"
@@ -80,7 +81,7 @@ void FirstPayObject::setTimeLogPopupFirstPay() {
 
 void FirstPayObject::sendLogHaveFirstPay() {
     SendGeneral log;
-    log.setCommandId(1058);
+    log.setCommandId(cmd::kFirstPayShown);
     log.putData();
     send(log);
 }

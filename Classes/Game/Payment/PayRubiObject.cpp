@@ -12,6 +12,7 @@
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetDataPayRubi.h"
 #include "Network/packet/ReceiveGiftPayRubi.h"
 #include "Network/packet/SendGetDataPayRubi.h"
@@ -147,10 +148,10 @@ ObjectItemBoxGift* PayRubiObject::getObjectItemBoxGift(int index) const {
 }
 
 bool PayRubiObject::onListenerNetwork(int command, const char* payload, int length) {
-    if (command == 1029) {
+    if (command == cmd::kGetDataPayRubi) {
         ReceiveGetDataPayRubi reply(payload, length);
         if (readReply(reply, ReplyBody::whole)) processGetData(&reply);
-    } else if (command == 1030) {
+    } else if (command == cmd::kReceiveGiftPayRubi) {
         ReceiveGiftPayRubi reply(payload, length);
         reply.readData();
         processReceiveGift(&reply);

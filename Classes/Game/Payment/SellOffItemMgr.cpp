@@ -12,6 +12,7 @@
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGeneral.h"
 #include "Network/packet/ReceiveGetInfoPackageSellOff.h"
 #include "Network/packet/SendBuyPackageSellOff.h"
@@ -76,12 +77,12 @@ void SellOffItemMgr::doGetInfo() {
 }
 
 bool SellOffItemMgr::onListenerNetwork(int command, const char* payload, int length) {
-    if (command == 18003) {
+    if (command == cmd::kGetInfoPackageSellOff) {
         ReceiveGetInfoPackageSellOff reply(payload, length);
         if (readReply(reply, ReplyBody::whole) && reply.getErrorCode() == 0)
             processReceiveInfoSellOff(&reply);
         busy = false;
-    } else if (command == 18004) {
+    } else if (command == cmd::kBuyPackageSellOff) {
         ReceiveGeneral reply(payload, length);
         reply.readData();
         processBuyPacket(&reply);

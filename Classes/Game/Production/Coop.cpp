@@ -6,6 +6,7 @@
 
 #include "CSound.h"
 #include "Effect/EffectMgr.h"
+#include "Game/Context/ContextAction.h"
 #include "Game/Context/ContextMgr.h"
 #include "Game/Context/ContextProgressbar.h"
 #include "Game/GameWorld.h"
@@ -411,9 +412,9 @@ void Coop::onButtonDrag(const eng::Point& point, int action, std::string) {
     // Harvest and feed may change the array's animals' states, never the array itself.
     for (Animal* animal : animals) {
         if (!animal->containPoint(location)) continue;
-        if (action == 2001) {
+        if (action == action::kHarvest) {
             animal->harvest();
-        } else if (action == 2002) {
+        } else if (action == action::kFeedAnimals) {
             animal->feed(0);
         }
     }

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveForgetPassShop.h"
 #include "Network/packet/SendAnswerForgetPass.h"
 #include "Network/packet/SendCreatePassLockShop.h"
@@ -118,24 +119,24 @@ void AuthenticShopObj::doCheckDoneTimeForgetPass() {
 }
 
 void AuthenticShopObj::processAction(int command, int error) {
-    if (command == 1066) {
+    if (command == cmd::kDoneTimeForgetPass) {
         // A refused end of the wait keeps the wait, so that the next opening asks again.
         if (error != 0 && reportedWaitEnd > 0 && waitEnd < 1) waitEnd = reportedWaitEnd;
         reportedWaitEnd = 0;
     }
     if (error != 0) return;
     switch (command) {
-        case 1060:
+        case cmd::kCreatePassLockShop:
             state = LOCK_SHOP_LOCKED;
             break;
-        case 1061:
+        case cmd::kUnlockPassLockShop:
             state = LOCK_SHOP_OPENED;
             break;
-        case 1062:
+        case cmd::kClearLockShop:
             state = LOCK_SHOP_NONE;
             break;
-        case 1065:
-        case 1066:
+        case cmd::kAnswerForgetPass:
+        case cmd::kDoneTimeForgetPass:
             state = LOCK_SHOP_NONE;
             waitEnd = 0;
             break;

@@ -24,6 +24,7 @@
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "Gui/RepeatActionBehavior.h"
+#include "Network/packet/CommandId.h"
 #include "ResMgr/ResMgr.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
@@ -237,30 +238,30 @@ void GUICreatNewSale::processActionLockShop(int command, int error) {
     const char* text = nullptr;
     if (error == 0) {
         switch (command) {
-            case 1060:
+            case cmd::kCreatePassLockShop:
                 text = "txt_text_create_pass_sucess";
                 showTabLockState(LOCK_GUI_HAS_LOCK);
                 break;
-            case 1061:
+            case cmd::kUnlockPassLockShop:
                 text = "txt_text_unlock_success_shop";
                 setProductType(PRODUCT_SILO);
                 updateProductList();
                 break;
-            case 1062:
+            case cmd::kClearLockShop:
                 text = "txt_text_clear_lock_success";
                 showTabLockState(LOCK_GUI_NO_LOCK);
                 break;
-            case 1063:
+            case cmd::kForgetPassShop:
                 text = "txt_text_forget_pass_sucesss";
                 if (passScreen) passScreen->hide();
                 showTabLockState(LOCK_GUI_FORGET);
                 break;
-            case 1064:
+            case cmd::kNewPassLockShop:
                 text = "txt_text_new_pass_sucess";
                 showTabLockState(LOCK_GUI_HAS_LOCK);
                 break;
-            case 1065:
-            case 1066:
+            case cmd::kAnswerForgetPass:
+            case cmd::kDoneTimeForgetPass:
                 text = "txt_text_forget_pass_sucesss";
                 showTabLockState(LOCK_GUI_NO_LOCK);
                 if (passScreen) passScreen->hide();
@@ -269,10 +270,11 @@ void GUICreatNewSale::processActionLockShop(int command, int error) {
                 break;
         }
     } else if (error == 84) {
-        text = command == 1064 ? "txt_error_old_pass_lock_shop" : "txt_text_invalid_pass_lock";
-        if (passScreen && command == 1061) passScreen->showGui(LOCK_GUI_OPEN);
-        if (passScreen && command == 1062) passScreen->showGui(LOCK_GUI_CLEAR);
-        if (passScreen && command == 1064) passScreen->showGui(LOCK_GUI_CHANGE_OLD);
+        text =
+            command == cmd::kNewPassLockShop ? "txt_error_old_pass_lock_shop" : "txt_text_invalid_pass_lock";
+        if (passScreen && command == cmd::kUnlockPassLockShop) passScreen->showGui(LOCK_GUI_OPEN);
+        if (passScreen && command == cmd::kClearLockShop) passScreen->showGui(LOCK_GUI_CLEAR);
+        if (passScreen && command == cmd::kNewPassLockShop) passScreen->showGui(LOCK_GUI_CHANGE_OLD);
     } else if (error == 85) {
         if (passScreen) passScreen->showTabLockState(LOCK_GUI_FORGET_ANSWER);
         text = "txt_error_invalid_answer_secret_lock_shop";

@@ -33,6 +33,7 @@
 #include "Gui/RenderingSurface.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendBuyPet.h"
 #include "Network/packet/SendPutAnimalIntoCoop.h"
 #include "Utility/AnimalTicketConfig.h"
@@ -615,7 +616,7 @@ int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
         RefundBook::Items price;
         if (entry->price > 0) price["gold"] = config->getPriceItem(entry->type, entry->id);
         if (entry->ruby > 0) price["ruby"] = entry->ruby;
-        FishingObject::share()->getRefunds().hold(17011, price);
+        FishingObject::share()->getRefunds().hold(cmd::kBuildLobster, price);
         achieve(kAchievementMachines, 1);
     } else {
         if (entry->type == modelCode(ModelKind::Machine)) achieve(kAchievementMachines, 1);

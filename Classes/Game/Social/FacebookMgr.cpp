@@ -8,6 +8,7 @@
 #include "Game/Social/SocialAnswer.h"
 #include "Game/Social/SocialMgr.h"
 #include "Gui/GUIMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/ConfigBuild.h"
 #include "engine/http/HttpClient.h"
@@ -143,7 +144,7 @@ void FacebookMgr::responserGetFriendFacebok(eng::Ref*, eng::HttpResponse* respon
         }
     }
     SocialMgr::addFriendSocialToList(names, ids, pictures, &friends);
-    if (friendMgr) friendMgr->sendGetInfoFriendFromSocial(ids, 12003);
+    if (friendMgr) friendMgr->sendGetInfoFriendFromSocial(ids, cmd::kGetInfoFriendFacebook);
     if (ids.empty()) designEvent("fail_get_friend_facebook", "jni_get_data");
 }
 

@@ -12,6 +12,7 @@
 #include "Gui/GUIMgr.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendAuthenTokenVuri.h"
 #include "Network/packet/SendResetAccountVuri.h"
 #include "Utility/CCLocalizedString.h"
@@ -193,7 +194,7 @@ void RiroRez::responseGetFriendVuri(eng::Ref*, eng::HttpResponse* response) {
         }
     }
     SocialMgr::addFriendSocialToList(names, ids, avatars, &friends);
-    if (friendMgr) friendMgr->sendGetInfoFriendFromSocial(ids, 12010);
+    if (friendMgr) friendMgr->sendGetInfoFriendFromSocial(ids, cmd::kGetInfoFriendVuri);
 }
 
 void RiroRez::logOut() {

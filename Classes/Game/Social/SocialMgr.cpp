@@ -9,6 +9,7 @@
 #include "Gui/GUIMgr.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetInfoFriendFacebook.h"
 #include "Network/packet/SendSetInfoSocial.h"
 #include "Utility/DataMgr.h"
@@ -217,9 +218,10 @@ void SocialMgr::reloadInfoFriend() {
         return ids;
     };
     if (isConnectedSocial(kFacebook))
-        friendMgr->sendGetInfoFriendFromSocial(keys(facebookMgr->getFriendFaceList()), 12003);
+        friendMgr->sendGetInfoFriendFromSocial(keys(facebookMgr->getFriendFaceList()),
+                                               cmd::kGetInfoFriendFacebook);
     if (isConnectedSocial(kVuri))
-        friendMgr->sendGetInfoFriendFromSocial(keys(riroRez->getFriendVuriList()), 12010);
+        friendMgr->sendGetInfoFriendFromSocial(keys(riroRez->getFriendVuriList()), cmd::kGetInfoFriendVuri);
 }
 
 void SocialMgr::sendLogLoginTracking() {

@@ -1,7 +1,9 @@
 #include "Game/SpinCar/SendBuySpinCar.h"
 
+#include "Network/packet/CommandId.h"
+
 SendBuySpinCar::SendBuySpinCar() : CPacket(1000) {
-    setCommandId(9022);
+    setCommandId(cmd::kBuySpinCar);
     setControllerId(1);
 }
 

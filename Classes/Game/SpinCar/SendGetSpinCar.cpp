@@ -1,7 +1,9 @@
 #include "Game/SpinCar/SendGetSpinCar.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetSpinCar::SendGetSpinCar() : CPacket(1000) {
-    setCommandId(9020);
+    setCommandId(cmd::kGetSpinCar);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/SpinCar/SendSpinCar.h"
 
+#include "Network/packet/CommandId.h"
+
 SendSpinCar::SendSpinCar() : CPacket(1000) {
-    setCommandId(9021);
+    setCommandId(cmd::kSpinCar);
     setControllerId(1);
 }
 

@@ -21,6 +21,7 @@
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
 #include "Network/SendPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
 #include "engine/io/UserDefault.h"
@@ -29,9 +30,9 @@ SpinCar* SpinCar::instance = nullptr;
 
 namespace {
 
-constexpr int kCmdState = 9020;
-constexpr int kCmdSpin = 9021;
-constexpr int kCmdBuy = 9022;
+constexpr int kCmdState = cmd::kGetSpinCar;
+constexpr int kCmdSpin = cmd::kSpinCar;
+constexpr int kCmdBuy = cmd::kBuySpinCar;
 const char* const kKeyTimeStart = "SpinCar_TimeStart";
 const char* const kKeyShowed = "SpinCar_Showed";
 

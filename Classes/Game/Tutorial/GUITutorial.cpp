@@ -15,6 +15,7 @@
 #include "Gui/RenderingSurface.h"
 #include "Libs/QELAnimation/Armature.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
 #include "engine/action/Ease.h"
@@ -25,9 +26,9 @@ using namespace eng;
 
 namespace {
 
-constexpr int kCmdPlace = 9001;
-constexpr int kCmdBuyAnimal = 3003;
-constexpr int kCmdDeliver = 10002;
+constexpr int kCmdPlace = cmd::kPlaceObject;
+constexpr int kCmdBuyAnimal = cmd::kPutAnimalIntoCoop;
+constexpr int kCmdDeliver = cmd::kDeliverOrder;
 constexpr int kFixedObject = 11;
 constexpr int kVisitorOrder = 90;
 const Point kArrowHome(35, 35);

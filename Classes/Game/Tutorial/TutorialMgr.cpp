@@ -26,6 +26,7 @@
 #include "Gui/GUIMgr.h"
 #include "Network/SendPacket.h"
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetTutFinish.h"
 #include "Network/packet/SendGetTutFinish.h"
 #include "Network/packet/SendUpdateStatusTut.h"
@@ -44,16 +45,16 @@ namespace {
 const eng::Point kNoTarget(0, 0);
 const eng::Point kLookUp(-1, -1);
 
-constexpr int kCmdSpeedUp = 1011;
-constexpr int kCmdSow = 2002;
-constexpr int kCmdBuyAnimal = 3003;
-constexpr int kCmdFeed = 3004;
-constexpr int kCmdHarvestAnimal = 3005;
-constexpr int kCmdCollect = 5002;
-constexpr int kCmdEnqueue = 5003;
-constexpr int kCmdPlace = 9001;
-constexpr int kCmdDeliver = 10002;
-constexpr int kCmdTruckBonus = 10011;
+constexpr int kCmdSpeedUp = cmd::kSpeedUpGrowing;
+constexpr int kCmdSow = cmd::kSeedingOnField;
+constexpr int kCmdBuyAnimal = cmd::kPutAnimalIntoCoop;
+constexpr int kCmdFeed = cmd::kFeedAnimal;
+constexpr int kCmdHarvestAnimal = cmd::kHarvestAnimal;
+constexpr int kCmdCollect = cmd::kHarvestProduct;
+constexpr int kCmdEnqueue = cmd::kEnqueueProduct;
+constexpr int kCmdPlace = cmd::kPlaceObject;
+constexpr int kCmdDeliver = cmd::kDeliverOrder;
+constexpr int kCmdTruckBonus = cmd::kReceiveTruckBonus;
 constexpr int kVisitorOrder = 90;
 constexpr int kFixedObject = 11;
 

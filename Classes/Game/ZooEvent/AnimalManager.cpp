@@ -26,6 +26,7 @@
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
 #include "Network/SendPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendRefreshEnqueue.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
@@ -38,14 +39,14 @@
 AnimalManager* AnimalManager::instance = nullptr;
 
 namespace {
-constexpr int kCmdGetData = 24001;
-constexpr int kCmdFeed = 24002;
-constexpr int kCmdShopData = 24003;
-constexpr int kCmdBuyKey = 24004;
-constexpr int kCmdUnlock = 24005;
-constexpr int kCmdQuickUnlock = 24006;
-constexpr int kCmdFinishUnlock = 24007;
-constexpr int kCmdFriendState = 24008;
+constexpr int kCmdGetData = cmd::kGetEventAnimalData;
+constexpr int kCmdFeed = cmd::kFeedEventAnimal;
+constexpr int kCmdShopData = cmd::kGetAnimalItemList;
+constexpr int kCmdBuyKey = cmd::kBuyKey;
+constexpr int kCmdUnlock = cmd::kUnlockCuteAnimal;
+constexpr int kCmdQuickUnlock = cmd::kQuickUnlockAnimal;
+constexpr int kCmdFinishUnlock = cmd::kFinishUnlockAnimal;
+constexpr int kCmdFriendState = cmd::kFriendEventAnimal;
 // Gold costs this many ruby-units per ruby in the miss-item dialog.
 constexpr int kGoldPerRuby = 15;
 

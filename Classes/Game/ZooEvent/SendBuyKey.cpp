@@ -1,7 +1,9 @@
 #include "Game/ZooEvent/SendBuyKey.h"
 
+#include "Network/packet/CommandId.h"
+
 SendBuyKey::SendBuyKey() : CPacket(1000) {
-    setCommandId(24004);
+    setCommandId(cmd::kBuyKey);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/ZooEvent/SendFeedEventAnimal.h"
 
+#include "Network/packet/CommandId.h"
+
 SendFeedEventAnimal::SendFeedEventAnimal() : CPacket(1000) {
-    setCommandId(24002);
+    setCommandId(cmd::kFeedEventAnimal);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/ZooEvent/SendFinishUnlockAnimal.h"
 
+#include "Network/packet/CommandId.h"
+
 SendFinishUnlockAnimal::SendFinishUnlockAnimal() : CPacket(1000) {
-    setCommandId(24007);
+    setCommandId(cmd::kFinishUnlockAnimal);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/ZooEvent/SendGetAnimalItemList.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetAnimalItemList::SendGetAnimalItemList() : CPacket(1000) {
-    setCommandId(24003);
+    setCommandId(cmd::kGetAnimalItemList);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/ZooEvent/SendGetEventAnimalData.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetEventAnimalData::SendGetEventAnimalData() : CPacket(1000) {
-    setCommandId(24001);
+    setCommandId(cmd::kGetEventAnimalData);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/ZooEvent/SendQuickUnlockAnimal.h"
 
+#include "Network/packet/CommandId.h"
+
 SendQuickUnlockAnimal::SendQuickUnlockAnimal() : CPacket(1000) {
-    setCommandId(24006);
+    setCommandId(cmd::kQuickUnlockAnimal);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Game/ZooEvent/SendRequestFriendEventAnimal.h"
 
+#include "Network/packet/CommandId.h"
+
 SendRequestFriendEventAnimal::SendRequestFriendEventAnimal() : CPacket(1000) {
-    setCommandId(24008);
+    setCommandId(cmd::kFriendEventAnimal);
     setControllerId(1);
 }
 

@@ -1,9 +1,10 @@
 #include "Game/ZooEvent/SendUnlockCutAmial.h"
 
+#include "Network/packet/CommandId.h"
 #include "engine/base/Log.h"
 
 SendUnlockCutAmial::SendUnlockCutAmial() : CPacket(1000) {
-    setCommandId(24005);
+    setCommandId(cmd::kUnlockCuteAnimal);
     setControllerId(1);
 }
 

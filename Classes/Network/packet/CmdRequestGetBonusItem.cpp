@@ -1,7 +1,9 @@
 #include "Network/packet/CmdRequestGetBonusItem.h"
 
+#include "Network/packet/CommandId.h"
+
 CmdRequestGetBonusItem::CmdRequestGetBonusItem() : CPacket(1000) {
-    setCommandId(9015);
+    setCommandId(cmd::kGetBonusNotice);
     setControllerId(1);
 }
 

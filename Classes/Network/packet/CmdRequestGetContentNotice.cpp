@@ -1,7 +1,9 @@
 #include "Network/packet/CmdRequestGetContentNotice.h"
 
+#include "Network/packet/CommandId.h"
+
 CmdRequestGetContentNotice::CmdRequestGetContentNotice() : CPacket(1000) {
-    setCommandId(9014);
+    setCommandId(cmd::kGetContentNotice);
     setControllerId(1);
 }
 

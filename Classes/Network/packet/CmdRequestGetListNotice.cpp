@@ -1,7 +1,9 @@
 #include "Network/packet/CmdRequestGetListNotice.h"
 
+#include "Network/packet/CommandId.h"
+
 CmdRequestGetListNotice::CmdRequestGetListNotice() : CPacket(1000) {
-    setCommandId(9013);
+    setCommandId(cmd::kGetListNotice);
     setControllerId(1);
 }
 

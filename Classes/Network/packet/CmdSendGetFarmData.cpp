@@ -1,7 +1,9 @@
 #include "Network/packet/CmdSendGetFarmData.h"
 
+#include "Network/packet/CommandId.h"
+
 CmdSendGetFarmData::CmdSendGetFarmData() : CPacket(1000) {
-    setCommandId(2001);
+    setCommandId(cmd::kGetFarmData);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/CmdSendGetPlayerInfo.h"
 
+#include "Network/packet/CommandId.h"
+
 CmdSendGetPlayerInfo::CmdSendGetPlayerInfo() : CPacket(1000) {
-    setCommandId(1001);
+    setCommandId(cmd::kGetPlayerInfo);
     setControllerId(1);
 }
 

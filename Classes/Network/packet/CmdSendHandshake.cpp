@@ -1,7 +1,9 @@
 #include "Network/packet/CmdSendHandshake.h"
 
+#include "Network/packet/CommandId.h"
+
 CmdSendHandshake::CmdSendHandshake() : CPacket(20) {
-    setCommandId(0);
+    setCommandId(cmd::kHandshake);
     setControllerId(0);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/CmdSendLogin.h"
 
+#include "Network/packet/CommandId.h"
+
 CmdSendLogin::CmdSendLogin() : CPacket(1000) {
-    setCommandId(1);
+    setCommandId(cmd::kLogin);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendAnswerForgetPass.h"
 
+#include "Network/packet/CommandId.h"
+
 SendAnswerForgetPass::SendAnswerForgetPass() : CPacket(1000) {
-    setCommandId(1065);
+    setCommandId(cmd::kAnswerForgetPass);
     setControllerId(1);
 }
 

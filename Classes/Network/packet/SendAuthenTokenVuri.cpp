@@ -1,7 +1,9 @@
 #include "Network/packet/SendAuthenTokenVuri.h"
 
+#include "Network/packet/CommandId.h"
+
 SendAuthenTokenVuri::SendAuthenTokenVuri() : CPacket(1000) {
-    setCommandId(1040);
+    setCommandId(cmd::kAuthenTokenVuri);
     setControllerId(1);
 }
 

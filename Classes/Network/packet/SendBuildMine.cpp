@@ -1,7 +1,9 @@
 #include "Network/packet/SendBuildMine.h"
 
+#include "Network/packet/CommandId.h"
+
 SendBuildMine::SendBuildMine() : CPacket(1000) {
-    setCommandId(9009);
+    setCommandId(cmd::kBuildMine);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendBuyItemGuild.h"
 
+#include "Network/packet/CommandId.h"
+
 SendBuyItemGuild::SendBuyItemGuild() : CPacket(32) {
-    setCommandId(23017);
+    setCommandId(cmd::kBuyItemGuild);
     setControllerId(1);
 }
 

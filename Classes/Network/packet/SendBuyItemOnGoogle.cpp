@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include "Network/packet/CommandId.h"
+
 SendBuyItemOnGoogle::SendBuyItemOnGoogle(std::string purchaseData, std::string signature,
                                          std::string storeType)
     : CPacket(20000),
       purchaseData(std::move(purchaseData)),
       signature(std::move(signature)),
       storeType(std::move(storeType)) {
-    setCommandId(1037);
+    setCommandId(cmd::kBuyItemOnGoogle);
     setControllerId(1);
 }
 

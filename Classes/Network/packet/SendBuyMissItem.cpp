@@ -1,7 +1,9 @@
 #include "Network/packet/SendBuyMissItem.h"
 
+#include "Network/packet/CommandId.h"
+
 SendBuyMissItem::SendBuyMissItem() : CPacket(1000) {
-    setCommandId(1009);
+    setCommandId(cmd::kBuyMissItem);
     setControllerId(1);
 }
 

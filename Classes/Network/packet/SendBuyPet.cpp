@@ -1,7 +1,9 @@
 #include "Network/packet/SendBuyPet.h"
 
+#include "Network/packet/CommandId.h"
+
 SendBuyPet::SendBuyPet() : CPacket(1000) {
-    setCommandId(16004);
+    setCommandId(cmd::kBuyPet);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendCallPet.h"
 
+#include "Network/packet/CommandId.h"
+
 SendCallPet::SendCallPet() : CPacket(16) {
-    setCommandId(16006);
+    setCommandId(cmd::kCallPet);
     setControllerId(1);
 }
 

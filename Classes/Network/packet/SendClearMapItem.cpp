@@ -1,7 +1,9 @@
 #include "Network/packet/SendClearMapItem.h"
 
+#include "Network/packet/CommandId.h"
+
 SendClearMapItem::SendClearMapItem() : CPacket(1000) {
-    setCommandId(7002);
+    setCommandId(cmd::kClearMapItem);
     setControllerId(1);
 }
 

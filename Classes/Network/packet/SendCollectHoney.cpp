@@ -1,7 +1,9 @@
 #include "Network/packet/SendCollectHoney.h"
 
+#include "Network/packet/CommandId.h"
+
 SendCollectHoney::SendCollectHoney() : CPacket(1000) {
-    setCommandId(20005);
+    setCommandId(cmd::kCollectHoney);
     setControllerId(1);
 }
 

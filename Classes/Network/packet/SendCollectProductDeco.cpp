@@ -1,7 +1,9 @@
 #include "Network/packet/SendCollectProductDeco.h"
 
+#include "Network/packet/CommandId.h"
+
 SendCollectProductDeco::SendCollectProductDeco() : CPacket(1000) {
-    setCommandId(15003);
+    setCommandId(cmd::kCollectProductDeco);
     setControllerId(1);
 }
 

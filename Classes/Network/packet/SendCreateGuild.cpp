@@ -1,7 +1,9 @@
 #include "Network/packet/SendCreateGuild.h"
 
+#include "Network/packet/CommandId.h"
+
 SendCreateGuild::SendCreateGuild() : CPacket(2048) {
-    setCommandId(23004);
+    setCommandId(cmd::kCreateGuild);
     setControllerId(1);
 }
 

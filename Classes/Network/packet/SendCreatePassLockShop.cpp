@@ -1,7 +1,9 @@
 #include "Network/packet/SendCreatePassLockShop.h"
 
+#include "Network/packet/CommandId.h"
+
 SendCreatePassLockShop::SendCreatePassLockShop() : CPacket(1000) {
-    setCommandId(1060);
+    setCommandId(cmd::kCreatePassLockShop);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendCutBushFlower.h"
 
+#include "Network/packet/CommandId.h"
+
 SendCutBushFlower::SendCutBushFlower() : CPacket(1000) {
-    setCommandId(20007);
+    setCommandId(cmd::kCutBushFlower);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendCutFruitTree.h"
 
+#include "Network/packet/CommandId.h"
+
 SendCutFruitTree::SendCutFruitTree() : CPacket(16) {
-    setCommandId(8004);
+    setCommandId(cmd::kCutFruitTree);
     setControllerId(1);
 }
 

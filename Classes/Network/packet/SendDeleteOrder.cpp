@@ -1,7 +1,9 @@
 #include "Network/packet/SendDeleteOrder.h"
 
+#include "Network/packet/CommandId.h"
+
 SendDeleteOrder::SendDeleteOrder() : CPacket(1000) {
-    setCommandId(10003);
+    setCommandId(cmd::kDeleteOrder);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendDeliverOrder.h"
 
+#include "Network/packet/CommandId.h"
+
 SendDeliverOrder::SendDeliverOrder() : CPacket(1000) {
-    setCommandId(10002);
+    setCommandId(cmd::kDeliverOrder);
     setControllerId(1);
 }
 

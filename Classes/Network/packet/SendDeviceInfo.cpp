@@ -1,7 +1,9 @@
 #include "Network/packet/SendDeviceInfo.h"
 
+#include "Network/packet/CommandId.h"
+
 SendDeviceInfo::SendDeviceInfo() : CPacket(1000) {
-    setCommandId(1021);
+    setCommandId(cmd::kDeviceInfo);
     setControllerId(1);
 }
 

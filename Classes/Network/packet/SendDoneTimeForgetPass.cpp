@@ -1,7 +1,9 @@
 #include "Network/packet/SendDoneTimeForgetPass.h"
 
+#include "Network/packet/CommandId.h"
+
 SendDoneTimeForgetPass::SendDoneTimeForgetPass() : CPacket(1000) {
-    setCommandId(1066);
+    setCommandId(cmd::kDoneTimeForgetPass);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendEditInfoGuild.h"
 
+#include "Network/packet/CommandId.h"
+
 SendEditInfoGuild::SendEditInfoGuild() : CPacket(2048) {
-    setCommandId(23018);
+    setCommandId(cmd::kEditInfoGuild);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendEnqueueProduct.h"
 
+#include "Network/packet/CommandId.h"
+
 SendEnqueueProduct::SendEnqueueProduct() : CPacket(1000) {
-    setCommandId(5003);
+    setCommandId(cmd::kEnqueueProduct);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendExpandLand.h"
 
+#include "Network/packet/CommandId.h"
+
 SendExpandLand::SendExpandLand() : CPacket(1000) {
-    setCommandId(9016);
+    setCommandId(cmd::kExpandLand);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendFeedAnimal.h"
 
+#include "Network/packet/CommandId.h"
+
 SendFeedAnimal::SendFeedAnimal() : CPacket(1000) {
-    setCommandId(3004);
+    setCommandId(cmd::kFeedAnimal);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendFeedPet.h"
 
+#include "Network/packet/CommandId.h"
+
 SendFeedPet::SendFeedPet() : CPacket(16) {
-    setCommandId(16005);
+    setCommandId(cmd::kFeedPet);
     setControllerId(1);
 }
 

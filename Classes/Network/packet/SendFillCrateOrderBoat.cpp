@@ -1,7 +1,9 @@
 #include "Network/packet/SendFillCrateOrderBoat.h"
 
+#include "Network/packet/CommandId.h"
+
 SendFillCrateOrderBoat::SendFillCrateOrderBoat() : CPacket(1000) {
-    setCommandId(6002);
+    setCommandId(cmd::kFillCrateOrderBoat);
     setControllerId(1);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The dock's building is finished (command 6008): byte 1 when finished early for ruby.
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendByteRequest.h"
 
 class SendFinishBuildDockOrderBoat : public SendByteRequest {
   public:
-    SendFinishBuildDockOrderBoat() : SendByteRequest(6008) {}
+    SendFinishBuildDockOrderBoat() : SendByteRequest(cmd::kFinishBuildDockOrderBoat) {}
 };

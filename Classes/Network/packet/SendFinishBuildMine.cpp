@@ -1,7 +1,9 @@
 #include "Network/packet/SendFinishBuildMine.h"
 
+#include "Network/packet/CommandId.h"
+
 SendFinishBuildMine::SendFinishBuildMine() : CPacket(1000) {
-    setCommandId(9010);
+    setCommandId(cmd::kFinishBuildMine);
     setControllerId(1);
 }
 

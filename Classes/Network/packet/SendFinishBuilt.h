@@ -1,8 +1,9 @@
 #pragma once
 // Opens a machine whose building time is over (command 5006).
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendMachineRequest.h"
 
 class SendFinishBuilt : public SendMachineRequest {
   public:
-    SendFinishBuilt() : SendMachineRequest(5006) {}
+    SendFinishBuilt() : SendMachineRequest(cmd::kFinishBuilt) {}
 };

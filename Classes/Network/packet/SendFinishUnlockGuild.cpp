@@ -1,7 +1,9 @@
 #include "Network/packet/SendFinishUnlockGuild.h"
 
+#include "Network/packet/CommandId.h"
+
 SendFinishUnlockGuild::SendFinishUnlockGuild() : CPacket(8) {
-    setCommandId(23013);
+    setCommandId(cmd::kFinishUnlockGuild);
     setControllerId(1);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Request to follow a player (command 12005), by user id. The server sends no answer the client reads.
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendUserIdRequest.h"
 
 class SendFollow : public SendUserIdRequest {
   public:
-    SendFollow() : SendUserIdRequest(12005) {}
+    SendFollow() : SendUserIdRequest(cmd::kFollow) {}
 };

@@ -1,7 +1,9 @@
 #include "Network/packet/SendForgetPassShop.h"
 
+#include "Network/packet/CommandId.h"
+
 SendForgetPassShop::SendForgetPassShop() : CPacket(1000) {
-    setCommandId(1063);
+    setCommandId(cmd::kForgetPassShop);
     setControllerId(1);
 }
 

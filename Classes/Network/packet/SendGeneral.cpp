@@ -1,7 +1,6 @@
 #include "Network/packet/SendGeneral.h"
 
 SendGeneral::SendGeneral() : CPacket(1000) {
-    setCommandId(0);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetAchivementData.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetAchivementData::SendGetAchivementData() : CPacket(1000) {
-    setCommandId(9023);
+    setCommandId(cmd::kGetAchievementData);
     setControllerId(1);
 }
 

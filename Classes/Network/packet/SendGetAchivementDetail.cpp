@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetAchivementDetail.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetAchivementDetail::SendGetAchivementDetail() : CPacket(1000) {
-    setCommandId(9025);
+    setCommandId(cmd::kGetAchievementDetail);
     setControllerId(1);
 }
 

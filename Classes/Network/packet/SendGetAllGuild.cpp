@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetAllGuild.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetAllGuild::SendGetAllGuild() : CPacket(8) {
-    setCommandId(23001);
+    setCommandId(cmd::kGetAllGuild);
     setControllerId(1);
 }
 

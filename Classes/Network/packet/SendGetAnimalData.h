@@ -1,8 +1,9 @@
 #pragma once
 // Request for the own farm's animals (command 3002).
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendEmptyTextRequest.h"
 
 class SendGetAnimalData : public SendEmptyTextRequest {
   public:
-    SendGetAnimalData() : SendEmptyTextRequest(3002) {}
+    SendGetAnimalData() : SendEmptyTextRequest(cmd::kGetAnimalData) {}
 };

@@ -1,8 +1,9 @@
 #pragma once
 // Request for the own farm's coops (command 3001).
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendEmptyTextRequest.h"
 
 class SendGetCoopData : public SendEmptyTextRequest {
   public:
-    SendGetCoopData() : SendEmptyTextRequest(3001) {}
+    SendGetCoopData() : SendEmptyTextRequest(cmd::kGetCoopData) {}
 };

@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetCountChatGuild.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetCountChatGuild::SendGetCountChatGuild() : CPacket(32) {
-    setCommandId(23024);
+    setCommandId(cmd::chat::kGetCountChatGuild);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetDataGuild.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetDataGuild::SendGetDataGuild() : CPacket(8) {
-    setCommandId(23011);
+    setCommandId(cmd::kGetDataGuild);
     setControllerId(1);
 }
 

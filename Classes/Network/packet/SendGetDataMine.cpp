@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetDataMine.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetDataMine::SendGetDataMine() : CPacket(1000) {
-    setCommandId(9008);
+    setCommandId(cmd::kGetDataMine);
     setControllerId(1);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Asks for the newspaper's listings (command 21001).
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendEmptyBodyRequest.h"
 
 class SendGetDataNewspaper : public SendEmptyBodyRequest {
   public:
-    SendGetDataNewspaper() : SendEmptyBodyRequest(21001) {}
+    SendGetDataNewspaper() : SendEmptyBodyRequest(cmd::kGetDataNewspaper) {}
 };

@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetDataOrderBoat.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetDataOrderBoat::SendGetDataOrderBoat() : CPacket(1000) {
-    setCommandId(6001);
+    setCommandId(cmd::kGetDataOrderBoat);
     setControllerId(1);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Request for the own farm's pets (command 16002).
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendEmptyTextRequest.h"
 
 class SendGetDataPet : public SendEmptyTextRequest {
   public:
-    SendGetDataPet() : SendEmptyTextRequest(16002) {}
+    SendGetDataPet() : SendEmptyTextRequest(cmd::kGetDataPet) {}
 };

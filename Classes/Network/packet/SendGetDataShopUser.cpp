@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetDataShopUser.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetDataShopUser::SendGetDataShopUser() : CPacket(8) {
-    setCommandId(23021);
+    setCommandId(cmd::kGetDataShopUser);
     setControllerId(1);
 }
 

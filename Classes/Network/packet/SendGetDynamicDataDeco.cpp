@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetDynamicDataDeco.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetDynamicDataDeco::SendGetDynamicDataDeco() : CPacket(1000) {
-    setCommandId(15004);
+    setCommandId(cmd::kGetDynamicDataDeco);
     setControllerId(1);
 }
 

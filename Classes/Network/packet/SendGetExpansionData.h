@@ -1,8 +1,9 @@
 #pragma once
 // Request for the opened land parts of the farm on screen (command 7004), by its owner's user id.
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendUserIdRequest.h"
 
 class SendGetExpansionData : public SendUserIdRequest {
   public:
-    SendGetExpansionData() : SendUserIdRequest(7004) {}
+    SendGetExpansionData() : SendUserIdRequest(cmd::kGetExpansionData) {}
 };

@@ -1,8 +1,9 @@
 #pragma once
 // Request for the players the own player follows (command 12006).
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendByteMarkerRequest.h"
 
 class SendGetFollowing : public SendByteMarkerRequest {
   public:
-    SendGetFollowing() : SendByteMarkerRequest(12006) {}
+    SendGetFollowing() : SendByteMarkerRequest(cmd::kGetFollowing) {}
 };

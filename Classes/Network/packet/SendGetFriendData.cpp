@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetFriendData.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetFriendData::SendGetFriendData() : CPacket(1000) {
-    setCommandId(12001);
+    setCommandId(cmd::kGetFriendData);
     setControllerId(1);
 }
 

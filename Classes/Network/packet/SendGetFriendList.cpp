@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetFriendList.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetFriendList::SendGetFriendList() : CPacket(1000) {
-    setCommandId(12002);
+    setCommandId(cmd::kGetFriendList);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetFruitTreeData.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetFruitTreeData::SendGetFruitTreeData() : CPacket(1000) {
-    setCommandId(8001);
+    setCommandId(cmd::kGetFruitTreeData);
     setControllerId(1);
 }
 

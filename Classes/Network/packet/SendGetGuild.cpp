@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetGuild.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetGuild::SendGetGuild() : CPacket(32) {
-    setCommandId(23003);
+    setCommandId(cmd::kGetGuild);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetGuildChat.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetGuildChat::SendGetGuildChat() : CPacket(32) {
-    setCommandId(23023);
+    setCommandId(cmd::chat::kGetGuildChat);
     setControllerId(1);
 }
 

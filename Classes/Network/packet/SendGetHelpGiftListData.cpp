@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetHelpGiftListData.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetHelpGiftListData::SendGetHelpGiftListData() : CPacket(16) {
-    setCommandId(20001);
+    setCommandId(cmd::kGetHelpGiftList);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetInfoFriendFacebook.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetInfoFriendFacebook::SendGetInfoFriendFacebook() : CPacket(kCapacity) {
-    setCommandId(12003);
+    setCommandId(cmd::kGetInfoFriendFacebook);
     setControllerId(1);
 }
 

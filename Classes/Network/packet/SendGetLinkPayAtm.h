@@ -3,11 +3,12 @@
 #include <string>
 
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 
 class SendGetLinkPayAtm : public CPacket {
   public:
     SendGetLinkPayAtm() : CPacket(1000) {
-        setCommandId(1032);
+        setCommandId(cmd::kGetLinkPayAtm);
         setControllerId(1);
     }
     void putData(const std::string& kind) {

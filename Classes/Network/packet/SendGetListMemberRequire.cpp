@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetListMemberRequire.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetListMemberRequire::SendGetListMemberRequire() : CPacket(32) {
-    setCommandId(23012);
+    setCommandId(cmd::kGetListMemberRequire);
     setControllerId(1);
 }
 

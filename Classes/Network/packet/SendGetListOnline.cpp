@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetListOnline.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetListOnline::SendGetListOnline() : CPacket(32) {
-    setCommandId(23051);
+    setCommandId(cmd::chat::kGetListOnline);
     setControllerId(1);
 }
 

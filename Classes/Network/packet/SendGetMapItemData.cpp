@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetMapItemData.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetMapItemData::SendGetMapItemData() : CPacket(1000) {
-    setCommandId(7001);
+    setCommandId(cmd::kGetMapItemData);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetMoneyShop.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetMoneyShop::SendGetMoneyShop() : CPacket(32) {
-    setCommandId(23020);
+    setCommandId(cmd::kGetMoneyShopGuild);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetNewOrder.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetNewOrder::SendGetNewOrder() : CPacket(1000) {
-    setCommandId(10009);
+    setCommandId(cmd::kGetNewOrder);
     setControllerId(1);
 }
 

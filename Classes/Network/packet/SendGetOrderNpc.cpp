@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetOrderNpc.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetOrderNpc::SendGetOrderNpc() : CPacket(1000) {
-    setCommandId(10001);
+    setCommandId(cmd::kGetOrderNpc);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetPosStorage.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetPosStorage::SendGetPosStorage() : CPacket(1000) {
-    setCommandId(9007);
+    setCommandId(cmd::kGetPosStorage);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetRewardAchivement.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetRewardAchivement::SendGetRewardAchivement() : CPacket(1000) {
-    setCommandId(9024);
+    setCommandId(cmd::kGetRewardAchievement);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetShopGuild.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetShopGuild::SendGetShopGuild() : CPacket(32) {
-    setCommandId(23015);
+    setCommandId(cmd::kGetShopGuild);
     setControllerId(1);
 }
 

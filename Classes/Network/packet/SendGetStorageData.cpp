@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetStorageData.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetStorageData::SendGetStorageData() : CPacket(16) {
-    setCommandId(9003);
+    setCommandId(cmd::kGetStorageData);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendGetTutFinish.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGetTutFinish::SendGetTutFinish() : CPacket(1000) {
-    setCommandId(1042);
+    setCommandId(cmd::kGetTutFinish);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendGiftCode.h"
 
+#include "Network/packet/CommandId.h"
+
 SendGiftCode::SendGiftCode() : CPacket(1000) {
-    setCommandId(18001);
+    setCommandId(cmd::kGiftCode);
     setControllerId(1);
 }
 

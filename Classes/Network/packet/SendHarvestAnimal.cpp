@@ -1,7 +1,9 @@
 #include "Network/packet/SendHarvestAnimal.h"
 
+#include "Network/packet/CommandId.h"
+
 SendHarvestAnimal::SendHarvestAnimal() : CPacket(1000) {
-    setCommandId(3005);
+    setCommandId(cmd::kHarvestAnimal);
     setControllerId(1);
 }
 

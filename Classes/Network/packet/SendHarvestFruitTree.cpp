@@ -1,7 +1,9 @@
 #include "Network/packet/SendHarvestFruitTree.h"
 
+#include "Network/packet/CommandId.h"
+
 SendHarvestFruitTree::SendHarvestFruitTree() : CPacket(1000) {
-    setCommandId(8002);
+    setCommandId(cmd::kHarvestFruitTree);
     setControllerId(1);
 }
 

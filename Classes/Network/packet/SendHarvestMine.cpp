@@ -1,7 +1,9 @@
 #include "Network/packet/SendHarvestMine.h"
 
+#include "Network/packet/CommandId.h"
+
 SendHarvestMine::SendHarvestMine() : CPacket(1000) {
-    setCommandId(9012);
+    setCommandId(cmd::kHarvestMine);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendHarvestOnField.h"
 
+#include "Network/packet/CommandId.h"
+
 SendHarvestOnField::SendHarvestOnField() : CPacket(1000) {
-    setCommandId(2003);
+    setCommandId(cmd::kHarvestOnField);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendHelpOrderBoat.h"
 
+#include "Network/packet/CommandId.h"
+
 SendHelpOrderBoat::SendHelpOrderBoat() : CPacket(1000) {
-    setCommandId(6004);
+    setCommandId(cmd::kHelpOrderBoat);
     setControllerId(1);
 }
 

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 
 class SendInfoPaySea : public CPacket {
   public:
     SendInfoPaySea() : CPacket(1000) {
-        setCommandId(1024);
+        setCommandId(cmd::kInfoPaySea);
         setControllerId(1);
     }
     void putData(int type, const std::string& first, const std::string& second, const std::string& mail,

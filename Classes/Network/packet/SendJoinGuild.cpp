@@ -1,7 +1,9 @@
 #include "Network/packet/SendJoinGuild.h"
 
+#include "Network/packet/CommandId.h"
+
 SendJoinGuild::SendJoinGuild() : CPacket(32) {
-    setCommandId(23006);
+    setCommandId(cmd::kJoinGuild);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendKickMemGuild.h"
 
+#include "Network/packet/CommandId.h"
+
 SendKickMemGuild::SendKickMemGuild() : CPacket(32) {
-    setCommandId(23019);
+    setCommandId(cmd::kKickMemGuild);
     setControllerId(1);
 }
 

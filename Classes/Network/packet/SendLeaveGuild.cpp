@@ -1,7 +1,9 @@
 #include "Network/packet/SendLeaveGuild.h"
 
+#include "Network/packet/CommandId.h"
+
 SendLeaveGuild::SendLeaveGuild() : CPacket(32) {
-    setCommandId(23008);
+    setCommandId(cmd::kLeaveGuild);
     setControllerId(1);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 
 class SendLockPassword : public CPacket {
   public:
@@ -13,10 +14,10 @@ class SendLockPassword : public CPacket {
 
 class SendUnlockPassLockShop : public SendLockPassword {
   public:
-    SendUnlockPassLockShop() : SendLockPassword(1061) {}
+    SendUnlockPassLockShop() : SendLockPassword(cmd::kUnlockPassLockShop) {}
 };
 
 class SendClearLockShop : public SendLockPassword {
   public:
-    SendClearLockShop() : SendLockPassword(1062) {}
+    SendClearLockShop() : SendLockPassword(cmd::kClearLockShop) {}
 };

@@ -1,7 +1,9 @@
 #include "Network/packet/SendMining.h"
 
+#include "Network/packet/CommandId.h"
+
 SendMining::SendMining() : CPacket(1000) {
-    setCommandId(9011);
+    setCommandId(cmd::kMining);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendMoveObject.h"
 
+#include "Network/packet/CommandId.h"
+
 SendMoveObject::SendMoveObject() : CPacket(1000) {
-    setCommandId(9002);
+    setCommandId(cmd::kMoveObject);
     setControllerId(1);
 }
 

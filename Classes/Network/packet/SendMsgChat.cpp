@@ -1,7 +1,9 @@
 #include "Network/packet/SendMsgChat.h"
 
+#include "Network/packet/CommandId.h"
+
 SendMsgChat::SendMsgChat() : CPacket(2048) {
-    setCommandId(23022);
+    setCommandId(cmd::chat::kMsgChat);
     setControllerId(1);
 }
 

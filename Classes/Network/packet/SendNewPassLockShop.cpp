@@ -1,7 +1,9 @@
 #include "Network/packet/SendNewPassLockShop.h"
 
+#include "Network/packet/CommandId.h"
+
 SendNewPassLockShop::SendNewPassLockShop() : CPacket(1000) {
-    setCommandId(1064);
+    setCommandId(cmd::kNewPassLockShop);
     setControllerId(1);
 }
 

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 
 class SendOtpVerifyPaymentSea : public CPacket {
   public:
     SendOtpVerifyPaymentSea() : CPacket(20000) {
-        setCommandId(1070);
+        setCommandId(cmd::kOtpVerifyPaymentSea);
         setControllerId(1);
     }
     void putData(const std::string& otp, const std::string& transactionId, const std::string& context,

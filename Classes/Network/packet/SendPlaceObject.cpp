@@ -1,7 +1,9 @@
 #include "Network/packet/SendPlaceObject.h"
 
+#include "Network/packet/CommandId.h"
+
 SendPlaceObject::SendPlaceObject() : CPacket(1000) {
-    setCommandId(9001);
+    setCommandId(cmd::kPlaceObject);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendPlayPet.h"
 
+#include "Network/packet/CommandId.h"
+
 SendPlayPet::SendPlayPet() : CPacket(16) {
-    setCommandId(16007);
+    setCommandId(cmd::kPlayPet);
     setControllerId(1);
 }
 

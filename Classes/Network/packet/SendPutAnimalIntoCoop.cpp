@@ -1,7 +1,9 @@
 #include "Network/packet/SendPutAnimalIntoCoop.h"
 
+#include "Network/packet/CommandId.h"
+
 SendPutAnimalIntoCoop::SendPutAnimalIntoCoop() : CPacket(1000) {
-    setCommandId(3003);
+    setCommandId(cmd::kPutAnimalIntoCoop);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendPutBee.h"
 
+#include "Network/packet/CommandId.h"
+
 SendPutBee::SendPutBee() : CPacket(1000) {
-    setCommandId(20004);
+    setCommandId(cmd::kPutBee);
     setControllerId(1);
 }
 

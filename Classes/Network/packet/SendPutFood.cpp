@@ -1,7 +1,9 @@
 #include "Network/packet/SendPutFood.h"
 
+#include "Network/packet/CommandId.h"
+
 SendPutFood::SendPutFood() : CPacket(16) {
-    setCommandId(16003);
+    setCommandId(cmd::kPutFoodPetHouse);
     setControllerId(1);
 }
 

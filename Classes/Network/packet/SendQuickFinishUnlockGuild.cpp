@@ -1,7 +1,9 @@
 #include "Network/packet/SendQuickFinishUnlockGuild.h"
 
+#include "Network/packet/CommandId.h"
+
 SendQuickFinishUnlockGuild::SendQuickFinishUnlockGuild() : CPacket(8) {
-    setCommandId(23014);
+    setCommandId(cmd::kQuickFinishUnlockGuild);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendQuickFullNectar.h"
 
+#include "Network/packet/CommandId.h"
+
 SendQuickFullNectar::SendQuickFullNectar() : CPacket(1000) {
-    setCommandId(20012);
+    setCommandId(cmd::kQuickFullNectar);
     setControllerId(1);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Ends the free-advert wait of the road-side shop at once, for ruby (command 11008).
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendEmptyBodyRequest.h"
 
 class SendRequestBuyAds : public SendEmptyBodyRequest {
   public:
-    SendRequestBuyAds() : SendEmptyBodyRequest(11008) {}
+    SendRequestBuyAds() : SendEmptyBodyRequest(cmd::kBuyAds) {}
 };

@@ -1,7 +1,9 @@
 #include "Network/packet/SendRequestBuyNPCShop.h"
 
+#include "Network/packet/CommandId.h"
+
 SendRequestBuyNPCShop::SendRequestBuyNPCShop() : CPacket(100) {
-    setCommandId(11010);
+    setCommandId(cmd::kBuyNpcShop);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendRequestBuyRoadsideItem.h"
 
+#include "Network/packet/CommandId.h"
+
 SendRequestBuyRoadsideItem::SendRequestBuyRoadsideItem() : CPacket(1000) {
-    setCommandId(11003);
+    setCommandId(cmd::kBuyRoadsideItem);
     setControllerId(1);
 }
 

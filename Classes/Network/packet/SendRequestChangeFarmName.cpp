@@ -1,7 +1,9 @@
 #include "Network/packet/SendRequestChangeFarmName.h"
 
+#include "Network/packet/CommandId.h"
+
 SendRequestChangeFarmName::SendRequestChangeFarmName() : CPacket(1000) {
-    setCommandId(1016);
+    setCommandId(cmd::kChangeFarmName);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendRequestChangeGameSocialId.h"
 
+#include "Network/packet/CommandId.h"
+
 SendRequestChangeGameSocialId::SendRequestChangeGameSocialId() : CPacket(1000) {
-    setCommandId(1019);
+    setCommandId(cmd::kChangeGameSocialId);
     setControllerId(1);
 }
 

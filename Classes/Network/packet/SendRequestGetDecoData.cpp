@@ -1,7 +1,9 @@
 #include "Network/packet/SendRequestGetDecoData.h"
 
+#include "Network/packet/CommandId.h"
+
 SendRequestGetDecoData::SendRequestGetDecoData() : CPacket(1000) {
-    setCommandId(15001);
+    setCommandId(cmd::kGetDecoData);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendRequestPutOnShop.h"
 
+#include "Network/packet/CommandId.h"
+
 SendRequestPutOnShop::SendRequestPutOnShop() : CPacket(1000) {
-    setCommandId(11001);
+    setCommandId(cmd::kPutOnShop);
     setControllerId(1);
 }
 

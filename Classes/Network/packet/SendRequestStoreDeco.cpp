@@ -1,7 +1,9 @@
 #include "Network/packet/SendRequestStoreDeco.h"
 
+#include "Network/packet/CommandId.h"
+
 SendRequestStoreDeco::SendRequestStoreDeco() : CPacket(1000) {
-    setCommandId(15002);
+    setCommandId(cmd::kStoreDeco);
     setControllerId(1);
 }
 

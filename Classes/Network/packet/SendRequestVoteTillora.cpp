@@ -1,7 +1,9 @@
 #include "Network/packet/SendRequestVoteTillora.h"
 
+#include "Network/packet/CommandId.h"
+
 SendRequestVoteTillora::SendRequestVoteTillora() : CPacket(1000) {
-    setCommandId(1014);
+    setCommandId(cmd::kVoteTillora);
     setControllerId(1);
 }
 

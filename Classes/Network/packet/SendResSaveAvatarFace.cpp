@@ -1,7 +1,9 @@
 #include "Network/packet/SendResSaveAvatarFace.h"
 
+#include "Network/packet/CommandId.h"
+
 SendResSaveAvatarFace::SendResSaveAvatarFace() : CPacket(10000) {
-    setCommandId(12009);
+    setCommandId(cmd::kSaveAvatarFace);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendResetAccountVuri.h"
 
+#include "Network/packet/CommandId.h"
+
 SendResetAccountVuri::SendResetAccountVuri() : CPacket(1000) {
-    setCommandId(19040);
+    setCommandId(cmd::kResetAccountVuri);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendResponseJoinGuild.h"
 
+#include "Network/packet/CommandId.h"
+
 SendResponseJoinGuild::SendResponseJoinGuild() : CPacket(32) {
-    setCommandId(23025);
+    setCommandId(cmd::kResponseJoinGuild);
     setControllerId(1);
 }
 

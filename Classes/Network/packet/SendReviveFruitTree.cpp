@@ -1,7 +1,9 @@
 #include "Network/packet/SendReviveFruitTree.h"
 
+#include "Network/packet/CommandId.h"
+
 SendReviveFruitTree::SendReviveFruitTree() : CPacket(16) {
-    setCommandId(8007);
+    setCommandId(cmd::kReviveFruitTree);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendSearchGuild.h"
 
+#include "Network/packet/CommandId.h"
+
 SendSearchGuild::SendSearchGuild() : CPacket(2048) {
-    setCommandId(23050);
+    setCommandId(cmd::kSearchGuild);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendSeedingOnField.h"
 
+#include "Network/packet/CommandId.h"
+
 SendSeedingOnField::SendSeedingOnField() : CPacket(10000) {
-    setCommandId(2002);
+    setCommandId(cmd::kSeedingOnField);
     setControllerId(1);
 }
 

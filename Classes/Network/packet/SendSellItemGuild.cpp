@@ -1,7 +1,9 @@
 #include "Network/packet/SendSellItemGuild.h"
 
+#include "Network/packet/CommandId.h"
+
 SendSellItemGuild::SendSellItemGuild() : CPacket(2048) {
-    setCommandId(23016);
+    setCommandId(cmd::kSellItemGuild);
     setControllerId(1);
 }
 

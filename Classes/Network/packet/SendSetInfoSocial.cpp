@@ -1,7 +1,9 @@
 #include "Network/packet/SendSetInfoSocial.h"
 
+#include "Network/packet/CommandId.h"
+
 SendSetInfoSocial::SendSetInfoSocial() : CPacket(1000) {
-    setCommandId(1020);
+    setCommandId(cmd::kSetInfoSocial);
     setControllerId(1);
 }
 

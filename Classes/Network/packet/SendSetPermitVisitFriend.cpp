@@ -1,7 +1,9 @@
 #include "Network/packet/SendSetPermitVisitFriend.h"
 
+#include "Network/packet/CommandId.h"
+
 SendSetPermitVisitFriend::SendSetPermitVisitFriend() : CPacket(100) {
-    setCommandId(1031);
+    setCommandId(cmd::kSetPermitVisitFriend);
     setControllerId(1);
 }
 

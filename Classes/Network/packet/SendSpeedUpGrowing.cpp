@@ -1,7 +1,9 @@
 #include "Network/packet/SendSpeedUpGrowing.h"
 
+#include "Network/packet/CommandId.h"
+
 SendSpeedUpGrowing::SendSpeedUpGrowing() : CPacket(16) {
-    setCommandId(1011);
+    setCommandId(cmd::kSpeedUpGrowing);
     setControllerId(1);
 }
 

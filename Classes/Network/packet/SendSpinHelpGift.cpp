@@ -1,7 +1,9 @@
 #include "Network/packet/SendSpinHelpGift.h"
 
+#include "Network/packet/CommandId.h"
+
 SendSpinHelpGift::SendSpinHelpGift() : CPacket(16) {
-    setCommandId(20002);
+    setCommandId(cmd::kSpinHelpGift);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendUnlockGuild.h"
 
+#include "Network/packet/CommandId.h"
+
 SendUnlockGuild::SendUnlockGuild() : CPacket(32) {
-    setCommandId(23009);
+    setCommandId(cmd::kUnlockGuild);
     setControllerId(1);
 }
 

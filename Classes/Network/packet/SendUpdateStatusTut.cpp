@@ -1,7 +1,9 @@
 #include "Network/packet/SendUpdateStatusTut.h"
 
+#include "Network/packet/CommandId.h"
+
 SendUpdateStatusTut::SendUpdateStatusTut() : CPacket(1000) {
-    setCommandId(1006);
+    setCommandId(cmd::kUpdateStatusTut);
     setControllerId(1);
 }
 

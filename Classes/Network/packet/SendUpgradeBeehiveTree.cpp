@@ -1,7 +1,9 @@
 #include "Network/packet/SendUpgradeBeehiveTree.h"
 
+#include "Network/packet/CommandId.h"
+
 SendUpgradeBeehiveTree::SendUpgradeBeehiveTree() : CPacket(1000) {
-    setCommandId(20006);
+    setCommandId(cmd::kUpgradeBeehiveTree);
     setControllerId(1);
 }
 

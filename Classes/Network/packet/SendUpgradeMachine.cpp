@@ -1,7 +1,9 @@
 #include "Network/packet/SendUpgradeMachine.h"
 
+#include "Network/packet/CommandId.h"
+
 SendUpgradeMachine::SendUpgradeMachine() : CPacket(1000) {
-    setCommandId(5007);
+    setCommandId(cmd::kUpgradeMachine);
     setControllerId(1);
 }
 

@@ -1,7 +1,9 @@
 #include "Network/packet/SendUpgradeStorage.h"
 
+#include "Network/packet/CommandId.h"
+
 SendUpgradeStorage::SendUpgradeStorage() : CPacket(16) {
-    setCommandId(9004);
+    setCommandId(cmd::kUpgradeStorage);
     setControllerId(1);
 }
 

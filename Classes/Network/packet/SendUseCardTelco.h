@@ -4,11 +4,12 @@
 #include <string>
 
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 
 class SendUseCardTelco : public CPacket {
   public:
     SendUseCardTelco() : CPacket(1000) {
-        setCommandId(1017);
+        setCommandId(cmd::kUseCardTelco);
         setControllerId(1);
     }
     void putData(const std::string& provider, const std::string& cardNumber, const std::string& cardCode,
