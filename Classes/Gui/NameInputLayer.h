@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Gui/KeyboardNotificationLayer.h"
+#include "engine/base/RefPtr.h"
 #include "engine/label/TextFieldTTF.h"
 
 namespace eng {
@@ -38,7 +39,7 @@ class NameInputLayer : public KeyboardNotificationLayer, public eng::TextFieldDe
     void flyLetter(const std::string& text, bool inserted);
 
     eng::TextFieldTTF* textField = nullptr;
-    eng::Action* blink = nullptr;
+    eng::RefPtr<eng::Action> blink;
     bool blinking = false;
     int charLimit = 30;
     std::string backgroundFrame;
