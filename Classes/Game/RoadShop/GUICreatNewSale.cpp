@@ -71,7 +71,6 @@ GUICreatNewSale::~GUICreatNewSale() {
 }
 
 void GUICreatNewSale::releaseProductButtons() {
-    for (CButton* button : productButtons) button->release();
     productButtons.clear();
 }
 
@@ -459,8 +458,7 @@ CButton* GUICreatNewSale::makeProductButton(int index) {
     button->setTouchEnabled(false);
     button->addTargetWithActionForControlEvents(this, &GUICreatNewSale::onSelectItem,
                                                 Control::EventTouchUpInside);
-    button->retain();
-    productButtons.push_back(button);
+    productButtons.emplace_back(button);
     return button;
 }
 

@@ -10,11 +10,12 @@
 #include "Game/Hud/EventMissItemListener.h"
 #include "Game/RoadShop/ProductItem.h"
 #include "Gui/BaseGUI.h"
+#include "Gui/CButton.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/ui/TableView.h"
 
 class BaseButton;
-class CButton;
 class CItemLabel;
 class CScaleSprite;
 class Image;
@@ -111,7 +112,7 @@ class GUICreatNewSale : public eng::Ref,
     bool isAdvertWanted() const { return advertWanted; }
     const std::string& getChosenItem() const { return chosenItem; }
     const std::vector<ProductItem*>& getProducts() const { return products; }
-    const std::vector<CButton*>& getProductButtons() const { return productButtons; }
+    const std::vector<eng::RefPtr<CButton>>& getProductButtons() const { return productButtons; }
     eng::TableView* getTable() const { return table; }
     CItemLabel* getPriceLabel() const { return priceLabel; }
     CItemLabel* getItemLabel() const { return itemLabel; }
@@ -177,7 +178,7 @@ class GUICreatNewSale : public eng::Ref,
     std::vector<ProductItem*> products;
     int slot = 0;
     TYPE_GUI_CREATE_SALE_SHOP shopType = TYPE_ROAD_SHOP;
-    std::vector<CButton*> productButtons;
+    std::vector<eng::RefPtr<CButton>> productButtons;
     Image* listBackdrop = nullptr;
     LabelBM* lockNotice = nullptr;
     BaseButton* answerButton = nullptr;
