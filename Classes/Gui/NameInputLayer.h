@@ -6,12 +6,9 @@
 #include <string>
 
 #include "Gui/KeyboardNotificationLayer.h"
+#include "engine/action/Action.h"
 #include "engine/base/RefPtr.h"
 #include "engine/label/TextFieldTTF.h"
-
-namespace eng {
-class Action;
-}
 
 class NameInputLayer : public KeyboardNotificationLayer, public eng::TextFieldDelegate {
   public:
