@@ -134,9 +134,7 @@ void applyConfiguration(const Json& doc) {
 
 Preloader::Preloader() = default;
 
-Preloader::~Preloader() {
-    if (assetLoader) assetLoader->release();
-}
+Preloader::~Preloader() = default;
 
 void Preloader::creatPreload(::Layer* parent) {
     // Sized to the window, which exists only now; a second start-up in the process starts afresh.
@@ -146,7 +144,6 @@ void Preloader::creatPreload(::Layer* parent) {
     loadingLabel = nullptr;
     progressBar = nullptr;
     progressFrame = nullptr;
-    if (assetLoader) assetLoader->release();
     assetLoader = nullptr;
     std::string png = ScreenUtils::fileFull("loading.png");
     eng::Texture2D* texture = Utility::createTexture(png.c_str());
@@ -319,7 +316,7 @@ void Preloader::preloadAssets() {
     utility->startCheckTime();
     progressBar->setPercentage(0);
     progressFrame->setVisible(true);
-    if (!assetLoader) assetLoader = new AssetLoader();
+    if (!assetLoader) assetLoader = eng::RefPtr<AssetLoader>::adopt(new AssetLoader());
     assetLoader->setListener(this);
     assetLoader->loadAssets();
 }

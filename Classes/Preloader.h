@@ -5,7 +5,9 @@
 // "loading" text until a farm is loaded and comes back for every farm reload.
 #include <string>
 
+#include "ResMgr/AssetLoader.h"
 #include "ResMgr/AssetLoaderHandler.h"
+#include "engine/base/RefPtr.h"
 #include "engine/node/Layer.h"
 
 namespace eng {
@@ -16,7 +18,6 @@ class Touch;
 class Event;
 }  // namespace eng
 
-class AssetLoader;
 class CScaleSprite;
 class LabelBM;
 class Layer;
@@ -50,7 +51,7 @@ class Preloader : public eng::Layer, public AssetLoaderHandler {
     // is missing or of another type. `maintenance` is set when the answer stops everything.
     static bool applyMaintainAnswer(const std::string& text, bool& maintenance, std::string& maintenanceText);
 
-    AssetLoader* getAssetLoader() const { return assetLoader; }
+    AssetLoader* getAssetLoader() const { return assetLoader.get(); }
     eng::ProgressTimer* getProgressBar() const { return progressBar; }
     CScaleSprite* getProgressFrame() const { return progressFrame; }
     LabelBM* getLoadingLabel() const { return loadingLabel; }
@@ -61,7 +62,7 @@ class Preloader : public eng::Layer, public AssetLoaderHandler {
 
     eng::MenuItem* loginButton = nullptr;
     LabelBM* loadingLabel = nullptr;
-    AssetLoader* assetLoader = nullptr;
+    eng::RefPtr<AssetLoader> assetLoader;
     eng::ProgressTimer* progressBar = nullptr;
     CScaleSprite* progressFrame = nullptr;
     int clockMark = 0;

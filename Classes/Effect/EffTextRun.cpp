@@ -9,13 +9,11 @@
 #include "engine/action/Sequence.h"
 #include "engine/director/Director.h"
 
-EffTextRun::~EffTextRun() {
-    if (band_) band_->release();
-}
+EffTextRun::~EffTextRun() = default;
 
 void EffTextRun::initEff(const std::string& text) {
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    band_ = new RectNode();
+    band_ = eng::RefPtr<RectNode>::adopt(new RectNode());
     band_->initRect(eng::Point(0, 0), eng::Rect(0, 0, visible.width * 2 / 3, visible.height / 4));
     label_ = LabelBM::create(text.c_str(), FONT_OUTLINE_SMALL, -1, eng::TextHAlignment::Center);
     if (label_) {

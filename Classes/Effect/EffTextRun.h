@@ -2,15 +2,16 @@
 // A text that runs endlessly from left to right through a clipped band on layer 3.
 #include <string>
 
+#include "Effect/RectNode.h"
 #include "engine/base/Point.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace eng {
 class Node;
 }
 
 class LabelBM;
-class RectNode;
 
 class EffTextRun : public eng::Ref {
   public:
@@ -21,6 +22,6 @@ class EffTextRun : public eng::Ref {
     void callBackTextRun(eng::Node* node, void* data);
 
   private:
-    RectNode* band_ = nullptr;  // owned
+    eng::RefPtr<RectNode> band_;
     LabelBM* label_ = nullptr;
 };

@@ -3,9 +3,7 @@
 #include "engine/render/ClippingNode.h"
 #include "engine/render/DrawNode.h"
 
-RectNode::~RectNode() {
-    if (clip_) clip_->release();
-}
+RectNode::~RectNode() = default;
 
 void RectNode::initRect(const eng::Point& point, const eng::Rect& rect) {
     rect_ = rect;
@@ -14,9 +12,7 @@ void RectNode::initRect(const eng::Point& point, const eng::Rect& rect) {
     const eng::Point corners[4] = {eng::Point(0, 0), eng::Point(w, 0), eng::Point(w, h), eng::Point(0, h)};
     const eng::Color4F colour(123 / 255.0f, 1 / 255.0f, 123 / 255.0f, 1 / 255.0f);
     stencil->drawPolygon(corners, 4, colour, 1, colour);
-    if (clip_) clip_->release();
     clip_ = eng::ClippingNode::create(stencil);
-    clip_->retain();
     clip_->setContentSize(rect.size);
     clip_->setAnchorPoint(eng::Point(0.5f, 0.5f));
     clip_->setPosition(point);

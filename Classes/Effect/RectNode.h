@@ -3,9 +3,10 @@
 #include "engine/base/Point.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/ClippingNode.h"
 
 namespace eng {
-class ClippingNode;
 class Node;
 }  // namespace eng
 
@@ -19,6 +20,6 @@ class RectNode : public eng::Ref {
     const eng::Rect& getRect() const { return rect_; }
 
   private:
-    eng::ClippingNode* clip_ = nullptr;  // retained
+    eng::RefPtr<eng::ClippingNode> clip_;
     eng::Rect rect_;
 };

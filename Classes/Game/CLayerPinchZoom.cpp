@@ -33,9 +33,7 @@ bool fast(float v) {
 
 }  // namespace
 
-CLayerPinchZoom::~CLayerPinchZoom() {
-    for (eng::Touch* touch : touches_) touch->release();
-}
+CLayerPinchZoom::~CLayerPinchZoom() = default;
 
 bool CLayerPinchZoom::init() {
     if (!eng::Layer::init()) return false;
@@ -60,9 +58,9 @@ void CLayerPinchZoom::onExit() {
 }
 
 void CLayerPinchZoom::settouches(const std::vector<eng::Touch*>& touches) {
-    for (eng::Touch* touch : touches) touch->retain();
-    for (eng::Touch* touch : touches_) touch->release();
-    touches_ = touches;
+    // The new list is taken before the old one lets go, so a touch in both stays alive.
+    std::vector<eng::RefPtr<eng::Touch>> taken(touches.begin(), touches.end());
+    touches_.swap(taken);
 }
 
 void CLayerPinchZoom::setPanBound(float x, float y, float w, float h) {
@@ -195,8 +193,7 @@ void CLayerPinchZoom::ccTouchesBegan(eng::TouchSet* touches, eng::Event*) {
     gestureState_ = 1;
     for (eng::Touch* touch : *touches) {
         if (touches_.size() >= 10) break;
-        touch->retain();
-        touches_.push_back(touch);
+        touches_.emplace_back(touch);
     }
     if (touches_.size() > 1) {
         sampling_ = false;
@@ -241,7 +238,6 @@ void CLayerPinchZoom::removeTouches(eng::TouchSet* touches) {
         for (auto it = touches_.begin(); it != touches_.end(); ++it) {
             if (*it == touch) {
                 touches_.erase(it);
-                touch->release();
                 break;
             }
         }

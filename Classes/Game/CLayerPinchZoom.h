@@ -5,7 +5,9 @@
 
 #include "engine/base/Point.h"
 #include "engine/base/Rect.h"
+#include "engine/base/RefPtr.h"
 #include "engine/node/Layer.h"
+#include "engine/touch/Touch.h"
 
 namespace eng {
 class Touch;
@@ -29,7 +31,7 @@ class CLayerPinchZoom : public eng::Layer {
     void setPosition(const eng::Point& position) override;
     using eng::Node::setPosition;
 
-    virtual const std::vector<eng::Touch*>& gettouches() const { return touches_; }
+    virtual const std::vector<eng::RefPtr<eng::Touch>>& gettouches() const { return touches_; }
     virtual void settouches(const std::vector<eng::Touch*>& touches);
     // Moves the content so that what is at screen point q + delta ends at q, clamped at every step.
     virtual void moveViewBy(const eng::Point& delta, float duration, bool ease);
@@ -71,7 +73,7 @@ class CLayerPinchZoom : public eng::Layer {
     void xuLyThaoTac();
     void removeTouches(eng::TouchSet* touches);
 
-    std::vector<eng::Touch*> touches_;  // retained, in the order they began
+    std::vector<eng::RefPtr<eng::Touch>> touches_;  // in the order they began
     float maxZoom_ = 1.2f;
     float minZoom_ = 0.8f;
     float pinchStartDistance_ = 0;

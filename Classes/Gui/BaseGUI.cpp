@@ -34,7 +34,6 @@ BaseGUI::~BaseGUI() {
     if (surface) {
         surface->addGUICallbacks(nullptr);
         if (surface->getParent()) surface->removeFromParentAndCleanup(true);
-        surface->release();
         surface = nullptr;
     }
 }
@@ -56,7 +55,6 @@ void BaseGUI::initRenderSurface() {
     if (surface) return;
     surface = RenderingSurface::create();
     if (!surface) return;
-    surface->retain();
     surface->addGUICallbacks(this);
 }
 

@@ -9,6 +9,7 @@
 
 #include "Utility/LabelBM.h"
 #include "engine/base/Rect.h"
+#include "engine/base/RefPtr.h"
 
 namespace eng {
 class Action;
@@ -98,7 +99,7 @@ class BaseGUI {
     void runCancelBehavior(BaseButton* button);
     void runVisibleBehavior(bool visible, BaseButton* button);
 
-    RenderingSurface* getSurface() const { return surface; }
+    RenderingSurface* getSurface() const { return surface.get(); }
     int getLayerIndex() const { return layerIndex; }
     eng::LayerColor* getFog() const { return fog; }
     Image* getBackground() const { return background; }
@@ -109,7 +110,7 @@ class BaseGUI {
     // A button can take a touch when it, its image's parent and its touchable flag all allow it.
     static bool isCandidate(BaseButton* button);
 
-    RenderingSurface* surface = nullptr;
+    eng::RefPtr<RenderingSurface> surface;
     std::map<int, LabelBM*> labels;
     bool fogEnabled = false;
     bool dismissPending = false;

@@ -7,6 +7,7 @@
 
 #include "Network/download/AsyncDownloadFile.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/io/FileUtils.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/Texture2D.h"
@@ -78,8 +79,7 @@ class AvatarFile : public Ref {
         for (CAvatar* waiting : avatars) {
             if (waiting == avatar) return;
         }
-        avatar->retain();
-        avatars.push_back(avatar);
+        avatars.emplace_back(avatar);
     }
 
     ~AvatarFile() override {
@@ -118,16 +118,16 @@ class AvatarFile : public Ref {
         if (finished) return;
         finished = true;
         active().erase(path);
-        std::vector<CAvatar*> waiting;
+        std::vector<RefPtr<CAvatar>> waiting;
         waiting.swap(avatars);
-        for (CAvatar* avatar : waiting) {
+        for (RefPtr<CAvatar>& avatar : waiting) {
             if (texture && avatar->getCachePath() == path) avatar->checkAndSetTexture(texture);
-            avatar->release();
+            avatar = nullptr;
         }
     }
 
     std::string path;
-    std::vector<CAvatar*> avatars;
+    std::vector<RefPtr<CAvatar>> avatars;
     bool finished = false;
 };
 

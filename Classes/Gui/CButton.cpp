@@ -74,13 +74,7 @@ CButton* CButton::create() {
     return button;
 }
 
-CButton::~CButton() {
-    for (auto* table : {&titleLabels, &backgrounds}) {
-        for (auto& entry : *table) entry.second->release();
-    }
-    if (titleLabel) titleLabel->release();
-    if (backgroundSprite) backgroundSprite->release();
-}
+CButton::~CButton() = default;
 
 bool CButton::init() {
     return initWithLabelAndBackgroundSprite(LabelTTF::create("", "Helvetica", 12), Node::create());
@@ -113,8 +107,8 @@ bool CButton::initWithLabelAndBackgroundSprite(Node* titleNode, Node* background
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint(Point(0.5f, 0.5f));
 
-    assignRetained(titleLabel, titleNode);
-    assignRetained(backgroundSprite, backgroundNode);
+    titleLabel = titleNode;
+    backgroundSprite = backgroundNode;
     setColor(Color3B(255, 255, 255));
     setOpacity(255);
     setOpacityModifyRGB(true);
@@ -139,10 +133,10 @@ void CButton::needsLayout() {
     currentTitle = getTitleForState(state);
     currentTitleColor = getTitleColorForState(state);
     setTitleLabel(getTitleLabelForState(state));
-    if (auto* text = dynamic_cast<LabelProtocol*>(titleLabel)) {
+    if (auto* text = dynamic_cast<LabelProtocol*>(titleLabel.get())) {
         if (!currentTitle.empty()) text->setString(currentTitle);
     }
-    if (auto* colour = dynamic_cast<ColorCapable*>(titleLabel)) colour->setColor(currentTitleColor);
+    if (auto* colour = dynamic_cast<ColorCapable*>(titleLabel.get())) colour->setColor(currentTitleColor);
     const Size& own = getContentSize();
     if (titleLabel) titleLabel->setPosition(Point(own.width / 2, own.height / 2));
     setBackgroundSprite(getBackgroundSpriteForState(state));
@@ -208,11 +202,11 @@ void CButton::setLabelAnchorPoint(const Point& anchor) {
 }
 
 void CButton::setTitleLabel(Node* label) {
-    assignRetained(titleLabel, label);
+    titleLabel = label;
 }
 
 void CButton::setBackgroundSprite(Node* background) {
-    assignRetained(backgroundSprite, background);
+    backgroundSprite = background;
 }
 
 std::string CButton::getTitleForState(State state) {
@@ -238,15 +232,13 @@ Node* CButton::getTitleLabelForState(State state) {
     return lookup(titleLabels, state, static_cast<Node*>(nullptr));
 }
 
-void CButton::replaceNode(std::map<State, Node*>& table, Node* node, State state, int zOrder) {
+void CButton::replaceNode(std::map<State, RefPtr<Node>>& table, Node* node, State state, int zOrder) {
     auto it = table.find(state);
     if (it != table.end()) {
         it->second->removeFromParentAndCleanup(true);
-        it->second->release();
         table.erase(it);
     }
     if (!node) return;
-    node->retain();
     table[state] = node;
     node->setVisible(false);
     node->setAnchorPoint(Point(0.5f, 0.5f));
@@ -301,14 +293,14 @@ void CButton::setBackgroundSpriteFrameForState(SpriteFrame* frame, State state) 
 void CButton::setOpacity(uint8_t opacity) {
     Control::setOpacity(opacity);
     for (auto& entry : backgrounds) {
-        if (auto* colour = dynamic_cast<ColorCapable*>(entry.second)) colour->setOpacity(opacity);
+        if (auto* colour = dynamic_cast<ColorCapable*>(entry.second.get())) colour->setOpacity(opacity);
     }
 }
 
 void CButton::setColor(const Color3B& colour) {
     Control::setColor(colour);
     for (auto& entry : backgrounds) {
-        if (auto* capable = dynamic_cast<ColorCapable*>(entry.second)) capable->setColor(colour);
+        if (auto* capable = dynamic_cast<ColorCapable*>(entry.second.get())) capable->setColor(colour);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Utility/LabelBM.h"
+#include "engine/base/RefPtr.h"
 #include "engine/ui/Control.h"
 
 namespace eng {
@@ -53,9 +54,9 @@ class CButton : public eng::Control {
 
     virtual const std::string& getCurrentTitle() const { return currentTitle; }
     virtual eng::Color3B getCurrentTitleColor() const { return currentTitleColor; }
-    virtual eng::Node* getTitleLabel() const { return titleLabel; }
+    virtual eng::Node* getTitleLabel() const { return titleLabel.get(); }
     virtual void setTitleLabel(eng::Node* label);
-    virtual eng::Node* getBackgroundSprite() const { return backgroundSprite; }
+    virtual eng::Node* getBackgroundSprite() const { return backgroundSprite.get(); }
     virtual void setBackgroundSprite(eng::Node* background);
     virtual bool getZoomOnTouchDown() const { return zoomOnTouchDown; }
     virtual void setZoomOnTouchDown(bool on) { zoomOnTouchDown = on; }
@@ -87,13 +88,14 @@ class CButton : public eng::Control {
     template <class Table>
     static typename Table::mapped_type lookup(const Table& table, State state,
                                               typename Table::mapped_type none);
-    void replaceNode(std::map<State, eng::Node*>& table, eng::Node* node, State state, int zOrder);
+    void replaceNode(std::map<State, eng::RefPtr<eng::Node>>& table, eng::Node* node, State state,
+                     int zOrder);
 
     std::string currentTitle;
     eng::Color3B currentTitleColor{255, 255, 255};
     bool adjustBackgroundImage = true;
-    eng::Node* titleLabel = nullptr;
-    eng::Node* backgroundSprite = nullptr;
+    eng::RefPtr<eng::Node> titleLabel;
+    eng::RefPtr<eng::Node> backgroundSprite;
     bool zoomOnTouchDown = true;
     bool touchMoved = false;
     eng::Point labelAnchorPoint{0.5f, 0.5f};
@@ -103,8 +105,8 @@ class CButton : public eng::Control {
     float scaleRoot = 1.0f;
     std::map<State, std::string> titles;
     std::map<State, eng::Color3B> titleColors;
-    std::map<State, eng::Node*> titleLabels;
-    std::map<State, eng::Node*> backgrounds;
+    std::map<State, eng::RefPtr<eng::Node>> titleLabels;
+    std::map<State, eng::RefPtr<eng::Node>> backgrounds;
     int marginV = 2;
     int marginH = 8;
 };

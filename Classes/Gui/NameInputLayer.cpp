@@ -32,9 +32,7 @@ NameInputLayer* NameInputLayer::create(const char* backgroundFrame) {
     return layer;
 }
 
-NameInputLayer::~NameInputLayer() {
-    if (blink) blink->release();
-}
+NameInputLayer::~NameInputLayer() = default;
 
 void NameInputLayer::onEnter() {
     KeyboardNotificationLayer::onEnter();
@@ -52,9 +50,7 @@ void NameInputLayer::onEnter() {
 
     charLimit = 30;
     fontSize = h * 0.75f;
-    if (blink) blink->release();
     blink = RepeatForever::create(Sequence::create({FadeTo::fadeOut(0.25f), FadeTo::fadeIn(0.25f)}));
-    blink->retain();
     blinking = false;
 
     textField = TextFieldTTF::textFieldWithPlaceHolder("<Player name>", kFont, fontSize);
@@ -75,7 +71,6 @@ void NameInputLayer::onEnter() {
 
 void NameInputLayer::onExit() {
     KeyboardNotificationLayer::onExit();
-    if (blink) blink->release();
     blink = nullptr;
 }
 

@@ -6,11 +6,9 @@
 #include <string>
 
 #include "Gui/KeyboardNotificationLayer.h"
+#include "engine/action/Action.h"
+#include "engine/base/RefPtr.h"
 #include "engine/label/TextFieldTTF.h"
-
-namespace eng {
-class Action;
-}
 
 class NameInputLayer : public KeyboardNotificationLayer, public eng::TextFieldDelegate {
   public:
@@ -38,7 +36,7 @@ class NameInputLayer : public KeyboardNotificationLayer, public eng::TextFieldDe
     void flyLetter(const std::string& text, bool inserted);
 
     eng::TextFieldTTF* textField = nullptr;
-    eng::Action* blink = nullptr;
+    eng::RefPtr<eng::Action> blink;
     bool blinking = false;
     int charLimit = 30;
     std::string backgroundFrame;

@@ -24,18 +24,15 @@ void SocketClientMgr::destroyInstance() {
 SocketClientMgr::~SocketClientMgr() {
     destroyChatClient();
     // Retired clients are freed only here, once their reader threads have been stopped and joined.
-    for (QelClient* client : gameClients) {
-        client->destroy();
-        client->release();
-    }
+    for (QelClient* client : gameClients) client->destroy();
 }
 
 QelClient* SocketClientMgr::getQelClient() {
     if (generation == 0 || static_cast<int>(gameClients.size()) < generation) {
-        gameClients.push_back(new QelClient());
+        gameClients.push_back(eng::RefPtr<QelClient>::adopt(new QelClient()));
         if (generation == 0) generation = 1;
     }
-    return gameClients.back();
+    return gameClients.back().get();
 }
 
 void SocketClientMgr::destroyQelClient() {
@@ -44,14 +41,12 @@ void SocketClientMgr::destroyQelClient() {
 }
 
 ChatClient* SocketClientMgr::getChatClient() {
-    if (!chatClient) chatClient = new ChatClient();
-    return chatClient;
+    if (!chatClient) chatClient = eng::RefPtr<ChatClient>::adopt(new ChatClient());
+    return chatClient.get();
 }
 
 void SocketClientMgr::destroyChatClient() {
     if (!chatClient) return;
-    ChatClient* client = chatClient;
-    chatClient = nullptr;
+    eng::RefPtr<ChatClient> client = std::move(chatClient);
     client->unscheduleDispatch();
-    client->release();
 }

@@ -5,8 +5,9 @@
 // freed memory.
 #include <vector>
 
-class ChatClient;
-class QelClient;
+#include "Network/ChatClient.h"
+#include "Network/QelClient.h"
+#include "engine/base/RefPtr.h"
 
 class SocketClientMgr {
   public:
@@ -19,17 +20,17 @@ class SocketClientMgr {
     void destroyQelClient();
     ChatClient* getChatClient();
     // The chat client when one was made, without making it.
-    ChatClient* findChatClient() const { return chatClient; }
+    ChatClient* findChatClient() const { return chatClient.get(); }
     void destroyChatClient();
 
     // Every game client made, in creation order; all but the last are retired after a switch.
-    const std::vector<QelClient*>& getQelClients() const { return gameClients; }
+    const std::vector<eng::RefPtr<QelClient>>& getQelClients() const { return gameClients; }
 
   private:
     SocketClientMgr() = default;
     ~SocketClientMgr();
 
-    ChatClient* chatClient = nullptr;
-    std::vector<QelClient*> gameClients;
+    eng::RefPtr<ChatClient> chatClient;
+    std::vector<eng::RefPtr<QelClient>> gameClients;
     int generation = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/base/Point.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 
 // Application, director, view, scheduler, main-thread queue.

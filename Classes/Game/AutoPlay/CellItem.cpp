@@ -13,9 +13,7 @@ CellItem::CellItem(const eng::Size& rowSize) : cellSize(rowSize) {
     setContentSize(rowSize);
 }
 
-CellItem::~CellItem() {
-    for (BaseButton* button : buttons) delete button;
-}
+CellItem::~CellItem() {}
 
 BaseButton* CellItem::addBtn(const std::string& itemId, int count, eng::ScrollView* scrollView) {
     if (isFullItem()) return nullptr;
@@ -39,10 +37,10 @@ BaseButton* CellItem::addBtn(const std::string& itemId, int count, eng::ScrollVi
         auto* tooltip = new TouchTooltipBehavior();
         tooltip->isStorage = false;
         button->addBehavior(tooltip);
-        buttons.push_back(button);
+        buttons.emplace_back(button);
         labels.push_back(label);
     } else {
-        button = buttons[static_cast<size_t>(itemCount - 1)];
+        button = buttons[static_cast<size_t>(itemCount - 1)].get();
         label = labels[static_cast<size_t>(itemCount - 1)];
         button->image->replaceTexture(picture);
     }
@@ -61,7 +59,7 @@ BaseButton* CellItem::addBtn(const std::string& itemId, int count, eng::ScrollVi
 
 void CellItem::clean() {
     itemCount = 0;
-    for (BaseButton* button : buttons) {
+    for (const auto& button : buttons) {
         button->image->replaceTexture("product/icon_product_default.png");
         button->image->setVisible(false);
     }

@@ -9,14 +9,13 @@
 
 ItemTopNoel::ItemTopNoel(int buttonId) : BaseButton(buttonId, new Image("guiFriend/imgSlotFriend.png")) {
     // The row may be made before its screen's surface holds it.
-    image->retain();
+    frame = image;
     image->registerTouch();
     init();
 }
 
 ItemTopNoel::~ItemTopNoel() {
     row = nullptr;
-    image->release();
 }
 
 void ItemTopNoel::init() {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Gui/BaseButton.h"
+#include "Gui/Image.h"
+#include "engine/base/RefPtr.h"
 
 class CAvatar;
 class Image;
@@ -42,4 +44,5 @@ class ItemTopNoel : public BaseButton {
     LabelBM* scoreLabel = nullptr;
     LabelBM* nameLabel = nullptr;
     const RankingObject* row = nullptr;
+    eng::RefPtr<Image> frame;
 };

@@ -429,18 +429,19 @@ void NoelEventMgr::processSelectBonus(const ReceiveNoelSelectBonus& reply) {
 }
 
 void NoelEventMgr::clearListRanking() {
-    for (RankingObject* row : ranking) delete row;
     ranking.clear();
 }
 
 void NoelEventMgr::sortRankingList() {
     if (ranking.size() < 2) return;
     std::sort(ranking.begin(), ranking.end(),
-              [](const RankingObject* a, const RankingObject* b) { return a->score > b->score; });
+              [](const std::unique_ptr<RankingObject>& a, const std::unique_ptr<RankingObject>& b) {
+                  return a->score > b->score;
+              });
 }
 
 void NoelEventMgr::processRankingList(const ReceiveNoelRanking& reply) {
     clearListRanking();
-    for (const RankingObject& row : reply.rows) ranking.push_back(new RankingObject(row));
+    for (const RankingObject& row : reply.rows) ranking.emplace_back(new RankingObject(row));
     sortRankingList();
 }

@@ -6,6 +6,7 @@
 // Whatever a request takes locally (food, ruby, candy) is given back when the server refuses it.
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "Network/ListenerNetworkClient.h"
 #include "Network/packet/CommandId.h"
 #include "SingletonBase.h"
+#include "Utility/RawPointers.h"
 
 class ReceiveNoelEventStatic;
 class ReceiveNoelFeedItemResult;
@@ -84,7 +86,7 @@ class NoelEventMgr : public EventMissItemListener, public SingletonBase, public 
     int getMyCurCandy() const { return curCandy; }
     int getGemRespin() const { return 1; }
     static int getCandyRequreExchange(int bag);
-    const std::vector<RankingObject*>& getListRanking() const { return ranking; }
+    std::vector<RankingObject*> getListRanking() const { return rawPointers(ranking); }
     std::vector<std::string> getListItemToSelect() const { return foods; }
     void clearListRanking();
     void sortRankingList();
@@ -105,7 +107,7 @@ class NoelEventMgr : public EventMissItemListener, public SingletonBase, public 
     void sendFeed(char boughtWithRuby, int count);
     void refreshScreensScore();
 
-    std::vector<RankingObject*> ranking;
+    std::vector<std::unique_ptr<RankingObject>> ranking;
     std::vector<std::string> foods;
     int progress = 0;
     int threshold = 0;

@@ -18,8 +18,6 @@ MapLayer* mapLayer() {
 DecoFence::~DecoFence() {
     // A fence goes only with its map layer, which may be releasing its children right now: the pieces
     // are not taken out of it here, the layer keeps its own reference to them.
-    for (MapObject* link : {leftLink, rightLink})
-        if (link) link->release();
 }
 
 bool DecoFence::init(int type, std::string id) {
@@ -37,8 +35,6 @@ bool DecoFence::init(int type, std::string id) {
     if (!left || !right) return false;
     leftLink = left;
     rightLink = right;
-    leftLink->retain();
-    rightLink->retain();
     rightLink->setFlipX(true);
     leftLink->setVisible(false);
     rightLink->setVisible(false);

@@ -6,10 +6,10 @@
 #include <map>
 #include <string>
 
+#include "Game/MapObject.h"
 #include "Game/Model.h"
 #include "Libs/QELAnimation/AnimationListener.h"
-
-class MapObject;
+#include "engine/base/RefPtr.h"
 
 class DecoFence : public Model, public AnimationListener {
   public:
@@ -49,14 +49,14 @@ class DecoFence : public Model, public AnimationListener {
     void updateLinkWithOther(const eng::Point& tile, bool placed);
 
     MapObject* getSprite() const { return sprite; }
-    MapObject* getLeftLink() const { return leftLink; }
-    MapObject* getRightLink() const { return rightLink; }
+    MapObject* getLeftLink() const { return leftLink.get(); }
+    MapObject* getRightLink() const { return rightLink.get(); }
 
   private:
     // The fence owning the tile in the world, or none.
     DecoFence* fenceAt(const eng::Point& tile) const;
 
     MapObject* sprite = nullptr;
-    MapObject* leftLink = nullptr;   // retained
-    MapObject* rightLink = nullptr;  // retained
+    eng::RefPtr<MapObject> leftLink;
+    eng::RefPtr<MapObject> rightLink;
 };

@@ -80,8 +80,6 @@ Mine::Mine(int, const std::string&) {
 
 Mine::~Mine() {
     if (getAnimation()) getAnimation()->setListenerLoaded(nullptr);
-    // The waiting ore is held besides being a child.
-    for (Product* ore : listProduct) ore->release();
 }
 
 void Mine::readConfig() {
@@ -351,8 +349,7 @@ void Mine::addOre(const std::string& id) {
         return;
     }
     ore->autorelease();
-    listProduct.push_back(ore);
-    ore->retain();
+    listProduct.emplace_back(ore);
     addChild(ore);
 }
 
@@ -391,9 +388,10 @@ bool Mine::harvestProduct() {
     }
     if (id == "ore_gold") AchivementMgr::getInstance()->updateAchivement(18, 1, -1);
     if (effMgr) effMgr->playCollectEffect(getPosition() + ore->getPosition());
+    eng::RefPtr<Product> taken = std::move(listProduct.front());
     listProduct.erase(listProduct.begin());
     ore->removeFromParent();
-    ore->release();
+    taken = nullptr;
     send<SendHarvestMine>();
     MapLayer* map = farmMap();
     const eng::Point from =
@@ -443,9 +441,9 @@ void Mine::invisibleArrowFirst() {
 void Mine::clean() {
     Model::clean();
     timeBuildSince = -1;
-    for (Product* ore : listProduct) {
+    for (eng::RefPtr<Product>& ore : listProduct) {
         ore->removeFromParent();
-        ore->release();
+        ore = nullptr;
     }
     listProduct.clear();
     removeFoundation();

@@ -14,9 +14,10 @@
 #include "Game/Deco/ListenerCompleteLoadedAni.h"
 #include "Game/Hud/EventMissItemListener.h"
 #include "Game/Model.h"
+#include "Game/Product.h"
 #include "Libs/QELAnimation/AnimationListener.h"
+#include "engine/base/RefPtr.h"
 
-class Product;
 class ReceiveGetDataMine;
 
 class Mine : public Model,
@@ -75,7 +76,7 @@ class Mine : public Model,
     bool isFinished() const { return isFinishedFlag; }
     int getLevelUnlock() const { return levelUnlock; }
     int getBuildPrice() const { return buildPrice; }
-    const std::vector<Product*>& getProducts() const { return listProduct; }
+    const std::vector<eng::RefPtr<Product>>& getProducts() const { return listProduct; }
     QELAnimation* getFoundation() const { return aniFoundation; }
     const eng::Point& getPosProduct() const { return posProduct; }
 
@@ -101,7 +102,7 @@ class Mine : public Model,
     int state = kRuined;
     int timeBuildSince = -1;
     QELAnimation* aniFoundation = nullptr;
-    std::vector<Product*> listProduct;
+    std::vector<eng::RefPtr<Product>> listProduct;
     eng::Point posProduct;
     bool isFinishedFlag = false;
     // Gold taken locally for the rebuild in flight, and how much of it was just bought with ruby.

@@ -30,7 +30,6 @@ QELAnimation* guiAnimation(Node* parent, const char* name, const char* movement,
 }  // namespace
 
 GUIChangeFoodVereDaz::~GUIChangeFoodVereDaz() {
-    if (reelContainer) reelContainer->release();
     if (spiner) spiner->setDelegate(nullptr);
 }
 
@@ -53,7 +52,6 @@ void GUIChangeFoodVereDaz::initGUI() {
         spiner->setDelegate(this);
     }
     reelContainer = Node::create();
-    reelContainer->retain();
     hide();
 }
 

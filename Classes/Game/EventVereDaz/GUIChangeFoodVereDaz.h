@@ -8,6 +8,8 @@
 
 #include "Game/EventVereDaz/AnimationSpinerDelegate.h"
 #include "Gui/BaseGUI.h"
+#include "engine/base/RefPtr.h"
+#include "engine/node/Node.h"
 
 class AnimationSpiner;
 class QELAnimation;
@@ -40,5 +42,5 @@ class GUIChangeFoodVereDaz : public BaseGUI, public AnimationSpinerDelegate {
     QELAnimation* lightRight = nullptr;
     QELAnimation* selectEffect = nullptr;
     AnimationSpiner* spiner = nullptr;
-    eng::Node* reelContainer = nullptr;
+    eng::RefPtr<eng::Node> reelContainer;
 };

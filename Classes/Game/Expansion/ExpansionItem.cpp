@@ -20,7 +20,6 @@ const MapLayer* mapLayer() {
 
 ExpansionItem::~ExpansionItem() {
     remove();
-    for (ZSprite* sprite : tileSprites) sprite->release();
 }
 
 void ExpansionItem::initData(const std::string& partName, eng::SpriteBatchNode* batch) {
@@ -31,8 +30,7 @@ void ExpansionItem::initData(const std::string& partName, eng::SpriteBatchNode* 
         ZSprite* sprite = ZSprite::create("game/map/tile.png");
         if (!sprite) continue;
         sprite->setPosition(layer->logicToLocation(PartExpansion::tileCentre(tile)));
-        sprite->retain();
-        tileSprites.push_back(sprite);
+        tileSprites.emplace_back(sprite);
         // A fallback picture of another texture cannot join the batch; the part then shows no tiles.
         if (batch && sprite->getTexture() == batch->getTexture()) batch->addChild(sprite);
     }

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "Gui/ZSprite.h"
+#include "engine/base/RefPtr.h"
+
 namespace eng {
 class SpriteBatchNode;
 }
 class PartExpansion;
-class ZSprite;
 
 class ExpansionItem {
   public:
@@ -29,11 +31,11 @@ class ExpansionItem {
     void playEffectUnlock();
 
     const PartExpansion* getPart() const { return part; }
-    const std::vector<ZSprite*>& getTileSprites() const { return tileSprites; }
+    const std::vector<eng::RefPtr<ZSprite>>& getTileSprites() const { return tileSprites; }
 
   private:
     void setLook(int opacity, int red, int green, int blue);
 
     const PartExpansion* part = nullptr;
-    std::vector<ZSprite*> tileSprites;  // retained
+    std::vector<eng::RefPtr<ZSprite>> tileSprites;
 };

@@ -78,10 +78,7 @@ void ExpansionMgr::destroy() {
 
 ExpansionMgr::~ExpansionMgr() {
     clearAll();
-    if (tileBatch) {
-        tileBatch->removeFromParentAndCleanup(true);
-        tileBatch->release();
-    }
+    if (tileBatch) tileBatch->removeFromParentAndCleanup(true);
 }
 
 int ExpansionMgr::requiredLevel(const std::string& partName) {
@@ -212,10 +209,7 @@ void ExpansionMgr::clearAll() {
     lockedItems.clear();
     lockedParts.clear();
     for (auto* bounds : {&verticalBounds, &horizontalBounds}) {
-        for (auto& entry : *bounds) {
-            entry.second->removeFromParentAndCleanup(true);
-            entry.second->release();
-        }
+        for (auto& entry : *bounds) entry.second->removeFromParentAndCleanup(true);
         bounds->clear();
     }
 }
@@ -227,7 +221,6 @@ void ExpansionMgr::ensureTileBatch(MapLayer* layer) {
             eng::log("expansion: the map picture game_map.png cannot be loaded");
             return;
         }
-        tileBatch->retain();
         tileBatch->setPosition(eng::Point(0, 0));
     }
     // The batch follows the map it draws on, should the world have been made again.
@@ -256,7 +249,7 @@ void ExpansionMgr::createBoundAroundPart(const std::string& partName) {
     struct Side {
         const std::map<int, BoundExpansion>& edges;
         const std::map<int, BoundExpansion>& links;
-        std::map<int, MapObject*>& bounds;
+        std::map<int, eng::RefPtr<MapObject>>& bounds;
         bool vertical;
     };
     for (const Side& side : {Side{part->horizontalEdges, horizontalLinks, horizontalBounds, false},
@@ -281,11 +274,7 @@ MapObject* ExpansionMgr::createBound(int, int linkType, bool vertical) {
     MapLayer* layer = currentMapLayer();
     if (!row || !layer) return nullptr;
     auto* piece = new MapObject();  // handed over autoreleased, like every map object
-    piece->retain();
-    if (!piece->init(row)) {
-        piece->release();
-        return nullptr;
-    }
+    if (!piece->init(row)) return nullptr;
     piece->setFlipX(!vertical);
     layer->addChild(piece);
     return piece;
@@ -307,11 +296,10 @@ void ExpansionMgr::removeTileMapExpansion(const std::string& partName) {
     }
 }
 
-void ExpansionMgr::removeBound(std::map<int, MapObject*>& bounds, int key) {
+void ExpansionMgr::removeBound(std::map<int, eng::RefPtr<MapObject>>& bounds, int key) {
     auto it = bounds.find(key);
     if (it == bounds.end()) return;
     it->second->removeFromParentAndCleanup(true);
-    it->second->release();
     bounds.erase(it);
 }
 

@@ -12,8 +12,10 @@
 #include "Game/Expansion/BoundExpansion.h"
 #include "Game/Expansion/ExpansionItem.h"
 #include "Game/Expansion/PartExpansion.h"
+#include "Game/MapObject.h"
 #include "SingletonBase.h"
 #include "engine/base/Point.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 
 namespace eng {
@@ -23,7 +25,6 @@ class TouchSet;
 }  // namespace eng
 
 class MapLayer;
-class MapObject;
 class Model;
 
 class ExpansionMgr : public SingletonBase {
@@ -100,14 +101,14 @@ class ExpansionMgr : public SingletonBase {
     }
     const std::vector<std::string>& getLockedParts() const { return lockedParts; }
     const ExpansionItem* getLockedItem(const std::string& partName) const;
-    const std::map<int, MapObject*>& getBounds(bool vertical) const {
+    const std::map<int, eng::RefPtr<MapObject>>& getBounds(bool vertical) const {
         return vertical ? verticalBounds : horizontalBounds;
     }
     const std::string& getSelectedPart() const { return selectedPart; }
     // The locked flags of the map window by [x - kMinTile][y - kMinTile], as isTileInExpansion reads them.
     using TileFlags = unsigned char[kTiles][kTiles];
     const TileFlags& getLockedTiles() const { return lockedTiles; }
-    eng::SpriteBatchNode* getTileBatch() const { return tileBatch; }
+    eng::SpriteBatchNode* getTileBatch() const { return tileBatch.get(); }
 
   private:
     ExpansionMgr() = default;
@@ -116,14 +117,14 @@ class ExpansionMgr : public SingletonBase {
     const MapLayer* syncGeometry();
     void addPart(const std::string& name, PartExpansion part);
     void clearSelection();
-    void removeBound(std::map<int, MapObject*>& bounds, int key);
+    void removeBound(std::map<int, eng::RefPtr<MapObject>>& bounds, int key);
     void ensureTileBatch(MapLayer* layer);
     ExpansionItem* lockedItem(const std::string& partName) const;
 
     static ExpansionMgr* instance;
 
-    std::map<int, MapObject*> verticalBounds;
-    std::map<int, MapObject*> horizontalBounds;
+    std::map<int, eng::RefPtr<MapObject>> verticalBounds;
+    std::map<int, eng::RefPtr<MapObject>> horizontalBounds;
     std::map<int, BoundExpansion> verticalLinks;
     std::map<int, BoundExpansion> horizontalLinks;
     std::map<std::string, PartExpansion> parts;
@@ -132,7 +133,7 @@ class ExpansionMgr : public SingletonBase {
     std::vector<std::string> requiredItems;
     ExpansionItem* selectedItem = nullptr;
     std::string selectedPart = kNoSelection;
-    eng::SpriteBatchNode* tileBatch = nullptr;  // retained
+    eng::RefPtr<eng::SpriteBatchNode> tileBatch;
     unsigned char lockedTiles[kTiles][kTiles] = {};
     eng::Size geometryTileSize;
 };

@@ -96,7 +96,6 @@ void FriendlyManager::resetItem() {
 }
 
 void FriendlyManager::clear() {
-    for (GiftObject* gift : giftList) delete gift;
     giftList.clear();
 }
 
@@ -125,7 +124,7 @@ void FriendlyManager::processGetSpinData(const ReceiveHelpGiftData& reply) {
         auto* gift = new GiftObject();
         gift->itemId = reply.itemIds[i];
         gift->count = reply.counts[i];
-        giftList.push_back(gift);
+        giftList.emplace_back(gift);
     }
     if (GUIFriendlySpin* screen = wheel()) {
         screen->refreshItemList();

@@ -1,12 +1,14 @@
 #pragma once
 // Friendly points, earned by helping friends and spent on the help-gift wheel, and the wheel's gifts
 // and won gift as the server sends them.
+#include <memory>
 #include <vector>
 
+#include "Game/Friend/GiftObject.h"
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
+#include "Utility/RawPointers.h"
 
-class GiftObject;
 class ReceiveHelpGiftData;
 class ReceiveSpinHelpGift;
 
@@ -29,7 +31,7 @@ class FriendlyManager : public SingletonBase, public ListenerNetworkClient {
     void addPoint2(int n);
     void checkSpin();
     bool canSpin() const { return friendlyPoint >= kSpinPrice; }
-    const std::vector<GiftObject*>& getGiftList() const { return giftList; }
+    std::vector<GiftObject*> getGiftList() const { return rawPointers(giftList); }
     GiftObject* getSpinedItem() const { return spinedItem; }
     void getSpinData();
     void sendSpin();
@@ -48,6 +50,6 @@ class FriendlyManager : public SingletonBase, public ListenerNetworkClient {
     static FriendlyManager* _instance;
 
     int friendlyPoint = 0;
-    std::vector<GiftObject*> giftList;
+    std::vector<std::unique_ptr<GiftObject>> giftList;
     GiftObject* spinedItem = nullptr;
 };

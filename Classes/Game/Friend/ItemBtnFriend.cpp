@@ -37,7 +37,7 @@ LabelBM* centredLabel(const char* text) {
 
 ItemBtnFriend::ItemBtnFriend(int buttonId, bool showStar) : BaseButton(buttonId, new Image(kSlotFrame)) {
     // The frame may wait outside any scene (a pooled row), so the button keeps its own reference.
-    image->retain();
+    frame = image;
     image->registerTouch();
     const float w = image->getWidth();
     const float h = image->getHeight();
@@ -65,7 +65,6 @@ ItemBtnFriend::ItemBtnFriend(int buttonId, bool showStar) : BaseButton(buttonId,
 
 ItemBtnFriend::~ItemBtnFriend() {
     friendRecord = nullptr;
-    image->release();
 }
 
 void ItemBtnFriend::showPlayerParts(bool visible) {

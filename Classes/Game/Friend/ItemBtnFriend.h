@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Gui/BaseButton.h"
+#include "Gui/Image.h"
+#include "engine/base/RefPtr.h"
 
 class CAvatar;
 class FriendObj;
@@ -50,4 +52,5 @@ class ItemBtnFriend : public BaseButton {
     std::string socialId;
     Image* needHelpIcon = nullptr;
     const FriendObj* friendRecord = nullptr;
+    eng::RefPtr<Image> frame;
 };

@@ -34,7 +34,7 @@ constexpr float kSlotY[SpinCircle::kSlotCount] = {0.5f,  0.5f,  0.5f,  0.5f,  0.
                                                   -0.5f, -0.5f, -0.5f, -0.5f, 0.0f};
 constexpr int kPlaceholderBackSlot = 5;
 
-const std::vector<GiftObject*>& gifts() {
+std::vector<GiftObject*> gifts() {
     return FriendlyManager::share()->getGiftList();
 }
 GiftObject* wonGift() {

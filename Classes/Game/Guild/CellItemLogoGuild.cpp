@@ -8,13 +8,12 @@
 using eng::Point;
 
 CellItemLogoGuild::~CellItemLogoGuild() {
-    for (BaseButton* button : buttons) delete button;
     buttons.clear();
 }
 
 void CellItemLogoGuild::clean() {
     inUse = 0;
-    for (BaseButton* button : buttons)
+    for (const auto& button : buttons)
         if (button->image) button->image->setVisible(false);
 }
 
@@ -29,9 +28,9 @@ BaseButton* CellItemLogoGuild::addBtn(const std::string& frame, eng::ScrollView*
         scroll->addSrollView(view);
         button->addBehavior(scroll);
         addChild(button->image);
-        buttons.push_back(button);
+        buttons.emplace_back(button);
     } else {
-        button = buttons[inUse - 1];
+        button = buttons[inUse - 1].get();
         button->image->setImage(frame);
     }
     button->setPosition(button->image->getWidth() / 2 + slotSize.width * (inUse - 1), slotSize.height / 2);

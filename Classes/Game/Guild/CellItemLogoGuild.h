@@ -1,16 +1,18 @@
 #pragma once
 // One row of the logo grid: up to six logo buttons, made on demand and reused. The row owns its
 // buttons; the panel's registry only refers to them.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Gui/BaseButton.h"
+#include "Utility/RawPointers.h"
 #include "engine/base/Size.h"
 #include "engine/node/Node.h"
 
 namespace eng {
 class ScrollView;
 }
-class BaseButton;
 
 class CellItemLogoGuild : public eng::Node {
   public:
@@ -24,11 +26,11 @@ class CellItemLogoGuild : public eng::Node {
     // The next logo button of the row showing the frame; none when the row is full.
     BaseButton* addBtn(const std::string& frame, eng::ScrollView* view);
     void setSlotSize(const eng::Size& size) { slotSize = size; }
-    const std::vector<BaseButton*>& getButtons() const { return buttons; }
+    std::vector<BaseButton*> getButtons() const { return rawPointers(buttons); }
     unsigned short getInUse() const { return inUse; }
 
   private:
-    std::vector<BaseButton*> buttons;
+    std::vector<std::unique_ptr<BaseButton>> buttons;
     unsigned short inUse = 0;
     eng::Size slotSize;
 };

@@ -298,17 +298,15 @@ void ChatMgr::processNotifyChat(const ItemDataNotifyChat& record) {
 // --- Lines ---
 
 void ChatMgr::clearChatMsg() {
-    for (ObjectItemChat* line : msgChatList) delete line;
     msgChatList.clear();
 }
 
 void ChatMgr::doPushObjectToList(ObjectItemChat* line) {
     if (!line) return;
     if (msgChatList.size() >= kMaxLines) {
-        delete msgChatList.front();
         msgChatList.pop_front();
     }
-    msgChatList.push_back(line);
+    msgChatList.emplace_back(line);
 }
 
 void ChatMgr::pushNotice(const std::string& text, bool raiseBadge) {

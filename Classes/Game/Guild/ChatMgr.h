@@ -4,13 +4,15 @@
 // and who is online, takes pushed messages and presence changes, sends the player's messages and
 // keeps the lines the chat panel shows (at most 50, oldest first), local notices among them.
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Game/Guild/ObjectItemChat.h"
 #include "Network/ClientListener.h"
 #include "SingletonBase.h"
+#include "Utility/RawPointers.h"
 
-class ObjectItemChat;
 class ItemDataNotifyChat;
 
 class ChatMgr : public ClientListener, public SingletonBase {
@@ -38,7 +40,7 @@ class ChatMgr : public ClientListener, public SingletonBase {
     void doGetDataChatGuild();
     void doGetOnOffLine();
 
-    const std::list<ObjectItemChat*>& getMsgChatList() const { return msgChatList; }
+    std::list<ObjectItemChat*> getMsgChatList() const { return rawPointers(msgChatList); }
     void clearChatMsg();
     void doPushObjectToList(ObjectItemChat* line);
 
@@ -68,7 +70,7 @@ class ChatMgr : public ClientListener, public SingletonBase {
     void refreshChatPanel();
     void refreshWindowIfVisible();
 
-    std::list<ObjectItemChat*> msgChatList;
+    std::list<std::unique_ptr<ObjectItemChat>> msgChatList;
     bool connected = false;
     float connectDelay = 0;
     bool connectPending = false;

@@ -13,7 +13,6 @@ using namespace eng;
 GuildTableView::~GuildTableView() {
     unfileButtons();
     if (tableView) tableView->setDataSource(nullptr);
-    for (BaseButton* button : rowButtons) delete button;
     rowButtons.clear();
 }
 
@@ -49,7 +48,10 @@ void GuildTableView::unfileButtons() {
     if (!owner) return;
     std::vector<int> ids;
     for (const auto& [id, filed] : owner->getButtons())
-        if (std::find(rowButtons.begin(), rowButtons.end(), filed) != rowButtons.end()) ids.push_back(id);
+        if (std::any_of(
+                rowButtons.begin(), rowButtons.end(),
+                [filed = filed](const std::unique_ptr<BaseButton>& own) { return own.get() == filed; }))
+            ids.push_back(id);
     for (int id : ids) owner->addBtnInGUI(id, nullptr);
 }
 
@@ -60,7 +62,7 @@ void GuildTableView::detachOwner() {
 
 BaseButton* GuildTableView::adoptRowButton(BaseButton* button, bool bubble) {
     if (!button) return nullptr;
-    rowButtons.push_back(button);
+    rowButtons.emplace_back(button);
     if (bubble) button->addBehavior(new BubbleBehavior());
     auto* scroll = new ScrollBehavior();
     scroll->addSrollView(tableView);

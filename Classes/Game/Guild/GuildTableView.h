@@ -5,13 +5,14 @@
 //
 // The list owns the row buttons it makes and frees them with itself; a button is filed under one
 // id at a time, and the panel takes them out of its registry before it goes (unfileButtons).
+#include <memory>
 #include <vector>
 
+#include "Gui/BaseButton.h"
 #include "engine/base/Size.h"
 #include "engine/node/Layer.h"
 #include "engine/ui/TableView.h"
 
-class BaseButton;
 class BaseGUI;
 
 class GuildTableView : public eng::Layer, public eng::TableViewDataSource {
@@ -57,5 +58,5 @@ class GuildTableView : public eng::Layer, public eng::TableViewDataSource {
     eng::Size viewSize;
     eng::Size cellSize;
     BaseGUI* owner = nullptr;
-    std::vector<BaseButton*> rowButtons;
+    std::vector<std::unique_ptr<BaseButton>> rowButtons;
 };

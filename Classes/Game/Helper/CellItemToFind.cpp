@@ -12,9 +12,7 @@ CellItemToFind::CellItemToFind(const eng::Size& rowSize) : size(rowSize) {
     setContentSize(rowSize);
 }
 
-CellItemToFind::~CellItemToFind() {
-    for (BaseButton* button : buttons) delete button;
-}
+CellItemToFind::~CellItemToFind() {}
 
 BaseButton* CellItemToFind::addBtn(const std::string& itemId, int num, eng::ScrollView* scrollView) {
     if (inUse == 2) return nullptr;
@@ -33,10 +31,10 @@ BaseButton* CellItemToFind::addBtn(const std::string& itemId, int num, eng::Scro
         auto* scroll = new ScrollBehavior();
         scroll->addSrollView(scrollView);
         button->addBehavior(scroll);
-        buttons.push_back(button);
+        buttons.emplace_back(button);
         labels.push_back(label);
     } else {
-        button = buttons[place];
+        button = buttons[place].get();
         label = labels[place];
         button->image->replaceTexture(picture);
     }
@@ -55,7 +53,7 @@ BaseButton* CellItemToFind::addBtn(const std::string& itemId, int num, eng::Scro
 
 void CellItemToFind::clean() {
     inUse = 0;
-    for (BaseButton* button : buttons) button->image->setVisible(false);
+    for (const auto& button : buttons) button->image->setVisible(false);
     for (LabelBM* label : labels)
         if (label) label->setVisible(false);
 }

@@ -1,16 +1,18 @@
 #pragma once
 // One row of the helper's find list: up to two item buttons, each with the count the player holds.
 // The row owns its buttons; recycled rows reuse them and only swap pictures and texts.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Gui/BaseButton.h"
+#include "Utility/RawPointers.h"
 #include "engine/base/Size.h"
 #include "engine/node/Node.h"
 
 namespace eng {
 class ScrollView;
 }
-class BaseButton;
 class LabelBM;
 
 class CellItemToFind : public eng::Node {
@@ -25,11 +27,11 @@ class CellItemToFind : public eng::Node {
     void clean();
     bool isFullItem() const { return inUse == 2; }
     int getNumInUse() const { return inUse; }
-    const std::vector<BaseButton*>& getButtons() const { return buttons; }
+    std::vector<BaseButton*> getButtons() const { return rawPointers(buttons); }
     const std::vector<LabelBM*>& getLabels() const { return labels; }
 
   private:
-    std::vector<BaseButton*> buttons;
+    std::vector<std::unique_ptr<BaseButton>> buttons;
     std::vector<LabelBM*> labels;
     eng::Size size;
     int inUse = 0;

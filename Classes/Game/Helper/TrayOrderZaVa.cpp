@@ -24,7 +24,6 @@ TrayOrderZaVa::~TrayOrderZaVa() {
 void TrayOrderZaVa::removeIcon() {
     if (!icon) return;
     icon->removeFromParent();
-    icon->release();
     icon = nullptr;
 }
 
@@ -35,7 +34,7 @@ void TrayOrderZaVa::addItemBuy(const std::string& itemId) {
         delete product;
         return;
     }
-    icon = product;
+    icon = eng::RefPtr<Product>::adopt(product);
     const float height = getImageModel() ? getImageModel()->getContentSize().height : 0;
     icon->setPos(0, -0.3f * height);
     addChild(icon, 2);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Game/Model.h"
-
-class Product;
+#include "Game/Product.h"
+#include "engine/base/RefPtr.h"
 
 class TrayOrderZaVa : public Model {
   public:
@@ -25,10 +25,10 @@ class TrayOrderZaVa : public Model {
     // Flies the shown item with the helper's stored count to the HUD and clears the icon.
     void addEffFlyItem();
 
-    Product* getIcon() const { return icon; }
+    Product* getIcon() const { return icon.get(); }
 
   private:
     void removeIcon();
 
-    Product* icon = nullptr;
+    eng::RefPtr<Product> icon;
 };

@@ -8,14 +8,12 @@
 EffAniSmoke::~EffAniSmoke() {
     if (!animation) return;
     animation->setAnimationListener(nullptr);
-    animation->release();
 }
 
 QELAnimation* EffAniSmoke::createAni(int k) {
     key = k;
     animation = animationMgr ? animationMgr->createAnimationA("eff_smoke_honey", false) : nullptr;
     if (animation) {
-        animation->retain();
         animation->setAnimationListener(this);
     }
     return animation;

@@ -21,7 +21,6 @@ TableGuideEventHorse* TableGuideEventHorse::create() {
 }
 
 TableGuideEventHorse::~TableGuideEventHorse() {
-    for (Image* picture : pictures) picture->release();
     if (table) {
         table->setDataSource(nullptr);
         table->setDelegate(nullptr);
@@ -33,9 +32,8 @@ void TableGuideEventHorse::createWithSize(const eng::Size& view, const eng::Size
     cellSize = cell;
     for (unsigned n = 1; n <= kPictures; ++n) {
         auto* picture = new Image(pictureName(n));
-        picture->retain();
         picture->setContentSize(eng::Size(picture->getWidth(), picture->getHeight()));
-        pictures.push_back(picture);
+        pictures.emplace_back(picture);
     }
     table = eng::TableView::create(this, viewSize);
     if (!table) return;

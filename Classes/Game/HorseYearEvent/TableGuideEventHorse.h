@@ -2,10 +2,10 @@
 // The lucky-money guide's list: a vertical table of the four guide pictures, one a cell.
 #include <vector>
 
+#include "Gui/Image.h"
+#include "engine/base/RefPtr.h"
 #include "engine/node/Layer.h"
 #include "engine/ui/TableView.h"
-
-class Image;
 
 class TableGuideEventHorse : public eng::Layer,
                              public eng::TableViewDataSource,
@@ -28,7 +28,7 @@ class TableGuideEventHorse : public eng::Layer,
     eng::TableView* getTable() const { return table; }
 
   private:
-    std::vector<Image*> pictures;
+    std::vector<eng::RefPtr<Image>> pictures;
     eng::TableView* table = nullptr;
     eng::Size viewSize;
     eng::Size cellSize;

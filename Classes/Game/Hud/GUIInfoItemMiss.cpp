@@ -45,7 +45,6 @@ int stockOf(const std::string& item) {
 }  // namespace
 
 GUIInfoItemMiss::~GUIInfoItemMiss() {
-    for (BaseButton* icon : itemIcons) delete icon;
     itemIcons.clear();
     countLabels.clear();
 }
@@ -113,10 +112,8 @@ void GUIInfoItemMiss::initGUI() {
 
 void GUIInfoItemMiss::clean() {
     ++openings;
-    for (BaseButton* icon : itemIcons) {
+    for (const auto& icon : itemIcons)
         if (icon->image) icon->image->removeFromParentAndCleanup(true);
-        delete icon;
-    }
     itemIcons.clear();
     for (LabelBM* label : countLabels) label->removeFromParentAndCleanup(true);
     countLabels.clear();
@@ -129,7 +126,7 @@ void GUIInfoItemMiss::addItemRow(const std::string& icon, int count) {
     float x = itemIcons.size() * kIconStep * bgWidth;
     Image* image = new Image(itemContainer, icon, x, 0);
     image->setAnchorPointImage(Point(0.5f, 0.0f));
-    itemIcons.push_back(new BaseButton(0, image));
+    itemIcons.push_back(std::make_unique<BaseButton>(0, image));
     if (count < 0) return;
     if (LabelBM* label = LabelBM::create(utility->pointNumber(count).c_str(), FONT_OUTLINE_SMALL)) {
         label->setAnchorPoint(Point(0.5f, 0.5f));

@@ -4,15 +4,17 @@
 // confirms a ruby purchase of listed items (mode 2) or of a fixed price (mode 3). The action that
 // opened it hears the answer through its EventMissItemListener.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Gui/BaseButton.h"
 #include "Gui/BaseGUI.h"
+#include "Utility/RawPointers.h"
 
 namespace eng {
 class Node;
 }
-class BaseButton;
 class EventMissItemListener;
 class LabelBM;
 
@@ -58,7 +60,7 @@ class GUIInfoItemMiss : public BaseGUI {
     const std::map<std::string, int>& getItems() const { return items; }
     EventMissItemListener* getListener() const { return listener; }
     eng::Node* getItemContainer() const { return itemContainer; }
-    const std::vector<BaseButton*>& getItemIcons() const { return itemIcons; }
+    std::vector<BaseButton*> getItemIcons() const { return rawPointers(itemIcons); }
     const std::vector<LabelBM*>& getCountLabels() const { return countLabels; }
     LabelBM* getPriceLabel() const { return priceLabel; }
 
@@ -76,7 +78,7 @@ class GUIInfoItemMiss : public BaseGUI {
     float rowSpan() const;
 
     eng::Node* itemContainer = nullptr;
-    std::vector<BaseButton*> itemIcons;
+    std::vector<std::unique_ptr<BaseButton>> itemIcons;
     std::vector<LabelBM*> countLabels;
     BaseButton* rubyButton = nullptr;
     LabelBM* priceLabel = nullptr;

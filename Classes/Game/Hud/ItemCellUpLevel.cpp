@@ -15,13 +15,12 @@
 using namespace eng;
 
 ItemCellUpLevel::~ItemCellUpLevel() {
-    for (BaseButton* button : buttons) delete button;
     buttons.clear();
 }
 
 void ItemCellUpLevel::clean() {
     filled = 0;
-    for (BaseButton* button : buttons) {
+    for (const auto& button : buttons) {
         button->removeAllBehavior();
         Image* image = button->image;
         image->setVisible(false);
@@ -37,7 +36,7 @@ BaseButton* ItemCellUpLevel::addBtn(const ItemUpLevel* item, ScrollView* scrollV
     BaseButton* button = nullptr;
     LabelBM* label = nullptr;
     if (static_cast<int>(buttons.size()) >= slot) {
-        button = buttons[slot - 1];
+        button = buttons[slot - 1].get();
         label = labels[slot - 1];
         button->image->replaceTexture(item->iconName);
         button->image->setScale(1.0f);
@@ -54,7 +53,7 @@ BaseButton* ItemCellUpLevel::addBtn(const ItemUpLevel* item, ScrollView* scrollV
         }
         label->setAnchorPoint(Point(0.5f, 0.5f));
         addChild(label, 2);
-        buttons.push_back(button);
+        buttons.emplace_back(button);
         labels.push_back(label);
     }
     filled = static_cast<short>(slot);

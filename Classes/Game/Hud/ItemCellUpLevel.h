@@ -1,15 +1,17 @@
 #pragma once
 // One row of the level-up list: up to three item buttons with their counts. Buttons and labels stay
 // with the row when it is reused, hidden until a slot needs them again.
+#include <memory>
 #include <vector>
 
+#include "Gui/BaseButton.h"
+#include "Utility/RawPointers.h"
 #include "engine/base/Size.h"
 #include "engine/node/Node.h"
 
 namespace eng {
 class ScrollView;
 }
-class BaseButton;
 class LabelBM;
 struct ItemUpLevel;
 
@@ -27,12 +29,12 @@ class ItemCellUpLevel : public eng::Node {
     bool isFullItem() const { return filled >= kSlots; }
     void setSlotSize(const eng::Size& size) { slotSize = size; }
 
-    const std::vector<BaseButton*>& getButtons() const { return buttons; }
+    std::vector<BaseButton*> getButtons() const { return rawPointers(buttons); }
     const std::vector<LabelBM*>& getLabels() const { return labels; }
     int getFilled() const { return filled; }
 
   private:
-    std::vector<BaseButton*> buttons;
+    std::vector<std::unique_ptr<BaseButton>> buttons;
     std::vector<LabelBM*> labels;
     short filled = 0;
     eng::Size slotSize;

@@ -102,9 +102,7 @@ GridContainer::GridContainer() {
     }
 }
 
-GridContainer::~GridContainer() {
-    if (hitAni) hitAni->release();
-}
+GridContainer::~GridContainer() = default;
 
 // --- Queries ---
 
@@ -227,11 +225,8 @@ void GridContainer::updateImage() {
         contentNode->removeAllChildren();
         cellImage = nullptr;
         monsterAni = nullptr;
-        if (hitAni) {
-            // Let go of it: it leaves layer 1 by itself when its movement ends.
-            hitAni->release();
-            hitAni = nullptr;
-        }
+        // Let go of it: it leaves layer 1 by itself when its movement ends.
+        hitAni = nullptr;
         if (gridItem) {
             if ((gridItem->isDat() || gridItem->isMonster() || gridItem->isGiftBox()) &&
                 gridItem->getNumberRequired() == 0)
@@ -350,7 +345,6 @@ void GridContainer::onModelCancelTouch(eng::Touch*) {
 void GridContainer::setHitAnimation(QELAnimation* animation, const eng::Point& at, const char* movement) {
     Layer* effects = layerMgr ? layerMgr->getLayerByIndex(1) : nullptr;
     if (!animation || !effects) return;
-    animation->retain();
     hitAni = animation;
     effects->addChild(animation, 0);
     animation->setScale(mapScale());
@@ -363,7 +357,6 @@ void GridContainer::setHitAnimation(QELAnimation* animation, const eng::Point& a
 void GridContainer::removeHitAnimation() {
     if (!hitAni) return;
     hitAni->removeFromParent();
-    hitAni->release();
     hitAni = nullptr;
 }
 
@@ -372,10 +365,7 @@ void GridContainer::beHitByTool(int tool) {
     if (gridItem->getNumberRequired() < 1) {
         contentNode->removeAllChildren();
         cellImage = nullptr;
-        if (hitAni) {
-            hitAni->release();
-            hitAni = nullptr;
-        }
+        hitAni = nullptr;
         setHitAnimation(guiAnimation("nodat"), eng::Point(cellWidth, -0.5f * cellHeight), "no");
         return;
     }

@@ -10,8 +10,10 @@
 #include "Game/Hud/EventMissItemListener.h"
 #include "Game/Hud/ListenerGiftReceive.h"
 #include "Libs/QELAnimation/AnimationListener.h"
+#include "Libs/QELAnimation/QELAnimation.h"
 #include "engine/base/Color.h"
 #include "engine/base/Point.h"
+#include "engine/base/RefPtr.h"
 #include "engine/node/Node.h"
 
 namespace eng {
@@ -21,7 +23,6 @@ class Touch;
 
 class Image;
 class MineGridItem;
-class QELAnimation;
 
 class GridContainer : public eng::Node,
                       private ListenerGiftReceive,
@@ -90,7 +91,7 @@ class GridContainer : public eng::Node,
     QELAnimation* getMonsterAni() const { return monsterAni; }
     QELAnimation* getSmokeAni() const { return smokeAni; }
     QELAnimation* getSkullAni() const { return skullAni; }
-    QELAnimation* getHitAni() const { return hitAni; }
+    QELAnimation* getHitAni() const { return hitAni.get(); }
     Image* getCellImage() const { return cellImage; }
     eng::Sprite* getProtectSprite() const { return protectSprite; }
     eng::Sprite* getEffectSprite() const { return effectSprite; }
@@ -131,6 +132,6 @@ class GridContainer : public eng::Node,
     Image* cellImage = nullptr;
     bool needUpdateImage = true;
     // Retained: the animation's own end takes it off layer 1, and a rebuild may let go of it first.
-    QELAnimation* hitAni = nullptr;
+    eng::RefPtr<QELAnimation> hitAni;
     int coverOpacity = -1;
 };

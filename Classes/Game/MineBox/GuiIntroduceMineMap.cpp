@@ -47,10 +47,7 @@ std::string localized(const std::string& key) {
 }  // namespace
 
 GuiIntroduceMineMap::~GuiIntroduceMineMap() {
-    if (arrow) {
-        arrow->removeFromParent();
-        arrow->release();
-    }
+    if (arrow) arrow->removeFromParent();
 }
 
 void GuiIntroduceMineMap::initGUI() {
@@ -109,7 +106,6 @@ void GuiIntroduceMineMap::initGUI() {
         popup->addChild(secondIntroLabel);
     }
     arrow = new Image("guiTut/imgArrowTut.png");
-    arrow->retain();
     getArrow();
     if (MineMap* map = mineLayer()) arrow->setPosition(map->logicToLocation(eng::Point(60, 60)));
     hide();
@@ -121,7 +117,7 @@ Image* GuiIntroduceMineMap::getArrow() {
         arrow->removeFromParent();
         map->addChild(arrow, kArrowZOrder);
     }
-    return arrow;
+    return arrow.get();
 }
 
 void GuiIntroduceMineMap::clean() {

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "Gui/BaseGUI.h"
+#include "Gui/Image.h"
 #include "Libs/QELAnimation/AnimationListener.h"
 #include "engine/base/Point.h"
+#include "engine/base/RefPtr.h"
 
 struct ConfigTutorialMineMap;
 class QELAnimation;
@@ -63,7 +65,7 @@ class GuiIntroduceMineMap : public BaseGUI, public AnimationListener {
     QELAnimation* animation = nullptr;
     LabelBM* titleLabel = nullptr;
     // Retained: it lives on the mine layer, which may come after the screen.
-    Image* arrow = nullptr;
+    eng::RefPtr<Image> arrow;
     Image* giftImage = nullptr;
     LabelBM* giftLabel = nullptr;
     eng::Point giftPos;

@@ -35,9 +35,7 @@ void header(eng::Node* column, const char* key, float x, float y) {
 
 }  // namespace
 
-GuiMineMapTutorial::~GuiMineMapTutorial() {
-    if (scrollView) scrollView->release();
-}
+GuiMineMapTutorial::~GuiMineMapTutorial() = default;
 
 void GuiMineMapTutorial::initGUI() {
     const eng::Size v = eng::Director::getInstance()->getVisibleSize();
@@ -57,7 +55,6 @@ void GuiMineMapTutorial::initGUI() {
     content = eng::Node::create();
     content->setContentSize(eng::Size(w, 3.2f * h));
     scrollView = eng::ScrollView::create(eng::Size(w, 0.98f * h), content);
-    scrollView->retain();
     scrollView->setDirection(eng::ScrollView::Direction::Vertical);
     scrollView->setTouchEnabled(false);
     scrollView->setContentSize(eng::Size(w, 3.2f * h));
@@ -109,12 +106,8 @@ void GuiMineMapTutorial::createScroll() {
     eng::ScrollView* view = eng::ScrollView::create(eng::Size(w, h), content);
     content->release();
     if (!view) return;
-    if (scrollView) {
-        scrollView->removeFromParent();
-        scrollView->release();
-    }
+    if (scrollView) scrollView->removeFromParent();
     scrollView = view;
-    scrollView->retain();
     scrollView->setDirection(eng::ScrollView::Direction::Vertical);
     scrollView->setTouchEnabled(false);
     scrollView->setPosition(eng::Point(-0.45f * background->getWidth(), -0.45f * background->getHeight()));

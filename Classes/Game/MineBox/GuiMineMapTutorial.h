@@ -3,10 +3,10 @@
 // the chests, the four digging tools with the square each clears, the pickaxe, and the monsters with the
 // two kinds of region. Opened from the next-map screen; it sends nothing.
 #include "Gui/BaseGUI.h"
+#include "engine/ui/ScrollView.h"
 
 namespace eng {
 class Node;
-class ScrollView;
 }  // namespace eng
 
 class GuiMineMapTutorial : public BaseGUI {
@@ -22,10 +22,10 @@ class GuiMineMapTutorial : public BaseGUI {
     void initGUI() override;
     void createScroll();
 
-    eng::ScrollView* getScrollView() const { return scrollView; }
+    eng::ScrollView* getScrollView() const { return scrollView.get(); }
     eng::Node* getContent() const { return content; }
 
   private:
-    eng::ScrollView* scrollView = nullptr;
+    eng::RefPtr<eng::ScrollView> scrollView;
     eng::Node* content = nullptr;
 };

@@ -53,9 +53,7 @@ MineMapLoading::MineMapLoading() {
 }
 
 MineMapLoading::~MineMapLoading() {
-    if (!loadingLayer) return;
-    loadingLayer->removeFromParent();
-    loadingLayer->release();
+    if (loadingLayer) loadingLayer->removeFromParent();
 }
 
 void MineMapLoading::creatMineMap() {
@@ -69,7 +67,6 @@ void MineMapLoading::creatMineMap() {
     const float hw = visible.width / 2;
     const float hh = visible.height / 2;
     loadingLayer = eng::Layer::create();
-    loadingLayer->retain();
     if (Layer* top = layerMgr ? layerMgr->getLayerByIndex(5) : nullptr) top->addChild(loadingLayer);
     numColumns = static_cast<int>(2 * (hw / pieceWidth + 1)) + 1;
     numRows = static_cast<int>(2 * (hh / pieceHeight + 1)) + 1;

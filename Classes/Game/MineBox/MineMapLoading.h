@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "SingletonBase.h"
+#include "engine/base/RefPtr.h"
+#include "engine/node/Layer.h"
 
 namespace eng {
-class Layer;
 class Sprite;
 }  // namespace eng
 
@@ -32,7 +33,7 @@ class MineMapLoading : public SingletonBase {
     void runText();
     bool isOutVisible(int x, int y) const;
 
-    eng::Layer* getLoadingLayer() const { return loadingLayer; }
+    eng::Layer* getLoadingLayer() const { return loadingLayer.get(); }
     LabelBM* getTipLabel() const { return tipLabel; }
     eng::Sprite* getPiece(int column, int row) const;
     int getNumColumns() const { return numColumns; }
@@ -48,7 +49,7 @@ class MineMapLoading : public SingletonBase {
     MineMapLoading();
 
     std::vector<eng::Sprite*> pieces;
-    eng::Layer* loadingLayer = nullptr;
+    eng::RefPtr<eng::Layer> loadingLayer;
     LabelBM* tipLabel = nullptr;
     float pieceWidth = 0;
     float pieceHeight = 0;

@@ -142,7 +142,6 @@ std::string parseMovement(const std::string& text) {
 MineMapWorld::MineMapWorld() {
     mineMap = MineMap::create();
     if (mineMap) {
-        mineMap->retain();
         mineMap->setVisible(false);
         if (Layer* layer = layerMgr ? layerMgr->getLayerByIndex(0) : nullptr) layer->addChild(mineMap, 0);
     }
@@ -155,22 +154,8 @@ MineMapWorld::MineMapWorld() {
 
 MineMapWorld::~MineMapWorld() {
     if (registered && game && game->clientListener) game->clientListener->removeClientListener(this);
-    for (auto& column : gridItems)
-        for (MineGridItem*& record : column) {
-            delete record;
-            record = nullptr;
-        }
-    for (auto& column : grids)
-        for (GridContainer*& node : column) {
-            if (node) node->release();
-            node = nullptr;
-        }
-    delete lastMapData;
-    delete toolBatch;
-    if (mineMap) {
-        mineMap->removeFromParent();
-        mineMap->release();
-    }
+    // The cells, their records and the map go with the members, the map last.
+    if (mineMap) mineMap->removeFromParent();
 }
 
 template <class Entry>
@@ -187,7 +172,6 @@ void MineMapWorld::initMineWorld() {
         for (int x = kBoardSide - 1; x >= 0; --x) {
             if (grids[x][y]) continue;
             GridContainer* cell = GridContainer::create();
-            cell->retain();
             grids[x][y] = cell;
             mineMap->addCell(cell, x, y, 1024 + x - 32 * y);
             cell->setVisible(false);
@@ -226,7 +210,7 @@ void MineMapWorld::initMapData() {
     if (!hasNewData || !lastMapData) return;
     hasNewData = false;
     clearMap();
-    const ReceiveMineMapData* reply = lastMapData;
+    const ReceiveMineMapData* reply = lastMapData.get();
     timeDeparture = reply->departureTime;
     timeArrive = reply->arrivalTime;
     mapSize = std::max(0, std::min(reply->width, static_cast<int>(kBoardSide)));
@@ -236,9 +220,8 @@ void MineMapWorld::initMapData() {
         for (int y = 0; y < mapSize; ++y) {
             const MineGridItem* source = reply->getCell(x, y);
             if (!source) continue;
-            delete gridItems[x][y];
-            gridItems[x][y] = new MineGridItem(*source);
-            if (grids[x][y]) grids[x][y]->setGridItem(gridItems[x][y]);
+            gridItems[x][y] = std::make_unique<MineGridItem>(*source);
+            if (grids[x][y]) grids[x][y]->setGridItem(gridItems[x][y].get());
         }
     numberGiftTotal = 0;
     for (const eng::Point& chest : reply->chestCells)
@@ -256,7 +239,7 @@ void MineMapWorld::initMapData() {
     for (int x = 0; x < kBoardSide; ++x)
         for (int y = 0; y < kBoardSide; ++y) {
             if (!grids[x][y]) continue;
-            const MineGridItem* record = gridItems[x][y];
+            const MineGridItem* record = gridItems[x][y].get();
             grids[x][y]->setZOrder(record && record->isMonster() ? 1024 - 32 * y : x - 32 * y);
         }
     stepRunning = false;
@@ -303,8 +286,7 @@ void MineMapWorld::clearMap() {
                 cell->setGridItem(nullptr);
                 cell->setNeedUpdateImage(true);
             }
-            delete gridItems[x][y];
-            gridItems[x][y] = nullptr;
+            gridItems[x][y].reset();
         }
 }
 
@@ -408,7 +390,7 @@ bool MineMapWorld::inMapCloud(int x, int y) const {
 
 MineGridItem* MineMapWorld::getGridItem(int x, int y) const {
     if (x < 0 || y < 0 || x >= kBoardSide || y >= kBoardSide) return nullptr;
-    return gridItems[x][y];
+    return gridItems[x][y].get();
 }
 
 eng::Point MineMapWorld::getEntrance() const {
@@ -636,7 +618,7 @@ void MineMapWorld::sendUseToolAtPos(int x, int y, const std::string& itemId, int
         onCallBackTutorial(cmd::kUseToolMineMap);
         return;
     }
-    if (!toolBatch) toolBatch = new SendUserListToolMineMap();
+    if (!toolBatch) toolBatch = std::make_unique<SendUserListToolMineMap>();
     toolBatch->addUse(itemId, x, y, rubyFlag != 0);
     batchUses.push_back(use);
     batchTimer = 0;
@@ -646,9 +628,8 @@ void MineMapWorld::sendUseToolAtPos(int x, int y, const std::string& itemId, int
 void MineMapWorld::sendListToolUse() {
     if (!toolBatch) return;
     toolBatch->putData();
-    SocketClientMgr::shared()->getQelClient()->send(toolBatch);
-    delete toolBatch;
-    toolBatch = nullptr;
+    SocketClientMgr::shared()->getQelClient()->send(toolBatch.get());
+    toolBatch.reset();
     batchTimer = 0;
     keep(batches, std::move(batchUses));
     batchUses.clear();
@@ -689,7 +670,7 @@ std::vector<GiftObj> MineMapWorld::getMonsterRequire() const {
     std::vector<GiftObj> list;
     for (int x = 0; x < kBoardSide; ++x)
         for (int y = 0; y < kBoardSide; ++y) {
-            const MineGridItem* record = gridItems[x][y];
+            const MineGridItem* record = gridItems[x][y].get();
             if (record && record->isMonster() && record->isActive())
                 list.push_back(GiftObj{record->getFoodRequired(), record->getNumberRequired()});
         }
@@ -700,7 +681,7 @@ std::vector<int> MineMapWorld::getMonsterType() const {
     std::vector<int> kinds;
     for (int x = 0; x < kBoardSide; ++x)
         for (int y = 0; y < kBoardSide; ++y) {
-            const MineGridItem* record = gridItems[x][y];
+            const MineGridItem* record = gridItems[x][y].get();
             if (record && record->isMonster() && record->isActive())
                 kinds.push_back(record->getMonsterKind());
         }
@@ -822,8 +803,7 @@ void MineMapWorld::receiveMapData(const char* payload, int length) {
         return;
     }
     if (!dataRequests.empty()) dataRequests.pop_front();
-    delete lastMapData;
-    lastMapData = reply;
+    lastMapData.reset(reply);
     hasNewData = true;
     if (GameWorld* world = game ? game->world : nullptr) {
         world->initTrainGate(reply->gateBuildSince);

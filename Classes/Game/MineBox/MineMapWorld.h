@@ -14,6 +14,7 @@
 // order they were sent, which is the order the answers come back in.
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,14 @@
 #include "Game/Hud/EventMissItemListener.h"
 #include "Game/MineBox/ConfigTutorialMineMap.h"
 #include "Game/MineBox/GiftObj.h"
+#include "Game/MineBox/GridContainer.h"
 #include "Game/MineBox/MineGridItem.h"
+#include "Game/MineBox/MineMap.h"
 #include "Network/ListenerNetworkClient.h"
 #include "engine/base/Point.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
-class GridContainer;
-class MineMap;
 class MineMapSprite;
 class ReceiveDropItemMineMap;
 class ReceiveFinishMineMap;
@@ -106,7 +108,7 @@ class MineMapWorld : public eng::Ref,
     bool isInBoard(int x, int y) const { return x >= 0 && y >= 0 && x < mapSize && y < mapSize; }
     bool inMapCloud(int x, int y) const;
     MineGridItem* getGridItem(int x, int y) const;
-    MineMap* getMineMap() const { return mineMap; }
+    MineMap* getMineMap() const { return mineMap.get(); }
     int getMapSize() const { return mapSize; }
     eng::Point getEntrance() const;
     int getSelectedTool() const { return selectedTool; }
@@ -134,7 +136,7 @@ class MineMapWorld : public eng::Ref,
     // bought: how many of the tool the miss-item dialog just bought for a use paid with ruby.
     void sendUseToolAtPos(int x, int y, const std::string& itemId, int rubyFlag, int bought = 0);
     void sendListToolUse();
-    const SendUserListToolMineMap* getToolBatch() const { return toolBatch; }
+    const SendUserListToolMineMap* getToolBatch() const { return toolBatch.get(); }
     // Tool uses sent and not answered yet.
     bool hasToolUsesInFlight() const { return !singleUses.empty() || !batches.empty(); }
     int getPendingTool() const { return pendingTool; }
@@ -184,7 +186,7 @@ class MineMapWorld : public eng::Ref,
     bool isStepRunning() const { return stepRunning; }
     int getPickaxeBonusStep() const { return pickaxeBonusStep; }
 
-    const ReceiveMineMapData* getLastMapData() const { return lastMapData; }
+    const ReceiveMineMapData* getLastMapData() const { return lastMapData.get(); }
     bool hasNewMapData() const { return hasNewData; }
 
   private:
@@ -215,7 +217,7 @@ class MineMapWorld : public eng::Ref,
     GridContainer* node(int x, int y) const;
     bool isMonsterActiveAt(int x, int y) const;
 
-    MineMap* mineMap = nullptr;
+    eng::RefPtr<MineMap> mineMap;
     int selectedTool = 0;
     int pendingTool = -1;
     eng::Point pendingToolPos;
@@ -232,14 +234,14 @@ class MineMapWorld : public eng::Ref,
     int numberGiftTotal = 0;
     int pickaxeNum = 0;
     unsigned char openMarks[kBoardSide][kBoardSide] = {};
-    GridContainer* grids[kBoardSide][kBoardSide] = {};
-    MineGridItem* gridItems[kBoardSide][kBoardSide] = {};
+    eng::RefPtr<GridContainer> grids[kBoardSide][kBoardSide];
+    std::unique_ptr<MineGridItem> gridItems[kBoardSide][kBoardSide];
     std::vector<ConfigTutorialMineMap> tutSteps;
     int tutStep = 0;
     bool stepRunning = false;
-    ReceiveMineMapData* lastMapData = nullptr;
+    std::unique_ptr<ReceiveMineMapData> lastMapData;
     bool hasNewData = false;
-    SendUserListToolMineMap* toolBatch = nullptr;
+    std::unique_ptr<SendUserListToolMineMap> toolBatch;
     std::vector<ToolUse> batchUses;
     float batchTimer = 0;
 

@@ -27,8 +27,6 @@ CFlipLayer::~CFlipLayer() {
 }
 
 void CFlipLayer::releasePages() {
-    for (CFlipNode* page : leftPages) page->release();
-    for (CFlipNode* page : rightPages) page->release();
     leftPages.clear();
     rightPages.clear();
 }
@@ -61,7 +59,6 @@ CFlipNode* CFlipLayer::createAndAddNode() {
 
 void CFlipLayer::addFlipNode(CFlipNode* page) {
     if (!page) return;
-    page->retain();
     if (pageCount % 2 == 0) {
         addChild(page, 1000 - pageCount);
         rightPages.push_back(page);
@@ -86,7 +83,6 @@ void CFlipLayer::removeFlipNode(CFlipNode* page) {
         auto it = std::find(pages->begin(), pages->end(), page);
         if (it == pages->end()) continue;
         pages->erase(it);
-        page->release();
         return;
     }
 }

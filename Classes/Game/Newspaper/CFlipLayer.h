@@ -4,13 +4,14 @@
 // at a spread, by the widget itself one sheet after another.
 #include <vector>
 
+#include "Game/Newspaper/CFlipNode.h"
+#include "engine/base/RefPtr.h"
 #include "engine/node/Node.h"
 
 namespace eng {
 class Event;
 class Touch;
 }  // namespace eng
-class CFlipNode;
 
 class CFlipLayer : public eng::Node {
   public:
@@ -38,8 +39,8 @@ class CFlipLayer : public eng::Node {
     void callBackDelayOpen(eng::Node* node);
     void openPageNum(int index);
 
-    const std::vector<CFlipNode*>& getLeftPages() const { return leftPages; }
-    const std::vector<CFlipNode*>& getRightPages() const { return rightPages; }
+    const std::vector<eng::RefPtr<CFlipNode>>& getLeftPages() const { return leftPages; }
+    const std::vector<eng::RefPtr<CFlipNode>>& getRightPages() const { return rightPages; }
     int getPageCount() const { return pageCount; }
     CFlipNode* getTouchedPage() const { return touchedPage; }
 
@@ -47,8 +48,8 @@ class CFlipLayer : public eng::Node {
     void releasePages();
 
     CFlipNode* touchedPage = nullptr;
-    std::vector<CFlipNode*> leftPages;   // retained, the latest first
-    std::vector<CFlipNode*> rightPages;  // retained, the first sheet first
+    std::vector<eng::RefPtr<CFlipNode>> leftPages;   // the latest first
+    std::vector<eng::RefPtr<CFlipNode>> rightPages;  // the first sheet first
     int pageCount = 0;
 
     // There is one book at a time.

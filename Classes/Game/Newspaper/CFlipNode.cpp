@@ -19,10 +19,7 @@ CFlipNode* CFlipNode::create() {
     return page;
 }
 
-CFlipNode::~CFlipNode() {
-    for (Node* child : touchChildren) child->release();
-    touchChildren.clear();
-}
+CFlipNode::~CFlipNode() = default;
 
 bool CFlipNode::init() {
     partner = nullptr;
@@ -36,7 +33,6 @@ void CFlipNode::onEnter() {
 
 void CFlipNode::onExit() {
     Node::onExit();
-    for (Node* child : touchChildren) child->release();
     touchChildren.clear();
 }
 
@@ -59,8 +55,7 @@ void CFlipNode::addTouchChild(Node* node) {
     if (!node) return;
     addChild(node);
     if (dynamic_cast<CTouchAction*>(node)) {
-        node->retain();
-        touchChildren.push_back(node);
+        touchChildren.emplace_back(node);
     }
 }
 
@@ -141,7 +136,7 @@ bool CFlipNode::ccTouchBegan(Touch* touch, Event*) {
     turnSoundPlayed = false;
     if (!isVisible() || !touch) return false;
     // The children may rearrange the list while answering: offer to a copy.
-    std::vector<Node*> children = touchChildren;
+    std::vector<RefPtr<Node>> children = touchChildren;
     for (Node* child : children)
         if (static_cast<CTouchAction*>(child)->onTouchBegan(touch)) break;
     if (isInFreeRegion()) return false;
@@ -156,7 +151,7 @@ bool CFlipNode::ccTouchBegan(Touch* touch, Event*) {
 }
 
 void CFlipNode::forEachChild(void (*call)(Node*, Touch*), Touch* touch) {
-    std::vector<Node*> children = touchChildren;
+    std::vector<RefPtr<Node>> children = touchChildren;
     for (Node* child : children) call(child, touch);
 }
 

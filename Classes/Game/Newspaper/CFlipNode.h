@@ -5,6 +5,7 @@
 // velocity and the pull back towards its own side that its last touch samples gave it.
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/node/Node.h"
 
 namespace eng {
@@ -53,13 +54,13 @@ class CFlipNode : public eng::Node {
     float getVelocity() const { return velocity; }
     float getAcceleration() const { return acceleration; }
     bool isTracking() const { return tracking; }
-    const std::vector<eng::Node*>& getTouchChildren() const { return touchChildren; }
+    const std::vector<eng::RefPtr<eng::Node>>& getTouchChildren() const { return touchChildren; }
 
   private:
     float width() const { return getContentSize().width; }
     void forEachChild(void (*call)(eng::Node*, eng::Touch*), eng::Touch* touch);
 
-    std::vector<eng::Node*> touchChildren;  // retained
+    std::vector<eng::RefPtr<eng::Node>> touchChildren;
     CFlipNode* partner = nullptr;
     eng::Point touchStart;
     float boundAtStart = 0;

@@ -46,8 +46,6 @@ GUINewspaper::~GUINewspaper() {
 }
 
 void GUINewspaper::releaseCells() {
-    for (ItemGuiNewspaper* cell : listingCells) cell->release();
-    for (ItemGuiAdsNewspaper* cell : offerCells) cell->release();
     listingCells.clear();
     offerCells.clear();
 }
@@ -112,17 +110,11 @@ void GUINewspaper::layout(const std::vector<NewspaperAdsItem*>& offers,
         NewspaperTouchNode* cell = nullptr;
         if (i < offers.size()) {
             ItemGuiAdsNewspaper* offerCell = ItemGuiAdsNewspaper::create();
-            if (offerCell) {
-                offerCell->retain();
-                offerCells.push_back(offerCell);
-            }
+            if (offerCell) offerCells.emplace_back(offerCell);
             cell = offerCell;
         } else {
             ItemGuiNewspaper* listingCell = ItemGuiNewspaper::create();
-            if (listingCell) {
-                listingCell->retain();
-                listingCells.push_back(listingCell);
-            }
+            if (listingCell) listingCells.emplace_back(listingCell);
             cell = listingCell;
         }
         if (cell) {

@@ -5,12 +5,13 @@
 // visibility. While shown it takes every touch; a tap outside the book closes it.
 #include <vector>
 
+#include "Game/Newspaper/ItemGuiAdsNewspaper.h"
+#include "Game/Newspaper/ItemGuiNewspaper.h"
+#include "engine/base/RefPtr.h"
 #include "engine/node/Layer.h"
 
 class ButtonNewspaper;
 class CFlipLayer;
-class ItemGuiAdsNewspaper;
-class ItemGuiNewspaper;
 class NewspaperAdsItem;
 class NewspaperItem;
 
@@ -39,8 +40,8 @@ class GUINewspaper : public eng::Layer {
 
     CFlipLayer* getBook() const { return book; }
     ButtonNewspaper* getCloseButton() const { return closeButton; }
-    const std::vector<ItemGuiNewspaper*>& getListingCells() const { return listingCells; }
-    const std::vector<ItemGuiAdsNewspaper*>& getOfferCells() const { return offerCells; }
+    const std::vector<eng::RefPtr<ItemGuiNewspaper>>& getListingCells() const { return listingCells; }
+    const std::vector<eng::RefPtr<ItemGuiAdsNewspaper>>& getOfferCells() const { return offerCells; }
     // Page numbers shown, in page order.
     std::vector<int> getPageNumbers() const;
 
@@ -52,8 +53,8 @@ class GUINewspaper : public eng::Layer {
     void closeOnOutsideTap(eng::Touch* touch);
 
     bool outsideTouch = false;
-    std::vector<ItemGuiNewspaper*> listingCells;   // retained
-    std::vector<ItemGuiAdsNewspaper*> offerCells;  // retained
+    std::vector<eng::RefPtr<ItemGuiNewspaper>> listingCells;
+    std::vector<eng::RefPtr<ItemGuiAdsNewspaper>> offerCells;
     CFlipLayer* book = nullptr;
     bool needsLayout = true;
     eng::Point touchStart;

@@ -89,7 +89,6 @@ bool GuiNoticeView::isWebLink(const std::string& url) {
 }
 
 GuiNoticeView::~GuiNoticeView() {
-    for (CItemLabel* label : giftLabels) label->release();
     giftLabels.clear();
     background = nullptr;
 }
@@ -249,7 +248,6 @@ void GuiNoticeView::update(const std::vector<GiftNotice*>& gifts) {
     for (size_t i = 0; i < gifts.size(); ++i) update(gifts[i], static_cast<int>(i));
     while (giftLabels.size() > gifts.size()) {
         giftLabels.back()->removeFromParent();
-        giftLabels.back()->release();
         giftLabels.pop_back();
     }
 }
@@ -260,9 +258,8 @@ void GuiNoticeView::update(const GiftNotice* gift, int position) {
         CItemLabel* made =
             CItemLabel::create(gift->count, FONT_OUTLINE_SMALL, gift->getIcon().c_str(), false);
         if (!made) return;
-        made->retain();
+        giftLabels.emplace_back(made);
         surface->addChild(made, kGiftZ);
-        giftLabels.push_back(made);
     }
     CItemLabel* label = giftLabels[static_cast<size_t>(position)];
     label->setIconItem(iconOf(*gift).c_str());

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "Gui/BaseGUI.h"
+#include "Gui/CItemLabel.h"
+#include "engine/base/RefPtr.h"
 
-class CItemLabel;
 class GiftNotice;
 class ImageView;
 class LabelBM;
@@ -46,7 +47,7 @@ class GuiNoticeView : public BaseGUI {
     static bool isWebLink(const std::string& url);
 
     NoticeContentData* getContent() const { return content; }
-    const std::vector<CItemLabel*>& getGiftLabels() const { return giftLabels; }
+    const std::vector<eng::RefPtr<CItemLabel>>& getGiftLabels() const { return giftLabels; }
     ImageView* getImageView() const { return imageView; }
     LabelBM* getTitleLabel() const { return titleLabel; }
     LabelBM* getTextLabel() const { return textLabel; }
@@ -64,7 +65,7 @@ class GuiNoticeView : public BaseGUI {
     eng::Sprite* popup = nullptr;
     BaseButton* actionButton = nullptr;
     LabelBM* titleLabel = nullptr;
-    std::vector<CItemLabel*> giftLabels;  // retained
+    std::vector<eng::RefPtr<CItemLabel>> giftLabels;
     float contentWidth = 0;
     float contentHeight = 0;
     float iconHeight = 0;

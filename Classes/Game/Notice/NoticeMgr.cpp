@@ -60,7 +60,6 @@ NoticeMgr::~NoticeMgr() {
 }
 
 void NoticeMgr::clearItems() {
-    for (NoticeData* notice : items) delete notice;
     items.clear();
 }
 
@@ -75,9 +74,9 @@ void NoticeMgr::processListNotice(const std::vector<NoticeData>& list) {
     for (const NoticeData& notice : list) {
         if (notice.type == kAppPromotionNotice && store == kStoreWithoutPromotion) continue;
         if (notice.type == kPaymentEventNotice && !paymentEvent) continue;
-        items.push_back(new NoticeData(notice));
+        items.emplace_back(new NoticeData(notice));
     }
-    if (GuiListNotice* screen = listScreen()) screen->update(items);
+    if (GuiListNotice* screen = listScreen()) screen->update(rawPointers(items));
     refreshMailBox(true);
 }
 
@@ -97,7 +96,7 @@ int NoticeMgr::positionOf(int index) const {
 
 NoticeData* NoticeMgr::getItemDataAt(int position) const {
     if (position < 0 || position >= static_cast<int>(items.size())) return nullptr;
-    return items[static_cast<size_t>(position)];
+    return items[static_cast<size_t>(position)].get();
 }
 
 NoticeContentData* NoticeMgr::getContent(int index) const {
@@ -106,7 +105,7 @@ NoticeContentData* NoticeMgr::getContent(int index) const {
 }
 
 bool NoticeMgr::hasNewMail() const {
-    for (const NoticeData* notice : items)
+    for (const auto& notice : items)
         if (notice->isNew) return true;
     return false;
 }

@@ -10,6 +10,7 @@
 #include "Game/Notice/NoticeContentData.h"
 #include "Game/Notice/NoticeData.h"
 #include "SingletonBase.h"
+#include "Utility/RawPointers.h"
 
 class NoticeMgr : public SingletonBase {
   public:
@@ -36,7 +37,7 @@ class NoticeMgr : public SingletonBase {
     int getCountOfItems() const { return static_cast<int>(items.size()); }
     // The kept notice at a position of the list, or none.
     NoticeData* getItemDataAt(int position) const;
-    const std::vector<NoticeData*>& getItems() const { return items; }
+    std::vector<NoticeData*> getItems() const { return rawPointers(items); }
     NoticeContentData* getContent(int index) const;
     int getCurrentIndex() const { return currentIndex; }
 
@@ -47,7 +48,7 @@ class NoticeMgr : public SingletonBase {
     void clearItems();
     void refreshMailBox(bool notifyNew);
 
-    std::vector<NoticeData*> items;
+    std::vector<std::unique_ptr<NoticeData>> items;
     std::map<int, std::unique_ptr<NoticeContentData>> contents;
     int currentIndex = -1;
 

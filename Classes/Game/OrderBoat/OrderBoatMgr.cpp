@@ -94,7 +94,7 @@ void OrderBoatMgr::initData(ReceiveGetDataOrderBoat* reply) {
         auto* crate = new CrateObject(record);
         crate->requestsInFlight = 0;
         crate->boughtCount = 0;
-        crates.push_back(crate);
+        crates.emplace_back(crate);
     }
     nextItems = reply->nextItems;
     if (Plane* p = plane()) {
@@ -119,7 +119,6 @@ void OrderBoatMgr::initData(ReceiveGetDataOrderBoat* reply) {
 }
 
 void OrderBoatMgr::clear() {
-    for (CrateObject* crate : crates) delete crate;
     crates.clear();
 }
 
@@ -144,7 +143,7 @@ void OrderBoatMgr::clean() {
 
 CrateObject* OrderBoatMgr::getCrateObject(int index) {
     if (index < 0 || index >= static_cast<int>(crates.size())) return nullptr;
-    return crates[index];
+    return crates[index].get();
 }
 
 int OrderBoatMgr::canFillCrate(CrateObject* crate) {
@@ -157,14 +156,14 @@ bool OrderBoatMgr::canHelpCrate(CrateObject* crate) {
 }
 
 bool OrderBoatMgr::hasOrderNeedHelp() {
-    for (CrateObject* crate : crates)
-        if (canHelpCrate(crate)) return true;
+    for (const auto& crate : crates)
+        if (canHelpCrate(crate.get())) return true;
     return false;
 }
 
 int OrderBoatMgr::getCountHelped() {
     int n = 0;
-    for (CrateObject* crate : crates)
+    for (const auto& crate : crates)
         if (crate->helpAsked) ++n;
     return n;
 }
@@ -175,14 +174,14 @@ int OrderBoatMgr::getMaxHelp() {
 
 bool OrderBoatMgr::isFillAllCrate() {
     if (crates.empty()) return false;
-    for (CrateObject* crate : crates)
+    for (const auto& crate : crates)
         if (!crate->filled) return false;
     return true;
 }
 
 bool OrderBoatMgr::canMoveNowDontOrder() {
     if (crates.empty()) return false;
-    for (CrateObject* crate : crates)
+    for (const auto& crate : crates)
         if (crate->filled || crate->helpAsked) return false;
     return true;
 }

@@ -3,10 +3,12 @@
 // next boat's items and the call-now state; it sends the boat commands, takes their replies and drives
 // the boat board, the next-boat screen and the plane. Held by the order manager, ticked once a second.
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Game/OrderBoat/CrateObject.h"
+#include "Utility/RawPointers.h"
 
 class Dock;
 class Plane;
@@ -96,7 +98,7 @@ class OrderBoatMgr {
     // Once a second.
     void updateTime();
 
-    const std::vector<CrateObject*>& getCrates() const { return crates; }
+    std::vector<CrateObject*> getCrates() const { return rawPointers(crates); }
     long long getDepartureTime() const { return departureTime; }
     long long getArrivalTime() const { return arrivalTime; }
     int getBonusExp() const { return bonusExp; }
@@ -121,7 +123,7 @@ class OrderBoatMgr {
     // Game-clock seconds, kept whole (the wire carries 64 bits).
     long long departureTime = 0;
     long long arrivalTime = 0;
-    std::vector<CrateObject*> crates;
+    std::vector<std::unique_ptr<CrateObject>> crates;
     int bonusExp = 0;
     std::string bonusTicket;
     std::vector<std::string> nextItems;

@@ -9,12 +9,11 @@
 using namespace eng;
 
 CellTableviewItem::~CellTableviewItem() {
-    for (ItemBtnExPaymentSms* button : listBtn) delete button;
     listBtn.clear();
 }
 
 void CellTableviewItem::clean() {
-    for (ItemBtnExPaymentSms* button : listBtn)
+    for (const auto& button : listBtn)
         if (button->image) button->image->setVisible(false);
     countBtn = 0;
 }
@@ -30,9 +29,9 @@ ItemBtnExPaymentSms* CellTableviewItem::addBtn(bool gold, int price, int amount,
         scroll->addSrollView(view);
         button->addBehavior(scroll);
         addChild(button->image);
-        listBtn.push_back(button);
+        listBtn.emplace_back(button);
     } else {
-        button = listBtn[countBtn - 1];
+        button = listBtn[countBtn - 1].get();
     }
     button->updateValue(amount, gold);
     button->getConfig().value = price;

@@ -1,15 +1,17 @@
 #pragma once
 // One row of the exchange window's price list: up to three pack buttons. The buttons stay with the row
 // when it is reused, hidden until a slot needs them again; the row deletes them.
+#include <memory>
 #include <vector>
 
+#include "Game/Payment/ItemBtnExPaymentSms.h"
+#include "Utility/RawPointers.h"
 #include "engine/base/Size.h"
 #include "engine/node/Node.h"
 
 namespace eng {
 class ScrollView;
 }
-class ItemBtnExPaymentSms;
 
 class CellTableviewItem : public eng::Node {
   public:
@@ -24,11 +26,11 @@ class CellTableviewItem : public eng::Node {
     bool isFullItem() const { return countBtn > 2; }
     void setSizeSlot(const eng::Size& size) { sizeSlot = size; }
 
-    const std::vector<ItemBtnExPaymentSms*>& getButtons() const { return listBtn; }
+    std::vector<ItemBtnExPaymentSms*> getButtons() const { return rawPointers(listBtn); }
     int getCount() const { return countBtn; }
 
   private:
-    std::vector<ItemBtnExPaymentSms*> listBtn;
+    std::vector<std::unique_ptr<ItemBtnExPaymentSms>> listBtn;
     short countBtn = 0;
     eng::Size sizeSlot;
 };

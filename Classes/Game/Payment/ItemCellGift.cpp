@@ -11,13 +11,12 @@
 using namespace eng;
 
 ItemCellGift::~ItemCellGift() {
-    for (BaseButton* button : buttons) delete button;
     buttons.clear();
 }
 
 void ItemCellGift::clean() {
     used = 0;
-    for (BaseButton* button : buttons) {
+    for (const auto& button : buttons) {
         Image* image = button->image;
         image->setVisible(false);
         image->setScale(1.0f);
@@ -32,7 +31,7 @@ BaseButton* ItemCellGift::addBtn(const std::string& itemId, int count, ScrollVie
     BaseButton* button = nullptr;
     LabelBM* label = nullptr;
     if (static_cast<int>(buttons.size()) > used) {
-        button = buttons[used];
+        button = buttons[used].get();
         label = labels[used];
         button->image->replaceTexture(icon);
     } else {
@@ -47,7 +46,7 @@ BaseButton* ItemCellGift::addBtn(const std::string& itemId, int count, ScrollVie
         auto* scroll = new ScrollBehavior();
         scroll->addSrollView(scrollView);
         button->addBehavior(scroll);
-        buttons.push_back(button);
+        buttons.emplace_back(button);
         labels.push_back(label);
     }
     ++used;

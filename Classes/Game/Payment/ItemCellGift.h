@@ -1,16 +1,18 @@
 #pragma once
 // One row of the reward table: up to three reward icons with their counts. Buttons and labels stay
 // with the row when it is reused, hidden until a place needs them again.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Gui/BaseButton.h"
+#include "Utility/RawPointers.h"
 #include "engine/base/Size.h"
 #include "engine/node/Node.h"
 
 namespace eng {
 class ScrollView;
 }
-class BaseButton;
 class LabelBM;
 
 class ItemCellGift : public eng::Node {
@@ -27,12 +29,12 @@ class ItemCellGift : public eng::Node {
     bool isFullItem() const { return used >= kPlaces; }
     void setItemSize(const eng::Size& size) { itemSize = size; }
 
-    const std::vector<BaseButton*>& getButtons() const { return buttons; }
+    std::vector<BaseButton*> getButtons() const { return rawPointers(buttons); }
     const std::vector<LabelBM*>& getLabels() const { return labels; }
     int getUsed() const { return used; }
 
   private:
-    std::vector<BaseButton*> buttons;
+    std::vector<std::unique_ptr<BaseButton>> buttons;
     std::vector<LabelBM*> labels;
     int used = 0;
     eng::Size itemSize;

@@ -13,8 +13,6 @@ TableViewGiftReceivePayRubi::~TableViewGiftReceivePayRubi() {
         tableView->setDataSource(nullptr);
         tableView->setDelegate(nullptr);
     }
-    for (ItemCellGift* row : cells) row->release();
-    cells.clear();
 }
 
 bool TableViewGiftReceivePayRubi::init() {
@@ -64,8 +62,7 @@ TableViewCell* TableViewGiftReceivePayRubi::tableCellAtIndex(TableView* table, u
         row->setTag(kRowTag);
         row->setItemSize(Size(cellSize.width / ItemCellGift::kPlaces, cellSize.height));
         cell->addChild(row);
-        row->retain();
-        cells.push_back(row);
+        cells.emplace_back(row);
     }
     if (idx < getSizeList()) {
         row->clean();

@@ -4,13 +4,14 @@
 // button 1000 + k: the owner must unfile those ids before it is destroyed, since the rows own them.
 #include <vector>
 
+#include "Game/Payment/ItemCellGift.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/node/Layer.h"
 #include "engine/ui/TableView.h"
 
 class BaseButton;
 class BaseGUI;
-class ItemCellGift;
 class ObjectItemGift;
 
 class TableViewGiftReceivePayRubi : public eng::Layer,
@@ -51,5 +52,5 @@ class TableViewGiftReceivePayRubi : public eng::Layer,
     eng::Size cellSize;
     const std::vector<ObjectItemGift*>* items = nullptr;
     BaseGUI* owner = nullptr;
-    std::vector<ItemCellGift*> cells;
+    std::vector<eng::RefPtr<ItemCellGift>> cells;
 };

@@ -23,8 +23,6 @@ TableViewGuiExchangePayment::~TableViewGuiExchangePayment() {
         tableView->setDataSource(nullptr);
         tableView->setDelegate(nullptr);
     }
-    for (CellTableviewItem* row : rows) row->release();
-    rows.clear();
 }
 
 bool TableViewGuiExchangePayment::init() {
@@ -95,8 +93,7 @@ TableViewCell* TableViewGuiExchangePayment::tableCellAtIndex(TableView* table, u
         content->setTag(kRowTag);
         content->setSizeSlot(Size(sizeCell.width / CellTableviewItem::kSlots, sizeCell.height));
         cell->addChild(content);
-        content->retain();
-        rows.push_back(content);
+        rows.emplace_back(content);
     }
     if (content && row < getSizeList() && mapPrice) {
         content->clean();

@@ -5,13 +5,14 @@
 #include <map>
 #include <vector>
 
+#include "Game/Payment/CellTableviewItem.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/node/Layer.h"
 #include "engine/ui/TableView.h"
 
 class BaseButton;
 class BaseGUI;
-class CellTableviewItem;
 
 class TableViewGuiExchangePayment : public eng::Layer,
                                     public eng::TableViewDataSource,
@@ -54,7 +55,7 @@ class TableViewGuiExchangePayment : public eng::Layer,
     eng::Size sizeCell;
     const std::map<int, int>* mapPrice = nullptr;
     std::vector<int> listPrice;
-    std::vector<CellTableviewItem*> rows;
+    std::vector<eng::RefPtr<CellTableviewItem>> rows;
 };
 
 // Highest price first.

@@ -15,14 +15,8 @@ bool TextCardInfo::init() {
 }
 
 void TextCardInfo::clear() {
-    for (LabelBM* label : listLabel) {
-        label->removeFromParent();
-        label->release();
-    }
-    for (CScaleSprite* icon : listIcon) {
-        icon->removeFromParent();
-        icon->release();
-    }
+    for (LabelBM* label : listLabel) label->removeFromParent();
+    for (CScaleSprite* icon : listIcon) icon->removeFromParent();
     listLabel.clear();
     listIcon.clear();
     count = 0;
@@ -37,10 +31,8 @@ void TextCardInfo::initText(int pairs, bool gold) {
         CScaleSprite* icon = CScaleSprite::create(file);
         if (!label || !icon) continue;
         label->setAnchorPoint(Point(0, 0));
-        label->retain();
-        icon->retain();
-        listLabel.push_back(label);
-        listIcon.push_back(icon);
+        listLabel.emplace_back(label);
+        listIcon.emplace_back(icon);
         addChild(label);
         addChild(icon);
     }

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Gui/CScaleSprite.h"
+#include "Utility/LabelBM.h"
+#include "engine/base/RefPtr.h"
 #include "engine/node/Node.h"
-
-class CScaleSprite;
-class LabelBM;
 
 class TextCardInfo : public eng::Node {
   public:
@@ -19,13 +19,13 @@ class TextCardInfo : public eng::Node {
     void updateText(const std::vector<std::string>& texts);
     void updatePosition();
 
-    const std::vector<LabelBM*>& getLabels() const { return listLabel; }
-    const std::vector<CScaleSprite*>& getIcons() const { return listIcon; }
+    const std::vector<eng::RefPtr<LabelBM>>& getLabels() const { return listLabel; }
+    const std::vector<eng::RefPtr<CScaleSprite>>& getIcons() const { return listIcon; }
 
   private:
     void clear();
 
-    std::vector<LabelBM*> listLabel;
-    std::vector<CScaleSprite*> listIcon;
+    std::vector<eng::RefPtr<LabelBM>> listLabel;
+    std::vector<eng::RefPtr<CScaleSprite>> listIcon;
     int count = 0;
 };

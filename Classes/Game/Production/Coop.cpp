@@ -53,9 +53,7 @@ Coop::~Coop() {
 }
 
 void Coop::releaseAll() {
-    for (MapObject* sprite : objectList) sprite->release();
     objectList.clear();
-    for (Animal* animal : animals) animal->release();
     animals.clear();
 }
 
@@ -80,8 +78,7 @@ bool Coop::init(int type, std::string coopId) {
     }
     releaseAll();
     ground = new MapObject();
-    ground->retain();
-    objectList.push_back(ground);
+    objectList.emplace_back(ground);
     if (!ground->init(pasture)) return false;
     ground->setAtTile(0, 0);
     areaSize = eng::Size(std::floor(size.width), std::floor(size.height));
@@ -93,8 +90,7 @@ bool Coop::init(int type, std::string coopId) {
         const ConfigMapSprite* row = config->getConfigSprite(piece.spriteName);
         if (!row) return false;
         auto* sprite = new MapObject();
-        sprite->retain();
-        objectList.push_back(sprite);
+        objectList.emplace_back(sprite);
         if (!sprite->init(row)) return false;
         if (piece.mirrored) sprite->setFlipX(true);
         sprite->setAtTile(piece.tileX, piece.tileY);
@@ -113,10 +109,9 @@ bool Coop::init(int type, std::string coopId) {
 }
 
 void Coop::setObjectList(const std::vector<MapObject*>& list) {
-    if (list == objectList) return;
-    for (MapObject* sprite : list) sprite->retain();
-    for (MapObject* sprite : objectList) sprite->release();
-    objectList = list;
+    // The new list is taken before the old one lets go, so a sprite in both stays alive.
+    std::vector<eng::RefPtr<MapObject>> taken(list.begin(), list.end());
+    objectList.swap(taken);
 }
 
 // --- Grid ---
@@ -221,8 +216,7 @@ size_t Coop::animalCount() const {
 
 bool Coop::addAnimal(Animal* animal) {
     if (!animal) return false;
-    animal->retain();
-    animals.push_back(animal);
+    animals.emplace_back(animal);
     animal->setCoop(this);
     eng::Point offset = animal->getPosition() - getPosition();
     MapLayer* map = mapLayer();
@@ -499,11 +493,11 @@ void Coop::clean() {
     Model::clean();
     for (MapObject* sprite : objectList) sprite->setVisible(false);
     // The animals are dropped, not pooled: the next farm brings its own.
-    std::vector<Animal*> leaving;
+    std::vector<eng::RefPtr<Animal>> leaving;
     leaving.swap(animals);
-    for (Animal* animal : leaving) {
+    for (eng::RefPtr<Animal>& animal : leaving) {
         animal->removeFromParent();
-        animal->release();
+        animal = nullptr;
     }
     currentPet = 0;
 }

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "Game/MapObject.h"
 #include "Game/Model.h"
+#include "Game/Production/Animal.h"
 #include "engine/base/Point.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 
-class Animal;
-class MapObject;
 struct HabitatConfig;
 
 class Coop : public Model {
@@ -50,7 +51,7 @@ class Coop : public Model {
     virtual void setMaxPet(int value) { maxPet = value; }
     virtual int getcurrentPet() { return currentPet; }
     virtual void setcurrentPet(int value) { currentPet = value; }
-    virtual const std::vector<MapObject*>& getObjectList() { return objectList; }
+    virtual std::vector<MapObject*> getObjectList() { return eng::rawPointers(objectList); }
     // Retains the new sprites and releases the old ones.
     virtual void setObjectList(const std::vector<MapObject*>& list);
 
@@ -80,7 +81,7 @@ class Coop : public Model {
     void playRandomSound();
     void finishPlayRandomSound();
 
-    const std::vector<Animal*>& getAnimals() const { return animals; }
+    std::vector<Animal*> getAnimals() const { return eng::rawPointers(animals); }
     MapObject* getGround() const { return ground; }
     const eng::Size& getAreaSize() const { return areaSize; }
     bool isCellCovered(int x, int y) const;
@@ -97,11 +98,11 @@ class Coop : public Model {
 
     int maxPet = 0;
     int currentPet = 0;
-    std::vector<MapObject*> objectList;  // retained
+    std::vector<eng::RefPtr<MapObject>> objectList;
     MapObject* ground = nullptr;
     int cellCount = 0;
     std::vector<int> grid;
-    std::vector<Animal*> animals;  // retained
+    std::vector<eng::RefPtr<Animal>> animals;
     bool soundPlaying = false;
     const HabitatConfig* habitat = nullptr;
     eng::Size areaSize;

@@ -168,18 +168,17 @@ bool FruitTree::canHarvest() {
 
 void FruitTree::setListFruitGroup(const std::vector<FruitGroup*>& groups) {
     clearListFruitGroup();
-    for (const FruitGroup* group : groups) listFruitGroup.push_back(new FruitGroup(group));
+    for (const FruitGroup* group : groups) listFruitGroup.emplace_back(new FruitGroup(group));
     updateShowFruit();
 }
 
 void FruitTree::clearListFruitGroup() {
-    for (FruitGroup* group : listFruitGroup) delete group;
     listFruitGroup.clear();
 }
 
 void FruitTree::initFruitGroup() {
     const int count = configFruitTree ? configFruitTree->bigTimes : 0;
-    for (int i = 0; i < count; ++i) listFruitGroup.push_back(new FruitGroup());
+    for (int i = 0; i < count; ++i) listFruitGroup.emplace_back(new FruitGroup());
 }
 
 int FruitTree::getNumFruit() const {
@@ -465,7 +464,7 @@ void FruitTree::clean() {
     NPCAction::clean();
     hideAllFruit();
     stage = kStageSmall;
-    for (FruitGroup* group : listFruitGroup) group->clean();
+    for (const auto& group : listFruitGroup) group->clean();
     isBig = false;
     isShowFlower = false;
     hasRevive = false;

@@ -4,14 +4,16 @@
 // crop, and the dead tree is cut down (removed from the map) or revived once for one more big crop.
 // The model state is 1 growing or 2 ripe; the stage is 1 small, 2 medium, 3 big, 4 dead, 5 being cut.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Game/Hud/EventMissItemListener.h"
 #include "Game/NPCAction.h"
 #include "Libs/QELAnimation/AnimationListener.h"
+#include "Network/packet/FruitGroup.h"
+#include "Utility/RawPointers.h"
 
-struct FruitGroup;
 struct FruitTreeConfig;
 
 class FruitTree : public NPCAction, public AnimationListener, public EventMissItemListener {
@@ -50,7 +52,7 @@ class FruitTree : public NPCAction, public AnimationListener, public EventMissIt
     bool getHasRevive() const { return hasRevive; }
     // Replaces the groups by copies of the given ones and shows the fruits.
     void setListFruitGroup(const std::vector<FruitGroup*>& groups);
-    const std::vector<FruitGroup*>& getListFruitGroup() const { return listFruitGroup; }
+    std::vector<FruitGroup*> getListFruitGroup() const { return rawPointers(listFruitGroup); }
     void clearListFruitGroup();
     // Appends "bigTimes" zeroed groups.
     void initFruitGroup();
@@ -101,5 +103,5 @@ class FruitTree : public NPCAction, public AnimationListener, public EventMissIt
     bool hasRevive = false;
     std::string cutItem;
     std::string reviveItem;
-    std::vector<FruitGroup*> listFruitGroup;
+    std::vector<std::unique_ptr<FruitGroup>> listFruitGroup;
 };

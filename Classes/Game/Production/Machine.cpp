@@ -105,10 +105,7 @@ bool splitEntry(const std::string& text, std::string& key, int& value) {
 }
 }  // namespace
 
-Machine::~Machine() {
-    for (Product* product : productQueue) product->release();
-    for (Product* product : completedProducts) product->release();
-}
+Machine::~Machine() = default;
 
 // --- Set-up and loading ---
 
@@ -131,14 +128,12 @@ void Machine::setUpgradeLevel(int level) {
 
 void Machine::addProductQueue(Product* product) {
     if (!product) return;
-    product->retain();
-    productQueue.push_back(product);
+    productQueue.emplace_back(product);
 }
 
 void Machine::addProductComplete(Product* product) {
     if (!product) return;
-    product->retain();
-    completedProducts.push_back(product);
+    completedProducts.emplace_back(product);
 }
 
 void Machine::initCompletedProduct() {
@@ -156,7 +151,7 @@ void Machine::initCompletedProduct() {
 }
 
 Product* Machine::getProduct(int i) const {
-    return i >= 0 && i < static_cast<int>(productQueue.size()) ? productQueue[i] : nullptr;
+    return i >= 0 && i < static_cast<int>(productQueue.size()) ? productQueue[i].get() : nullptr;
 }
 
 // --- Production ---
@@ -265,8 +260,8 @@ void Machine::updateTime(float dt) {
 
 void Machine::completeHead(long long duration) {
     Product* product = productQueue.front();
+    completedProducts.push_back(std::move(productQueue.front()));
     productQueue.erase(productQueue.begin());
-    completedProducts.push_back(product);
     ++completedCount;
     if (!product->getParent()) addChild(product);
     sortProductResetPos();
@@ -297,9 +292,10 @@ Machine::Collect Machine::collectOldest(bool tellFull, std::string* productId, i
         return Collect::NoRoom;
     }
     if (effMgr) effMgr->playCollectEffect(getPosition() + product->getPosition());
+    eng::RefPtr<Product> taken = std::move(completedProducts.front());
     completedProducts.erase(completedProducts.begin());
     product->removeFromParent();
-    product->release();
+    taken = nullptr;
     sortProductResetPos();
 
     send<SendHarvestProduct>(getAutoId());
@@ -763,10 +759,10 @@ void Machine::sortProductResetPos() {
 
 // --- Pool ---
 
-void Machine::dropProducts(std::vector<Product*>& products) {
-    for (Product* product : products) {
+void Machine::dropProducts(std::vector<eng::RefPtr<Product>>& products) {
+    for (eng::RefPtr<Product>& product : products) {
         product->removeFromParent();
-        product->release();
+        product = nullptr;
     }
     products.clear();
 }

@@ -14,9 +14,9 @@
 #include "Game/Deco/ListenerCompleteLoadedAni.h"
 #include "Game/Hud/EventMissItemListener.h"
 #include "Game/Model.h"
+#include "Game/Product.h"
 #include "Libs/QELAnimation/AnimationListener.h"
-
-class Product;
+#include "engine/base/RefPtr.h"
 
 class Machine : public Model,
                 public AnimationListener,
@@ -82,7 +82,7 @@ class Machine : public Model,
     bool hasProductComplete() const { return !completedProducts.empty(); }
     int getNumItemComplete() const { return static_cast<int>(completedProducts.size()); }
     int getCompletedCount() const { return completedCount; }
-    const std::vector<Product*>& getCompletedProducts() const { return completedProducts; }
+    std::vector<Product*> getCompletedProducts() const { return eng::rawPointers(completedProducts); }
     bool checkMaxEnque() const { return static_cast<int>(productQueue.size()) >= queueCapacity; }
     bool isSingleMachine() const { return singleMachine; }
     void doExpandSlot() { ++queueCapacity; }
@@ -186,7 +186,7 @@ class Machine : public Model,
     void takeProductAnchor(QELAnimation* node);
     void detachFoundation();
     void detachAnimation();
-    void dropProducts(std::vector<Product*>& products);
+    void dropProducts(std::vector<eng::RefPtr<Product>>& products);
     void refreshQueueWindow();
     eng::Point screenPoint() const;
 
@@ -206,7 +206,7 @@ class Machine : public Model,
     bool singleMachine = false;
     std::string lastProduct;
     long long lastInQueueTime = 0;
-    std::vector<Product*> productQueue;
-    std::vector<Product*> completedProducts;
+    std::vector<eng::RefPtr<Product>> productQueue;
+    std::vector<eng::RefPtr<Product>> completedProducts;
     int completedCount = 0;
 };

@@ -67,12 +67,11 @@ std::string timeText(int seconds) {
 }  // namespace
 
 GUICreatNewSale::~GUICreatNewSale() {
-    FreeClear(products);
+    products.clear();
     releaseProductButtons();
 }
 
 void GUICreatNewSale::releaseProductButtons() {
-    for (CButton* button : productButtons) button->release();
     productButtons.clear();
 }
 
@@ -428,7 +427,7 @@ void GUICreatNewSale::setProductType(ProductType type) {
 
 void GUICreatNewSale::updateProductList() {
     updateIndicator();
-    FreeClear(products);
+    products.clear();
     Inventory::ItemMap source;
     if (dataMgr && tab == PRODUCT_SILO) source = dataMgr->getInventory()->getSiloList();
     if (dataMgr && tab == PRODUCT_WAREHOUSE) source = dataMgr->getInventory()->getWareList();
@@ -441,9 +440,12 @@ void GUICreatNewSale::updateProductList() {
         product->itemId = id;
         product->count = n;
         product->icon = tab == PRODUCT_DECO ? DecoMgr::shared()->getIconShop(id) : "product/" + id + ".png";
-        products.push_back(product);
+        products.emplace_back(product);
     }
-    if (!products.empty()) std::sort(products.begin(), products.end(), sortProductIndex);
+    std::sort(products.begin(), products.end(),
+              [](const std::unique_ptr<ProductItem>& a, const std::unique_ptr<ProductItem>& b) {
+                  return sortProductIndex(a.get(), b.get());
+              });
     if (table) table->reloadData();
 }
 
@@ -461,13 +463,12 @@ CButton* GUICreatNewSale::makeProductButton(int index) {
     button->setTouchEnabled(false);
     button->addTargetWithActionForControlEvents(this, &GUICreatNewSale::onSelectItem,
                                                 Control::EventTouchUpInside);
-    button->retain();
-    productButtons.push_back(button);
+    productButtons.emplace_back(button);
     return button;
 }
 
 void GUICreatNewSale::fillProductButton(CButton* button, LabelBM* countLabel, int index) {
-    const ProductItem* product = products[index];
+    const ProductItem* product = products[index].get();
     if (CScaleSprite* picture = CScaleSprite::create(product->icon.c_str()))
         button->setBackgroundSpriteForState(picture, Control::StateNormal);
     button->setTag(index);
@@ -528,7 +529,7 @@ void GUICreatNewSale::onSelectItem(Ref* sender, unsigned) {
 
 void GUICreatNewSale::setSellItem(int index) {
     if (index < 0 || index >= static_cast<int>(products.size())) return;
-    const ProductItem* product = products[index];
+    const ProductItem* product = products[index].get();
     const int held = product->count;
     chosenItem = product->itemId;
     count = std::min(held < 2 ? 1 : held / 2, kMaxCount);

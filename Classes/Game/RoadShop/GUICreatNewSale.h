@@ -4,17 +4,20 @@
 // road-side stand or of their guild's shop. Its fourth tab manages the stand's password lock and
 // shows the replies of the lock commands, whether the screen is open or not.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Game/Hud/EventMissItemListener.h"
 #include "Game/RoadShop/ProductItem.h"
 #include "Gui/BaseGUI.h"
+#include "Gui/CButton.h"
+#include "Utility/RawPointers.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/ui/TableView.h"
 
 class BaseButton;
-class CButton;
 class CItemLabel;
 class CScaleSprite;
 class Image;
@@ -110,8 +113,8 @@ class GUICreatNewSale : public eng::Ref,
     int getMaxTotalPrice() const { return maxTotalPrice; }
     bool isAdvertWanted() const { return advertWanted; }
     const std::string& getChosenItem() const { return chosenItem; }
-    const std::vector<ProductItem*>& getProducts() const { return products; }
-    const std::vector<CButton*>& getProductButtons() const { return productButtons; }
+    std::vector<ProductItem*> getProducts() const { return rawPointers(products); }
+    const std::vector<eng::RefPtr<CButton>>& getProductButtons() const { return productButtons; }
     eng::TableView* getTable() const { return table; }
     CItemLabel* getPriceLabel() const { return priceLabel; }
     CItemLabel* getItemLabel() const { return itemLabel; }
@@ -174,10 +177,10 @@ class GUICreatNewSale : public eng::Ref,
     eng::Rect listRect;
     std::string chosenItem;
     eng::TableView* table = nullptr;
-    std::vector<ProductItem*> products;
+    std::vector<std::unique_ptr<ProductItem>> products;
     int slot = 0;
     TYPE_GUI_CREATE_SALE_SHOP shopType = TYPE_ROAD_SHOP;
-    std::vector<CButton*> productButtons;
+    std::vector<eng::RefPtr<CButton>> productButtons;
     Image* listBackdrop = nullptr;
     LabelBM* lockNotice = nullptr;
     BaseButton* answerButton = nullptr;

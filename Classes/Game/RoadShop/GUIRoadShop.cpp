@@ -56,7 +56,6 @@ GUIRoadShop::~GUIRoadShop() {
     if (touchBlocker) {
         if (TouchDispatcher* dispatcher = TouchDispatcher::current())
             dispatcher->removeTargetedDelegate(touchBlocker);
-        touchBlocker->release();
     }
 }
 
@@ -100,7 +99,7 @@ void GUIRoadShop::initGUI() {
 }
 
 void GUIRoadShop::createTable() {
-    touchBlocker = new TouchPrevent();
+    touchBlocker = eng::RefPtr<TouchPrevent>::adopt(new TouchPrevent());
     if (TouchDispatcher* dispatcher = TouchDispatcher::current())
         dispatcher->addTargetedDelegate(touchBlocker, kBlockerPriority, true);
     touchBlocker->setDisable();

@@ -5,13 +5,14 @@
 // shown or not.
 #include <string>
 
+#include "Game/RoadShop/TouchPrevent.h"
 #include "Gui/BaseGUI.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/ui/TableView.h"
 
 class CScaleSprite;
 class ItemBtnFriend;
-class TouchPrevent;
 
 class GUIRoadShop : public eng::Ref,
                     public BaseGUI,
@@ -57,7 +58,7 @@ class GUIRoadShop : public eng::Ref,
     LabelBM* getNameLabel() const { return nameLabel; }
     ItemBtnFriend* getNextButton() const { return nextButton; }
     ItemBtnFriend* getPreviousButton() const { return previousButton; }
-    TouchPrevent* getTouchBlocker() const { return touchBlocker; }
+    TouchPrevent* getTouchBlocker() const { return touchBlocker.get(); }
     bool isTouchMoved() const { return touchMoved; }
 
   private:
@@ -76,5 +77,5 @@ class GUIRoadShop : public eng::Ref,
     eng::Point touchStart;
     float cellWidth = 0;
     float cellHeight = 0;
-    TouchPrevent* touchBlocker = nullptr;
+    eng::RefPtr<TouchPrevent> touchBlocker;
 };

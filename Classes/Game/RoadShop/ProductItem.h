@@ -9,7 +9,5 @@ struct ProductItem {
     int count = 0;
 };
 
-// Deletes every product of the list and empties it.
-void FreeClear(std::vector<ProductItem*>& products);
 // a before b: more held first.
 bool sortProductIndex(const ProductItem* a, const ProductItem* b);

@@ -9,13 +9,11 @@
 
 using namespace eng;
 
-CellItemInventory::~CellItemInventory() {
-    for (BaseButton* button : buttons) delete button;
-}
+CellItemInventory::~CellItemInventory() {}
 
 void CellItemInventory::clean() {
     used = 0;
-    for (BaseButton* button : buttons) button->image->setVisible(false);
+    for (const auto& button : buttons) button->image->setVisible(false);
     for (LabelBM* label : labels) label->setVisible(false);
 }
 
@@ -25,7 +23,7 @@ BaseButton* CellItemInventory::addBtn(const std::string& item, int count) {
     BaseButton* button = nullptr;
     LabelBM* label = nullptr;
     if (static_cast<int>(buttons.size()) > used) {
-        button = buttons[used];
+        button = buttons[used].get();
         label = labels[used];
         button->image->replaceTexture(picture);
     } else {
@@ -39,7 +37,7 @@ BaseButton* CellItemInventory::addBtn(const std::string& item, int count) {
         button->addBehavior(new BubbleBehavior());
         button->itemId = item;
         button->addBehavior(new TouchTooltipBehavior());
-        buttons.push_back(button);
+        buttons.emplace_back(button);
         labels.push_back(label);
     }
     ++used;

@@ -1,13 +1,15 @@
 #pragma once
 // One row of the storage list: up to three stored items, each a button with its picture and count.
 // Buttons and labels stay with the row when it is reused, hidden until a slot needs them again.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Gui/BaseButton.h"
+#include "Utility/RawPointers.h"
 #include "engine/base/Size.h"
 #include "engine/node/Node.h"
 
-class BaseButton;
 class LabelBM;
 
 class CellItemInventory : public eng::Node {
@@ -24,12 +26,12 @@ class CellItemInventory : public eng::Node {
     bool isFullItem() const { return used == kSlots; }
     void setSlotSize(const eng::Size& size) { slotSize = size; }
 
-    const std::vector<BaseButton*>& getButtons() const { return buttons; }
+    std::vector<BaseButton*> getButtons() const { return rawPointers(buttons); }
     const std::vector<LabelBM*>& getLabels() const { return labels; }
     int getUsed() const { return used; }
 
   private:
-    std::vector<BaseButton*> buttons;
+    std::vector<std::unique_ptr<BaseButton>> buttons;
     std::vector<LabelBM*> labels;
     int used = 0;
     eng::Size slotSize;

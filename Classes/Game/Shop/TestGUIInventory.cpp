@@ -47,7 +47,6 @@ TestGUIInventory::~TestGUIInventory() {
     // The list's rows own their buttons.
     for (auto it = buttons.begin(); it != buttons.end();)
         it = it->first >= TableViewStore::kIdBase ? buttons.erase(it) : std::next(it);
-    if (rollEffect) rollEffect->release();
 }
 
 void TestGUIInventory::initGUI() {
@@ -94,7 +93,7 @@ void TestGUIInventory::initGUI() {
     topLevelLabel = addLabelBM(LABEL_TOP_LEVEL, text("text_upgrade_storage_later"), FONT_OUTLINE_SMALL, -1);
     if (topLevelLabel) topLevelLabel->setVisible(false);
 
-    rollEffect = new EffChangeTextNum();
+    rollEffect = eng::RefPtr<EffChangeTextNum>::adopt(new EffChangeTextNum());
     rollEffect->init(surface ? surface->getParent() : nullptr);
     rollEffect->setPos(centre.x, centre.y);
     rollEffect->hide();

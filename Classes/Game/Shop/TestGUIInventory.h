@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "Effect/EffChangeTextNum.h"
 #include "Gui/BaseGUI.h"
+#include "engine/base/RefPtr.h"
 
 namespace eng {
 class Node;
 }
-class EffChangeTextNum;
 class TableViewStore;
 
 class TestGUIInventory : public BaseGUI {
@@ -56,7 +57,7 @@ class TestGUIInventory : public BaseGUI {
     int getMode() const { return mode; }
     TableViewStore* getList() const { return list; }
     eng::Node* getUpgradePane() const { return upgradePane; }
-    EffChangeTextNum* getRollEffect() const { return rollEffect; }
+    EffChangeTextNum* getRollEffect() const { return rollEffect.get(); }
     const std::vector<BaseButton*>& getBuyButtons() const { return buyButtons; }
     const std::vector<LabelBM*>& getBuyPrices() const { return buyPrices; }
     const std::map<std::string, int>& getRequirementButtons() const { return buttonByItem; }
@@ -85,5 +86,5 @@ class TestGUIInventory : public BaseGUI {
     LabelBM* topLevelLabel = nullptr;
     eng::Node* upgradePane = nullptr;
     TableViewStore* list = nullptr;
-    EffChangeTextNum* rollEffect = nullptr;
+    eng::RefPtr<EffChangeTextNum> rollEffect;
 };

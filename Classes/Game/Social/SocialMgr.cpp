@@ -71,17 +71,15 @@ void SocialMgr::destroy() {
 SocialMgr::~SocialMgr() {
     cleanSocialList();
     // An HTTP request under way may still hold a login manager; it goes when that answer does.
-    if (facebookMgr) facebookMgr->release();
-    if (riroRez) riroRez->release();
 }
 
 void SocialMgr::init() {
     cleanSocialList();
     gameCenterId.clear();
-    if (riroRez) riroRez->release();
-    if (facebookMgr) facebookMgr->release();
-    riroRez = new RiroRez();
-    facebookMgr = new FacebookMgr();
+    riroRez = nullptr;
+    facebookMgr = nullptr;
+    riroRez = eng::RefPtr<RiroRez>::adopt(new RiroRez());
+    facebookMgr = eng::RefPtr<FacebookMgr>::adopt(new FacebookMgr());
     auto* facebook = new UserSocialBase(kFacebook);
     facebook->init();
     users[kFacebook] = facebook;

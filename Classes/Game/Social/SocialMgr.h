@@ -10,6 +10,7 @@
 #include "Game/Social/RiroRez.h"
 #include "SingletonBase.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class FriendObj;
 class ReceiveGetInfoFriendFacebook;
@@ -55,8 +56,8 @@ class SocialMgr : public SingletonBase, public eng::Ref {
     void sendLogLoginTracking();
     void cleanSocialList();
 
-    FacebookMgr* getFacebookMgr() { return facebookMgr; }
-    RiroRez* getRiroRez() { return riroRez; }
+    FacebookMgr* getFacebookMgr() { return facebookMgr.get(); }
+    RiroRez* getRiroRez() { return riroRez.get(); }
     // Never filled on this platform.
     const std::string& getGameCenterId() const { return gameCenterId; }
 
@@ -67,6 +68,6 @@ class SocialMgr : public SingletonBase, public eng::Ref {
 
     std::map<int, UserSocialBase*> users;
     std::string gameCenterId;
-    RiroRez* riroRez = nullptr;
-    FacebookMgr* facebookMgr = nullptr;
+    eng::RefPtr<RiroRez> riroRez;
+    eng::RefPtr<FacebookMgr> facebookMgr;
 };

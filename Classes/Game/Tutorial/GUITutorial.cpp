@@ -43,9 +43,7 @@ std::string text(const std::string& key) {
 
 }  // namespace
 
-GUITutorial::~GUITutorial() {
-    if (arrow) arrow->release();
-}
+GUITutorial::~GUITutorial() {}
 
 std::string GUITutorial::animationName(const std::string& name, int market) {
     if (name != "tut_chicken" && name != "tut_machine" && name != "tut_minemap") return name;
@@ -71,8 +69,7 @@ void GUITutorial::attachArrow() {
 
 void GUITutorial::initGUI() {
     if (!arrow) {
-        arrow = new Image(kArrowFrame);
-        arrow->retain();  // it outlives the map layers it is lent to
+        arrow = new Image(kArrowFrame);  // held: it outlives the map layers it is lent to
         arrow->setVisible(false);
         attachArrow();
         if (MapLayer* map = mapLayer()) arrow->setPosition(map->logicToLocation(kArrowHome));

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "Gui/BaseGUI.h"
+#include "Gui/Image.h"
 #include "Libs/QELAnimation/AnimationListener.h"
 #include "engine/base/Point.h"
+#include "engine/base/RefPtr.h"
 
-class Image;
 class LabelBM;
 class QELAnimation;
 struct ConfigTutorial;
@@ -49,7 +50,7 @@ class GUITutorial : public BaseGUI, public AnimationListener {
     void hideGui();
     // Scrolls the map to bring focus to the centre and points the arrow at point (map locations).
     void showArrowAndMoveMap(const eng::Point& point, const eng::Point& focus);
-    Image* getArrow() const { return arrow; }
+    Image* getArrow() const { return arrow.get(); }
     void visibleArrow();
     void invisibleArrow();
 
@@ -70,7 +71,7 @@ class GUITutorial : public BaseGUI, public AnimationListener {
     LabelBM* lblIntro = nullptr;
     QELAnimation* animTut = nullptr;
     LabelBM* lblTitle = nullptr;
-    Image* arrow = nullptr;
+    eng::RefPtr<Image> arrow;
     Image* iconExp = nullptr;
     Image* iconGold = nullptr;
     LabelBM* lblExp = nullptr;

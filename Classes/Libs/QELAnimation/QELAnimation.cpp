@@ -53,11 +53,9 @@ QELAnimation::~QELAnimation() {
 void QELAnimation::createAtlas() {
     if (atlas_ || !texture_) return;
     atlas_ = eng::TextureAtlas::createWithTexture(texture_, kInitialQuads);
-    if (atlas_) atlas_->retain();
 }
 
 void QELAnimation::releaseAtlas() {
-    if (atlas_) atlas_->release();
     atlas_ = nullptr;
 }
 

@@ -8,8 +8,10 @@
 #include "Libs/QELAnimation/AnimationListener.h"
 #include "Libs/QELAnimation/Quad.h"
 #include "engine/base/Rect.h"
+#include "engine/base/RefPtr.h"
 #include "engine/node/BlendProtocol.h"
 #include "engine/node/ColorNode.h"
+#include "engine/texture/TextureAtlas.h"
 
 namespace eng {
 class GLProgram;
@@ -71,7 +73,7 @@ class QELAnimation : public eng::ColorNode, public eng::BlendProtocol, public qe
 
     qel::Armature* getArmature() const { return armature_.get(); }
     eng::Texture2D* getTexture() const { return texture_; }
-    eng::TextureAtlas* getAtlas() const { return atlas_; }
+    eng::TextureAtlas* getAtlas() const { return atlas_.get(); }
     // The action-table id of a node made by id.
     std::string groupId;
 
@@ -82,8 +84,8 @@ class QELAnimation : public eng::ColorNode, public eng::BlendProtocol, public qe
     void releaseAtlas();
 
     bool debugOutline_ = false;
-    eng::Texture2D* texture_ = nullptr;   // owned by the texture cache
-    eng::TextureAtlas* atlas_ = nullptr;  // retained; grows by doubling
+    eng::Texture2D* texture_ = nullptr;     // owned by the texture cache
+    eng::RefPtr<eng::TextureAtlas> atlas_;  // grows by doubling
     eng::BlendFunc blendFunc_{eng::BlendFunc::ONE, eng::BlendFunc::ONE_MINUS_SRC_ALPHA};
     eng::GLProgram* program_ = nullptr;
     int quadCount_ = 0;
