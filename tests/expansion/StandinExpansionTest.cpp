@@ -2,8 +2,8 @@
 // the parts the farm has not opened, and a part opened on the client stays open at the server.
 #include "Game/Expansion/ExpansionMgr.h"
 #include "Network/packet/ReceiveGetExpansionData.h"
-#include "farmload/FarmSessionFixture.h"
 #include "server/standin/ExpansionScenario.h"
+#include "support/FarmSessionFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Network/packet/SendHarvestOnField.h"
-#include "farmload/FarmSessionFixture.h"
+#include "support/FarmSessionFixture.h"
 
 namespace {
 

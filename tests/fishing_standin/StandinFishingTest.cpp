@@ -4,8 +4,8 @@
 #include "Game/Fishing/FishBoatObject.h"
 #include "Game/Fishing/FishingObject.h"
 #include "Game/Fishing/LobsterPool.h"
-#include "farmload/FarmSessionFixture.h"
 #include "server/standin/FishingScenario.h"
+#include "support/FarmSessionFixture.h"
 
 namespace {
 

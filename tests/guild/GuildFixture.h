@@ -35,9 +35,9 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/TextureCache.h"
 #include "engine/touch/TouchDispatcher.h"
-#include "farmload/FarmSessionFixture.h"
 #include "server/standin/ChatServerStandin.h"
 #include "server/standin/GuildScenario.h"
+#include "support/FarmSessionFixture.h"
 
 extern char** environ;
 

@@ -7,7 +7,7 @@
 #include "Network/GameClientListener.h"
 #include "Network/ListenerNetworkClient.h"
 #include "Network/packet/CPacket.h"
-#include "NetworkFixture.h"
+#include "support/NetworkFixture.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ class GameClientListenerTest : public ::testing::Test {
     void deliver(int command, int error = 0, std::vector<unsigned char> body = {}) {
         dispatcher.onReceived(framePacket(command, error, std::move(body)).get());
     }
-    QuietLog log;
+    testsupport::LogCapture log;
     GameClientListener dispatcher;
     FeatureListener fishing{{17001, 17002}, false};  // reads its commands but never reports them taken
     FeatureListener friends{{12006, 12007}, true};

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SessionFixture.h"
+#include "support/SessionFixture.h"
 
 namespace {
 
@@ -230,7 +230,7 @@ TEST_F(SessionTest, ServerCloseThenReconnectReplaysHandshakeAndLogin) {
 }
 
 TEST_F(SessionTest, ShortRepliesNeverReachTheSession) {
-    QuietLog log;
+    testsupport::LogCapture log;
     game->connectToServer();
     ASSERT_TRUE(stepUntil([&] { return server.requestsFor(1).size() == 1; }));
     server.clearRequests();

@@ -5,9 +5,9 @@
 #include "Network/packet/CPacket.h"
 #include "Network/packet/CmdSendHandshake.h"
 #include "Network/packet/CmdSendLogin.h"
-#include "NetworkFixture.h"
 #include "server/standin/ChatServerStandin.h"
 #include "server/standin/GameServerStandin.h"
+#include "support/NetworkFixture.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST_F(SocketClientMgrTest, ARetiredClientNoLongerDispatches) {
 }
 
 TEST_F(SocketClientMgrTest, ChatClientTalksOnItsOwnSocket) {
-    QuietLog log;
+    testsupport::LogCapture log;
     standin::ChatServerStandin chat;
     chat.setGuildDirectory([](int) { return 1; });  // everybody in one guild: the message is relayed
     standin::GameServerStandin game;

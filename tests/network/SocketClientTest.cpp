@@ -7,8 +7,8 @@
 #include "Network/DefaultSocket.h"
 #include "Network/QelClient.h"
 #include "Network/packet/SendGeneral.h"
-#include "NetworkFixture.h"
 #include "server/standin/FrameServer.h"
+#include "support/NetworkFixture.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ TEST_F(SocketClientTest, RequestsReachTheServerByteForByte) {
 }
 
 TEST_F(SocketClientTest, ARequestWhoseBodyDidNotFitIsNotSent) {
-    QuietLog log;
+    testsupport::LogCapture log;
     CPacket tooLong(8);
     tooLong.setCommandId(1016);
     tooLong.putString("a farm name longer than the buffer");
@@ -182,7 +182,7 @@ TEST_F(SocketClientTest, ServerCloseIsReportedOnceOnTheMainThread) {
 }
 
 TEST_F(SocketClientTest, ImpossibleFrameLengthBreaksTheConnection) {
-    QuietLog log;
+    testsupport::LogCapture log;
     server.sendRaw({0x98, 0x40, 0x00, 0x00, 0x00, 0x01});
     ASSERT_TRUE(stepUntil([&] { return listener.disconnects == 1; }));
     EXPECT_TRUE(listener.received.empty());
@@ -190,7 +190,7 @@ TEST_F(SocketClientTest, ImpossibleFrameLengthBreaksTheConnection) {
 }
 
 TEST_F(SocketClientTest, GarbageAndShortFramesAreDroppedNotDelivered) {
-    QuietLog log;
+    testsupport::LogCapture log;
     server.sendRaw({0x90, 0x00, 0x02, 0x01, 0x00});          // payload shorter than a reply header
     server.sendRaw({0xB0, 0x00, 0x04, 'j', 'u', 'n', 'k'});  // not a zlib stream
     server.push({7001, 0, {}});
@@ -210,7 +210,7 @@ TEST_F(SocketClientTest, ReconnectWithoutAnAddressDoesNothing) {
 }
 
 TEST(DefaultSocketTest, RefusedAndUnresolvableHostsFailWithTheirLogLines) {
-    QuietLog log;
+    testsupport::LogCapture log;
     FrameServer closed;
     ASSERT_TRUE(closed.start());
     const int port = closed.port();

@@ -34,6 +34,7 @@
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/Wire.h"
 #include "support/AchievementSeed.h"
+#include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
 class BoatFixture : public WorldFixture {
@@ -155,14 +156,8 @@ class BoatFixture : public WorldFixture {
 
     // Everything the client sent of a command before now: a marker request goes last and is waited for.
     std::vector<standin::Bytes> sent(int command) {
-        CPacket marker(8);
-        marker.setCommandId(kMarker);
-        const size_t markers = server.requestsFor(kMarker).size() + 1;
-        SocketClientMgr::shared()->getQelClient()->send(&marker);
-        EXPECT_TRUE(server.waitForCommand(kMarker, markers));
-        std::vector<standin::Bytes> out;
-        for (const auto& r : server.requestsFor(command)) out.push_back(r.body);
-        return out;
+        EXPECT_TRUE(testsupport::flushRequests(server));
+        return testsupport::bodiesOf(server.requestsFor(command));
     }
     // Runs frames (the world, the effects, the engine, the dispatcher) until the condition holds; the
     // server answers on its own thread, so each frame also gives it a moment, for a bounded number of frames.
@@ -188,7 +183,6 @@ class BoatFixture : public WorldFixture {
     }
     void holdItem(const std::string& item, int count) { dataMgr->addItemInventory(item, count, false); }
 
-    static constexpr int kMarker = 30001;
     standin::GameServerStandin server;
     standin::OrderBoatScenario scenario;
     GameClientListener* listener = nullptr;

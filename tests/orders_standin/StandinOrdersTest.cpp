@@ -4,8 +4,8 @@
 #include "Game/BaseNPC.h"
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Orders/OrderSlot.h"
-#include "farmload/FarmSessionFixture.h"
 #include "server/standin/OrderScenario.h"
+#include "support/FarmSessionFixture.h"
 
 namespace {
 

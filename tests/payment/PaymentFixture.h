@@ -20,9 +20,10 @@
 #include "Utility/Utility.h"
 #include "host/DesktopHost.h"
 #include "hud/HudFixture.h"
-#include "network/NetworkFixture.h"
 #include "server/standin/PaymentScenario.h"
 #include "server/standin/Wire.h"
+#include "support/NetworkFixture.h"
+#include "support/ServerRequests.h"
 
 class PaymentTest : public HudTest {
   protected:
@@ -113,10 +114,7 @@ class PaymentServerTest : public PaymentTest {
 
     // The bodies the server received for a command, stepping the game until `count` came.
     std::vector<standin::Bytes> sent(int command, size_t count = 1) {
-        nettest::stepUntil([&] { return server.requestsFor(command).size() >= count; });
-        std::vector<standin::Bytes> bodies;
-        for (const auto& r : server.requestsFor(command)) bodies.push_back(r.body);
-        return bodies;
+        return testsupport::sent(server, command, count);
     }
     // Steps the game a little, for what may (or must not) still arrive.
     void settle(int frames = 40) {

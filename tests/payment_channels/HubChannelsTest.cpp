@@ -3,6 +3,7 @@
 #include "ChannelFixture.h"
 #include "Utility/Config.h"
 #include "server/standin/Wire.h"
+#include "support/LogCapture.h"
 
 using standin::WireReader;
 
@@ -114,9 +115,8 @@ TEST_F(HubChannels, ThePhoneNumberGoesOnlyWithTheCarrierBillingThatNeedsIt) {
 }
 
 TEST_F(HubChannels, CardTextsCodesAndPhoneNumbersNeverReachTheLog) {
-    std::vector<std::string> lines;
-    eng::setLogSink(
-        [&](eng::LogLevel, const std::string&, const std::string& line) { lines.push_back(line); });
+    testsupport::LogCapture log;
+    const std::vector<std::string>& lines = log.lines;
     device.phoneNumber = "0812999";
     ConfigBuild::setLanguageVersion(2);
     hub->doSendCard(false, 21, "SERIAL777", "SECRET888", 0);
@@ -127,7 +127,7 @@ TEST_F(HubChannels, CardTextsCodesAndPhoneNumbersNeverReachTheLog) {
     sent(1070);
     sent(1017);
     settle();
-    eng::setLogSink(nullptr);
+    log.stop();
     for (const std::string& line : lines)
         for (const char* secret : {"SERIAL777", "SECRET888", "0812999", "OTP4242"})
             EXPECT_EQ(line.find(secret), std::string::npos) << line;

@@ -39,7 +39,7 @@ class RefusedLoad : public farmtest::PlayerSession {
         });
     }
     bool loadErrorShown() const { return guiMgr->errorLoadGame && guiMgr->errorLoadGame->isVisible(); }
-    nettest::QuietLog log;
+    testsupport::LogCapture log;
 };
 
 struct LoadRefusal {

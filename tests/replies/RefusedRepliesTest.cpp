@@ -67,7 +67,7 @@ class RefusedReplies : public farmtest::PlayerSession {
         CToast* toast = guiMgr->toast;
         return toast && toast->isVisible() && toast->getLabel() ? toast->getLabel()->getString() : "";
     }
-    nettest::QuietLog log;
+    testsupport::LogCapture log;
 };
 
 TEST_F(RefusedReplies, EachReplyTakesItsErrorPathAndASuccessCutShortIsDropped) {

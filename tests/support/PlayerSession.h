@@ -17,7 +17,7 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchDispatcher.h"
-#include "farmload/FarmSessionFixture.h"
+#include "support/FarmSessionFixture.h"
 
 namespace farmtest {
 

@@ -13,9 +13,9 @@
 #include "Network/ClientListener.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CPacket.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Engine.h"
+#include "support/LogCapture.h"
 
 namespace nettest {
 
@@ -50,6 +50,11 @@ inline bool stepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
     return done();
 }
 
+// Steps n frames of the game's frame time.
+inline void stepFrames(int n, float dt = 0.025f) {
+    for (int i = 0; i < n; ++i) director()->step(dt);
+}
+
 struct Received {
     int command;
     int controller;
@@ -70,21 +75,6 @@ class RecordingListener : public ClientListener {
     int disconnects = 0;
     std::vector<Received> received;
     std::function<void(CPacket*)> onPacket;
-};
-
-class QuietLog {
-  public:
-    QuietLog() {
-        eng::setLogSink(
-            [this](eng::LogLevel, const std::string&, const std::string& l) { lines.push_back(l); });
-    }
-    ~QuietLog() { eng::setLogSink(nullptr); }
-    bool has(const std::string& text) const {
-        for (const auto& l : lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
 };
 
 class EngineTest : public ::testing::Test {

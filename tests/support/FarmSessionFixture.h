@@ -18,8 +18,8 @@
 #include "Utility/ScreenUtils.h"
 #include "engine/eng.h"
 #include "engine/sprite/SpriteFrameCache.h"
-#include "network/SessionFixture.h"
 #include "server/standin/FarmScenario.h"
+#include "support/SessionFixture.h"
 
 namespace farmtest {
 
