@@ -5,6 +5,7 @@
 #include "Game/Achievement/GUIAchivements.h"
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
+#include "Gui/TableSetup.h"
 #include "engine/ui/TableViewCell.h"
 
 using namespace eng;
@@ -27,14 +28,7 @@ void TableViewAchivement::createWithSize(const Size& view, const Size& cell) {
     viewSize = view;
     cellSize = cell;
     list = &AchivementMgr::getInstance()->list();
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
-    tableView->setDelegate(this);
-    addChild(tableView);
-    tableView->reloadData();
+    tableView = TableSetup(viewSize).create(this, this, this);
 }
 
 unsigned TableViewAchivement::numberOfCellsInTableView(TableView*) {

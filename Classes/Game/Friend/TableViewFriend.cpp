@@ -11,6 +11,7 @@
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
 #include "Gui/ScrollBehavior.h"
+#include "Gui/TableSetup.h"
 #include "engine/ui/TableViewCell.h"
 
 using namespace eng;
@@ -44,13 +45,7 @@ bool TableViewFriend::init() {
 void TableViewFriend::createWithSize(const Size& view, const Size& cell) {
     viewSize = view;
     cellSize = cell;
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Horizontal);
-    tableView->setDelegate(this);
-    addChild(tableView);
-    tableView->reloadData();
-    tableView->setTouchEnabled(false);
+    tableView = TableSetup(viewSize).horizontal().create(this, this, this);
 }
 
 void TableViewFriend::refreshList() {

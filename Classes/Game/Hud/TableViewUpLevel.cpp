@@ -3,6 +3,7 @@
 #include "Game/Hud/ItemCellUpLevel.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BaseGUI.h"
+#include "Gui/TableSetup.h"
 #include "Utility/ItemUpLevel.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -27,14 +28,7 @@ void TableViewUpLevel::createWithSize(const Size& view, const Size& cell, BaseGU
     cellSize = cell;
     list = nullptr;
     owner = ownerScreen;
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
-    tableView->setDelegate(this);
-    addChild(tableView);
-    tableView->reloadData();
+    tableView = TableSetup(viewSize).create(this, this, this);
 }
 
 void TableViewUpLevel::refreshList(const std::vector<ItemUpLevel>* items) {

@@ -4,6 +4,7 @@
 #include "Game/Payment/ItemCellGift.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BaseGUI.h"
+#include "Gui/TableSetup.h"
 #include "engine/ui/TableViewCell.h"
 
 using namespace eng;
@@ -29,14 +30,7 @@ void TableViewGiftReceivePayRubi::createWithSize(const Size& view, const Size& c
     cellSize = cell;
     items = nullptr;
     owner = ownerScreen;
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
-    tableView->setDelegate(this);
-    addChild(tableView);
-    tableView->reloadData();
+    tableView = TableSetup(viewSize).create(this, this, this);
 }
 
 void TableViewGiftReceivePayRubi::refreshList(const std::vector<ObjectItemGift*>& list) {

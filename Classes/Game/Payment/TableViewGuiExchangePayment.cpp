@@ -8,6 +8,7 @@
 #include "Game/Payment/ItemBtnExPaymentSms.h"
 #include "Gui/BaseGUI.h"
 #include "Gui/GUIMgr.h"
+#include "Gui/TableSetup.h"
 #include "Utility/Config.h"
 #include "Utility/ConfigBuild.h"
 #include "engine/ui/TableViewCell.h"
@@ -39,14 +40,7 @@ void TableViewGuiExchangePayment::createWithSize(const Size& viewSize, const Siz
     mapPrice = nullptr;
     putVectorList();
     ownerGui = guiMgr ? guiMgr->exchangePayment : nullptr;
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
-    tableView->setDelegate(this);
-    addChild(tableView);
-    tableView->reloadData();
+    tableView = TableSetup(viewSize).create(this, this, this);
 }
 
 void TableViewGuiExchangePayment::refreshList(const std::map<int, int>* table) {

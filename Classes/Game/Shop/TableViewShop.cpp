@@ -4,6 +4,7 @@
 #include "Game/Shop/TestGUIShop.h"
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
+#include "Gui/TableSetup.h"
 #include "Utility/ShopConfig.h"
 #include "Utility/itemShop.h"
 #include "engine/ui/TableViewCell.h"
@@ -35,14 +36,8 @@ void TableViewShop::createWithSize(const Size& view, const Size& cell) {
     cellSize = cell;
     viewSize = view;
     entries = currentList();
-    tableView = TableView::create(this, viewSize);
+    tableView = TableSetup(viewSize).create(this, this, this);
     if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
-    tableView->setDelegate(this);
-    addChild(tableView);
-    tableView->reloadData();
     topOffset = tableView->getContentOffset();
 }
 

@@ -4,6 +4,7 @@
 #include "Game/Shop/TestGUIInventory.h"
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
+#include "Gui/TableSetup.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
 #include "engine/ui/TableViewCell.h"
@@ -30,14 +31,7 @@ void TableViewStore::createWithSize(const Size& view, const Size& cell) {
     store = dataMgr ? &dataMgr->getInventory()->getSiloList() : nullptr;
     putVectorList();
     screen = guiMgr ? guiMgr->inventory : nullptr;
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
-    tableView->setDelegate(this);
-    addChild(tableView);
-    tableView->reloadData();
+    tableView = TableSetup(viewSize).create(this, this, this);
 }
 
 void TableViewStore::refreshList() {
