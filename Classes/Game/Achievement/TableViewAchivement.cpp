@@ -10,13 +10,6 @@
 
 using namespace eng;
 
-TableViewAchivement::~TableViewAchivement() {
-    if (tableView) {
-        tableView->setDataSource(nullptr);
-        tableView->setDelegate(nullptr);
-    }
-}
-
 bool TableViewAchivement::init() {
     if (!Layer::init()) return false;
     window = guiMgr ? guiMgr->achivements : nullptr;
@@ -95,16 +88,4 @@ float TableViewAchivement::getOffsetY() const {
 
 void TableViewAchivement::setOffSetY(float y) {
     if (tableView) tableView->setContentOffset(Point(0, y), false);
-}
-
-bool TableViewAchivement::ccTouchBegan(Touch* touch, Event* event) {
-    return tableView && tableView->ccTouchBegan(touch, event);
-}
-
-void TableViewAchivement::ccTouchMoved(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchMoved(touch, event);
-}
-
-void TableViewAchivement::ccTouchEnded(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchEnded(touch, event);
 }

@@ -27,10 +27,6 @@ void copyRows(const std::vector<FriendObj*>& from, std::vector<FriendObj>& to) {
 }  // namespace
 
 TableViewFriend::~TableViewFriend() {
-    if (tableView) {
-        tableView->setDataSource(nullptr);
-        tableView->setDelegate(nullptr);
-    }
     for (auto& entry : buttonMap) delete entry.second;
     buttonMap.clear();
 }
@@ -134,18 +130,6 @@ void TableViewFriend::tableCellTouched(TableView*, TableViewCell* cell) {
         default:
             break;
     }
-}
-
-bool TableViewFriend::ccTouchBegan(Touch* touch, Event* event) {
-    return tableView && tableView->ccTouchBegan(touch, event);
-}
-
-void TableViewFriend::ccTouchMoved(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchMoved(touch, event);
-}
-
-void TableViewFriend::ccTouchEnded(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchEnded(touch, event);
 }
 
 void TableViewFriend::ccTouchCancelled(Touch* touch, Event* event) {

@@ -9,13 +9,6 @@
 
 using namespace eng;
 
-TableViewUpLevel::~TableViewUpLevel() {
-    if (tableView) {
-        tableView->setDataSource(nullptr);
-        tableView->setDelegate(nullptr);
-    }
-}
-
 bool TableViewUpLevel::init() {
     if (!Layer::init()) return false;
     list = nullptr;
@@ -71,16 +64,4 @@ TableViewCell* TableViewUpLevel::tableCellAtIndex(TableView* table, unsigned idx
         }
     }
     return cell;
-}
-
-bool TableViewUpLevel::ccTouchBegan(Touch* touch, Event* event) {
-    return tableView && tableView->ccTouchBegan(touch, event);
-}
-
-void TableViewUpLevel::ccTouchMoved(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchMoved(touch, event);
-}
-
-void TableViewUpLevel::ccTouchEnded(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchEnded(touch, event);
 }

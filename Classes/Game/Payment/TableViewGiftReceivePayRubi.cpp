@@ -10,10 +10,6 @@
 using namespace eng;
 
 TableViewGiftReceivePayRubi::~TableViewGiftReceivePayRubi() {
-    if (tableView) {
-        tableView->setDataSource(nullptr);
-        tableView->setDelegate(nullptr);
-    }
     for (ItemCellGift* row : cells) row->release();
     cells.clear();
 }
@@ -72,16 +68,4 @@ TableViewCell* TableViewGiftReceivePayRubi::tableCellAtIndex(TableView* table, u
         }
     }
     return cell;
-}
-
-bool TableViewGiftReceivePayRubi::ccTouchBegan(Touch* touch, Event* event) {
-    return tableView && tableView->ccTouchBegan(touch, event);
-}
-
-void TableViewGiftReceivePayRubi::ccTouchMoved(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchMoved(touch, event);
-}
-
-void TableViewGiftReceivePayRubi::ccTouchEnded(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchEnded(touch, event);
 }

@@ -20,10 +20,6 @@ bool sortItemPrice(int a, int b) {
 }
 
 TableViewGuiExchangePayment::~TableViewGuiExchangePayment() {
-    if (tableView) {
-        tableView->setDataSource(nullptr);
-        tableView->setDelegate(nullptr);
-    }
     for (CellTableviewItem* row : rows) row->release();
     rows.clear();
 }
@@ -34,9 +30,9 @@ bool TableViewGuiExchangePayment::init() {
     return true;
 }
 
-void TableViewGuiExchangePayment::createWithSize(const Size& viewSize, const Size& rowSize) {
-    sizeCell = rowSize;
-    sizeView = viewSize;
+void TableViewGuiExchangePayment::createWithSize(const Size& view, const Size& rowSize) {
+    cellSize = rowSize;
+    viewSize = view;
     mapPrice = nullptr;
     putVectorList();
     ownerGui = guiMgr ? guiMgr->exchangePayment : nullptr;
@@ -87,7 +83,7 @@ TableViewCell* TableViewGuiExchangePayment::tableCellAtIndex(TableView* table, u
         cell = TableViewCell::create();
         content = CellTableviewItem::create();
         content->setTag(kRowTag);
-        content->setSizeSlot(Size(sizeCell.width / CellTableviewItem::kSlots, sizeCell.height));
+        content->setSizeSlot(Size(cellSize.width / CellTableviewItem::kSlots, cellSize.height));
         cell->addChild(content);
         content->retain();
         rows.push_back(content);
@@ -105,18 +101,6 @@ TableViewCell* TableViewGuiExchangePayment::tableCellAtIndex(TableView* table, u
         }
     }
     return cell;
-}
-
-bool TableViewGuiExchangePayment::ccTouchBegan(Touch* touch, Event* event) {
-    return tableView && tableView->ccTouchBegan(touch, event);
-}
-
-void TableViewGuiExchangePayment::ccTouchMoved(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchMoved(touch, event);
-}
-
-void TableViewGuiExchangePayment::ccTouchEnded(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchEnded(touch, event);
 }
 
 void TableViewGuiExchangePayment::ccTouchCancelled(Touch* touch, Event* event) {

@@ -11,13 +11,6 @@
 
 using namespace eng;
 
-TableViewShop::~TableViewShop() {
-    if (tableView) {
-        tableView->setDataSource(nullptr);
-        tableView->setDelegate(nullptr);
-    }
-}
-
 bool TableViewShop::init() {
     if (!Layer::init()) return false;
     shopPanel = guiMgr ? guiMgr->shop : nullptr;
@@ -148,16 +141,4 @@ void TableViewShop::refreshStoreDeco() {
 
 void TableViewShop::invisibleNewItemNotify() {
     for (auto& entry : rowsByItem) entry.second->invisibleNewNotify();
-}
-
-bool TableViewShop::ccTouchBegan(Touch* touch, Event* event) {
-    return tableView && tableView->ccTouchBegan(touch, event);
-}
-
-void TableViewShop::ccTouchMoved(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchMoved(touch, event);
-}
-
-void TableViewShop::ccTouchEnded(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchEnded(touch, event);
 }

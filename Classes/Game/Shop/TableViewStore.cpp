@@ -11,13 +11,6 @@
 
 using namespace eng;
 
-TableViewStore::~TableViewStore() {
-    if (tableView) {
-        tableView->setDataSource(nullptr);
-        tableView->setDelegate(nullptr);
-    }
-}
-
 bool TableViewStore::init() {
     if (!Layer::init()) return false;
     store = nullptr;
@@ -79,16 +72,4 @@ TableViewCell* TableViewStore::tableCellAtIndex(TableView* table, unsigned idx) 
         }
     }
     return cell;
-}
-
-bool TableViewStore::ccTouchBegan(Touch* touch, Event* event) {
-    return tableView && tableView->ccTouchBegan(touch, event);
-}
-
-void TableViewStore::ccTouchMoved(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchMoved(touch, event);
-}
-
-void TableViewStore::ccTouchEnded(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchEnded(touch, event);
 }
