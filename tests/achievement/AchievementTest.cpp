@@ -15,6 +15,7 @@
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/ui/TableView.h"
 #include "gui/GuiTestSupport.h"
+#include "support/ServerRequests.h"
 #include "tutorial/TutorialFixture.h"
 
 namespace {
@@ -41,11 +42,7 @@ class Achievements : public tuttest::TutorialSession {
     TempleHouse* temple() { return dynamic_cast<TempleHouse*>(game->world->getTempleHouse()); }
 
     // The bodies of the 9025 requests the server has seen.
-    std::vector<standin::Bytes> detailRequests() {
-        std::vector<standin::Bytes> out;
-        for (const auto& r : server.requestsFor(9025)) out.push_back(r.body);
-        return out;
-    }
+    std::vector<standin::Bytes> detailRequests() { return testsupport::bodiesOf(server.requestsFor(9025)); }
     bool waitFor(int command, size_t n) {
         return nettest::stepUntil([&] { return server.requestsFor(command).size() >= n; }, 400);
     }
