@@ -2,10 +2,8 @@
 // The own farm's world with the game tables and skeletons, the boat screens and the dialogs they open,
 // the order manager, and a game socket to the stand-in server with its boat scenario, whose replies
 // reach the session's dispatcher as frames run. Helpers load boat records and read what was sent.
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Effect/EffectMgr.h"
@@ -162,11 +160,7 @@ class BoatFixture : public WorldFixture {
     // Runs frames (the world, the effects, the engine, the dispatcher) until the condition holds; the
     // server answers on its own thread, so each frame also gives it a moment, for a bounded number of frames.
     bool runUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            frames(0.025f, 0.025f);
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
+        return nettest::stepUntil(done, maxFrames, [this] { frames(0.025f, 0.025f); });
     }
     void frames(float seconds, float dt = 0.05f) {
         for (float t = 0; t < seconds; t += dt) {

@@ -39,12 +39,18 @@ inline eng::Director* director() {
     return eng::Director::getInstance();
 }
 
-// Steps frames until the condition holds, giving the network a moment between frames. The frame
-// limit stays: tests count on the game time such a wait can take.
-inline bool stepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
+// Steps frames until the condition holds (checked before each frame), giving the network a moment
+// between frames. The frame limit stays: tests count on the game time such a wait can take. A frame is
+// the engine's step of 0.025 s, or what `frame` does (a fixture that also runs the world or the session).
+inline bool stepUntil(const std::function<bool()>& done, int maxFrames = 2000,
+                      const std::function<void()>& frame = nullptr) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
-        director()->step(0.025f);
+        if (frame) {
+            frame();
+        } else {
+            director()->step(0.025f);
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     return done();
