@@ -11,6 +11,7 @@
 #include "Game/AutoPlay/SendItemAutoMap.h"
 #include "helper/HelperFixture.h"
 #include "server/standin/AutoPlayScenario.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ Bytes bodyOf(const Packet& packet) {
 }
 
 std::vector<char> payload(int command, const Bytes& body) {
-    std::vector<char> out = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xff), 0};
-    out.insert(out.end(), body.begin(), body.end());
-    return out;
+    return testsupport::replyPayload(command, 0, body);
 }
 
 TEST(AutoPlaySettings, PacksComeInFileOrderAndABrokenPackIsLeftOut) {

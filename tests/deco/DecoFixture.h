@@ -31,6 +31,7 @@
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
 #include "support/NetworkFixture.h"
+#include "support/Replies.h"
 #include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
@@ -136,9 +137,7 @@ class DecoTest : public WorldFixture {
 
     // A reply of the server as the dispatcher receives it.
     void deliver(int command, int error, const Bytes& body) {
-        std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xff),
-                                     static_cast<char>(error)};
-        payload.insert(payload.end(), body.begin(), body.end());
+        const std::vector<char> payload = testsupport::replyPayload(command, error, body);
         CPacket packet(payload.data(), static_cast<int>(payload.size()));
         packet.parseHeader();
         GameClientListener dispatcher;

@@ -19,6 +19,7 @@
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
 #include "support/NetworkFixture.h"
+#include "support/Replies.h"
 #include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
@@ -61,9 +62,7 @@ class HelperFixture : public WorldFixture {
 
     // A reply as the dispatcher offers it to a listener; what the listener answered.
     static bool reply(ListenerNetworkClient* listener, int command, int error, const Bytes& body = {}) {
-        std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xff),
-                                     static_cast<char>(error)};
-        payload.insert(payload.end(), body.begin(), body.end());
+        const std::vector<char> payload = testsupport::replyPayload(command, error, body);
         return listener->onListenerNetwork(command, payload.data(), static_cast<int>(payload.size()));
     }
     // The bodies the client sent of a command, once everything sent before has arrived.

@@ -12,6 +12,7 @@
 #include "Network/packet/CPacket.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
+#include "support/Replies.h"
 #include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
@@ -43,9 +44,7 @@ class HoneyFixture : public WorldFixture {
 
     // A reply of the server as the dispatcher offers it to the controller; what the controller returned.
     bool reply(int command, const standin::Bytes& body) {
-        std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xff),
-                                     0};
-        payload.insert(payload.end(), body.begin(), body.end());
+        const std::vector<char> payload = testsupport::replyPayload(command, 0, body);
         return honey->onListenerNetwork(command, payload.data(), static_cast<int>(payload.size()));
     }
     struct Bee {

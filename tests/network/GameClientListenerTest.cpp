@@ -8,6 +8,7 @@
 #include "Network/ListenerNetworkClient.h"
 #include "Network/packet/CPacket.h"
 #include "support/NetworkFixture.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -35,13 +36,7 @@ class FeatureListener : public ListenerNetworkClient {
 };
 
 std::unique_ptr<CPacket> framePacket(int command, int error, std::vector<unsigned char> body = {}) {
-    std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command),
-                                 static_cast<char>(error)};
-    payload.insert(payload.end(), body.begin(), body.end());
-    auto p = std::make_unique<CPacket>(payload.data(), static_cast<int>(payload.size()));
-    p->setControllerId(p->getByte());
-    p->setCommandId(p->getShort());
-    return p;
+    return testsupport::replyPacket(command, error, body);
 }
 
 class GameClientListenerTest : public ::testing::Test {

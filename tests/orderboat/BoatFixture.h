@@ -32,6 +32,7 @@
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/Wire.h"
 #include "support/AchievementSeed.h"
+#include "support/Replies.h"
 #include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
@@ -137,12 +138,8 @@ class BoatFixture : public WorldFixture {
     // Hands a boat record to the session as the dispatcher does with a 6001 reply.
     void load(const standin::BoatRecord& r) { dispatch(6001, 0, standin::OrderBoatScenario::recordBody(r)); }
     void dispatch(int command, int error, const standin::Bytes& body) {
-        standin::Bytes payload = {1};
-        payload.push_back(static_cast<uint8_t>(command >> 8));
-        payload.push_back(static_cast<uint8_t>(command & 0xff));
-        payload.push_back(static_cast<uint8_t>(error));
-        payload.insert(payload.end(), body.begin(), body.end());
-        CPacket packet(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size()));
+        const std::vector<char> payload = testsupport::replyPayload(command, error, body);
+        CPacket packet(payload.data(), static_cast<int>(payload.size()));
         packet.parseHeader();
         listener->onReceived(&packet);
     }

@@ -28,6 +28,7 @@
 #include "server/standin/Wire.h"
 #include "support/AchievementSeed.h"
 #include "support/NetworkFixture.h"
+#include "support/Replies.h"
 #include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
@@ -128,14 +129,8 @@ class OrderTest : public WorldFixture {
     // Hands a reply to the dispatcher as the socket client does: controller id, command id, error byte,
     // then the body.
     static void reply(int command, int error, const Bytes& body) {
-        std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xff),
-                                     static_cast<char>(error)};
-        payload.insert(payload.end(), body.begin(), body.end());
-        CPacket packet(payload.data(), static_cast<int>(payload.size()));
-        packet.setControllerId(packet.getByte());
-        packet.setCommandId(packet.getShort());
         GameClientListener dispatcher;
-        dispatcher.onReceived(&packet);
+        testsupport::deliverReply(dispatcher, command, error, body);
     }
 
     // An order list: slot numbers to order objects, as JSON text.

@@ -23,6 +23,7 @@
 #include "server/standin/PaymentScenario.h"
 #include "server/standin/Wire.h"
 #include "support/NetworkFixture.h"
+#include "support/Replies.h"
 #include "support/ServerRequests.h"
 
 class PaymentTest : public HudTest {
@@ -68,13 +69,7 @@ class PaymentTest : public HudTest {
 
     // Hands a server message to the dispatcher: controller id, command id, error byte, body.
     void deliver(int command, const standin::Bytes& body, int error = 0) {
-        std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xff),
-                                     static_cast<char>(error)};
-        payload.insert(payload.end(), body.begin(), body.end());
-        CPacket packet(payload.data(), static_cast<int>(payload.size()));
-        packet.setControllerId(packet.getByte());
-        packet.setCommandId(packet.getShort());
-        dispatcher->onReceived(&packet);
+        testsupport::deliverReply(*dispatcher, command, error, body);
     }
 
     // The market the screens are built for; the English one unless a suite says otherwise.

@@ -21,6 +21,7 @@
 #include "server/standin/Wire.h"
 #include "support/AchievementSeed.h"
 #include "support/NetworkFixture.h"
+#include "support/Replies.h"
 #include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
@@ -120,13 +121,7 @@ class ShopTest : public WorldFixture {
 
     // Hands a reply to the dispatcher as the network client would.
     void deliver(int command, int error, const Bytes& body = {}) {
-        std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command),
-                                     static_cast<char>(error)};
-        payload.insert(payload.end(), body.begin(), body.end());
-        CPacket packet(payload.data(), static_cast<int>(payload.size()));
-        packet.setControllerId(packet.getByte());
-        packet.setCommandId(packet.getShort());
-        dispatcher.onReceived(&packet);
+        testsupport::deliverReply(dispatcher, command, error, body);
     }
 
     standin::FrameServer server;
