@@ -1,5 +1,7 @@
 #include "Gui/ForwardingTableLayer.h"
 
+#include "Gui/TableSetup.h"
+
 using namespace eng;
 
 ForwardingTableLayer::~ForwardingTableLayer() {
@@ -12,14 +14,7 @@ ForwardingTableLayer::~ForwardingTableLayer() {
 void ForwardingTableLayer::createTable(const Size& view, const Size& cell) {
     viewSize = view;
     cellSize = cell;
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
-    tableView->setDelegate(this);
-    addChild(tableView);
-    tableView->reloadData();
+    tableView = TableSetup(viewSize).create(this, this, this);
 }
 
 bool ForwardingTableLayer::ccTouchBegan(Touch* touch, Event* event) {

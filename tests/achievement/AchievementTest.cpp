@@ -16,6 +16,7 @@
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/ui/TableView.h"
 #include "gui/GuiTestSupport.h"
+#include "support/ServerRequests.h"
 #include "tutorial/TutorialFixture.h"
 
 namespace {
@@ -43,9 +44,7 @@ class Achievements : public tuttest::TutorialSession {
 
     // The bodies of the 9025 requests the server has seen.
     std::vector<standin::Bytes> detailRequests() {
-        std::vector<standin::Bytes> out;
-        for (const auto& r : server.requestsFor(cmd::kGetAchievementDetail)) out.push_back(r.body);
-        return out;
+        return testsupport::bodiesOf(server.requestsFor(cmd::kGetAchievementDetail));
     }
     bool waitFor(int command, size_t n) {
         return nettest::stepUntil([&] { return server.requestsFor(command).size() >= n; }, 400);

@@ -24,6 +24,7 @@
 #include "engine/eng.h"
 #include "engine/texture/TextureAtlas.h"
 #include "engine/ui/MessageBox.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -262,13 +263,12 @@ TEST_F(AnimationManager, EachSkeletonFileIsReadOnceHoweverManyArmaturesNameIt) {
 
 TEST_F(AnimationManager, ActionTablesGroupRowsAndKeepTheFirstGroupOfAnId) {
     const std::string dir = std::string(FARM_SOURCE_DIR) + "/tests/animation/fixtures/";
-    std::vector<std::string> lines;
-    eng::setLogSink(
-        [&](eng::LogLevel, const std::string&, const std::string& line) { lines.push_back(line); });
+    testsupport::LogCapture log;
+    const std::vector<std::string>& lines = log.lines;
     EXPECT_TRUE(animationMgr->loadFromConfigById(dir + "actions_a.csv"));
     EXPECT_TRUE(animationMgr->loadFromConfigById(dir + "actions_b.csv"));
     EXPECT_FALSE(animationMgr->loadFromConfigById(dir + "no_such_table.csv"));
-    eng::setLogSink(nullptr);
+    log.stop();
     EXPECT_EQ(animationMgr->getAnimationById("A", "idle"), (std::vector<std::string>{"m1", "m2"}));
     EXPECT_EQ(animationMgr->getGroup("A")->armatureName, "cow");
     EXPECT_EQ(animationMgr->getAnimationById("B", "idle"), std::vector<std::string>{"b1"});

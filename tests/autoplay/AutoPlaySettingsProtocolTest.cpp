@@ -12,6 +12,7 @@
 #include "Network/packet/CommandId.h"
 #include "helper/HelperFixture.h"
 #include "server/standin/AutoPlayScenario.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ Bytes bodyOf(const Packet& packet) {
 }
 
 std::vector<char> payload(int command, const Bytes& body) {
-    std::vector<char> out = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xff), 0};
-    out.insert(out.end(), body.begin(), body.end());
-    return out;
+    return testsupport::replyPayload(command, 0, body);
 }
 
 TEST(AutoPlaySettings, PacksComeInFileOrderAndABrokenPackIsLeftOut) {

@@ -28,9 +28,11 @@
 #include "Utility/Inventory.h"
 #include "engine/io/FileUtils.h"
 #include "engine/sprite/SpriteFrameCache.h"
-#include "network/NetworkFixture.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
+#include "support/NetworkFixture.h"
+#include "support/Replies.h"
+#include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
 namespace decotest {
@@ -54,9 +56,7 @@ class DecoTest : public WorldFixture {
         guiMgr->contextMgr = new ContextMgr();
         guiMgr->textInfo = new GUITextInfo();
         guiMgr->textInfo->initWithParent(3, true);
-        ASSERT_TRUE(server.start());
-        SocketClientMgr::shared()->getQelClient()->connect("127.0.0.1", server.port());
-        ASSERT_TRUE(server.waitForConnections(1));
+        ASSERT_TRUE(testsupport::startAndConnect(server));
         game->currentTime = kNow;
         dataMgr->getInventory()->setLevelSilo(1);
         dataMgr->getInventory()->setLevelWare(1);
@@ -137,9 +137,7 @@ class DecoTest : public WorldFixture {
 
     // A reply of the server as the dispatcher receives it.
     void deliver(int command, int error, const Bytes& body) {
-        std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xff),
-                                     static_cast<char>(error)};
-        payload.insert(payload.end(), body.begin(), body.end());
+        const std::vector<char> payload = testsupport::replyPayload(command, error, body);
         CPacket packet(payload.data(), static_cast<int>(payload.size()));
         packet.parseHeader();
         GameClientListener dispatcher;
@@ -156,23 +154,11 @@ class DecoTest : public WorldFixture {
     }
     // The bodies the server received for a command, waiting for `count` of them.
     std::vector<Bytes> sent(int command, size_t count = 1) {
-        nettest::stepUntil([&] { return server.requestsFor(command).size() >= count; });
-        std::vector<Bytes> bodies;
-        for (const auto& r : server.requestsFor(command)) bodies.push_back(r.body);
-        return bodies;
+        return testsupport::sent(server, command, count);
     }
     // Waits until every request sent so far has reached the server: the connection keeps their order,
     // so a marker request sent now arrives after them. Checks that something was not sent follow it.
-    void settle() {
-        CPacket marker(16);
-        marker.setCommandId(kMarker);
-        marker.setControllerId(1);
-        marker.pack();
-        // Counted from what the server holds now, which a test may have cleared.
-        const size_t expected = server.requestsFor(kMarker).size() + 1;
-        SocketClientMgr::shared()->getQelClient()->send(&marker);
-        EXPECT_TRUE(nettest::stepUntil([&] { return server.requestsFor(kMarker).size() >= expected; }));
-    }
+    void settle() { EXPECT_TRUE(testsupport::flushRequests(server, kMarker, true)); }
     static constexpr int kMarker = 30999;
 
     DecoMgr* mgr = nullptr;

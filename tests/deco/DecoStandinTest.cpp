@@ -11,8 +11,8 @@
 #include "Game/MapObject.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
-#include "farmload/FarmSessionFixture.h"
 #include "server/standin/DecoScenario.h"
+#include "support/FarmSessionFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/ui/MessageBox.h"
-#include "engine_media/support/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ using Call = eng::AudioEngine::Call;
 
 TEST(AudioEngine, RecordsCallsAndKeepsMusicAndEffectState) {
     eng::AudioEngine::end();
-    LogCapture log;
+    testsupport::LogCapture log;
     eng::AudioEngine* a = eng::AudioEngine::getInstance();
     a->preloadBackgroundMusic("sound/music/music_introduction.mp3");
     a->playBackgroundMusic("sound/music/music_introduction.mp3", true);
@@ -62,7 +62,7 @@ TEST(AudioEngine, RecordsCallsAndKeepsMusicAndEffectState) {
     EXPECT_EQ(a->calls(), expected);
     EXPECT_EQ(a->musicState(), eng::AudioEngine::MusicState::Stopped);
     // Missing files are logged once each and still recorded.
-    EXPECT_TRUE(log.contains("sound/func_gold.mp3"));
+    EXPECT_TRUE(log.has("sound/func_gold.mp3"));
     eng::AudioEngine::end();
     EXPECT_TRUE(eng::AudioEngine::getInstance()->calls().empty());
 }
@@ -72,7 +72,7 @@ TEST(MessageBox, RecordsLogsAndHandsToThePresenter) {
     std::vector<std::string> presented;
     eng::MessageBox::setPresenter(
         [&](const std::string& text, const std::string& title) { presented.push_back(title + "|" + text); });
-    LogCapture log;
+    testsupport::LogCapture log;
     eng::MessageBox::show("Khong co anh?", "Thong bao");
     eng::MessageBox::show(nullptr, nullptr);
     eng::MessageBox::setPresenter(nullptr);
@@ -80,7 +80,7 @@ TEST(MessageBox, RecordsLogsAndHandsToThePresenter) {
     EXPECT_EQ(eng::MessageBox::shown()[0].text, "Khong co anh?");
     EXPECT_EQ(eng::MessageBox::shown()[0].title, "Thong bao");
     EXPECT_EQ(presented, (std::vector<std::string>{"Thong bao|Khong co anh?", "|"}));
-    EXPECT_TRUE(log.contains("Khong co anh?"));
+    EXPECT_TRUE(log.has("Khong co anh?"));
     eng::MessageBox::clearShown();
 }
 

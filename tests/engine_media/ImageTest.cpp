@@ -10,8 +10,8 @@
 
 #include "engine/image/Image.h"
 #include "engine/image/PixelFormat.h"
-#include "engine_media/support/LogCapture.h"
 #include "engine_media/support/TempDir.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ TEST(Image, MalformedDataFailsWithALogLineAndNoPixels) {
     cases.push_back(huge);
 
     for (size_t i = 0; i < cases.size(); ++i) {
-        LogCapture log;
+        testsupport::LogCapture log;
         eng::Image img;
         EXPECT_FALSE(img.initWithImageData(cases[i].data(), cases[i].size())) << "case " << i;
         EXPECT_TRUE(img.empty()) << "case " << i;
@@ -121,7 +121,7 @@ TEST(Image, MalformedDataFailsWithALogLineAndNoPixels) {
         EXPECT_FALSE(log.lines.empty()) << "case " << i;
     }
     eng::Image none;
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(none.initWithImageData(nullptr, 0));
     EXPECT_FALSE(none.initWithImageFile(dir.path("missing.png")));
 }

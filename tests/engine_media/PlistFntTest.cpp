@@ -7,8 +7,8 @@
 #include "engine/label/TextLayout.h"
 #include "engine/label/Utf8.h"
 #include "engine/sprite/PlistValue.h"
-#include "engine_media/support/LogCapture.h"
 #include "engine_media/support/TempDir.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -79,13 +79,13 @@ TEST(PlistValue, MalformedDocumentsGiveNullAndALogLine) {
         deep,                                              // nesting past the limit
     };
     for (const std::string& c : cases) {
-        LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_TRUE(parse(c).isNull()) << c.substr(0, 60);
         EXPECT_FALSE(log.lines.empty()) << c.substr(0, 60);
     }
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_TRUE(eng::PlistValue::parseFile("/nonexistent/file.plist").isNull());
-    EXPECT_TRUE(log.contains("/nonexistent/file.plist"));
+    EXPECT_TRUE(log.has("/nonexistent/file.plist"));
 }
 
 // A small font: 10-pixel cells, 'i' narrow, a kerning pair A-V.
@@ -138,7 +138,7 @@ TEST(BitmapFont, MalformedFilesGiveNullAndALogLine) {
                                                                                           // range
     };
     for (const std::string& c : cases) {
-        LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_FALSE(eng::BitmapFont::parse(c.data(), c.size(), "/f.fnt")) << c;
         EXPECT_FALSE(log.lines.empty()) << c;
     }
@@ -151,9 +151,9 @@ TEST(BitmapFont, MalformedFilesGiveNullAndALogLine) {
     EXPECT_EQ(f->pages()[0], "a.png");
     EXPECT_EQ(f->glyph('A')->width, 0);
     EXPECT_EQ(f->glyph('A')->xAdvance, 1000000);
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(eng::BitmapFont::load("/nonexistent/font.fnt"));
-    EXPECT_TRUE(log.contains("/nonexistent/font.fnt"));
+    EXPECT_TRUE(log.has("/nonexistent/font.fnt"));
 }
 
 TEST(BitmapFont, LoadSharesOneFontPerPath) {

@@ -8,9 +8,9 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureCache.h"
-#include "engine_media/support/LogCapture.h"
 #include "engine_media/support/Pictures.h"
 #include "engine_media/support/TempDir.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -81,12 +81,12 @@ class SpriteFrameTest : public EngineTest {
 };
 
 TEST_F(SpriteFrameTest, FrameListsOfEveryFormatFillTheCache) {
-    LogCapture log;
+    testsupport::LogCapture log;
     ASSERT_TRUE(frames()->addSpriteFramesWithFile("pack/sheet.plist"));
     ASSERT_TRUE(frames()->addSpriteFramesWithFile("pack/zero.plist", "pack/sheet.png"));
     eng::Texture2D* sheet = eng::TextureCache::getInstance()->textureForKey("pack/sheet.png");
     ASSERT_TRUE(frames()->addSpriteFramesWithFile("pack/three.plist", sheet));
-    EXPECT_TRUE(log.contains("bad.png"));
+    EXPECT_TRUE(log.has("bad.png"));
 
     eng::SpriteFrame* tile = frames()->spriteFrameByName("game/map/tile.png");
     ASSERT_TRUE(tile);
@@ -110,7 +110,7 @@ TEST_F(SpriteFrameTest, FrameListsOfEveryFormatFillTheCache) {
     EXPECT_EQ(three->getRect(), eng::Rect(40, 20, 6, 7));
 
     EXPECT_EQ(frames()->spriteFrameByName("img_none.png"), nullptr);
-    EXPECT_TRUE(log.contains("no frame img_none.png"));
+    EXPECT_TRUE(log.has("no frame img_none.png"));
 }
 
 TEST_F(SpriteFrameTest, BadListsAndMissingTexturesAddNothing) {
@@ -119,13 +119,13 @@ TEST_F(SpriteFrameTest, BadListsAndMissingTexturesAddNothing) {
               "<plist><dict><key>frames</key><dict><key>a.png</key><dict/></dict>"
               "<key>metadata</key><dict><key>format</key><integer>9</integer></dict></dict></plist>");
     dir.write("pack/lonely.plist", "<plist><dict><key>frames</key><dict/></dict></plist>");
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(frames()->addSpriteFramesWithFile("pack/garbage.plist", "pack/sheet.png"));
     EXPECT_TRUE(frames()->addSpriteFramesWithFile("pack/format9.plist", "pack/sheet.png"));
     EXPECT_FALSE(frames()->addSpriteFramesWithFile("pack/lonely.plist"));  // no lonely.png
     EXPECT_FALSE(frames()->addSpriteFramesWithFile("pack/nothing.plist", "pack/sheet.png"));
     EXPECT_TRUE(frames()->frameNames().empty());
-    EXPECT_TRUE(log.contains("format 9"));
+    EXPECT_TRUE(log.has("format 9"));
 }
 
 TEST_F(SpriteFrameTest, SpritesShowFramesWithFlipsAndColour) {
@@ -177,7 +177,7 @@ TEST_F(SpriteFrameTest, SpritesShowFramesWithFlipsAndColour) {
 }
 
 TEST_F(SpriteFrameTest, MissingPicturesGiveNull) {
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_EQ(eng::Sprite::create("nothing.png"), nullptr);
     EXPECT_EQ(eng::Sprite::createWithSpriteFrameName("nothing.png"), nullptr);
     EXPECT_EQ(eng::Sprite::createWithSpriteFrame(nullptr), nullptr);

@@ -7,9 +7,9 @@
 #include "engine/EngineFixture.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureCache.h"
-#include "engine_media/support/LogCapture.h"
 #include "engine_media/support/Pictures.h"
 #include "engine_media/support/TempDir.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -58,11 +58,11 @@ TEST_F(TextureCacheTest, SyncLoadCachesByFullPathAndPremultiplies) {
     eng::Texture2D* green = cache()->addImage("green.png");
     EXPECT_EQ(green->texelAt(0, 0), 0x00800080u);  // premultiplied by alpha 128
 
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_EQ(cache()->addImage("missing.png"), nullptr);
     EXPECT_EQ(cache()->addImage("broken.png"), nullptr);
     EXPECT_EQ(cache()->textureForKey("broken.png"), nullptr);
-    EXPECT_TRUE(log.contains("broken.png"));
+    EXPECT_TRUE(log.has("broken.png"));
 
     // A re-downloaded file under the same path loads afresh once its key is removed.
     cache()->removeTextureForKey(dir.path("red.png"));
@@ -94,7 +94,7 @@ TEST_F(TextureCacheTest, AsyncLoadsCallBackInOrderOnTheMainThread) {
     ASSERT_EQ(loader->loaded.size(), 1u);
     EXPECT_EQ(loader->loaded[0], dir.path("blue.png"));
 
-    LogCapture log;
+    testsupport::LogCapture log;
     ASSERT_TRUE(cache()->waitUntilIdle(20));
     EXPECT_EQ(loader->loaded.size(), 1u);  // nothing before the main thread drains
     step();
@@ -103,8 +103,8 @@ TEST_F(TextureCacheTest, AsyncLoadsCallBackInOrderOnTheMainThread) {
     EXPECT_EQ(loader->loaded[2], dir.path("green.png"));
     for (auto id : loader->threads) EXPECT_EQ(id, std::this_thread::get_id());
     // Failures are reported, not waited for: their callbacks never run and the targets go free.
-    EXPECT_TRUE(log.contains("broken.png"));
-    EXPECT_TRUE(log.contains("missing.png"));
+    EXPECT_TRUE(log.has("broken.png"));
+    EXPECT_TRUE(log.has("missing.png"));
     EXPECT_EQ(loader->getReferenceCount(), before);
     EXPECT_TRUE(cache()->textureForKey("red.png"));
     EXPECT_FALSE(cache()->textureForKey("broken.png"));

@@ -12,9 +12,9 @@
 #include "engine/texture/TextureCache.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
-#include "engine_media/support/LogCapture.h"
 #include "engine_media/support/Pictures.h"
 #include "engine_media/support/TempDir.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST_F(WidgetsTest, ParticlesEmitFinishAndRemoveThemselves) {
       <key>textureFileName</key><string>missing_dot.png</string>
     </dict></plist>)");
     eng::ParticleSystem::seedRandom(5);
-    LogCapture log;
+    testsupport::LogCapture log;
     eng::ParticleSystem* fx = eng::ParticleSystem::create("fx.plist");
     ASSERT_TRUE(fx);
     EXPECT_FALSE(fx->isBlendAdditive());

@@ -20,6 +20,7 @@
 #include "engine/touch/TouchSet.h"
 #include "server/standin/FrameServer.h"
 #include "support/AchievementSeed.h"
+#include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
 class ExpansionTest : public WorldFixture {
@@ -31,9 +32,7 @@ class ExpansionTest : public WorldFixture {
         effMgr = new EffectMgr();
         guiMgr->expansion = new GuiExpansion();
         guiMgr->expansion->initWithParent(2, true);
-        ASSERT_TRUE(server.start());
-        SocketClientMgr::shared()->getQelClient()->connect("127.0.0.1", server.port());
-        ASSERT_TRUE(server.waitForConnections(1));
+        ASSERT_TRUE(testsupport::startAndConnect(server));
         mgr = ExpansionMgr::shared();
         setLevel(40);
         testsupport::seedAchievements();

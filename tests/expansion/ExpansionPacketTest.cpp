@@ -7,6 +7,7 @@
 #include "Network/packet/SendExpandLand.h"
 #include "Network/packet/SendGetExpansionData.h"
 #include "server/standin/Wire.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -15,10 +16,7 @@ using standin::WireWriter;
 
 // A received payload: controller id, command id, error byte, then the body.
 std::vector<char> payload(int command, int error, const Bytes& body) {
-    std::vector<char> out = {1, static_cast<char>(command >> 8), static_cast<char>(command),
-                             static_cast<char>(error)};
-    out.insert(out.end(), body.begin(), body.end());
-    return out;
+    return testsupport::replyPayload(command, error, body);
 }
 
 Bytes requestBody(const CPacket& request) {

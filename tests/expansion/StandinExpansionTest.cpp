@@ -3,8 +3,8 @@
 #include "Game/Expansion/ExpansionMgr.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetExpansionData.h"
-#include "farmload/FarmSessionFixture.h"
 #include "server/standin/ExpansionScenario.h"
+#include "support/FarmSessionFixture.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "Network/packet/SendHarvestAnimal.h"
 #include "Network/packet/SendSeedingOnField.h"
 #include "farmload/FarmBytes.h"
-#include "network/SessionFixture.h"
 #include "support/AchievementSeed.h"
+#include "support/SessionFixture.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "Network/packet/CommandId.h"
 #include "Preloader.h"
 #include "engine/audio/AudioEngine.h"
-#include "farmload/FarmSessionFixture.h"
 #include "host/DesktopHost.h"
+#include "support/FarmSessionFixture.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ TEST_F(FarmLoad, AQueueSizeBeyondTheTablesIsClampedWithALogLine) {
         own["machines"][0]["slots"] = 2000000000;
         own["machines"][1]["slots"] = -4;
     });
-    nettest::QuietLog log;
+    testsupport::LogCapture log;
     ASSERT_TRUE(loadOwnFarm());
     auto* mill = dynamic_cast<Machine*>(at(5, 6, 2));
     auto* bakery = dynamic_cast<Machine*>(at(5, 14, 8));

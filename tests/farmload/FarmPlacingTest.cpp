@@ -3,6 +3,7 @@
 // kinds the factory cannot make yet.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@
 #include "Network/packet/ReceiveGetDataPet.h"
 #include "Network/packet/ReceiveGetFieldData.h"
 #include "Network/packet/ReceiveGetMapItemData.h"
-#include "farmload/FarmSessionFixture.h"
+#include "support/FarmSessionFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -33,19 +35,14 @@ class FarmPlacing : public farmtest::FarmSession {
   protected:
     void SetUp() override {
         FarmSession::SetUp();
-        eng::setLogSink(
-            [this](eng::LogLevel, const std::string&, const std::string& line) { lines.push_back(line); });
+        log.emplace();
     }
     void TearDown() override {
-        eng::setLogSink(nullptr);
+        log.reset();
         FarmSession::TearDown();
     }
-    bool logged(const std::string& text) const {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
+    bool logged(const std::string& text) const { return log->has(text); }
+    std::optional<testsupport::LogCapture> log;
 };
 
 TEST_F(FarmPlacing, FieldsTakeTheirCropTheServersStartAndTheirTile) {

@@ -2,7 +2,6 @@
 // their houses and server ids by list order, and the layout rules for odd entries.
 #include <string>
 
-#include "FarmSessionFixture.h"
 #include "Game.h"
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Friend/FriendObj.h"
@@ -11,6 +10,7 @@
 #include "Game/Production/Coop.h"
 #include "Game/Production/Farm.h"
 #include "Game/Production/PetCoop.h"
+#include "support/FarmSessionFixture.h"
 
 namespace farmtest {
 namespace {

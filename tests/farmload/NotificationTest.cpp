@@ -17,9 +17,9 @@
 #include "Network/packet/ReceiveGetCoopData.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
-#include "farmload/FarmSessionFixture.h"
 #include "host/DesktopHost.h"
 #include "host/UtilityHelper.h"
+#include "support/FarmSessionFixture.h"
 
 namespace {
 

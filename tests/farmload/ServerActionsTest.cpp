@@ -4,7 +4,7 @@
 
 #include "Network/packet/CommandId.h"
 #include "Network/packet/SendHarvestOnField.h"
-#include "farmload/FarmSessionFixture.h"
+#include "support/FarmSessionFixture.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "Network/packet/ReceiveGetPosStorage.h"
 #include "farmload/FarmBytes.h"
 #include "server/standin/FarmScenario.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ class StandinFarm : public ::testing::Test {
     template <class Reply>
     std::unique_ptr<Reply> read(int command, const std::string& friendId = "") {
         const standin::Bytes b = farm.body(command, kNow, friendId);
-        std::vector<char> payload{1, static_cast<char>(command >> 8), static_cast<char>(command & 0xFF), 0};
-        payload.insert(payload.end(), b.begin(), b.end());
+        const std::vector<char> payload = testsupport::replyPayload(command, 0, b);
         auto reply = std::make_unique<Reply>(payload.data(), static_cast<int>(payload.size()));
         reply->readData();
         EXPECT_FALSE(reply->readPastEnd()) << command;

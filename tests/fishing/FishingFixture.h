@@ -16,9 +16,10 @@
 #include "Utility/UserInfo.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "farmload/FarmBytes.h"
-#include "network/NetworkFixture.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
+#include "support/NetworkFixture.h"
+#include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
 namespace fishingtest {
@@ -34,9 +35,7 @@ class FishingTest : public WorldFixture {
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
         guiMgr->infoItemMiss = new GUIInfoItemMiss();
         guiMgr->infoItemMiss->initWithParent(3, true);
-        ASSERT_TRUE(server.start());
-        SocketClientMgr::shared()->getQelClient()->connect("127.0.0.1", server.port());
-        ASSERT_TRUE(server.waitForConnections(1));
+        ASSERT_TRUE(testsupport::startAndConnect(server));
         game->currentTime = 100000;
         fishing = FishingObject::share();
     }
@@ -72,10 +71,7 @@ class FishingTest : public WorldFixture {
 
     // Bodies of the requests the server received for a command, waiting for `count` of them.
     std::vector<Bytes> sent(int command, size_t count = 1) {
-        nettest::stepUntil([&] { return server.requestsFor(command).size() >= count; });
-        std::vector<Bytes> bodies;
-        for (const auto& r : server.requestsFor(command)) bodies.push_back(r.body);
-        return bodies;
+        return testsupport::sent(server, command, count);
     }
     // Requests of a command after letting the client flush what it holds.
     size_t countSent(int command) {

@@ -7,6 +7,7 @@
 #include "Game/Hud/GUIMain.h"
 #include "Network/packet/CommandId.h"
 #include "guild/GuildFixture.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -24,13 +25,7 @@ class ChatMgrTest : public GuildSession {
     }
     ChatMgr* chatMgr() { return ChatMgr::share(); }
     void receive(int command, const Bytes& body, int error = 0) {
-        std::vector<char> payload{1, static_cast<char>(command >> 8), static_cast<char>(command & 0xFF),
-                                  static_cast<char>(error)};
-        payload.insert(payload.end(), body.begin(), body.end());
-        CPacket packet(payload.data(), static_cast<int>(payload.size()));
-        packet.setControllerId(packet.getByte());
-        packet.setCommandId(packet.getShort());
-        chatMgr()->onReceived(&packet);
+        testsupport::deliverReply(*chatMgr(), command, error, body);
     }
     static Bytes record(int sender, int type, const std::string& message, int time = 1700000000) {
         return WireWriter().i32(sender).u8(type).text("").text(message).i32(time).bytes();

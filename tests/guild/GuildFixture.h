@@ -35,9 +35,10 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/TextureCache.h"
 #include "engine/touch/TouchDispatcher.h"
-#include "farmload/FarmSessionFixture.h"
 #include "server/standin/ChatServerStandin.h"
 #include "server/standin/GuildScenario.h"
+#include "support/FarmSessionFixture.h"
+#include "support/Replies.h"
 
 extern char** environ;
 
@@ -196,13 +197,7 @@ class GuildSession : public farmtest::FarmSession {
 
     // A game-server message handed to the dispatcher as the network would.
     void deliver(int command, const standin::Bytes& body, int error = 0) {
-        std::vector<char> payload{1, static_cast<char>(command >> 8), static_cast<char>(command & 0xFF),
-                                  static_cast<char>(error)};
-        payload.insert(payload.end(), body.begin(), body.end());
-        CPacket packet(payload.data(), static_cast<int>(payload.size()));
-        packet.setControllerId(packet.getByte());
-        packet.setCommandId(packet.getShort());
-        listener->onReceived(&packet);
+        testsupport::deliverReply(*listener, command, error, body);
     }
 
     // The floating texts on a screen layer, oldest first.

@@ -33,6 +33,7 @@
 #include "engine/io/FileUtils.h"
 #include "server/standin/GuildScenario.h"
 #include "server/standin/Wire.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -50,10 +51,7 @@ Bytes body(int& command, Args... args) {
 
 // A reply payload: controller id, command id, error byte, body.
 std::vector<char> payload(int command, const Bytes& b, int error = 0) {
-    std::vector<char> out{1, static_cast<char>(command >> 8), static_cast<char>(command & 0xFF),
-                          static_cast<char>(error)};
-    out.insert(out.end(), b.begin(), b.end());
-    return out;
+    return testsupport::replyPayload(command, error, b);
 }
 
 template <class Reply>

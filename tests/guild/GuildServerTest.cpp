@@ -14,10 +14,10 @@
 #include "Network/packet/SendMsgChat.h"
 #include "Network/packet/SendResponseJoinGuild.h"
 #include "Network/packet/SendSearchGuild.h"
-#include "network/NetworkFixture.h"
 #include "server/standin/ChatServerStandin.h"
 #include "server/standin/GameServerStandin.h"
 #include "server/standin/GuildScenario.h"
+#include "support/NetworkFixture.h"
 
 namespace {
 

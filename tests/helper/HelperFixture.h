@@ -16,9 +16,11 @@
 #include "Utility/Inventory.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "helper/HelperFrames.h"
-#include "network/NetworkFixture.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
+#include "support/NetworkFixture.h"
+#include "support/Replies.h"
+#include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
 namespace helpertest {
@@ -42,9 +44,7 @@ class HelperFixture : public WorldFixture {
         setLevel(12);
         dataMgr->getInventory()->setLevelSilo(1);
         dataMgr->getInventory()->setLevelWare(1);
-        ASSERT_TRUE(server.start());
-        SocketClientMgr::shared()->getQelClient()->connect("127.0.0.1", server.port());
-        ASSERT_TRUE(server.waitForConnections(1));
+        ASSERT_TRUE(testsupport::startAndConnect(server));
     }
     void TearDown() override {
         for (int i = 0; i < 120; ++i) {
@@ -62,20 +62,13 @@ class HelperFixture : public WorldFixture {
 
     // A reply as the dispatcher offers it to a listener; what the listener answered.
     static bool reply(ListenerNetworkClient* listener, int command, int error, const Bytes& body = {}) {
-        std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xff),
-                                     static_cast<char>(error)};
-        payload.insert(payload.end(), body.begin(), body.end());
+        const std::vector<char> payload = testsupport::replyPayload(command, error, body);
         return listener->onListenerNetwork(command, payload.data(), static_cast<int>(payload.size()));
     }
     // The bodies the client sent of a command, once everything sent before has arrived.
     std::vector<Bytes> sent(int command) {
-        CPacket marker(8);
-        marker.setCommandId(kMarker);
-        SocketClientMgr::shared()->getQelClient()->send(&marker);
-        EXPECT_TRUE(server.waitForCommand(kMarker, ++markers));
-        std::vector<Bytes> bodies;
-        for (const auto& r : server.requestsFor(command)) bodies.push_back(r.body);
-        return bodies;
+        EXPECT_TRUE(testsupport::flushRequests(server));
+        return testsupport::bodiesOf(server.requestsFor(command));
     }
     // Frames of the farm: the world's objects and characters, the engine's actions.
     void frames(int n, float dt = 0.025f) {
@@ -91,8 +84,6 @@ class HelperFixture : public WorldFixture {
     static int stock(const std::string& item) { return dataMgr->getNumItemInventory(item); }
     static std::string text(LabelBM* label) { return label ? label->getString() : "<none>"; }
 
-    static constexpr int kMarker = 30001;
-    size_t markers = 0;
     standin::FrameServer server;
 };
 

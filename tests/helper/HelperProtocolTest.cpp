@@ -18,6 +18,7 @@
 #include "Network/packet/CommandId.h"
 #include "server/standin/HelperScenario.h"
 #include "server/standin/Wire.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ Bytes bodyOf(Packet& packet) {
 }
 
 std::vector<char> payload(int command, const Bytes& body) {
-    std::vector<char> out = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xff), 0};
-    out.insert(out.end(), body.begin(), body.end());
-    return out;
+    return testsupport::replyPayload(command, 0, body);
 }
 
 TEST(HelperProtocol, RequestBodies) {

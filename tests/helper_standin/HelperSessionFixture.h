@@ -15,12 +15,13 @@
 #include "engine/director/Director.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/touch/TouchDispatcher.h"
-#include "farmload/FarmSessionFixture.h"
 #include "gui/GuiTestSupport.h"
 #include "helper/HelperFrames.h"
 #include "server/standin/AutoPlayScenario.h"
 #include "server/standin/HelperScenario.h"
 #include "server/standin/LuckyBoxScenario.h"
+#include "support/FarmSessionFixture.h"
+#include "support/ServerRequests.h"
 
 namespace helpertest {
 
@@ -102,15 +103,10 @@ class HelperSession : public farmtest::FarmSession {
         frames(2);
         return map->locationToScreen(model->getPosition() + offset);
     }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) eng::Director::getInstance()->step(0.025f);
-    }
+    static void frames(int n) { nettest::stepFrames(n); }
     // The bodies the server received for a command, once there are `count` of them.
     std::vector<standin::Bytes> sent(int command, size_t count = 1) {
-        nettest::stepUntil([&] { return server.requestsFor(command).size() >= count; });
-        std::vector<standin::Bytes> bodies;
-        for (const auto& r : server.requestsFor(command)) bodies.push_back(r.body);
-        return bodies;
+        return testsupport::sent(server, command, count);
     }
     static int stock(const std::string& item) { return dataMgr->getNumItemInventory(item); }
 

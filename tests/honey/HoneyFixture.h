@@ -12,6 +12,8 @@
 #include "Network/packet/CPacket.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
+#include "support/Replies.h"
+#include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
 class HoneyFixture : public WorldFixture {
@@ -29,9 +31,7 @@ class HoneyFixture : public WorldFixture {
         tree = HoneyConfig::shared()->getBeehiveTreeConfig();
         ASSERT_NE(hive, nullptr);
         ASSERT_NE(tree, nullptr);
-        ASSERT_TRUE(server.start());
-        SocketClientMgr::shared()->getQelClient()->connect("127.0.0.1", server.port());
-        ASSERT_TRUE(server.waitForConnections(1));
+        ASSERT_TRUE(testsupport::startAndConnect(server));
     }
     void TearDown() override {
         SocketClientMgr::destroyInstance();
@@ -44,9 +44,7 @@ class HoneyFixture : public WorldFixture {
 
     // A reply of the server as the dispatcher offers it to the controller; what the controller returned.
     bool reply(int command, const standin::Bytes& body) {
-        std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xff),
-                                     0};
-        payload.insert(payload.end(), body.begin(), body.end());
+        const std::vector<char> payload = testsupport::replyPayload(command, 0, body);
         return honey->onListenerNetwork(command, payload.data(), static_cast<int>(payload.size()));
     }
     struct Bee {
@@ -91,16 +89,10 @@ class HoneyFixture : public WorldFixture {
 
     // Everything the client sent before now, in order: a marker request goes last and is waited for.
     std::vector<standin::Request> sent(int command) {
-        // Counted from what the server holds now, which a test may have cleared.
-        const size_t markers = server.requestsFor(kMarker).size() + 1;
-        CPacket marker(8);
-        marker.setCommandId(kMarker);
-        SocketClientMgr::shared()->getQelClient()->send(&marker);
-        EXPECT_TRUE(server.waitForCommand(kMarker, markers));
+        EXPECT_TRUE(testsupport::flushRequests(server));
         return server.requestsFor(command);
     }
 
-    static constexpr int kMarker = 30001;
     standin::FrameServer server;
     HoneyObjectMgr* honey = nullptr;
     const Beehive_Config* hive = nullptr;

@@ -20,6 +20,7 @@
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
 #include "engine/touch/Touch.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -63,8 +64,7 @@ class HoneyScreens : public HoneyFixture {
     int ruby() { return dataMgr->getMyInfo()->getXu(); }
     // A reply the server refused, as the dispatcher offers it.
     bool refused(int command) {
-        const std::vector<char> payload = {1, static_cast<char>(command >> 8),
-                                           static_cast<char>(command & 0xff), 4};
+        const std::vector<char> payload = testsupport::replyPayload(command, 4);
         return honey->onListenerNetwork(command, payload.data(), static_cast<int>(payload.size()));
     }
     static std::string text(LabelBM* label) { return label ? label->getString() : "<none>"; }

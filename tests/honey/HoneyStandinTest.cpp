@@ -6,6 +6,7 @@
 #include "Network/packet/ResponseDataBeehiveTree.h"
 #include "Network/packet/ResponseDataBushFlower.h"
 #include "server/standin/HoneyScenario.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ void readBack(Reply& reply) {
 }
 
 std::vector<char> payload(int command, const standin::Bytes& body) {
-    std::vector<char> out = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xff), 0};
-    out.insert(out.end(), body.begin(), body.end());
-    return out;
+    return testsupport::replyPayload(command, 0, body);
 }
 
 TEST(HoneyStandin, TheFarmDescriptionsHoneyTravelsAsTheTreeAndFlowerReplies) {

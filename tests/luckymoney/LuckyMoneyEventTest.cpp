@@ -16,6 +16,7 @@
 #include "server/standin/LuckyMoneyScenario.h"
 #include "server/standin/Wire.h"
 #include "support/PlayerSession.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ Bytes body(Args... args) {
 }
 
 std::vector<char> payload(int command, int error, const Bytes& b) {
-    std::vector<char> p = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xff),
-                           static_cast<char>(error)};
-    p.insert(p.end(), b.begin(), b.end());
-    return p;
+    return testsupport::replyPayload(command, error, b);
 }
 
 TEST(LuckyMoneyProtocol, RequestsRepliesAndTheEventTable) {

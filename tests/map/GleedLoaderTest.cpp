@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Game/GleedLoader.h"
-#include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -64,16 +64,15 @@ TEST(GleedLoader, PositionsScaleWithTheTextureRatio) {
 }
 
 TEST(GleedLoader, SkipsItemsOutsideLayersAndValuesOutsideItemsWithALogLine) {
-    std::vector<std::string> lines;
-    eng::setLogSink(
-        [&](eng::LogLevel, const std::string&, const std::string& line) { lines.push_back(line); });
+    testsupport::LogCapture log;
+    const std::vector<std::string>& lines = log.lines;
     const std::string xml = "<Level><Rotation>3</Rotation>" + item("<Rotation>1</Rotation>") +
                             "<Layer><texture_filename>x.png</texture_filename>" +
                             item("<texture_filename>kept.png</texture_filename>") +
                             "<Rotation>2</Rotation></Layer></Level>";
     GleedLoader loader(1.0f);
     loader.parse(xml.data(), xml.size());
-    eng::setLogSink(nullptr);
+    log.stop();
     ASSERT_EQ(loader.getListItem().size(), 1u);
     EXPECT_EQ(loader.getListItem()[0]->textureFileName, "kept.png");
     EXPECT_EQ(loader.getListItem()[0]->rotation, 0);

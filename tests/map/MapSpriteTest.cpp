@@ -9,6 +9,7 @@
 #include "Gui/ZSprite.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/ui/MessageBox.h"
+#include "support/LogCapture.h"
 #include "support/MapFixture.h"
 
 namespace {
@@ -30,12 +31,11 @@ TEST_F(SpriteFallbacks, MissingFramesShowTheirFallbackPictures) {
     ASSERT_TRUE(ground);
     EXPECT_EQ(ground->displayFrame(), frame("icon_none.png"));
 
-    std::vector<std::string> lines;
-    eng::setLogSink(
-        [&](eng::LogLevel, const std::string&, const std::string& line) { lines.push_back(line); });
+    testsupport::LogCapture log;
+    const std::vector<std::string>& lines = log.lines;
     CScaleSprite* tile = CScaleSprite::create("game/map/tile.png");
     tile->replaceTexture("still/missing.png");
-    eng::setLogSink(nullptr);
+    log.stop();
     EXPECT_EQ(tile->displayFrame(), frame("icon_none.png"));
     int logged = 0;
     for (const std::string& line : lines)

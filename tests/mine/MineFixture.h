@@ -31,11 +31,12 @@
 #include "Utility/Utility.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "farmload/FarmBytes.h"
-#include "network/NetworkFixture.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/MineScenario.h"
 #include "server/standin/Wire.h"
 #include "support/MapFixture.h"
+#include "support/NetworkFixture.h"
+#include "support/ServerRequests.h"
 
 namespace minetest {
 
@@ -132,9 +133,7 @@ class MineTest : public MapFixture {
         guiMgr->moveGui->setVisible(false);
         effMgr = new EffectMgr();
         preloader.setVisible(false);
-        ASSERT_TRUE(server.start());
-        SocketClientMgr::shared()->getQelClient()->connect("127.0.0.1", server.port());
-        ASSERT_TRUE(server.waitForConnections(1));
+        ASSERT_TRUE(testsupport::startAndConnect(server));
         game->currentTime = kNow;
         dataMgr->getMyInfo()->addLevel(45 - dataMgr->getMyInfo()->getLevel());
         dataMgr->getInventory()->setLevelWare(3);
@@ -207,24 +206,15 @@ class MineTest : public MapFixture {
 
     // Bodies of the requests the server received for a command, waiting for `count` of them.
     std::vector<Bytes> sent(int command, size_t count = 1) {
-        nettest::stepUntil([&] { return server.requestsFor(command).size() >= count; });
-        std::vector<Bytes> bodies;
-        for (const auto& r : server.requestsFor(command)) bodies.push_back(r.body);
-        return bodies;
+        return testsupport::sent(server, command, count);
     }
     // Requests of a command once everything sent before has reached the server: a request no feature
     // sends goes last, and once it is seen all that came before has arrived.
     size_t countSent(int command) {
-        SendGeneral marker;
-        marker.setCommandId(kMarker);
-        marker.putData();
-        SocketClientMgr::shared()->getQelClient()->send(&marker);
-        ++markers;
-        nettest::stepUntil([&] { return server.requestsFor(kMarker).size() >= markers; });
+        testsupport::flushRequests(server, kMarker, true);
         return server.requestsFor(command).size();
     }
     static constexpr int kMarker = 30997;
-    size_t markers = 0;
 
     GridContainer* cell(int x, int y) { return mine->getGridAt(x, y); }
     MineGridItem* record(int x, int y) { return mine->getGridItem(x, y); }

@@ -13,8 +13,8 @@
 #include "Network/download/AsyncDownloadFile.h"
 #include "Network/download/CDownloadFile.h"
 #include "Network/download/FileTransfer.h"
-#include "NetworkFixture.h"
 #include "engine/director/Scheduler.h"
+#include "support/NetworkFixture.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ TEST_F(DownloadTest, ThreeDownloadsReportInOrderOnThreeFramesThenUnschedule) {
 }
 
 TEST_F(DownloadTest, FailuresLeaveNoFileBehind) {
-    QuietLog log;
+    testsupport::LogCapture log;
     FileTransfer::setTimeouts(2, 1);
     struct Case {
         const char* what;
@@ -187,7 +187,7 @@ class RecordingHandler : public IDownloadHandler {
 };
 
 TEST_F(DownloadTest, QueueAndHandlerDownloaderReportsEachItemInOrder) {
-    QuietLog log;
+    testsupport::LogCapture log;
     RecordingHandler handler;
     CDownloadFile::shared()->downloadFile(url("/pic.png"), file("q1.png"), &handler);
     CDownloadFile::shared()->downloadFile(url("/missing"), file("q2.png"), &handler);
@@ -201,7 +201,7 @@ TEST_F(DownloadTest, QueueAndHandlerDownloaderReportsEachItemInOrder) {
 }
 
 TEST(DownloadNames, CacheNamesAndUrlsAreChecked) {
-    QuietLog log;
+    testsupport::LogCapture log;
     const std::string name = AsyncDownloadFile::cacheFileName("http://host/../../etc/passwd", "p/n.g");
     EXPECT_EQ(name.find('/'), std::string::npos);
     EXPECT_EQ(name.find(".."), std::string::npos);

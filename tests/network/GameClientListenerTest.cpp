@@ -9,6 +9,8 @@
 #include "Network/packet/CPacket.h"
 #include "Network/packet/CommandId.h"
 #include "NetworkFixture.h"
+#include "support/NetworkFixture.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -36,13 +38,7 @@ class FeatureListener : public ListenerNetworkClient {
 };
 
 std::unique_ptr<CPacket> framePacket(int command, int error, std::vector<unsigned char> body = {}) {
-    std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command),
-                                 static_cast<char>(error)};
-    payload.insert(payload.end(), body.begin(), body.end());
-    auto p = std::make_unique<CPacket>(payload.data(), static_cast<int>(payload.size()));
-    p->setControllerId(p->getByte());
-    p->setCommandId(p->getShort());
-    return p;
+    return testsupport::replyPacket(command, error, body);
 }
 
 class GameClientListenerTest : public ::testing::Test {
@@ -50,7 +46,7 @@ class GameClientListenerTest : public ::testing::Test {
     void deliver(int command, int error = 0, std::vector<unsigned char> body = {}) {
         dispatcher.onReceived(framePacket(command, error, std::move(body)).get());
     }
-    QuietLog log;
+    testsupport::LogCapture log;
     GameClientListener dispatcher;
     FeatureListener fishing{{cmd::kGetFishingData, cmd::kUnlockFishTent},
                             false};  // reads its commands but never reports them taken

@@ -5,7 +5,7 @@
 
 #include "Network/packet/CPacket.h"
 #include "Network/packet/MessageBuffer.h"
-#include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -19,15 +19,6 @@ struct Writer : CPacket {
 struct Reader : CPacket {
     explicit Reader(const Bytes& b)
         : CPacket(reinterpret_cast<const char*>(b.data()), static_cast<int>(b.size())) {}
-};
-
-struct QuietLog {
-    std::vector<std::string> lines;
-    QuietLog() {
-        eng::setLogSink(
-            [this](eng::LogLevel, const std::string&, const std::string& l) { lines.push_back(l); });
-    }
-    ~QuietLog() { eng::setLogSink(nullptr); }
 };
 
 TEST(MessageBuffer, WritersEncodeBigEndian) {
@@ -81,7 +72,7 @@ TEST(MessageBuffer, StringKeepsBytesAsTheyAre) {
 }
 
 TEST(MessageBuffer, ReadsPastTheLimitReturnZeroAndStaySticky) {
-    QuietLog log;
+    testsupport::LogCapture log;
     struct Case {
         const char* what;
         Bytes input;
@@ -111,7 +102,7 @@ TEST(MessageBuffer, ReadsPastTheLimitReturnZeroAndStaySticky) {
 }
 
 TEST(MessageBuffer, WritesThatDoNotFitChangeNothing) {
-    QuietLog log;
+    testsupport::LogCapture log;
     struct Case {
         const char* what;
         int capacity;
@@ -142,7 +133,7 @@ TEST(MessageBuffer, WritesThatDoNotFitChangeNothing) {
 }
 
 TEST(MessageBuffer, BoundedCountNeverExceedsRemainingBytes) {
-    QuietLog log;
+    testsupport::LogCapture log;
     Reader r({0x7F, 0xFF, 1, 2, 3, 4, 5, 6, 7, 8});
     const int wire = r.getShort();
     EXPECT_EQ(wire, 32767);

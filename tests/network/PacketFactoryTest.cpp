@@ -8,7 +8,7 @@
 #include "Network/packet/CommandId.h"
 #include "Network/packet/PacketFactory.h"
 #include "Network/packet/SendGeneral.h"
-#include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -49,15 +49,6 @@ Bytes compressedFrame(const Bytes& payload, int windowBits = 15) {
     f.insert(f.end(), z.begin(), z.end());
     return f;
 }
-
-struct QuietLog {
-    std::vector<std::string> lines;
-    QuietLog() {
-        eng::setLogSink(
-            [this](eng::LogLevel, const std::string&, const std::string& l) { lines.push_back(l); });
-    }
-    ~QuietLog() { eng::setLogSink(nullptr); }
-};
 
 TEST(PacketFactory, RequestFramesByteForByte) {
     CPacket login(1000);
@@ -148,7 +139,7 @@ TEST(PacketFactory, CompressedFrameTakesTheInflatedLength) {
 }
 
 TEST(PacketFactory, UnusableFramesNeverBecomePackets) {
-    QuietLog log;
+    testsupport::LogCapture log;
     Bytes bomb = {0x01, 0x00, 0x01, 0x00};
     bomb.insert(bomb.end(), PacketFactory::kMaxFrameBytes, 0);
     Bytes goodZ = deflateBytes({0x01, 0x00, 0x01, 0x00, 0x05});

@@ -20,7 +20,7 @@
 #include "Network/packet/SendGetMapItemData.h"
 #include "Network/packet/SendGetPosStorage.h"
 #include "Network/packet/SendRequestChangeGameSocialId.h"
-#include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -193,7 +193,7 @@ TEST(SessionReplies, PlayerInfoFreeSpeedUpList) {
 }
 
 TEST(SessionReplies, ShortRepliesAreFlagged) {
-    eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {});
+    testsupport::LogCapture quiet;  // the short replies log their drops
     ReplyBuilder b(cmd::kGetPlayerInfo, 0);
     writePlayerInfo(b, 3, false);
     Bytes wire = b.bytes();
@@ -229,7 +229,6 @@ TEST(SessionReplies, ShortRepliesAreFlagged) {
     e.readData();
     EXPECT_EQ(e.getErrorCode(), 5);
     EXPECT_EQ(e.failedCommand, 2001);
-    eng::setLogSink(nullptr);
 }
 
 }  // namespace

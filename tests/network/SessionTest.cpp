@@ -2,6 +2,7 @@
 
 #include "Network/packet/CommandId.h"
 #include "SessionFixture.h"
+#include "support/SessionFixture.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ TEST_F(SessionTest, ServerCloseThenReconnectReplaysHandshakeAndLogin) {
 }
 
 TEST_F(SessionTest, ShortRepliesNeverReachTheSession) {
-    QuietLog log;
+    testsupport::LogCapture log;
     game->connectToServer();
     ASSERT_TRUE(stepUntil([&] { return server.requestsFor(cmd::kLogin).size() == 1; }));
     server.clearRequests();

@@ -9,6 +9,7 @@
 #include "NetworkFixture.h"
 #include "server/standin/ChatServerStandin.h"
 #include "server/standin/GameServerStandin.h"
+#include "support/NetworkFixture.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(SocketClientMgrTest, ARetiredClientNoLongerDispatches) {
 }
 
 TEST_F(SocketClientMgrTest, ChatClientTalksOnItsOwnSocket) {
-    QuietLog log;
+    testsupport::LogCapture log;
     standin::ChatServerStandin chat;
     chat.setGuildDirectory([](int) { return 1; });  // everybody in one guild: the message is relayed
     standin::GameServerStandin game;

@@ -8,8 +8,8 @@
 #include "Network/QelClient.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/SendGeneral.h"
-#include "NetworkFixture.h"
 #include "server/standin/FrameServer.h"
+#include "support/NetworkFixture.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ TEST_F(SocketClientTest, RequestsReachTheServerByteForByte) {
 }
 
 TEST_F(SocketClientTest, ARequestWhoseBodyDidNotFitIsNotSent) {
-    QuietLog log;
+    testsupport::LogCapture log;
     CPacket tooLong(8);
     tooLong.setCommandId(cmd::kChangeFarmName);
     tooLong.putString("a farm name longer than the buffer");
@@ -183,7 +183,7 @@ TEST_F(SocketClientTest, ServerCloseIsReportedOnceOnTheMainThread) {
 }
 
 TEST_F(SocketClientTest, ImpossibleFrameLengthBreaksTheConnection) {
-    QuietLog log;
+    testsupport::LogCapture log;
     server.sendRaw({0x98, 0x40, 0x00, 0x00, 0x00, 0x01});
     ASSERT_TRUE(stepUntil([&] { return listener.disconnects == 1; }));
     EXPECT_TRUE(listener.received.empty());
@@ -191,7 +191,7 @@ TEST_F(SocketClientTest, ImpossibleFrameLengthBreaksTheConnection) {
 }
 
 TEST_F(SocketClientTest, GarbageAndShortFramesAreDroppedNotDelivered) {
-    QuietLog log;
+    testsupport::LogCapture log;
     server.sendRaw({0x90, 0x00, 0x02, 0x01, 0x00});          // payload shorter than a reply header
     server.sendRaw({0xB0, 0x00, 0x04, 'j', 'u', 'n', 'k'});  // not a zlib stream
     server.push({cmd::kGetMapItemData, 0, {}});
@@ -211,7 +211,7 @@ TEST_F(SocketClientTest, ReconnectWithoutAnAddressDoesNothing) {
 }
 
 TEST(DefaultSocketTest, RefusedAndUnresolvableHostsFailWithTheirLogLines) {
-    QuietLog log;
+    testsupport::LogCapture log;
     FrameServer closed;
     ASSERT_TRUE(closed.start());
     const int port = closed.port();

@@ -27,16 +27,15 @@
 #include "engine/node/Layer.h"
 #include "gui/GuiTestSupport.h"
 #include "server/standin/RoadShopScenario.h"
+#include "support/Replies.h"
 
 namespace newspapertest {
 
 using Bytes = std::vector<unsigned char>;
 
 inline Bytes replyPayload(int command, int error, const standin::Bytes& body) {
-    Bytes out{1, static_cast<unsigned char>(command >> 8), static_cast<unsigned char>(command & 0xFF),
-              static_cast<unsigned char>(error)};
-    out.insert(out.end(), body.begin(), body.end());
-    return out;
+    const std::vector<char> payload = testsupport::replyPayload(command, error, body);
+    return Bytes(payload.begin(), payload.end());
 }
 
 inline standin::PaperListing listing(const std::string& item, int count, int seller, bool help = false,

@@ -53,9 +53,7 @@ class Notices : public tuttest::TutorialSession {
     bool waitFor(int command, size_t n) {
         return nettest::stepUntil([&] { return server.requestsFor(command).size() >= n; }, 400);
     }
-    void frames(int n = 20) {
-        for (int i = 0; i < n; ++i) nettest::director()->step(0.025f);
-    }
+    void frames(int n = 20) { nettest::stepFrames(n); }
     // Opens the mail box and the notice at that index, and waits for its content to be shown.
     bool open(int index) {
         mailBox()->doSelected(nullptr);

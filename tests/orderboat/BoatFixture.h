@@ -2,10 +2,8 @@
 // The own farm's world with the game tables and skeletons, the boat screens and the dialogs they open,
 // the order manager, and a game socket to the stand-in server with its boat scenario, whose replies
 // reach the session's dispatcher as frames run. Helpers load boat records and read what was sent.
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Effect/EffectMgr.h"
@@ -35,6 +33,8 @@
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/Wire.h"
 #include "support/AchievementSeed.h"
+#include "support/Replies.h"
+#include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
 class BoatFixture : public WorldFixture {
@@ -142,12 +142,8 @@ class BoatFixture : public WorldFixture {
         dispatch(cmd::kGetDataOrderBoat, 0, standin::OrderBoatScenario::recordBody(r));
     }
     void dispatch(int command, int error, const standin::Bytes& body) {
-        standin::Bytes payload = {1};
-        payload.push_back(static_cast<uint8_t>(command >> 8));
-        payload.push_back(static_cast<uint8_t>(command & 0xff));
-        payload.push_back(static_cast<uint8_t>(error));
-        payload.insert(payload.end(), body.begin(), body.end());
-        CPacket packet(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size()));
+        const std::vector<char> payload = testsupport::replyPayload(command, error, body);
+        CPacket packet(payload.data(), static_cast<int>(payload.size()));
         packet.parseHeader();
         listener->onReceived(&packet);
     }
@@ -159,23 +155,13 @@ class BoatFixture : public WorldFixture {
 
     // Everything the client sent of a command before now: a marker request goes last and is waited for.
     std::vector<standin::Bytes> sent(int command) {
-        CPacket marker(8);
-        marker.setCommandId(kMarker);
-        const size_t markers = server.requestsFor(kMarker).size() + 1;
-        SocketClientMgr::shared()->getQelClient()->send(&marker);
-        EXPECT_TRUE(server.waitForCommand(kMarker, markers));
-        std::vector<standin::Bytes> out;
-        for (const auto& r : server.requestsFor(command)) out.push_back(r.body);
-        return out;
+        EXPECT_TRUE(testsupport::flushRequests(server));
+        return testsupport::bodiesOf(server.requestsFor(command));
     }
     // Runs frames (the world, the effects, the engine, the dispatcher) until the condition holds; the
     // server answers on its own thread, so each frame also gives it a moment, for a bounded number of frames.
     bool runUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            frames(0.025f, 0.025f);
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
+        return nettest::stepUntil(done, maxFrames, [this] { frames(0.025f, 0.025f); });
     }
     void frames(float seconds, float dt = 0.05f) {
         for (float t = 0; t < seconds; t += dt) {
@@ -192,7 +178,6 @@ class BoatFixture : public WorldFixture {
     }
     void holdItem(const std::string& item, int count) { dataMgr->addItemInventory(item, count, false); }
 
-    static constexpr int kMarker = 30001;
     standin::GameServerStandin server;
     standin::OrderBoatScenario scenario;
     GameClientListener* listener = nullptr;

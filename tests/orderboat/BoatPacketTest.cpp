@@ -22,6 +22,7 @@
 #include "Network/packet/SendNeedHelpOrderBoat.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/Wire.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ Bytes body(const CPacket& p) {
 template <class Reply>
 std::unique_ptr<Reply> reply(int command, const Bytes& b, int error = 0) {
     static std::vector<char> keep;
-    keep = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xff), static_cast<char>(error)};
-    keep.insert(keep.end(), b.begin(), b.end());
+    keep = testsupport::replyPayload(command, error, b);
     auto r = std::make_unique<Reply>(keep.data(), static_cast<int>(keep.size()));
     r->readData();
     return r;

@@ -25,10 +25,12 @@
 #include "Network/packet/CommandId.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "gui/GuiTestSupport.h"
-#include "network/NetworkFixture.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
 #include "support/AchievementSeed.h"
+#include "support/NetworkFixture.h"
+#include "support/Replies.h"
+#include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
 namespace ordertest {
@@ -55,9 +57,7 @@ class OrderTest : public WorldFixture {
         guiMgr->orderTable = screen<GUIOrderTable>(2);
         guiMgr->npcOrder = screen<GUINpcOrder>(2);
         npcOrderMgr = new NpcOrderMgr();
-        ASSERT_TRUE(server.start());
-        SocketClientMgr::shared()->getQelClient()->connect("127.0.0.1", server.port());
-        ASSERT_TRUE(server.waitForConnections(1));
+        ASSERT_TRUE(testsupport::startAndConnect(server));
         game->currentTime = kNow;
         setLevel(10);
         testsupport::seedAchievements();
@@ -120,32 +120,18 @@ class OrderTest : public WorldFixture {
 
     // The bodies the server received for a command, waiting for `count` of them.
     std::vector<Bytes> sent(int command, size_t count = 1) {
-        nettest::stepUntil([&] { return server.requestsFor(command).size() >= count; });
-        std::vector<Bytes> bodies;
-        for (const auto& r : server.requestsFor(command)) bodies.push_back(r.body);
-        return bodies;
+        return testsupport::sent(server, command, count);
     }
     // No request of that command has arrived after the client has flushed what it sent.
     size_t countSent(int command) {
-        const int marker = 50;
-        const size_t before = server.requestsFor(marker).size();
-        CPacket keepAlive(10);
-        keepAlive.setCommandId(marker);
-        SocketClientMgr::shared()->getQelClient()->send(&keepAlive);
-        nettest::stepUntil([&] { return server.requestsFor(marker).size() > before; });
+        testsupport::flushRequests(server, 50, true);  // a keep-alive marks the end
         return server.requestsFor(command).size();
     }
     // Hands a reply to the dispatcher as the socket client does: controller id, command id, error byte,
     // then the body.
     static void reply(int command, int error, const Bytes& body) {
-        std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xff),
-                                     static_cast<char>(error)};
-        payload.insert(payload.end(), body.begin(), body.end());
-        CPacket packet(payload.data(), static_cast<int>(payload.size()));
-        packet.setControllerId(packet.getByte());
-        packet.setCommandId(packet.getShort());
         GameClientListener dispatcher;
-        dispatcher.onReceived(&packet);
+        testsupport::deliverReply(dispatcher, command, error, body);
     }
 
     // An order list: slot numbers to order objects, as JSON text.

@@ -7,6 +7,7 @@
 #include "Network/packet/CommandId.h"
 #include "farmload/FarmSessionFixture.h"
 #include "server/standin/OrderScenario.h"
+#include "support/FarmSessionFixture.h"
 
 namespace {
 

@@ -21,9 +21,11 @@
 #include "Utility/Utility.h"
 #include "host/DesktopHost.h"
 #include "hud/HudFixture.h"
-#include "network/NetworkFixture.h"
 #include "server/standin/PaymentScenario.h"
 #include "server/standin/Wire.h"
+#include "support/NetworkFixture.h"
+#include "support/Replies.h"
+#include "support/ServerRequests.h"
 
 class PaymentTest : public HudTest {
   protected:
@@ -68,13 +70,7 @@ class PaymentTest : public HudTest {
 
     // Hands a server message to the dispatcher: controller id, command id, error byte, body.
     void deliver(int command, const standin::Bytes& body, int error = 0) {
-        std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xff),
-                                     static_cast<char>(error)};
-        payload.insert(payload.end(), body.begin(), body.end());
-        CPacket packet(payload.data(), static_cast<int>(payload.size()));
-        packet.setControllerId(packet.getByte());
-        packet.setCommandId(packet.getShort());
-        dispatcher->onReceived(&packet);
+        testsupport::deliverReply(*dispatcher, command, error, body);
     }
 
     // The market the screens are built for; the English one unless a suite says otherwise.
@@ -114,10 +110,7 @@ class PaymentServerTest : public PaymentTest {
 
     // The bodies the server received for a command, stepping the game until `count` came.
     std::vector<standin::Bytes> sent(int command, size_t count = 1) {
-        nettest::stepUntil([&] { return server.requestsFor(command).size() >= count; });
-        std::vector<standin::Bytes> bodies;
-        for (const auto& r : server.requestsFor(command)) bodies.push_back(r.body);
-        return bodies;
+        return testsupport::sent(server, command, count);
     }
     // Steps the game a little, for what may (or must not) still arrive.
     void settle(int frames = 40) {

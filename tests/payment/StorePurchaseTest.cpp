@@ -1,7 +1,6 @@
 // A store purchase from the pack window through the host's store and the server's confirmation,
 // and the purchase notice that credits it.
-#include <algorithm>
-#include <mutex>
+#include <optional>
 
 #include "CDialog.h"
 #include "Game/Payment/AddPackSlot.h"
@@ -11,8 +10,8 @@
 #include "Network/packet/CommandId.h"
 #include "PaymentFixture.h"
 #include "Utility/GameConfig.h"
-#include "engine/base/Log.h"
 #include "host/StoreStandin.h"
+#include "support/LogCapture.h"
 
 using standin::WireReader;
 using standin::WireWriter;
@@ -27,13 +26,10 @@ class StorePurchaseTest : public PaymentServerTest {
         scenario.setBalance(500, 20);
         me()->setGold(500);
         me()->setXu(20);
-        eng::setLogSink([this](eng::LogLevel, const std::string&, const std::string& line) {
-            std::lock_guard<std::mutex> lock(logMutex);
-            logLines.push_back(line);
-        });
+        log.emplace();
     }
     void TearDown() override {
-        eng::setLogSink(nullptr);
+        log.reset();
         PaymentServerTest::TearDown();
     }
 
@@ -44,15 +40,10 @@ class StorePurchaseTest : public PaymentServerTest {
         ruby()->show();
         press(ruby()->getSlot(index));
     }
-    bool logged(const std::string& text) {
-        std::lock_guard<std::mutex> lock(logMutex);
-        return std::any_of(logLines.begin(), logLines.end(),
-                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
+    bool logged(const std::string& text) { return log->has(text); }
 
     host::StoreStandin store;
-    std::mutex logMutex;
-    std::vector<std::string> logLines;
+    std::optional<testsupport::LogCapture> log;
 };
 
 TEST_F(StorePurchaseTest, TheServersConfirmationCreditsThePackAndConsumesThePurchase) {

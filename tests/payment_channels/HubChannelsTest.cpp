@@ -4,6 +4,7 @@
 #include "Network/packet/CommandId.h"
 #include "Utility/Config.h"
 #include "server/standin/Wire.h"
+#include "support/LogCapture.h"
 
 using standin::WireReader;
 
@@ -115,9 +116,8 @@ TEST_F(HubChannels, ThePhoneNumberGoesOnlyWithTheCarrierBillingThatNeedsIt) {
 }
 
 TEST_F(HubChannels, CardTextsCodesAndPhoneNumbersNeverReachTheLog) {
-    std::vector<std::string> lines;
-    eng::setLogSink(
-        [&](eng::LogLevel, const std::string&, const std::string& line) { lines.push_back(line); });
+    testsupport::LogCapture log;
+    const std::vector<std::string>& lines = log.lines;
     device.phoneNumber = "0812999";
     ConfigBuild::setLanguageVersion(2);
     hub->doSendCard(false, 21, "SERIAL777", "SECRET888", 0);
@@ -128,7 +128,7 @@ TEST_F(HubChannels, CardTextsCodesAndPhoneNumbersNeverReachTheLog) {
     sent(cmd::kOtpVerifyPaymentSea);
     sent(cmd::kUseCardTelco);
     settle();
-    eng::setLogSink(nullptr);
+    log.stop();
     for (const std::string& line : lines)
         for (const char* secret : {"SERIAL777", "SECRET888", "0812999", "OTP4242"})
             EXPECT_EQ(line.find(secret), std::string::npos) << line;

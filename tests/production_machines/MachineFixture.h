@@ -23,10 +23,11 @@
 #include "Utility/Config.h"
 #include "engine/io/FileUtils.h"
 #include "engine/sprite/SpriteFrameCache.h"
-#include "network/NetworkFixture.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
 #include "support/AchievementSeed.h"
+#include "support/NetworkFixture.h"
+#include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
 namespace machinetest {
@@ -75,9 +76,7 @@ class MachineTest : public WorldFixture {
         guiMgr->infoItemMiss = new GUIInfoItemMiss();
         guiMgr->infoItemMiss->initWithParent(3, true);
         guiMgr->contextMachine = new ContextMachine();
-        ASSERT_TRUE(server.start());
-        SocketClientMgr::shared()->getQelClient()->connect("127.0.0.1", server.port());
-        ASSERT_TRUE(server.waitForConnections(1));
+        ASSERT_TRUE(testsupport::startAndConnect(server));
         game->currentTime = 1000;
         testsupport::seedAchievements();
     }
@@ -155,10 +154,7 @@ class MachineTest : public WorldFixture {
     }
     // The bodies the server received for a command, waiting for `count` of them.
     std::vector<standin::Bytes> sent(int command, size_t count = 1) {
-        nettest::stepUntil([&] { return server.requestsFor(command).size() >= count; });
-        std::vector<standin::Bytes> bodies;
-        for (const auto& r : server.requestsFor(command)) bodies.push_back(r.body);
-        return bodies;
+        return testsupport::sent(server, command, count);
     }
 
     // From here on the server's replies reach the game's dispatcher, as in the game.

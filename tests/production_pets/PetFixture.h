@@ -19,6 +19,7 @@
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
 #include "support/AchievementSeed.h"
+#include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
 class PetFixture : public WorldFixture {
@@ -39,9 +40,7 @@ class PetFixture : public WorldFixture {
         dataMgr->getMyInfo()->addLevel(20);
         game->currentTime = kNow;
         srand48(1);
-        ASSERT_TRUE(server.start());
-        SocketClientMgr::shared()->getQelClient()->connect("127.0.0.1", server.port());
-        ASSERT_TRUE(server.waitForConnections(1));
+        ASSERT_TRUE(testsupport::startAndConnect(server));
     }
     void TearDown() override {
         // Reward flights still queued start and end, so that nothing of them is left.
@@ -82,12 +81,7 @@ class PetFixture : public WorldFixture {
     }
     // Everything the client sent before now, in order: a marker request goes last and is waited for.
     std::vector<standin::Request> sent(int command) {
-        // Counted from what the server holds now, which a test may have cleared.
-        const size_t markers = server.requestsFor(kMarker).size() + 1;
-        CPacket marker(8);
-        marker.setCommandId(kMarker);
-        SocketClientMgr::shared()->getQelClient()->send(&marker);
-        EXPECT_TRUE(server.waitForCommand(kMarker, markers));
+        EXPECT_TRUE(testsupport::flushRequests(server));
         return server.requestsFor(command);
     }
     static standin::Bytes ints(std::initializer_list<int> values) {
@@ -117,7 +111,5 @@ class PetFixture : public WorldFixture {
     }
     int tileWidth() const { return static_cast<int>(world->getMapLayer()->getTileSize().width); }
 
-    // A command the client never sends by itself (50, the keep-alive, may go out at any frame).
-    static constexpr int kMarker = 30001;
     standin::FrameServer server;
 };

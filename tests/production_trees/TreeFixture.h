@@ -16,6 +16,7 @@
 #include "Utility/ConfigBuild.h"
 #include "server/standin/FrameServer.h"
 #include "support/AchievementSeed.h"
+#include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
 class TreeFixture : public WorldFixture {
@@ -31,9 +32,7 @@ class TreeFixture : public WorldFixture {
         game->currentTime = kNow;
         ConfigBuild::LANGUAGE_VERSION = 0;
         testsupport::seedAchievements();
-        ASSERT_TRUE(server.start());
-        SocketClientMgr::shared()->getQelClient()->connect("127.0.0.1", server.port());
-        ASSERT_TRUE(server.waitForConnections(1));
+        ASSERT_TRUE(testsupport::startAndConnect(server));
     }
     void TearDown() override {
         game->discardPendingActions();

@@ -40,7 +40,7 @@ class RefusedLoad : public farmtest::PlayerSession {
         });
     }
     bool loadErrorShown() const { return guiMgr->errorLoadGame && guiMgr->errorLoadGame->isVisible(); }
-    nettest::QuietLog log;
+    testsupport::LogCapture log;
 };
 
 struct LoadRefusal {

@@ -22,6 +22,7 @@
 #include "Utility/PetCoopConfig.h"
 #include "support/AchievementSeed.h"
 #include "support/PlayerSession.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -43,12 +44,7 @@ Holdings holdings() {
 }
 
 std::unique_ptr<CPacket> header(int command, int error) {
-    const char payload[] = {1, static_cast<char>(command >> 8), static_cast<char>(command),
-                            static_cast<char>(error)};
-    auto packet = std::make_unique<CPacket>(payload, 4);
-    packet->setControllerId(packet->getByte());
-    packet->setCommandId(packet->getShort());
-    return packet;
+    return testsupport::replyPacket(command, error);
 }
 
 class RefusedReplies : public farmtest::PlayerSession {
@@ -68,7 +64,7 @@ class RefusedReplies : public farmtest::PlayerSession {
         CToast* toast = guiMgr->toast;
         return toast && toast->isVisible() && toast->getLabel() ? toast->getLabel()->getString() : "";
     }
-    nettest::QuietLog log;
+    testsupport::LogCapture log;
 };
 
 TEST_F(RefusedReplies, EachReplyTakesItsErrorPathAndASuccessCutShortIsDropped) {

@@ -21,6 +21,7 @@
 #include "Network/packet/SendRequestRemoveSellingItem.h"
 #include "RoadShopFixture.h"
 #include "server/standin/RoadShopScenario.h"
+#include "support/Replies.h"
 
 namespace roadshoptest {
 namespace {
@@ -33,10 +34,8 @@ Bytes bodyOf(CPacket& request) {
 
 // A reply payload: controller id, command id, error code, body.
 Bytes replyPayload(int command, int error, const standin::Bytes& body) {
-    Bytes out{1, static_cast<unsigned char>(command >> 8), static_cast<unsigned char>(command & 0xFF),
-              static_cast<unsigned char>(error)};
-    out.insert(out.end(), body.begin(), body.end());
-    return out;
+    const std::vector<char> payload = testsupport::replyPayload(command, error, body);
+    return Bytes(payload.begin(), payload.end());
 }
 
 TEST(RoadShopRequests, BodiesAndCommandsAreByteExact) {

@@ -11,8 +11,8 @@
 #include "SingletonBase.h"
 #include "Utility/Config.h"
 #include "engine/io/FileUtils.h"
-#include "network/SessionFixture.h"
 #include "server/standin/RoadShopScenario.h"
+#include "support/SessionFixture.h"
 
 namespace roadshoptest {
 namespace {

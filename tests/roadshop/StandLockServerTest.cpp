@@ -23,8 +23,8 @@
 #include "engine/eng.h"
 #include "engine/ui/EditBox.h"
 #include "gui/GuiTestSupport.h"
-#include "network/SessionFixture.h"
 #include "server/standin/StandLockScenario.h"
+#include "support/SessionFixture.h"
 
 namespace roadshoptest {
 namespace {

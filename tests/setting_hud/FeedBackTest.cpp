@@ -6,7 +6,7 @@
 #include "Gui/CButton.h"
 #include "engine/ui/TableView.h"
 #include "hud/HudFixture.h"
-#include "network/NetworkFixture.h"
+#include "support/NetworkFixture.h"
 
 using namespace eng;
 
@@ -39,7 +39,7 @@ TEST_F(FeedBackTest, TheFirstOpeningReadsTheShippedCategoriesInFileOrder) {
     EXPECT_EQ(first->category, "Payment");
     EXPECT_EQ(screen->getFeedBackData(3)->category, "Other");
 
-    nettest::QuietLog log;
+    testsupport::LogCapture log;
     EXPECT_EQ(screen->getFeedBackData(4), nullptr);
     EXPECT_TRUE(log.has("GuiFeedBack::getFeedBackData out of bounce"));
 }
@@ -53,7 +53,7 @@ TEST_F(FeedBackTest, AnUnreadableTableIsTriedAgainOnTheNextOpening) {
     files.setResourceRoot(empty.string());
     files.setSearchPaths({});
     {
-        nettest::QuietLog log;
+        testsupport::LogCapture log;
         screen->show();
         EXPECT_TRUE(log.has("Failed to parse file!- "));
     }

@@ -157,7 +157,7 @@ TEST(GiftReplyTest, ReadsTheGrantedItemsAndBoundsALyingCount) {
     EXPECT_EQ(refused->error, 73);
     EXPECT_TRUE(refused->itemIds.empty());
 
-    nettest::QuietLog quiet;
+    testsupport::LogCapture quiet;
     auto lying = read(standin::WireWriter().i32(0).i32(100000).text("gold").i32(5).bytes());
     EXPECT_TRUE(lying->readPastEnd());
     EXPECT_LE(lying->itemIds.size(), 1u);

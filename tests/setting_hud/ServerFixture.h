@@ -6,16 +6,15 @@
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "hud/HudFixture.h"
-#include "network/NetworkFixture.h"
 #include "server/standin/FrameServer.h"
+#include "support/NetworkFixture.h"
+#include "support/ServerRequests.h"
 
 class ServerHudTest : public HudTest {
   protected:
     void SetUp() override {
         HudTest::SetUp();
-        ASSERT_TRUE(server.start());
-        SocketClientMgr::shared()->getQelClient()->connect("127.0.0.1", server.port());
-        ASSERT_TRUE(server.waitForConnections(1));
+        ASSERT_TRUE(testsupport::startAndConnect(server));
     }
     void TearDown() override {
         SocketClientMgr::destroyInstance();
@@ -24,10 +23,7 @@ class ServerHudTest : public HudTest {
     }
     // The bodies the server received for a command, waiting for `count` of them.
     std::vector<standin::Bytes> sent(int command, size_t count = 1) {
-        nettest::stepUntil([&] { return server.requestsFor(command).size() >= count; });
-        std::vector<standin::Bytes> bodies;
-        for (const auto& r : server.requestsFor(command)) bodies.push_back(r.body);
-        return bodies;
+        return testsupport::sent(server, command, count);
     }
 
     standin::FrameServer server;

@@ -2,7 +2,7 @@
 // arguments; the host's natives run on the main thread and keep receipts out of the log.
 #include <gtest/gtest.h>
 
-#include <mutex>
+#include <optional>
 
 #include "CDialog.h"
 #include "DeviceInfo.h"
@@ -11,10 +11,10 @@
 #include "ShellFixture.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/GameConfig.h"
-#include "engine/base/Log.h"
 #include "engine/director/MainThreadQueue.h"
 #include "host/Natives.h"
 #include "host/UtilityHelper.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -25,13 +25,10 @@ class HostCalls : public ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        eng::setLogSink([this](eng::LogLevel, const std::string&, const std::string& line) {
-            std::lock_guard<std::mutex> lock(logMutex);
-            log += line + "\n";
-        });
+        logs.emplace();
     }
     void TearDown() override {
-        eng::setLogSink(nullptr);
+        logs.reset();
         CDialog::purge();
         ShellFixture::TearDown();
     }
@@ -39,8 +36,7 @@ class HostCalls : public ShellFixture {
         DesktopHost::shared().on(cls, method, signature,
                                  [value](const std::vector<Value>&) { return value; });
     }
-    std::mutex logMutex;
-    std::string log;
+    std::optional<testsupport::LogCapture> logs;
 };
 
 TEST_F(HostCalls, DialogsToastsAndLinksReachTheHelperWithTheirSignatures) {
@@ -134,7 +130,7 @@ TEST_F(HostCalls, NoReceiptSignatureOrMailBodyIsLogged) {
     CDialog::shared()->sendMail("support@example.org", "Feedback", "phone 0900123456 imei 356938035643809");
     host::Natives::setHandlers({});
 
-    std::lock_guard<std::mutex> lock(logMutex);
+    const std::string log = logs->text();
     EXPECT_NE(log.find("SendBuyItemToGoogle"), std::string::npos);
     for (const char* secret :
          {"purchase-data-x", "receipt-y", "signature-z", "0900123456", "356938035643809"})

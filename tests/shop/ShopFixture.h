@@ -13,15 +13,16 @@
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CPacket.h"
-#include "Network/packet/SendGeneral.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/LabelBM.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "gui/GuiTestSupport.h"
-#include "network/NetworkFixture.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
 #include "support/AchievementSeed.h"
+#include "support/NetworkFixture.h"
+#include "support/Replies.h"
+#include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
 namespace shoptest {
@@ -37,9 +38,7 @@ class ShopTest : public WorldFixture {
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
         addPictures();
         effMgr = new EffectMgr();
-        ASSERT_TRUE(server.start());
-        SocketClientMgr::shared()->getQelClient()->connect("127.0.0.1", server.port());
-        ASSERT_TRUE(server.waitForConnections(1));
+        ASSERT_TRUE(testsupport::startAndConnect(server));
         game->currentTime = 1000;
         testsupport::seedAchievements();
     }
@@ -97,18 +96,15 @@ class ShopTest : public WorldFixture {
     }
     // The bodies the server received for a command, waiting for `count` of them.
     std::vector<Bytes> sent(int command, size_t count = 1) {
-        nettest::stepUntil([&] { return server.requestsFor(command).size() >= count; });
-        std::vector<Bytes> bodies;
-        for (const auto& r : server.requestsFor(command)) bodies.push_back(r.body);
-        return bodies;
+        return testsupport::sent(server, command, count);
     }
     // Lets anything in flight reach the server, then the commands it saw (keep-alives left out: the
     // client sends one on its own when the session clock says so).
     std::vector<int> commandsSeen() {
-        SendMarker();
+        EXPECT_TRUE(testsupport::flushRequests(server));
         std::vector<int> out;
         for (const auto& r : server.requests())
-            if (r.commandId != kMarker && r.commandId != kKeepAlive) out.push_back(r.commandId);
+            if (r.commandId != testsupport::kMarker && r.commandId != kKeepAlive) out.push_back(r.commandId);
         return out;
     }
     // The floating texts on a screen layer, in the order they appeared.
@@ -125,13 +121,7 @@ class ShopTest : public WorldFixture {
 
     // Hands a reply to the dispatcher as the network client would.
     void deliver(int command, int error, const Bytes& body = {}) {
-        std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command),
-                                     static_cast<char>(error)};
-        payload.insert(payload.end(), body.begin(), body.end());
-        CPacket packet(payload.data(), static_cast<int>(payload.size()));
-        packet.setControllerId(packet.getByte());
-        packet.setCommandId(packet.getShort());
-        dispatcher.onReceived(&packet);
+        testsupport::deliverReply(dispatcher, command, error, body);
     }
 
     standin::FrameServer server;
@@ -139,17 +129,6 @@ class ShopTest : public WorldFixture {
 
   private:
     static constexpr int kKeepAlive = 50;
-    // A command the game never sends, so only these markers count: once one is seen, all that was
-    // sent before it has arrived.
-    static constexpr int kMarker = 30001;
-    void SendMarker() {
-        const size_t markers = server.requestsFor(kMarker).size() + 1;
-        SendGeneral marker;
-        marker.setCommandId(kMarker);
-        marker.putData();
-        SocketClientMgr::shared()->getQelClient()->send(&marker);
-        ASSERT_TRUE(server.waitForCommand(kMarker, markers));
-    }
 };
 
 }  // namespace shoptest

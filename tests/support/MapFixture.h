@@ -8,18 +8,28 @@
 #include "engine/eng.h"
 #include "engine/sprite/SpriteFrameCache.h"
 
+namespace testsupport {
+
+// The view of the fixture below on the engine as it is, running a new scene.
+inline eng::Scene* runGameScene() {
+    eng::GLView* view = eng::GLView::create();
+    view->setFrameSize(960, 640);
+    eng::Director::getInstance()->setGLView(view);
+    ScreenUtils::share()->setupScreenScale();
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_0.plist");
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_map.plist");
+    eng::Scene* scene = eng::Scene::create();
+    eng::Director::getInstance()->runWithScene(scene);
+    return scene;
+}
+
+}  // namespace testsupport
+
 class MapFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         eng::Engine::reset();
-        eng::GLView* view = eng::GLView::create();
-        view->setFrameSize(960, 640);
-        eng::Director::getInstance()->setGLView(view);
-        ScreenUtils::share()->setupScreenScale();
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_0.plist");
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_map.plist");
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
+        scene = testsupport::runGameScene();
     }
     void TearDown() override {
         SingletonBase::destroyAll();

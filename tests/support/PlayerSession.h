@@ -2,10 +2,8 @@
 // The own farm of the stand-in server with every screen of the game, the effects and the map's touch
 // input, played as a player plays it: fingers come down and up through the engine's touch dispatch on
 // the map objects and on the screens.
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "Effect/EffectMgr.h"
 #include "Game/InputHandler.h"
@@ -17,7 +15,7 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchDispatcher.h"
-#include "farmload/FarmSessionFixture.h"
+#include "support/FarmSessionFixture.h"
 
 namespace farmtest {
 
@@ -96,12 +94,7 @@ class PlayerSession : public FarmSession {
     }
     // Frames of the game loop until the condition holds (bounded), letting the socket threads run.
     bool waitFor(const std::function<bool()>& done, int maxFrames = 2000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
+        return nettest::stepUntil(done, maxFrames, [this] { frame(); });
     }
 
     InputHandler* input = nullptr;

@@ -197,7 +197,7 @@ TEST_F(FixtureShop, HoneyIsSoldOnlyWithWholeHoneySettings) {
         dataMgr = nullptr;
         delete config;
         config = nullptr;
-        logged.clear();
+        log->clear();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,9 @@
 #include "Utility/DataMgr.h"
 #include "Utility/ShopConfig.h"
 #include "Utility/TicketConfig.h"
-#include "engine/base/Log.h"
 #include "engine/director/Engine.h"
 #include "engine/io/FileUtils.h"
+#include "support/LogCapture.h"
 
 inline std::string shippedAssetsDir() {
     const char* env = std::getenv("FARM_ASSETS");
@@ -38,14 +39,13 @@ class TablesTest : public ::testing::Test {
         delete config;
         config = nullptr;
         SocketClientMgr::destroyInstance();
-        eng::setLogSink(nullptr);
+        log.reset();
         eng::Engine::reset();
     }
 
     // Loads the tables found under `root` through the search paths, as the game does.
     void loadFrom(const std::string& root, const std::vector<std::string>& searchPaths) {
-        eng::setLogSink(
-            [this](eng::LogLevel, const std::string&, const std::string& line) { logged.push_back(line); });
+        if (!log) log.emplace();
         eng::FileUtils::getInstance().setResourceRoot(root);
         eng::FileUtils::getInstance().setSearchPaths(searchPaths);
         config = new Config();
@@ -54,14 +54,9 @@ class TablesTest : public ::testing::Test {
     }
     void loadShipped() { loadFrom(shippedAssetsDir(), {"common"}); }
 
-    bool loggedContaining(const std::string& text) const {
-        for (const auto& line : logged) {
-            if (line.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
+    bool loggedContaining(const std::string& text) const { return log && log->has(text); }
 
-    std::vector<std::string> logged;
+    std::optional<testsupport::LogCapture> log;
 };
 
 // A scratch package folder: tests write the few tables they need; every other table is absent.

@@ -14,8 +14,8 @@
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataUtility.h"
 #include "engine/sprite/SpriteFrameCache.h"
-#include "farmload/FarmSessionFixture.h"
 #include "server/standin/GuidanceScenario.h"
+#include "support/FarmSessionFixture.h"
 
 namespace tuttest {
 

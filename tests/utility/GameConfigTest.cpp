@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,10 @@
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataUtility.h"
 #include "Utility/GameConfig.h"
-#include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "host/DesktopHost.h"
 #include "host/PhoneUtility.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -32,11 +33,10 @@ class Settings : public ::testing::Test {
         storefolder::reset();
         host.on(host::PhoneUtility::kClass, "getQuentaRefCode", "()Ljava/lang/String;",
                 [this](const std::vector<host::Value>&) { return host::Value(refCode); });
-        eng::setLogSink(
-            [this](eng::LogLevel, const std::string&, const std::string& line) { logged.push_back(line); });
+        log.emplace();
     }
     void TearDown() override {
-        eng::setLogSink(nullptr);
+        log.reset();
         if (config) config->destroy();
         storefolder::reset();
         host::DesktopHost::shared().reset();
@@ -49,16 +49,11 @@ class Settings : public ::testing::Test {
         config = GameConfig::shared();
         return config;
     }
-    bool loggedLine(const std::string& part) const {
-        for (const std::string& l : logged) {
-            if (l.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
+    bool loggedLine(const std::string& part) const { return log->has(part); }
 
     std::string root;
     std::string refCode = "7";
-    std::vector<std::string> logged;
+    std::optional<testsupport::LogCapture> log;
     GameConfig* config = nullptr;
 };
 

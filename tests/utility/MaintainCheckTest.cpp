@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,11 @@
 #include "Utility/DataUtility.h"
 #include "Utility/GameConfig.h"
 #include "Utility/Utility.h"
-#include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "host/DesktopHost.h"
 #include "host/PhoneUtility.h"
 #include "server/config/ConfigServer.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -30,11 +31,10 @@ class MaintainCheck : public ::testing::Test {
             << "\n";
         eng::FileUtils::getInstance().setResourceRoot(root);
         storefolder::reset();
-        eng::setLogSink(
-            [this](eng::LogLevel, const std::string&, const std::string& line) { logged.push_back(line); });
+        log.emplace();
     }
     void TearDown() override {
-        eng::setLogSink(nullptr);
+        log.reset();
         server.stop();
         GameConfig::shared()->destroy();
         storefolder::reset();
@@ -44,7 +44,7 @@ class MaintainCheck : public ::testing::Test {
     }
     std::string root;
     standin::ConfigServer server;
-    std::vector<std::string> logged;
+    std::optional<testsupport::LogCapture> log;
     Utility utility;
 };
 
@@ -65,7 +65,8 @@ TEST_F(MaintainCheck, NormalBrokenAndMissingAnswersAreFalse) {
     server.answerRaw("not json");
     EXPECT_FALSE(utility.checkMaintain());
     bool logged_error = false;
-    for (const std::string& l : logged) logged_error = logged_error || l == "Parse maintain Error: not json";
+    for (const std::string& l : log->lines)
+        logged_error = logged_error || l == "Parse maintain Error: not json";
     EXPECT_TRUE(logged_error);
     server.stop();
     EXPECT_FALSE(utility.checkMaintain());

@@ -10,11 +10,11 @@
 
 #include "Utility/GameConfig.h"
 #include "Utility/ScreenUtils.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Engine.h"
 #include "engine/director/GLView.h"
 #include "engine/io/FileUtils.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -143,14 +143,14 @@ TEST_F(ScreenScale, AMissingOrZeroSizeFallsBackToTheDesignDefaults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> lines;
-        eng::setLogSink([&](eng::LogLevel, const std::string&, const std::string& l) { lines.push_back(l); });
+        testsupport::LogCapture log;
+        const std::vector<std::string>& lines = log.lines;
         if (*c.header)
             std::ofstream(root + "screen.csv", std::ios::binary) << c.header << c.row;
         else
             writeScreen(c.row);
         ScreenUtils* s = setUp(800, 480);
-        eng::setLogSink(nullptr);
+        log.stop();
         EXPECT_EQ(s->getDesignResolutionSize().width, ScreenUtils::kDefaultDesignWidth);
         EXPECT_EQ(s->getDesignResolutionSize().height, ScreenUtils::kDefaultDesignHeight);
         EXPECT_EQ(s->getSelectSize().width, c.packWidth);

@@ -16,7 +16,7 @@
 #include "Network/packet/ReceiveGetSocialPlayerInfo.h"
 #include "Utility/DataMgr.h"
 #include "farmload/FarmBytes.h"
-#include "network/NetworkFixture.h"
+#include "support/NetworkFixture.h"
 
 namespace {
 

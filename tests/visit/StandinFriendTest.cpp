@@ -13,6 +13,7 @@
 #include "Network/packet/ReceiveGetFriendList.h"
 #include "server/standin/FarmScenario.h"
 #include "server/standin/FriendFarm.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ void readBack(Reply& reply) {
 }
 
 std::vector<char> payloadOf(int command, const standin::Bytes& body) {
-    std::vector<char> payload{1, static_cast<char>(command >> 8), static_cast<char>(command & 0xFF), 0};
-    payload.insert(payload.end(), body.begin(), body.end());
-    return payload;
+    return testsupport::replyPayload(command, 0, body);
 }
 
 TEST(StandinFriendFile, OnlyAFriendWithAFarmAndAProfileIsAccepted) {

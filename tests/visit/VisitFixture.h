@@ -8,8 +8,8 @@
 #include "Game/Friend/FriendMgr.h"
 #include "Network/packet/CommandId.h"
 #include "Preloader.h"
-#include "network/SessionFixture.h"
 #include "server/standin/FarmScenario.h"
+#include "support/SessionFixture.h"
 
 namespace visittest {
 

@@ -15,6 +15,7 @@
 #include "Preloader.h"
 #include "WorldFixture.h"
 #include "server/standin/FrameServer.h"
+#include "support/ServerRequests.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ class PlacementTest : public WorldFixture {
     void SetUp() override {
         WorldFixture::SetUp();
         loadTables();
-        ASSERT_TRUE(server.start());
-        SocketClientMgr::shared()->getQelClient()->connect("127.0.0.1", server.port());
-        ASSERT_TRUE(server.waitForConnections(1));
+        ASSERT_TRUE(testsupport::startAndConnect(server));
         input = InputHandler::create();
         layerMgr->getLayerByIndex(2)->addChild(input);
         inputHandler = input;

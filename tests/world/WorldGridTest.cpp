@@ -4,7 +4,7 @@
 
 #include "Game/Production/Pet.h"
 #include "WorldFixture.h"
-#include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -71,9 +71,8 @@ TEST_F(WorldGridTest, PlacementTest) {
 }
 
 TEST_F(WorldGridTest, RecordsOutsideTheMapAreSkippedWithALogLine) {
-    std::vector<std::string> lines;
-    eng::setLogSink(
-        [&](eng::LogLevel, const std::string&, const std::string& line) { lines.push_back(line); });
+    testsupport::LogCapture log;
+    const std::vector<std::string>& lines = log.lines;
     const struct {
         Point tile;
         Size area;
@@ -86,7 +85,7 @@ TEST_F(WorldGridTest, RecordsOutsideTheMapAreSkippedWithALogLine) {
         model->setArea(b.area);
         EXPECT_FALSE(world->addModel(model));
     }
-    eng::setLogSink(nullptr);
+    log.stop();
     EXPECT_TRUE(world->getOccupancy(false).empty());
     EXPECT_TRUE(world->getModels().empty());
     EXPECT_TRUE(world->getFields().empty());

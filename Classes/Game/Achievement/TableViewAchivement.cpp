@@ -5,16 +5,10 @@
 #include "Game/Achievement/GUIAchivements.h"
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
+#include "Gui/TableSetup.h"
 #include "engine/ui/TableViewCell.h"
 
 using namespace eng;
-
-TableViewAchivement::~TableViewAchivement() {
-    if (tableView) {
-        tableView->setDataSource(nullptr);
-        tableView->setDelegate(nullptr);
-    }
-}
 
 bool TableViewAchivement::init() {
     if (!Layer::init()) return false;
@@ -27,14 +21,7 @@ void TableViewAchivement::createWithSize(const Size& view, const Size& cell) {
     viewSize = view;
     cellSize = cell;
     list = &AchivementMgr::getInstance()->list();
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
-    tableView->setDelegate(this);
-    addChild(tableView);
-    tableView->reloadData();
+    tableView = TableSetup(viewSize).create(this, this, this);
 }
 
 unsigned TableViewAchivement::numberOfCellsInTableView(TableView*) {
@@ -101,16 +88,4 @@ float TableViewAchivement::getOffsetY() const {
 
 void TableViewAchivement::setOffSetY(float y) {
     if (tableView) tableView->setContentOffset(Point(0, y), false);
-}
-
-bool TableViewAchivement::ccTouchBegan(Touch* touch, Event* event) {
-    return tableView && tableView->ccTouchBegan(touch, event);
-}
-
-void TableViewAchivement::ccTouchMoved(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchMoved(touch, event);
-}
-
-void TableViewAchivement::ccTouchEnded(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchEnded(touch, event);
 }

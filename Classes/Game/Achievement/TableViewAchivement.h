@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "Gui/ForwardingTableLayer.h"
 #include "engine/base/Point.h"
 #include "engine/base/Size.h"
 #include "engine/node/Layer.h"
@@ -14,15 +15,12 @@ class CTNItemAchivement;
 class GUIAchivements;
 struct ItemAchivement;
 
-class TableViewAchivement : public eng::Layer,
-                            public eng::TableViewDataSource,
-                            public eng::TableViewDelegate {
+class TableViewAchivement : public ForwardingTableLayer {
   public:
     static constexpr int kRowTag = 123;
     static constexpr int kClaimIdBase = 1000;
 
     ENG_CREATE_FUNC(TableViewAchivement)
-    ~TableViewAchivement() override;
     bool init() override;
 
     void createWithSize(const eng::Size& view, const eng::Size& cell);
@@ -37,25 +35,12 @@ class TableViewAchivement : public eng::Layer,
     void addBtnInGUI(int id, BaseButton* button, eng::Node* node);
     void cleanMapCTN() { rows.clear(); }
 
-    bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    void ccTouchMoved(eng::Touch* touch, eng::Event* event) override;
-    void ccTouchEnded(eng::Touch* touch, eng::Event* event) override;
-
-    void scrollViewDidScroll(eng::ScrollView* view) override {}
-    void scrollViewDidZoom(eng::ScrollView* view) override {}
-    void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override {}
-    eng::Size cellSizeForTable(eng::TableView* table) override { return cellSize; }
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
     unsigned numberOfCellsInTableView(eng::TableView* table) override;
-
-    eng::TableView* getTableView() const { return tableView; }
 
   private:
     GUIAchivements* window = nullptr;
     std::vector<ItemAchivement>* list = nullptr;
-    eng::TableView* tableView = nullptr;
     eng::Point savedOffset;
-    eng::Size viewSize;
-    eng::Size cellSize;
     std::map<int, CTNItemAchivement*> rows;
 };

@@ -10,6 +10,7 @@
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
+#include "Gui/TableSetup.h"
 #include "Utility/CCLocalizedString.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -77,14 +78,7 @@ void GUIIntroEventVereDaz::createTable() {
 void GUIIntroEventVereDaz::createWithSize(const Size& view, const Size& cell) {
     viewSize = view;
     cellSize = cell;
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
-    tableView->setDelegate(this);
-    surface->addChild(tableView);
-    tableView->reloadData();
+    tableView = TableSetup(viewSize).create(this, this, surface);
 }
 
 void GUIIntroEventVereDaz::show() {

@@ -11,6 +11,7 @@
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "Gui/ScrollBehavior.h"
+#include "Gui/TableSetup.h"
 #include "ResMgr/ResMgr.h"
 #include "Utility/CCLocalizedString.h"
 #include "engine/director/Director.h"
@@ -92,14 +93,7 @@ void GUIRankingVereDaz::createTable() {
 void GUIRankingVereDaz::createWithSize(const Size& view, const Size& cell) {
     viewSize = view;
     cellSize = cell;
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
-    tableView->setDelegate(this);
-    surface->addChild(tableView);
-    tableView->reloadData();
+    tableView = TableSetup(viewSize).create(this, this, surface);
 }
 
 void GUIRankingVereDaz::show() {

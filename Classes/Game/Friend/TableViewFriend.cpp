@@ -11,6 +11,7 @@
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
 #include "Gui/ScrollBehavior.h"
+#include "Gui/TableSetup.h"
 #include "engine/ui/TableViewCell.h"
 
 using namespace eng;
@@ -26,10 +27,6 @@ void copyRows(const std::vector<FriendObj*>& from, std::vector<FriendObj>& to) {
 }  // namespace
 
 TableViewFriend::~TableViewFriend() {
-    if (tableView) {
-        tableView->setDataSource(nullptr);
-        tableView->setDelegate(nullptr);
-    }
     for (auto& entry : buttonMap) delete entry.second;
     buttonMap.clear();
 }
@@ -44,13 +41,7 @@ bool TableViewFriend::init() {
 void TableViewFriend::createWithSize(const Size& view, const Size& cell) {
     viewSize = view;
     cellSize = cell;
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Horizontal);
-    tableView->setDelegate(this);
-    addChild(tableView);
-    tableView->reloadData();
-    tableView->setTouchEnabled(false);
+    tableView = TableSetup(viewSize).horizontal().create(this, this, this);
 }
 
 void TableViewFriend::refreshList() {
@@ -139,18 +130,6 @@ void TableViewFriend::tableCellTouched(TableView*, TableViewCell* cell) {
         default:
             break;
     }
-}
-
-bool TableViewFriend::ccTouchBegan(Touch* touch, Event* event) {
-    return tableView && tableView->ccTouchBegan(touch, event);
-}
-
-void TableViewFriend::ccTouchMoved(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchMoved(touch, event);
-}
-
-void TableViewFriend::ccTouchEnded(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchEnded(touch, event);
 }
 
 void TableViewFriend::ccTouchCancelled(Touch* touch, Event* event) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Game/Friend/FriendObj.h"
+#include "Gui/ForwardingTableLayer.h"
 #include "engine/base/Size.h"
 #include "engine/node/Layer.h"
 #include "engine/ui/TableView.h"
@@ -13,7 +14,7 @@ class BaseButton;
 class GUIFriend;
 class ItemBtnFriend;
 
-class TableViewFriend : public eng::Layer, public eng::TableViewDataSource, public eng::TableViewDelegate {
+class TableViewFriend : public ForwardingTableLayer {
   public:
     static constexpr int kFrameTag = 123;
     static constexpr int kFirstRowButtonId = 200;
@@ -30,25 +31,16 @@ class TableViewFriend : public eng::Layer, public eng::TableViewDataSource, publ
     eng::Size tableCellSizeForIndex(eng::TableView* table, unsigned idx) override { return cellSize; }
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
-    void scrollViewDidScroll(eng::ScrollView* view) override {}
-    void scrollViewDidZoom(eng::ScrollView* view) override {}
 
-    bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    void ccTouchMoved(eng::Touch* touch, eng::Event* event) override;
-    void ccTouchEnded(eng::Touch* touch, eng::Event* event) override;
     void ccTouchCancelled(eng::Touch* touch, eng::Event* event) override;
     void ccTouchesCancelled(eng::TouchSet* touches, eng::Event* event) override;
 
-    eng::TableView* getTableView() const { return tableView; }
     const std::vector<FriendObj>& getRowList() const { return rowList; }
     // The row button a cell shows, or none.
     ItemBtnFriend* buttonOfCell(eng::TableViewCell* cell) const;
 
   private:
     GUIFriend* friendGui = nullptr;
-    eng::TableView* tableView = nullptr;
-    eng::Size viewSize;
-    eng::Size cellSize;
     std::map<int, ItemBtnFriend*> buttonMap;
     int cellCounter = 0;
     std::vector<FriendObj> rowList;

@@ -6,6 +6,7 @@
 #include "Gui/BaseGUI.h"
 #include "Gui/BubbleBehavior.h"
 #include "Gui/ScrollBehavior.h"
+#include "Gui/TableSetup.h"
 #include "engine/base/Log.h"
 
 using namespace eng;
@@ -24,13 +25,12 @@ void GuildTableView::createWithSize(const Size& view, const Size& cell, BaseGUI*
     viewSize = view;
     cellSize = cell;
     owner = gui;
-    tableView = TableView::create(this, viewSize);
+    TableSetup setup(viewSize);
+    if (horizontal) setup.direction = ScrollView::Direction::Horizontal;  // its rows still fill from the top
+    setup.load = false;
+    tableView = setup.create(this, nullptr, this);
     if (!tableView) return;
-    tableView->setDirection(horizontal ? ScrollView::Direction::Horizontal : ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
     setUpTableView();
-    addChild(tableView);
     tableView->reloadData();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Game/Guild/CellItemChat.h"
 #include "Game/Guild/ChatMgr.h"
+#include "Gui/TableSetup.h"
 #include "engine/base/Log.h"
 
 using namespace eng;
@@ -20,13 +21,7 @@ void TableViewChatGuild::createWithSize(const Size& view, const Size& cell, Base
     viewSize = view;
     cellSize = cell;
     owner = gui;
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
-    addChild(tableView);
-    tableView->reloadData();
+    tableView = TableSetup(viewSize).create(this, nullptr, this);
 }
 
 void TableViewChatGuild::putVectorList() {

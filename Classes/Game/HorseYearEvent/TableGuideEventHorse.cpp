@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Gui/Image.h"
+#include "Gui/TableSetup.h"
 
 namespace {
 std::string pictureName(unsigned n) {
@@ -35,13 +36,7 @@ void TableGuideEventHorse::createWithSize(const eng::Size& view, const eng::Size
         picture->setContentSize(eng::Size(picture->getWidth(), picture->getHeight()));
         pictures.emplace_back(picture);
     }
-    table = eng::TableView::create(this, viewSize);
-    if (!table) return;
-    table->setDirection(eng::ScrollView::Direction::Vertical);
-    table->setVerticalFillOrder(eng::TableView::VerticalFillOrder::TopDown);
-    table->setDelegate(this);
-    addChild(table);
-    table->reloadData();
+    table = TableSetup(viewSize).ownTouches().create(this, this, this);
 }
 
 unsigned TableGuideEventHorse::numberOfCellsInTableView(eng::TableView*) {

@@ -3,17 +3,11 @@
 #include "Game/Hud/ItemCellUpLevel.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BaseGUI.h"
+#include "Gui/TableSetup.h"
 #include "Utility/ItemUpLevel.h"
 #include "engine/ui/TableViewCell.h"
 
 using namespace eng;
-
-TableViewUpLevel::~TableViewUpLevel() {
-    if (tableView) {
-        tableView->setDataSource(nullptr);
-        tableView->setDelegate(nullptr);
-    }
-}
 
 bool TableViewUpLevel::init() {
     if (!Layer::init()) return false;
@@ -27,14 +21,7 @@ void TableViewUpLevel::createWithSize(const Size& view, const Size& cell, BaseGU
     cellSize = cell;
     list = nullptr;
     owner = ownerScreen;
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
-    tableView->setDelegate(this);
-    addChild(tableView);
-    tableView->reloadData();
+    tableView = TableSetup(viewSize).create(this, this, this);
 }
 
 void TableViewUpLevel::refreshList(const std::vector<ItemUpLevel>* items) {
@@ -77,16 +64,4 @@ TableViewCell* TableViewUpLevel::tableCellAtIndex(TableView* table, unsigned idx
         }
     }
     return cell;
-}
-
-bool TableViewUpLevel::ccTouchBegan(Touch* touch, Event* event) {
-    return tableView && tableView->ccTouchBegan(touch, event);
-}
-
-void TableViewUpLevel::ccTouchMoved(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchMoved(touch, event);
-}
-
-void TableViewUpLevel::ccTouchEnded(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchEnded(touch, event);
 }

@@ -5,6 +5,7 @@
 #include "Gui/CButton.h"
 #include "Gui/CScaleSprite.h"
 #include "Gui/RenderingSurface.h"
+#include "Gui/TableSetup.h"
 #include "Utility/CCLocalizedString.h"
 #include "engine/director/Director.h"
 #include "engine/touch/TouchDispatcher.h"
@@ -55,14 +56,10 @@ void GuiListNotice::initGUI() {
 void GuiListNotice::creatScroll() {
     CScaleSprite* slot = CScaleSprite::create("gui_notice/slot.png");
     cellSize = Size(width, slot ? slot->getHeight() : 0);
-    tableView = TableView::create(this, Size(width, 0.68f * height));
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setDelegate(this);
-    tableView->setPosition(-width / 2, -0.438f * height);
-    surface->addChild(tableView);
-    tableView->reloadData();
+    tableView = TableSetup(Size(width, 0.68f * height))
+                    .ownTouches()
+                    .at(Point(-width / 2, -0.438f * height))
+                    .create(this, this, surface);
 }
 
 unsigned GuiListNotice::numberOfCellsInTableView(TableView*) {

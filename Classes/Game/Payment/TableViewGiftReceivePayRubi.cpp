@@ -4,16 +4,10 @@
 #include "Game/Payment/ItemCellGift.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BaseGUI.h"
+#include "Gui/TableSetup.h"
 #include "engine/ui/TableViewCell.h"
 
 using namespace eng;
-
-TableViewGiftReceivePayRubi::~TableViewGiftReceivePayRubi() {
-    if (tableView) {
-        tableView->setDataSource(nullptr);
-        tableView->setDelegate(nullptr);
-    }
-}
 
 bool TableViewGiftReceivePayRubi::init() {
     if (!Layer::init()) return false;
@@ -27,14 +21,7 @@ void TableViewGiftReceivePayRubi::createWithSize(const Size& view, const Size& c
     cellSize = cell;
     items = nullptr;
     owner = ownerScreen;
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
-    tableView->setDelegate(this);
-    addChild(tableView);
-    tableView->reloadData();
+    tableView = TableSetup(viewSize).create(this, this, this);
 }
 
 void TableViewGiftReceivePayRubi::refreshList(const std::vector<ObjectItemGift*>& list) {
@@ -75,16 +62,4 @@ TableViewCell* TableViewGiftReceivePayRubi::tableCellAtIndex(TableView* table, u
         }
     }
     return cell;
-}
-
-bool TableViewGiftReceivePayRubi::ccTouchBegan(Touch* touch, Event* event) {
-    return tableView && tableView->ccTouchBegan(touch, event);
-}
-
-void TableViewGiftReceivePayRubi::ccTouchMoved(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchMoved(touch, event);
-}
-
-void TableViewGiftReceivePayRubi::ccTouchEnded(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchEnded(touch, event);
 }

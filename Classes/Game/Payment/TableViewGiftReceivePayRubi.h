@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Game/Payment/ItemCellGift.h"
+#include "Gui/ForwardingTableLayer.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/node/Layer.h"
@@ -14,15 +15,12 @@ class BaseButton;
 class BaseGUI;
 class ObjectItemGift;
 
-class TableViewGiftReceivePayRubi : public eng::Layer,
-                                    public eng::TableViewDataSource,
-                                    public eng::TableViewDelegate {
+class TableViewGiftReceivePayRubi : public ForwardingTableLayer {
   public:
     static constexpr int kRowTag = 123;
     static constexpr int kFirstButtonId = 1000;
 
     ENG_CREATE_FUNC(TableViewGiftReceivePayRubi)
-    ~TableViewGiftReceivePayRubi() override;
     bool init() override;
 
     void createWithSize(const eng::Size& view, const eng::Size& cell, BaseGUI* ownerScreen);
@@ -33,23 +31,10 @@ class TableViewGiftReceivePayRubi : public eng::Layer,
     // Files the button in the owner screen under the id and gives it that id.
     void addBtnGui(BaseButton* button, int id);
 
-    bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    void ccTouchMoved(eng::Touch* touch, eng::Event* event) override;
-    void ccTouchEnded(eng::Touch* touch, eng::Event* event) override;
-
-    void scrollViewDidScroll(eng::ScrollView* view) override {}
-    void scrollViewDidZoom(eng::ScrollView* view) override {}
-    void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override {}
-    eng::Size cellSizeForTable(eng::TableView* table) override { return cellSize; }
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
     unsigned numberOfCellsInTableView(eng::TableView* table) override { return getSizeList(); }
 
-    eng::TableView* getTableView() const { return tableView; }
-
   private:
-    eng::TableView* tableView = nullptr;
-    eng::Size viewSize;
-    eng::Size cellSize;
     const std::vector<ObjectItemGift*>* items = nullptr;
     BaseGUI* owner = nullptr;
     std::vector<eng::RefPtr<ItemCellGift>> cells;

@@ -8,6 +8,7 @@
 #include "Game/Payment/ItemBtnExPaymentSms.h"
 #include "Gui/BaseGUI.h"
 #include "Gui/GUIMgr.h"
+#include "Gui/TableSetup.h"
 #include "Utility/Config.h"
 #include "Utility/ConfigBuild.h"
 #include "engine/ui/TableViewCell.h"
@@ -18,33 +19,19 @@ bool sortItemPrice(int a, int b) {
     return a > b;
 }
 
-TableViewGuiExchangePayment::~TableViewGuiExchangePayment() {
-    if (tableView) {
-        tableView->setDataSource(nullptr);
-        tableView->setDelegate(nullptr);
-    }
-}
-
 bool TableViewGuiExchangePayment::init() {
     if (!Layer::init()) return false;
     ownerGui = guiMgr ? guiMgr->exchangePayment : nullptr;
     return true;
 }
 
-void TableViewGuiExchangePayment::createWithSize(const Size& viewSize, const Size& rowSize) {
-    sizeCell = rowSize;
-    sizeView = viewSize;
+void TableViewGuiExchangePayment::createWithSize(const Size& view, const Size& rowSize) {
+    cellSize = rowSize;
+    viewSize = view;
     mapPrice = nullptr;
     putVectorList();
     ownerGui = guiMgr ? guiMgr->exchangePayment : nullptr;
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
-    tableView->setDelegate(this);
-    addChild(tableView);
-    tableView->reloadData();
+    tableView = TableSetup(viewSize).create(this, this, this);
 }
 
 void TableViewGuiExchangePayment::refreshList(const std::map<int, int>* table) {
@@ -91,7 +78,7 @@ TableViewCell* TableViewGuiExchangePayment::tableCellAtIndex(TableView* table, u
         cell = TableViewCell::create();
         content = CellTableviewItem::create();
         content->setTag(kRowTag);
-        content->setSizeSlot(Size(sizeCell.width / CellTableviewItem::kSlots, sizeCell.height));
+        content->setSizeSlot(Size(cellSize.width / CellTableviewItem::kSlots, cellSize.height));
         cell->addChild(content);
         rows.emplace_back(content);
     }
@@ -108,18 +95,6 @@ TableViewCell* TableViewGuiExchangePayment::tableCellAtIndex(TableView* table, u
         }
     }
     return cell;
-}
-
-bool TableViewGuiExchangePayment::ccTouchBegan(Touch* touch, Event* event) {
-    return tableView && tableView->ccTouchBegan(touch, event);
-}
-
-void TableViewGuiExchangePayment::ccTouchMoved(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchMoved(touch, event);
-}
-
-void TableViewGuiExchangePayment::ccTouchEnded(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchEnded(touch, event);
 }
 
 void TableViewGuiExchangePayment::ccTouchCancelled(Touch* touch, Event* event) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Game/Payment/CellTableviewItem.h"
+#include "Gui/ForwardingTableLayer.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/node/Layer.h"
@@ -14,18 +15,15 @@
 class BaseButton;
 class BaseGUI;
 
-class TableViewGuiExchangePayment : public eng::Layer,
-                                    public eng::TableViewDataSource,
-                                    public eng::TableViewDelegate {
+class TableViewGuiExchangePayment : public ForwardingTableLayer {
   public:
     static constexpr int kRowTag = 123;
     static constexpr int kFirstButtonId = 1000;
 
     ENG_CREATE_FUNC(TableViewGuiExchangePayment)
-    ~TableViewGuiExchangePayment() override;
     bool init() override;
 
-    void createWithSize(const eng::Size& viewSize, const eng::Size& rowSize);
+    void createWithSize(const eng::Size& view, const eng::Size& rowSize);
     // Shows a table the hub owns (borrowed) and rebuilds every row.
     void refreshList(const std::map<int, int>* table);
     void putVectorList();
@@ -33,26 +31,16 @@ class TableViewGuiExchangePayment : public eng::Layer,
     void addBtnInGUI(int id, BaseButton* button);
     void setOwnerGui(BaseGUI* owner) { ownerGui = owner; }
 
-    bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    void ccTouchMoved(eng::Touch* touch, eng::Event* event) override;
-    void ccTouchEnded(eng::Touch* touch, eng::Event* event) override;
     void ccTouchCancelled(eng::Touch* touch, eng::Event* event) override;
 
-    void scrollViewDidScroll(eng::ScrollView*) override {}
-    void scrollViewDidZoom(eng::ScrollView*) override {}
-    void tableCellTouched(eng::TableView*, eng::TableViewCell*) override {}
-    eng::Size tableCellSizeForIndex(eng::TableView*, unsigned) override { return sizeCell; }
+    eng::Size tableCellSizeForIndex(eng::TableView*, unsigned) override { return cellSize; }
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned row) override;
     unsigned numberOfCellsInTableView(eng::TableView*) override { return getSizeList(); }
 
     const std::vector<int>& getListPrice() const { return listPrice; }
-    eng::TableView* getTableView() const { return tableView; }
 
   private:
     BaseGUI* ownerGui = nullptr;
-    eng::TableView* tableView = nullptr;
-    eng::Size sizeView;
-    eng::Size sizeCell;
     const std::map<int, int>* mapPrice = nullptr;
     std::vector<int> listPrice;
     std::vector<eng::RefPtr<CellTableviewItem>> rows;

@@ -24,6 +24,7 @@
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "Gui/RepeatActionBehavior.h"
+#include "Gui/TableSetup.h"
 #include "Network/packet/CommandId.h"
 #include "ResMgr/ResMgr.h"
 #include "Utility/CCLocalizedString.h"
@@ -287,14 +288,10 @@ void GUICreatNewSale::creatScroll() {
     listBackdrop = addImage("bg/bg_view_road_shop.png", 0.27f * w, 0.1f * h);
     listRect = Rect(-0.353f * w, -0.453f * h, 0.387f * w, 0.753f * h);
     rowSize = Size(0.387f * w, 236 * ScreenUtils::defaultScale());
-    table = TableView::create(this, listRect.size);
-    if (!table) return;
-    table->setDirection(ScrollView::Direction::Vertical);
-    table->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    table->setTouchMode(TouchMode::OneByOne);
-    table->setPosition(listRect.origin);
-    table->setDelegate(this);
-    surface->addChild(table);
+    TableSetup setup(listRect.size);
+    setup.ownTouches().at(listRect.origin);
+    setup.load = false;  // the rows come when a tab fills the list
+    table = setup.create(this, this, surface);
 }
 
 void GUICreatNewSale::initButtons() {

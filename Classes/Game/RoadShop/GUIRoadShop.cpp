@@ -19,6 +19,7 @@
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
+#include "Gui/TableSetup.h"
 #include "ResMgr/ResMgr.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
@@ -106,15 +107,10 @@ void GUIRoadShop::createTable() {
     Size slot = pictureSize(kSlotPicture);
     cellWidth = 1.1f * slot.width;
     cellHeight = 2 * slot.height;
-    table = TableView::create(this, Size(0.96f * w, cellHeight));
-    if (!table) return;
-    table->setDirection(ScrollView::Direction::Horizontal);
-    table->setTouchMode(TouchMode::OneByOne);
-    table->setPosition(0.02f * w, 0.06f * h);
-    table->setDelegate(this);
-    table->setTouchPriority(kTablePriority);
-    surface->addChild(table);
-    table->reloadData();
+    TableSetup setup(Size(0.96f * w, cellHeight));
+    setup.horizontal().ownTouches().at(Point(0.02f * w, 0.06f * h));
+    setup.touchPriority = kTablePriority;
+    table = setup.create(this, this, surface);
 }
 
 void GUIRoadShop::updateShopData(float dt) {

@@ -7,6 +7,7 @@
 #include "Gui/CButton.h"
 #include "Gui/CScaleSprite.h"
 #include "Gui/RenderingSurface.h"
+#include "Gui/TableSetup.h"
 #include "Utility/ACSVParser.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
@@ -71,14 +72,10 @@ void GuiFeedBack::initGUI() {
 void GuiFeedBack::createScroll() {
     CScaleSprite* slot = CScaleSprite::create("gui_notice/slot.png");
     rowSize = Size(tableWidth, slot ? slot->getHeight() : 0);
-    tableView = TableView::create(this, Size(width, 0.68f * height));
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setDelegate(this);
-    tableView->setPosition(-width / 2, -0.438f * height);
-    surface->addChild(tableView);
-    tableView->reloadData();
+    tableView = TableSetup(Size(width, 0.68f * height))
+                    .ownTouches()
+                    .at(Point(-width / 2, -0.438f * height))
+                    .create(this, this, surface);
 }
 
 void GuiFeedBack::show() {

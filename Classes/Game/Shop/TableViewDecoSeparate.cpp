@@ -1,6 +1,7 @@
 #include "Game/Shop/TableViewDecoSeparate.h"
 
 #include "Gui/Image.h"
+#include "Gui/TableSetup.h"
 #include "engine/ui/TableViewCell.h"
 
 using namespace eng;
@@ -35,13 +36,7 @@ void TableViewDecoSeparate::createWithSize(const Size& view, const Size& cell) {
     cellSize = cell;
     viewSize = view;
     curIndex = 0;
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Horizontal);
-    tableView->setDelegate(this);
-    tableView->setTouchEnabled(false);
-    addChild(tableView);
-    tableView->reloadData();
+    tableView = TableSetup(viewSize).horizontal().create(this, this, this);
 }
 
 TableViewCell* TableViewDecoSeparate::tableCellAtIndex(TableView* table, unsigned idx) {

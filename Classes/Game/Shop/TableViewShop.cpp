@@ -4,18 +4,12 @@
 #include "Game/Shop/TestGUIShop.h"
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
+#include "Gui/TableSetup.h"
 #include "Utility/ShopConfig.h"
 #include "Utility/itemShop.h"
 #include "engine/ui/TableViewCell.h"
 
 using namespace eng;
-
-TableViewShop::~TableViewShop() {
-    if (tableView) {
-        tableView->setDataSource(nullptr);
-        tableView->setDelegate(nullptr);
-    }
-}
 
 bool TableViewShop::init() {
     if (!Layer::init()) return false;
@@ -35,14 +29,8 @@ void TableViewShop::createWithSize(const Size& view, const Size& cell) {
     cellSize = cell;
     viewSize = view;
     entries = currentList();
-    tableView = TableView::create(this, viewSize);
+    tableView = TableSetup(viewSize).create(this, this, this);
     if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
-    tableView->setDelegate(this);
-    addChild(tableView);
-    tableView->reloadData();
     topOffset = tableView->getContentOffset();
 }
 
@@ -153,16 +141,4 @@ void TableViewShop::refreshStoreDeco() {
 
 void TableViewShop::invisibleNewItemNotify() {
     for (auto& entry : rowsByItem) entry.second->invisibleNewNotify();
-}
-
-bool TableViewShop::ccTouchBegan(Touch* touch, Event* event) {
-    return tableView && tableView->ccTouchBegan(touch, event);
-}
-
-void TableViewShop::ccTouchMoved(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchMoved(touch, event);
-}
-
-void TableViewShop::ccTouchEnded(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchEnded(touch, event);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Gui/ForwardingTableLayer.h"
 #include "engine/base/Point.h"
 #include "engine/base/Size.h"
 #include "engine/node/Layer.h"
@@ -18,13 +19,12 @@ class CTNItemShop;
 class TestGUIShop;
 struct itemShop;
 
-class TableViewShop : public eng::Layer, public eng::TableViewDataSource, public eng::TableViewDelegate {
+class TableViewShop : public ForwardingTableLayer {
   public:
     static constexpr int kRowTag = 123;
     static constexpr int kButtonBase = 1000;
 
     ENG_CREATE_FUNC(TableViewShop)
-    ~TableViewShop() override;
     bool init() override;
 
     void createWithSize(const eng::Size& view, const eng::Size& cell);
@@ -45,18 +45,9 @@ class TableViewShop : public eng::Layer, public eng::TableViewDataSource, public
     void cleanMapCTN() { rowsByItem.clear(); }
     void addBtnInGUI(int id, BaseButton* button);
 
-    bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    void ccTouchMoved(eng::Touch* touch, eng::Event* event) override;
-    void ccTouchEnded(eng::Touch* touch, eng::Event* event) override;
-
-    void scrollViewDidScroll(eng::ScrollView* view) override {}
-    void scrollViewDidZoom(eng::ScrollView* view) override {}
-    void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override {}
-    eng::Size cellSizeForTable(eng::TableView* table) override { return cellSize; }
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
     unsigned numberOfCellsInTableView(eng::TableView* table) override;
 
-    eng::TableView* getTableView() const { return tableView; }
     const eng::Point& getTopOffset() const { return topOffset; }
     const std::map<std::string, CTNItemShop*>& getRows() const { return rowsByItem; }
 
@@ -68,9 +59,6 @@ class TableViewShop : public eng::Layer, public eng::TableViewDataSource, public
 
     TestGUIShop* shopPanel = nullptr;
     eng::Point topOffset;
-    eng::TableView* tableView = nullptr;
-    eng::Size viewSize;
-    eng::Size cellSize;
     std::map<std::string, CTNItemShop*> rowsByItem;
     std::vector<itemShop*>* entries = nullptr;
     std::array<Saved, 5> tabOffsets;

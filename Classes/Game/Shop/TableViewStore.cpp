@@ -4,18 +4,12 @@
 #include "Game/Shop/TestGUIInventory.h"
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
+#include "Gui/TableSetup.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
 #include "engine/ui/TableViewCell.h"
 
 using namespace eng;
-
-TableViewStore::~TableViewStore() {
-    if (tableView) {
-        tableView->setDataSource(nullptr);
-        tableView->setDelegate(nullptr);
-    }
-}
 
 bool TableViewStore::init() {
     if (!Layer::init()) return false;
@@ -30,14 +24,7 @@ void TableViewStore::createWithSize(const Size& view, const Size& cell) {
     store = dataMgr ? &dataMgr->getInventory()->getSiloList() : nullptr;
     putVectorList();
     screen = guiMgr ? guiMgr->inventory : nullptr;
-    tableView = TableView::create(this, viewSize);
-    if (!tableView) return;
-    tableView->setDirection(ScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    tableView->setTouchEnabled(false);
-    tableView->setDelegate(this);
-    addChild(tableView);
-    tableView->reloadData();
+    tableView = TableSetup(viewSize).create(this, this, this);
 }
 
 void TableViewStore::refreshList() {
@@ -85,16 +72,4 @@ TableViewCell* TableViewStore::tableCellAtIndex(TableView* table, unsigned idx) 
         }
     }
     return cell;
-}
-
-bool TableViewStore::ccTouchBegan(Touch* touch, Event* event) {
-    return tableView && tableView->ccTouchBegan(touch, event);
-}
-
-void TableViewStore::ccTouchMoved(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchMoved(touch, event);
-}
-
-void TableViewStore::ccTouchEnded(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchEnded(touch, event);
 }

@@ -13,9 +13,9 @@
 #include "Network/ClientListener.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CPacket.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Engine.h"
+#include "support/LogCapture.h"
 
 namespace nettest {
 
@@ -39,15 +39,26 @@ inline eng::Director* director() {
     return eng::Director::getInstance();
 }
 
-// Steps frames until the condition holds, giving the network a moment between frames. The frame
-// limit stays: tests count on the game time such a wait can take.
-inline bool stepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
+// Steps frames until the condition holds (checked before each frame), giving the network a moment
+// between frames. The frame limit stays: tests count on the game time such a wait can take. A frame is
+// the engine's step of 0.025 s, or what `frame` does (a fixture that also runs the world or the session).
+inline bool stepUntil(const std::function<bool()>& done, int maxFrames = 2000,
+                      const std::function<void()>& frame = nullptr) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
-        director()->step(0.025f);
+        if (frame) {
+            frame();
+        } else {
+            director()->step(0.025f);
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     return done();
+}
+
+// Steps n frames of the game's frame time.
+inline void stepFrames(int n, float dt = 0.025f) {
+    for (int i = 0; i < n; ++i) director()->step(dt);
 }
 
 struct Received {
@@ -70,21 +81,6 @@ class RecordingListener : public ClientListener {
     int disconnects = 0;
     std::vector<Received> received;
     std::function<void(CPacket*)> onPacket;
-};
-
-class QuietLog {
-  public:
-    QuietLog() {
-        eng::setLogSink(
-            [this](eng::LogLevel, const std::string&, const std::string& l) { lines.push_back(l); });
-    }
-    ~QuietLog() { eng::setLogSink(nullptr); }
-    bool has(const std::string& text) const {
-        for (const auto& l : lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
 };
 
 class EngineTest : public ::testing::Test {

@@ -10,13 +10,13 @@
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
 #include "Network/packet/CommandId.h"
-#include "NetworkFixture.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
 #include "Utility/GameConfig.h"
 #include "host/DesktopHost.h"
 #include "host/PhoneUtility.h"
 #include "server/standin/GameServerStandin.h"
+#include "support/NetworkFixture.h"
 
 namespace nettest {
 

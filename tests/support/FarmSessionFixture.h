@@ -19,8 +19,9 @@
 #include "Utility/ScreenUtils.h"
 #include "engine/eng.h"
 #include "engine/sprite/SpriteFrameCache.h"
-#include "network/SessionFixture.h"
 #include "server/standin/FarmScenario.h"
+#include "support/MapFixture.h"
+#include "support/SessionFixture.h"
 
 namespace farmtest {
 
@@ -30,14 +31,7 @@ class FarmSession : public nettest::SessionTest {
   protected:
     void SetUp() override {
         SessionTest::SetUp();
-        eng::GLView* view = eng::GLView::create();
-        view->setFrameSize(960, 640);
-        eng::Director::getInstance()->setGLView(view);
-        ScreenUtils::share()->setupScreenScale();
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_0.plist");
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_map.plist");
-        eng::Scene* scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
+        eng::Scene* scene = testsupport::runGameScene();
         layerMgr = new LayerMgr();
         layerMgr->addLayers(scene);
         objectPoolMgr = new ObjectPoolMgr();
