@@ -5,7 +5,6 @@
 #include "Game/Fishing/FishingObject.h"
 #include "Game/Fishing/LobsterPool.h"
 #include "Network/packet/CommandId.h"
-#include "farmload/FarmSessionFixture.h"
 #include "server/standin/FishingScenario.h"
 #include "support/FarmSessionFixture.h"
 

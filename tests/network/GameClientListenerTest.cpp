@@ -8,7 +8,6 @@
 #include "Network/ListenerNetworkClient.h"
 #include "Network/packet/CPacket.h"
 #include "Network/packet/CommandId.h"
-#include "NetworkFixture.h"
 #include "support/NetworkFixture.h"
 #include "support/Replies.h"
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "Network/packet/CommandId.h"
-#include "SessionFixture.h"
 #include "support/SessionFixture.h"
 
 namespace {

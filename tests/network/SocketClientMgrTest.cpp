@@ -6,7 +6,6 @@
 #include "Network/packet/CmdSendHandshake.h"
 #include "Network/packet/CmdSendLogin.h"
 #include "Network/packet/CommandId.h"
-#include "NetworkFixture.h"
 #include "server/standin/ChatServerStandin.h"
 #include "server/standin/GameServerStandin.h"
 #include "support/NetworkFixture.h"

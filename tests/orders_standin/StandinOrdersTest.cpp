@@ -5,7 +5,6 @@
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Orders/OrderSlot.h"
 #include "Network/packet/CommandId.h"
-#include "farmload/FarmSessionFixture.h"
 #include "server/standin/OrderScenario.h"
 #include "support/FarmSessionFixture.h"
 
