@@ -8,7 +8,7 @@
 #include "Network/packet/CPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveNotifyUpdateRubyGold.h"
-#include "NetworkFixture.h"
+#include "support/NetworkFixture.h"
 
 namespace {
 
