@@ -8,6 +8,7 @@
 #include "Network/packet/CPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveNotifyUpdateRubyGold.h"
+#include "support/LogCapture.h"
 #include "support/NetworkFixture.h"
 
 namespace {
@@ -33,13 +34,13 @@ TEST(ReadReply, KeepsWhatEachPolicyNeedsAndLogsWhatItDrops) {
         {"success, header alone", 0, 0, false, false}, {"refusal, header alone", 3, 0, true, false},
         {"refusal, cut", 3, 7, true, false},           {"refusal, whole", 3, 8, true, true},
     };
-    nettest::QuietLog log;
+    testsupport::LogCapture log;
     for (const Case& c : cases) {
         for (ReplyBody body : {ReplyBody::wholeOrRefused, ReplyBody::whole}) {
             const bool expected = body == ReplyBody::whole ? c.whole : c.wholeOrRefused;
             const std::vector<char> payload = balanceReply(c.error, c.bodyBytes);
             ReceiveNotifyUpdateRubyGold reply(payload.data(), static_cast<int>(payload.size()));
-            log.lines.clear();
+            log.clear();
             EXPECT_EQ(readReply(reply, body), expected) << c.name;
             EXPECT_EQ(log.has("reply 1002 is shorter than its fields, dropped"), !expected) << c.name;
             if (expected && c.bodyBytes == 8) {
@@ -52,7 +53,7 @@ TEST(ReadReply, KeepsWhatEachPolicyNeedsAndLogsWhatItDrops) {
 TEST(ReadReply, ADroppedReplyLogsTheLineItIsGiven) {
     const std::vector<char> payload = balanceReply(0, 2);
     ReceiveNotifyUpdateRubyGold reply(payload.data(), static_cast<int>(payload.size()));
-    nettest::QuietLog log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(readReply(reply, ReplyBody::wholeOrRefused, "load reply %d cut"));
     EXPECT_TRUE(log.has("load reply 1002 cut"));
     EXPECT_FALSE(log.has("is shorter than its fields"));

@@ -16,6 +16,7 @@
 #include "Network/packet/ReceiveGetSocialPlayerInfo.h"
 #include "Utility/DataMgr.h"
 #include "farmload/FarmBytes.h"
+#include "support/LogCapture.h"
 #include "support/NetworkFixture.h"
 
 namespace {
@@ -303,7 +304,7 @@ TEST_F(FriendLists, FollowListsCutShortAreDroppedWhole) {
     }
     GameClientListener dispatcher;
     dispatcher.addClientListener(friends.get());
-    nettest::QuietLog log;
+    testsupport::LogCapture log;
     auto deliver = [&](const Bytes& payload) {
         CPacket packet(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size()));
         packet.setCommandId((payload[1] << 8) | payload[2]);
@@ -321,7 +322,7 @@ TEST_F(FriendLists, FollowListsCutShortAreDroppedWhole) {
         for (size_t cut = 4; cut < whole.size(); ++cut) {
             size_t field = 0;
             while (fieldEnds[field].second <= cut) ++field;
-            log.lines.clear();
+            log.clear();
             deliver(Bytes(whole.begin(), whole.begin() + static_cast<long>(cut)));
             EXPECT_FALSE(applied()) << command << " cut in the " << fieldEnds[field].first << " at " << cut;
             EXPECT_TRUE(log.has(dropped))
