@@ -127,11 +127,13 @@ TEST_F(Visit, RefusedVisitsChangeNothing) {
     loadOwnFarm();
     const int me = dataMgr->getMyInfo()->getUId();
     // The farm already shown, by id and by row; a row that does not exist; the connect placeholder.
+    // The load asks for the friend lists too, so rows may already be there when they answer quickly.
+    const int rows = static_cast<int>(friendMgr->getFriendShowList().size());
     EXPECT_FALSE(friendMgr->visitFriendFromId(me));
-    EXPECT_FALSE(friendMgr->visiFriend(0));
+    EXPECT_FALSE(friendMgr->visiFriend(rows));
     EXPECT_FALSE(friendMgr->visiFriend(-1));
     friendMgr->putItemFacebookToConnect();
-    EXPECT_FALSE(friendMgr->visiFriend(0));
+    EXPECT_FALSE(friendMgr->visiFriend(rows));
     EXPECT_TRUE(game->farmLoaded);
     EXPECT_EQ(dataMgr->getCurrentInfo(), dataMgr->getMyInfo());
     for (int i = 0; i < 20; ++i) nettest::director()->step(0.025f);
