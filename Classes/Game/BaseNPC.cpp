@@ -119,10 +119,7 @@ void BaseNPC::updateMotion(float) {
 }
 
 bool BaseNPC::isTouched(eng::Touch* touch) {
-    GameWorld* world = GameWorld::current();
-    if (!npcTouchable || !touch || !getAnimation() || !world || !world->getMapLayer()) return false;
-    eng::Point location = world->getMapLayer()->screenToLocation(screenPointOf(touch));
-    return getAnimation()->isTouch(location - getPosition());
+    return npcTouchable && isTouchOn(getAnimation(), touch);
 }
 
 std::string BaseNPC::getNameIdNpcFromId(int id) {

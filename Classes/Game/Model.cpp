@@ -42,6 +42,17 @@ eng::Point Model::screenPointOf(const eng::Touch* touch) {
     return touch->getLocation() - eng::Director::getInstance()->getVisibleOrigin();
 }
 
+std::optional<eng::Point> Model::mapPointOf(const eng::Touch* touch) {
+    MapLayer* map = mapLayer();
+    if (!touch || !map) return std::nullopt;
+    return map->screenToLocation(screenPointOf(touch));
+}
+
+bool Model::isTouchOn(const QELAnimation* node, const eng::Touch* touch) const {
+    const std::optional<eng::Point> location = node ? mapPointOf(touch) : std::nullopt;
+    return location && node->isTouch(*location - getPosition());
+}
+
 bool Model::init(int code, std::string id) {
     typeId = std::move(id);
     type = code;
@@ -86,9 +97,9 @@ void Model::setImage(const char* frameName) {
 
 bool Model::isTouched(eng::Touch* touch) {
     if (!touch || !isVisible() || !touchable) return false;
-    MapLayer* map = mapLayer();
-    if (!map) return false;
-    eng::Point location = map->screenToLocation(screenPointOf(touch));
+    const std::optional<eng::Point> found = mapPointOf(touch);
+    if (!found) return false;
+    const eng::Point location = *found;
     const eng::Point& at = getPosition();
     if (animation) return animation->isTouch(location - at);
     for (eng::Node* child : getChildren()) {

@@ -3,6 +3,7 @@
 // id, server id), state, picture (a still sprite or a skeletal animation) and the common behaviour the
 // world and the map input rely on: depth, culling, the hit test, being held and dragged, rotation,
 // tinting, the pool hooks, the item-used effect and the tap sound.
+#include <optional>
 #include <string>
 
 #include "Game/ModelKind.h"
@@ -108,6 +109,11 @@ class Model : public eng::Node, public ObjecPool {
 
     // The screen point of a touch: its GL location minus the visible origin.
     static eng::Point screenPointOf(const eng::Touch* touch);
+    // The map point under the finger, or none without a touch or a map.
+    static std::optional<eng::Point> mapPointOf(const eng::Touch* touch);
+    // Whether the finger is on `node`, an animation of this object: the map point under the finger,
+    // less the object's position, tested on the node. False without a node, a touch or a map.
+    bool isTouchOn(const QELAnimation* node, const eng::Touch* touch) const;
 
   protected:
     // The mirroring of the image and the animation follows the rotated flag.

@@ -185,10 +185,7 @@ void GuildHouseModel::doSelected(eng::Touch*) {
 
 bool GuildHouseModel::isTouched(eng::Touch* touch) {
     if (Model::isTouched(touch)) return true;
-    MapLayer* map = mapLayer();
-    if (!touch || !map || !aniFoundation || !aniFoundation->isVisible()) return false;
-    const Point location = map->screenToLocation(screenPointOf(touch)) - getPosition();
-    return aniFoundation->isTouch(location);
+    return aniFoundation && aniFoundation->isVisible() && isTouchOn(aniFoundation, touch);
 }
 
 void GuildHouseModel::visibleArrowFirst() {

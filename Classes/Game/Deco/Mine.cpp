@@ -59,7 +59,7 @@ MapLayer* farmMap() {
 
 }  // namespace
 
-Mine::Mine(int, const std::string&) {
+Mine::Mine(int, const std::string&) : FoundationBuilding(kShowedKey) {
     Model::init(modelCode(ModelKind::Mine), "mine");
     QELAnimation* node = animationMgr ? animationMgr->createAnimationA(getTypeId(), true) : nullptr;
     if (node) {
@@ -87,7 +87,7 @@ void Mine::readConfig() {
     levelUnlock = cellInt(row, "level");
     buildPrice = cellInt(row, "buildPrice");
     expFinishBuild = cellInt(row, "expFinishBuild");
-    buildTime = cellInt(row, "buildTime");
+    buildDuration = cellInt(row, "buildTime");
 }
 
 void Mine::play(QELAnimation* node, const char* movement) {
@@ -107,11 +107,6 @@ void Mine::addEventCompleteLoadAni(QELAnimation*) {
     sortResetPosProduct();
 }
 
-eng::Point Mine::screenPosition() const {
-    MapLayer* map = farmMap();
-    return map ? map->locationToScreen(getPosition()) : getPosition();
-}
-
 // --- State ---
 
 void Mine::initMine(ReceiveGetDataMine* reply) {
@@ -124,71 +119,27 @@ void Mine::initMine(ReceiveGetDataMine* reply) {
 }
 
 void Mine::setTimeBuildSince(long long since) {
-    timeBuildSince = static_cast<int>(since);
+    buildSince = static_cast<int>(since);
     // A pooled mine may come from a finished one: only a built state keeps its finish applied.
     isFinishedFlag = since == 0;
-    if (since < 0) {
-        state = kRuined;
-    } else if (since == 0) {
-        state = kBuilt;
-    } else {
-        state = since + buildTime < now() ? kReady : kRebuilding;
-    }
+    state = stageSince(since);
 }
 
-void Mine::removeFoundation() {
-    if (!aniFoundation) return;
-    aniFoundation->removeFromParent();
-    aniFoundation = nullptr;
+void Mine::hideStill() {
+    if (QELAnimation* main = getAnimation()) main->setVisible(false);
 }
 
-void Mine::makeFoundation(bool listen) {
-    if (aniFoundation || !animationMgr) return;
-    aniFoundation = animationMgr->createAnimationA("foundation_" + getTypeId(), true);
-    if (!aniFoundation) return;
-    addChild(aniFoundation);
-    if (listen) aniFoundation->setAnimationListener(this);
-}
-
-void Mine::refresh() {
+void Mine::showStill(int stage) {
     QELAnimation* main = getAnimation();
-    if (main) main->setVisible(false);
-    switch (state) {
-        case kRuined:
-            if (main) main->setVisible(true);
-            play(main, "idle1");
-            break;
-        case kRebuilding:
-            makeFoundation(false);
-            play(aniFoundation, "idle1");
-            break;
-        case kBuilt:
-            if (main) main->setVisible(true);
-            play(main, "idle2");
-            break;
-        case kReady:
-            makeFoundation(true);
-            play(aniFoundation, "idle2");
-            break;
-        default:
-            break;
-    }
-}
-
-void Mine::updateTime(float) {
-    if (state != kRebuilding || timeBuildSince + buildTime >= now()) return;
-    state = kReady;
-    refresh();
+    if (main) main->setVisible(true);
+    play(main, stage == kBuilt ? "idle2" : "idle1");
 }
 
 bool Mine::isTouched(eng::Touch* touch) {
-    MapLayer* map = farmMap();
-    if (!touch || !map || !isVisible()) return false;
-    const eng::Point at = map->screenToLocation(screenPointOf(touch)) - getPosition();
+    if (!isVisible()) return false;
     QELAnimation* main = getAnimation();
-    if (main && main->isVisible()) return main->isTouch(at);
-    if (aniFoundation && aniFoundation->isVisible()) return aniFoundation->isTouch(at);
-    return false;
+    if (main && main->isVisible()) return isTouchOn(main, touch);
+    return isTouchOnFoundation(touch);
 }
 
 // --- Taps ---
@@ -262,7 +213,7 @@ void Mine::onDoLassItemListener(std::map<std::string, int>) {
 void Mine::processUnlockBuilt() {
     rebuildGoldTaken = 0;
     rebuildGoldBought = 0;
-    timeBuildSince = static_cast<int>(now());
+    buildSince = static_cast<int>(now());
     state = kRebuilding;
     refresh();
 }
@@ -272,7 +223,7 @@ void Mine::processBuiltDone() {
     if (isFinishedFlag) return;
     isFinishedFlag = true;
     state = kBuilt;
-    play(aniFoundation, "idle3");
+    playFoundation("idle3");
     refresh();
     if (effMgr) effMgr->addEffBuildFinish(getPosition());
     if (dataMgr) dataMgr->addExp(expFinishBuild);
@@ -290,7 +241,7 @@ void Mine::processRequestRefused(int command) {
     } else if (command == cmd::kFinishBuildMine && rubyFinishPending && !isFinishedFlag) {
         // The ruby finish set the state ahead of the answer: the clock decides again.
         rubyFinishPending = false;
-        setTimeBuildSince(timeBuildSince);
+        setTimeBuildSince(buildSince);
         refresh();
         if (game) game->sendUpdateXu();
     } else if (command == cmd::kMining && !minings.empty()) {
@@ -410,10 +361,10 @@ bool Mine::harvestProduct() {
 }
 
 void Mine::onAnimationEvent(int, const char* name) {
-    if (!name || std::string(name) != "idle3" || state != kReady || !aniFoundation) return;
+    if (!name || std::string(name) != "idle3" || state != kReady || !foundation) return;
     // Reported from inside the foundation's own update: it goes at the end of the frame.
-    aniFoundation->retain();
-    aniFoundation->autorelease();
+    foundation->retain();
+    foundation->autorelease();
     removeFoundation();
 }
 
@@ -421,26 +372,12 @@ void Mine::onAnimationEvent(int, const char* name) {
 
 void Mine::visibleArrowFirst() {
     if (!dataMgr || state != kRuined || dataMgr->getMyInfo()->getLevel() < levelUnlock) return;
-    if (DataUtility::sharedUserDefault()->getBoolForKey(kShowedKey)) return;
-    Image* arrow = guiMgr && guiMgr->tutorial ? guiMgr->tutorial->getArrow() : nullptr;
-    if (!arrow) return;
-    const eng::Point at = screenPosition();
-    arrow->setPos(at.x, at.y);
-    arrow->setVisible(true);
-    arrow->addEffArrowVertical();
-}
-
-void Mine::invisibleArrowFirst() {
-    DataUtility* store = DataUtility::sharedUserDefault();
-    if (store->getBoolForKey(kShowedKey)) return;
-    store->setBoolForKey(kShowedKey, true);
-    store->flush();
-    if (guiMgr && guiMgr->tutorial) guiMgr->tutorial->invisibleArrow();
+    showArrowFirst();
 }
 
 void Mine::clean() {
     Model::clean();
-    timeBuildSince = -1;
+    buildSince = -1;
     for (eng::RefPtr<Product>& ore : listProduct) {
         ore->removeFromParent();
         ore = nullptr;

@@ -12,20 +12,21 @@
 
 #include "Game/Context/itemContext.h"
 #include "Game/Deco/ListenerCompleteLoadedAni.h"
+#include "Game/FoundationBuilding.h"
 #include "Game/Hud/EventMissItemListener.h"
-#include "Game/Model.h"
 #include "Game/Product.h"
-#include "Libs/QELAnimation/AnimationListener.h"
 #include "engine/base/RefPtr.h"
 
 class ReceiveGetDataMine;
 
-class Mine : public Model,
-             public EventMissItemListener,
-             public AnimationListener,
-             public ListenerCompleteLoadedAni {
+class Mine : public FoundationBuilding, public EventMissItemListener, public ListenerCompleteLoadedAni {
   public:
-    enum State { kRuined = 1, kRebuilding = 2, kBuilt = 3, kReady = 4 };
+    enum State {
+        kRuined = kStageUnbuilt,
+        kRebuilding = kStageBuilding,
+        kBuilt = kStageBuilt,
+        kReady = kStageTimeOver
+    };
     static constexpr const char* kShowedKey = "Mine_Showed";
     static constexpr int kVisibleOre = 10;
 
@@ -34,7 +35,6 @@ class Mine : public Model,
 
     bool canMoveByControl() override { return false; }
     void doSelected(eng::Touch* touch) override;
-    void updateTime(float dt) override;
     bool isTouched(eng::Touch* touch) override;
     void clean() override;
     void onDoMissItemListener(std::map<std::string, int> items) override;
@@ -44,11 +44,9 @@ class Mine : public Model,
 
     void readConfig();
     void visibleArrowFirst();
-    void invisibleArrowFirst();
     // The mine's record from its reply (9008).
     void initMine(ReceiveGetDataMine* reply);
     void setTimeBuildSince(long long since);
-    void refresh();
     void processSelected(eng::Touch* touch, bool confirmed);
     // Replies 9009 and 9010 on success; the finish also runs on the finishing tap.
     void processUnlockBuilt();
@@ -67,17 +65,12 @@ class Mine : public Model,
     bool harvestProduct();
     void sortResetPosProduct();
 
-    long long getBuiltime() const { return timeBuildSince; }
-    int getUnlockTime() const { return buildTime; }
-    bool isUnlocking() const { return state == kRebuilding; }
-    bool isDoneBuild() const { return state == kBuilt; }
     bool hasProductComplete() const { return !listProduct.empty(); }
     int getMineState() const { return state; }
     bool isFinished() const { return isFinishedFlag; }
     int getLevelUnlock() const { return levelUnlock; }
     int getBuildPrice() const { return buildPrice; }
     const std::vector<eng::RefPtr<Product>>& getProducts() const { return listProduct; }
-    QELAnimation* getFoundation() const { return aniFoundation; }
     const eng::Point& getPosProduct() const { return posProduct; }
 
   private:
@@ -89,19 +82,14 @@ class Mine : public Model,
     void findProductSpot();
     void addOre(const std::string& id);
     void setPosProduct(Product* ore, int number);
-    void removeFoundation();
-    void makeFoundation(bool listen);
+    void hideStill() override;
+    void showStill(int stage) override;
     void play(QELAnimation* node, const char* movement);
-    eng::Point screenPosition() const;
     void payRebuild(bool boughtWithRuby);
 
     int levelUnlock = 0;
     int buildPrice = 0;
     int expFinishBuild = 0;
-    int buildTime = 0;
-    int state = kRuined;
-    int timeBuildSince = -1;
-    QELAnimation* aniFoundation = nullptr;
     std::vector<eng::RefPtr<Product>> listProduct;
     eng::Point posProduct;
     bool isFinishedFlag = false;

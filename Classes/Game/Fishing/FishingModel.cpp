@@ -223,11 +223,7 @@ void FishingModel::doSelected(eng::Touch*) {
 bool FishingModel::isTouched(eng::Touch* touch) {
     if (!isVisible()) return false;
     if (Model::isTouched(touch)) return true;
-    GameWorld* world = game ? game->world : nullptr;
-    MapLayer* map = world ? world->getMapLayer() : nullptr;
-    if (!touch || !map) return false;
-    const eng::Point at = map->screenToLocation(screenPointOf(touch)) - getPosition();
-    if (shown(submarine)) return submarine->isTouch(at);
-    if (shown(net)) return net->isTouch(at);
+    if (shown(submarine)) return isTouchOn(submarine, touch);
+    if (shown(net)) return isTouchOn(net, touch);
     return false;
 }

@@ -175,12 +175,7 @@ int LobsterMachine::getIndexLobsterWhenTouch(eng::Touch* touch) {
 
 bool LobsterMachine::isTouched(eng::Touch* touch) {
     if (Model::isTouched(touch)) return true;
-    GameWorld* world = game ? game->world : nullptr;
-    MapLayer* map = world ? world->getMapLayer() : nullptr;
-    if (!touch || !map) return false;
-    const eng::Point at = map->screenToLocation(screenPointOf(touch)) - getPosition();
-    if (animation) return animation->isTouch(at);
-    return construction && construction->isTouch(at);
+    return isTouchOn(animation ? animation : construction, touch);
 }
 
 void LobsterMachine::doSelected(eng::Touch* touch) {

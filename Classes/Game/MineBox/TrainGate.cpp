@@ -54,7 +54,7 @@ MineMapWorld* mineWorld() {
 
 }  // namespace
 
-TrainGate::TrainGate(int, const std::string&) {
+TrainGate::TrainGate(int, const std::string&) : FoundationBuilding(kShowedKey) {
     Model::init(modelCode(ModelKind::TrainGate), "train");
     setPicture("game/tauhoa.png", eng::Point(0.392f, 0.8f));
     setArea(eng::Size(3, 3));
@@ -75,17 +75,6 @@ TrainGate::TrainGate(int, const std::string&) {
 
 TrainGate::~TrainGate() = default;
 
-void TrainGate::setPicture(const char* frame, const eng::Point& anchor) {
-    setImageAnchor(anchor);
-    setImage(frame);
-}
-
-eng::Point TrainGate::screenPosition() const {
-    GameWorld* world = GameWorld::current();
-    MapLayer* map = world ? world->getMapLayer() : nullptr;
-    return map ? map->locationToScreen(getPosition()) : getPosition();
-}
-
 // --- State ---
 
 void TrainGate::initDock(long since) {
@@ -95,69 +84,21 @@ void TrainGate::initDock(long since) {
 }
 
 void TrainGate::setTimeBuildSince(long since) {
-    timeBuildSince = static_cast<int>(since);
+    buildSince = static_cast<int>(since);
     // A pooled gate may come from a repaired one: only a repaired state keeps the finish applied.
     finished = since == 0;
-    if (since < 0) {
-        state = kRuined;
-    } else if (since == 0) {
-        state = kRepaired;
-    } else {
-        state = since + buildDuration < now() ? kRepairTimeOver : kRepairing;
-    }
+    state = stageSince(since);
 }
 
-void TrainGate::removeFoundation() {
-    if (!foundation) return;
-    foundation->removeFromParent();
-    foundation = nullptr;
-}
-
-void TrainGate::makeFoundation(bool listen) {
-    if (!foundation && animationMgr) {
-        foundation = animationMgr->createAnimationA("foundation_" + getTypeId(), true);
-        if (foundation) addChild(foundation);
-    }
-    if (foundation && listen) foundation->setAnimationListener(this);
-}
-
-void TrainGate::refresh() {
-    if (image) image->setVisible(false);
-    switch (state) {
-        case kRuined:
-            setPicture("game/tauhoa.png", eng::Point(0.392f, 0.66f));
-            removeFoundation();
-            break;
-        case kRepairing:
-            makeFoundation(false);
-            if (foundation && animationMgr) animationMgr->playA(foundation, "idle1", -1);
-            break;
-        case kRepaired:
-            setPicture("game/gatau.png", eng::Point(0.485f, 0.879f));
-            removeFoundation();
-            break;
-        case kRepairTimeOver:
-            makeFoundation(true);
-            if (foundation && animationMgr) animationMgr->playA(foundation, "idle2", -1);
-            break;
-        default:
-            break;
-    }
-}
-
-void TrainGate::updateTime(float) {
-    if (state != kRepairing || timeBuildSince + buildDuration >= now()) return;
-    state = kRepairTimeOver;
-    refresh();
+void TrainGate::showStill(int stage) {
+    if (stage == kRepaired)
+        showPicture("game/gatau.png", true);
+    else
+        showPicture("game/tauhoa.png", false);
 }
 
 bool TrainGate::isTouched(eng::Touch* touch) {
-    if (Model::isTouched(touch)) return true;
-    if (!touch || !foundation || !foundation->isVisible() || !isVisible()) return false;
-    GameWorld* world = GameWorld::current();
-    if (!world || !world->getMapLayer()) return false;
-    const eng::Point location = world->getMapLayer()->screenToLocation(screenPointOf(touch));
-    return foundation->isTouch(location - getPosition());
+    return Model::isTouched(touch) || isTouchOnFoundation(touch);
 }
 
 // --- Taps ---
@@ -255,7 +196,7 @@ void TrainGate::processUnlockBuilt() {
     ready = true;
     repairGoldTaken = 0;
     repairGoldBought = 0;
-    timeBuildSince = static_cast<int>(now());
+    buildSince = static_cast<int>(now());
     state = kRepairing;
     refresh();
 }
@@ -264,7 +205,7 @@ void TrainGate::processBuiltDone() {
     if (finished) return;
     finished = true;
     state = kRepaired;
-    if (foundation && animationMgr) animationMgr->playA(foundation, "idle3", -1);
+    playFoundation("idle3");
     refresh();
     if (effMgr) effMgr->addEffBuildFinish(getPosition());
     const int exp = TrainConfig::share()->getExpUnlock();
@@ -285,7 +226,7 @@ void TrainGate::processRequestRefused(int command) {
         repairGoldBought = 0;
     } else if (command == cmd::kFinishBuildTrainGate && !finished) {
         // A ruby finish set the state ahead of the answer: the clock decides again.
-        setTimeBuildSince(timeBuildSince);
+        setTimeBuildSince(buildSince);
         refresh();
         if (game) game->sendUpdateXu();
     }
@@ -311,21 +252,7 @@ void TrainGate::onAnimationEvent(int, const char* name) {
 
 void TrainGate::visibleArrowFirst() {
     if (!dataMgr || dataMgr->getMyInfo()->getLevel() < TrainConfig::share()->getLevelUnlock()) return;
-    if (DataUtility::sharedUserDefault()->getBoolForKey(kShowedKey)) return;
-    Image* arrow = guiMgr && guiMgr->tutorial ? guiMgr->tutorial->getArrow() : nullptr;
-    if (!arrow) return;
-    const eng::Point at = screenPosition();
-    arrow->setPos(at.x, at.y);
-    arrow->setVisible(true);
-    arrow->addEffArrowVertical();
-}
-
-void TrainGate::invisibleArrowFirst() {
-    DataUtility* store = DataUtility::sharedUserDefault();
-    if (store->getBoolForKey(kShowedKey)) return;
-    store->setBoolForKey(kShowedKey, true);
-    store->flush();
-    if (guiMgr && guiMgr->tutorial) guiMgr->tutorial->invisibleArrow();
+    showArrowFirst();
 }
 
 void TrainGate::visibleIconNotify(bool show) {
@@ -343,7 +270,7 @@ void TrainGate::visibleIconNotify(bool show) {
 
 void TrainGate::clean() {
     Model::clean();
-    timeBuildSince = -1;
+    buildSince = -1;
     removeFoundation();
     if (helpIcon) helpIcon->setVisible(false);
     ready = true;

@@ -6,24 +6,27 @@
 #include <map>
 #include <string>
 
+#include "Game/FoundationBuilding.h"
 #include "Game/Hud/EventMissItemListener.h"
-#include "Game/Model.h"
-#include "Libs/QELAnimation/AnimationListener.h"
 
 namespace eng {
 class Sprite;
 }
 
-class TrainGate : public Model, public EventMissItemListener, public AnimationListener {
+class TrainGate : public FoundationBuilding, public EventMissItemListener {
   public:
-    enum State { kRuined = 1, kRepairing = 2, kRepaired = 3, kRepairTimeOver = 4 };
+    enum State {
+        kRuined = kStageUnbuilt,
+        kRepairing = kStageBuilding,
+        kRepaired = kStageBuilt,
+        kRepairTimeOver = kStageTimeOver
+    };
     // The user-default key of the first-time arrow.
     static constexpr const char* kShowedKey = "TrainGate_Showed";
 
     TrainGate(int typeCode, const std::string& typeId);
     ~TrainGate() override;
 
-    void updateTime(float dt) override;
     bool isTouched(eng::Touch* touch) override;
     bool canMoveByControl() override { return false; }
     void doSelected(eng::Touch* touch) override;
@@ -35,7 +38,6 @@ class TrainGate : public Model, public EventMissItemListener, public AnimationLi
     // The build-since value of the mine map data: below 0 ruined, 0 repaired, otherwise repairing since.
     void initDock(long buildSince);
     void setTimeBuildSince(long since);
-    void refresh();
     void readConfig() {}
     // The repair and finish of a tap; touch may be none.
     void processSelected(eng::Touch* touch, bool boughtWithRuby);
@@ -50,31 +52,18 @@ class TrainGate : public Model, public EventMissItemListener, public AnimationLi
     // The progress window's ruby finish; true when the finish was sent, and only then is the ruby taken.
     bool doBuitDoneUsingRuby();
 
-    bool isDoneBuild() const { return state == kRepaired; }
-    bool isUnlocking() const { return state == kRepairing; }
-    long long getBuiltime() const { return timeBuildSince; }
-    int getUnlockTime() const { return buildDuration; }
     int getGateState() const { return state; }
     bool isReady() const { return ready; }
     bool isFinished() const { return finished; }
-    QELAnimation* getFoundation() const { return foundation; }
     eng::Sprite* getHelpIcon() const { return helpIcon; }
 
     void visibleArrowFirst();
-    void invisibleArrowFirst();
     void visibleIconNotify(bool show);
 
   private:
-    void setPicture(const char* frame, const eng::Point& anchor);
-    void removeFoundation();
-    void makeFoundation(bool listen);
-    eng::Point screenPosition() const;
+    void showStill(int stage) override;
     void payRepair(bool boughtWithRuby);
 
-    int state = kRuined;
-    int timeBuildSince = -1;
-    int buildDuration = 0;
-    QELAnimation* foundation = nullptr;
     bool finished = false;
     eng::Sprite* helpIcon = nullptr;
     bool ready = true;

@@ -53,7 +53,7 @@ std::string localized(const char* key) {
 
 }  // namespace
 
-Dock::Dock(int, const std::string&) {
+Dock::Dock(int, const std::string&) : FoundationBuilding(kShowedKey) {
     Model::init(modelCode(ModelKind::Dock), "dock_boat");
     setPicture("game/dock_boat_1.png", eng::Point(0.392f, 0.8f));
     setArea(eng::Size(2, 2));
@@ -76,88 +76,29 @@ Dock::Dock(int, const std::string&) {
 
 Dock::~Dock() = default;
 
-void Dock::setPicture(const char* frame, const eng::Point& anchor) {
-    setImageAnchor(anchor);
-    setImage(frame);
-}
-
-eng::Point Dock::screenPosition() const {
-    GameWorld* world = GameWorld::current();
-    MapLayer* map = world ? world->getMapLayer() : nullptr;
-    return map ? map->locationToScreen(getPosition()) : getPosition();
-}
-
 // --- State ---
 
 void Dock::initDock(long long since) {
     setTimeBuildSince(since);
-    removeBuildingAnimation();
+    removeFoundation();
     refresh();
 }
 
 void Dock::setTimeBuildSince(long long since) {
-    buildStart = since;
-    if (since < 0) {
-        state = kLocked;
-    } else if (since > 0) {
-        state = since + buildDuration < now() ? kBuildTimeOver : kBuilding;
-    } else {
-        state = kBuilt;
-        built = true;
-    }
+    buildSince = since;
+    state = stageSince(since);
+    if (state == kBuilt) built = true;
 }
 
-void Dock::removeBuildingAnimation() {
-    if (!buildingAnimation) return;
-    buildingAnimation->removeFromParent();
-    buildingAnimation = nullptr;
-}
-
-void Dock::makeBuildingAnimation(bool listen) {
-    if (!buildingAnimation && animationMgr) {
-        buildingAnimation = animationMgr->createAnimationA("foundation_" + getTypeId(), true);
-        if (buildingAnimation) addChild(buildingAnimation);
-    }
-    if (buildingAnimation && listen) buildingAnimation->setAnimationListener(this);
-}
-
-void Dock::refresh() {
-    if (image) image->setVisible(false);
-    switch (state) {
-        case kLocked:
-            setPicture("game/dock_boat_1.png", eng::Point(0.392f, 0.66f));
-            removeBuildingAnimation();
-            break;
-        case kBuilding:
-            makeBuildingAnimation(false);
-            if (buildingAnimation && animationMgr) animationMgr->playA(buildingAnimation, "idle1", -1);
-            break;
-        case kBuilt:
-            setPicture("game/dock_boat_2.png", eng::Point(0.485f, 0.879f));
-            removeBuildingAnimation();
-            break;
-        case kBuildTimeOver:
-            makeBuildingAnimation(true);
-            if (buildingAnimation && animationMgr) animationMgr->playA(buildingAnimation, "idle2", -1);
-            break;
-        default:
-            break;
-    }
-}
-
-void Dock::updateTime(float) {
-    if (state != kBuilding || buildStart + buildDuration >= now()) return;
-    state = kBuildTimeOver;
-    refresh();
+void Dock::showStill(int stage) {
+    if (stage == kBuilt)
+        showPicture("game/dock_boat_2.png", true);
+    else
+        showPicture("game/dock_boat_1.png", false);
 }
 
 bool Dock::isTouched(eng::Touch* touch) {
-    if (Model::isTouched(touch)) return true;
-    if (!touch || !buildingAnimation || !buildingAnimation->isVisible() || !isVisible()) return false;
-    GameWorld* world = GameWorld::current();
-    if (!world || !world->getMapLayer()) return false;
-    const eng::Point location = world->getMapLayer()->screenToLocation(screenPointOf(touch));
-    return buildingAnimation->isTouch(location - getPosition());
+    return Model::isTouched(touch) || isTouchOnFoundation(touch);
 }
 
 // --- Taps ---
@@ -252,7 +193,7 @@ void Dock::processUnlockBuilt() {
     ready = true;
     repairGoldTaken = 0;
     repairGoldBought = 0;
-    buildStart = now();
+    buildSince = now();
     state = kBuilding;
     refresh();
 }
@@ -261,7 +202,7 @@ void Dock::processBuiltDone() {
     if (built) return;
     built = true;
     state = kBuilt;
-    if (buildingAnimation && animationMgr) animationMgr->playA(buildingAnimation, "idle3", -1);
+    playFoundation("idle3");
     refresh();
     if (effMgr) effMgr->addEffBuildFinish(getPosition());
     const int exp = DockBoatConfig::share()->getExpUnlock();
@@ -283,7 +224,7 @@ void Dock::processRequestRefused(int command) {
         repairGoldBought = 0;
     } else if (command == cmd::kFinishBuildDockOrderBoat && !built) {
         // A ruby finish set the state ahead of the answer: the clock decides again.
-        setTimeBuildSince(buildStart);
+        setTimeBuildSince(buildSince);
         refresh();
         if (game) game->sendUpdateXu();
     }
@@ -298,28 +239,14 @@ bool Dock::doBuitDoneUsingRuby() {
 }
 
 void Dock::onAnimationEvent(int, const char* name) {
-    if (name && std::string(name) == "idle3" && buildingAnimation) removeBuildingAnimation();
+    if (name && std::string(name) == "idle3" && foundation) removeFoundation();
 }
 
 // --- Markers ---
 
 void Dock::visibleArrowFirst() {
     if (!dataMgr || dataMgr->getMyInfo()->getLevel() < DockBoatConfig::share()->getLevelUnlock()) return;
-    if (DataUtility::sharedUserDefault()->getBoolForKey(kShowedKey)) return;
-    Image* arrow = guiMgr && guiMgr->tutorial ? guiMgr->tutorial->getArrow() : nullptr;
-    if (!arrow) return;
-    const eng::Point at = screenPosition();
-    arrow->setPos(at.x, at.y);
-    arrow->setVisible(true);
-    arrow->addEffArrowVertical();
-}
-
-void Dock::invisibleArrowFirst() {
-    DataUtility* store = DataUtility::sharedUserDefault();
-    if (store->getBoolForKey(kShowedKey)) return;
-    store->setBoolForKey(kShowedKey, true);
-    store->flush();
-    if (guiMgr && guiMgr->tutorial) guiMgr->tutorial->invisibleArrow();
+    showArrowFirst();
 }
 
 void Dock::visibleIconNotify(bool visible) {
@@ -337,8 +264,8 @@ void Dock::visibleIconNotify(bool visible) {
 
 void Dock::clean() {
     Model::clean();
-    buildStart = -1;
-    removeBuildingAnimation();
+    buildSince = -1;
+    removeFoundation();
     if (helpIcon) helpIcon->setVisible(false);
     ready = true;
 }

@@ -5,23 +5,26 @@
 #include <map>
 #include <string>
 
+#include "Game/FoundationBuilding.h"
 #include "Game/Hud/EventMissItemListener.h"
-#include "Game/Model.h"
-#include "Libs/QELAnimation/AnimationListener.h"
 
 namespace eng {
 class Sprite;
 }
 
-class Dock : public Model, public EventMissItemListener, public AnimationListener {
+class Dock : public FoundationBuilding, public EventMissItemListener {
   public:
-    enum State { kLocked = 1, kBuilding = 2, kBuilt = 3, kBuildTimeOver = 4 };
+    enum State {
+        kLocked = kStageUnbuilt,
+        kBuilding = kStageBuilding,
+        kBuilt = kStageBuilt,
+        kBuildTimeOver = kStageTimeOver
+    };
     static constexpr const char* kShowedKey = "Dock_Showed";
 
     Dock(int typeCode, const std::string& typeId);
     ~Dock() override;
 
-    void updateTime(float dt) override;
     bool isTouched(eng::Touch* touch) override;
     bool canMoveByControl() override { return false; }
     void doSelected(eng::Touch* touch) override;
@@ -33,7 +36,6 @@ class Dock : public Model, public EventMissItemListener, public AnimationListene
     // The build start of the boat reply: below 0 not repaired, 0 built, otherwise building since then.
     void initDock(long long buildStart);
     void setTimeBuildSince(long long since);
-    void refresh();
     void readConfig() {}
     // The repair and finish actions of a tap; paid is 1 when the missing gold was just bought.
     void processSelected(eng::Touch* touch, char paid);
@@ -47,28 +49,17 @@ class Dock : public Model, public EventMissItemListener, public AnimationListene
     // The context menu's ruby finish; true when the finish was sent, and only then is the ruby taken.
     bool doBuitDoneUsingRuby();
 
-    int getUnlockTime() const { return buildDuration; }
-    long long getBuiltime() const { return buildStart; }
-    bool isDoneBuild() const { return state == kBuilt; }
-    bool isUnlocking() const { return state == kBuilding; }
     bool isReady() const { return ready; }
     bool isBuilt() const { return built; }
-    QELAnimation* getBuildingAnimation() const { return buildingAnimation; }
+    QELAnimation* getBuildingAnimation() const { return foundation; }
     eng::Sprite* getHelpIcon() const { return helpIcon; }
 
     void visibleArrowFirst();
-    void invisibleArrowFirst();
     void visibleIconNotify(bool visible);
 
   private:
-    void setPicture(const char* frame, const eng::Point& anchor);
-    void removeBuildingAnimation();
-    void makeBuildingAnimation(bool listen);
-    eng::Point screenPosition() const;
+    void showStill(int stage) override;
 
-    long long buildStart = -1;
-    int buildDuration = 0;
-    QELAnimation* buildingAnimation = nullptr;
     bool built = false;
     eng::Sprite* helpIcon = nullptr;
     bool ready = true;

@@ -340,10 +340,10 @@ Animal* Coop::animalAt(const eng::Point& location) const {
 
 bool Coop::isTouched(eng::Touch* touch) {
     if (Model::isTouched(touch)) return true;
-    MapLayer* map = mapLayer();
     // The pieces answer under the same conditions as the coop: a pooled or visited coop is not hit.
-    if (!touch || !map || !isVisible() || !isTouchable()) return false;
-    const eng::Point location = map->screenToLocation(screenPointOf(touch));
+    const std::optional<eng::Point> at = mapPointOf(touch);
+    if (!at || !isVisible() || !isTouchable()) return false;
+    const eng::Point location = *at;
     for (size_t i = 1; i < objectList.size(); ++i) {
         const MapObject* piece = objectList[i];
         const float w = piece->getWidth(), h = piece->getHeight();

@@ -724,10 +724,7 @@ void Machine::onModelTouch(eng::Touch* touch) {
 }
 
 bool Machine::isTouched(eng::Touch* touch) {
-    MapLayer* map = mapLayer();
-    QELAnimation* shown = animation ? animation : foundationAnimation;
-    if (!touch || !map || !shown) return false;
-    return shown->isTouch(map->screenToLocation(screenPointOf(touch)) - getPosition());
+    return isTouchOn(animation ? animation : foundationAnimation, touch);
 }
 
 // --- Finished products on the machine ---
