@@ -15,6 +15,7 @@
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Utility/CCLocalizedString.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ScrollView.h"
 #include "mine/MineFixture.h"
@@ -278,7 +279,7 @@ TEST_F(MineScreens, TheMonsterPopupNamesItsMonsterSitsOnScreenAndFeedsByDrag) {
     give("crop_wheat", 1);
     popup->initWithGrid(cell(1, 0));
     ASSERT_TRUE(popup->isVisible());
-    EXPECT_EQ(text(popup->getNameLabel()), "mine_map_monster_3_name");
+    EXPECT_EQ(text(popup->getNameLabel()), CCLocalizedString("mine_map_monster_3_name"));
     EXPECT_EQ(text(popup->getOwnedLabel()), "1");
     EXPECT_EQ(popup->getOwnedLabel()->getColor(), eng::Color3B(255, 0, 0));
     EXPECT_EQ(text(popup->getNeededLabel()), "/4");
