@@ -127,7 +127,7 @@ eng::Point tileOf(int x, int y) {
 // The first steps of placing a record: the model of that kind on its tile, visible when the tile is
 // in the unlocked land; none (a placeholder then holds the tile) when the factory makes nothing.
 Model* makeOnTile(GameWorld* world, int code, const std::string& typeId, int x, int y) {
-    Model* model = world->createModel(code, typeId);
+    Model* model = world->createModelFromCode(code, typeId);
     if (!model) {
         world->addModelNone(x, y);
         return nullptr;
@@ -162,7 +162,7 @@ void putBack(Model* model) {
 template <class Lodger, class House>
 Lodger* lodge(GameWorld* world, int code, const std::string& typeId, int autoId,
               const std::map<int, House*>& houses, int houseId, bool (House::*takeIn)(Lodger*)) {
-    Model* model = world->createModel(code, typeId);
+    Model* model = world->createModelFromCode(code, typeId);
     if (!model) return nullptr;
     auto* lodger = dynamic_cast<Lodger*>(model);
     auto home = houses.find(houseId);
@@ -390,7 +390,7 @@ void Game::initStorage(ReceiveGetPosStorage* reply) {
 
 void Game::initLobsterMachine(LobsterPool* pool) {
     if (!world || !pool) return;
-    Model* model = world->createModel(29, "lobster_machine");
+    Model* model = world->createModel(ModelKind::LobsterMachine, "lobster_machine");
     if (!model) return;
     const eng::Point tile = pool->getPosition();
     model->setPosLogic(tile);
@@ -417,7 +417,7 @@ void Game::pushDataMining(ReceiveDataMining* reply) {
 void Game::initEventAnimalData() {
     if (!world || !config) return;
     for (const auto& [key, row] : config->getEventAnimalTable()) {
-        Model* model = world->createModel(32, key);
+        Model* model = world->createModel(ModelKind::EventAnimal, key);
         if (!model) continue;
         const eng::Point tile(static_cast<float>(std::atof(cellText(&row, "x").c_str())),
                               static_cast<float>(std::atof(cellText(&row, "y").c_str())));
@@ -434,7 +434,8 @@ void Game::loadGameFromMapConfig() {
     MapLayer* map = world->getMapLayer();
     for (const itemMap& item : editMap.getItemList()) {
         if (item.type == kSkippedLayoutType) continue;
-        Model* model = world->createModel(item.type, item.typeId);
+        const std::optional<ModelKind> kind = modelKindFromCode(item.type);
+        Model* model = kind ? world->createModel(*kind, item.typeId) : nullptr;
         if (!model) {
             world->addModelNone(item.x, item.y);
             continue;
@@ -445,7 +446,7 @@ void Game::loadGameFromMapConfig() {
         model->setPosition(map->logicToLocation(tile));
         model->updateVertexZ();
         if (dynamic_cast<TempleHouse*>(model)) map->setDefautPositionCenter(model->getPosition());
-        if (item.type == 11) {
+        if (kind == ModelKind::Fixed) {
             const std::string& name = item.typeId;
             if (name == "orderTable") {
                 world->setOrderTable(dynamic_cast<OrderTable*>(model));
@@ -469,9 +470,9 @@ void Game::loadGameFromMapConfig() {
                 map->addEffMap(tile);
             }
         }
-        if (item.type == 28)
+        if (kind == ModelKind::FishingBoat)
             if (auto* boat = dynamic_cast<FishingModel*>(model)) boat->setPosFromIndexConfig();
-        auto* animal = item.type == 1 ? dynamic_cast<Animal*>(model) : nullptr;
+        auto* animal = kind == ModelKind::Animal ? dynamic_cast<Animal*>(model) : nullptr;
         const bool placed = animal ? world->addAnimal(animal) : world->addModel(model);
         if (!placed && animal) putBack(model);
     }

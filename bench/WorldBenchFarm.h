@@ -57,7 +57,7 @@ class WorldBenchFarm {
 
     // An object of that kind registered at the tile with that area; none when the kind cannot be made.
     Model* place(int type, const std::string& id, int x, int y, int w, int h) {
-        Model* model = world->createModel(type, id);
+        Model* model = world->createModelFromCode(type, id);
         if (!model) return nullptr;
         model->setPosLogic(eng::Point(static_cast<float>(x), static_cast<float>(y)));
         model->setArea(eng::Size(static_cast<float>(w), static_cast<float>(h)));

@@ -14,7 +14,7 @@ BaseNPC::~BaseNPC() {
 }
 
 bool BaseNPC::init(std::string name) {
-    Model::init(90, name);
+    Model::init(modelCode(ModelKind::Character), name);
     QELAnimation* armature = animationMgr ? animationMgr->createAnimationA(name, false) : nullptr;
     if (armature) {
         addChild(armature);

@@ -273,20 +273,20 @@ bool GameWorld::addModel(Model* model) {
         if (isNotifyKind(model)) notifyModels.push_back(model);
     }
     addObjToMapTitle(model->getArea(), model->getPosLogic(), model->isPrimerObj(), kOwnOrigin);
-    switch (model->getType()) {
-        case 2:
+    switch (model->getKind()) {
+        case ModelKind::Field:
             fields.push_back(model);
             break;
-        case 3:
+        case ModelKind::Coop:
             coops.push_back(model);
             break;
-        case 5:
+        case ModelKind::Machine:
             machines.push_back(model);
             break;
-        case 8:
+        case ModelKind::FruitTree:
             fruitTrees.push_back(model);
             break;
-        case 13:
+        case ModelKind::PetHouse:
             petHouses.push_back(model);
             break;
         default:
@@ -448,116 +448,89 @@ void GameWorld::sendPutAnimalIntoCoop(const std::string& animalTypeId, int coopA
 // --- Factory and fixed objects ---
 
 namespace {
+using Maker = Model* (*)(GameWorld& world, int typeCode, const std::string& typeId);
+
 // Builds an object that sets itself up from the type code and type id.
 template <class T>
-Model* buildPlain(int typeCode, const std::string& typeId) {
+Model* buildPlain(GameWorld&, int typeCode, const std::string& typeId) {
     return new T(typeCode, typeId);
 }
 
 // Builds an object that needs init; none when init fails.
 template <class T>
-Model* buildWithInit(int typeCode, const std::string& typeId) {
+Model* buildWithInit(GameWorld&, int typeCode, const std::string& typeId) {
     T* model = new T();
     return model->init(typeCode, typeId) ? model : nullptr;
 }
+
+Model* buildDeco(GameWorld&, int, const std::string& typeId) {
+    return DecoMgr::shared()->create(typeId);
+}
+
+Model* buildFixed(GameWorld& world, int, const std::string& typeId) {
+    return world.createFixedObject(typeId);
+}
+
+Model* buildForest(GameWorld&, int typeCode, const std::string& typeId) {
+    return Forest::create(typeCode, typeId);
+}
+
+Model* buildBee(GameWorld&, int typeCode, const std::string& typeId) {
+    auto* bee = new BeeModel(typeCode, typeId);
+    bee->createBeeOnBeehive();
+    return bee;
+}
+
+// One maker per kind the factory builds; the placeholder and the walking characters have their own.
+const struct {
+    ModelKind kind;
+    Maker make;
+} kMakers[] = {
+    {ModelKind::Animal, buildWithInit<Animal>},
+    {ModelKind::Field, buildWithInit<Farm>},
+    {ModelKind::Coop, buildWithInit<Coop>},
+    {ModelKind::Machine, buildWithInit<Machine>},
+    {ModelKind::Deco, buildDeco},
+    {ModelKind::FruitTree, buildWithInit<FruitTree>},
+    {ModelKind::Silo, buildPlain<Stogage>},
+    {ModelKind::Warehouse, buildPlain<Stogage>},
+    {ModelKind::Fixed, buildFixed},
+    {ModelKind::Forest, buildForest},
+    {ModelKind::PetHouse, buildWithInit<PetCoop>},
+    {ModelKind::BeehiveTree, buildPlain<BeehiveTreeModel>},
+    {ModelKind::BushFlower, buildPlain<BushFlowerModel>},
+    {ModelKind::Mine, buildPlain<Mine>},
+    {ModelKind::Pet, buildWithInit<Pet>},
+    {ModelKind::Dock, buildPlain<Dock>},
+    {ModelKind::LuckyBox, buildWithInit<LuckyBoxModel>},
+    {ModelKind::FishingHouse, buildPlain<FishingHouseModel>},
+    {ModelKind::FishingBoat, buildPlain<FishingModel>},
+    {ModelKind::LobsterMachine, buildPlain<LobsterMachine>},
+    {ModelKind::GuildHouse, buildPlain<GuildHouseModel>},
+    {ModelKind::EventAnimal, buildWithInit<EventAnimal>},
+    {ModelKind::GiftBox, buildWithInit<GiftBoxVereDaz>},
+    {ModelKind::Bee, buildBee},
+    {ModelKind::TrainGate, buildPlain<TrainGate>},
+    {ModelKind::TutorialGuide, buildPlain<NPCIntroMap>},
+    {ModelKind::Ufo, buildPlain<Ufos>},
+    {ModelKind::DogCare, buildPlain<DogCare>},
+    {ModelKind::Butterfly, buildPlain<ButterflyModel>},
+};
+
+Maker makerOf(ModelKind kind) {
+    for (const auto& row : kMakers) {
+        if (row.kind == kind) return row.make;
+    }
+    return nullptr;
+}
 }  // namespace
 
-Model* GameWorld::createModel(int typeCode, const std::string& typeId) {
+Model* GameWorld::createModel(ModelKind kind, const std::string& typeId) {
+    const int typeCode = modelCode(kind);
     Model* model = nullptr;
     if (objectPoolMgr) model = dynamic_cast<Model*>(objectPoolMgr->getObject(typeCode, typeId));
     if (!model) {
-        switch (typeCode) {
-            case 1:
-                model = buildWithInit<Animal>(typeCode, typeId);
-                break;
-            case 2:
-                model = buildWithInit<Farm>(typeCode, typeId);
-                break;
-            case 3:
-                model = buildWithInit<Coop>(typeCode, typeId);
-                break;
-            case 5:
-                model = buildWithInit<Machine>(typeCode, typeId);
-                break;
-            case 6:
-                model = DecoMgr::shared()->create(typeId);
-                break;
-            case 8:
-                model = buildWithInit<FruitTree>(typeCode, typeId);
-                break;
-            case 9:
-            case 10:
-                model = buildPlain<Stogage>(typeCode, typeId);
-                break;
-            case 11:
-                model = createFixedObject(typeId);
-                break;
-            case 12:
-                model = Forest::create(typeCode, typeId);
-                break;
-            case 13:
-                model = buildWithInit<PetCoop>(typeCode, typeId);
-                break;
-            case 14:
-                model = buildPlain<BeehiveTreeModel>(typeCode, typeId);
-                break;
-            case 15:
-                model = buildPlain<BushFlowerModel>(typeCode, typeId);
-                break;
-            case 23:
-                model = buildPlain<Mine>(typeCode, typeId);
-                break;
-            case 24:
-                model = buildWithInit<Pet>(typeCode, typeId);
-                break;
-            case 25:
-                model = buildPlain<Dock>(typeCode, typeId);
-                break;
-            case 26:
-                model = buildWithInit<LuckyBoxModel>(typeCode, typeId);
-                break;
-            case 27:
-                model = buildPlain<FishingHouseModel>(typeCode, typeId);
-                break;
-            case 28:
-                model = buildPlain<FishingModel>(typeCode, typeId);
-                break;
-            case 29:
-                model = buildPlain<LobsterMachine>(typeCode, typeId);
-                break;
-            case 31:
-                model = buildPlain<GuildHouseModel>(typeCode, typeId);
-                break;
-            case 32:
-                model = buildWithInit<EventAnimal>(typeCode, typeId);
-                break;
-            case 33:
-                model = buildWithInit<GiftBoxVereDaz>(typeCode, typeId);
-                break;
-            case 34: {
-                auto* bee = new BeeModel(typeCode, typeId);
-                bee->createBeeOnBeehive();
-                model = bee;
-                break;
-            }
-            case 36:
-                model = buildPlain<TrainGate>(typeCode, typeId);
-                break;
-            case 37:
-                model = buildPlain<NPCIntroMap>(typeCode, typeId);
-                break;
-            case 38:
-                model = buildPlain<Ufos>(typeCode, typeId);
-                break;
-            case 39:
-                model = buildPlain<DogCare>(typeCode, typeId);
-                break;
-            case 40:
-                model = buildPlain<ButterflyModel>(typeCode, typeId);
-                break;
-            default:
-                break;
-        }
+        if (Maker make = makerOf(kind)) model = make(*this, typeCode, typeId);
         if (!model) return nullptr;  // a failed object was never retained: the autorelease pool frees it
         mapLayer->addChild(model);
     }
@@ -565,7 +538,7 @@ Model* GameWorld::createModel(int typeCode, const std::string& typeId) {
     bool touchable = Game::isMyFarm();
     for (const char* id : kVisitorTouchable) touchable = touchable || typeId == id;
     model->setTouchable(touchable);
-    if (typeCode == 28) {
+    if (kind == ModelKind::FishingBoat) {
         if (auto* boat = dynamic_cast<FishingModel*>(model)) {
             const int index = static_cast<int>(boats.size()) + 1;
             boat->setIndex(index);
@@ -575,38 +548,44 @@ Model* GameWorld::createModel(int typeCode, const std::string& typeId) {
     return model;
 }
 
+Model* GameWorld::createModelFromCode(int typeCode, const std::string& typeId) {
+    const std::optional<ModelKind> kind = modelKindFromCode(typeCode);
+    return kind ? createModel(*kind, typeId) : nullptr;
+}
+
 Model* GameWorld::createFixedObject(const std::string& typeId) {
     auto it = fixedNames.find(typeId);
     if (it == fixedNames.end()) return nullptr;
-    // Fixed objects keep type code 11 and their name, the key under which the pool hands them back.
+    // Fixed objects keep the fixed kind and their name, the key under which the pool hands them back.
+    constexpr int kFixed = modelCode(ModelKind::Fixed);
     switch (it->second) {
         case 3:
-            return new OrderTable(11, typeId);
+            return new OrderTable(kFixed, typeId);
         case 4:
-            return new TempleHouse(11, typeId);
+            return new TempleHouse(kFixed, typeId);
         case 5:
-            return new RoadShopModel(11, typeId);
+            return new RoadShopModel(kFixed, typeId);
         case 6:
-            return new NewspaperModel(11, typeId);
+            return new NewspaperModel(kFixed, typeId);
         case 7:
-            return new MailBoxModel(11, typeId);
+            return new MailBoxModel(kFixed, typeId);
         case 8:
         case 9:
-            return new ReindeerModel(11, typeId);
+            return new ReindeerModel(kFixed, typeId);
         case 10:
-            return new HorseModel(11, typeId);
+            return new HorseModel(kFixed, typeId);
         case 11:
-            return new TrayOrderZaVa(11, typeId);
+            return new TrayOrderZaVa(kFixed, typeId);
         case 12:
-            return new PigMoneyModel(11, typeId);
+            return new PigMoneyModel(kFixed, typeId);
         case 13:
-            return new Pig2MoneyModel(11, typeId);
+            return new Pig2MoneyModel(kFixed, typeId);
         case 14:
-            return new ZooGate(11, typeId);
+            return new ZooGate(kFixed, typeId);
         case 15:
-            return new VereDazModel(11, typeId);
+            return new VereDazModel(kFixed, typeId);
         default:
-            return nullptr;  // "train": the train gate is type code 36
+            return nullptr;  // "train": the train gate is a kind of its own
     }
 }
 
@@ -616,7 +595,10 @@ BaseNPC* GameWorld::createNpc(int id) {
     if (id < 1 || id > 10) return nullptr;
     static const char* const kNames[] = {"Car", "plane", "spin_car", "npc_zava", "train"};
     const std::string name = id <= 5 ? BaseNPC::getNameIdNpcFromId(id) : kNames[id - 6];
-    BaseNPC* npc = objectPoolMgr ? dynamic_cast<BaseNPC*>(objectPoolMgr->getObject(90, name)) : nullptr;
+    BaseNPC* npc =
+        objectPoolMgr
+            ? dynamic_cast<BaseNPC*>(objectPoolMgr->getObject(modelCode(ModelKind::Character), name))
+            : nullptr;
     if (!npc) {
         switch (id) {
             case 6:
@@ -649,19 +631,19 @@ BaseNPC* GameWorld::createNpc(int id) {
 }
 
 Model* GameWorld::createButterFly() {
-    Model* butterfly = createModel(40, "butterfly_model");
+    Model* butterfly = createModel(ModelKind::Butterfly, "butterfly_model");
     if (butterfly) appendModel(butterfly);
     return butterfly;
 }
 
 void GameWorld::initStorage(int siloX, int siloY, int wareX, int wareY) {
     const struct {
-        int code;
+        ModelKind kind;
         const char* id;
         int x, y;
-    } stores[] = {{9, "silo", siloX, siloY}, {10, "wareHouse", wareX, wareY}};
+    } stores[] = {{ModelKind::Silo, "silo", siloX, siloY}, {ModelKind::Warehouse, "wareHouse", wareX, wareY}};
     for (const auto& store : stores) {
-        Model* model = createModel(store.code, store.id);
+        Model* model = createModel(store.kind, store.id);
         if (!model) continue;
         eng::Point tile(static_cast<float>(store.x), static_cast<float>(store.y));
         model->setPosLogic(tile);
@@ -672,7 +654,7 @@ void GameWorld::initStorage(int siloX, int siloY, int wareX, int wareY) {
 }
 
 void GameWorld::initMine() {
-    Model* model = createModel(23, "mine");
+    Model* model = createModel(ModelKind::Mine, "mine");
     mine = dynamic_cast<Mine*>(model);
     if (!mine) return;
     mine->visibleArrowFirst();
@@ -681,7 +663,7 @@ void GameWorld::initMine() {
 
 void GameWorld::initDockBoat(long buildStart) {
     if (!dock) {
-        dock = dynamic_cast<Dock*>(createModel(25, "dock_boat"));
+        dock = dynamic_cast<Dock*>(createModel(ModelKind::Dock, "dock_boat"));
         if (!dock) return;
         dock->visibleArrowFirst();
         appendModel(dock);
@@ -692,7 +674,7 @@ void GameWorld::initDockBoat(long buildStart) {
 
 void GameWorld::initTrainGate(long buildStart) {
     if (!trainGate) {
-        trainGate = dynamic_cast<TrainGate*>(createModel(36, "train"));
+        trainGate = dynamic_cast<TrainGate*>(createModel(ModelKind::TrainGate, "train"));
         if (!trainGate) return;
         trainGate->visibleArrowFirst();
         appendModel(trainGate);
@@ -704,13 +686,13 @@ void GameWorld::initTrainGate(long buildStart) {
 void GameWorld::createUfosAndDogCare() {
     if (!templeHouse) return;
     const eng::Point temple = templeHouse->getPosLogic();
-    ufos = dynamic_cast<Ufos*>(createModel(38, "ufos"));
+    ufos = dynamic_cast<Ufos*>(createModel(ModelKind::Ufo, "ufos"));
     if (ufos) {
         ufos->setPostionFromLogicPos(eng::Point(temple.x + 4, temple.y));
         ufos->setVisible(false);
         appendModel(ufos);
     }
-    dogCare = dynamic_cast<DogCare*>(createModel(39, "dog_care"));
+    dogCare = dynamic_cast<DogCare*>(createModel(ModelKind::DogCare, "dog_care"));
     if (dogCare) {
         dogCare->setPostionFromLogicPos(temple);
         dogCare->setVisible(false);
@@ -720,7 +702,7 @@ void GameWorld::createUfosAndDogCare() {
 
 LuckyBoxModel* GameWorld::getLuckyBox() {
     if (!luckyBox) {
-        luckyBox = dynamic_cast<LuckyBoxModel*>(createModel(26, "lucky_box"));
+        luckyBox = dynamic_cast<LuckyBoxModel*>(createModel(ModelKind::LuckyBox, "lucky_box"));
         if (!luckyBox) return nullptr;
         luckyBox->setVisible(false);
     }
@@ -731,8 +713,8 @@ LuckyBoxModel* GameWorld::getLuckyBox() {
 
 GiftBoxVereDaz* GameWorld::getGiftBoxVereDaz() {
     if (!giftBox) {
-        giftBox = dynamic_cast<GiftBoxVereDaz*>(createModel(33, "lucky_box"));
-        Model* event = getModelByType(11, "tuan_loc");
+        giftBox = dynamic_cast<GiftBoxVereDaz*>(createModel(ModelKind::GiftBox, "lucky_box"));
+        Model* event = getModelByType(ModelKind::Fixed, "tuan_loc");
         if (giftBox && event) {
             const eng::Point at = event->getPosLogic();
             giftBox->setPosLogic(eng::Point(at.x - 1, at.y));
@@ -750,7 +732,7 @@ GiftBoxVereDaz* GameWorld::getGiftBoxVereDaz() {
 
 Model* GameWorld::addModelNone(int x, int y) {
     auto* none = new Model();
-    none->init(30, "model_none");
+    none->init(modelCode(ModelKind::Placeholder), "model_none");
     none->setImage("img_none.png");
     const eng::Point tile(static_cast<float>(x), static_cast<float>(y));
     none->setPosLogic(tile);
@@ -896,43 +878,43 @@ void GameWorld::processGroupFruit(int x, int y, int id, const std::vector<FruitG
 
 // --- Queries ---
 
-Model* GameWorld::getModelByType(int typeCode, const std::string& typeId) const {
+Model* GameWorld::getModelByType(ModelKind kind, const std::string& typeId) const {
     for (Model* model : models) {
-        if (model->getType() == typeCode && model->getTypeId() == typeId) return model;
+        if (model->getKind() == kind && model->getTypeId() == typeId) return model;
     }
     return nullptr;
 }
 
-std::vector<Model*> GameWorld::getListModelByType(int typeCode, const std::string& typeId) const {
+std::vector<Model*> GameWorld::getListModelByType(ModelKind kind, const std::string& typeId) const {
     std::vector<Model*> found;
     for (Model* model : models) {
-        if (model->getType() == typeCode && model->getTypeId() == typeId) found.push_back(model);
+        if (model->getKind() == kind && model->getTypeId() == typeId) found.push_back(model);
     }
     return found;
 }
 
-eng::Point GameWorld::getPosModelByType(int typeCode, const std::string& typeId) const {
-    Model* model = getModelByType(typeCode, typeId);
+eng::Point GameWorld::getPosModelByType(ModelKind kind, const std::string& typeId) const {
+    Model* model = getModelByType(kind, typeId);
     return model ? model->getPosLogic() : eng::Point(-1, -1);
 }
 
-int GameWorld::getNumModelByType(int typeCode, std::string typeId) {
-    if (typeCode == 1 || typeCode == 24) return getNumPetByType(typeCode, typeId);
-    if (typeCode == 34) return HoneyObjectMgr::shared()->getNumTotalBees();
+int GameWorld::getNumModelByType(ModelKind kind, std::string typeId) {
+    if (kind == ModelKind::Animal || kind == ModelKind::Pet) return getNumPetByType(kind, typeId);
+    if (kind == ModelKind::Bee) return HoneyObjectMgr::shared()->getNumTotalBees();
     int count = 0;
     for (Model* model : models) {
-        if (model->getType() == typeCode && (typeCode == 2 || model->getTypeId() == typeId)) ++count;
+        if (model->getKind() == kind && (kind == ModelKind::Field || model->getTypeId() == typeId)) ++count;
     }
     return count;
 }
 
-int GameWorld::getNumPetByType(int typeCode, std::string typeId) {
+int GameWorld::getNumPetByType(ModelKind kind, std::string typeId) {
     int count = 0;
     for (Model* model : models) {
-        if (typeCode == 1 && model->getType() == 3) {
+        if (kind == ModelKind::Animal && model->getKind() == ModelKind::Coop) {
             auto* coop = dynamic_cast<Coop*>(model);
             if (coop && coop->canContainTypePet(typeId)) count += coop->getcurrentPet();
-        } else if (typeCode == 24 && model->getType() == 13) {
+        } else if (kind == ModelKind::Pet && model->getKind() == ModelKind::PetHouse) {
             if (auto* house = dynamic_cast<PetCoop*>(model)) count += house->getNumPetById(typeId);
         }
     }
@@ -941,7 +923,7 @@ int GameWorld::getNumPetByType(int typeCode, std::string typeId) {
 
 bool GameWorld::hasCropInMap(std::string cropId) {
     for (Model* field : fields) {
-        if (field->getType() == 2 && field->getTypeId() == cropId) return true;
+        if (field->getKind() == ModelKind::Field && field->getTypeId() == cropId) return true;
     }
     return false;
 }
@@ -969,7 +951,7 @@ FishingModel* GameWorld::onTouchBeginFishingModel(eng::Touch* touch) const {
 void GameWorld::showAnimal() {
     for (Model* model : models) {
         auto* animal = dynamic_cast<EventAnimal*>(model);
-        if (!animal || animal->getType() != 32) continue;
+        if (!animal || animal->getKind() != ModelKind::EventAnimal) continue;
         animal->setVisible(true);
         animal->doActionEmerge();
     }
@@ -977,7 +959,7 @@ void GameWorld::showAnimal() {
 
 void GameWorld::hideAnimal() {
     for (Model* model : models) {
-        if (model->getType() == 32) model->setVisible(false);
+        if (model->getKind() == ModelKind::EventAnimal) model->setVisible(false);
     }
 }
 
@@ -1073,7 +1055,7 @@ bool GameWorld::addPet(Pet* pet) {
         return house->addPet(pet);
     for (Model* model : models) {
         auto* house = dynamic_cast<PetCoop*>(model);
-        if (house && model->getType() == 13 && house->canAddPet(pet->getTypeId(), false))
+        if (house && model->getKind() == ModelKind::PetHouse && house->canAddPet(pet->getTypeId(), false))
             return house->addPet(pet);
     }
     return false;

@@ -4,7 +4,7 @@
 // characters, and the reports of moves and placements to the server. Every farm shown is loaded into
 // the same world after the previous one was emptied into the object pool (`clean`).
 //
-// Placing an object: `createModel(type, typeId)` gives an object that is a child of the map layer;
+// Placing an object: `createModel(kind, typeId)` gives an object that is a child of the map layer;
 // the caller sets its logic tile (and area), its node position, its rotation and server id, then
 // `addModel`. `addModel` refuses (and pools) an object whose footprint leaves the map, so records
 // from the server cannot corrupt the occupancy.
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/ModelKind.h"
 #include "engine/base/Point.h"
 #include "engine/base/Size.h"
 
@@ -98,7 +99,10 @@ class GameWorld {
     void sendPutAnimalIntoCoop(const std::string& animalTypeId, int coopAutoId, bool payWithRuby);
 
     // --- Factory and fixed objects ---
-    Model* createModel(int typeCode, const std::string& typeId);
+    Model* createModel(ModelKind kind, const std::string& typeId);
+    // A type code from outside (server records, the map layout, the tables): none for a number that
+    // names no kind, as for a kind the factory does not build.
+    Model* createModelFromCode(int typeCode, const std::string& typeId);
     Model* createFixedObject(const std::string& typeId);
     BaseNPC* createNpc(int id);
     BaseNPC* getNpcById(int id) { return createNpc(id); }
@@ -133,11 +137,11 @@ class GameWorld {
     void processGroupFruit(int x, int y, int id, const std::vector<FruitGroup*>& groups);
 
     // --- Queries ---
-    Model* getModelByType(int typeCode, const std::string& typeId) const;
-    std::vector<Model*> getListModelByType(int typeCode, const std::string& typeId) const;
-    eng::Point getPosModelByType(int typeCode, const std::string& typeId) const;
-    int getNumModelByType(int typeCode, std::string typeId);
-    int getNumPetByType(int typeCode, std::string typeId);
+    Model* getModelByType(ModelKind kind, const std::string& typeId) const;
+    std::vector<Model*> getListModelByType(ModelKind kind, const std::string& typeId) const;
+    eng::Point getPosModelByType(ModelKind kind, const std::string& typeId) const;
+    int getNumModelByType(ModelKind kind, std::string typeId);
+    int getNumPetByType(ModelKind kind, std::string typeId);
     bool hasCropInMap(std::string cropId);
     Model* getPetCoopCanFeed(const std::string& typeId) const;
     FishingModel* getFishModelByIndex(int index) const;

@@ -53,7 +53,7 @@ void hideContextWindows() {
 }
 
 bool isAutoPlayModel(const Model* model) {
-    return model && (model->getType() == 38 || model->getType() == 39);
+    return model && (model->getKind() == ModelKind::Ufo || model->getKind() == ModelKind::DogCare);
 }
 
 // The box's own tile or its picture.
@@ -308,8 +308,9 @@ void InputHandler::ccTouchesCancelled(eng::TouchSet* set, eng::Event* event) {
 
 void InputHandler::onObjectSelected(Model* model, eng::Touch* touch) {
     model->onModelSelected(touch);
-    const int type = model->getType();
-    const bool opens = type != 90 && (type != 11 || model->getTypeId() == "zoo_gate") && !model->isMoving() &&
+    const ModelKind kind = model->getKind();
+    const bool opens = kind != ModelKind::Character &&
+                       (kind != ModelKind::Fixed || model->getTypeId() == "zoo_gate") && !model->isMoving() &&
                        !isAutoPlayModel(model) && Game::isMyFarm() &&
                        ExpansionMgr::shared()->checkSelectModelOnExpansion(model);
     if (opens && contextMgr()) contextMgr()->initWithModel(model);
@@ -339,7 +340,7 @@ void InputHandler::onObjectHold(Model* model) {
     w->setCurControlModel(model);
     if (model && model->canMoveByControl()) {
         if (ContextMgr* context = contextMgr()) {
-            if (model->getType() == 6) {
+            if (model->getKind() == ModelKind::Deco) {
                 context->initWithDecorations(model);
             } else if (model->canRotate()) {
                 context->showContextRotate(model);

@@ -136,7 +136,7 @@ void Model::onMovingModel(eng::Touch* touch) {
     } else {
         runTintAction();
     }
-    if ((canRotate() || getType() == 6) && guiMgr && guiMgr->contextMgr) {
+    if ((canRotate() || getKind() == ModelKind::Deco) && guiMgr && guiMgr->contextMgr) {
         eng::Point at = map->logicToScreen(tile);
         guiMgr->contextMgr->setPosContextControl(at.x, at.y);
     }

@@ -5,6 +5,7 @@
 // tinting, the pool hooks, the item-used effect and the tap sound.
 #include <string>
 
+#include "Game/ModelKind.h"
 #include "Game/ObjecPool.h"
 #include "engine/base/Color.h"
 #include "engine/base/Point.h"
@@ -31,6 +32,7 @@ class Model : public eng::Node, public ObjecPool {
     virtual void setArea(const eng::Size& size) { area = size; }
     virtual int getType() const { return type; }
     virtual void setType(int code) { type = code; }
+    ModelKind getKind() const { return static_cast<ModelKind>(getType()); }
     using eng::Node::init;
     virtual bool init(int type, std::string typeId);
     virtual void updateVertexZ();

@@ -439,19 +439,19 @@ std::string Config::getIconTool(const std::string& id) const {
 // ---- Production, harvest, price and storage --------------------------------------------------------
 
 int Config::getTimeContractItem(int kind, const std::string& id) const {
-    const ConfigTable* t = kind == 1   ? &getAnimalTable()
-                           : kind == 2 ? &getCropTable()
-                           : kind == 5 ? &getProductTable()
-                           : kind == 8 ? &getFruitTreeTable()
-                                       : nullptr;
+    const ConfigTable* t = kind == modelCode(ModelKind::Animal)      ? &getAnimalTable()
+                           : kind == modelCode(ModelKind::Field)     ? &getCropTable()
+                           : kind == modelCode(ModelKind::Machine)   ? &getProductTable()
+                           : kind == modelCode(ModelKind::FruitTree) ? &getFruitTreeTable()
+                                                                     : nullptr;
     return t ? cellInt(findRow(*t, id), "time") : 0;
 }
 
 static const ConfigTable* harvestTable(const Config& c, int kind) {
-    return kind == 2   ? &c.getCropTable()
-           : kind == 8 ? &c.getFruitTreeTable()
-           : kind == 1 ? &c.getAnimalTable()
-                       : nullptr;
+    return kind == modelCode(ModelKind::Field)       ? &c.getCropTable()
+           : kind == modelCode(ModelKind::FruitTree) ? &c.getFruitTreeTable()
+           : kind == modelCode(ModelKind::Animal)    ? &c.getAnimalTable()
+                                                     : nullptr;
 }
 
 int Config::getNumProductHarvest(int kind, const std::string& id) const {
@@ -465,8 +465,8 @@ int Config::getExpHarvest(const std::string& id, int kind) const {
 }
 
 std::string Config::getTypeProductHarvest(int kind, const std::string& id) const {
-    if (kind == 2) return id;
-    if (kind != 8 && kind != 1) return std::string();
+    if (kind == modelCode(ModelKind::Field)) return id;
+    if (kind != modelCode(ModelKind::FruitTree) && kind != modelCode(ModelKind::Animal)) return std::string();
     return cellText(findRow(*harvestTable(*this, kind), id), "good");
 }
 
@@ -560,10 +560,10 @@ std::vector<std::string> Config::getCropByLevel(int level) const {
 }
 
 std::string Config::getNameItemByTypeId(int kind, const std::string& id) const {
-    const ConfigTable* t = kind == 2   ? &getCropTable()
-                           : kind == 3 ? &getCoopTable()
-                           : kind == 1 ? &getAnimalTable()
-                                       : nullptr;
+    const ConfigTable* t = kind == modelCode(ModelKind::Field)    ? &getCropTable()
+                           : kind == modelCode(ModelKind::Coop)   ? &getCoopTable()
+                           : kind == modelCode(ModelKind::Animal) ? &getAnimalTable()
+                                                                  : nullptr;
     return t ? cellText(findRow(*t, id), "name") : std::string();
 }
 
@@ -783,10 +783,10 @@ std::string Config::getTypeMachineByProduct(const std::string& product) const {
 }
 
 std::string Config::getIconHarvest(int modelType, const std::string& id) const {
-    const ConfigTable* t = modelType == 3   ? &getCoopTable()
-                           : modelType == 8 ? &getFruitTreeTable()
-                           : modelType == 2 ? &getFieldTable()
-                                            : nullptr;
+    const ConfigTable* t = modelType == modelCode(ModelKind::Coop)        ? &getCoopTable()
+                           : modelType == modelCode(ModelKind::FruitTree) ? &getFruitTreeTable()
+                           : modelType == modelCode(ModelKind::Field)     ? &getFieldTable()
+                                                                          : nullptr;
     return t ? cellText(findRow(*t, id), "iconHarvest") : std::string();
 }
 
@@ -883,34 +883,34 @@ GameWorld* farmWorld() {
 
 int Config::getPriceItem(int modelType, const std::string& id) const {
     switch (modelType) {
-        case 1:
-            return getPriceAnimal(1, id);
-        case 5: {
+        case modelCode(ModelKind::Animal):
+            return getPriceAnimal(modelType, id);
+        case modelCode(ModelKind::Machine): {
             GameWorld* world = farmWorld();
-            int owned = world ? world->getNumModelByType(5, id) : 0;
+            int owned = world ? world->getNumModelByType(ModelKind::Machine, id) : 0;
             return getPriceMachine(id, owned + 1);
         }
-        case 6:
+        case modelCode(ModelKind::Deco):
             return DecoMgr::shared()->getPriceItem(id);
-        case 2:
+        case modelCode(ModelKind::Field):
             return cellInt(findRow(getFieldTable(), id), "price");
-        case 3:
+        case modelCode(ModelKind::Coop):
             return cellInt(findRow(getCoopTable(), id), "price");
-        case 8:
+        case modelCode(ModelKind::FruitTree):
             return cellInt(findRow(getFruitTreeTable(), id), "price");
-        case 13:
+        case modelCode(ModelKind::PetHouse):
             return cellInt(findRow(getPetHouseTable(), id), "price");
-        case 14: {
+        case modelCode(ModelKind::BeehiveTree): {
             const BeehiveTree_Config* tree = HoneyConfig::shared()->getBeehiveTreeConfig();
             return tree ? tree->price : 0;
         }
-        case 15: {
+        case modelCode(ModelKind::BushFlower): {
             const BushFlower_Config* flower = HoneyConfig::shared()->getBushFlowerConfig();
             return flower ? flower->price : 0;
         }
-        case 29:
+        case modelCode(ModelKind::LobsterMachine):
             return lobsterPool() ? lobsterPool()->price : 0;
-        case 34: {
+        case modelCode(ModelKind::Bee): {
             const Bee_Config* bee = HoneyConfig::shared()->getBeeConfig();
             return bee ? bee->getPrice(HoneyObjectMgr::shared()->getLevelBeehiveTree()) : 0;
         }
@@ -935,7 +935,8 @@ bool Config::isUnlocked(const std::string& id) const {
 
 int Config::getPriceAnimal(int modelType, const std::string& animal) const {
     GameWorld* world = farmWorld();
-    return getPriceAnimalWithOwned(animal, world ? world->getNumPetByType(modelType, animal) : 0);
+    const std::optional<ModelKind> kind = modelKindFromCode(modelType);
+    return getPriceAnimalWithOwned(animal, world && kind ? world->getNumPetByType(*kind, animal) : 0);
 }
 
 std::vector<std::string> Config::getListDecoPriority(int priority) const {

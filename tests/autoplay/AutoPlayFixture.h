@@ -93,7 +93,7 @@ class AutoPlayFixture : public helpertest::HelperFixture {
         return f;
     }
     Machine* machine(const std::string& id, float x, float y, int autoId) {
-        auto* m = dynamic_cast<Machine*>(world->createModel(5, id));
+        auto* m = dynamic_cast<Machine*>(world->createModel(ModelKind::Machine, id));
         if (!m) return nullptr;
         m->setBuiltSince(0);
         m->setPosLogic(eng::Point(x, y));
@@ -104,14 +104,14 @@ class AutoPlayFixture : public helpertest::HelperFixture {
     }
     // A confirmed chicken coop with its chickens: `ready` to collect, then `hungry` ones.
     Coop* chickenCoop(float x, float y, int autoId, int ready, int hungry) {
-        auto* coop = dynamic_cast<Coop*>(world->createModel(3, "chicken_habitat"));
+        auto* coop = dynamic_cast<Coop*>(world->createModel(ModelKind::Coop, "chicken_habitat"));
         if (!coop) return nullptr;
         coop->setPosLogic(eng::Point(x, y));
         coop->setPostionFromLogicPos(eng::Point(x, y));
         coop->setAutoId(autoId);
         if (!world->addModel(coop)) return nullptr;
         for (int i = 0; i < ready + hungry; ++i) {
-            auto* chicken = dynamic_cast<Animal*>(world->createModel(1, "chicken"));
+            auto* chicken = dynamic_cast<Animal*>(world->createModel(ModelKind::Animal, "chicken"));
             if (!chicken) return nullptr;
             chicken->setAutoId(autoId * 10 + i);
             coop->addAnimal(chicken);
@@ -130,7 +130,7 @@ class AutoPlayFixture : public helpertest::HelperFixture {
     }
     // A ripe fruit tree as the farm load leaves it (a negative start), with four groups of fruit.
     FruitTree* ripeTree(const std::string& fruit, float x, float y, int autoId) {
-        auto* tree = dynamic_cast<FruitTree*>(world->createModel(8, fruit));
+        auto* tree = dynamic_cast<FruitTree*>(world->createModel(ModelKind::FruitTree, fruit));
         if (!tree) return nullptr;
         tree->setPosLogic(eng::Point(x, y));
         tree->setPostionFromLogicPos(eng::Point(x, y));

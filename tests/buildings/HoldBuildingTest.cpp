@@ -19,7 +19,7 @@ TEST_F(HoldBuildingTest, OnlyTheStoragesCanBeHeldAndMoved) {
         {11, "tetHorse", false},  {31, "guild_house", false}, {23, "mine", false},
     };
     for (const Case& c : cases) {
-        Model* model = world->createModel(c.type, c.id);
+        Model* model = world->createModelFromCode(c.type, c.id);
         ASSERT_TRUE(model) << c.id;
         EXPECT_EQ(model->canMoveByControl(), c.movable) << c.id;
     }

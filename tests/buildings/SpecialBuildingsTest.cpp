@@ -208,8 +208,8 @@ TEST_F(SpecialBuildings, TheSecondMoneyPigAsksForTheSpinFromLevelNineteenOnTheOw
 }
 
 TEST_F(SpecialBuildings, TheStoragesPlayTheirTapAndKeepTheirAreas) {
-    auto* silo = dynamic_cast<Stogage*>(world->createModel(9, "silo"));
-    auto* ware = dynamic_cast<Stogage*>(world->createModel(10, "wareHouse"));
+    auto* silo = dynamic_cast<Stogage*>(world->createModel(ModelKind::Silo, "silo"));
+    auto* ware = dynamic_cast<Stogage*>(world->createModel(ModelKind::Warehouse, "wareHouse"));
     ASSERT_NE(silo, nullptr);
     ASSERT_NE(ware, nullptr);
     EXPECT_EQ(silo->getArea(), eng::Size(2, 2));

@@ -110,7 +110,7 @@ TEST_F(BuildingsStandin, BuyingARainbowDecorationRaisesTheRainbowOverTheTemple) 
     // The fountain taken out of its row follows the finger to free ground, where the finger lifts off
     // the row's button: the shop's drop buys and places it.
     BaseButton* button = row->getItemButton();
-    Model* taken = game->world->createModel(6, "deco_fountain");
+    Model* taken = game->world->createModel(ModelKind::Deco, "deco_fountain");
     ASSERT_NE(taken, nullptr);
     taken->onCreatWhenBuy();
     taken->setState(0);

@@ -51,7 +51,7 @@ class ChristmasStandin : public farmtest::PlayerSession {
         return true;
     }
     ReindeerModel* reindeer() const {
-        return dynamic_cast<ReindeerModel*>(game->world->getModelByType(11, "bigReindeer"));
+        return dynamic_cast<ReindeerModel*>(game->world->getModelByType(ModelKind::Fixed, "bigReindeer"));
     }
     static NoelEventMgr* event() { return NoelEventMgr::shared(); }
     static int stock(const char* item) { return dataMgr->getInventory()->getNumByType(item); }

@@ -76,7 +76,7 @@ class ContextMgrTest : public ContextFixture {
     // A fruit tree as the farm load leaves it (a start below 0 is a ripe crop; stage 4 is dead).
     FruitTree* tree(float x, float y, int autoId, long long start, int stage) {
         const eng::Point at(centreTile().x + x, centreTile().y + y);
-        auto* t = dynamic_cast<FruitTree*>(world->createModel(8, "fruit_apple"));
+        auto* t = dynamic_cast<FruitTree*>(world->createModel(ModelKind::FruitTree, "fruit_apple"));
         if (!t) return nullptr;
         t->setPosLogic(at);
         t->setPostionFromLogicPos(at);
@@ -320,7 +320,7 @@ TEST_F(ContextMgrTest, PetFoodGoesOnlyIntoTheFocusedPetHouseUnderTheFinger) {
     auto* home = dynamic_cast<PetCoop*>(place(13, "pet_house_dog", centreTile().x, centreTile().y, 2, 2));
     ASSERT_NE(home, nullptr);
     home->setAutoId(900);
-    auto* dog = dynamic_cast<Pet*>(world->createModel(24, "pet_dog"));
+    auto* dog = dynamic_cast<Pet*>(world->createModel(ModelKind::Pet, "pet_dog"));
     ASSERT_NE(dog, nullptr);
     home->addPet(dog);
     dataMgr->addItemInventory("food_dog", 2, false);

@@ -108,7 +108,7 @@ TEST_F(DecoFenceTest, DraggingRelinksAtEveryTileChangeAndPlacingLinksWhereItLand
     EXPECT_EQ(links(0, 3), "R");
 
     // A fence bought from the shop links when it is put on the map.
-    Model* bought = world->createModel(6, kWood);
+    Model* bought = world->createModel(ModelKind::Deco, kWood);
     bought->setPosLogic(eng::Point(0, -1));
     bought->setPostionFromLogicPos(eng::Point(0, -1));
     ASSERT_TRUE(world->addModel(bought));

@@ -72,7 +72,7 @@ TEST_F(DecoItemTest, BoughtOrTakenFromTheStoreAPlacementIsCountedOnceAndReported
         mgr->clearData();
         mgr->setItemStoreCount("deco_bench", c.storedBefore);
         const int priceBefore = mgr->getPriceItem("deco_bench");
-        Model* bench = world->createModel(6, "deco_bench");
+        Model* bench = world->createModel(ModelKind::Deco, "deco_bench");
         ASSERT_NE(bench, nullptr);
         bench->setPosLogic(eng::Point(5, 5));
         bench->setPostionFromLogicPos(eng::Point(5, 5));
@@ -86,7 +86,7 @@ TEST_F(DecoItemTest, BoughtOrTakenFromTheStoreAPlacementIsCountedOnceAndReported
     }
     // The purchase itself is the world's placement request for a type-6 object.
     server.clearRequests();
-    Model* bought = world->createModel(6, "deco_flower_red");
+    Model* bought = world->createModel(ModelKind::Deco, "deco_flower_red");
     bought->setPosLogic(eng::Point(7, 3));
     world->sendPlaceObject(bought, false);
     EXPECT_EQ(sent(9001)[0], WireWriter().u8(6).text("deco_flower_red").i32(7).i32(3).u8(0).bytes());

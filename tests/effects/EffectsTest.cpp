@@ -214,7 +214,7 @@ class MapEffects : public Effects {
         dataMgr = new DataMgr();
         objectPoolMgr = new ObjectPoolMgr();
         game->world = new GameWorld();
-        machine = game->world->createModel(5, "bakery");
+        machine = game->world->createModel(ModelKind::Machine, "bakery");
         machine->setPosLogic(eng::Point(4, 4));
         machine->setPostionFromLogicPos(eng::Point(4, 4));
         ASSERT_TRUE(game->world->addModel(machine));

@@ -106,7 +106,7 @@ class FarmNotification : public farmtest::FarmSession {
         FarmSession::TearDown();
     }
     Model* place(int type, const std::string& id, float x, float y) {
-        Model* model = game->world->createModel(type, id);
+        Model* model = game->world->createModelFromCode(type, id);
         model->setPosLogic(eng::Point(x, y));
         EXPECT_TRUE(game->world->addModel(model));
         return model;

@@ -125,7 +125,8 @@ TEST_F(FishingBoatTest, LobstersGoIntoThePoolAndATapOnALobsterBoatCollects) {
     reply(17001, data(0, {{"toolfish_lobster_trap", game->currentTime - 4000, 1}}, {}, 0, 3));
     fishing->updateTime(0.025f);
     reply(17010, catchOf({{"seafood_lobster", 2}}, 1));
-    FishingModel* model = dynamic_cast<FishingModel*>(world->createModel(28, "fishing_dock_boat"));
+    FishingModel* model =
+        dynamic_cast<FishingModel*>(world->createModel(ModelKind::FishingBoat, "fishing_dock_boat"));
     ASSERT_NE(model, nullptr);
     fishing->doTochFishingModel(model);
     EXPECT_TRUE(fishing->isRequestPending());

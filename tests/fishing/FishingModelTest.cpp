@@ -27,7 +27,8 @@ class FishingModelTest : public FishingTest {
         animationMgr = nullptr;
     }
     FishingModel* berth(int index) {
-        auto* model = dynamic_cast<FishingModel*>(world->createModel(28, "fishing_dock_boat"));
+        auto* model =
+            dynamic_cast<FishingModel*>(world->createModel(ModelKind::FishingBoat, "fishing_dock_boat"));
         if (model) model->setIndex(index);
         held.push_back(model);
         return model;
@@ -117,7 +118,8 @@ TEST_F(FishingModelTest, SailOutAndReturnChainTheBoatAndTheNet) {
 }
 
 TEST_F(FishingModelTest, TheDockIsDrawnByItsState) {
-    auto* dock = dynamic_cast<FishingHouseModel*>(world->createModel(27, "fishing_house"));
+    auto* dock =
+        dynamic_cast<FishingHouseModel*>(world->createModel(ModelKind::FishingHouse, "fishing_house"));
     ASSERT_NE(dock, nullptr);
     held.push_back(dock);
     ASSERT_TRUE(world->addModel(dock));
@@ -140,7 +142,8 @@ TEST_F(FishingModelTest, TheDockIsDrawnByItsState) {
 }
 
 TEST_F(FishingModelTest, TheFinishFadesTheDockInUnderTheLastRepairMovement) {
-    auto* dock = dynamic_cast<FishingHouseModel*>(world->createModel(27, "fishing_house"));
+    auto* dock =
+        dynamic_cast<FishingHouseModel*>(world->createModel(ModelKind::FishingHouse, "fishing_house"));
     ASSERT_NE(dock, nullptr);
     held.push_back(dock);
     ASSERT_TRUE(world->addModel(dock));
@@ -159,7 +162,8 @@ TEST_F(FishingModelTest, TheFirstTapMarksTheDockSeenEvenBelowTheLevel) {
     guiMgr->tutorial->initWithParent(2, false);
     Image* arrow = guiMgr->tutorial->getArrow();
     ASSERT_NE(arrow, nullptr);
-    auto* dock = dynamic_cast<FishingHouseModel*>(world->createModel(27, "fishing_house"));
+    auto* dock =
+        dynamic_cast<FishingHouseModel*>(world->createModel(ModelKind::FishingHouse, "fishing_house"));
     ASSERT_NE(dock, nullptr);
     held.push_back(dock);
     dock->setPosLogic(eng::Point(6, 20));

@@ -40,7 +40,7 @@ class FishingScreens : public FishingTest {
     GUINetFish* net() { return guiMgr->netFish; }
     FishingModel* boatModel(int index) {
         while (!world->getFishModelByIndex(index)) {
-            if (!world->createModel(28, "fishing_dock_boat")) return nullptr;
+            if (!world->createModel(ModelKind::FishingBoat, "fishing_dock_boat")) return nullptr;
         }
         return world->getFishModelByIndex(index);
     }

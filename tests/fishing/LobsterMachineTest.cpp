@@ -26,7 +26,8 @@ class LobsterMachineTest : public FishingTest {
     LobsterMachine* load(long long built, const std::vector<int>& slots, int level) {
         fishing->clean();
         reply(17001, data(0, {}, slots, built, level));
-        return dynamic_cast<LobsterMachine*>(world->getModelByType(29, "lobster_machine"));
+        return dynamic_cast<LobsterMachine*>(
+            world->getModelByType(ModelKind::LobsterMachine, "lobster_machine"));
     }
     static std::string armature(QELAnimation* node) {
         return node && node->getArmature() ? node->getArmature()->getName() : "";

@@ -40,7 +40,7 @@ TEST_F(LobsterPoolTest, BuildingMovesThroughItsStatesOnTheClockAndTheReplies) {
 TEST_F(LobsterPoolTest, ARefusedBuildGivesThePriceBackAndTakesTheMachineOffTheMap) {
     load(-1, {}, 1);
     // As the shop places a bought machine: on the map, paid, and the build sent.
-    Model* machine = world->createModel(29, "lobster_machine");
+    Model* machine = world->createModel(ModelKind::LobsterMachine, "lobster_machine");
     ASSERT_NE(machine, nullptr);
     machine->setPosLogic(eng::Point(4, 9));
     machine->setPostionFromLogicPos(eng::Point(4, 9));
@@ -50,7 +50,7 @@ TEST_F(LobsterPoolTest, ARefusedBuildGivesThePriceBackAndTakesTheMachineOffTheMa
     fishing->getRefunds().hold(17011, "gold", 8000);
     offer(17011, with(farmtest::ReplyBuilder(17011, 5).bytes(), {}));
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), 8000);
-    EXPECT_EQ(world->getModelByType(29, "lobster_machine"), nullptr);
+    EXPECT_EQ(world->getModelByType(ModelKind::LobsterMachine, "lobster_machine"), nullptr);
     EXPECT_EQ(pool()->getState(), 1);
 }
 

@@ -43,7 +43,9 @@ class LobsterFlipStandin : public farmtest::PlayerSession {
         FishingObject::share()->destroy();
         PlayerSession::TearDown();
     }
-    Model* machine() const { return game->world->getModelByType(29, "lobster_machine"); }
+    Model* machine() const {
+        return game->world->getModelByType(ModelKind::LobsterMachine, "lobster_machine");
+    }
     static itemShop* shopEntry(const std::string& id) {
         for (int tab = 1; tab <= 4; ++tab)
             for (itemShop* entry : *ShopConfig::share()->getListTab(tab, 0, false))
@@ -64,7 +66,7 @@ TEST_F(LobsterFlipStandin, ARotatedMachineBoughtAndMovedStandsRotatedAfterTheRel
     // Taken from the shop and turned while it is held, then dropped on the map.
     itemShop* entry = shopEntry("lobster_machine");
     ASSERT_NE(entry, nullptr);
-    Model* bought = game->world->createModel(29, "lobster_machine");
+    Model* bought = game->world->createModel(ModelKind::LobsterMachine, "lobster_machine");
     ASSERT_NE(bought, nullptr);
     bought->setPosLogic(eng::Point(20, 16));
     bought->rotate(true);

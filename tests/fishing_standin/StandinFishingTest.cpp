@@ -36,8 +36,9 @@ TEST_F(StandinFishingTest, TheLoadBringsTheBoatsAndThePoolAndATripComesBackWithI
     EXPECT_EQ(controller->getBoatFishObject(2)->getState(), 1);
     EXPECT_EQ(controller->getLobsterPool()->getLevel(), 2);
     // The machine stands where the pool says, and the lobster cooked before the load is ready.
-    ASSERT_NE(game->world->getModelByType(29, "lobster_machine"), nullptr);
-    EXPECT_EQ(game->world->getModelByType(29, "lobster_machine")->getPosLogic(), eng::Point(4, 12));
+    ASSERT_NE(game->world->getModelByType(ModelKind::LobsterMachine, "lobster_machine"), nullptr);
+    EXPECT_EQ(game->world->getModelByType(ModelKind::LobsterMachine, "lobster_machine")->getPosLogic(),
+              eng::Point(4, 12));
     EXPECT_TRUE(controller->getLobsterPool()->canHarvest(0));
 
     // 1700 s of an 1800 s trip were over at the load.

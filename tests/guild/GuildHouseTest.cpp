@@ -27,7 +27,8 @@ class GuildHouseTest : public GuildSession {
         inputHandler = input;
         ASSERT_TRUE(playAs(kLeader));
         guiMgr->hideAll();
-        house = dynamic_cast<GuildHouseModel*>(game->world->getModelByType(31, "guild_house"));
+        house =
+            dynamic_cast<GuildHouseModel*>(game->world->getModelByType(ModelKind::GuildHouse, "guild_house"));
         ASSERT_NE(house, nullptr);
     }
     void TearDown() override {

@@ -250,7 +250,7 @@ TEST_F(HoneyControllerTest, OnlyADeadFlowerIsCutAndTheMissingToolIsBoughtFirst) 
 
 TEST_F(HoneyControllerTest, APlacedFlowerSendsIdleBeesAndAPlacedTreeGetsItsFirstBeehive) {
     reply(20010, treeReply(kTree, 0, 0, {{0, idleBees(2)}}));
-    auto* flower = dynamic_cast<BushFlowerModel*>(world->createModel(15, "bush_flower"));
+    auto* flower = dynamic_cast<BushFlowerModel*>(world->createModel(ModelKind::BushFlower, "bush_flower"));
     ASSERT_NE(flower, nullptr);
     flower->onCreatWhenBuy();
     flower->setPosLogic(eng::Point(14, 10));
@@ -264,7 +264,8 @@ TEST_F(HoneyControllerTest, APlacedFlowerSendsIdleBeesAndAPlacedTreeGetsItsFirst
     EXPECT_EQ(honey->getFlowers().size(), 1u);
     world->removeModel(flower);
 
-    auto* bought = dynamic_cast<BeehiveTreeModel*>(world->createModel(14, "beehive_tree"));
+    auto* bought =
+        dynamic_cast<BeehiveTreeModel*>(world->createModel(ModelKind::BeehiveTree, "beehive_tree"));
     ASSERT_NE(bought, nullptr);
     bought->onCreatWhenBuy();
     bought->setAutoId(950);

@@ -237,7 +237,7 @@ TEST_F(HoneyScreens, ARefusedRubyUpgradeGivesTheRubyBackAndKeepsTheLevel) {
 
 TEST_F(HoneyScreens, ARefusedBeeLeavesItsTreeAndItsPriceComesBack) {
     reply(20010, treeReply(kTree, 0, 0, {{0, {}}}));
-    auto* bee = dynamic_cast<BeeModel*>(world->createModel(34, "bee"));
+    auto* bee = dynamic_cast<BeeModel*>(world->createModel(ModelKind::Bee, "bee"));
     ASSERT_NE(bee, nullptr);
     bee->onCreatWhenBuy();
     bee->setPosLogic(treeModel()->getPosLogic());
@@ -255,7 +255,7 @@ TEST_F(HoneyScreens, ARefusedBeeLeavesItsTreeAndItsPriceComesBack) {
 }
 
 TEST_F(HoneyScreens, ABeeDroppedWhereNoTreeTakesItShowsTheRefusal) {
-    auto* bee = dynamic_cast<BeeModel*>(world->createModel(34, "bee"));
+    auto* bee = dynamic_cast<BeeModel*>(world->createModel(ModelKind::Bee, "bee"));
     ASSERT_NE(bee, nullptr);
     bee->onCreatWhenBuy();
     bee->setPosLogic(eng::Point(3, 3));

@@ -40,7 +40,7 @@ class LuckyMoneyStandin : public farmtest::PlayerSession {
         return true;
     }
     HorseModel* horse() const {
-        return dynamic_cast<HorseModel*>(game->world->getModelByType(11, "tetHorse"));
+        return dynamic_cast<HorseModel*>(game->world->getModelByType(ModelKind::Fixed, "tetHorse"));
     }
     static EventHorse2014* event() { return EventHorse2014::share(); }
 

@@ -10,7 +10,7 @@ class OrderTableTest : public OrderTest {
   protected:
     void SetUp() override {
         OrderTest::SetUp();
-        table = dynamic_cast<OrderTable*>(world->createModel(11, "orderTable"));
+        table = dynamic_cast<OrderTable*>(world->createModel(ModelKind::Fixed, "orderTable"));
         ASSERT_NE(table, nullptr);
         table->setPosLogic(eng::Point(14, 12));
         table->setPostionFromLogicPos(eng::Point(14, 12));

@@ -46,7 +46,7 @@ TEST_F(Package, HoldsEveryFileTheGameAsksFor) {
     const eng::Point middle = game->world->getMapLayer()->getPosition();
     effMgr->addEffBuildFinish(middle);
     effMgr->playEffectStoreItem(middle, eng::Node::create());
-    auto* mill = dynamic_cast<Machine*>(game->world->getModelByType(5, "feed_mill"));
+    auto* mill = dynamic_cast<Machine*>(game->world->getModelByType(ModelKind::Machine, "feed_mill"));
     ASSERT_NE(mill, nullptr);
     guiMgr->upgradeMachine->refreshWithMachine(mill);
     guiMgr->upgradeMachine->addStarEffect();
@@ -68,7 +68,7 @@ TEST_F(Package, TheFarmShowsTheFishingDockAndItsBerths) {
         return !server.requestsFor(17001).empty() && FishingObject::share()->getStateDockFishing() == 3;
     }));
     frames(5);
-    Model* dock = game->world->getModelByType(27, "fishing_house");
+    Model* dock = game->world->getModelByType(ModelKind::FishingHouse, "fishing_house");
     ASSERT_NE(dock, nullptr);
     EXPECT_TRUE(dock->isVisible());
     const auto& berths = game->world->getFishingModels();

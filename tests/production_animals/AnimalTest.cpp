@@ -15,7 +15,7 @@ using eng::Point;
 using AnimalTest = CoopFixture;
 
 TEST_F(AnimalTest, NewAnimalIsIdleAndStillUntilItIsToldToWander) {
-    EXPECT_EQ(world->createModel(1, "no_such_animal"), nullptr);
+    EXPECT_EQ(world->createModel(ModelKind::Animal, "no_such_animal"), nullptr);
     Animal* animal = makeAnimal(Model::kNoAutoId);
     ASSERT_NE(animal, nullptr);
     EXPECT_EQ(animal->getType(), 1);

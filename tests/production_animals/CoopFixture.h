@@ -57,7 +57,7 @@ class CoopFixture : public WorldFixture {
 
     // A confirmed chicken coop (4 x 4 tiles: a 2 x 2 house at its origin, a trough at (3, 0)).
     Coop* placeCoop(float x = 2, float y = 2, int autoId = 900) {
-        auto* coop = static_cast<Coop*>(world->createModel(3, "chicken_habitat"));
+        auto* coop = static_cast<Coop*>(world->createModel(ModelKind::Coop, "chicken_habitat"));
         if (!coop) return nullptr;
         coop->setPosLogic(eng::Point(x, y));
         coop->setPostionFromLogicPos(eng::Point(x, y));
@@ -65,7 +65,7 @@ class CoopFixture : public WorldFixture {
         return world->addModel(coop) ? coop : nullptr;
     }
     Animal* makeAnimal(int autoId, const std::string& id = "chicken") {
-        auto* animal = static_cast<Animal*>(world->createModel(1, id));
+        auto* animal = static_cast<Animal*>(world->createModel(ModelKind::Animal, id));
         if (animal) animal->setAutoId(autoId);
         return animal;
     }

@@ -22,7 +22,7 @@ std::set<std::pair<int, int>> cellsOf(const std::vector<Point>& tiles) {
 }
 
 TEST_F(CoopTest, BuildsTheHabitatAndFailsWithoutOne) {
-    EXPECT_EQ(world->createModel(3, "no_such_habitat"), nullptr);
+    EXPECT_EQ(world->createModel(ModelKind::Coop, "no_such_habitat"), nullptr);
     Coop* coop = placeCoop();
     ASSERT_NE(coop, nullptr);
     EXPECT_EQ(coop->getArea(), Size(4, 4));
@@ -350,7 +350,7 @@ TEST_F(CoopTest, PoolingDropsTheAnimalsAndHidesTheSprites) {
     EXPECT_EQ(animal->getParent(), nullptr);
     for (MapObject* sprite : coop->getObjectList()) EXPECT_FALSE(sprite->isVisible());
     animal->release();
-    EXPECT_EQ(world->createModel(3, "chicken_habitat"), coop);
+    EXPECT_EQ(world->createModel(ModelKind::Coop, "chicken_habitat"), coop);
     for (MapObject* sprite : coop->getObjectList()) EXPECT_TRUE(sprite->isVisible());
     EXPECT_EQ(coop->getMaxTimeRemainOfAnimal(), Coop::kNoneGrowing);
 }

@@ -48,8 +48,8 @@ TEST_F(FarmTest, EmptyFieldShowsItsGroundAndAHiddenSparkle) {
 }
 
 TEST_F(FarmTest, CropWithoutAnArmatureMakesNoField) {
-    EXPECT_EQ(world->createModel(2, "crop_unknown"), nullptr);
-    Model* wheat = world->createModel(2, "crop_wheat");
+    EXPECT_EQ(world->createModel(ModelKind::Field, "crop_unknown"), nullptr);
+    Model* wheat = world->createModel(ModelKind::Field, "crop_wheat");
     ASSERT_NE(wheat, nullptr);
     ASSERT_NE(wheat->getAnimation(), nullptr);
     EXPECT_EQ(wheat->getAnimation()->getArmature()->getName(), "crop_wheat");
@@ -335,7 +335,7 @@ TEST_F(FarmTest, PoolCleanDropsTheContractAndKeepsTheCrop) {
     EXPECT_EQ(f->getState(), 1);
     EXPECT_EQ(f->getGrowthStage(), 1);
     EXPECT_EQ(f->getTypeId(), "crop_wheat");
-    EXPECT_EQ(world->createModel(2, "crop_wheat"), f);
+    EXPECT_EQ(world->createModel(ModelKind::Field, "crop_wheat"), f);
 }
 
 }  // namespace

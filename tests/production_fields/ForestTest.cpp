@@ -71,7 +71,7 @@ TEST_F(ForestTest, TableKeepsTheFirstRowOfAnId) {
 }
 
 TEST_F(ForestTest, ItemTakesItsRowAndStandsIdle) {
-    EXPECT_EQ(world->createModel(12, "forest_unknown"), nullptr);
+    EXPECT_EQ(world->createModel(ModelKind::Forest, "forest_unknown"), nullptr);
     Forest* f = item("forest_stone", 601);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->getArea(), eng::Size(2, 2));

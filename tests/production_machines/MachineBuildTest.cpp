@@ -212,7 +212,7 @@ TEST_F(MachineTest, ABoughtMachineStartsBuildingAndASmelterTakesTheFarmsLevel) {
     Machine* first = load("smelter", 0, 0, 0, 1);
     first->setUpgradeLevel(3);
     // A machine from the pool keeps its previous use until it is placed.
-    auto* bought = dynamic_cast<Machine*>(world->createModel(5, "smelter"));
+    auto* bought = dynamic_cast<Machine*>(world->createModel(ModelKind::Machine, "smelter"));
     ASSERT_NE(bought, nullptr);
     bought->onCreatWhenBuy();
     EXPECT_EQ(bought->getAnimation(), nullptr);  // no smelter armature in the package
@@ -228,7 +228,7 @@ TEST_F(MachineTest, ABoughtMachineStartsBuildingAndASmelterTakesTheFarmsLevel) {
     EXPECT_EQ(bought->getQueueCapacity(), 2);
     EXPECT_TRUE(bought->getLastProduct().empty());
 
-    Machine* mill = dynamic_cast<Machine*>(world->createModel(5, "feed_mill"));
+    Machine* mill = dynamic_cast<Machine*>(world->createModel(ModelKind::Machine, "feed_mill"));
     mill->onCreatWhenBuy();
     EXPECT_EQ(armatureOf(mill->getAnimation()), "feed_mill");
     mill->setPosLogic(eng::Point(14, 0));

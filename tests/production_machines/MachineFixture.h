@@ -129,7 +129,7 @@ class MachineTest : public WorldFixture {
     // A machine of the farm load: built (or building since `builtSince`), on its tile, in the world.
     Machine* load(const std::string& id, long long builtSince = 0, float x = 10, float y = 10,
                   int autoId = 77) {
-        auto* machine = dynamic_cast<Machine*>(world->createModel(5, id));
+        auto* machine = dynamic_cast<Machine*>(world->createModel(ModelKind::Machine, id));
         if (!machine) return nullptr;
         machine->setBuiltSince(builtSince);
         machine->setPosLogic(eng::Point(x, y));

@@ -22,7 +22,7 @@ TEST_F(MachineTest, InitTakesTheTableRowAndUnknownMachinesAreNotMade) {
     Machine* dairy = load("mini_dairy", 0, 20, 20);
     ASSERT_NE(dairy, nullptr);
     EXPECT_TRUE(dairy->isSingleMachine());
-    EXPECT_EQ(world->createModel(5, "no_such_machine"), nullptr);
+    EXPECT_EQ(world->createModel(ModelKind::Machine, "no_such_machine"), nullptr);
 }
 
 TEST_F(MachineTest, EnqueueTakesTheRecipeQueuesAndTellsTheServer) {

@@ -42,7 +42,7 @@ TEST_F(PetCoopTest, MadeWithItsTraysHiddenAndRefusedWithoutAnimationOrArea) {
         EXPECT_FALSE(boneShown(home, PetCoop::foodBone(n)));
     }
     EXPECT_EQ(home->getAnimation()->getCurrentAnimationId(), "idle");
-    EXPECT_EQ(world->createModel(PetCoop::kTypeCode, "pet_house_unknown"), nullptr);
+    EXPECT_EQ(world->createModel(ModelKind::PetHouse, "pet_house_unknown"), nullptr);
 }
 
 TEST_F(PetCoopTest, TakesPetsOfItsKindUpToItsCapacity) {
@@ -59,7 +59,7 @@ TEST_F(PetCoopTest, TakesPetsOfItsKindUpToItsCapacity) {
     EXPECT_EQ(world->getPets(), (std::vector<Model*>{first, second}));
     EXPECT_TRUE(home->addPet(first)) << "a pet already there is not added twice";
     EXPECT_EQ(home->getCurNumPet(), 2);
-    EXPECT_EQ(world->getNumModelByType(24, kPet), 2);
+    EXPECT_EQ(world->getNumModelByType(ModelKind::Pet, kPet), 2);
 }
 
 TEST_F(PetCoopTest, TraysFollowThePetsAndTheFoodCount) {

@@ -56,11 +56,11 @@ class PetFixture : public WorldFixture {
     }
 
     PetCoop* house(float x, float y, const char* id = kHouse) {
-        return dynamic_cast<PetCoop*>(place(PetCoop::kTypeCode, id, x, y, 2, 2));
+        return dynamic_cast<PetCoop*>(place(modelCode(ModelKind::PetHouse), id, x, y, 2, 2));
     }
     // A pet of the house, placed near it as the farm loader places one.
     Pet* pet(PetCoop* home, int autoId) {
-        auto* made = dynamic_cast<Pet*>(world->createModel(Pet::kTypeCode, kPet));
+        auto* made = dynamic_cast<Pet*>(world->createModel(ModelKind::Pet, kPet));
         if (!made) return nullptr;
         made->setAutoId(autoId);
         home->addPet(made);

@@ -28,7 +28,7 @@ class PetTest : public PetFixture {
 };
 
 TEST_F(PetTest, MadeFromItsTablesStandingFree) {
-    auto* made = dynamic_cast<Pet*>(world->createModel(Pet::kTypeCode, kPet));
+    auto* made = dynamic_cast<Pet*>(world->createModel(ModelKind::Pet, kPet));
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->getType(), 24);
     EXPECT_EQ(made->getActivity(), Pet::kFree);
@@ -40,7 +40,7 @@ TEST_F(PetTest, MadeFromItsTablesStandingFree) {
     const std::string idle = made->getAnimation()->getCurrentAnimationId();
     EXPECT_TRUE(idle == "idle" || idle == "idle2") << idle;
     // A pet whose animation does not exist is not made.
-    EXPECT_EQ(world->createModel(Pet::kTypeCode, "pet_unknown"), nullptr);
+    EXPECT_EQ(world->createModel(ModelKind::Pet, "pet_unknown"), nullptr);
 }
 
 TEST_F(PetTest, FreeRollOfZeroToTwentyNineGivesIdleWalkOrRun) {

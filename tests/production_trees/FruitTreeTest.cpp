@@ -45,8 +45,8 @@ TEST_F(FruitTreeTest, TheRequestsCarryTheServerIdAndTheRubyFlag) {
 }
 
 TEST_F(FruitTreeTest, ATreeIsBuiltFromItsTableRowOnly) {
-    EXPECT_EQ(world->createModel(8, "fruit_unknown"), nullptr);
-    auto* tree = dynamic_cast<FruitTree*>(world->createModel(8, "fruit_apple"));
+    EXPECT_EQ(world->createModel(ModelKind::FruitTree, "fruit_unknown"), nullptr);
+    auto* tree = dynamic_cast<FruitTree*>(world->createModel(ModelKind::FruitTree, "fruit_apple"));
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->getStage(), FruitTree::kStageSmall);
     EXPECT_EQ(tree->getState(), 1);
@@ -491,7 +491,7 @@ TEST_F(FruitTreeTest, ABoughtTreeStartsSmallAndGrowsFromThePurchase) {
     for (int i = 0; i < 4; ++i) old->processHarvest(i);
     discard(old);
 
-    auto* tree = dynamic_cast<FruitTree*>(world->createModel(8, "fruit_apple"));
+    auto* tree = dynamic_cast<FruitTree*>(world->createModel(ModelKind::FruitTree, "fruit_apple"));
     ASSERT_EQ(tree, old);
     EXPECT_EQ(tree->getStage(), 1);
     EXPECT_FALSE(tree->hasContract());

@@ -47,7 +47,7 @@ class TreeFixture : public WorldFixture {
     // A tree loaded from a farm-load record: server id, growth start, stage and groups.
     FruitTree* loadTree(const std::string& id, float x, float y, int autoId, long long start, int stage,
                         int groups = 4) {
-        auto* tree = dynamic_cast<FruitTree*>(world->createModel(8, id));
+        auto* tree = dynamic_cast<FruitTree*>(world->createModel(ModelKind::FruitTree, id));
         if (!tree) return nullptr;
         tree->setPosLogic(eng::Point(x, y));
         tree->setPostionFromLogicPos(eng::Point(x, y));

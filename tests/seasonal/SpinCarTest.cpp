@@ -246,6 +246,7 @@ TEST_F(SpinCarTest, ABoughtSpinWhosePriceDiffersOpensTheDisconnectBoxAndGrantsNo
 
     // Without the rubies nothing is sent.
     dataMgr->getMyInfo()->addXu(2 - dataMgr->getMyInfo()->getXu());
+    ASSERT_TRUE(waitFor([&] { return requests(9022) == 1; }));  // the first purchase has reached the server
     const size_t bought = requests(9022);
     EXPECT_FALSE(car()->doBuySpinRuby());
     frames(5);

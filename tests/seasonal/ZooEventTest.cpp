@@ -143,7 +143,7 @@ TEST_F(ZooEventTest, OutsideTheHomeMarketTheEventSleepsAndTheGateSaysItIsComing)
     EXPECT_TRUE(server.requestsFor(24001).empty());
     EXPECT_FALSE(send(openData(10, now())));
     EXPECT_EQ(zoo()->getUnlockState(), 1);
-    ZooGate* gate = dynamic_cast<ZooGate*>(game->world->getModelByType(11, "zoo_gate"));
+    ZooGate* gate = dynamic_cast<ZooGate*>(game->world->getModelByType(ModelKind::Fixed, "zoo_gate"));
     ASSERT_NE(gate, nullptr);
     tapOn(gate);
     EXPECT_FALSE(guiMgr->infoItemMiss->isVisible());
@@ -158,7 +158,7 @@ TEST_F(ZooEventTest, AVisitedFarmShowsItsGateButNoAnimals) {
     open.putByte(4);
     EXPECT_TRUE(send(open.bytes()));
     EXPECT_EQ(zoo()->getUnlockState(), 4);
-    EXPECT_FALSE(game->world->getModelByType(32, "cute_fox")->isVisible());
+    EXPECT_FALSE(game->world->getModelByType(ModelKind::EventAnimal, "cute_fox")->isVisible());
     // The own farm's next data brings the own state back.
     ReplyBuilder own(24001, 0);
     own.putInt(1);

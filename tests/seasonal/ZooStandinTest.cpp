@@ -29,9 +29,11 @@ class ZooStandin : public farmtest::PlayerSession {
         PlayerSession::TearDown();
         ConfigBuild::LANGUAGE_VERSION = market;
     }
-    ZooGate* gate() const { return dynamic_cast<ZooGate*>(game->world->getModelByType(11, "zoo_gate")); }
+    ZooGate* gate() const {
+        return dynamic_cast<ZooGate*>(game->world->getModelByType(ModelKind::Fixed, "zoo_gate"));
+    }
     EventAnimal* animal(const char* id) const {
-        return dynamic_cast<EventAnimal*>(game->world->getModelByType(32, id));
+        return dynamic_cast<EventAnimal*>(game->world->getModelByType(ModelKind::EventAnimal, id));
     }
     static AnimalManager* manager() { return AnimalManager::share(); }
     // The own farm, with the social-login notice that a player above level 5 gets closed.

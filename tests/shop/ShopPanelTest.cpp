@@ -210,7 +210,7 @@ TEST_F(ShopPanel, DroppingOffTheMapBuysNothingAndBringsThePanelBack) {
     EXPECT_EQ(floating(0), std::vector<std::string>{localized("Text_can_not_place")});
     EXPECT_EQ(me()->getGold(), 1000);
     EXPECT_TRUE(commandsSeen().empty());
-    EXPECT_EQ(world->getNumModelByType(2, "empty_field"), 0);
+    EXPECT_EQ(world->getNumModelByType(ModelKind::Field, "empty_field"), 0);
 }
 
 TEST_F(ShopPanel, WithTooLittleGoldTheDialogOffersTheShortfallAndPayingBuysAtTheDropTile) {
@@ -222,7 +222,7 @@ TEST_F(ShopPanel, WithTooLittleGoldTheDialogOffersTheShortfallAndPayingBuysAtThe
     EXPECT_EQ(dialog->getItems(), (std::map<std::string, int>{{"gold", 10}}));
     EXPECT_EQ(dialog->getListener(), shop());
     EXPECT_EQ(shop()->getPendingItemId(), "empty_field");
-    EXPECT_EQ(world->getNumModelByType(2, "empty_field"), 0);
+    EXPECT_EQ(world->getNumModelByType(ModelKind::Field, "empty_field"), 0);
     EXPECT_TRUE(commandsSeen().empty());
     // The dialog adds the missing gold, then calls back.
     dataMgr->addGold(6);
@@ -230,7 +230,7 @@ TEST_F(ShopPanel, WithTooLittleGoldTheDialogOffersTheShortfallAndPayingBuysAtThe
     EXPECT_EQ(sent(9001),
               std::vector<Bytes>{WireWriter().u8(2).text("empty_field").i32(16).i32(17).u8(1).bytes()});
     EXPECT_EQ(me()->getGold(), 0);
-    EXPECT_EQ(world->getNumModelByType(2, "empty_field"), 1);
+    EXPECT_EQ(world->getNumModelByType(ModelKind::Field, "empty_field"), 1);
     EXPECT_FALSE(shop()->hasItemBought());
     // A later callback without a pending item buys nothing.
     shop()->onDoMissItemListener({{"gold", 6}});
@@ -257,7 +257,7 @@ TEST_F(ShopPanel, AnAnimalGoesIntoItsCoopAndAMachineCountsTowardsItsAchievement)
     ASSERT_NE(coop, nullptr);
     coop->setAutoId(55);
     shop()->setTab(2);
-    auto* chicken = dynamic_cast<Animal*>(world->createModel(1, "chicken"));
+    auto* chicken = dynamic_cast<Animal*>(world->createModel(ModelKind::Animal, "chicken"));
     ASSERT_NE(chicken, nullptr);
     chicken->setPosLogic(eng::Point(13, 13));
     EXPECT_EQ(shop()->buyAnimal(chicken, row("chicken")->getEntry(), 0), 1);

@@ -80,7 +80,7 @@ class WeeklySession : public farmtest::PlayerSession {
     static VereDazManager* manager() { return VereDazManager::share(); }
     static GUIFeedVereDaz* feedScreen() { return guiMgr->feedVereDaz; }
     static VereDazModel* goat() {
-        return dynamic_cast<VereDazModel*>(game->world->getModelByType(11, "tuan_loc"));
+        return dynamic_cast<VereDazModel*>(game->world->getModelByType(ModelKind::Fixed, "tuan_loc"));
     }
     static int held(const char* item) { return dataMgr->getInventory()->getNumByType(item); }
     static int ruby() { return dataMgr->getMyInfo()->getXu(); }

@@ -197,7 +197,7 @@ TEST_F(PlacementTest, ATouchEndingWhileTheMapIsHiddenLeavesNoFingerInThePinchLay
 }
 
 TEST_F(PlacementTest, AShopDropSendsThePlacementAndTheReplyNamesTheTile) {
-    Model* bought = world->createModel(5, "bakery");
+    Model* bought = world->createModel(ModelKind::Machine, "bakery");
     bought->setPosLogic(Point(6, -3));
     bought->setPostionFromLogicPos(Point(6, -3));
     ASSERT_TRUE(world->addModel(bought));

@@ -1,6 +1,7 @@
 // The factory and the farm switch: objects by type code, reuse through the pool, the characters, the
 // fixed references and the emptying of the world.
 #include "Game/BaseNPC.h"
+#include "Game/EditMap.h"
 #include "Game/Fishing/FishingModel.h"
 #include "Game/LuckyBox/LuckyBoxModel.h"
 #include "Utility/UserInfo.h"
@@ -28,13 +29,27 @@ class WorldFactoryTest : public WorldFixture {
 };
 
 TEST_F(WorldFactoryTest, UnknownCodesAndNamesBuildNothing) {
-    for (int code : {4, 7, 16, 35, 99}) EXPECT_EQ(world->createModel(code, "x"), nullptr) << code;
-    EXPECT_EQ(world->createModel(11, "train"), nullptr);
-    EXPECT_EQ(world->createModel(11, "unknown"), nullptr);
+    for (int code : {4, 7, 16, 35, 99}) EXPECT_EQ(world->createModelFromCode(code, "x"), nullptr) << code;
+    EXPECT_EQ(world->createModel(ModelKind::Fixed, "train"), nullptr);
+    EXPECT_EQ(world->createModel(ModelKind::Fixed, "unknown"), nullptr);
     EXPECT_EQ(world->createNpc(0), nullptr);
     EXPECT_EQ(world->createNpc(11), nullptr);
     EXPECT_TRUE(world->getNpcs().empty());
     EXPECT_EQ(BaseNPC::getNameIdNpcFromId(7), "Npc_1");
+}
+
+// A kind the package's layout names but the factory cannot make would leave a placeholder on the map.
+TEST_F(WorldFactoryTest, EveryObjectOfThePackageLayoutIsBuilt) {
+    loadTreeData();
+    EditMap layout;
+    layout.start();
+    const std::vector<itemMap> items = layout.getItemList();
+    ASSERT_FALSE(items.empty());
+    for (const itemMap& item : items) {
+        if (item.type == 100) continue;  // what the farm loader passes over
+        EXPECT_NE(world->createModelFromCode(item.type, item.typeId), nullptr)
+            << item.type << " " << item.typeId;
+    }
 }
 
 TEST_F(WorldFactoryTest, VisitorsMayTouchOnlyTheSharedBuildings) {
@@ -43,14 +58,14 @@ TEST_F(WorldFactoryTest, VisitorsMayTouchOnlyTheSharedBuildings) {
     dataMgr->getMyInfo()->setUId(5);
     dataMgr->setCurrentInfo(&friendInfo);
     loadTables();
-    Model* coop = world->createModel(3, "chicken_habitat");
-    Model* shop = world->createModel(11, "roadShop");
+    Model* coop = world->createModel(ModelKind::Coop, "chicken_habitat");
+    Model* shop = world->createModel(ModelKind::Fixed, "roadShop");
     dataMgr->setCurrentInfo(dataMgr->getMyInfo());
     ASSERT_NE(coop, nullptr);
     ASSERT_NE(shop, nullptr);
     EXPECT_FALSE(coop->isTouchable());
     EXPECT_TRUE(shop->isTouchable());
-    EXPECT_TRUE(world->createModel(3, "chicken_habitat")->isTouchable());
+    EXPECT_TRUE(world->createModel(ModelKind::Coop, "chicken_habitat")->isTouchable());
 }
 
 TEST_F(WorldFactoryTest, FarmSwitchEmptiesEveryListAndTheRebuildReusesThePooledObjects) {
@@ -90,7 +105,7 @@ TEST_F(WorldFactoryTest, FarmSwitchEmptiesEveryListAndTheRebuildReusesThePooledO
     // The lucky box stays with the world, out of the pool.
     EXPECT_FALSE(objectPoolMgr->contains(box));
     EXPECT_EQ(world->peekLuckyBox(), box);
-    EXPECT_NE(world->createModel(26, "lucky_box"), box);
+    EXPECT_NE(world->createModel(ModelKind::LuckyBox, "lucky_box"), box);
 
     step();  // the autorelease pool drains: pooled objects must survive it
     std::vector<Model*> second = buildFarm();
@@ -102,14 +117,14 @@ TEST_F(WorldFactoryTest, FarmSwitchEmptiesEveryListAndTheRebuildReusesThePooledO
     EXPECT_EQ(world->createNpc(3), visitor);
     EXPECT_FALSE(visitor->isVisible());  // visitors come back hidden
     EXPECT_EQ(world->getFields().size(), 2u);
-    EXPECT_EQ(world->getNumModelByType(2, "anything"), 2);  // every field counts
+    EXPECT_EQ(world->getNumModelByType(ModelKind::Field, "anything"), 2);  // every field counts
     EXPECT_EQ(world->getLuckyBox(), box);
     EXPECT_EQ(world->getModels().back(), box);  // updated again
 }
 
 TEST_F(WorldFactoryTest, BoatsAreIndexedInCreationOrder) {
     for (int i = 1; i <= 3; ++i) {
-        auto* boat = static_cast<FishingModel*>(world->createModel(28, "boat"));
+        auto* boat = static_cast<FishingModel*>(world->createModel(ModelKind::FishingBoat, "boat"));
         ASSERT_NE(boat, nullptr);
         EXPECT_EQ(boat->getIndex(), i);
         EXPECT_EQ(world->getFishModelByIndex(i), boat);
@@ -121,8 +136,8 @@ TEST_F(WorldFactoryTest, AnObjectIsPooledOnlyOnce) {
     objectPoolMgr->addObject(field);
     objectPoolMgr->addObject(field);
     EXPECT_EQ(objectPoolMgr->size(), 1u);
-    EXPECT_EQ(world->createModel(2, "empty_field"), field);
-    EXPECT_NE(world->createModel(2, "empty_field"), field);
+    EXPECT_EQ(world->createModel(ModelKind::Field, "empty_field"), field);
+    EXPECT_NE(world->createModel(ModelKind::Field, "empty_field"), field);
     EXPECT_EQ(objectPoolMgr->getObject(2, "missing"), nullptr);
 }
 
@@ -131,11 +146,11 @@ TEST_F(WorldFactoryTest, QueriesByType) {
     Model* a = place(5, "bakery", 0, 0);
     Model* b = place(5, "bakery", 2, 0);
     place(5, "feed_mill", 4, 0);
-    EXPECT_EQ(world->getModelByType(5, "bakery"), a);
-    EXPECT_EQ(world->getListModelByType(5, "bakery"), (std::vector<Model*>{a, b}));
-    EXPECT_EQ(world->getPosModelByType(5, "feed_mill"), Point(4, 0));
-    EXPECT_EQ(world->getPosModelByType(5, "none"), Point(-1, -1));
-    EXPECT_EQ(world->getNumModelByType(5, "bakery"), 2);
+    EXPECT_EQ(world->getModelByType(ModelKind::Machine, "bakery"), a);
+    EXPECT_EQ(world->getListModelByType(ModelKind::Machine, "bakery"), (std::vector<Model*>{a, b}));
+    EXPECT_EQ(world->getPosModelByType(ModelKind::Machine, "feed_mill"), Point(4, 0));
+    EXPECT_EQ(world->getPosModelByType(ModelKind::Machine, "none"), Point(-1, -1));
+    EXPECT_EQ(world->getNumModelByType(ModelKind::Machine, "bakery"), 2);
     Model* none = world->addModelNone(9, 9);
     EXPECT_EQ(world->getModelByPosLogic(Point(9, 9), false), none);
     EXPECT_EQ(none->getType(), 30);

@@ -79,7 +79,7 @@ class WorldFixture : public MapFixture {
 
     // An object of that kind placed on the tile (area w x h), as the farm loader places one.
     Model* place(int type, const std::string& id, float x, float y, float w = 1, float h = 1) {
-        Model* model = world->createModel(type, id);
+        Model* model = world->createModelFromCode(type, id);
         if (!model) return nullptr;
         model->setPosLogic(eng::Point(x, y));
         model->setArea(eng::Size(w, h));

@@ -45,7 +45,7 @@ TEST_F(WorldGridTest, PlacementTest) {
     loadTreeData();
     place(2, "empty_field", 0, 0, 1, 1);
     world->addObjToMapTitle(Size(1, 1), Point(5, 5), true, GameWorld::kPlaceholderOwner);
-    auto* pet = static_cast<Pet*>(world->createModel(24, "pet_dog"));
+    auto* pet = static_cast<Pet*>(world->createModel(ModelKind::Pet, "pet_dog"));
     ASSERT_NE(pet, nullptr);
     pet->setPosition(world->getMapLayer()->logicToLocation(Point(7.5f, 7.5f)));
     world->getPets().push_back(pet);
@@ -80,7 +80,7 @@ TEST_F(WorldGridTest, RecordsOutsideTheMapAreSkippedWithALogLine) {
     } bad[] = {
         {{40, 0}, {1, 1}}, {{30, 30}, {4, 4}}, {{0, 0}, {0, 1}}, {{0, 0}, {1e9f, 1}}, {{-2e9f, 0}, {1, 1}}};
     for (const auto& b : bad) {
-        Model* model = world->createModel(2, "empty_field");
+        Model* model = world->createModel(ModelKind::Field, "empty_field");
         ASSERT_NE(model, nullptr);
         model->setPosLogic(b.tile);
         model->setArea(b.area);

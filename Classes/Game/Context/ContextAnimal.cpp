@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kEventAnimalType = 32;
-
 int owned(const std::string& itemId) {
     return dataMgr ? dataMgr->getInventory()->getNumByType(itemId) : 0;
 }
@@ -173,7 +171,7 @@ void ContextAnimal::doReleaseItem(eng::Touch*) {}
 
 void ContextAnimal::doDragItem(eng::Touch* touch) {
     Model* focus = game && game->world ? game->world->getCurForcusModel() : nullptr;
-    if (!focus || focus->getType() != kEventAnimalType || !focus->isTouched(touch)) return;
+    if (!focus || focus->getKind() != ModelKind::EventAnimal || !focus->isTouched(touch)) return;
     auto* target = dynamic_cast<EventAnimal*>(focus);
     if (!target || !target->canEat()) return;
     hide();

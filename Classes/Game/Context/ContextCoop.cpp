@@ -8,11 +8,7 @@
 #include "Gui/GUIMgr.h"
 #include "Utility/Config.h"
 
-namespace {
-
-constexpr int kCoopType = 3;
-
-}  // namespace
+namespace {}  // namespace
 
 void ContextCoop::initWithCoop(Coop* coop) {
     buyOffer = true;
@@ -25,7 +21,7 @@ void ContextCoop::initWithCoop(Coop* coop) {
     feed.action = 2002;
     itemContext harvest;
     harvest.id = harvestItemOf(coopId);
-    harvest.icon = config ? config->getIconHarvest(kCoopType, coopId) : std::string();
+    harvest.icon = config ? config->getIconHarvest(modelCode(ModelKind::Coop), coopId) : std::string();
     harvest.action = 2001;
     showWithItemList({feed, harvest}, 2);
     setPosByModel(coop);
@@ -44,7 +40,7 @@ void ContextCoop::doDragItem(eng::Touch* touch, itemContext item) {
 void ContextCoop::doReleaseItem(eng::Touch*, itemContext item) {
     if (item.action == 2001) {
         Model* focus = game && game->world ? game->world->getCurForcusModel() : nullptr;
-        if (focus && focus->getType() == kCoopType) {
+        if (focus && focus->getKind() == ModelKind::Coop) {
             auto* coop = dynamic_cast<Coop*>(focus);
             if (coop && !coop->isHasReadyHarvestAnimal())
                 if (BaseButton* button = getBtnItemById(item.id)) button->setVisible(false, true);

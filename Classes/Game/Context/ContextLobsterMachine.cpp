@@ -24,8 +24,6 @@
 #include "engine/director/Director.h"
 
 namespace {
-
-constexpr int kLobsterMachineType = 29;
 constexpr int kStateBuilt = 2;
 const char* const kLobster = "product_lobster";
 
@@ -69,9 +67,10 @@ ContextLobsterMachine::Timer ContextLobsterMachine::runningTimer() const {
         const LobsterPoolConfig* settings = FishingConfig::share()->getLobsterPoolConfig();
         timer.start = lobsters->getBuilSince();
         timer.duration = settings ? settings->time : 0;
-        timer.fullPrice = config && lobsterMachine ? config->calculateGemFromTimeOfModel(
-                                                         kLobsterMachineType, lobsterMachine->getTypeId(), 0)
-                                                   : 0;
+        timer.fullPrice = config && lobsterMachine
+                              ? config->calculateGemFromTimeOfModel(modelCode(ModelKind::LobsterMachine),
+                                                                    lobsterMachine->getTypeId(), 0)
+                              : 0;
     }
     return timer;
 }
@@ -242,7 +241,7 @@ void ContextLobsterMachine::onButtonRelease(int id, eng::Touch*) {
 void ContextLobsterMachine::doDragItem(eng::Touch* touch, itemContext item) {
     if (item.action != 2009) return;
     Model* focus = game && game->world ? game->world->getCurForcusModel() : nullptr;
-    if (focus && focus->isTouched(touch) && focus->getType() == kLobsterMachineType)
+    if (focus && focus->isTouched(touch) && focus->getKind() == ModelKind::LobsterMachine)
         FishingObject::share()->doHarvestLobster(touch);
 }
 

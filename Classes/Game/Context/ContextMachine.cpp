@@ -32,8 +32,6 @@
 #include "engine/director/Director.h"
 
 namespace {
-
-constexpr int kMachineType = 5;
 // Waiting slots per row beside the producing slot.
 constexpr int kSlotsPerRow = 4;
 // The star row and the upgrade button appear above this player level.
@@ -407,7 +405,7 @@ void ContextMachine::doQuickProduct() {
     if (tutorialMgr) tutorialMgr->updateGrowFreeRuby(head, 1);
     initWithMachine(machine);
     SendSpeedUpGrowing request;
-    request.putData(kMachineType, machine->getAutoId());
+    request.putData(modelCode(ModelKind::Machine), machine->getAutoId());
     send(request);
     GALogSender::share()->sendBusinessEvent("PLAYER", "quick_speed_rubi", "quick_product_machine", head,
                                             price, "ruby", "AREA_LEVEL_");

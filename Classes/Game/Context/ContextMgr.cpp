@@ -75,9 +75,9 @@ bool isShown(BaseGUI* window) {
     return window && window->isVisible();
 }
 
-// The distinct models of one type on the 25 tiles of the scan from the finger tile, in scan order
+// The distinct models of one kind on the 25 tiles of the scan from the finger tile, in scan order
 // (outer x, inner y). A model covering several scanned tiles is listed once.
-std::vector<Model*> modelsInScan(const eng::Point& tile, int direction, int type) {
+std::vector<Model*> modelsInScan(const eng::Point& tile, int direction, ModelKind kind) {
     std::vector<Model*> found;
     GameWorld* w = world();
     if (!w) return found;
@@ -85,7 +85,7 @@ std::vector<Model*> modelsInScan(const eng::Point& tile, int direction, int type
         for (int dy = 0; dy < kScanTiles; ++dy) {
             const eng::Point at(tile.x + direction * dx, tile.y + direction * dy);
             Model* model = w->getModelByPosLogic(at, false);
-            if (model && model->getType() == type &&
+            if (model && model->getKind() == kind &&
                 std::find(found.begin(), found.end(), model) == found.end())
                 found.push_back(model);
         }
@@ -104,8 +104,8 @@ void ContextMgr::showProgress(Model* model) {
 void ContextMgr::initWithModel(Model* model) {
     if (!model || !model->isVisible() || !guiMgr) return;
     GameWorld* w = world();
-    switch (model->getType()) {
-        case 1: {
+    switch (model->getKind()) {
+        case ModelKind::Animal: {
             // An animal opens the window of the coop that holds it.
             auto* animal = dynamic_cast<Animal*>(model);
             Model* owner = animal && w ? w->getModelByPosLogic(animal->getPosLogicCoop(), false) : nullptr;
@@ -113,39 +113,39 @@ void ContextMgr::initWithModel(Model* model) {
                 guiMgr->contextCoop->initWithCoop(coop);
             break;
         }
-        case 2:
+        case ModelKind::Field:
             if (auto* field = dynamic_cast<Farm*>(model)) initWithFarm(field);
             break;
-        case 3:
+        case ModelKind::Coop:
             if (auto* coop = dynamic_cast<Coop*>(model); coop && guiMgr->contextCoop)
                 guiMgr->contextCoop->initWithCoop(coop);
             break;
-        case 5:
+        case ModelKind::Machine:
             if (auto* machine = dynamic_cast<Machine*>(model)) initWithMachine(machine);
             break;
-        case 6:
+        case ModelKind::Deco:
             if (auto* deco = dynamic_cast<DecoItem*>(model); deco && guiMgr->contextDecoEff)
                 guiMgr->contextDecoEff->initWithDecoItem(deco);
             break;
-        case 8:
+        case ModelKind::FruitTree:
             if (auto* tree = dynamic_cast<FruitTree*>(model)) initWithFruitTree(tree);
             break;
-        case 11:
+        case ModelKind::Fixed:
             if (model->getTypeId() == "zoo_gate") AnimalManager::share()->doOpendContext(model);
             break;
-        case 12:
+        case ModelKind::Forest:
             if (auto* forest = dynamic_cast<Forest*>(model)) initWithForest(forest);
             break;
-        case 13:
+        case ModelKind::PetHouse:
             if (auto* house = dynamic_cast<PetCoop*>(model);
                 house && house->hasPet() && guiMgr->contextPetCoop)
                 guiMgr->contextPetCoop->initWithPetCoop(house);
             break;
-        case 14:
+        case ModelKind::BeehiveTree:
             if (auto* tree = dynamic_cast<BeehiveTreeModel*>(model); tree && guiMgr->contextBeehiveTree)
                 guiMgr->contextBeehiveTree->initWithBeehiveTree(tree);
             break;
-        case 15: {
+        case ModelKind::BushFlower: {
             BushFlowerObject* flower = HoneyObjectMgr::shared()->getBushFlower(model->getAutoId());
             if (!flower) break;
             if (flower->isRealDead()) {
@@ -156,7 +156,7 @@ void ContextMgr::initWithModel(Model* model) {
             }
             break;
         }
-        case 23:
+        case ModelKind::Mine:
             if (auto* mine = dynamic_cast<Mine*>(model)) {
                 if (mine->isUnlocking()) {
                     showProgress(mine);
@@ -166,28 +166,28 @@ void ContextMgr::initWithModel(Model* model) {
                 }
             }
             break;
-        case 25:
+        case ModelKind::Dock:
             if (auto* dock = dynamic_cast<Dock*>(model); dock && dock->isUnlocking()) showProgress(dock);
             break;
-        case 27:
+        case ModelKind::FishingHouse:
             if (FishingObject::share()->isBuildingFishing()) showProgress(model);
             break;
-        case 28:
+        case ModelKind::FishingBoat:
             if (auto* boat = dynamic_cast<FishingModel*>(model)) FishingObject::share()->doOpenContext(boat);
             break;
-        case 29:
+        case ModelKind::LobsterMachine:
             if (auto* machine = dynamic_cast<LobsterMachine*>(model))
                 FishingObject::share()->doOpenConextLobster(machine);
             break;
-        case 31:
+        case ModelKind::GuildHouse:
             GuildMgr::share()->doOpendContext(model);
             break;
-        case 32:
+        case ModelKind::EventAnimal:
             if (auto* animal = dynamic_cast<EventAnimal*>(model);
                 animal && animal->hasRealeased() && animal->hasUnlock() && guiMgr->contextAnimal)
                 guiMgr->contextAnimal->initWithEventAnimal(animal);
             break;
-        case 36:
+        case ModelKind::TrainGate:
             if (auto* gate = dynamic_cast<TrainGate*>(model); gate && gate->isUnlocking()) showProgress(gate);
             break;
         default:
@@ -304,7 +304,7 @@ void ContextMgr::processDoAction(eng::Touch* touch, itemContext item) {
     }
     Model* model = w->getModelByPosLogic(tile, false);
     if (!model) return;
-    const int type = model->getType();
+    const ModelKind kind = model->getKind();
     // A tool bound to one object acts only on that object.
     const bool isTarget = model->getAutoId() == item.target;
     switch (item.action) {
@@ -312,13 +312,13 @@ void ContextMgr::processDoAction(eng::Touch* touch, itemContext item) {
             processHarvest(at, model);
             break;
         case 2003:
-            if (type == 8 && isTarget) processCut(dynamic_cast<FruitTree*>(model));
+            if (kind == ModelKind::FruitTree && isTarget) processCut(dynamic_cast<FruitTree*>(model));
             break;
         case 2005:
-            if (type == 2) processSeed(dynamic_cast<Farm*>(model), item);
+            if (kind == ModelKind::Field) processSeed(dynamic_cast<Farm*>(model), item);
             break;
         case 2006:
-            if (type == 12 && isTarget) {
+            if (kind == ModelKind::Forest && isTarget) {
                 if (auto* forest = dynamic_cast<Forest*>(model)) {
                     hideAll();
                     forest->collect(0);
@@ -326,10 +326,10 @@ void ContextMgr::processDoAction(eng::Touch* touch, itemContext item) {
             }
             break;
         case 2010:
-            if (type == 8 && isTarget) processRevive(dynamic_cast<FruitTree*>(model));
+            if (kind == ModelKind::FruitTree && isTarget) processRevive(dynamic_cast<FruitTree*>(model));
             break;
         case 3600:
-            if (type == 15 && isTarget) processCutBushFlower(model);
+            if (kind == ModelKind::BushFlower && isTarget) processCutBushFlower(model);
             break;
         default:
             break;
@@ -337,7 +337,7 @@ void ContextMgr::processDoAction(eng::Touch* touch, itemContext item) {
 }
 
 void ContextMgr::processFeed(const eng::Point& at, const eng::Point& tile, const std::string& food) {
-    for (Model* model : modelsInScan(tile, -1, 3)) {
+    for (Model* model : modelsInScan(tile, -1, ModelKind::Coop)) {
         auto* coop = dynamic_cast<Coop*>(model);
         if (coop && coop->canFeedPetWithFood(food))
             coop->onButtonDrag(coop->convertToNodeSpace(at), 2002, coop->getTypeId());
@@ -345,7 +345,7 @@ void ContextMgr::processFeed(const eng::Point& at, const eng::Point& tile, const
 }
 
 void ContextMgr::processHarvestFruit(const eng::Point& at, const eng::Point& tile) {
-    for (Model* tree : modelsInScan(tile, 1, 8))
+    for (Model* tree : modelsInScan(tile, 1, ModelKind::FruitTree))
         tree->onButtonDrag(tree->convertToNodeSpace(at), 2004, tree->getTypeId());
 }
 
@@ -371,8 +371,9 @@ void ContextMgr::doRotate() {
         field->rotate(true);
         return;
     }
-    const int type = held->getType();
-    if (type == 6 || type == 8 || type == 13) w->rotateModel(held, true);
+    const ModelKind kind = held->getKind();
+    if (kind == ModelKind::Deco || kind == ModelKind::FruitTree || kind == ModelKind::PetHouse)
+        w->rotateModel(held, true);
 }
 
 void ContextMgr::doStore() {
@@ -400,7 +401,7 @@ void ContextMgr::processHarvest(const eng::Point& at, Model* model) {
         field->harvest();
         return;
     }
-    if (model->getType() == 3 && focus && focus->getTypeId() == model->getTypeId())
+    if (model->getKind() == ModelKind::Coop && focus && focus->getTypeId() == model->getTypeId())
         model->onButtonDrag(model->convertToNodeSpace(at), 2001, model->getTypeId());
 }
 

@@ -43,17 +43,8 @@ namespace {
 // The zoo gate unlocks in half a day.
 constexpr long long kZooGateUnlockSeconds = 43200;
 
-constexpr int kMachine = 5;
-constexpr int kBuilding = 11;
-constexpr int kMine = 23;
-constexpr int kDock = 25;
-constexpr int kFishingHouse = 27;
-constexpr int kFishingBoat = 28;
-constexpr int kGuildHouse = 31;
-constexpr int kTrainGate = 36;
-
 bool isZooGate(const Model* model) {
-    return model->getType() == kBuilding && model->getTypeId() == "zoo_gate";
+    return model->getKind() == ModelKind::Fixed && model->getTypeId() == "zoo_gate";
 }
 
 int boatIndex(Model* model) {
@@ -133,7 +124,7 @@ void ContextProgressbar::initWithModelAction(Model* target) {
     model = target;
 
     std::string nameKey = target->getTypeId();
-    if (target->getType() == kFishingBoat)
+    if (target->getKind() == ModelKind::FishingBoat)
         if (FishBoatObject* record = FishingObject::share()->getBoatFishObject(boatIndex(target)))
             nameKey = record->getTool();
     nameKey += "_name";
@@ -159,12 +150,12 @@ void ContextProgressbar::getTimeAndRubi(Model* target, long long& elapsed, long 
     total = 0;
     fullPrice = 0;
     if (!target) return;
-    const int type = target->getType();
+    const ModelKind kind = target->getKind();
     const std::string& typeId = target->getTypeId();
-    if (type == kFishingBoat)
+    if (kind == ModelKind::FishingBoat)
         fullPrice = FishingObject::share()->getRubiQuickTimeFishingBoat(boatIndex(target));
     else if (config)
-        fullPrice = config->calculateGemFromTimeOfModel(type, typeId, 0);
+        fullPrice = config->calculateGemFromTimeOfModel(target->getType(), typeId, 0);
 
     const long long now = game ? game->getCurrentTime() : 0;
     if (auto* grower = dynamic_cast<NPCAction*>(target)) {
@@ -175,44 +166,44 @@ void ContextProgressbar::getTimeAndRubi(Model* target, long long& elapsed, long 
         return;
     }
     GameWorld* world = GameWorld::current();
-    switch (type) {
-        case kMachine:
+    switch (kind) {
+        case ModelKind::Machine:
             if (auto* machine = dynamic_cast<Machine*>(target)) {
                 elapsed = now - machine->getBuiltSince();
                 total = config ? config->getBuildTimeMachine(typeId) : 0;
             }
             break;
-        case kBuilding:
+        case ModelKind::Fixed:
             if (isZooGate(target)) {
                 elapsed = std::min(now - AnimalManager::share()->getStartUnlockTime(), kZooGateUnlockSeconds);
                 total = kZooGateUnlockSeconds;
             }
             break;
-        case kMine:
+        case ModelKind::Mine:
             if (Mine* mine = world ? world->getMine() : nullptr) {
                 elapsed = now - mine->getBuiltime();
                 total = mine->getUnlockTime();
             }
             break;
-        case kDock:
+        case ModelKind::Dock:
             if (Dock* dock = world ? world->getDock() : nullptr) {
                 elapsed = now - dock->getBuiltime();
                 total = dock->getUnlockTime();
             }
             break;
-        case kFishingHouse:
+        case ModelKind::FishingHouse:
             elapsed = now - FishingObject::share()->getBuildSince();
             total = FishingConfig::share()->getTimeUnlockFishing();
             break;
-        case kFishingBoat:
+        case ModelKind::FishingBoat:
             elapsed = now - FishingObject::share()->getTimeStartBoatFishing(boatIndex(target));
             total = FishingObject::share()->getTimeFishing(boatIndex(target));
             break;
-        case kGuildHouse:
+        case ModelKind::GuildHouse:
             elapsed = now - GuildMgr::share()->getBuiltSince();
             total = GuildConfig::share()->getTimeUnlock();
             break;
-        case kTrainGate:
+        case ModelKind::TrainGate:
             if (TrainGate* gate = world ? world->getTrainGate() : nullptr) {
                 elapsed = now - gate->getBuiltime();
                 total = gate->getUnlockTime();
@@ -284,7 +275,7 @@ void ContextProgressbar::onButtonRelease(int id, eng::Touch*) {
     // A free tutorial speed-up is spent only by a speed-up that happened.
     if (tutorialMgr) tutorialMgr->updateGrowFreeRuby(typeId, 1);
     dataMgr->addXu(-price);
-    if (target->getType() == kMachine)
+    if (target->getKind() == ModelKind::Machine)
         if (auto* machine = dynamic_cast<Machine*>(target)) machine->setBuildPaid(price);
     if (effMgr) {
         MapLayer* map = mapLayer();
@@ -296,39 +287,39 @@ void ContextProgressbar::onButtonRelease(int id, eng::Touch*) {
 
 bool ContextProgressbar::finishByOwner(Model* target, std::string& analyticsItem, int price) {
     GameWorld* world = GameWorld::current();
-    switch (target->getType()) {
-        case kMachine: {
+    switch (target->getKind()) {
+        case ModelKind::Machine: {
             analyticsItem = "machine_build";
             auto* machine = dynamic_cast<Machine*>(target);
             return machine && machine->doBuilt();
         }
-        case kBuilding:
+        case ModelKind::Fixed:
             if (!isZooGate(target)) return false;
             AnimalManager::share()->setIsDealing(true);
             AnimalManager::share()->sendQuickUnlock(price);
             return true;
-        case kMine: {
+        case ModelKind::Mine: {
             analyticsItem = "mine_build";
             Mine* mine = world ? world->getMine() : nullptr;
             if (!mine) return false;
             mine->doBuitDoneUsingRuby();
             return true;
         }
-        case kDock: {
+        case ModelKind::Dock: {
             analyticsItem = "dock_build";
             Dock* dock = world ? world->getDock() : nullptr;
             return dock && dock->doBuitDoneUsingRuby();
         }
-        case kFishingHouse:
+        case ModelKind::FishingHouse:
             analyticsItem = "dock_fishing_build";
             return FishingObject::share()->doQuickFinishDockFishing();
-        case kFishingBoat:
+        case ModelKind::FishingBoat:
             analyticsItem = "sailIn_fishing";
             return FishingObject::share()->doQuickSailIn(boatIndex(target));
-        case kGuildHouse:
+        case ModelKind::GuildHouse:
             analyticsItem = "guild_build";
             return GuildMgr::share()->doQuickFinishUnlock();
-        case kTrainGate: {
+        case ModelKind::TrainGate: {
             analyticsItem = "train_build";
             TrainGate* gate = world ? world->getTrainGate() : nullptr;
             return gate && gate->doBuitDoneUsingRuby();

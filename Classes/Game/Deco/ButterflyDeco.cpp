@@ -39,7 +39,7 @@ eng::Point ButterflyDeco::createPos() {
     const float k = static_cast<float>(randomIn(-10, 5) / 10);
     const eng::Size size = decoOwner ? decoOwner->getSizeMapObject() : eng::Size();
     float divisor = 1;
-    if (decoOwner && decoOwner->getType() == 6) {
+    if (decoOwner && decoOwner->getKind() == ModelKind::Deco) {
         setPosition(eng::Point(size.width * k, size.height * k));
     } else {
         divisor = 4;

@@ -7,7 +7,7 @@
 #include "Utility/Utility.h"
 
 ButterflyModel::ButterflyModel(int, const std::string&) {
-    Model::init(40, "butterfly_model");
+    Model::init(modelCode(ModelKind::Butterfly), "butterfly_model");
     QELAnimation* node = animationMgr ? animationMgr->createAnimationA("butterfly_1", false) : nullptr;
     if (!node) return;
     node->setAnimationListener(this);

@@ -299,12 +299,12 @@ Model* DecoMgr::create(std::string typeId) {
 
 DecoItem* DecoMgr::createDecoItem(const std::string& typeId) {
     auto* deco = new DecoItem();
-    return deco->init(6, typeId) ? deco : nullptr;  // a failed one is autoreleased
+    return deco->init(modelCode(ModelKind::Deco), typeId) ? deco : nullptr;  // a failed one is autoreleased
 }
 
 DecoFence* DecoMgr::createDecoFence(const std::string& typeId) {
     auto* fence = new DecoFence();
-    return fence->init(6, typeId) ? fence : nullptr;
+    return fence->init(modelCode(ModelKind::Deco), typeId) ? fence : nullptr;
 }
 
 MapObject* DecoMgr::createSpriteFromTypeId(const std::string& typeId) {

@@ -13,12 +13,12 @@
 #include "Utility/ConfigMapSprite.h"
 
 MailBoxModel::MailBoxModel(int, const std::string&) {
-    MailBoxModel::init(11, kPlain);
+    MailBoxModel::init(modelCode(ModelKind::Fixed), kPlain);
 }
 
 bool MailBoxModel::init(int, std::string) {
     // The box is the layout's mail box whatever the factory asked for.
-    Model::init(11, kPlain);
+    Model::init(modelCode(ModelKind::Fixed), kPlain);
     shownSprite.clear();
     updateMailBox();
     if (!imgNotify) {

@@ -59,7 +59,7 @@ MapLayer* farmMap() {
 }  // namespace
 
 Mine::Mine(int, const std::string&) {
-    Model::init(23, "mine");
+    Model::init(modelCode(ModelKind::Mine), "mine");
     QELAnimation* node = animationMgr ? animationMgr->createAnimationA(getTypeId(), true) : nullptr;
     if (node) {
         node->setListenerLoaded(this);

@@ -8,11 +8,11 @@
 #include "Utility/DataMgr.h"
 
 NewspaperModel::NewspaperModel(int, const std::string&) {
-    NewspaperModel::init(11, "newspaper");
+    NewspaperModel::init(modelCode(ModelKind::Fixed), "newspaper");
 }
 
 bool NewspaperModel::init(int, std::string) {
-    Model::init(11, "newspaper");
+    Model::init(modelCode(ModelKind::Fixed), "newspaper");
     const ConfigMapSprite* row = config ? config->getConfigSprite("newspaper") : nullptr;
     if (row) setImageAnchor(row->offset);
     setImage(row ? row->path.c_str() : "game/newspaper.png");

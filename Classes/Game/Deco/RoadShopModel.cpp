@@ -11,11 +11,11 @@
 #include "Utility/ConfigMapSprite.h"
 
 RoadShopModel::RoadShopModel(int, const std::string&) {
-    RoadShopModel::init(11, "roadShop");
+    RoadShopModel::init(modelCode(ModelKind::Fixed), "roadShop");
 }
 
 bool RoadShopModel::init(int, std::string) {
-    Model::init(11, "roadShop");
+    Model::init(modelCode(ModelKind::Fixed), "roadShop");
     GameWorld* world = GameWorld::current();
     MapLayer* map = world ? world->getMapLayer() : nullptr;
     if (!picture) {

@@ -183,7 +183,8 @@ void VereDazManager::calStateType() {
 
 void VereDazManager::transformToClary(bool heavy) {
     GameWorld* world = game ? game->world : nullptr;
-    if (auto* goat = world ? dynamic_cast<VereDazModel*>(world->getModelByType(11, "tuan_loc")) : nullptr)
+    if (auto* goat = world ? dynamic_cast<VereDazModel*>(world->getModelByType(ModelKind::Fixed, "tuan_loc"))
+                           : nullptr)
         goat->tranform(heavy);
 }
 

@@ -41,10 +41,7 @@
 FishingObject* FishingObject::instance = nullptr;
 
 namespace {
-
-constexpr int kDockType = 27;
 constexpr const char* kDockId = "fishing_house";
-constexpr int kLobsterMachineType = 29;
 constexpr const char* kLobsterMachineId = "lobster_machine";
 
 long long now() {
@@ -57,7 +54,7 @@ GameWorld* worldOf() {
 
 Model* dockBuilding() {
     GameWorld* world = worldOf();
-    return world ? world->getModelByType(kDockType, kDockId) : nullptr;
+    return world ? world->getModelByType(ModelKind::FishingHouse, kDockId) : nullptr;
 }
 
 void floatText(const eng::Point& at, const char* key, int layer) {
@@ -149,7 +146,7 @@ bool FishingObject::refuse(int command, int error) {
         case 17011:
             // The machine the shop placed for the refused build leaves the map.
             if (GameWorld* world = worldOf())
-                if (Model* machine = world->getModelByType(kLobsterMachineType, kLobsterMachineId))
+                if (Model* machine = world->getModelByType(ModelKind::LobsterMachine, kLobsterMachineId))
                     world->removeModel(machine);
             break;
         default:
@@ -316,7 +313,8 @@ bool FishingObject::doQuickFinishDockFishing() {
 
 int FishingObject::quickFinishPrice() const {
     const long total = FishingConfig::share()->getTimeUnlockFishing();
-    const int base = config ? config->calculateGemFromTimeOfModel(kDockType, kDockId, 0) : 0;
+    const int base =
+        config ? config->calculateGemFromTimeOfModel(modelCode(ModelKind::FishingHouse), kDockId, 0) : 0;
     return Utility::getRubiWithTime(base, total, static_cast<long>(now() - buildTime));
 }
 
@@ -375,8 +373,8 @@ void FishingObject::processGetDataFishing(ReceiveGetDataFishing* reply) {
         }
     boats->doGetOutPutDataInit();
     if (world)
-        if (auto* machine =
-                dynamic_cast<LobsterMachine*>(world->getModelByType(kLobsterMachineType, kLobsterMachineId)))
+        if (auto* machine = dynamic_cast<LobsterMachine*>(
+                world->getModelByType(ModelKind::LobsterMachine, kLobsterMachineId)))
             machine->refresh();
     lobsterPool->refreshAfterInit();
 }
@@ -515,9 +513,9 @@ void FishingObject::doOpenConextLobster(LobsterMachine* machine) {
 void FishingObject::doHarvestLobster(eng::Touch* touch) {
     if (requestPending) return;
     GameWorld* world = worldOf();
-    auto* machine =
-        world ? dynamic_cast<LobsterMachine*>(world->getModelByType(kLobsterMachineType, kLobsterMachineId))
-              : nullptr;
+    auto* machine = world ? dynamic_cast<LobsterMachine*>(
+                                world->getModelByType(ModelKind::LobsterMachine, kLobsterMachineId))
+                          : nullptr;
     const int slot = machine ? machine->getIndexLobsterWhenTouch(touch) : -1;
     if (slot < 0) return;
     requestPending = lobsterPool->doHarvest(slot);

@@ -27,8 +27,6 @@
 #include "Utility/Inventory.h"
 
 namespace {
-
-constexpr int kMachineType = 29;
 constexpr const char* kMachineId = "lobster_machine";
 constexpr const char* kLobsterProduct = "product_lobster";
 
@@ -54,7 +52,8 @@ int productColumn(const char* column) {
 
 LobsterMachine* LobsterPool::machine() {
     GameWorld* world = game ? game->world : nullptr;
-    return world ? dynamic_cast<LobsterMachine*>(world->getModelByType(kMachineType, kMachineId)) : nullptr;
+    return world ? dynamic_cast<LobsterMachine*>(world->getModelByType(ModelKind::LobsterMachine, kMachineId))
+                 : nullptr;
 }
 
 int LobsterPool::cookingTime() {

@@ -24,15 +24,15 @@
 #include "engine/base/Log.h"
 
 namespace {
-constexpr int kAnimal = 1;
-constexpr int kField = 2;
-constexpr int kCoop = 3;
-constexpr int kMachine = 5;
-constexpr int kDeco = 6;
-constexpr int kFruitTree = 8;
-constexpr int kForest = 12;
-constexpr int kPetHouse = 13;
-constexpr int kPet = 24;
+constexpr int kAnimal = modelCode(ModelKind::Animal);
+constexpr int kField = modelCode(ModelKind::Field);
+constexpr int kCoop = modelCode(ModelKind::Coop);
+constexpr int kMachine = modelCode(ModelKind::Machine);
+constexpr int kDeco = modelCode(ModelKind::Deco);
+constexpr int kFruitTree = modelCode(ModelKind::FruitTree);
+constexpr int kForest = modelCode(ModelKind::Forest);
+constexpr int kPetHouse = modelCode(ModelKind::PetHouse);
+constexpr int kPet = modelCode(ModelKind::Pet);
 // Start time 1 s: long finished, so crops are ripe and trees grown.
 constexpr long long kLongAgo = 1;
 
@@ -49,7 +49,7 @@ eng::Point tileOf(const itemMap& record) {
 Model* place(const itemMap& record, int index, bool markEmpty) {
     GameWorld* map = world();
     if (!map) return nullptr;
-    Model* model = map->createModel(record.type, record.typeId);
+    Model* model = map->createModelFromCode(record.type, record.typeId);
     if (!model) {
         if (markEmpty) map->addModelNone(record.x, record.y);
         return nullptr;
@@ -257,7 +257,7 @@ void VozozFarm::initPetHouse(const itemMap& record, int index) {
 void VozozFarm::initPet(const itemMap& record, int index) {
     GameWorld* map = world();
     if (!map) return;
-    Model* model = map->createModel(record.type, record.typeId);
+    Model* model = map->createModelFromCode(record.type, record.typeId);
     auto* pet = dynamic_cast<Pet*>(model);
     auto* house = dynamic_cast<PetCoop*>(map->getModelByPosLogic(tileOf(record), false));
     if (!pet || !house) {
@@ -279,7 +279,7 @@ void VozozFarm::initPet(const itemMap& record, int index) {
 void VozozFarm::initAnimal(const itemMap& record, int index) {
     GameWorld* map = world();
     if (!map) return;
-    Model* model = map->createModel(record.type, record.typeId);
+    Model* model = map->createModelFromCode(record.type, record.typeId);
     auto* animal = dynamic_cast<Animal*>(model);
     auto* coop = dynamic_cast<Coop*>(map->getModelByPosLogic(tileOf(record), false));
     if (!animal || !coop) {

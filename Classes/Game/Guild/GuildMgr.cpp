@@ -388,7 +388,8 @@ Point GuildMgr::slotPosition(int slot) const {
 
 GuildHouseModel* GuildMgr::house() const {
     GameWorld* world = game ? game->world : nullptr;
-    return world ? dynamic_cast<GuildHouseModel*>(world->getModelByType(kHouseType, kHouseId)) : nullptr;
+    return world ? dynamic_cast<GuildHouseModel*>(world->getModelByType(ModelKind::GuildHouse, kHouseId))
+                 : nullptr;
 }
 
 // --- Sends ---

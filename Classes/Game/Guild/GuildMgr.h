@@ -54,7 +54,6 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
     // Seconds after leaving a guild during which the guild house only shows the wait.
     static constexpr int kLeaveWaitSeconds = 300;
     static constexpr const char* kLeaveTimeKey = "time_wait_delay_guild";
-    static constexpr int kHouseType = 31;
     static constexpr const char* kHouseId = "guild_house";
 
     using MemberMap = std::map<int, ItemMemberGuild*>;

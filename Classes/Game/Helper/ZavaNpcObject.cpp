@@ -317,7 +317,8 @@ void ZavaNpcObject::takeWorldObjects() {
     GameWorld* world = GameWorld::current();
     zavaModel = world ? dynamic_cast<ZavaNpcModel*>(world->getNpcById(kNpcId)) : nullptr;
     trayOrder =
-        world ? dynamic_cast<TrayOrderZaVa*>(world->getModelByType(11, TrayOrderZaVa::kTypeId)) : nullptr;
+        world ? dynamic_cast<TrayOrderZaVa*>(world->getModelByType(ModelKind::Fixed, TrayOrderZaVa::kTypeId))
+              : nullptr;
 }
 
 void ZavaNpcObject::processGetData(const ReceiveGetDataZava& reply) {

@@ -46,9 +46,6 @@ constexpr int kCmdTreeData = 20010;
 constexpr int kCmdFlowerData = 20011;
 constexpr int kCmdQuickFull = 20012;
 constexpr int kCmdCut = 20007;
-constexpr int kTypeBeehiveTree = 14;
-constexpr int kTypeBushFlower = 15;
-constexpr int kTypeBee = 34;
 
 void send(CPacket& request) {
     SocketClientMgr::shared()->getQelClient()->send(&request);
@@ -214,7 +211,8 @@ void HoneyObjectMgr::processGetBehiveTree(const ResponseDataBeehiveTree& reply) 
     const int nectarStore = beehiveConfig() ? beehiveConfig()->nectarStore : 0;
     for (const Beehive_Tree_Data& entry : reply.trees) {
         auto* model =
-            w ? dynamic_cast<BeehiveTreeModel*>(w->createModel(kTypeBeehiveTree, "beehive_tree")) : nullptr;
+            w ? dynamic_cast<BeehiveTreeModel*>(w->createModel(ModelKind::BeehiveTree, "beehive_tree"))
+              : nullptr;
         const eng::Point tile(static_cast<float>(entry.x), static_cast<float>(entry.y));
         if (model) {
             model->setPosLogic(tile);
@@ -253,7 +251,7 @@ void HoneyObjectMgr::processGetBehiveTree(const ResponseDataBeehiveTree& reply) 
                 bee->setTagetFlower(beeEntry.targetFlowerAutoId);
                 beehive->putBeeObj(j, bee);
                 bee->setBeehiveObj(beehive);
-                auto* beeModel = w ? dynamic_cast<BeeModel*>(w->createModel(kTypeBee, "bee")) : nullptr;
+                auto* beeModel = w ? dynamic_cast<BeeModel*>(w->createModel(ModelKind::Bee, "bee")) : nullptr;
                 if (!beeModel || !model) continue;
                 beeModel->createBeeOnBeehive();
                 beeModel->setPosHome(model->getPosition() + model->getPosBee(i, j));
@@ -276,8 +274,8 @@ void HoneyObjectMgr::processGetBushFlower(const ResponseDataBushFlower& reply) {
     clearBushFlowerData();
     GameWorld* w = world();
     for (const Bush_Flower_Data& entry : reply.flowers) {
-        auto* model =
-            w ? dynamic_cast<BushFlowerModel*>(w->createModel(kTypeBushFlower, "bush_flower")) : nullptr;
+        auto* model = w ? dynamic_cast<BushFlowerModel*>(w->createModel(ModelKind::BushFlower, "bush_flower"))
+                        : nullptr;
         if (model) {
             const eng::Point tile(static_cast<float>(entry.x), static_cast<float>(entry.y));
             model->setPosLogic(tile);
@@ -465,7 +463,7 @@ void HoneyObjectMgr::onDoMissItemListener(std::map<std::string, int>) {
 
 void HoneyObjectMgr::processPlaceObj(Model* model) {
     if (!model) return;
-    if (model->getType() == kTypeBeehiveTree) {
+    if (model->getKind() == ModelKind::BeehiveTree) {
         auto* treeModel = dynamic_cast<BeehiveTreeModel*>(model);
         BeehiveTreeObject* tree = treeModel ? treeModel->getBehiveTreeObj() : nullptr;
         if (!tree) return;
@@ -475,7 +473,7 @@ void HoneyObjectMgr::processPlaceObj(Model* model) {
         tree->setBehive(0, beehive);
         beehive->setBeehiveTree(tree);
         treeModel->setImgByLevel(tree->getLevel() + 1);
-    } else if (model->getType() == kTypeBushFlower) {
+    } else if (model->getKind() == ModelKind::BushFlower) {
         doUpdateBeeWorking();
     }
 }

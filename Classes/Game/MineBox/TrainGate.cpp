@@ -54,7 +54,7 @@ MineMapWorld* mineWorld() {
 }  // namespace
 
 TrainGate::TrainGate(int, const std::string&) {
-    Model::init(36, "train");
+    Model::init(modelCode(ModelKind::TrainGate), "train");
     setPicture("game/tauhoa.png", eng::Point(0.392f, 0.8f));
     setArea(eng::Size(3, 3));
     const eng::Point tile(-31.5f, 6);

@@ -53,7 +53,7 @@ std::string localized(const char* key) {
 }  // namespace
 
 Dock::Dock(int, const std::string&) {
-    Model::init(25, "dock_boat");
+    Model::init(modelCode(ModelKind::Dock), "dock_boat");
     setPicture("game/dock_boat_1.png", eng::Point(0.392f, 0.8f));
     setArea(eng::Size(2, 2));
     const eng::Point tile(35.2f, 12);

@@ -301,7 +301,7 @@ void Animal::onMovingModel(eng::Touch* touch) {
     setPosLogic(tile);
     setPosition(map->screenToLocation(screen));
     Model* owner = world->getModelByPosLogic(tile, false);
-    const bool fits = owner && owner->getType() == 3 && config &&
+    const bool fits = owner && owner->getKind() == ModelKind::Coop && config &&
                       config->getTypeAnimalByCoop(owner->getTypeId()) == getTypeId();
     setColorModel(fits ? kFitsCoop : kWrongSpot);
 }

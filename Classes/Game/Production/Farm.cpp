@@ -64,7 +64,7 @@ void Farm::drawEffectInterval() {
 
 bool Farm::init(int, std::string cropId) {
     if (cropId.empty()) cropId = kEmptyField;
-    Model::init(2, std::move(cropId));
+    Model::init(modelCode(ModelKind::Field), std::move(cropId));
     setImageFarmInit();
     if (hasSeed() && !addAnimation()) return false;
     setState(1);

@@ -298,7 +298,7 @@ void GuiUpgradeMachine::processUpdateMachine() {
     ++level;
     GameWorld* world = GameWorld::current();
     if (machine->getTypeId() == "smelter" && world) {
-        for (Model* model : world->getListModelByType(machine->getType(), "smelter")) {
+        for (Model* model : world->getListModelByType(machine->getKind(), "smelter")) {
             if (auto* smelter = dynamic_cast<Machine*>(model)) smelter->doUpgrade();
         }
     } else {

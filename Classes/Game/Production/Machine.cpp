@@ -612,7 +612,7 @@ void Machine::onPlaceOnMap() {
     lastInQueueTime = 0;
     GameWorld* world = GameWorld::current();
     if (world && getTypeId() == "smelter") {
-        const std::vector<Model*> smelters = world->getListModelByType(5, "smelter");
+        const std::vector<Model*> smelters = world->getListModelByType(ModelKind::Machine, "smelter");
         if (!smelters.empty()) {
             if (auto* first = dynamic_cast<Machine*>(smelters.front())) upgradeLevel = first->upgradeLevel;
         }

@@ -41,7 +41,7 @@ int randomInt(int low, int range) {
 Pet::~Pet() = default;
 
 bool Pet::init(int, std::string petId) {
-    Model::init(kTypeCode, petId);
+    Model::init(modelCode(ModelKind::Pet), petId);
     QELAnimation* node = animationMgr ? animationMgr->createAnimationA(petId, false) : nullptr;
     if (!node) return false;
     PetConfig* table = PetConfig::share();
@@ -358,7 +358,7 @@ void Pet::onMovingModel(eng::Touch* touch) {
     setPosLogic(map->screenToLogic(screen));
     setPosition(map->screenToLocation(screen));
     Model* owner = w->getModelByPosLogic(getPosLogic(), false);
-    const bool ownHouse = owner && owner->getType() == PetCoop::kTypeCode &&
+    const bool ownHouse = owner && owner->getKind() == ModelKind::PetHouse &&
                           owner->getTypeId() == PetConfig::share()->getHouseOfPet(getTypeId());
     setColorModel(ownHouse ? kOverOwnHouse : kOverOtherSpot);
 }

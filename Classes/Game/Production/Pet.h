@@ -11,7 +11,6 @@ class PetCoop;
 
 class Pet : public BaseNPC {
   public:
-    static constexpr int kTypeCode = 24;
     // Free for this long while standing, the pet picks a new free action.
     static constexpr float kIdleSeconds = 5;
     static constexpr float kWalkSpeed = 50;

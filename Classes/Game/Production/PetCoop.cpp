@@ -31,7 +31,7 @@ constexpr int kFoodAchievement = 21;
 PetCoop::~PetCoop() = default;
 
 bool PetCoop::init(int, std::string houseId) {
-    Model::init(kTypeCode, houseId);
+    Model::init(modelCode(ModelKind::PetHouse), houseId);
     QELAnimation* node = animationMgr ? animationMgr->createAnimationA(houseId, false) : nullptr;
     if (!node) return false;
     animationMgr->playA(node, "idle", -1);

@@ -18,8 +18,6 @@ enum STATE_FOOD_FEED_PET { TRAY_EMPTY = 0, TRAY_HAS_FOOD = 1, TRAY_CLAIMED = 2 }
 
 class PetCoop : public Model, public EventMissItemListener, public ListenerCompleteLoadedAni {
   public:
-    static constexpr int kTypeCode = 13;
-
     PetCoop() = default;
     ~PetCoop() override;
 

@@ -103,7 +103,7 @@ void CTNItemShop::refresh(itemShop* shown) {
     if (nameLabel) nameLabel->setText(localized(entry->name).c_str());
     if (detailLabel) detailLabel->setText(localized(entry->detail).c_str());
     itemButton->useDefaultTouch();
-    if (entry->type == 6) {
+    if (entry->type == modelCode(ModelKind::Deco)) {
         DecoMgr::shared()->createIconShopFromTypeId(itemButton, entry->id);
     } else {
         itemButton->image->replaceTexture(entry->icon);
@@ -128,7 +128,8 @@ void CTNItemShop::updateItem(itemShop* shown) {
     shown->price = price;
     if (price > 0 && goldLabel) goldLabel->setText(dotted(price).c_str());
     GameWorld* world = game ? game->world : nullptr;
-    const int owned = world ? world->getNumModelByType(shown->type, shown->id) : 0;
+    const std::optional<ModelKind> kind = modelKindFromCode(shown->type);
+    const int owned = world && kind ? world->getNumModelByType(*kind, shown->id) : 0;
     if (shown->max >= 0 && countLabel) {
         countLabel->setText((dotted(owned) + "/" + dotted(shown->max)).c_str());
         countLabel->setEnable(false);
@@ -150,8 +151,8 @@ void CTNItemShop::updateItem(itemShop* shown) {
         }
         itemButton->setEnable(true);
     }
-    if (shown->type == 1) enableItemPetByNumCoop(shown);
-    if (shown->type == 6) refreshStore(shown);
+    if (shown->type == modelCode(ModelKind::Animal)) enableItemPetByNumCoop(shown);
+    if (shown->type == modelCode(ModelKind::Deco)) refreshStore(shown);
     // A locked row, or an animal without its coop, stays grey and cannot be dragged either.
     const bool room = owned < shown->max || shown->max < 0;
     itemButton->touchable = room && itemButton->isEnable();
@@ -226,7 +227,7 @@ void CTNItemShop::enableItemPetByNumCoop(itemShop* shown) {
     GameWorld* world = game ? game->world : nullptr;
     for (const std::string& coop : config->getAllCoopList()) {
         if (config->getTypeAnimalByCoop(coop) != shown->id) continue;
-        if (!world || world->getNumModelByType(3, coop) < 1)
+        if (!world || world->getNumModelByType(ModelKind::Coop, coop) < 1)
             itemButton->setDisable();
         else
             itemButton->setEnable(true);

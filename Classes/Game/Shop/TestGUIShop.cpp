@@ -463,7 +463,7 @@ void TestGUIShop::onButtonDrag(int id, Touch* touch) {
         CTNItemShop* row = button && tableShop ? tableShop->getCtnItemShop(button->itemId) : nullptr;
         itemShop* entry = row ? row->getEntry() : nullptr;
         if (!entry) return;
-        control = w->createModel(entry->type, entry->id);
+        control = w->createModelFromCode(entry->type, entry->id);
         if (!control) return;
         control->onCreatWhenBuy();
         control->setState(0);
@@ -526,11 +526,11 @@ bool TestGUIShop::isDecoration(Model* object) {
 
 int TestGUIShop::buyByType(Model* object, itemShop* entry, char boughtWithRuby) {
     switch (entry->type) {
-        case 1:
+        case modelCode(ModelKind::Animal):
             return buyAnimal(dynamic_cast<Animal*>(object), entry, boughtWithRuby);
-        case 24:
+        case modelCode(ModelKind::Pet):
             return buyPet(dynamic_cast<Pet*>(object), entry, boughtWithRuby);
-        case 34:
+        case modelCode(ModelKind::Bee):
             return buyBee(dynamic_cast<BeeModel*>(object), entry, boughtWithRuby);
         default:
             return buyModel(object, entry, boughtWithRuby);
@@ -578,7 +578,7 @@ void TestGUIShop::doSpendPriceWhenBuy(itemShop* entry, Model* object) {
         if (count > 0) spendEffect(at, ticket, count);
         exp += count * AnimalTicketConfig::share()->getExp(AnimalTicketConfig::share()->getId(ticket));
     }
-    if (exp > 0 && entry->type == 6) {
+    if (exp > 0 && entry->type == modelCode(ModelKind::Deco)) {
         dataMgr->addExp(exp);
         if (effMgr) effMgr->addEffHarvest(at, "exp", exp, 0, nullptr, 0);
     }
@@ -618,7 +618,7 @@ int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
         FishingObject::share()->getRefunds().hold(17011, price);
         achieve(kAchievementMachines, 1);
     } else {
-        if (entry->type == 5) achieve(kAchievementMachines, 1);
+        if (entry->type == modelCode(ModelKind::Machine)) achieve(kAchievementMachines, 1);
         w->sendPlaceObject(object, boughtWithRuby != 0);
     }
     if (decoration)
@@ -726,7 +726,7 @@ void TestGUIShop::onDoMissItemListener(std::map<std::string, int>) {
         resetItemBought();
         return;
     }
-    Model* object = w->createModel(pendingItemType, pendingItemId);
+    Model* object = w->createModelFromCode(pendingItemType, pendingItemId);
     if (!object) {
         resetItemBought();
         return;
@@ -741,19 +741,19 @@ void TestGUIShop::onDoMissItemListener(std::map<std::string, int>) {
         return;
     }
     int bought = 0;
-    switch (object->getType()) {
-        case 1:
+    switch (object->getKind()) {
+        case ModelKind::Animal:
             bought = buyAnimal(dynamic_cast<Animal*>(object), entry, 1);
             break;
-        case 14:
-        case 15:
+        case ModelKind::BeehiveTree:
+        case ModelKind::BushFlower:
             object->onCreatWhenBuy();
             bought = buyModel(object, entry, 1);
             break;
-        case 24:
+        case ModelKind::Pet:
             bought = buyPet(dynamic_cast<Pet*>(object), entry, 1);
             break;
-        case 34:
+        case ModelKind::Bee:
             object->onCreatWhenBuy();
             object->setPosition(dropPos);
             bought = buyBee(dynamic_cast<BeeModel*>(object), entry, 1);

@@ -57,11 +57,6 @@ constexpr int kCmdTruckBonus = 10011;
 constexpr int kVisitorOrder = 90;
 constexpr int kFixedObject = 11;
 
-constexpr int kAnimalCode = 1;
-constexpr int kFieldCode = 2;
-constexpr int kCoopCode = 3;
-constexpr int kMachineCode = 5;
-constexpr int kTipCode = 37;
 const char* const kTipId = "npc_intro_in_map";
 const char* const kCoopId = "chicken_habitat";
 
@@ -256,7 +251,7 @@ void TutorialMgr::startGame() {
     }
     if (!finished) {
         if (!npcIntroMap && world())
-            npcIntroMap = dynamic_cast<NPCIntroMap*>(world()->createModel(kTipCode, kTipId));
+            npcIntroMap = dynamic_cast<NPCIntroMap*>(world()->createModel(ModelKind::TutorialGuide, kTipId));
         if (const ConfigTutorial* s = current(); s && s->type_model_action == "chicken")
             numActDone = getNumActDoneFree("chicken");
         doStep(indexStepCur);
@@ -322,10 +317,11 @@ void TutorialMgr::doStep(int i) {
     if (indexStepCur == i) checkLevel();
 }
 
-Model* TutorialMgr::checkModelTut(Model* m, int code, const std::string& id) const {
-    if (m && m->getType() == code && m->getTypeId() == id) return m;
+Model* TutorialMgr::checkModelTut(Model* m, std::optional<ModelKind> kind, const std::string& id) const {
+    if (!kind) return nullptr;
+    if (m && m->getKind() == *kind && m->getTypeId() == id) return m;
     GameWorld* w = world();
-    return w ? w->getModelByType(code, id) : nullptr;
+    return w ? w->getModelByType(*kind, id) : nullptr;
 }
 
 void TutorialMgr::remember(int i, ConfigTutorial& s, const Model* target) {
@@ -347,7 +343,9 @@ void TutorialMgr::pass() {
 void TutorialMgr::doActionStep(int i, ConfigTutorial& s) {
     GameWorld* w = world();
     if (s.pos_map == kLookUp && w) {
-        s.pos_map = w->getPosModelByType(s.type_id_action, s.type_model_action);
+        // A code that names no kind finds nothing, as the search for it would.
+        const std::optional<ModelKind> kind = modelKindFromCode(s.type_id_action);
+        s.pos_map = kind ? w->getPosModelByType(*kind, s.type_model_action) : eng::Point(-1, -1);
         listStep[static_cast<size_t>(i)] = s;
     }
     Model* m = w ? w->getModelByPosLogic(s.pos_map, false) : nullptr;
@@ -356,33 +354,33 @@ void TutorialMgr::doActionStep(int i, ConfigTutorial& s) {
     switch (s.cmd_action) {
         case kCmdSpeedUp: {
             const bool chicken = s.type_model_action == "chicken";
-            target = chicken ? checkModelTut(m, kCoopCode, kCoopId)
-                             : checkModelTut(m, s.type_id_action, s.type_model_action);
+            target = chicken ? checkModelTut(m, ModelKind::Coop, kCoopId)
+                             : checkModelTut(m, modelKindFromCode(s.type_id_action), s.type_model_action);
             remember(i, s, target);
-            if (s.type_id_action == kAnimalCode && chicken) {
+            if (s.type_id_action == modelCode(ModelKind::Animal) && chicken) {
                 auto* coop = dynamic_cast<Coop*>(target);
                 passOver = !coop || (coop->isHasReadyHarvestAnimal() && numActDone >= s.num_action);
-            } else if (s.type_id_action == kMachineCode && s.type_model_action == "bakery") {
+            } else if (s.type_id_action == modelCode(ModelKind::Machine) && s.type_model_action == "bakery") {
                 auto* machine = dynamic_cast<Machine*>(target);
                 passOver = !machine || machine->hasProductComplete();
             }
             break;
         }
         case kCmdSow:
-            target = checkModelTut(m, kFieldCode, "empty_field");
+            target = checkModelTut(m, ModelKind::Field, "empty_field");
             remember(i, s, target);
             passOver = !target;
             break;
         case kCmdBuyAnimal: {
             TestGUIShop* shop = guiMgr ? guiMgr->shop : nullptr;
             const bool opened = shop && shop->showTabPetTut();
-            target = checkModelTut(m, kCoopCode, kCoopId);
+            target = checkModelTut(m, ModelKind::Coop, kCoopId);
             remember(i, s, target);
             passOver = !opened || !target;
             break;
         }
         case kCmdFeed: {
-            target = checkModelTut(m, kCoopCode, kCoopId);
+            target = checkModelTut(m, ModelKind::Coop, kCoopId);
             remember(i, s, target);
             auto* coop = dynamic_cast<Coop*>(target);
             if (target && (!coop || !coop->isHasHungryAnimal())) numActDone = 0;
@@ -390,7 +388,7 @@ void TutorialMgr::doActionStep(int i, ConfigTutorial& s) {
             break;
         }
         case kCmdHarvestAnimal: {
-            target = checkModelTut(m, kCoopCode, kCoopId);
+            target = checkModelTut(m, ModelKind::Coop, kCoopId);
             remember(i, s, target);
             auto* coop = dynamic_cast<Coop*>(target);
             passOver = !coop || !coop->isHasReadyHarvestAnimal();
@@ -398,7 +396,7 @@ void TutorialMgr::doActionStep(int i, ConfigTutorial& s) {
         }
         case kCmdCollect:
         case kCmdEnqueue: {
-            target = checkModelTut(m, s.type_id_action, s.type_model_action);
+            target = checkModelTut(m, modelKindFromCode(s.type_id_action), s.type_model_action);
             remember(i, s, target);
             auto* machine = dynamic_cast<Machine*>(target);
             passOver = !machine || (s.cmd_action == kCmdCollect ? !machine->hasProductComplete()
@@ -432,7 +430,7 @@ void TutorialMgr::doSpecialStep(int i, ConfigTutorial& s) {
         return;
     }
     if (s.animation == "gui_progress_chicken") {
-        Model* target = checkModelTut(m, kCoopCode, kCoopId);
+        Model* target = checkModelTut(m, ModelKind::Coop, kCoopId);
         remember(i, s, target);
         auto* coop = dynamic_cast<Coop*>(target);
         Model* growing = coop ? coop->getPetContrating() : nullptr;
@@ -450,7 +448,7 @@ void TutorialMgr::doSpecialStep(int i, ConfigTutorial& s) {
         return;
     }
     if (s.animation == "gui_progress_bakery") {
-        Model* target = checkModelTut(m, kMachineCode, "bakery");
+        Model* target = checkModelTut(m, ModelKind::Machine, "bakery");
         remember(i, s, target);
         auto* machine = dynamic_cast<Machine*>(target);
         if (!machine || !machine->hasProductInQueue()) {
@@ -606,7 +604,7 @@ void TutorialMgr::updateTime() {
         checkSpeedUp = false;
         return;
     }
-    if (cur->type_id_action == kAnimalCode) {
+    if (cur->type_id_action == modelCode(ModelKind::Animal)) {
         auto* coop = dynamic_cast<Coop*>(model);
         if (!coop) {
             checkSpeedUp = false;
@@ -615,7 +613,7 @@ void TutorialMgr::updateTime() {
             checkSpeedUp = false;
             doNextStep();
         }
-    } else if (cur->type_id_action == kMachineCode) {
+    } else if (cur->type_id_action == modelCode(ModelKind::Machine)) {
         auto* machine = dynamic_cast<Machine*>(model);
         if (!machine) {
             checkSpeedUp = false;

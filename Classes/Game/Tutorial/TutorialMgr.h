@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Effect/EffectListener.h"
+#include "Game/ModelKind.h"
 #include "Game/Tutorial/ConfigTutorial.h"
 
 class CPacket;
@@ -91,7 +92,7 @@ class TutorialMgr : public EffectListener {
     // The HUD of a farm without tutorial; the chat button comes back for a guild member when asked.
     void setHudFinished(bool withChat);
     // m when it is of that kind, else the world's first model of that kind, else none.
-    Model* checkModelTut(Model* m, int code, const std::string& id) const;
+    Model* checkModelTut(Model* m, std::optional<ModelKind> kind, const std::string& id) const;
     // The found target's tile serves for the rest of the process.
     void remember(int i, ConfigTutorial& s, const Model* target);
     void moveTipNear(Model* model, const ConfigTutorial& s);

@@ -38,9 +38,6 @@
 AnimalManager* AnimalManager::instance = nullptr;
 
 namespace {
-
-constexpr int kGateType = 11;
-constexpr int kEventAnimalType = 32;
 constexpr int kCmdGetData = 24001;
 constexpr int kCmdFeed = 24002;
 constexpr int kCmdShopData = 24003;
@@ -72,7 +69,7 @@ eng::Point screenPointOf(Model* model) {
 
 EventAnimal* animalOnMap(const std::string& id) {
     GameWorld* w = world();
-    return w ? dynamic_cast<EventAnimal*>(w->getModelByType(kEventAnimalType, id)) : nullptr;
+    return w ? dynamic_cast<EventAnimal*>(w->getModelByType(ModelKind::EventAnimal, id)) : nullptr;
 }
 
 void refreshPanels() {
@@ -116,7 +113,7 @@ void AnimalManager::init() {
 
 ZooGate* AnimalManager::gate() {
     GameWorld* w = world();
-    return w ? dynamic_cast<ZooGate*>(w->getModelByType(kGateType, "zoo_gate")) : nullptr;
+    return w ? dynamic_cast<ZooGate*>(w->getModelByType(ModelKind::Fixed, "zoo_gate")) : nullptr;
 }
 
 void AnimalManager::redrawGate() {
