@@ -257,16 +257,10 @@ bool VereDazManager::onListenerNetwork(int command, const char* data, int length
     if (!ConfigBuild::checkFeaturesOpen()) return false;
     if (command < 22013 || command > 22023) return false;
     // A body shorter than its fields is dropped whole; a refusal may come as the header alone.
-    auto whole = [command](CPacket& reply) {
-        if (reply.getErrorCode() != 0 || !reply.readPastEnd()) return true;
-        eng::log("weekly event: reply %d is shorter than its fields, dropped", command);
-        return false;
-    };
     switch (command) {
         case 22013: {
             ReceiveEventVereDaz reply(data, length);
-            reply.readData();
-            if (!whole(reply)) break;
+            if (!readReply(reply, ReplyBody::wholeOrRefused)) break;
             receiveGetInfoEvent(&reply);
             if (reply.getErrorCode() == 0 && hasEvent()) {
                 sendRequestRewardInfo();
@@ -276,64 +270,54 @@ bool VereDazManager::onListenerNetwork(int command, const char* data, int length
         }
         case 22014: {
             ReceiveFeedVereDaz reply(data, length);
-            reply.readData();
-            if (whole(reply)) receiveFeedVereDaz(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveFeedVereDaz(&reply);
             break;
         }
         case 22015: {
             ReceiveChangeVereDazFood reply(data, length);
-            reply.readData();
-            if (whole(reply)) receiveChangeVereDazFood(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveChangeVereDazFood(&reply);
             break;
         }
         case 22016: {
             ReceiveRecoverCombo reply(data, length);
-            reply.readData();
-            if (whole(reply)) receiveRecoverCombo(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveRecoverCombo(&reply);
             break;
         }
         case 22017: {
             ReceiveRankingList reply(data, length);
-            reply.readData();
-            if (whole(reply)) receiveGetRankingList(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveGetRankingList(&reply);
             break;
         }
         case 22018: {
             ReceiveRequestRewardInfo reply(data, length);
-            reply.readData();
-            if (!whole(reply)) break;
+            if (!readReply(reply, ReplyBody::wholeOrRefused)) break;
             receiveRequestRewardInfo(&reply);
             if (reply.getErrorCode() == 0 && !reply.tiers.empty()) sendGetRankingList();
             break;
         }
         case 22019: {
             ReceiveClaimReward reply(data, length);
-            reply.readData();
-            if (whole(reply)) receiveClaimReward(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveClaimReward(&reply);
             break;
         }
         case 22020: {
             ReceiveGetSpinVereDaz reply(data, length);
-            reply.readData();
-            if (whole(reply)) receiveSpinVereDazInfo(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveSpinVereDazInfo(&reply);
             break;
         }
         case 22021: {
             ReceiveChoosePackSpinVereDaz reply(data, length);
-            reply.readData();
-            if (whole(reply)) receiveChoosePackSpinVereDaz(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveChoosePackSpinVereDaz(&reply);
             break;
         }
         case 22022: {
             ReceiveSufferSpinVereDaz reply(data, length);
-            reply.readData();
-            if (whole(reply)) receiveSufferSpinVereDaz(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveSufferSpinVereDaz(&reply);
             break;
         }
         case 22023: {
             ReceiveClaimSpinReward reply(data, length);
-            reply.readData();
-            if (whole(reply)) receiveClaimSpinVereDaz(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveClaimSpinVereDaz(&reply);
             break;
         }
         default:

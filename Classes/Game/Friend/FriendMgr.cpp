@@ -203,14 +203,12 @@ bool FriendMgr::onListenerNetwork(int command, const char* payload, int length) 
     switch (command) {
         case 12006: {
             ReceiveGetFollowing reply(payload, length);
-            reply.readData();
-            processGetFollowing(&reply);
+            if (readReply(reply, ReplyBody::whole)) processGetFollowing(&reply);
             return true;
         }
         case 12007: {
             ReceiveGetFollower reply(payload, length);
-            reply.readData();
-            processGetFollower(&reply);
+            if (readReply(reply, ReplyBody::whole)) processGetFollower(&reply);
             return true;
         }
         default:

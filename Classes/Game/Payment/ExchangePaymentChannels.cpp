@@ -186,7 +186,7 @@ bool ExchangePaymentObject::onListenerNetworkVn(int command, const char* payload
     }
     if (command == 1032) {
         ReceiveGetLinkPayAtm reply(payload, length);
-        if (readWholeOrRefused(reply)) processGetLinkAtmUrl(&reply);
+        if (readReply(reply, ReplyBody::wholeOrRefused)) processGetLinkAtmUrl(&reply);
         return true;
     }
     return false;

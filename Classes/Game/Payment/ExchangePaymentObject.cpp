@@ -351,28 +351,29 @@ bool ExchangePaymentObject::onListenerNetwork(int command, const char* payload, 
     switch (command) {
         case 1033: {
             ReceiveReceiptAppleValidate reply(payload, length);
-            if (readWholeOrRefused(reply)) processValidReceiptApple(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) processValidReceiptApple(&reply);
             break;
         }
         case 1035: {
             // Sets the balance whatever its error byte: without its body it carries no balance to set.
             NotifyPurchase notice(payload, length);
-            if (readWholeBody(notice)) processNotifyPurchace(&notice);
+            if (readReply(notice, ReplyBody::whole)) processNotifyPurchace(&notice);
             break;
         }
         case 1036: {
             ReceiveInfoExchange reply(payload, length);
-            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0) processInfoData(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0)
+                processInfoData(&reply);
             break;
         }
         case 1037: {
             ReceiveBuyItemGoogle reply(payload, length);
-            if (readWholeOrRefused(reply)) processReceiveBuyItemGoogle(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) processReceiveBuyItemGoogle(&reply);
             break;
         }
         case 1038: {
             ReceiveGetInfoPaymentUrl reply(payload, length);
-            if (readWholeOrRefused(reply)) {
+            if (readReply(reply, ReplyBody::wholeOrRefused)) {
                 rapidjson::Document doc;
                 doc.Parse(reply.json.c_str());
                 if (!doc.HasParseError()) setInfoPaymentFromJson(doc);
@@ -381,12 +382,12 @@ bool ExchangePaymentObject::onListenerNetwork(int command, const char* payload, 
         }
         case 1039: {
             ReceiveGetInfoIAPPayment reply(payload, length);
-            if (readWholeOrRefused(reply)) processGetInfoIAPPayment(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) processGetInfoIAPPayment(&reply);
             return true;
         }
         case 1055: {
             ReceivePromoteFirstPay reply(payload, length);
-            if (!readWholeOrRefused(reply)) return true;
+            if (!readReply(reply, ReplyBody::wholeOrRefused)) return true;
             firstPay.processInfoData(&reply);
             if (guiMgr && guiMgr->firstPay) guiMgr->firstPay->showGui();
             return true;
@@ -394,7 +395,7 @@ bool ExchangePaymentObject::onListenerNetwork(int command, const char* payload, 
         case 1056: {
             // Grants the offer's rewards: without its body the notice names no first payment.
             NotifyFirstPay notice(payload, length);
-            if (readWholeBody(notice)) firstPay.addGift(notice.ruby);
+            if (readReply(notice, ReplyBody::whole)) firstPay.addGift(notice.ruby);
             return true;
         }
         case 1070: {

@@ -149,11 +149,7 @@ ObjectItemBoxGift* PayRubiObject::getObjectItemBoxGift(int index) const {
 bool PayRubiObject::onListenerNetwork(int command, const char* payload, int length) {
     if (command == 1029) {
         ReceiveGetDataPayRubi reply(payload, length);
-        reply.readData();
-        if (reply.readPastEnd())
-            eng::log("gift box data reply is shorter than its fields, dropped");
-        else
-            processGetData(&reply);
+        if (readReply(reply, ReplyBody::whole)) processGetData(&reply);
     } else if (command == 1030) {
         ReceiveGiftPayRubi reply(payload, length);
         reply.readData();
