@@ -15,6 +15,7 @@
 #include "Gui/Image.h"
 #include "Gui/Progressbar.h"
 #include "GuiTestSupport.h"
+#include "Utility/CCLocalizedString.h"
 #include "Utility/LabelBM.h"
 #include "world/WorldFixture.h"
 
@@ -135,7 +136,7 @@ TEST_F(ContextLobsterMachineTest, ShowsWhatThePoolStateCallsFor) {
         EXPECT_EQ(window.getTimeLabel()->isVisible(), c.timer) << c.name;
         EXPECT_EQ(window.getImage(1)->isVisible(), c.bubble) << c.name;
     }
-    EXPECT_EQ(window.getLevelLabel()->getString(), "text_label_level3");
+    EXPECT_EQ(window.getLevelLabel()->getString(), CCLocalizedString("text_label_level") + "3");
 }
 
 TEST_F(ContextLobsterMachineTest, CookingPriceFallsAsTheTimerRunsAndTheRubyButtonGoesAtTheEnd) {
@@ -193,11 +194,11 @@ TEST_F(ContextLobsterMachineTest, ADisabledRacketSaysWhyWhenTouched) {
     EXPECT_TRUE(window.getRacket()->touchable);
 
     window.onButtonTouched(racket, nullptr);
-    EXPECT_EQ(texts(), std::vector<std::string>{"text_warning_harvest_lobster_wait_2"});
+    EXPECT_EQ(texts(), std::vector<std::string>{CCLocalizedString("text_warning_harvest_lobster_wait_2")});
 
     pool.cookingSince = kNow - 5;
     window.onButtonTouched(racket, nullptr);
-    EXPECT_EQ(texts().back(), "text_warning_harvest_lobster_wait_1");
+    EXPECT_EQ(texts().back(), CCLocalizedString("text_warning_harvest_lobster_wait_1"));
 
     const size_t before = texts().size();
     pool.ready = 1;

@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +69,15 @@ std::vector<std::string> wordsOf(const std::string& text) {
     return out;
 }
 
+// A text the language files lack shows as its key: one word of letters, digits and underscores.
+bool looksLikeKey(const std::string& text) {
+    if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0])) ||
+        text.find('_') == std::string::npos)
+        return false;
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == '_' || std::isalnum(static_cast<unsigned char>(c)); });
+}
+
 }  // namespace
 
 std::vector<std::string> screenFaults(const std::string& png) {
@@ -77,6 +87,8 @@ std::vector<std::string> screenFaults(const std::string& png) {
     for (size_t i = 0; i < nodes.size(); ++i) {
         const ShownNode& n = nodes[i];
         if (!shown(nodes, i)) continue;
+        if (const std::string text = attribute(n.line, "text"); looksLikeKey(text))
+            faults.push_back("the key \"" + text + "\" shows instead of its text: " + n.line);
         if (n.line.find(" lines=\"") != std::string::npos) {
             // Wrapped text keeps inside its width and breaks between words, never inside one.
             const std::string text = attribute(n.line, "text");

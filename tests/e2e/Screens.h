@@ -20,8 +20,8 @@ std::vector<ShownNode> readNodes(const std::string& path);
 bool shown(const std::vector<ShownNode>& nodes, size_t i);
 
 // What a screenshot (and the node tree beside it) shows wrong, one line a fault: wrapped text wider
-// than its box or broken inside a word, a fallback or missing picture shown, the map not seen (mostly
-// black, or magenta placeholders).
+// than its box or broken inside a word, a localisation key shown for want of its text, a fallback or
+// missing picture shown, the map not seen (mostly black, or magenta placeholders).
 std::vector<std::string> screenFaults(const std::string& png);
 
 // Asks the X window (its id in decimal) to close as a window manager does (WM_DELETE_WINDOW).

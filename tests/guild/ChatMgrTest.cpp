@@ -6,6 +6,7 @@
 #include "Game/Guild/TableViewChatGuild.h"
 #include "Game/Hud/GUIMain.h"
 #include "Network/packet/CommandId.h"
+#include "Utility/CCLocalizedString.h"
 #include "guild/GuildFixture.h"
 #include "support/Replies.h"
 
@@ -115,9 +116,13 @@ TEST_F(ChatMgrTest, NoticesAndErrors) {
     chatMgr()->pushNotifyExprireProductSell("crop_wheat");
     ASSERT_EQ(lines().size(), 2u);
     EXPECT_EQ(lines()[0], "error - -3 23022");
-    EXPECT_EQ(lines()[1], "text_notif_product_exprire_sell_guild");
+    // The item's name takes the text's place holder.
+    std::string expired = CCLocalizedString("text_notif_product_exprire_sell_guild");
+    ASSERT_NE(expired.find('@'), std::string::npos);
+    expired.replace(expired.find('@'), 1, CCLocalizedString("crop_wheat_name"));
+    EXPECT_EQ(lines()[1], expired);
     chatMgr()->pushNotifyHadNotGuild();
-    EXPECT_EQ(lines(), std::vector<std::string>{"text_not_had_in_guild"});
+    EXPECT_EQ(lines(), std::vector<std::string>{CCLocalizedString("text_not_had_in_guild")});
     // Outside a guild the panel's refresh leaves that notice alone and blocks the entry.
     chatPanel()->refresh();
     EXPECT_EQ(lines().size(), 1u);

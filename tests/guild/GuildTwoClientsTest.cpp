@@ -23,6 +23,7 @@
 #include "Gui/CButton.h"
 #include "Gui/RenderingSurface.h"
 #include "Network/packet/CommandId.h"
+#include "Utility/CCLocalizedString.h"
 #include "engine/ui/EditBox.h"
 #include "guild/GuildFixture.h"
 
@@ -155,7 +156,10 @@ TEST_F(GuildTwoClients, FoundSearchJoinChatTradeAndLeave) {
     EXPECT_EQ(waitOther(other), 0) << "the member's client failed; its output is above";
     ASSERT_TRUE(until([&] { return mgr()->getItemMem(guildId, kMember) == nullptr; }));
     ASSERT_FALSE(ChatMgr::share()->getMsgChatList().empty());
-    EXPECT_EQ(ChatMgr::share()->getMsgChatList().back()->getMessageChat(), "text_notify_mem_go_out_guild");
+    std::string left = CCLocalizedString("text_notify_mem_go_out_guild");
+    ASSERT_NE(left.find('@'), std::string::npos);
+    left.replace(left.find('@'), 1, "Member farm");
+    EXPECT_EQ(ChatMgr::share()->getMsgChatList().back()->getMessageChat(), left);
 }
 
 // The member's client: run by the test above in a second process.

@@ -8,6 +8,7 @@
 #include "Game/MineBox/TrainGate.h"
 #include "Game/Product.h"
 #include "Network/packet/CommandId.h"
+#include "Utility/CCLocalizedString.h"
 #include "Utility/LabelBM.h"
 #include "mine/MineFixture.h"
 
@@ -55,7 +56,8 @@ TEST_F(MineBuildings, TheGateOpensAtLevelFortyAndAsksForItsGoldOrTheMissingGold)
     EXPECT_EQ(gate->getPosLogic(), eng::Point(-31.5f, 6));
     setLevel(39);
     gate->processSelected(touchAt(eng::Point(100, 100)), false);
-    EXPECT_EQ(floating(1), (std::vector<std::string>{"text_need_level_unlock_train 40"}));
+    EXPECT_EQ(floating(1),
+              (std::vector<std::string>{CCLocalizedString("text_need_level_unlock_train") + " 40"}));
     gate->processSelected(nullptr, false);
     EXPECT_EQ(floating(1).size(), 1u);
     setLevel(40);
@@ -204,7 +206,8 @@ TEST_F(MineBuildings, TheMineIsRebuiltOnTheClockAndARefusedRebuildGivesTheGoldBa
     EXPECT_EQ(building->getMineState(), Mine::kRuined);
     setLevel(building->getLevelUnlock() - 1);
     building->processSelected(touchAt(eng::Point(50, 50)), false);
-    EXPECT_EQ(floating(1).back(), "text_unlock_mine " + std::to_string(building->getLevelUnlock()));
+    EXPECT_EQ(floating(1).back(),
+              CCLocalizedString("text_unlock_mine") + " " + std::to_string(building->getLevelUnlock()));
     setLevel(building->getLevelUnlock());
     dataMgr->getMyInfo()->setGold(building->getBuildPrice() + 1);
     building->processSelected(nullptr, false);

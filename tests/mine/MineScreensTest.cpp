@@ -16,6 +16,7 @@
 #include "Gui/RenderingSurface.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/packet/CommandId.h"
+#include "Utility/CCLocalizedString.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ScrollView.h"
 #include "mine/MineFixture.h"
@@ -279,7 +280,7 @@ TEST_F(MineScreens, TheMonsterPopupNamesItsMonsterSitsOnScreenAndFeedsByDrag) {
     give("crop_wheat", 1);
     popup->initWithGrid(cell(1, 0));
     ASSERT_TRUE(popup->isVisible());
-    EXPECT_EQ(text(popup->getNameLabel()), "mine_map_monster_3_name");
+    EXPECT_EQ(text(popup->getNameLabel()), CCLocalizedString("mine_map_monster_3_name"));
     EXPECT_EQ(text(popup->getOwnedLabel()), "1");
     EXPECT_EQ(popup->getOwnedLabel()->getColor(), eng::Color3B(255, 0, 0));
     EXPECT_EQ(text(popup->getNeededLabel()), "/4");

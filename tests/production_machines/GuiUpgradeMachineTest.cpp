@@ -212,8 +212,10 @@ TEST_F(UpgradeScreen, BonusSlotsShowTheirTypeAndUnlockWithTheLevel) {
         EXPECT_NE(slot->getToolTip(), nullptr);
     }
     EXPECT_EQ(GuiUpgradeMachine::getTextFromType("wood", 5), "");
-    // Without a "@@" in the text there is nothing to fill in: the tooltip is empty.
-    EXPECT_EQ(GuiUpgradeMachine::getTextFromType("gold", 5), "");
+    // The percent takes the text's "@@".
+    const std::string gold = GuiUpgradeMachine::getTextFromType("gold", 5);
+    EXPECT_NE(gold.find('5'), std::string::npos) << gold;
+    EXPECT_EQ(gold.find("@@"), std::string::npos) << gold;
 }
 
 }  // namespace

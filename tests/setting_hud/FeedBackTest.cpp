@@ -90,8 +90,14 @@ TEST(FeedBackMailTest, OnlyTheFirstOccurrenceOfAPlaceholderIsReplaced) {
 
 TEST_F(FeedBackTest, TheBodyOpensWithTheCategoryTextAndEndsWithTheTemplate) {
     FeedBackData data{"t", "feedback_content_bug", "h", "Bug"};
-    EXPECT_EQ(screen->buildMailBody(data),
-              localized("feedback_content_bug") + "\n" + localized("mail_content_info") + "\n");
+    const std::string body = screen->buildMailBody(data);
+    const std::string opening = localized("feedback_content_bug") + "\n";
+    EXPECT_EQ(body.rfind(opening, 0), 0u) << body;
+    EXPECT_EQ(body.back(), '\n');
+    // The template follows with its place holders filled in, the category among them.
+    EXPECT_NE(localized("mail_content_info").find("@CATEGORY@"), std::string::npos);
+    EXPECT_EQ(body.find("@CATEGORY@"), std::string::npos) << body;
+    EXPECT_NE(body.find("Bug", opening.size()), std::string::npos) << body;
 }
 
 TEST_F(FeedBackTest, ChoosingACategoryClosesTheScreenButADragDoesNot) {

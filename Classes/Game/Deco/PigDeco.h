@@ -19,6 +19,8 @@ class PigDeco : public BaseNPC {
     void updateMotion(float) override {}
     std::string getArmatureName() override { return "idle"; }
     void onAnimationEvent(int type, const char* movementName) override;
+    // The movement helper below is an overload, not a replacement, of the walk cycle's play().
+    using BaseNPC::play;
 
     void setDecoOwner(DecoItem* owner) { decoOwner = owner; }
     DecoItem* getDecoOwner() const { return decoOwner; }

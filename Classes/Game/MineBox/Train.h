@@ -31,6 +31,8 @@ class Train : public BaseNPC {
     std::string getArmatureName() override { return "run_goods"; }
     void initPos() override;
     void onAnimationEvent(int, const char*) override {}
+    // The movement helper below is an overload, not a replacement, of the walk cycle's play().
+    using BaseNPC::play;
 
     void doGetOrder();
     void doPayOrder();

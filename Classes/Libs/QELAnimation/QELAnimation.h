@@ -83,7 +83,6 @@ class QELAnimation : public eng::ColorNode, public eng::BlendProtocol, public qe
     void createAtlas();
     void releaseAtlas();
 
-    bool debugOutline_ = false;
     eng::Texture2D* texture_ = nullptr;     // owned by the texture cache
     eng::RefPtr<eng::TextureAtlas> atlas_;  // grows by doubling
     eng::BlendFunc blendFunc_{eng::BlendFunc::ONE, eng::BlendFunc::ONE_MINUS_SRC_ALPHA};
