@@ -1,8 +1,9 @@
 #pragma once
 // The game socket's dispatcher: it starts the handshake when the socket connects, hands a lost
-// connection to the session, and routes every received frame: the session messages (and, as their
-// features land, the farm-load and core commands) in a switch, every other command to the registered
-// feature listeners in registration order until one takes it.
+// connection to the session, and routes every received frame: the commands the session reads itself
+// (handshake, login, the farm-load chain, the map's objects and some features) to their handlers in one
+// table, every other command to the registered feature listeners in registration order until one
+// takes it.
 //
 // A reply whose readers ran past its payload is dropped whole with a log line; no handler sees it.
 #include <vector>
@@ -29,9 +30,11 @@ class GameClientListener : public ClientListener {
     void onReceived(CPacket* packet) override;
 
     const std::vector<ListenerNetworkClient*>& getListeners() const { return listeners; }
+    // The commands of the table, in ascending order.
+    static std::vector<int> sessionCommands();
 
   private:
-    // The commands of the switch; false when the command is not one of them.
+    // The commands of the table; false when the command is not one of them.
     bool handleSession(int command, const char* payload, int length);
     void offerToListeners(int command, const char* payload, int length);
 

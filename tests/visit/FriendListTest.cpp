@@ -8,6 +8,8 @@
 
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Friend/FriendObj.h"
+#include "Network/GameClientListener.h"
+#include "Network/packet/CPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetFollowing.h"
 #include "Network/packet/ReceiveGetFriendList.h"
@@ -283,6 +285,53 @@ TEST_F(FriendLists, AProfileFillsOnlyThePlayerItNames) {
     EXPECT_EQ(dataMgr->getCurrentInfo()->getFarmName(), "Birch farm");
     EXPECT_EQ(dataMgr->getCurrentInfo()->getIdFacebook(), "fb30");
     EXPECT_EQ(dataMgr->getMyInfo()->getUId(), kMe);
+}
+
+// A follow list is applied only whole: cut anywhere, through the game's dispatcher, it is dropped with
+// the log line and no list changes; the whole body is applied.
+TEST_F(FriendLists, FollowListsCutShortAreDroppedWhole) {
+    const std::vector<Player> players = {{30, 9, true, "p30"}, {31, 2, false, "p31"}};
+    // Where each field of the body ends: six lists, each its count and then its values.
+    std::vector<std::pair<std::string, size_t>> fieldEnds;
+    size_t at = 4;
+    const std::pair<const char*, size_t> lists[] = {{"social id", 5}, {"level", 4},     {"farm name", 5},
+                                                    {"user id", 4},   {"help flag", 1}, {"avatar", 5}};
+    for (const auto& [list, valueBytes] : lists) {
+        fieldEnds.emplace_back(std::string(list) + " count", at += 2);
+        for (size_t i = 0; i < players.size(); ++i)
+            fieldEnds.emplace_back(std::string(list) + " " + std::to_string(i), at += valueBytes);
+    }
+    GameClientListener dispatcher;
+    dispatcher.addClientListener(friends.get());
+    nettest::QuietLog log;
+    auto deliver = [&](const Bytes& payload) {
+        CPacket packet(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size()));
+        packet.setCommandId((payload[1] << 8) | payload[2]);
+        dispatcher.onReceived(&packet);
+    };
+    for (int command : {cmd::kGetFollowing, cmd::kGetFollower}) {
+        const Bytes whole = followList(command, players, players.size());
+        ASSERT_EQ(whole.size(), at);
+        auto applied = [&] {
+            return command == cmd::kGetFollowing ? friends->getNumFriendFollowing() > 0
+                                                 : !friends->getFollowerList().empty();
+        };
+        const std::string dropped =
+            "reply " + std::to_string(command) + " is shorter than its fields, dropped";
+        for (size_t cut = 4; cut < whole.size(); ++cut) {
+            size_t field = 0;
+            while (fieldEnds[field].second <= cut) ++field;
+            log.lines.clear();
+            deliver(Bytes(whole.begin(), whole.begin() + static_cast<long>(cut)));
+            EXPECT_FALSE(applied()) << command << " cut in the " << fieldEnds[field].first << " at " << cut;
+            EXPECT_TRUE(log.has(dropped))
+                << command << " cut in the " << fieldEnds[field].first << " at " << cut;
+        }
+        deliver(whole);
+        EXPECT_TRUE(applied()) << command;
+    }
+    EXPECT_TRUE(friends->isFriendFollowing(31));
+    EXPECT_EQ(friends->getFollowerList().size(), 2u);
 }
 
 }  // namespace

@@ -54,15 +54,12 @@ GameWorld* world() {
     return GameWorld::current();
 }
 
+// A reply acted on only when accepted and whole; a refusal is logged and dropped.
 template <class Reply>
-bool readReply(Reply& reply, int command) {
-    reply.readData();
-    if (reply.getErrorCode() != 0) {
-        eng::log("auto-play reply %d refused (%d)", command, reply.getErrorCode());
-        return false;
-    }
-    if (!reply.readPastEnd()) return true;
-    eng::log("auto-play reply %d is shorter than its fields; ignored", command);
+bool readAccepted(Reply& reply, int command) {
+    if (!readReply(reply, ReplyBody::wholeOrRefused)) return false;
+    if (reply.getErrorCode() == 0) return true;
+    eng::log("auto-play reply %d refused (%d)", command, reply.getErrorCode());
     return false;
 }
 
@@ -224,12 +221,12 @@ bool AutoPlayObject::onListenerNetwork(int command, const char* payload, int len
     switch (command) {
         case kGetData: {
             ReceiveDataAutoPlay reply(payload, length);
-            if (readReply(reply, command)) processGetData(reply);
+            if (readAccepted(reply, command)) processGetData(reply);
             break;
         }
         case kBuyPack: {
             ReceiveBuyPackAutoPlay reply(payload, length);
-            if (readReply(reply, command)) {
+            if (readAccepted(reply, command)) {
                 processBuyPack(reply.kind, reply.timeEnd);
             } else if (buyPending) {
                 // The purchase did not go through: its ruby comes back and the next one may go.
@@ -241,12 +238,12 @@ bool AutoPlayObject::onListenerNetwork(int command, const char* payload, int len
         }
         case kActiveDogCare: {
             ReceiveActiveDogcare reply(payload, length);
-            if (readReply(reply, command)) processActiveDogcare(reply.timeEnd);
+            if (readAccepted(reply, command)) processActiveDogcare(reply.timeEnd);
             break;
         }
         case kActiveUfos: {
             ReceiveActiveUfos reply(payload, length);
-            if (readReply(reply, command)) processActiveUfos(reply.timeEnd);
+            if (readAccepted(reply, command)) processActiveUfos(reply.timeEnd);
             break;
         }
         default:

@@ -258,16 +258,10 @@ bool VereDazManager::onListenerNetwork(int command, const char* data, int length
     if (!ConfigBuild::checkFeaturesOpen()) return false;
     if (command < cmd::kGetEventVereDaz || command > cmd::kClaimSpinVereDaz) return false;
     // A body shorter than its fields is dropped whole; a refusal may come as the header alone.
-    auto whole = [command](CPacket& reply) {
-        if (reply.getErrorCode() != 0 || !reply.readPastEnd()) return true;
-        eng::log("weekly event: reply %d is shorter than its fields, dropped", command);
-        return false;
-    };
     switch (command) {
         case cmd::kGetEventVereDaz: {
             ReceiveEventVereDaz reply(data, length);
-            reply.readData();
-            if (!whole(reply)) break;
+            if (!readReply(reply, ReplyBody::wholeOrRefused)) break;
             receiveGetInfoEvent(&reply);
             if (reply.getErrorCode() == 0 && hasEvent()) {
                 sendRequestRewardInfo();
@@ -277,64 +271,54 @@ bool VereDazManager::onListenerNetwork(int command, const char* data, int length
         }
         case cmd::kFeedVereDaz: {
             ReceiveFeedVereDaz reply(data, length);
-            reply.readData();
-            if (whole(reply)) receiveFeedVereDaz(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveFeedVereDaz(&reply);
             break;
         }
         case cmd::kChangeVereDazFood: {
             ReceiveChangeVereDazFood reply(data, length);
-            reply.readData();
-            if (whole(reply)) receiveChangeVereDazFood(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveChangeVereDazFood(&reply);
             break;
         }
         case cmd::kRecoverCombo: {
             ReceiveRecoverCombo reply(data, length);
-            reply.readData();
-            if (whole(reply)) receiveRecoverCombo(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveRecoverCombo(&reply);
             break;
         }
         case cmd::kRankingList: {
             ReceiveRankingList reply(data, length);
-            reply.readData();
-            if (whole(reply)) receiveGetRankingList(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveGetRankingList(&reply);
             break;
         }
         case cmd::kRewardInfo: {
             ReceiveRequestRewardInfo reply(data, length);
-            reply.readData();
-            if (!whole(reply)) break;
+            if (!readReply(reply, ReplyBody::wholeOrRefused)) break;
             receiveRequestRewardInfo(&reply);
             if (reply.getErrorCode() == 0 && !reply.tiers.empty()) sendGetRankingList();
             break;
         }
         case cmd::kClaimReward: {
             ReceiveClaimReward reply(data, length);
-            reply.readData();
-            if (whole(reply)) receiveClaimReward(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveClaimReward(&reply);
             break;
         }
         case cmd::kGetSpinVereDazInfo: {
             ReceiveGetSpinVereDaz reply(data, length);
-            reply.readData();
-            if (whole(reply)) receiveSpinVereDazInfo(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveSpinVereDazInfo(&reply);
             break;
         }
         case cmd::kChoosePackSpinVereDaz: {
             ReceiveChoosePackSpinVereDaz reply(data, length);
-            reply.readData();
-            if (whole(reply)) receiveChoosePackSpinVereDaz(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveChoosePackSpinVereDaz(&reply);
             break;
         }
         case cmd::kSufferSpinVereDaz: {
             ReceiveSufferSpinVereDaz reply(data, length);
-            reply.readData();
-            if (whole(reply)) receiveSufferSpinVereDaz(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveSufferSpinVereDaz(&reply);
             break;
         }
         case cmd::kClaimSpinVereDaz: {
             ReceiveClaimSpinReward reply(data, length);
-            reply.readData();
-            if (whole(reply)) receiveClaimSpinVereDaz(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveClaimSpinVereDaz(&reply);
             break;
         }
         default:

@@ -62,14 +62,13 @@ void floatText(const eng::Point& at, const char* key, int layer) {
     if (effMgr) effMgr->addEffText(at, CCLocalizedString(key, key), layer);
 }
 
-// Reads a reply; a body that ends early is dropped with a log line instead of being applied half read.
+// Reads a reply whole (::readReply); a body that ends early is dropped instead of being applied half
+// read.
 template <typename Reply>
-std::unique_ptr<Reply> readReply(int command, const char* payload, int length) {
+std::unique_ptr<Reply> readReply(int, const char* payload, int length) {
     auto reply = std::make_unique<Reply>(payload, length);
-    reply->readData();
-    if (!reply->readPastEnd()) return reply;
-    eng::log("fishing reply %d is short (%d bytes); ignored", command, length);
-    return nullptr;
+    if (!::readReply(*reply, ReplyBody::whole)) return nullptr;
+    return reply;
 }
 
 }  // namespace

@@ -204,14 +204,12 @@ bool FriendMgr::onListenerNetwork(int command, const char* payload, int length) 
     switch (command) {
         case cmd::kGetFollowing: {
             ReceiveGetFollowing reply(payload, length);
-            reply.readData();
-            processGetFollowing(&reply);
+            if (readReply(reply, ReplyBody::whole)) processGetFollowing(&reply);
             return true;
         }
         case cmd::kGetFollower: {
             ReceiveGetFollower reply(payload, length);
-            reply.readData();
-            processGetFollower(&reply);
+            if (readReply(reply, ReplyBody::whole)) processGetFollower(&reply);
             return true;
         }
         default:

@@ -32,14 +32,6 @@ void sendRequest() {
     SocketClientMgr::shared()->getQelClient()->send(&request);
 }
 
-// A body shorter than its fields is dropped.
-template <class Reply>
-bool readReply(Reply& reply) {
-    reply.readData();
-    if (!reply.readPastEnd()) return true;
-    eng::log("help-gift reply %d is shorter than its fields, dropped", reply.getCommandId());
-    return false;
-}
 }  // namespace
 
 FriendlyManager* FriendlyManager::share() {
@@ -111,7 +103,7 @@ void FriendlyManager::clear() {
 bool FriendlyManager::onListenerNetwork(int command, const char* payload, int length) {
     if (command == cmd::kGetHelpGiftList) {
         ReceiveHelpGiftData reply(payload, length);
-        if (readReply(reply)) processGetSpinData(reply);
+        if (readReply(reply, ReplyBody::whole)) processGetSpinData(reply);
         return true;
     }
     if (command == cmd::kSpinHelpGift) {
@@ -119,7 +111,7 @@ bool FriendlyManager::onListenerNetwork(int command, const char* payload, int le
         reply.parseHeader();
         if (reply.getErrorCode() != 0) {
             processRefusedSpin(reply.getErrorCode());
-        } else if (readReply(reply)) {
+        } else if (readReply(reply, ReplyBody::whole)) {
             processReceiveSpin(reply);
         }
         return true;

@@ -58,15 +58,6 @@ void send(Args&&... args) {
     chatClient()->send(&request);
 }
 
-// A reply read whole; a short one is dropped with a log line.
-template <class Reply>
-bool readWhole(Reply& reply, int command) {
-    reply.readData();
-    if (!reply.readPastEnd()) return true;
-    eng::log("chat reply %d is short; dropped", command);
-    return false;
-}
-
 GUITableChat* panel() {
     return guiMgr ? guiMgr->tableChat : nullptr;
 }
@@ -184,7 +175,7 @@ void ChatMgr::onReceived(CPacket* packet) {
     switch (command) {
         case kHandshake: {
             CmdReceiveHandshake reply(payload, length);
-            if (readWhole(reply, command)) sendLogin();
+            if (readReply(reply, ReplyBody::whole)) sendLogin();
             break;
         }
         case kLogin:
@@ -192,28 +183,28 @@ void ChatMgr::onReceived(CPacket* packet) {
             break;
         case kError: {
             ReceiveError reply(payload, length);
-            if (readWhole(reply, command) && reply.getErrorCode() != 0)
+            if (readReply(reply, ReplyBody::whole) && reply.getErrorCode() != 0)
                 pushNotifyErrorAction(reply.failedCommand, reply.getErrorCode());
             break;
         }
         case kNotifyChat: {
             NotifyChatGuild reply(payload, length);
-            if (readWhole(reply, command)) processNotifyChat(reply.record);
+            if (readReply(reply, ReplyBody::whole)) processNotifyChat(reply.record);
             break;
         }
         case kGetChat: {
             ReceiveGetChatGuild reply(payload, length);
-            if (readWhole(reply, command)) processGetDataChatGuild(reply.records);
+            if (readReply(reply, ReplyBody::whole)) processGetDataChatGuild(reply.records);
             break;
         }
         case kGetCount: {
             ReceiveGetCountChatGuild reply(payload, length);
-            if (readWhole(reply, command)) processGetCountChatGuild(reply.count);
+            if (readReply(reply, ReplyBody::whole)) processGetCountChatGuild(reply.count);
             break;
         }
         case kGetOnline: {
             ReceiveGetListOnline reply(payload, length);
-            if (readWhole(reply, command)) processGetListOnline(reply.userIds);
+            if (readReply(reply, ReplyBody::whole)) processGetListOnline(reply.userIds);
             break;
         }
         default:

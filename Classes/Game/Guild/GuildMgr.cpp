@@ -153,21 +153,11 @@ void send(Args&&... args) {
     SocketClientMgr::shared()->getQelClient()->send(&request);
 }
 
-// Reads a reply; a reply whose readers ran past its payload is dropped whole.
-template <class Reply>
-bool readReply(Reply& reply, int command) {
-    reply.readData();
-    if (!reply.readPastEnd()) return true;
-    eng::log("guild reply %d is short; dropped", command);
-    return false;
-}
-
 // Reads a reply and hands it to its handler.
 template <class Reply>
-void handleReply(GuildMgr* mgr, void (GuildMgr::*process)(Reply*), const char* payload, int length,
-                 int command) {
+void handleReply(GuildMgr* mgr, void (GuildMgr::*process)(Reply*), const char* payload, int length, int) {
     Reply reply(payload, length);
-    if (readReply(reply, command)) (mgr->*process)(&reply);
+    if (readReply(reply, ReplyBody::whole)) (mgr->*process)(&reply);
 }
 
 template <class Record>
@@ -454,7 +444,7 @@ bool GuildMgr::onListenerNetwork(int command, const char* payload, int length) {
     switch (command) {
         case kGetAllGuild: {
             ReceiveGetAllGuild reply(payload, length);
-            if (!readReply(reply, command)) break;
+            if (!readReply(reply, ReplyBody::whole)) break;
             if (isSearchGuild) {
                 isSearchGuild = false;
                 processSearchGuild(&reply);

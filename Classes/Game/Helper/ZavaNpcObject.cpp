@@ -74,13 +74,12 @@ int myLevel() {
     return dataMgr ? dataMgr->getMyInfo()->getLevel() : 0;
 }
 
+// Reads a reply whole; a body that ends early is dropped.
 template <class Reply>
-std::unique_ptr<Reply> readBody(Reply* reply, int command, int length) {
+std::unique_ptr<Reply> readBody(Reply* reply, int, int) {
     std::unique_ptr<Reply> owned(reply);
-    owned->readData();
-    if (!owned->readPastEnd()) return owned;
-    eng::log("helper reply %d is shorter than its fields (%d bytes); ignored", command, length);
-    return nullptr;
+    if (!readReply(*owned, ReplyBody::whole)) return nullptr;
+    return owned;
 }
 
 // Whether the items fit where DataMgr keeps them: the counters and the decoration store take any

@@ -91,14 +91,6 @@ Record* findRecord(const std::map<int, std::unique_ptr<Record>>& records, int id
     return it == records.end() ? nullptr : it->second.get();
 }
 
-template <class Reply>
-bool readReply(Reply& reply, int command) {
-    reply.readData();
-    if (!reply.readPastEnd()) return true;
-    eng::log("honey reply %d is short; dropped", command);
-    return false;
-}
-
 }  // namespace
 
 HoneyObjectMgr* HoneyObjectMgr::shared() {
@@ -137,32 +129,32 @@ bool HoneyObjectMgr::onListenerNetwork(int command, const char* payload, int len
     switch (command) {
         case kCmdPutBee: {
             ResponsePlaceBee reply(payload, length);
-            if (readReply(reply, command)) processPutBee(reply);
+            if (readReply(reply, ReplyBody::whole)) processPutBee(reply);
             return true;
         }
         case kCmdCollectHoney: {
             ResponseCollectHoney reply(payload, length);
-            if (readReply(reply, command)) processCollectHoney(reply);
+            if (readReply(reply, ReplyBody::whole)) processCollectHoney(reply);
             return false;
         }
         case kCmdUpgrade: {
             ResponseUpgradeBeehive reply(payload, length);
-            if (readReply(reply, command)) processUpgradeBeehive(reply);
+            if (readReply(reply, ReplyBody::whole)) processUpgradeBeehive(reply);
             return false;
         }
         case kCmdTreeData: {
             ResponseDataBeehiveTree reply(payload, length);
-            if (readReply(reply, command)) processGetBehiveTree(reply);
+            if (readReply(reply, ReplyBody::whole)) processGetBehiveTree(reply);
             return true;
         }
         case kCmdFlowerData: {
             ResponseDataBushFlower reply(payload, length);
-            if (readReply(reply, command)) processGetBushFlower(reply);
+            if (readReply(reply, ReplyBody::whole)) processGetBushFlower(reply);
             return true;
         }
         case kCmdQuickFull: {
             ResponseQuickFullNectar reply(payload, length);
-            if (readReply(reply, command)) processQuickFullNectar(reply);
+            if (readReply(reply, ReplyBody::whole)) processQuickFullNectar(reply);
             return true;
         }
         case kCmdCut:

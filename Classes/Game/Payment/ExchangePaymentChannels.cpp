@@ -187,7 +187,7 @@ bool ExchangePaymentObject::onListenerNetworkVn(int command, const char* payload
     }
     if (command == cmd::kGetLinkPayAtm) {
         ReceiveGetLinkPayAtm reply(payload, length);
-        if (readWholeOrRefused(reply)) processGetLinkAtmUrl(&reply);
+        if (readReply(reply, ReplyBody::wholeOrRefused)) processGetLinkAtmUrl(&reply);
         return true;
     }
     return false;

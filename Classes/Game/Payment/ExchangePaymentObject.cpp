@@ -352,28 +352,29 @@ bool ExchangePaymentObject::onListenerNetwork(int command, const char* payload, 
     switch (command) {
         case cmd::kReceiptApple: {
             ReceiveReceiptAppleValidate reply(payload, length);
-            if (readWholeOrRefused(reply)) processValidReceiptApple(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) processValidReceiptApple(&reply);
             break;
         }
         case cmd::kNotifyPurchase: {
             // Sets the balance whatever its error byte: without its body it carries no balance to set.
             NotifyPurchase notice(payload, length);
-            if (readWholeBody(notice)) processNotifyPurchace(&notice);
+            if (readReply(notice, ReplyBody::whole)) processNotifyPurchace(&notice);
             break;
         }
         case cmd::kGetInfoExchange: {
             ReceiveInfoExchange reply(payload, length);
-            if (readWholeOrRefused(reply) && reply.getErrorCode() == 0) processInfoData(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0)
+                processInfoData(&reply);
             break;
         }
         case cmd::kBuyItemOnGoogle: {
             ReceiveBuyItemGoogle reply(payload, length);
-            if (readWholeOrRefused(reply)) processReceiveBuyItemGoogle(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) processReceiveBuyItemGoogle(&reply);
             break;
         }
         case cmd::kGetInfoPaymentUrl: {
             ReceiveGetInfoPaymentUrl reply(payload, length);
-            if (readWholeOrRefused(reply)) {
+            if (readReply(reply, ReplyBody::wholeOrRefused)) {
                 rapidjson::Document doc;
                 doc.Parse(reply.json.c_str());
                 if (!doc.HasParseError()) setInfoPaymentFromJson(doc);
@@ -382,12 +383,12 @@ bool ExchangePaymentObject::onListenerNetwork(int command, const char* payload, 
         }
         case cmd::kGetInfoIapPayment: {
             ReceiveGetInfoIAPPayment reply(payload, length);
-            if (readWholeOrRefused(reply)) processGetInfoIAPPayment(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) processGetInfoIAPPayment(&reply);
             return true;
         }
         case cmd::kPromoteFirstPay: {
             ReceivePromoteFirstPay reply(payload, length);
-            if (!readWholeOrRefused(reply)) return true;
+            if (!readReply(reply, ReplyBody::wholeOrRefused)) return true;
             firstPay.processInfoData(&reply);
             if (guiMgr && guiMgr->firstPay) guiMgr->firstPay->showGui();
             return true;
@@ -395,7 +396,7 @@ bool ExchangePaymentObject::onListenerNetwork(int command, const char* payload, 
         case cmd::kNotifyFirstPay: {
             // Grants the offer's rewards: without its body the notice names no first payment.
             NotifyFirstPay notice(payload, length);
-            if (readWholeBody(notice)) firstPay.addGift(notice.ruby);
+            if (readReply(notice, ReplyBody::whole)) firstPay.addGift(notice.ruby);
             return true;
         }
         case cmd::kOtpVerifyPaymentSea: {

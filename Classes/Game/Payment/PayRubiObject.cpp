@@ -150,11 +150,7 @@ ObjectItemBoxGift* PayRubiObject::getObjectItemBoxGift(int index) const {
 bool PayRubiObject::onListenerNetwork(int command, const char* payload, int length) {
     if (command == cmd::kGetDataPayRubi) {
         ReceiveGetDataPayRubi reply(payload, length);
-        reply.readData();
-        if (reply.readPastEnd())
-            eng::log("gift box data reply is shorter than its fields, dropped");
-        else
-            processGetData(&reply);
+        if (readReply(reply, ReplyBody::whole)) processGetData(&reply);
     } else if (command == cmd::kReceiveGiftPayRubi) {
         ReceiveGiftPayRubi reply(payload, length);
         reply.readData();

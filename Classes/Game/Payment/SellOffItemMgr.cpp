@@ -79,10 +79,7 @@ void SellOffItemMgr::doGetInfo() {
 bool SellOffItemMgr::onListenerNetwork(int command, const char* payload, int length) {
     if (command == cmd::kGetInfoPackageSellOff) {
         ReceiveGetInfoPackageSellOff reply(payload, length);
-        reply.readData();
-        if (reply.readPastEnd())
-            eng::log("sell-off deal reply is shorter than its fields, dropped");
-        else if (reply.getErrorCode() == 0)
+        if (readReply(reply, ReplyBody::whole) && reply.getErrorCode() == 0)
             processReceiveInfoSellOff(&reply);
         busy = false;
     } else if (command == cmd::kBuyPackageSellOff) {

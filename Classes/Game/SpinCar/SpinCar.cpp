@@ -40,14 +40,6 @@ int now() {
     return game ? static_cast<int>(game->getCurrentTime()) : 0;
 }
 
-template <class Reply>
-bool readReply(Reply& reply) {
-    reply.readData();
-    if (!reply.readPastEnd()) return true;
-    eng::log("spin car reply %d is shorter than its fields; dropped", reply.getCommandId());
-    return false;
-}
-
 }  // namespace
 
 SpinCar* SpinCar::share() {
@@ -159,12 +151,12 @@ bool SpinCar::onListenerNetwork(int command, const char* payload, int length) {
     switch (command) {
         case kCmdState: {
             ReceiveGetSpinCar reply(payload, length);
-            if (readReply(reply)) processGetSpinCar(reply);
+            if (readReply(reply, ReplyBody::whole)) processGetSpinCar(reply);
             break;
         }
         case kCmdSpin: {
             ReceiveSpinCar reply(payload, length);
-            if (readReply(reply)) {
+            if (readReply(reply, ReplyBody::whole)) {
                 processSpinCar(reply);
             } else {
                 refused(command, -1);
@@ -173,7 +165,7 @@ bool SpinCar::onListenerNetwork(int command, const char* payload, int length) {
         }
         default: {
             ReceiveBuySpinCar reply(payload, length);
-            if (readReply(reply)) {
+            if (readReply(reply, ReplyBody::whole)) {
                 processReceiveBuySpine(reply);
             } else {
                 // Accepted but unreadable: the server took the price; its next state tells the rest.

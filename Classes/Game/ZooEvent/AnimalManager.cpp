@@ -316,12 +316,7 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
     switch (command) {
         case kCmdGetData: {
             ReceiveGetEventAnimal reply(payload, length);
-            reply.readData();
-            if (reply.readPastEnd()) {
-                eng::log("zoo event data is short; dropped");
-            } else if (reply.getErrorCode() == 0) {
-                applyEventData(reply);
-            }
+            if (readReply(reply, ReplyBody::whole) && reply.getErrorCode() == 0) applyEventData(reply);
             return true;
         }
         case kCmdFeed: {
@@ -331,12 +326,7 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
                 return true;
             }
             ReceiveFeedEventAnimal reply(payload, length);
-            reply.readData();
-            if (reply.readPastEnd()) {
-                eng::log("zoo feed reply is short; dropped");
-                return true;
-            }
-            doReceiveFeedEventAnimal(reply);
+            if (readReply(reply, ReplyBody::whole)) doReceiveFeedEventAnimal(reply);
             return true;
         }
         case kCmdShopData:

@@ -18,18 +18,8 @@ void CPacket::parseHeader() {
     errorCode = static_cast<signed char>(getByte());
 }
 
-bool CPacket::isWholeOrRefused() const {
-    if (!readPastEnd() || errorCode != 0) return true;
-    logShort();
+bool CPacket::keepsAfterRead(ReplyBody body, const char* shortLog) const {
+    if (!readPastEnd() || (body == ReplyBody::wholeOrRefused && errorCode != 0)) return true;
+    eng::log(shortLog, static_cast<int>(commandId));
     return false;
-}
-
-bool CPacket::isWhole() const {
-    if (!readPastEnd()) return true;
-    logShort();
-    return false;
-}
-
-void CPacket::logShort() const {
-    eng::log("reply %d is shorter than its fields, dropped", static_cast<int>(commandId));
 }

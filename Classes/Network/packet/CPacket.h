@@ -3,10 +3,23 @@
 // a reply holds the whole received payload: controller id, command id, error code, then the body.
 #include "Network/packet/MessageBuffer.h"
 
+// How much of its body a reply must carry to reach its handler.
+enum class ReplyBody {
+    // The body read whole, or a refusal (error byte not 0), which the server may send as its header
+    // alone: the bounded readers then gave zero values for what was missing and the handler takes its
+    // error path. A success cut short is dropped.
+    wholeOrRefused,
+    // The body read to its last field whatever the error byte: for a reply whose handler acts on its
+    // values either way (a refusal without a body names nothing to act on).
+    whole,
+};
+
 class CPacket : public MessageBuffer {
   public:
     // Bytes of the reply header: controller id, command id, error code.
     static constexpr int kReplyHeaderBytes = 4;
+    // The log line of a reply dropped by readReply.
+    static constexpr const char* kShortReplyLog = "reply %d is shorter than its fields, dropped";
 
     CPacket();
     explicit CPacket(int capacity);
@@ -29,34 +42,21 @@ class CPacket : public MessageBuffer {
     int getErrorCode() const { return errorCode; }
     bool isParsed() const { return parsed; }
 
-    // After readData: whether the reply goes to its handler. A body read whole does, and so does a
-    // refusal (error byte not 0), which the server may send as its header alone: the bounded readers
-    // then gave zero values for what was missing and the handler takes its error path. A success cut
-    // short is logged and dropped.
-    bool isWholeOrRefused() const;
-    // After readData: the body was read to its last field. A reply whose handler acts on its values
-    // whatever its error byte needs this (a refusal without a body names nothing to act on).
-    bool isWhole() const;
+    // After readData: whether the reply goes to its handler under `body` (see readReply); a reply that
+    // does not is logged with `shortLog`, a format taking the command id.
+    bool keepsAfterRead(ReplyBody body, const char* shortLog) const;
 
   private:
-    void logShort() const;
-
     bool parsed = false;
     short commandId = 0;
     int controllerId = 1;
     signed char errorCode = 0;
 };
 
-// Reads a reply and tells whether it goes to its handler (see CPacket::isWholeOrRefused).
+// Reads a reply and tells whether it goes to its handler under `body`; a reply that does not is dropped
+// with a log line naming its command.
 template <class Reply>
-bool readWholeOrRefused(Reply& reply) {
+bool readReply(Reply& reply, ReplyBody body, const char* shortLog = CPacket::kShortReplyLog) {
     reply.readData();
-    return reply.isWholeOrRefused();
-}
-
-// Reads a reply and tells whether its body came whole (see CPacket::isWhole).
-template <class Reply>
-bool readWholeBody(Reply& reply) {
-    reply.readData();
-    return reply.isWhole();
+    return reply.keepsAfterRead(body, shortLog);
 }

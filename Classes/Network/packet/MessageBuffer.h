@@ -57,6 +57,8 @@ class MessageBuffer {
   protected:
     char* storage() { return data.get(); }
     const char* storage() const { return data.get(); }
+    // For a reader whose own rules find the body short where no read ran past the limit.
+    void markShort() { underflow = true; }
 
   private:
     bool canRead(int n);

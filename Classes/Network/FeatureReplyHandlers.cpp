@@ -1,0 +1,205 @@
+#include "Network/FeatureReplyHandlers.h"
+
+#include "Game/Achievement/AchivementMgr.h"
+#include "Game/Friend/FriendMgr.h"
+#include "Game/Hud/GiftCodeMgr.h"
+#include "Game/Newspaper/NewspaperMng.h"
+#include "Game/Notice/NoticeMgr.h"
+#include "Game/Orders/NpcOrderMgr.h"
+#include "Game/RoadShop/GUIRoadShop.h"
+#include "Game/RoadShop/RoadShopMng.h"
+#include "Game/Social/SocialMgr.h"
+#include "Game/Tutorial/TutorialMgr.h"
+#include "Gui/GUIMgr.h"
+#include "Network/packet/CmdGetContentNotice.h"
+#include "Network/packet/CmdGetListNotice.h"
+#include "Network/packet/CmdReceiveGetGiftNotice.h"
+#include "Network/packet/CommandId.h"
+#include "Network/packet/ReceiveAchivementData.h"
+#include "Network/packet/ReceiveAchivementDetail.h"
+#include "Network/packet/ReceiveBuyNPCShop.h"
+#include "Network/packet/ReceiveBuyRoadsideItem.h"
+#include "Network/packet/ReceiveDataNewOrder.h"
+#include "Network/packet/ReceiveDataOrderNpc.h"
+#include "Network/packet/ReceiveDeliverOrder.h"
+#include "Network/packet/ReceiveGetFriendList.h"
+#include "Network/packet/ReceiveGetInfoFriendFacebook.h"
+#include "Network/packet/ReceiveGetNewspaperAdsData.h"
+#include "Network/packet/ReceiveGetNewspaperData.h"
+#include "Network/packet/ReceiveGetRewardAchivement.h"
+#include "Network/packet/ReceiveGetShopData.h"
+#include "Network/packet/ReceiveGetSocialPlayerInfo.h"
+#include "Network/packet/ReceiveGetTutFinish.h"
+#include "Network/packet/ReceiveGift.h"
+#include "Network/packet/ReceiveNotifyItemSold.h"
+#include "Network/packet/ReceiveTimeRenewOrder.h"
+#include "Network/packet/ReceiveTruckData.h"
+#include "Network/packet/ReceiveTruckDataBonus.h"
+#include "Utility/DataMgr.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+// An order reply handed to the order manager as it was read.
+template <class Reply>
+void answerOrders(const char* payload, int length, void (NpcOrderMgr::*process)(Reply*)) {
+    Reply reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused) && npcOrderMgr) (npcOrderMgr->*process)(&reply);
+}
+
+// A buy from a road-side shop: the slot, and the header's error byte for whether it went through. A
+// refusal without its body is about the buy that waits for its answer (none: no slot).
+template <class Reply>
+void answerRoadShopBuy(const char* payload, int length) {
+    Reply reply(payload, length);
+    if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
+    RoadShopMng* shop = RoadShopMng::shared();
+    const int slot = reply.readPastEnd() ? shop->getSlotBuying() : reply.slot;
+    shop->processResultBuyItem(static_cast<char>(slot), reply.getErrorCode());
+}
+
+}  // namespace
+
+namespace handlers {
+
+void onOrderData(int, const char* payload, int length) {
+    answerOrders<ReceiveDataOrderNpc>(payload, length, &NpcOrderMgr::receiveDataOrder);
+}
+
+void onDeliverOrder(int, const char* payload, int length) {
+    answerOrders<ReceiveDeliverOrder>(payload, length, &NpcOrderMgr::processDeliverOrder);
+}
+
+void onOrderRenewTime(int, const char* payload, int length) {
+    answerOrders<ReceiveTimeRenewOrder>(payload, length, &NpcOrderMgr::processSetTimeRenewOrder);
+}
+
+void onNewOrder(int, const char* payload, int length) {
+    answerOrders<ReceiveDataNewOrder>(payload, length, &NpcOrderMgr::receiveDataNewOrder);
+}
+
+void onTruckData(int, const char* payload, int length) {
+    answerOrders<ReceiveTruckData>(payload, length, &NpcOrderMgr::processGetTruckData);
+}
+
+void onTruckBonus(int, const char* payload, int length) {
+    ReceiveTruckDataBonus reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && npcOrderMgr)
+        npcOrderMgr->receiveTruckBonusTicket(&reply);
+}
+
+void onFriendList(int command, const char* payload, int length) {
+    ReceiveGetFriendList reply(payload, length);
+    if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
+    if (friendMgr) friendMgr->initData(&reply);
+    if (command == cmd::kGetFriendList && guiMgr && guiMgr->roadShop) guiMgr->roadShop->updateFriendButton();
+}
+
+void onSocialPlayerInfo(int, const char* payload, int length) {
+    ReceiveGetSocialPlayerInfo reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused) && dataMgr) dataMgr->setCurPlayerInfoSocial(&reply);
+}
+
+// A cut reply keeps the lists read before the cut; the friend lists are rebuilt from them.
+void onSocialFriends(int command, const char* payload, int length) {
+    ReceiveGetInfoFriendFacebook reply(payload, length);
+    reply.readData();
+    if (reply.readPastEnd()) eng::log("reply %d is cut, its whole lists kept", command);
+    SocialMgr* social = SocialMgr::shared();
+    if (command == cmd::kGetInfoFriendFacebook)
+        social->getFacebookMgr()->setInfoDataFriendVuri(&reply);
+    else
+        social->getRiroRez()->setInfoDataFriendVuri(&reply);
+}
+
+void onRoadShopData(int, const char* payload, int length) {
+    ReceiveGetShopData reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused))
+        RoadShopMng::shared()->processShopReply(reply.freeAdSeconds, reply.slots);
+}
+
+void onRoadShopBuy(int, const char* payload, int length) {
+    answerRoadShopBuy<ReceiveBuyRoadsideItem>(payload, length);
+}
+
+void onNpcShopBuy(int, const char* payload, int length) {
+    answerRoadShopBuy<ReceiveBuyNPCShop>(payload, length);
+}
+
+// Acted on whatever its error byte: without its body it names no slot to mark sold.
+void onRoadShopItemSold(int, const char* payload, int length) {
+    ReceiveNotifyItemSold reply(payload, length);
+    if (readReply(reply, ReplyBody::whole))
+        RoadShopMng::shared()->notifyOtherBuy(static_cast<char>(reply.slot), reply.buyerId, reply.buyerName,
+                                              reply.buyerAvatar);
+}
+
+void onNewspaperData(int, const char* payload, int length) {
+    ReceiveGetNewspaperData reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused))
+        NewspaperMng::shared()->processGetNewspaperData(reply.refreshSeconds, reply.listings);
+}
+
+void onNewspaperAds(int, const char* payload, int length) {
+    ReceiveGetNewspaperAdsData reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused))
+        NewspaperMng::shared()->processGetNewspaperAdsData(reply.offers);
+}
+
+// The reply's own error field decides; a refusal that came as its header alone gives the header's
+// error byte instead.
+void onGiftCode(int, const char* payload, int length) {
+    ReceiveGift reply(payload, length);
+    if (!readReply(reply, ReplyBody::wholeOrRefused) || !giftCodeMgr) return;
+    if (reply.readPastEnd())
+        giftCodeMgr->raiseError(reply.getErrorCode());
+    else if (reply.error == 0)
+        giftCodeMgr->receiveGift(reply.count, reply.itemIds, reply.amounts);
+    else
+        giftCodeMgr->raiseError(reply.error);
+}
+
+void onFinishedTutorials(int, const char* payload, int length) {
+    ReceiveGetTutFinish reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused) && tutorialMgr)
+        tutorialMgr->processGetFinishedTut(&reply);
+}
+
+void onAchievementData(int, const char* payload, int length) {
+    ReceiveAchivementData reply(payload, length);
+    if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
+    AchivementMgr* achievements = AchivementMgr::getInstance();
+    achievements->initAchivementData(&reply);
+    achievements->initAchivementDataAfterCmd();
+}
+
+// The claim is settled by the error code alone: a refusal may come without the body.
+void onAchievementReward(int, const char* payload, int length) {
+    ReceiveGetRewardAchivement reply(payload, length);
+    reply.readData();
+    AchivementMgr::getInstance()->doReceiveReward(&reply);
+}
+
+void onAchievementDetail(int, const char* payload, int length) {
+    ReceiveAchivementDetail reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused)) AchivementMgr::getInstance()->updateDetail(&reply);
+}
+
+void onNoticeList(int, const char* payload, int length) {
+    CmdGetListNotice reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused)) NoticeMgr::shared()->processListNotice(reply.notices);
+}
+
+// The content is kept under its index for good: a refusal without its body has none to keep.
+void onNoticeContent(int, const char* payload, int length) {
+    CmdGetContentNotice reply(payload, length);
+    if (readReply(reply, ReplyBody::whole)) NoticeMgr::shared()->processGetContentNotice(reply.takeContent());
+}
+
+void onNoticeGift(int, const char* payload, int length) {
+    CmdReceiveGetGiftNotice reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused))
+        NoticeMgr::shared()->processGetItemBonus(reply.index, reply.getErrorCode() == 0);
+}
+
+}  // namespace handlers
