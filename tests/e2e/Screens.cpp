@@ -90,6 +90,18 @@ bool overlap(const ShownNode& a, const ShownNode& b) {
     return across > 2 && up > 2;
 }
 
+// Where the generator writes a placeholder's label: centred, at most a third of its height and 22
+// points tall, across its width but a margin.
+ShownNode labelBand(const ShownNode& picture) {
+    ShownNode band = picture;
+    const float tall = std::min(picture.h / 3, 22.0f);
+    band.x = picture.x + 0.05f * picture.w;
+    band.w = 0.9f * picture.w;
+    band.y = picture.y + (picture.h - tall) / 2;
+    band.h = tall;
+    return band;
+}
+
 }  // namespace
 
 std::set<std::string> labelledFrames() {
@@ -145,15 +157,18 @@ std::vector<std::string> screenFaults(const std::string& png, const std::set<std
             if (other.parent == text.parent && hasText(other) && shown(nodes, j) && overlap(text, other))
                 faults.push_back("two texts over each other: " + text.line + " / " + other.line);
         }
-        // A caption is drawn on a bare picture: on a labelled placeholder the two labels cross.
+        // A caption, count or amount of an element is drawn on a bare picture, or beside a labelled one:
+        // over a labelled placeholder the two labels cross.
         for (size_t j = 0; j < nodes.size(); ++j) {
             const ShownNode& picture = nodes[j];
-            const bool captionOf =
-                text.parent == static_cast<int>(j) || (text.parent == picture.parent && picture.parent >= 0);
-            if (j == i || !captionOf || !labelledFrames.count(attribute(picture.line, "frame")) ||
-                !shown(nodes, j) || !overlap(text, picture))
+            const int holder = picture.parent >= 0 ? nodes[static_cast<size_t>(picture.parent)].parent : -1;
+            const bool sameElement = text.parent == static_cast<int>(j) ||
+                                     (picture.parent >= 0 && text.parent == picture.parent) ||
+                                     (holder >= 0 && text.parent == holder);
+            if (j == i || !sameElement || !labelledFrames.count(attribute(picture.line, "frame")) ||
+                !shown(nodes, j) || !overlap(text, labelBand(picture)))
                 continue;
-            faults.push_back("a caption over a labelled picture: " + text.line + " / " + picture.line);
+            faults.push_back("a text over a labelled picture: " + text.line + " / " + picture.line);
         }
     }
     // The map is seen: where no popup covers it the ground is drawn, not black nor magenta.
