@@ -12,17 +12,17 @@
 namespace qel {
 
 namespace {
-BaseFactory* instance = nullptr;
-}
+// Holds plain records only, so letting it go at exit is safe.
+std::unique_ptr<BaseFactory> instance;
+}  // namespace
 
 BaseFactory* BaseFactory::shared() {
-    if (!instance) instance = new BaseFactory();
-    return instance;
+    if (!instance) instance = std::make_unique<BaseFactory>();
+    return instance.get();
 }
 
 void BaseFactory::purge() {
-    delete instance;
-    instance = nullptr;
+    instance.reset();
 }
 
 void BaseFactory::addArmaturesFromFile(const std::string& xmlPath, const std::string& imagePath,
