@@ -45,7 +45,7 @@ bool loading() {
 }
 
 ContextMgr* contextMgr() {
-    return guiMgr ? guiMgr->contextMgr : nullptr;
+    return guiMgr ? guiMgr->contextMgr.get() : nullptr;
 }
 
 void hideContextWindows() {

@@ -20,10 +20,7 @@ BaseButton::BaseButton(int buttonId, Image* picture) : image(picture), id(button
 
 BaseButton::BaseButton() = default;
 
-BaseButton::~BaseButton() {
-    for (BaseBehavior* behavior : behaviors) delete behavior;
-    behaviors.clear();
-}
+BaseButton::~BaseButton() = default;
 
 void BaseButton::setText(const std::string& text, FontType font) {
     if (!label) {
@@ -73,7 +70,7 @@ void BaseButton::useCustomRectTouch(const Rect& area) {
 
 void BaseButton::setVisible(bool visible, bool behaviours) {
     if (image) image->setVisible(visible);
-    for (BaseBehavior* behavior : behaviors) behavior->setVisible(visible && behaviours);
+    for (const auto& behavior : behaviors) behavior->setVisible(visible && behaviours);
 }
 
 bool BaseButton::getVisible() {
@@ -84,7 +81,7 @@ void BaseButton::setEnable(bool enable) {
     if (image) image->setEnable(enable);
     touchable = enable;
     dragEnabled = enable;
-    for (BaseBehavior* behavior : behaviors) behavior->setVisible(enable);
+    for (const auto& behavior : behaviors) behavior->setVisible(enable);
 }
 
 bool BaseButton::isEnable() {
@@ -93,29 +90,27 @@ bool BaseButton::isEnable() {
 
 void BaseButton::addBehavior(BaseBehavior* behavior) {
     if (!behavior) return;
-    behaviors.push_back(behavior);
+    behaviors.emplace_back(behavior);
     behavior->onAdd(this);
 }
 
 void BaseButton::removeAllBehavior() {
-    // Taken out of the list first, so a behaviour's clear() sees a consistent button.
-    std::vector<BaseBehavior*> owned;
-    owned.swap(behaviors);
-    for (BaseBehavior* behavior : owned) {
-        behavior->clear();
-        delete behavior;
-    }
+    // Taken out of the list first, so a behaviour's clear() sees a consistent button; they go when
+    // the taken list does.
+    std::vector<std::unique_ptr<BaseBehavior>> taken;
+    taken.swap(behaviors);
+    for (const auto& behavior : taken) behavior->clear();
 }
 
 BaseBehavior* BaseButton::getBehavior(int behaviorId) {
-    for (BaseBehavior* behavior : behaviors) {
-        if (behavior->getId() == behaviorId) return behavior;
+    for (const auto& behavior : behaviors) {
+        if (behavior->getId() == behaviorId) return behavior.get();
     }
     return nullptr;
 }
 
 void BaseButton::updatePosOfBehavior() {
-    for (BaseBehavior* behavior : behaviors) behavior->updatePos(this);
+    for (const auto& behavior : behaviors) behavior->updatePos(this);
 }
 
 void BaseButton::doActionBubble() {

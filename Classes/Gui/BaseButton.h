@@ -2,10 +2,12 @@
 // The button of every screen: an Image with an id, an optional bitmap-font label, a hit test that
 // can use a custom rectangle, and the behaviours it owns. The image is the scene node; the button
 // itself is a plain object owned by its screen.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Utility/LabelBM.h"
+#include "Utility/RawPointers.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 
@@ -45,6 +47,7 @@ class BaseButton {
     bool isEnable();
     void setOnDrag(bool on) { dragEnabled = on; }
     bool isOnDrag() const { return dragEnabled; }
+    // The button keeps the behaviour and deletes it with itself.
     void addBehavior(BaseBehavior* behavior);
     void removeAllBehavior();
     void removeBehavior() { removeAllBehavior(); }
@@ -59,7 +62,7 @@ class BaseButton {
     Image* getImage() const { return image; }
     LabelBM* getLabel() const { return label; }
     int getId() const { return id; }
-    const std::vector<BaseBehavior*>& getBehaviors() const { return behaviors; }
+    std::vector<BaseBehavior*> getBehaviors() const { return rawPointers(behaviors); }
 
     Image* image = nullptr;
     LabelBM* label = nullptr;
@@ -69,7 +72,7 @@ class BaseButton {
     int bonusBase = 0;
     int bonusPercent = 0;
     int bonusFlag = 0;
-    std::vector<BaseBehavior*> behaviors;
+    std::vector<std::unique_ptr<BaseBehavior>> behaviors;
     bool touchable = true;
     bool dragEnabled = true;
     bool releaseEnabled = true;

@@ -1,5 +1,7 @@
 #include "Gui/BaseGUI.h"
 
+#include <algorithm>
+
 #include "Gui/BaseBehavior.h"
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
@@ -23,10 +25,9 @@ BaseGUI::~BaseGUI() {
     background = nullptr;
     fog = nullptr;
     pressedButton = nullptr;
-    for (auto& entry : buttons) delete entry.second;
     buttons.clear();
-    for (BaseButton* button : unfiledButtons) delete button;
-    unfiledButtons.clear();
+    // Before the surface is let go, so that the buttons go while their pictures are still on it.
+    keptButtons.clear();
     images.clear();
     labels.clear();
     // The screen keeps its surface alive, so it can let go of it whether the scene is still there
@@ -128,9 +129,10 @@ BaseButton* BaseGUI::addButton(int id, Image* image, Node* node) {
 BaseButton* BaseGUI::addButton(BaseButton* button, int id, Node* node) {
     if (!button) return nullptr;
     button->id = id;
-    // The first button filed under an id keeps it. A later one is not filed, but the screen still
-    // owns it, so it is deleted with the screen instead of leaking.
-    if (!buttons.emplace(id, button).second) unfiledButtons.push_back(button);
+    // The first button filed under an id keeps it. A later one is not filed, but the screen keeps it
+    // all the same, so it goes with the screen instead of leaking.
+    keepButton(button);
+    buttons.emplace(id, button);
     Node* holder = node ? node : surface;
     if (button->image && holder) holder->addChild(button->image);
     return button;
@@ -139,6 +141,23 @@ BaseButton* BaseGUI::addButton(BaseButton* button, int id, Node* node) {
 void BaseGUI::addBtnInGUI(int id, BaseButton* button) {
     buttons.erase(id);
     if (button) buttons[id] = button;
+}
+
+BaseButton* BaseGUI::keepBtnInGUI(int id, BaseButton* button) {
+    keepButton(button);
+    addBtnInGUI(id, button);
+    return button;
+}
+
+BaseButton* BaseGUI::keepButton(BaseButton* button) {
+    if (!button) return nullptr;
+    if (findKept(button) == keptButtons.end()) keptButtons.emplace_back(button);
+    return button;
+}
+
+std::vector<std::unique_ptr<BaseButton>>::iterator BaseGUI::findKept(const BaseButton* button) {
+    return std::find_if(keptButtons.begin(), keptButtons.end(),
+                        [button](const std::unique_ptr<BaseButton>& kept) { return kept.get() == button; });
 }
 
 BaseButton* BaseGUI::getButton(int id) {
@@ -164,7 +183,8 @@ void BaseGUI::removeButton(int id) {
     if (pressedButton == button) pressedButton = nullptr;
     button->removeBehavior();
     if (button->image) button->image->removeFromParentAndCleanup(true);
-    delete button;
+    auto kept = findKept(button);
+    if (kept != keptButtons.end()) keptButtons.erase(kept);
 }
 
 void BaseGUI::removeImage(int id) {
@@ -301,28 +321,28 @@ void BaseGUI::ccTouchEnded(Touch* touch, Event* event) {
 
 void BaseGUI::runTouchBehavior(Touch* touch, BaseButton* button) {
     // A hook may add or remove behaviours; walk a copy so the walk stays valid.
-    auto list = button->behaviors;
+    const std::vector<BaseBehavior*> list = button->getBehaviors();
     for (BaseBehavior* behavior : list) executeTouchBehavior(behavior, touch, button);
 }
 
 void BaseGUI::runDragBehavior(Touch* touch, BaseButton* button) {
-    auto list = button->behaviors;
+    const std::vector<BaseBehavior*> list = button->getBehaviors();
     for (BaseBehavior* behavior : list) executeDragBehavior(behavior, touch, button);
 }
 
 void BaseGUI::runReleaseBehavior(Touch* touch, BaseButton* button) {
-    auto list = button->behaviors;
+    const std::vector<BaseBehavior*> list = button->getBehaviors();
     for (BaseBehavior* behavior : list) executeReleaseBehavior(behavior, touch, button);
 }
 
 void BaseGUI::runCancelBehavior(BaseButton* button) {
-    auto list = button->behaviors;
+    const std::vector<BaseBehavior*> list = button->getBehaviors();
     for (BaseBehavior* behavior : list) executeCancelBehavior(behavior, button);
 }
 
 void BaseGUI::runVisibleBehavior(bool visible, BaseButton* button) {
     if (!button) return;
-    auto list = button->behaviors;
+    const std::vector<BaseBehavior*> list = button->getBehaviors();
     for (BaseBehavior* behavior : list) executeVisibleBehavior(visible, behavior, button);
 }
 

@@ -4,6 +4,7 @@
 // the first button under the finger (running that button's behaviours) or to its own handlers,
 // pops in and out, and a fogged screen darkens what lies below and closes on a tap outside.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,13 +77,22 @@ class BaseGUI {
     Image* addImage(const std::string& frameName, int id, float x, float y);
     Image* addImage(Image* image, int id);
     LabelBM* addLabelBM(int id, const std::string& text, FontType font, float maxWidth);
+    // The screen keeps the buttons it adds and deletes them with itself; the first button of an id is
+    // the one filed under it.
     BaseButton* addButton(int id, const std::string& frameName, eng::Node* node = nullptr);
     BaseButton* addButton(int id, Image* image, eng::Node* node = nullptr);
     BaseButton* addButton(BaseButton* button, int id, eng::Node* node = nullptr);
+    // Files a button that someone else owns (a list row's) under the id, in place of what was filed
+    // there; null unfiles the id. Neither button is deleted.
     void addBtnInGUI(int id, BaseButton* button);
+    // Files a button the screen keeps from now on, as addBtnInGUI does.
+    BaseButton* keepBtnInGUI(int id, BaseButton* button);
+    // Keeps a button without filing it: it takes no taps and goes with the screen.
+    BaseButton* keepButton(BaseButton* button);
     BaseButton* getButton(int id);
     Image* getImage(int id);
     LabelBM* getLabelBM(int id);
+    // Unfiles the id and takes its button off the screen, deleting it when the screen keeps it.
     void removeButton(int id);
     void removeImage(int id);
     void removeLabelBM(int id);
@@ -118,7 +128,13 @@ class BaseGUI {
     eng::LayerColor* fog = nullptr;
     std::map<int, Image*> images;
     BaseButton* pressedButton = nullptr;
+    // The buttons that take taps, by id; what they point to is kept here or by a list's rows.
     std::map<int, BaseButton*> buttons;
-    std::vector<BaseButton*> unfiledButtons;
     int layerIndex = 1;
+
+  private:
+    std::vector<std::unique_ptr<BaseButton>>::iterator findKept(const BaseButton* button);
+
+    // Every button the screen keeps, filed or not.
+    std::vector<std::unique_ptr<BaseButton>> keptButtons;
 };

@@ -123,17 +123,20 @@ GUIMgr::GUIMgr() {
 }
 
 GUIMgr::~GUIMgr() {
-    for (BaseGUI* screen : screenList) delete screen;
+    // One by one in the order of making, which clearing a vector does not promise: screens look at
+    // each other while they are torn down.
+    for (std::unique_ptr<BaseGUI>& screen : screenList) screen.reset();
     screenList.clear();
-    delete contextMgr;
+    contextMgr.reset();
 }
 
 template <class T>
 void GUIMgr::create(T*& member, int layer, bool fog, int z) {
-    member = new T();
+    auto screen = std::make_unique<T>();
+    member = screen.get();
     member->initWithParent(layer, fog);
     if (z != kNoZOrder) member->setZOrder(z);
-    screenList.push_back(member);
+    screenList.push_back(std::move(screen));
 }
 
 void GUIMgr::initGUI() {
@@ -153,7 +156,7 @@ void GUIMgr::initGUI() {
     create(progressBushFlower, 2, false);
     create(contextBeehiveTree, 2, false);
     create(progressbarBeehive, 2, false);
-    contextMgr = new ContextMgr();
+    contextMgr = std::make_unique<ContextMgr>();
     contextMgr->init();
     create(moveGui, 2, false);
     create(mainHud, 2, false, -1);

@@ -1,7 +1,10 @@
 #pragma once
 // Creates every screen of the game once on its layer, keeps each in a member of its own, ticks the
 // screens that run timers and hides nearly all of them when the farm changes.
+#include <memory>
 #include <vector>
+
+#include "Utility/RawPointers.h"
 
 namespace eng {
 struct Color3B;
@@ -124,7 +127,7 @@ class GUIMgr {
     eng::RenderTexture* creatStroke(eng::Sprite* sprite, int size, const eng::Color3B& colour, int opacity);
 
     bool isReady() const { return ready; }
-    const std::vector<BaseGUI*>& getScreenList() const { return screenList; }
+    std::vector<BaseGUI*> getScreenList() const { return rawPointers(screenList); }
 
     GuiDialog* dialog = nullptr;
     CToast* toast = nullptr;
@@ -144,7 +147,7 @@ class GUIMgr {
     ProgressBushFlower* progressBushFlower = nullptr;
     ContextBeehiveTree* contextBeehiveTree = nullptr;
     ProgressbarBeehive* progressbarBeehive = nullptr;
-    ContextMgr* contextMgr = nullptr;
+    std::unique_ptr<ContextMgr> contextMgr;
     MoveGUI* moveGui = nullptr;
     GUIMain* mainHud = nullptr;
     GuiMineMain* mineMain = nullptr;
@@ -225,11 +228,12 @@ class GUIMgr {
 
   private:
     static constexpr int kNoZOrder = 0x7fffffff;
-    // Creates one screen on its layer, with its fog and z-order, and files it for deletion.
+    // Creates one screen on its layer, with its fog and z-order, and keeps it in the list.
     template <class T>
     void create(T*& member, int layer, bool fog, int z = kNoZOrder);
 
-    std::vector<BaseGUI*> screenList;
+    // Every screen made, in the order of making.
+    std::vector<std::unique_ptr<BaseGUI>> screenList;
     bool ready = false;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ class SkeletonPlay : public ::testing::Test {
     void SetUp() override {
         qel::BaseFactory::shared()->addArmaturesFromFile(kFixtures + "hero.xml", kFixtures + "hero.png",
                                                          kFixtures + "hero.plist", 1.0f);
-        armature.reset(qel::BaseFactory::shared()->createArmature("hero", "", false));
+        armature = qel::BaseFactory::shared()->createArmature("hero", "", false);
         ASSERT_TRUE(armature);
         armature->getAnimation()->setAnimationListener(&listener);
     }
@@ -188,6 +189,31 @@ TEST_F(SkeletonPlay, FactoryKeepsTheFirstSkeletonOfAName) {
     EXPECT_EQ(qel::BaseFactory::shared()->createArmature("hero", "other", false), nullptr);
     EXPECT_EQ(qel::BaseFactory::shared()->createArmature("nobody", "", false), nullptr);
     EXPECT_EQ(again->textureName, kFixtures + "hero.png");
+}
+
+// The armature holds its bones: removing one frees it with its children, a bone made outside is kept
+// once it joins through a parent, and the rest go with the armature (the sanitizers see any slip).
+TEST_F(SkeletonPlay, RemovingABoneTakesItsChildrenAndAddedBonesStayHeld) {
+    qel::Bone* body = armature->getBone("body");
+    ASSERT_TRUE(body);
+    ASSERT_EQ(armature->getBone("arm")->getParent(), body);
+
+    auto hand = std::make_unique<qel::Bone>();
+    hand->name = "hand";
+    qel::Bone* handBone = hand.get();
+    armature->addBone(std::move(hand), "arm");
+    EXPECT_EQ(handBone->getParent(), armature->getBone("arm"));
+    EXPECT_EQ(handBone->getArmature(), armature.get());
+    EXPECT_EQ(armature->getBones().size(), 3u);
+
+    armature->removeBoneByName("body");
+    EXPECT_EQ(armature->getBone("body"), nullptr);
+    EXPECT_EQ(armature->getBone("arm"), nullptr);
+    EXPECT_EQ(armature->getBone("hand"), nullptr);
+    EXPECT_TRUE(armature->getBones().empty());
+    EXPECT_TRUE(armature->getRootBones().empty());
+    frames(10);
+    EXPECT_TRUE(draw().empty());
 }
 
 }  // namespace

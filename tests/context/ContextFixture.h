@@ -50,8 +50,8 @@ class ContextFixture : public FieldsFixture {
         make(guiMgr->contextBeehiveTree);
         make(guiMgr->progressbarBeehive);
         make(guiMgr->contextMonster);
-        guiMgr->contextMgr = new ContextMgr();
-        contexts = guiMgr->contextMgr;
+        guiMgr->contextMgr = std::make_unique<ContextMgr>();
+        contexts = guiMgr->contextMgr.get();
         step();
     }
     void TearDown() override {

@@ -17,7 +17,7 @@ class ContextPetCoopTest : public PetFixture {
         PetFixture::SetUp();
         for (int n = 1; n <= 5; ++n)
             guitest::addFrame("context/imageContext" + std::to_string(n) + ".png", 100 * n, 80 + 10 * n);
-        guiMgr->contextMgr = &contextMgr;
+        guiMgr->contextMgr = std::make_unique<ContextMgr>();
         window.initWithParent(2, false);
         home = house(10, 10);
         ASSERT_NE(home, nullptr);
@@ -37,7 +37,6 @@ class ContextPetCoopTest : public PetFixture {
         return button && button->getVisible();
     }
 
-    ContextMgr contextMgr;
     ContextPetCoop window;
     PetCoop* home = nullptr;
     eng::Touch* farAway = nullptr;

@@ -53,7 +53,7 @@ class DecoTest : public WorldFixture {
         animationMgr = new FlashAnimationMgr();
         animationMgr->loadData();
         effMgr = new EffectMgr();
-        guiMgr->contextMgr = new ContextMgr();
+        guiMgr->contextMgr = std::make_unique<ContextMgr>();
         guiMgr->textInfo = new GUITextInfo();
         guiMgr->textInfo->initWithParent(3, true);
         ASSERT_TRUE(testsupport::startAndConnect(server));
@@ -70,8 +70,7 @@ class DecoTest : public WorldFixture {
         AchivementMgr::destroyInstance();
         delete guiMgr->textInfo;
         guiMgr->textInfo = nullptr;
-        delete guiMgr->contextMgr;
-        guiMgr->contextMgr = nullptr;
+        guiMgr->contextMgr.reset();
         if (effMgr) frames(120);  // a reward flight frees itself when it lands
         if (effMgr) effMgr->release();
         effMgr = nullptr;

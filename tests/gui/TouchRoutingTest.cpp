@@ -34,6 +34,13 @@ struct PhaseBehavior : BaseBehavior {
     Log* log;
 };
 
+// Counts its own deletion.
+struct CountedButton : BaseButton {
+    CountedButton(int id, int* deaths) : BaseButton(id, nullptr), deaths(deaths) {}
+    ~CountedButton() override { ++*deaths; }
+    int* deaths;
+};
+
 class TouchRoutingTest : public guitest::GuiTest {
   protected:
     // A visible screen on a layer with buttons (id, x, y) of 100 x 40.
@@ -98,10 +105,10 @@ TEST_F(TouchRoutingTest, ButtonsThatCannotBeTouched) {
     s->getSurface()->addChild(holder);
     auto* image = new Image("btn_bg.png");
     holder->addChild(image);
-    s->addBtnInGUI(2, new BaseButton(2, image));
+    s->keepBtnInGUI(2, new BaseButton(2, image));
     image->setPos(300, 100);
     holder->setVisible(false);
-    s->addBtnInGUI(3, new BaseButton(3, new Image("btn_bg.png")));  // never placed: no parent
+    s->keepBtnInGUI(3, new BaseButton(3, new Image("btn_bg.png")));  // never placed: no parent
 
     for (float x : {100.0f, 300.0f, 500.0f}) tap(Point(x, 100));
     EXPECT_EQ(s->log, (Log{"A:began", "A:began", "A:began"}));
@@ -213,10 +220,34 @@ TEST_F(TouchRoutingTest, DuplicateIdsKeepTheFirstButtonUnlessReplaced) {
     BaseButton* original = s->getButton(1);
     s->addButton(1, "btn_bg.png")->setPosition(300, 100);
     EXPECT_EQ(s->getButton(1), original);
-    auto* replacement = new BaseButton(1, nullptr);
+    auto* replacement = s->keepButton(new BaseButton(1, nullptr));
     s->addBtnInGUI(1, replacement);
     EXPECT_EQ(s->getButton(1), replacement);
-    delete original;  // addBtnInGUI does not delete what it replaces
+}
+
+// A screen deletes the buttons it keeps, once each, and never one it only files: a list row's button
+// outlives it.
+TEST_F(TouchRoutingTest, AScreenDeletesTheButtonsItKeepsAndNoneItOnlyFiles) {
+    int keptDeaths = 0;
+    int rowDeaths = 0;
+    auto row = std::make_unique<CountedButton>(0, &rowDeaths);
+    auto s = screen("A", 2, false, {});
+    s->addButton(new CountedButton(0, &keptDeaths), 1);
+    BaseButton* kept = s->keepBtnInGUI(2, new CountedButton(2, &keptDeaths));
+    s->keepBtnInGUI(2, kept);
+    s->keepButton(new CountedButton(0, &keptDeaths));  // kept, never filed
+    s->addBtnInGUI(3, row.get());
+    EXPECT_EQ(s->getButton(3), row.get());
+
+    s->removeButton(1);
+    EXPECT_EQ(s->getButton(1), nullptr);
+    EXPECT_EQ(keptDeaths, 1);
+    s->removeButton(3);
+    EXPECT_EQ(s->getButton(3), nullptr);
+    s->addBtnInGUI(3, row.get());
+    s.reset();
+    EXPECT_EQ(keptDeaths, 3);
+    EXPECT_EQ(rowDeaths, 0);
 }
 
 }  // namespace

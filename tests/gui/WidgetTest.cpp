@@ -193,7 +193,7 @@ TEST_F(WidgetTest, LayoutTableBuildsNumberedButtonsAndBubbles) {
     EXPECT_TRUE(tool.getButton(2)->touchable);
     EXPECT_EQ(tool.getButton(2)->image->getPosition(), Point(10, -100));
     EXPECT_EQ(tool.getButton(2)->behaviors.size(), 1u);
-    EXPECT_NE(dynamic_cast<BubbleBehavior*>(tool.getButton(2)->behaviors[0]), nullptr);
+    EXPECT_NE(dynamic_cast<BubbleBehavior*>(tool.getButton(2)->behaviors[0].get()), nullptr);
     EXPECT_TRUE(tool.getButton(3)->behaviors.empty());
     EXPECT_FALSE(tool.readConfigGui(testing::TempDir() + "missing.csv"));
     std::remove(path.c_str());

@@ -32,7 +32,7 @@ class HoneyScreens : public HoneyFixture {
         HoneyFixture::SetUp();
         animationMgr = new FlashAnimationMgr();
         animationMgr->loadData();
-        guiMgr->contextMgr = new ContextMgr();
+        guiMgr->contextMgr = std::make_unique<ContextMgr>();
         make(guiMgr->progressbarBeehive, false);
         make(guiMgr->progressBushFlower, false);
         make(guiMgr->contextBeehiveTree, false);
@@ -45,8 +45,7 @@ class HoneyScreens : public HoneyFixture {
         guiMgr->progressBushFlower = nullptr;
         guiMgr->contextBeehiveTree = nullptr;
         guiMgr->upgradeBeehive = nullptr;
-        delete guiMgr->contextMgr;
-        guiMgr->contextMgr = nullptr;
+        guiMgr->contextMgr.reset();
         world->clean();
         HoneyFixture::TearDown();
         delete animationMgr;

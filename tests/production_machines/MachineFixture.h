@@ -71,7 +71,7 @@ class MachineTest : public WorldFixture {
         animationMgr = new FlashAnimationMgr();
         animationMgr->loadData();
         effMgr = new EffectMgr();
-        guiMgr->contextMgr = new ContextMgr();
+        guiMgr->contextMgr = std::make_unique<ContextMgr>();
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
         guiMgr->infoItemMiss = new GUIInfoItemMiss();
         guiMgr->infoItemMiss->initWithParent(3, true);

@@ -40,7 +40,7 @@ class ShopPanel : public ShopTest {
         ShopTest::SetUp();
         guitest::addFrame("guiShop/btnShopMarket.png", 80, 80);
         addShopIcons();
-        guiMgr->contextMgr = new ContextMgr();
+        guiMgr->contextMgr = std::make_unique<ContextMgr>();
         guiMgr->infoItemMiss = new GUIInfoItemMiss();
         guiMgr->infoItemMiss->initWithParent(3, true);
         guiMgr->mainHud = new GUIMain();
@@ -56,11 +56,10 @@ class ShopPanel : public ShopTest {
         delete guiMgr->shop;
         delete guiMgr->mainHud;
         delete guiMgr->infoItemMiss;
-        delete guiMgr->contextMgr;
+        guiMgr->contextMgr.reset();
         guiMgr->shop = nullptr;
         guiMgr->mainHud = nullptr;
         guiMgr->infoItemMiss = nullptr;
-        guiMgr->contextMgr = nullptr;
         ShopTest::TearDown();
     }
     TestGUIShop* shop() { return guiMgr->shop; }

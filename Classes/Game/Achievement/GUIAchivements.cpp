@@ -63,7 +63,7 @@ void GUIAchivements::initGUI() {
         closeButton = new BaseButton(kClose, image);
         closeButton->addBehavior(new BubbleBehavior());
         closeButton->setPosition(0.235f * w, 0.4f * h);
-        addBtnInGUI(kClose, closeButton);
+        keepBtnInGUI(kClose, closeButton);
     }
     hide();
 }

@@ -122,7 +122,7 @@ void GUIFeedReindeer::showGui() {
     if (!playerRow) {
         playerRow = new ItemTopNoel(0);
         // The screen owns the row without filing it: taps on it do nothing here.
-        unfiledButtons.push_back(playerRow);
+        keepButton(playerRow);
         surface->addChild(playerRow->image);
         playerRow->image->setPos(-0.377f * background->getWidth(), -0.356f * background->getHeight());
         playerRecord = new RankingObject();

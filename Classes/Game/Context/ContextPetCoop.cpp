@@ -12,7 +12,7 @@
 namespace {
 
 ContextMgr* contextMgr() {
-    return guiMgr ? guiMgr->contextMgr : nullptr;
+    return guiMgr ? guiMgr->contextMgr.get() : nullptr;
 }
 
 }  // namespace

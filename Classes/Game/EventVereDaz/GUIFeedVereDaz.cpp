@@ -112,7 +112,7 @@ void GUIFeedVereDaz::initGUI() {
     placeholder->setPosition(0, 0.3f * desk->getHeight());
     placeholder->addBehavior(new BubbleBehavior());
     placeholder->addBehavior(new ToolTipFoodVereDazBehavior());
-    addBtnInGUI(BTN_FOOD, placeholder);
+    keepBtnInGUI(BTN_FOOD, placeholder);
 
     if (BaseButton* feed = addButton(BTN_FEED, "eventVereDaz/btnFeed.png", feedingPanel)) {
         feed->setPosition(-0.16f * W, -0.25f * H);
@@ -315,7 +315,7 @@ void GUIFeedVereDaz::refreshFoodBtn() {
     food->setPosition(0, 0.3f * (desk ? desk->getHeight() : 0));
     food->addBehavior(new BubbleBehavior());
     food->addBehavior(new ToolTipFoodVereDazBehavior());
-    addBtnInGUI(BTN_FOOD, food);
+    keepBtnInGUI(BTN_FOOD, food);
 }
 
 void GUIFeedVereDaz::refreshBtnChangeFood(bool free) {

@@ -36,14 +36,6 @@ class RankingCell : public TableViewCell {
 }  // namespace
 
 GUIRankingVereDaz::~GUIRankingVereDaz() {
-    // The screen's registry must not delete the row buttons as well.
-    for (BaseButton* button : rowButtons) {
-        std::vector<int> ids;
-        for (const auto& [id, filed] : getButtons())
-            if (filed == button) ids.push_back(id);
-        for (int id : ids) BaseGUI::addBtnInGUI(id, nullptr);
-        delete button;
-    }
     if (tableView) {
         tableView->setDataSource(nullptr);
         tableView->setDelegate(nullptr);
@@ -127,7 +119,7 @@ TableViewCell* GUIRankingVereDaz::tableCellAtIndex(TableView* table, unsigned id
             auto* scroll = new ScrollBehavior();
             scroll->addSrollView(tableView);
             button->addBehavior(scroll);
-            rowButtons.push_back(button);
+            rowButtons.emplace_back(button);
         }
     }
     if (row && item) {

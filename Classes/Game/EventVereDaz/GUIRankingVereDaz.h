@@ -3,10 +3,12 @@
 // the event week. Tapping a row's avatar visits that player's farm. The rows show the list the event
 // manager keeps (at most eleven rows, sorted by rank).
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Game/EventVereDaz/RankingItem.h"
+#include "Gui/BaseButton.h"
 #include "Gui/BaseGUI.h"
 #include "engine/base/Size.h"
 #include "engine/ui/TableView.h"
@@ -61,7 +63,7 @@ class GUIRankingVereDaz : public BaseGUI, public eng::TableViewDataSource, publi
     eng::Size cellSize;
     eng::Point contentOffset;
     // The avatar buttons of every row made, owned here.
-    std::vector<BaseButton*> rowButtons;
+    std::vector<std::unique_ptr<BaseButton>> rowButtons;
     // The finger that lifted had dragged the list: it visits nobody.
     bool lastTouchScrolled = false;
 };

@@ -100,7 +100,7 @@ void GUISpinRewardVereDaz::initGUI() {
             picture->addChild(button->image);
             button->setPosition(0, 0.31f * t - 0.32f * t * j);
             button->addBehavior(new BubbleBehavior());
-            addBtnInGUI(BTN_FIRST_SLOT + slot, button);
+            keepBtnInGUI(BTN_FIRST_SLOT + slot, button);
             slotButtons.push_back(button);
         }
         auto* dark = new Image(picture, "eventVereDaz/img_weight_dark_spin.png", -0.27f * s, 0.53f * t);

@@ -110,7 +110,7 @@ void SpinCircle::initItemList() {
 void SpinCircle::addBtnInGUI(int id, BaseButton* button) {
     if (!screen || !button) return;
     if (screen->getButton(id) && screen->getButton(id) != button) screen->removeButton(id);
-    screen->addBtnInGUI(id, button);
+    screen->keepBtnInGUI(id, button);
     button->id = id;
 }
 

@@ -26,10 +26,7 @@ void copyRows(const std::vector<FriendObj*>& from, std::vector<FriendObj>& to) {
 }
 }  // namespace
 
-TableViewFriend::~TableViewFriend() {
-    for (auto& entry : buttonMap) delete entry.second;
-    buttonMap.clear();
-}
+TableViewFriend::~TableViewFriend() = default;
 
 bool TableViewFriend::init() {
     if (!Layer::init()) return false;
@@ -82,7 +79,7 @@ ItemBtnFriend* TableViewFriend::buttonOfCell(TableViewCell* cell) const {
     Node* frame = cell ? cell->getChildByTag(kFrameTag) : nullptr;
     if (!frame) return nullptr;
     for (const auto& entry : buttonMap)
-        if (entry.second->image == frame) return entry.second;
+        if (entry.second->image == frame) return entry.second.get();
     return nullptr;
 }
 
@@ -99,7 +96,7 @@ TableViewCell* TableViewFriend::tableCellAtIndex(TableView* table, unsigned idx)
     button->setPosition(button->getWidth() / 2, button->getHeight() * 0.9f);
     button->image->setContentSize(cellSize);
     button->refresh(static_cast<int>(idx), row);
-    buttonMap[number] = button;
+    buttonMap[number].reset(button);
     button->addBehavior(new BubbleBehavior());
     auto* scroll = new ScrollBehavior();
     scroll->addSrollView(tableView);

@@ -2,9 +2,11 @@
 // The friend bar's horizontal list: one friend row button per cell, filled from the friend manager's
 // list of the bar's tab. Its own touch handling is off; the bar passes touches on.
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "Game/Friend/FriendObj.h"
+#include "Game/Friend/ItemBtnFriend.h"
 #include "Gui/ForwardingTableLayer.h"
 #include "engine/base/Size.h"
 #include "engine/node/Layer.h"
@@ -12,7 +14,6 @@
 
 class BaseButton;
 class GUIFriend;
-class ItemBtnFriend;
 
 class TableViewFriend : public ForwardingTableLayer {
   public:
@@ -41,7 +42,8 @@ class TableViewFriend : public ForwardingTableLayer {
 
   private:
     GUIFriend* friendGui = nullptr;
-    std::map<int, ItemBtnFriend*> buttonMap;
+    // The row button of every cell made, by the order of making.
+    std::map<int, std::unique_ptr<ItemBtnFriend>> buttonMap;
     int cellCounter = 0;
     std::vector<FriendObj> rowList;
 };

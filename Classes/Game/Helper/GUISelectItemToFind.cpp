@@ -18,12 +18,7 @@ std::string text(const char* key) {
 }
 }  // namespace
 
-GUISelectItemToFind::~GUISelectItemToFind() {
-    // The list's rows own the item buttons and the holder is deleted here, not by the registry.
-    for (auto it = buttons.begin(); it != buttons.end();)
-        it = it->first >= kFirstItem ? buttons.erase(it) : ++it;
-    delete holder;
-}
+GUISelectItemToFind::~GUISelectItemToFind() = default;
 
 void GUISelectItemToFind::initGUI() {
     const Point origin = Director::getInstance()->getVisibleOrigin();
@@ -43,7 +38,7 @@ void GUISelectItemToFind::initGUI() {
     holder->touchable = false;
     if (surface) surface->addChild(holder->image);
     holder->setPosition(0.25f * w, 0.05f * h);
-    addBtnInGUI(kFirstItem, holder);
+    keepBtnInGUI(kFirstItem, holder);
     nameLabel = addLabelBM(1, "00", FONT_OUTLINE_SMALL, -1);
     if (nameLabel) nameLabel->setPos(0.25f * w, 0.2f * h);
     expiryLabel = addLabelBM(2, text("text_time_expire_zava_hire"), FONT_OUTLINE_SMALL, -1);

@@ -22,21 +22,7 @@ std::string text(const char* key) {
 }
 }  // namespace
 
-GUIReiceiveGift::~GUIReiceiveGift() {
-    unfileItemButtons();
-    clearList();
-}
-
-void GUIReiceiveGift::unfileItemButtons() {
-    for (auto it = buttons.begin(); it != buttons.end();) {
-        if (it->first < BTN_ITEM_BASE) {
-            ++it;
-            continue;
-        }
-        if (pressedButton == it->second) pressedButton = nullptr;
-        it = buttons.erase(it);
-    }
-}
+GUIReiceiveGift::~GUIReiceiveGift() = default;
 
 void GUIReiceiveGift::initGUI() {
     Size visible = Director::getInstance()->getVisibleSize();
@@ -86,8 +72,9 @@ void GUIReiceiveGift::createScroll() {
 void GUIReiceiveGift::addItemList(const std::vector<ObjectItemGift*>& list, ListenerGiftReceive* listener) {
     clean();
     for (const ObjectItemGift* item : list) {
-        if (item) itemList.push_back(new ObjectItemGift(*item));
+        if (item) items.push_back(*item);
     }
+    for (ObjectItemGift& item : items) itemList.push_back(&item);
     giftListener = listener;
     size_t n = itemList.size();
     float x = -0.35f;
@@ -142,8 +129,8 @@ void GUIReiceiveGift::clean() {
 }
 
 void GUIReiceiveGift::clearList() {
-    for (ObjectItemGift* item : itemList) delete item;
     itemList.clear();
+    items.clear();
 }
 
 void GUIReiceiveGift::notify(bool received) {

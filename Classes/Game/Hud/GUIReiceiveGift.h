@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Game/Hud/ObjectItemGift.h"
 #include "Gui/BaseGUI.h"
 
 class ListenerGiftReceive;
-class ObjectItemGift;
 class TableViewGiftReceivePayRubi;
 
 class GUIReiceiveGift : public BaseGUI {
@@ -49,8 +49,6 @@ class GUIReiceiveGift : public BaseGUI {
 
   private:
     void createScroll();
-    // The item buttons belong to the gift table's rows: the screen must not delete them.
-    void unfileItemButtons();
     // Tells the listener, once, and forgets it.
     void notify(bool received);
 
@@ -60,6 +58,8 @@ class GUIReiceiveGift : public BaseGUI {
     Image* leftStar = nullptr;
     LabelBM* detailLabel = nullptr;
     LabelBM* titleLabel = nullptr;
+    std::vector<ObjectItemGift> items;
+    // Points into items: the list the gift table reads.
     std::vector<ObjectItemGift*> itemList;
     ListenerGiftReceive* giftListener = nullptr;
 };

@@ -219,7 +219,7 @@ BaseButton* TestGUIInventory::createItemInv(int id, const std::string& picture) 
     image->setAnchorPoint(Point(0, 0));
     image->setAnchorPointImage(Point(0, 0));
     BaseButton* button = new BaseButton(id, image);
-    addBtnInGUI(id, button);
+    keepBtnInGUI(id, button);
     if (upgradePane) upgradePane->addChild(image);
     return button;
 }

@@ -125,11 +125,11 @@ void Animation::updateFrameData(float p) {
     const float t = movementDuration_ * p;
     if (eventTime_ > t) return;
     movementChanged_ = false;
-    const std::vector<MovementFrameData*>& frames = currentMovement_->movementFrames;
+    const auto& frames = currentMovement_->movementFrames;
     const int count = static_cast<int>(frames.size());
     // Two passes reach any time within one pass, even when frames have no length.
     for (int step = 0; step <= 2 * count; ++step) {
-        const MovementFrameData* frame = frames[eventIndex_];
+        const MovementFrameData* frame = frames[eventIndex_].get();
         eventTime_ += frame->duration;
         eventIndex_ = eventIndex_ + 1 >= count ? 0 : eventIndex_ + 1;
         if (!frame->movement.empty()) {

@@ -13,7 +13,6 @@ class AnimationData {
     AnimationData() = default;
     AnimationData(const AnimationData&) = delete;
     AnimationData& operator=(const AnimationData&) = delete;
-    ~AnimationData() { movements.deleteItems(); }
 
     DataList<MovementData> movements;  // owned, file order
 

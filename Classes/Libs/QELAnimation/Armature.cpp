@@ -17,33 +17,45 @@ void eraseValue(std::vector<T>& list, const T& value) {
 
 Armature::Armature() : animation_(std::make_unique<Animation>(this)) {}
 
+// The player goes before the bones its tweens point to.
 Armature::~Armature() {
     animation_.reset();
-    for (Bone* bone : allBones_) delete bone;
-    allBones_.clear();
-    rootBones_.clear();
 }
 
 Bone* Armature::getBone(const std::string& boneName) const {
     if (boneName.empty()) return nullptr;
-    for (Bone* bone : allBones_) {
-        if (bone->name == boneName) return bone;
+    for (const auto& bone : allBones_) {
+        if (bone->name == boneName) return bone.get();
     }
     return nullptr;
 }
 
-void Armature::addBone(Bone* bone, const std::string& parentName) {
+std::vector<Bone*> Armature::getBones() const {
+    std::vector<Bone*> bones;
+    bones.reserve(allBones_.size());
+    for (const auto& bone : allBones_) bones.push_back(bone.get());
+    return bones;
+}
+
+std::vector<std::unique_ptr<Bone>>::iterator Armature::findHeld(const Bone* bone) {
+    return std::find_if(allBones_.begin(), allBones_.end(),
+                        [bone](const std::unique_ptr<Bone>& held) { return held.get() == bone; });
+}
+
+void Armature::addBone(std::unique_ptr<Bone> bone, const std::string& parentName) {
     if (!bone) return;
     Bone* parent = getBone(parentName);
-    if (parent && parent != bone) {
-        parent->addChild(bone);
+    Bone* added = bone.get();
+    allBones_.push_back(std::move(bone));
+    if (parent) {
+        parent->addChild(added);
     } else {
-        addToBones(bone, true);
+        addToBones(added, true);
     }
 }
 
 void Armature::addToBones(Bone* bone, bool asRoot) {
-    if (std::find(allBones_.begin(), allBones_.end(), bone) == allBones_.end()) allBones_.push_back(bone);
+    if (findHeld(bone) == allBones_.end()) allBones_.emplace_back(bone);
     const bool isRoot = std::find(rootBones_.begin(), rootBones_.end(), bone) != rootBones_.end();
     if (asRoot && !isRoot) rootBones_.push_back(bone);
     if (!asRoot && isRoot) eraseValue(rootBones_, bone);
@@ -66,12 +78,16 @@ void Armature::removeBoneByName(const std::string& boneName) {
 }
 
 void Armature::removeFromBones(Bone* bone) {
-    eraseValue(allBones_, bone);
+    std::unique_ptr<Bone> held;
+    auto it = findHeld(bone);
+    if (it != allBones_.end()) {
+        held = std::move(*it);
+        allBones_.erase(it);
+    }
     eraseValue(rootBones_, bone);
     bone->setArmature(nullptr);
     const std::vector<Bone*> children = bone->getChildren();
     for (Bone* child : children) removeFromBones(child);
-    delete bone;
     bonesZDirty = true;
 }
 

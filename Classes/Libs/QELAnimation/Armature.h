@@ -30,12 +30,15 @@ class Armature : public IAnimatable {
     std::string getName() const { return name; }
     Animation* getAnimation() const { return animation_.get(); }
     Bone* getBone(const std::string& boneName) const;
-    std::vector<Bone*> getBones() const { return allBones_; }
+    std::vector<Bone*> getBones() const;
     const std::vector<Bone*>& getRootBones() const { return rootBones_; }
-    void addBone(Bone* bone, const std::string& parentName);
+    // The armature keeps the bone, under the bone of parentName or as a root bone when there is none.
+    void addBone(std::unique_ptr<Bone> bone, const std::string& parentName);
+    // Lists the bone and its children; the armature keeps a bone it did not hold yet.
     void addToBones(Bone* bone, bool asRoot);
     void removeBone(Bone* bone);
     void removeBoneByName(const std::string& boneName);
+    // Unlists the bone and its children and frees those the armature holds.
     void removeFromBones(Bone* bone);
 
     void advanceTime(float seconds) override;
@@ -52,7 +55,9 @@ class Armature : public IAnimatable {
     bool isFlipY() const { return flipY_; }
 
   private:
-    std::vector<Bone*> allBones_;   // owned
+    std::vector<std::unique_ptr<Bone>>::iterator findHeld(const Bone* bone);
+
+    std::vector<std::unique_ptr<Bone>> allBones_;
     std::vector<Bone*> rootBones_;  // the update and draw order
     TextureRegionMng* regionMng_ = nullptr;
     std::unique_ptr<Animation> animation_;

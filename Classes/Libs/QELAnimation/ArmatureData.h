@@ -18,7 +18,6 @@ class ArmatureData {
     ArmatureData() = default;
     ArmatureData(const ArmatureData&) = delete;
     ArmatureData& operator=(const ArmatureData&) = delete;
-    ~ArmatureData() { bones.deleteItems(); }
 
     DataList<BoneData> bones;  // owned
 

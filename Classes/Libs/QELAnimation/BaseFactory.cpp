@@ -12,17 +12,17 @@
 namespace qel {
 
 namespace {
-BaseFactory* instance = nullptr;
-}
+// Holds plain records only, so letting it go at exit is safe.
+std::unique_ptr<BaseFactory> instance;
+}  // namespace
 
 BaseFactory* BaseFactory::shared() {
-    if (!instance) instance = new BaseFactory();
-    return instance;
+    if (!instance) instance = std::make_unique<BaseFactory>();
+    return instance.get();
 }
 
 void BaseFactory::purge() {
-    delete instance;
-    instance = nullptr;
+    instance.reset();
 }
 
 void BaseFactory::addArmaturesFromFile(const std::string& xmlPath, const std::string& imagePath,
@@ -35,21 +35,20 @@ void BaseFactory::addArmaturesFromFile(const std::string& xmlPath, const std::st
         return;
     }
     filesRead_.insert(xmlPath);
-    SkeletonData* skeleton = parseSkeletonData(doc.child("skeleton"), scale);
-    if (skeleton) registerSkeleton(skeleton, imagePath, plistPath);
+    std::unique_ptr<SkeletonData> skeleton = parseSkeletonData(doc.child("skeleton"), scale);
+    if (skeleton) registerSkeleton(std::move(skeleton), imagePath, plistPath);
 }
 
 SkeletonData* BaseFactory::addArmaturesFromFileNow(const std::string& name, const std::string& imagePath,
                                                    const pugi::xml_document& document,
                                                    const std::string& plistPath, float scale) {
     eng::log("start skeleton data %s ", name.c_str());
-    SkeletonData* skeleton = parseSkeletonData(document.child("skeleton"), scale);
-    return skeleton ? registerSkeleton(skeleton, imagePath, plistPath) : nullptr;
+    std::unique_ptr<SkeletonData> skeleton = parseSkeletonData(document.child("skeleton"), scale);
+    return skeleton ? registerSkeleton(std::move(skeleton), imagePath, plistPath) : nullptr;
 }
 
-SkeletonData* BaseFactory::registerSkeleton(SkeletonData* skeleton, const std::string& imagePath,
+SkeletonData* BaseFactory::registerSkeleton(std::unique_ptr<SkeletonData> owned, const std::string& imagePath,
                                             const std::string& plistPath) {
-    std::unique_ptr<SkeletonData> owned(skeleton);
     owned->imagePath = imagePath;
     owned->processDataTexture(plistPath, imagePath);
     eng::log("skeleton data %s ", owned->name.c_str());
@@ -60,7 +59,7 @@ SkeletonData* BaseFactory::registerSkeleton(SkeletonData* skeleton, const std::s
     return kept;
 }
 
-SkeletonData* BaseFactory::parseSkeletonData(const pugi::xml_node& skeleton, float scale) {
+std::unique_ptr<SkeletonData> BaseFactory::parseSkeletonData(const pugi::xml_node& skeleton, float scale) {
     XMLDataParser parser;
     return parser.parseSkeletonData(skeleton, scale);
 }
@@ -70,8 +69,8 @@ SkeletonData* BaseFactory::getSkeletonData(const std::string& name) const {
     return it == skeletons_.end() ? nullptr : it->second.get();
 }
 
-Armature* BaseFactory::createArmature(const std::string& armatureName, const std::string& skeletonName,
-                                      bool keyFramesOnly) {
+std::unique_ptr<Armature> BaseFactory::createArmature(const std::string& armatureName,
+                                                      const std::string& skeletonName, bool keyFramesOnly) {
     SkeletonData* holder = nullptr;
     ArmatureData* armatureData = nullptr;
     if (!skeletonName.empty()) {
@@ -100,16 +99,16 @@ Armature* BaseFactory::createArmature(const std::string& armatureName, const std
         }
     }
 
-    auto* armature = new Armature();
+    auto armature = std::make_unique<Armature>();
     armature->name = armatureName;
     armature->getAnimation()->setAnimationData(animationData);
     armature->textureName = imageSource->imagePath;
     for (const std::string& boneName : armatureData->getBoneNames()) {
         BoneData* boneData = armatureData->getBoneData(boneName);
         if (!boneData) continue;
-        Bone* bone = createBone(boneData);
+        std::unique_ptr<Bone> bone = createBone(boneData);
         bone->name = boneName;
-        armature->addBone(bone, boneData->getParent());
+        armature->addBone(std::move(bone), boneData->getParent());
     }
     armature->bonesZDirty = true;
     armature->update();
@@ -119,8 +118,8 @@ Armature* BaseFactory::createArmature(const std::string& armatureName, const std
     return armature;
 }
 
-Bone* BaseFactory::createBone(BoneData* boneData) {
-    auto* bone = new Bone();
+std::unique_ptr<Bone> BaseFactory::createBone(BoneData* boneData) {
+    auto bone = std::make_unique<Bone>();
     bone->originNode.copy(boneData->node);
     bone->setBoneData(boneData);
     return bone;

@@ -31,16 +31,16 @@ class BaseFactory {
     SkeletonData* addArmaturesFromFileNow(const std::string& name, const std::string& imagePath,
                                           const pugi::xml_document& document, const std::string& plistPath,
                                           float scale);
-    SkeletonData* parseSkeletonData(const pugi::xml_node& skeleton, float scale);
+    std::unique_ptr<SkeletonData> parseSkeletonData(const pugi::xml_node& skeleton, float scale);
     SkeletonData* getSkeletonData(const std::string& name) const;
-    // A new armature owned by the caller, or null when no registered skeleton defines it.
-    Armature* createArmature(const std::string& armatureName, const std::string& skeletonName,
-                             bool keyFramesOnly);
-    Bone* createBone(BoneData* boneData);
+    // A new armature, or null when no registered skeleton defines it.
+    std::unique_ptr<Armature> createArmature(const std::string& armatureName, const std::string& skeletonName,
+                                             bool keyFramesOnly);
+    std::unique_ptr<Bone> createBone(BoneData* boneData);
     std::vector<std::string> getMovementList(const std::string& animationName) const;
 
   private:
-    SkeletonData* registerSkeleton(SkeletonData* skeleton, const std::string& imagePath,
+    SkeletonData* registerSkeleton(std::unique_ptr<SkeletonData> skeleton, const std::string& imagePath,
                                    const std::string& plistPath);
 
     std::map<std::string, std::unique_ptr<SkeletonData>> skeletons_;

@@ -2,10 +2,6 @@
 
 namespace qel {
 
-MovementBoneData::~MovementBoneData() {
-    for (FrameData* frame : keyFrames) delete frame;
-}
-
 void MovementBoneData::setValues(float scale_, float) {
     scale = scale_ > 0 ? scale_ : 1;
     delay = 0;

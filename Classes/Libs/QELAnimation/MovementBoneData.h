@@ -1,5 +1,6 @@
 #pragma once
 // One bone's key-frame timeline inside a movement.
+#include <memory>
 #include <vector>
 
 #include "Libs/QELAnimation/FrameData.h"
@@ -11,9 +12,8 @@ class MovementBoneData {
     MovementBoneData() = default;
     MovementBoneData(const MovementBoneData&) = delete;
     MovementBoneData& operator=(const MovementBoneData&) = delete;
-    ~MovementBoneData();
 
-    std::vector<FrameData*> keyFrames;  // owned, file order
+    std::vector<std::unique_ptr<FrameData>> keyFrames;  // file order
     float scale = 1;
     float delay = 0;  // the file's "dl" is not applied: every timeline starts at its beginning
 

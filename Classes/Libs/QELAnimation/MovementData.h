@@ -1,5 +1,6 @@
 #pragma once
 // One named movement (an action such as idle or walk): a timeline per bone plus movement frames.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,12 @@ class MovementData {
     MovementData() = default;
     MovementData(const MovementData&) = delete;
     MovementData& operator=(const MovementData&) = delete;
-    ~MovementData();
 
-    DataList<MovementBoneData> movementBones;        // owned, by bone name
-    std::vector<MovementFrameData*> movementFrames;  // owned, file order
-    float duration = 0;                              // seconds; 0 for a still pose
-    float durationTo = 0;                            // tween-in when a play request gives none
-    float durationTween = 0;                         // one pass when a play request gives none
+    DataList<MovementBoneData> movementBones;                        // by bone name
+    std::vector<std::unique_ptr<MovementFrameData>> movementFrames;  // file order
+    float duration = 0;                                              // seconds; 0 for a still pose
+    float durationTo = 0;     // tween-in when a play request gives none
+    float durationTween = 0;  // one pass when a play request gives none
     bool loop = false;
     int tweenEasing = 0;
     eng::Rect bounds;

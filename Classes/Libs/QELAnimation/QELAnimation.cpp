@@ -38,9 +38,8 @@ QELAnimation* QELAnimation::create() {
 QELAnimation::QELAnimation() = default;
 
 QELAnimation::QELAnimation(const std::string& name) {
-    qel::Armature* armature = qel::BaseFactory::shared()->createArmature(name, "", false);
-    if (!armature) return;
-    armature_.reset(armature);
+    armature_ = qel::BaseFactory::shared()->createArmature(name, "", false);
+    if (!armature_) return;
     attachTexture();
     needUpdate_ = true;
     loadComplete_ = true;
@@ -154,12 +153,12 @@ void QELAnimation::setAnimationListener(AnimationListener* listener) {
 }
 
 void QELAnimation::loadingDataCallBack(const std::string& name) {
-    qel::Armature* armature = qel::BaseFactory::shared()->createArmature(name, "", false);
+    std::unique_ptr<qel::Armature> armature = qel::BaseFactory::shared()->createArmature(name, "", false);
     if (!armature) {
         eng::log("Error: loadingDataCallBack: cant load armature %s", name.c_str());
         return;
     }
-    initWithArmature(armature);
+    initWithArmature(std::move(armature));
     if (playPending_) {
         playPending_ = false;
         if (pendingMovement_.empty()) {
@@ -180,10 +179,10 @@ void QELAnimation::loadingDataCallBack(const std::string& name) {
     loadComplete_ = true;
 }
 
-void QELAnimation::initWithArmature(qel::Armature* armature) {
+void QELAnimation::initWithArmature(std::unique_ptr<qel::Armature> armature) {
     blendFunc_ = eng::BlendFunc{eng::BlendFunc::ONE, eng::BlendFunc::ONE_MINUS_SRC_ALPHA};
     if (!armature) return;
-    armature_.reset(armature);
+    armature_ = std::move(armature);
     attachTexture();
     needUpdate_ = true;
 }

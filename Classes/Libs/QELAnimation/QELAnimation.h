@@ -54,7 +54,7 @@ class QELAnimation : public eng::ColorNode, public eng::BlendProtocol, public qe
     void setListenerLoaded(ListenerCompleteLoadedAni* listener) { loadedListener_ = listener; }
     bool isLoadComplete() const { return loadComplete_; }
     void loadingDataCallBack(const std::string& name);
-    void initWithArmature(qel::Armature* armature);
+    void initWithArmature(std::unique_ptr<qel::Armature> armature);
 
     eng::Rect getBound() const;
     eng::Point getTopRight() const;

@@ -2,12 +2,6 @@
 
 namespace qel {
 
-SkeletonData::~SkeletonData() {
-    armatures.deleteItems();
-    animations.deleteItems();
-    displays.deleteItems();
-}
-
 eng::Size SkeletonData::getSizeBone(const std::string& armatureName, const std::string& boneName,
                                     int displayIndex) const {
     ArmatureData* armature = getArmatureData(armatureName);
@@ -32,7 +26,7 @@ void SkeletonData::calculateMovementRect() {
                 MovementBoneData* timeline = movement->getMovementBoneData(boneName);
                 BoneData* bone = armature->getBoneData(boneName);
                 if (!timeline || !bone) continue;
-                for (const FrameData* frame : timeline->keyFrames) {
+                for (const auto& frame : timeline->keyFrames) {
                     if (frame->displayIndex < 0) continue;
                     const eng::Size size = getSizeBone(animationName, boneName, frame->displayIndex);
                     const float x0 = bone->node.x + frame->node.x;

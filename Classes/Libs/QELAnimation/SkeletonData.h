@@ -18,7 +18,6 @@ class SkeletonData {
     SkeletonData() = default;
     SkeletonData(const SkeletonData&) = delete;
     SkeletonData& operator=(const SkeletonData&) = delete;
-    ~SkeletonData();
 
     DataList<ArmatureData> armatures;    // owned
     DataList<AnimationData> animations;  // owned; named like their armature

@@ -44,7 +44,7 @@ void Tween::gotoAndPlay(MovementBoneData* timeline, float duration, bool loop, f
     timelineDuration_ = duration;
     movementEase_ = ease;
     framesDuration_ = 0;
-    for (const FrameData* frame : frames) framesDuration_ += frame->duration;
+    for (const auto& frame : frames) framesDuration_ += frame->duration;
     if (frames.size() == 1) {
         frameEase_ = 1;
         timelineDuration_ = 0;
@@ -58,7 +58,7 @@ void Tween::gotoAndPlay(MovementBoneData* timeline, float duration, bool loop, f
         out_->copy(frames[0]->node);
         setOffset(out_, &frames[0]->node, 0);
     }
-    updateBoneDisplayIndex(frames[0]);
+    updateBoneDisplayIndex(frames[0].get());
 }
 
 void Tween::advanceTime(float p, int state) {
@@ -79,7 +79,7 @@ void Tween::advanceTime(float p, int state) {
     } else if (state == 3) {
         p = updateFrameData(p, true, true);
     } else if (state == 0 && p == 1) {
-        arrivedFrame_ = timeline_->keyFrames[0];
+        arrivedFrame_ = timeline_->keyFrames[0].get();
         stopped_ = true;
     } else {
         p = static_cast<float>(std::sin(p * kPi / 2));
@@ -116,8 +116,8 @@ float Tween::updateFrameData(float p, bool announce, bool once) {
             }
             if (frameEnd_ > t || (once && frameIndex_ == 0)) break;
         }
-        const FrameData* current = frames[i];
-        const FrameData* next = frames[frameIndex_];
+        const FrameData* current = frames[i].get();
+        const FrameData* next = frames[frameIndex_].get();
         frameEase_ = next->displayIndex >= 0 ? static_cast<float>(current->tweenEasing) : kEaseNone;
         setOffset(&current->node, &next->node, next->tweenRotate);
         if (announce) arrivedFrame_ = current;
@@ -168,8 +168,8 @@ void Tween::getLoopListNode() {
         if (sum > d) break;
         i = (i + 1) % count;
     }
-    const FrameData* current = frames[i];
-    const FrameData* next = frames[(i + 1) % count];
+    const FrameData* current = frames[i].get();
+    const FrameData* next = frames[(i + 1) % count].get();
     setOffset(&current->node, &next->node, 0);
     float q = current->duration > 0 ? 1 - (sum - d) / current->duration : 1;
     const float e = isNaN(movementEase_) ? static_cast<float>(current->tweenEasing) : movementEase_;

@@ -63,11 +63,11 @@ pugi::xml_node childNamed(const pugi::xml_node& parent, const std::string& name,
     return pugi::xml_node();
 }
 
+// The item of a name, a new one added under it when there is none yet.
 template <typename T>
-T* takeOrCreate(DataList<T>& list, const std::string& name, bool& created) {
-    T* item = list.getData(name);
-    created = item == nullptr;
-    return created ? new T() : item;
+T* takeOrAdd(DataList<T>& list, const std::string& name) {
+    if (T* item = list.getData(name)) return item;
+    return list.addData(std::make_unique<T>(), name);
 }
 
 }  // namespace
@@ -83,7 +83,8 @@ float XMLDataParser::seconds(double frames) const {
     return static_cast<float>(frames / skeleton_->frameRate);
 }
 
-SkeletonData* XMLDataParser::parseSkeletonData(const pugi::xml_node& skeletonElement, float scale) {
+std::unique_ptr<SkeletonData> XMLDataParser::parseSkeletonData(const pugi::xml_node& skeletonElement,
+                                                               float scale) {
     if (!skeletonElement || !checkSkeletonXMLVersion(skeletonElement)) return nullptr;
     const int frameRate = saturatingInt(attrReal(skeletonElement, "frameRate"));
     if (frameRate <= 0) {
@@ -101,18 +102,12 @@ SkeletonData* XMLDataParser::parseSkeletonData(const pugi::xml_node& skeletonEle
     for (pugi::xml_node e = skeletonElement.child("armatures").first_child(); e; e = e.next_sibling()) {
         if (e.type() != pugi::node_element) continue;
         const std::string name = e.attribute("name").value();
-        bool created = false;
-        ArmatureData* armature = takeOrCreate(skeleton->armatures, name, created);
-        parseArmatureData(e, armature);
-        if (created) skeleton->armatures.addData(armature, name);
+        parseArmatureData(e, takeOrAdd(skeleton->armatures, name));
     }
     for (pugi::xml_node e = skeletonElement.child("animations").first_child(); e; e = e.next_sibling()) {
         if (e.type() != pugi::node_element) continue;
         const std::string name = e.attribute("name").value();
-        bool created = false;
-        AnimationData* animation = takeOrCreate(skeleton->animations, name, created);
-        parseAnimationData(e, animation, skeleton->getArmatureData(name));
-        if (created) skeleton->animations.addData(animation, name);
+        parseAnimationData(e, takeOrAdd(skeleton->animations, name), skeleton->getArmatureData(name));
     }
     for (pugi::xml_node e = skeletonElement.child("TextureAtlas").first_child(); e; e = e.next_sibling()) {
         if (e.type() != pugi::node_element) continue;
@@ -133,7 +128,7 @@ SkeletonData* XMLDataParser::parseSkeletonData(const pugi::xml_node& skeletonEle
     skeleton_ = nullptr;
     helpNode_.reset();
     helpFrame_.reset();
-    return skeleton.release();
+    return skeleton;
 }
 
 void XMLDataParser::parseArmatureData(const pugi::xml_node& armatureElement, ArmatureData* armature) {
@@ -144,10 +139,7 @@ void XMLDataParser::parseArmatureData(const pugi::xml_node& armatureElement, Arm
         pugi::xml_node parent = childNamed(e, parentName, pugi::xml_node());
         if (!parent) parent = childNamed(armatureElement, parentName, e);
         const std::string name = e.attribute("name").value();
-        bool created = false;
-        BoneData* bone = takeOrCreate(armature->bones, name, created);
-        parseBoneData(e, parent, bone);
-        if (created) armature->bones.addData(bone, name);
+        parseBoneData(e, parent, takeOrAdd(armature->bones, name));
     }
     armature->updateBoneList();
 }
@@ -167,10 +159,7 @@ void XMLDataParser::parseBoneData(const pugi::xml_node& boneElement, const pugi:
         if (d.type() != pugi::node_element || d == parentElement) continue;
         const std::string name = d.attribute("name").value();
         bone->displayNames.push_back(name);
-        bool created = false;
-        DisplayData* display = takeOrCreate(skeleton_->displays, name, created);
-        parseDisplayData(d, display);
-        if (created) skeleton_->displays.addData(display, name);
+        parseDisplayData(d, takeOrAdd(skeleton_->displays, name));
     }
 }
 
@@ -185,10 +174,7 @@ void XMLDataParser::parseAnimationData(const pugi::xml_node& animationElement, A
     for (pugi::xml_node e = animationElement.first_child(); e; e = e.next_sibling()) {
         if (e.type() != pugi::node_element) continue;
         const std::string name = e.attribute("name").value();
-        bool created = false;
-        MovementData* movement = takeOrCreate(animation->movements, name, created);
-        parseMovementData(e, armature, movement);
-        if (created) animation->movements.addData(movement, name);
+        parseMovementData(e, armature, takeOrAdd(animation->movements, name));
     }
 }
 
@@ -208,16 +194,13 @@ void XMLDataParser::parseMovementData(const pugi::xml_node& movementElement, Arm
         BoneData* bone = armature->getBoneData(boneName);
         if (!bone) continue;
         pugi::xml_node parentTimeline = childNamed(movementElement, bone->parent, e);
-        bool created = false;
-        MovementBoneData* timeline = takeOrCreate(movement->movementBones, boneName, created);
-        parseMovementBoneData(e, parentTimeline, bone, timeline);
-        if (created) movement->movementBones.addData(timeline, boneName);
+        parseMovementBoneData(e, parentTimeline, bone, takeOrAdd(movement->movementBones, boneName));
         auto it = std::find(unread.begin(), unread.end(), boneName);
         if (it != unread.end()) unread.erase(it);
     }
     for (const std::string& boneName : unread) {
         if (!movement->movementBones.getData(boneName))
-            movement->movementBones.addData(new MovementBoneData(), boneName);
+            movement->movementBones.addData(std::make_unique<MovementBoneData>(), boneName);
     }
 
     size_t j = 0;
@@ -225,8 +208,8 @@ void XMLDataParser::parseMovementData(const pugi::xml_node& movementElement, Arm
         for (pugi::xml_node f = c.first_child(); f; f = f.next_sibling()) {
             if (f.type() != pugi::node_element) continue;
             if (j == movement->movementFrames.size())
-                movement->movementFrames.push_back(new MovementFrameData());
-            parseMovementFrameData(f, movement->movementFrames[j]);
+                movement->movementFrames.push_back(std::make_unique<MovementFrameData>());
+            parseMovementFrameData(f, movement->movementFrames[j].get());
             ++j;
         }
     }
@@ -249,8 +232,8 @@ void XMLDataParser::parseMovementBoneData(const pugi::xml_node& timelineElement,
     size_t i = 0;
     for (pugi::xml_node e = timelineElement.first_child(); e; e = e.next_sibling()) {
         if (e.type() != pugi::node_element) continue;
-        if (i == timeline->keyFrames.size()) timeline->keyFrames.push_back(new FrameData());
-        FrameData* frame = timeline->keyFrames[i++];
+        if (i == timeline->keyFrames.size()) timeline->keyFrames.push_back(std::make_unique<FrameData>());
+        FrameData* frame = timeline->keyFrames[i++].get();
         parseFrameData(e, frame);
 
         if (parentTimelineElement) {

@@ -17,8 +17,8 @@ class XMLDataParser {
     XMLDataParser() = default;
     virtual ~XMLDataParser();
 
-    // The caller owns the result; null when the file is not accepted.
-    SkeletonData* parseSkeletonData(const pugi::xml_node& skeleton, float scale);
+    // Null when the file is not accepted.
+    std::unique_ptr<SkeletonData> parseSkeletonData(const pugi::xml_node& skeleton, float scale);
     static bool checkSkeletonXMLVersion(const pugi::xml_node& skeleton);
 
     void parseArmatureData(const pugi::xml_node& armatureElement, ArmatureData* armature);
