@@ -11,6 +11,7 @@
 //
 // One instance, the global `friendMgr`, made by the session after the screens. Main thread only.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ class FriendMgr : public ListenerNetworkClient {
 
     // --- The friend bar's lists ---
     void showFriend();
-    void addFriendSocialToList(const std::map<std::string, FriendObj*>& friends);
+    void addFriendSocialToList(const std::map<std::string, std::unique_ptr<FriendObj>>& friends);
     void pushNpcToShowList();
     void pushFollowingToShowList();
     void putAllToShowList();
