@@ -93,7 +93,7 @@ class Game {
     void initAnimalData(const std::vector<AnimalObj>& animals);
     void initFruitTreeData(const std::vector<FruitTreeObject>& trees);
     void initMapItemData(const std::vector<ForestObject>& items);
-    void initDecoData(const std::vector<DecoObject*>& decorations, const std::map<int, long long>& extraById);
+    void initDecoData(const std::vector<DecoObject>& decorations, const std::map<int, long long>& extraById);
     void initMachineData(const std::vector<MachineObj>& machines);
     void initPetCoop(ReceiveGetDataPetCoop* reply);
     void initPet(ReceiveGetDataPet* reply);

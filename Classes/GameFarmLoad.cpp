@@ -294,22 +294,21 @@ void Game::initMapItemData(const std::vector<ForestObject>& items) {
     ++loadedPartCount;
 }
 
-void Game::initDecoData(const std::vector<DecoObject*>& decorations,
+void Game::initDecoData(const std::vector<DecoObject>& decorations,
                         const std::map<int, long long>& extraById) {
     eng::log("initDecoData");
     if (world) {
-        for (const DecoObject* record : decorations) {
-            if (!record) continue;
-            Model* model = makeOnTile(world, 6, record->typeId, record->x, record->y);
+        for (const DecoObject& record : decorations) {
+            Model* model = makeOnTile(world, 6, record.typeId, record.x, record.y);
             if (!model) continue;
-            turn(model, record->rotated);
-            model->setAutoId(record->autoId);
+            turn(model, record.rotated);
+            model->setAutoId(record.autoId);
             if (auto* fence = dynamic_cast<DecoFence*>(model))
                 fence->updateLinkWithOther(model->getPosLogic(), true);
             if (!world->addModel(model)) continue;
-            auto start = extraById.find(record->autoId);
+            auto start = extraById.find(record.autoId);
             DecoMgr::shared()->addDecoToMap(model, start == extraById.end() ? 0 : start->second,
-                                            record->typeId, true);
+                                            record.typeId, true);
         }
     }
     ++loadedPartCount;

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ReceiveGetNewspaperAdsData reply(payload, length);
             reply.readData();
             checkBounds(reply);
-            for (const NewspaperAdsItem* offer : reply.offers)
+            for (const auto& offer : reply.offers)
                 if (offer->getPrice() < 0 || offer->getNum() < 1) std::abort();
             break;
         }

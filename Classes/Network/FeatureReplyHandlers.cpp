@@ -115,7 +115,7 @@ void onSocialFriends(int command, const char* payload, int length) {
 void onRoadShopData(int, const char* payload, int length) {
     ReceiveGetShopData reply(payload, length);
     if (readReply(reply, ReplyBody::wholeOrRefused))
-        RoadShopMng::shared()->processShopReply(reply.freeAdSeconds, reply.slots);
+        RoadShopMng::shared()->processShopReply(reply.freeAdSeconds, std::move(reply.slots));
 }
 
 void onRoadShopBuy(int, const char* payload, int length) {
@@ -137,13 +137,13 @@ void onRoadShopItemSold(int, const char* payload, int length) {
 void onNewspaperData(int, const char* payload, int length) {
     ReceiveGetNewspaperData reply(payload, length);
     if (readReply(reply, ReplyBody::wholeOrRefused))
-        NewspaperMng::shared()->processGetNewspaperData(reply.refreshSeconds, reply.listings);
+        NewspaperMng::shared()->processGetNewspaperData(reply.refreshSeconds, std::move(reply.listings));
 }
 
 void onNewspaperAds(int, const char* payload, int length) {
     ReceiveGetNewspaperAdsData reply(payload, length);
     if (readReply(reply, ReplyBody::wholeOrRefused))
-        NewspaperMng::shared()->processGetNewspaperAdsData(reply.offers);
+        NewspaperMng::shared()->processGetNewspaperAdsData(std::move(reply.offers));
 }
 
 // The reply's own error field decides; a refusal that came as its header alone gives the header's

@@ -117,10 +117,7 @@ class DecoTest : public WorldFixture {
 
     // The records placed as the farm load places a 15001 reply's list.
     void load(const std::vector<DecoObject>& records, const std::map<int, long long>& starts = {}) {
-        std::vector<DecoObject*> list;
-        for (const DecoObject& r : records) list.push_back(new DecoObject(r));
-        game->initDecoData(list, starts);
-        for (DecoObject* r : list) delete r;
+        game->initDecoData(records, starts);
     }
     static DecoObject record(const std::string& type, int x, int y, int autoId, bool rotated = false) {
         DecoObject r;

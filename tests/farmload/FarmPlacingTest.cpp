@@ -168,7 +168,7 @@ TEST_F(FarmPlacing, AKindTheFactoryCannotMakeLeavesAPlaceholderOnItsTile) {
     fence.x = 10;
     fence.y = 18;
     fence.autoId = 701;
-    game->initDecoData({&fence}, {{701, 3}});
+    game->initDecoData({fence}, {{701, 3}});
     ASSERT_EQ(game->world->getModels().size(), 1u);
     Model* none = game->world->getModels()[0];
     EXPECT_EQ(none->getType(), 30);

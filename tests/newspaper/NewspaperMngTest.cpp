@@ -34,7 +34,7 @@ TEST_F(NewspaperMngTest, ListingsTakeTheHelpFlagAndLevelAtTheirOwnPosition) {
     const Want want[] = {
         {"crop_wheat", 3, 11, 7, false}, {"crop_corn", 0, 12, 8, true}, {"crop_carrot", 9, 13, 9, true}};
     for (size_t i = 0; i < 3; ++i) {
-        const NewspaperItem* got = reply.listings[i];
+        const NewspaperItem* got = reply.listings[i].get();
         EXPECT_EQ(got->itemId, want[i].item);
         EXPECT_EQ(got->count, want[i].count);
         EXPECT_EQ(got->price, 10 * want[i].count);

@@ -118,10 +118,9 @@ class RoadShopTest : public guitest::GuiTest {
         } else {
             dataMgr->setCurrentInfo(me());
         }
-        std::vector<RoadShopItem*> records;
-        for (const RoadShopItem& s : slots) records.push_back(new RoadShopItem(&s));
-        mng()->processGetShopData(freeAdSeconds, records);
-        for (RoadShopItem* r : records) delete r;
+        std::vector<std::unique_ptr<RoadShopItem>> records;
+        for (const RoadShopItem& s : slots) records.push_back(std::make_unique<RoadShopItem>(s));
+        mng()->processGetShopData(freeAdSeconds, std::move(records));
     }
 
     int held(const std::string& item) { return dataMgr->getNumItemInventory(item); }

@@ -138,7 +138,7 @@ TEST(RoadShopReplies, ShopDataReadsEverySlotField) {
     ASSERT_FALSE(reply.readPastEnd());
     EXPECT_EQ(reply.freeAdSeconds, 45);
     ASSERT_EQ(reply.slots.size(), 3u);
-    const RoadShopItem* first = reply.slots[0];
+    const RoadShopItem* first = reply.slots[0].get();
     EXPECT_EQ(first->itemId, "crop_wheat");
     EXPECT_EQ(first->count, 7);
     EXPECT_EQ(first->price, 70);

@@ -1,6 +1,7 @@
 #include "Game/Deco/DecoMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Animation/FlashAnimationMgr.h"
 #include "Effect/EffectMgr.h"
@@ -32,6 +33,7 @@
 #include "Utility/ScreenUtils.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/sprite/SpriteFrameCache.h"
 
 namespace {
@@ -84,9 +86,7 @@ void DecoMgr::destroy() {
     instance = nullptr;
 }
 
-DecoMgr::~DecoMgr() {
-    for (auto& entry : decoEffInModelList) delete entry.second;
-}
+DecoMgr::~DecoMgr() = default;
 
 // --- Tables ---
 
@@ -228,11 +228,16 @@ std::string DecoMgr::getNameAniAdded(const std::string& id) {
 
 DecoEffectObject* DecoMgr::getDecoEffObjByModel(DecoItem* deco) {
     auto it = decoEffInModelList.find(deco);
-    return it == decoEffInModelList.end() ? nullptr : it->second;
+    return it == decoEffInModelList.end() ? nullptr : it->second.get();
 }
 
+// The state goes with its entry: the decoration lets go of it first.
 bool DecoMgr::removeDecoEffInModelList(DecoItem* deco) {
-    return decoEffInModelList.erase(deco) > 0;
+    auto it = decoEffInModelList.find(deco);
+    if (it == decoEffInModelList.end()) return false;
+    if (deco->getDecoEffObj() == it->second.get()) deco->addEffectBuff(nullptr);
+    decoEffInModelList.erase(it);
+    return true;
 }
 
 // --- Counts and prices ---
@@ -342,16 +347,13 @@ void DecoMgr::addDecoToMap(Model* model, long long start, std::string typeId, bo
     deco->addNpcEff();
     const DecoEffect* effect = getDecoEff(typeId);
     if (!effect) return;
-    auto* state = new DecoEffectObject();
+    auto owned = std::make_unique<DecoEffectObject>();
+    DecoEffectObject* state = owned.get();
     if (start < 1) start = game ? game->getCurrentTime() : 0;
     state->init(effect, start);
     state->countProductInit();
-    // A decoration entered twice keeps one state: the older one is replaced, not leaked.
-    auto [slot, added] = decoEffInModelList.emplace(deco, state);
-    if (!added) {
-        delete slot->second;
-        slot->second = state;
-    }
+    // A decoration entered twice keeps one state: the older one is replaced.
+    decoEffInModelList[deco] = std::move(owned);
     switch (effect->typeEffect) {
         case DecoEffect::kFalling: {
             GameWorld* world = GameWorld::current();
@@ -396,7 +398,7 @@ void DecoMgr::storeItem(Model* model) {
     if (fence) fence->updateLinkWithOther(model->getPosLogic(), false);
     const int autoId = model->getAutoId();
     // The world holds the last reference of a placed model: keep it alive until the effect is undone.
-    model->retain();
+    const eng::RefPtr<Model> keep(model);
     if (world) world->removeModel(model);
     DecoData* data = getDecoRecord(typeId);
     bool listChanged = false;
@@ -413,13 +415,12 @@ void DecoMgr::storeItem(Model* model) {
     refreshShop(listChanged);
     sendRequest<SendRequestStoreDeco>(autoId);
     if (deco) undoEffect(deco);
-    model->release();
 }
 
 void DecoMgr::undoEffect(DecoItem* deco) {
     auto it = decoEffInModelList.find(deco);
     if (it == decoEffInModelList.end()) return;
-    DecoEffectObject* state = it->second;
+    std::unique_ptr<DecoEffectObject> state = std::move(it->second);
     if (const DecoEffect* effect = state->getDecoEffect()) {
         if (effect->typeEffect == DecoEffect::kFalling) {
             GameWorld* world = GameWorld::current();
@@ -429,8 +430,7 @@ void DecoMgr::undoEffect(DecoItem* deco) {
         }
     }
     decoEffInModelList.erase(it);
-    if (deco->getDecoEffObj() == state) deco->addEffectBuff(nullptr);
-    delete state;
+    if (deco->getDecoEffObj() == state.get()) deco->addEffectBuff(nullptr);
 }
 
 void DecoMgr::addNumDecoCauVong(int n) {
@@ -446,10 +446,8 @@ void DecoMgr::doActionInitGameDone() {
 
 void DecoMgr::clearData() {
     for (auto& [id, data] : listDecoData) data.clear();
-    for (auto& [deco, state] : decoEffInModelList) {
-        if (deco->getDecoEffObj() == state) deco->addEffectBuff(nullptr);
-        delete state;
-    }
+    for (auto& [deco, state] : decoEffInModelList)
+        if (deco->getDecoEffObj() == state.get()) deco->addEffectBuff(nullptr);
     decoEffInModelList.clear();
     numDecoCauVong = 0;
 }
@@ -462,8 +460,8 @@ void DecoMgr::sendRequestGetData() {
 void DecoMgr::processGetData(ReceiveGetDecoData* reply) {
     if (!reply) return;
     if (game) game->initDecoData(reply->placed, {});
-    for (const DecoStoreObject* record : reply->stored) {
-        if (DecoData* data = getDecoRecord(record->typeId)) data->countInStore = record->count;
+    for (const DecoStoreObject& record : reply->stored) {
+        if (DecoData* data = getDecoRecord(record.typeId)) data->countInStore = record.count;
     }
     changedCountInShop = true;
 }

@@ -4,15 +4,16 @@
 // decoration that has one, the temple's rainbow count, the icons of the shop and the reward screens,
 // and the decoration commands 15001 to 15004.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "Game/Deco/DecoData.h"
 #include "Game/Deco/DecoEffect.h"
+#include "Game/Deco/DecoEffectObject.h"
 #include "SingletonBase.h"
 
 class BaseButton;
 class CScaleSprite;
-class DecoEffectObject;
 class DecoFence;
 class DecoItem;
 class MapObject;
@@ -112,7 +113,9 @@ class DecoMgr : public SingletonBase {
         measureIconBox();
         return iconSize;
     }
-    const std::map<DecoItem*, DecoEffectObject*>& getDecoEffInModelList() const { return decoEffInModelList; }
+    const std::map<DecoItem*, std::unique_ptr<DecoEffectObject>>& getDecoEffInModelList() const {
+        return decoEffInModelList;
+    }
 
   private:
     DecoMgr() = default;
@@ -133,7 +136,9 @@ class DecoMgr : public SingletonBase {
     std::map<std::string, DecoData> listDecoData;
     std::map<std::string, DecoEffect> listDecoEffect;
     std::map<std::string, std::string> listAniAdded;
-    std::map<DecoItem*, DecoEffectObject*> decoEffInModelList;
+    // The effect state of each placed decoration; the decorations are the world's and only point to
+    // their state.
+    std::map<DecoItem*, std::unique_ptr<DecoEffectObject>> decoEffInModelList;
     bool changedCountInShop = true;
     int numDecoCauVong = 0;
 };

@@ -1,6 +1,7 @@
 #include "Game/Friend/FriendMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "CDialog.h"
 #include "Game.h"
@@ -67,14 +68,15 @@ void sendRequest(Args... args) {
 int ownId() {
     return dataMgr ? dataMgr->getMyInfo()->getUId() : -1;
 }
-int shownId() {
-    return dataMgr ? dataMgr->getCurrentInfo()->getUId() : -1;
+FriendObj* recordOf(FriendObj* record) {
+    return record;
+}
+FriendObj* recordOf(const std::unique_ptr<FriendObj>& record) {
+    return record.get();
 }
 
-template <class Map>
-void destroyAll(Map& records) {
-    for (auto& entry : records) delete entry.second;
-    records.clear();
+int shownId() {
+    return dataMgr ? dataMgr->getCurrentInfo()->getUId() : -1;
 }
 
 // The HUD and friend-bar changes of a visit or of the way home; screens exist only in a whole game.
@@ -108,11 +110,10 @@ FriendMgr::~FriendMgr() {
 
 void FriendMgr::clearAll() {
     clearShowLists();
-    for (FriendObj* record : followerList) delete record;
     followerList.clear();
-    friendOwnerMap.clear();  // the social managers' records, freed by them
-    destroyAll(friendNpcMap);
-    destroyAll(followingMap);
+    friendOwnerMap.clear();
+    friendNpcMap.clear();
+    followingMap.clear();
 }
 
 void FriendMgr::dropSocialRecords() {
@@ -135,9 +136,8 @@ void FriendMgr::initGame() {
 
 void FriendMgr::reloadFollowFriend() {
     clearShowLists();
-    for (FriendObj* record : followerList) delete record;
     followerList.clear();
-    destroyAll(followingMap);
+    followingMap.clear();
     doGetFollower();
     doGetFollowing();
     pushNpcToShowList();
@@ -221,9 +221,10 @@ bool FriendMgr::onListenerNetwork(int command, const char* payload, int length) 
 void FriendMgr::initData(ReceiveGetFriendList* reply) {
     if (!reply || reply->getErrorCode() != 0) return;
     const int me = ownId();
-    for (const FriendObj* entry : reply->friends) {
-        if (entry->uid == me || friendNpcMap.count(entry->uid)) continue;
-        friendNpcMap[entry->uid] = new FriendObj(*entry);
+    for (std::unique_ptr<FriendObj>& entry : reply->friends) {
+        const int uid = entry->uid;
+        if (uid == me || friendNpcMap.count(uid)) continue;
+        friendNpcMap[uid] = std::move(entry);
     }
     clearShowLists();
     appendAllToShowLists(friendOwnerMap);
@@ -232,10 +233,11 @@ void FriendMgr::initData(ReceiveGetFriendList* reply) {
     onChangeFriendList();
 }
 
-std::vector<FriendObj*> FriendMgr::recordsOf(ReceiveGetFollowing* reply, bool followed) const {
-    std::vector<FriendObj*> records;
+std::vector<std::unique_ptr<FriendObj>> FriendMgr::recordsOf(ReceiveGetFollowing* reply,
+                                                             bool followed) const {
+    std::vector<std::unique_ptr<FriendObj>> records;
     for (size_t i = 0; i < reply->socialIds.size(); ++i) {
-        auto* record = new FriendObj();
+        auto record = std::make_unique<FriendObj>();
         record->socialId = reply->socialIds[i];
         if (i < reply->farmNames.size()) record->farmName = reply->farmNames[i];
         if (i < reply->userIds.size()) record->uid = reply->userIds[i];
@@ -244,19 +246,16 @@ std::vector<FriendObj*> FriendMgr::recordsOf(ReceiveGetFollowing* reply, bool fo
         record->name = record->farmName;
         record->followed = followed;
         if (i < reply->avatars.size()) record->avatar = reply->avatars[i];
-        records.push_back(record);
+        records.push_back(std::move(record));
     }
     return records;
 }
 
 void FriendMgr::processGetFollowing(ReceiveGetFollowing* reply) {
     if (!reply) return;
-    for (FriendObj* record : recordsOf(reply, true)) {
-        if (followingMap.count(record->uid)) {
-            delete record;
-            continue;
-        }
-        followingMap[record->uid] = record;
+    for (std::unique_ptr<FriendObj>& record : recordsOf(reply, true)) {
+        const int uid = record->uid;
+        if (!followingMap.count(uid)) followingMap[uid] = std::move(record);
     }
     pushFollowingToShowList();
     onChangeFriendList();
@@ -264,7 +263,8 @@ void FriendMgr::processGetFollowing(ReceiveGetFollowing* reply) {
 
 void FriendMgr::processGetFollower(ReceiveGetFollowing* reply) {
     if (!reply) return;
-    for (FriendObj* record : recordsOf(reply, false)) followerList.push_back(record);
+    for (std::unique_ptr<FriendObj>& record : recordsOf(reply, false))
+        followerList.push_back(std::move(record));
 }
 
 // --- The friend bar's lists ---
@@ -307,7 +307,7 @@ void FriendMgr::appendToShowLists(FriendObj* record) {
 
 template <class Map>
 void FriendMgr::appendAllToShowLists(const Map& records) {
-    for (const auto& entry : records) appendToShowLists(entry.second);
+    for (const auto& entry : records) appendToShowLists(recordOf(entry.second));
 }
 
 void FriendMgr::pushNpcToShowList() {
@@ -339,7 +339,9 @@ void FriendMgr::putItemFacebookToConnect() {
     friendShowList.push_back(&placeholder);
 }
 
+// The record goes with its map: the bar's rows let go of it first.
 void FriendMgr::removeFromFollowingListAndNpcList(int uid) {
+    removeFromShowLists(uid);
     followingMap.erase(uid);
     friendNpcMap.erase(uid);
 }
@@ -351,8 +353,12 @@ bool FriendMgr::sortFriendObject(const FriendObj* a, const FriendObj* b) {
 }
 
 void FriendMgr::sortFriendList() {
-    for (std::vector<FriendObj*>* list : {&friendShowList, &friendHelpList, &followerList})
+    for (std::vector<FriendObj*>* list : {&friendShowList, &friendHelpList})
         if (list->size() > 1) std::stable_sort(list->begin(), list->end(), sortFriendObject);
+    std::stable_sort(followerList.begin(), followerList.end(),
+                     [](const std::unique_ptr<FriendObj>& a, const std::unique_ptr<FriendObj>& b) {
+                         return sortFriendObject(a.get(), b.get());
+                     });
 }
 
 void FriendMgr::onChangeFriendList() {
@@ -390,7 +396,7 @@ bool FriendMgr::isFriendFollowing(int uid) const {
 
 FriendObj* FriendMgr::getObjectFollowing(int uid) const {
     auto it = followingMap.find(uid);
-    return it == followingMap.end() ? nullptr : it->second;
+    return it == followingMap.end() ? nullptr : it->second.get();
 }
 
 bool FriendMgr::isFriendOwner(int uid) const {
@@ -403,7 +409,7 @@ bool FriendMgr::isNpcFriendOwner(int uid) const {
 
 FriendObj* FriendMgr::getObjectFriendNpc(int uid) const {
     auto it = friendNpcMap.find(uid);
-    return it == friendNpcMap.end() ? nullptr : it->second;
+    return it == friendNpcMap.end() ? nullptr : it->second.get();
 }
 
 void FriendMgr::removeFromShowLists(int uid) {
@@ -419,7 +425,8 @@ void FriendMgr::doFollowAndDefollowingCurUser(bool follow) {
     const bool followed = followingMap.count(uid) > 0;
     if (follow && !followed) {
         doFollow();
-        auto* record = new FriendObj();
+        auto owned = std::make_unique<FriendObj>();
+        FriendObj* record = owned.get();
         record->uid = uid;
         record->farmName = shown->getFarmName();
         record->level = shown->getLevel();
@@ -427,14 +434,13 @@ void FriendMgr::doFollowAndDefollowingCurUser(bool follow) {
         record->name = shown->getFarmName();
         record->socialId = shown->getIdFacebook();
         record->followed = true;
-        followingMap[uid] = record;
+        followingMap[uid] = std::move(owned);
         friendShowList.push_back(record);
         sortFriendList();
         refreshFriendBar();
     } else if (!follow && followed) {
         doDefollow();
         removeFromShowLists(uid);
-        delete followingMap[uid];
         followingMap.erase(uid);
         refreshFriendBar();
     }

@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "Game/Friend/FriendObj.h"
 #include "Network/ListenerNetworkClient.h"
+#include "Utility/RawPointers.h"
 
-class FriendObj;
 class ReceiveGetFriendList;
 class ReceiveGetFollowing;
 
@@ -48,7 +49,8 @@ class FriendMgr : public ListenerNetworkClient {
     void sendGetFriendList(const std::string& text, int value);
     void sendGetEventAnimalData() {}
     bool onListenerNetwork(int command, const char* payload, int length) override;
-    // The friend-list reply (12002, 12004); a missing or failed reply changes nothing.
+    // The friend-list reply (12002, 12004), whose new NPC friends are taken over from it; a missing or
+    // failed reply changes nothing.
     void initData(ReceiveGetFriendList* reply);
     void processGetFollowing(ReceiveGetFollowing* reply);
     void processGetFollower(ReceiveGetFollowing* reply);
@@ -73,7 +75,7 @@ class FriendMgr : public ListenerNetworkClient {
     FriendObj* getObjectFriend(int uid) const;
     const std::vector<FriendObj*>& getFriendShowList() const { return friendShowList; }
     const std::vector<FriendObj*>& getFriendHelpList() const { return friendHelpList; }
-    const std::vector<FriendObj*>& getFollowerList() const { return followerList; }
+    std::vector<FriendObj*> getFollowerList() const { return rawPointers(followerList); }
 
     // --- The visit bar's questions ---
     bool isFriendFollowing(int uid) const;
@@ -125,19 +127,21 @@ class FriendMgr : public ListenerNetworkClient {
     void appendAllToShowLists(const Map& records);
     void removeFromShowLists(int uid);
     // Builds one record per index of the follow reply's social-id list.
-    std::vector<FriendObj*> recordsOf(ReceiveGetFollowing* reply, bool followed) const;
+    std::vector<std::unique_ptr<FriendObj>> recordsOf(ReceiveGetFollowing* reply, bool followed) const;
     // The shared start of both visits: the shown player becomes the record's.
     void swapShownPlayer(const FriendObj& record);
     // The farm's data: the neighbour farm is built locally, every other one asked for.
     void startFarmLoad(int uid);
     void sendFriendData(const char* dataSet);
 
+    // The bar's rows: records of the maps below and the connect placeholder, owned elsewhere.
     std::vector<FriendObj*> friendShowList;
     std::vector<FriendObj*> friendHelpList;
-    std::map<int, FriendObj*> followingMap;
-    std::vector<FriendObj*> followerList;
+    std::map<int, std::unique_ptr<FriendObj>> followingMap;
+    std::vector<std::unique_ptr<FriendObj>> followerList;
+    // The social managers' records, freed by them.
     std::map<int, FriendObj*> friendOwnerMap;
-    std::map<int, FriendObj*> friendNpcMap;
+    std::map<int, std::unique_ptr<FriendObj>> friendNpcMap;
 };
 
 extern FriendMgr* friendMgr;

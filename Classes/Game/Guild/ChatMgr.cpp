@@ -265,10 +265,10 @@ ObjectItemChat* ChatMgr::makeLine(int senderId, const std::string& message, int 
     return line;
 }
 
-void ChatMgr::processGetDataChatGuild(const std::vector<ItemDataNotifyChat*>& records) {
-    for (const ItemDataNotifyChat* record : records)
-        if (!record->message.empty())
-            doPushObjectToList(makeLine(record->senderId, record->message, record->time));
+void ChatMgr::processGetDataChatGuild(const std::vector<ItemDataNotifyChat>& records) {
+    for (const ItemDataNotifyChat& record : records)
+        if (!record.message.empty())
+            doPushObjectToList(makeLine(record.senderId, record.message, record.time));
     if (GUITableChat* chat = panel()) chat->refresh();
 }
 

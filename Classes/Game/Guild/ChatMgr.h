@@ -57,7 +57,7 @@ class ChatMgr : public ClientListener, public SingletonBase {
 
     void processLoginSucess();
     void processGetCountChatGuild(int count);
-    void processGetDataChatGuild(const std::vector<ItemDataNotifyChat*>& records);
+    void processGetDataChatGuild(const std::vector<ItemDataNotifyChat>& records);
     void processGetListOnline(const std::vector<int>& userIds);
     void processNotifyChat(const ItemDataNotifyChat& record);
 

@@ -1,6 +1,7 @@
 #include "Game/Guild/GuildMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Effect/EffectMgr.h"
 #include "Game.h"
@@ -161,26 +162,9 @@ void handleReply(GuildMgr* mgr, void (GuildMgr::*process)(Reply*), const char* p
 }
 
 template <class Record>
-void freeAll(std::map<int, Record*>& records) {
-    for (auto& entry : records) delete entry.second;
-    records.clear();
-}
-
-template <class Record>
-void store(std::map<int, Record*>& records, int key, Record* record) {
+Record* find(const std::map<int, std::unique_ptr<Record>>& records, int key) {
     auto it = records.find(key);
-    if (it != records.end()) {
-        delete it->second;
-        it->second = record;
-    } else {
-        records[key] = record;
-    }
-}
-
-template <class Record>
-Record* find(const std::map<int, Record*>& records, int key) {
-    auto it = records.find(key);
-    return it == records.end() ? nullptr : it->second;
+    return it == records.end() ? nullptr : it->second.get();
 }
 
 GUITableGuild* window() {
@@ -229,27 +213,25 @@ GuildMgr::~GuildMgr() {
 // --- Model ---
 
 void GuildMgr::clearAllGuilds() {
-    freeAll(allGuildList);
+    allGuildList.clear();
 }
 
 void GuildMgr::clearSearch() {
-    for (ItemObjectGuild* guild : guildSearchList) delete guild;
     guildSearchList.clear();
 }
 
 void GuildMgr::clearMembers() {
-    for (auto& entry : memberListGuild) freeAll(entry.second);
     memberListGuild.clear();
 }
 
 void GuildMgr::clear() {
+    for (auto& entry : listShopVisible) entry.second = nullptr;
     clearSearch();
     clearAllGuilds();
-    freeAll(requireJoinList);
-    freeAll(shopGuildList);
-    freeAll(shopUserList);
+    requireJoinList.clear();
+    shopGuildList.clear();
+    shopUserList.clear();
     clearMembers();
-    for (auto& entry : listShopVisible) entry.second = nullptr;
 }
 
 void GuildMgr::reset() {
@@ -322,22 +304,21 @@ int GuildMgr::getNumMemGuildOwner() const {
 }
 
 void GuildMgr::setOwnGuildRecord(int numMember) {
-    auto* record = new ItemObjectGuild();
+    auto record = std::make_unique<ItemObjectGuild>();
     record->idGuild = idGuildOwner;
     record->idLogo = logoGuildOwner;
     record->level = 1;
     record->levelRequire = levelRequireGuildOwner;
     record->setNameGuild(nameGuildOwner);
     record->numMember = numMember;
-    store(allGuildList, idGuildOwner, record);
+    allGuildList[idGuildOwner] = std::move(record);
 }
 
 void GuildMgr::removeOffersOf(int sellerId) {
     for (auto it = shopGuildList.begin(); it != shopGuildList.end();) {
         if (it->second->uIdSeller == sellerId) {
             for (auto& shown : listShopVisible)
-                if (shown.second == it->second) shown.second = nullptr;
-            delete it->second;
+                if (shown.second == it->second.get()) shown.second = nullptr;
             it = shopGuildList.erase(it);
         } else {
             ++it;
@@ -554,14 +535,12 @@ void GuildMgr::processGetData(ReceiveGetDataGuild* reply) {
 }
 
 void GuildMgr::processGetGuild(ReceiveGuildData* reply) {
-    auto old = memberListGuild.find(reply->guildId);
-    if (old != memberListGuild.end()) {
-        freeAll(old->second);
-        memberListGuild.erase(old);
-    }
+    memberListGuild.erase(reply->guildId);
     MemberMap members;
-    for (const ItemMemberGuild* member : reply->members)
-        if (!members.count(member->uId)) members[member->uId] = new ItemMemberGuild(*member);
+    for (std::unique_ptr<ItemMemberGuild>& member : reply->members) {
+        const int uId = member->uId;
+        if (!members.count(uId)) members[uId] = std::move(member);
+    }
     const int count = static_cast<int>(members.size());
     memberListGuild[reply->guildId] = std::move(members);
     // Only the own guild's list refreshes the own guild: another guild's list opened in the window
@@ -578,27 +557,31 @@ void GuildMgr::processGetGuild(ReceiveGuildData* reply) {
 }
 
 void GuildMgr::processGetAllGuild(ReceiveGetAllGuild* reply) {
-    for (const ItemObjectGuild* guild : reply->guilds)
-        store(allGuildList, guild->idGuild, new ItemObjectGuild(*guild));
+    for (std::unique_ptr<ItemObjectGuild>& guild : reply->guilds) {
+        const int id = guild->idGuild;
+        allGuildList[id] = std::move(guild);
+    }
     refreshWindowIfVisible();
 }
 
 void GuildMgr::processSearchGuild(ReceiveGetAllGuild* reply) {
     clearSearch();
-    for (const ItemObjectGuild* guild : reply->guilds) {
-        guildSearchList.push_back(new ItemObjectGuild(*guild));
+    for (std::unique_ptr<ItemObjectGuild>& guild : reply->guilds) {
         if (ItemObjectGuild* known = getObjectGuild(guild->idGuild))
             known->refresh(*guild);
         else
-            allGuildList[guild->idGuild] = new ItemObjectGuild(*guild);
+            allGuildList[guild->idGuild] = std::make_unique<ItemObjectGuild>(*guild);
+        guildSearchList.push_back(std::move(guild));
     }
     refreshWindowIfVisible();
 }
 
 void GuildMgr::processGetListJoin(ReceiveGetMemberJoinGuild* reply) {
-    freeAll(requireJoinList);
-    for (const ItemRequireMember* request : reply->requests)
-        store(requireJoinList, request->uId, new ItemRequireMember(*request));
+    requireJoinList.clear();
+    for (std::unique_ptr<ItemRequireMember>& request : reply->requests) {
+        const int uId = request->uId;
+        requireJoinList[uId] = std::move(request);
+    }
 }
 
 // --- Per-second expiry ---
@@ -607,7 +590,7 @@ void GuildMgr::updateTime(float) {
     if (!windowVisible()) return;
     bool offersGone = false;
     for (auto it = shopGuildList.begin(); it != shopGuildList.end();) {
-        ItemShopGuild* offer = it->second;
+        ItemShopGuild* offer = it->second.get();
         if (!offer->isExprired()) {
             ++it;
             continue;
@@ -618,7 +601,6 @@ void GuildMgr::updateTime(float) {
         }
         for (auto& shown : listShopVisible)
             if (shown.second == offer) shown.second = nullptr;
-        delete offer;
         it = shopGuildList.erase(it);
         offersGone = true;
     }
@@ -629,7 +611,6 @@ void GuildMgr::updateTime(float) {
     bool requestsGone = false;
     for (auto it = requireJoinList.begin(); it != requireJoinList.end();) {
         if (it->second->isExprired()) {
-            delete it->second;
             it = requireJoinList.erase(it);
             requestsGone = true;
         } else {
@@ -755,13 +736,14 @@ void GuildMgr::processCreateGuild(ReceiveCreateGuild* reply) {
     idGuildOwner = reply->guildId;
     floatText(localized("text_info_sucess_create_guild"));
     if (!memberListGuild.count(idGuildOwner) && me()) {
-        auto* leader = new ItemMemberGuild();
+        auto leader = std::make_unique<ItemMemberGuild>();
         leader->uId = myId();
         leader->setNameUser(me()->getFarmName());
         leader->role = ItemMemberGuild::kLeader;
         leader->level = myLevel();
         leader->avatar = me()->getAvatar();
-        memberListGuild[idGuildOwner][leader->uId] = leader;
+        const int uId = leader->uId;
+        memberListGuild[idGuildOwner][uId] = std::move(leader);
     }
     if (hadInGuild()) {
         ChatMgr::share()->clearChatMsg();
@@ -861,13 +843,13 @@ void GuildMgr::processJoinGuild(ReceiveJoinGuild* reply) {
     if (!hadInGuild()) return;
     ItemMemberGuild* own = getItemMem(idGuildOwner, myId());
     if (!own || own->role != ItemMemberGuild::kLeader || requireJoinList.count(reply->userId)) return;
-    auto* request = new ItemRequireMember();
+    auto request = std::make_unique<ItemRequireMember>();
     request->uId = reply->userId;
     request->level = reply->level;
     request->avatar = reply->avatar;
     request->setNameUser(reply->name);
     request->timeRequest = static_cast<int>(now());
-    requireJoinList[request->uId] = request;
+    requireJoinList[reply->userId] = std::move(request);
     refreshWindowIfVisible();
 }
 
@@ -879,7 +861,6 @@ void GuildMgr::doResponseJoin(bool accept, int uId) {
         sendAcceptJoin(uId);
     else
         sendRejectJoin(uId);
-    delete it->second;
     requireJoinList.erase(it);
     refreshWindow();
 }
@@ -900,13 +881,13 @@ void GuildMgr::processReponseJoinGuild(ReceiveResponsetJoinGuild* reply) {
     }
     MemberMap* members = ownMembers();
     if (reply->guildId != idGuildOwner || !members || members->count(reply->userId)) return;
-    auto* member = new ItemMemberGuild();
+    auto member = std::make_unique<ItemMemberGuild>();
     member->avatar = reply->avatar;
     member->uId = reply->userId;
     member->level = reply->level;
     member->setNameUser(reply->name);
     member->role = ItemMemberGuild::kMember;
-    (*members)[member->uId] = member;
+    (*members)[reply->userId] = std::move(member);
     if (ItemObjectGuild* own = getObjectGuild(idGuildOwner)) ++own->numMember;
     refreshWindowIfVisible();
     ChatMgr::share()->pushNotifyMsgChat(withValue("text_notify_new_mem_guild", reply->name));
@@ -996,7 +977,6 @@ void GuildMgr::processLeaveGuild(ReceiveLeaveGuild* reply) {
     if (leaver != members->end()) {
         ChatMgr::share()->pushNotifyMsgChat(
             withValue("text_notify_mem_go_out_guild", leaver->second->getNameUser()));
-        delete leaver->second;
         members->erase(leaver);
     }
     if (ItemObjectGuild* own = getObjectGuild(idGuildOwner)) --own->numMember;
@@ -1046,7 +1026,6 @@ void GuildMgr::processKickMemGuild(ReceiveKickMemGuild* reply) {
     if (member != members->end()) {
         ChatMgr::share()->pushNotifyMsgChat(
             withValue("text_notify_mem_kick_guild", member->second->getNameUser()));
-        delete member->second;
         members->erase(member);
     }
     if (ItemObjectGuild* own = getObjectGuild(idGuildOwner)) --own->numMember;
@@ -1066,9 +1045,9 @@ void GuildMgr::resetListShopVisible() {
 void GuildMgr::putDataToItemShopVisible() {
     resetListShopVisible();
     for (auto& [slot, record] : shopUserList)
-        if (listShopVisible.count(slot)) listShopVisible[slot] = record;
+        if (listShopVisible.count(slot)) listShopVisible[slot] = record.get();
     for (auto& [slot, offer] : shopGuildList)
-        if (listShopVisible.count(slot) && !shopUserList.count(slot)) listShopVisible[slot] = offer;
+        if (listShopVisible.count(slot) && !shopUserList.count(slot)) listShopVisible[slot] = offer.get();
 }
 
 bool GuildMgr::checkMaxItemSell() const {
@@ -1077,16 +1056,20 @@ bool GuildMgr::checkMaxItemSell() const {
 
 void GuildMgr::processGetDataShopUser(ReceiveDataShopUserGuild* reply) {
     numItemSellOwner = 0;
-    freeAll(shopUserList);
+    // The shop's slots let go of the own records about to be replaced.
+    for (auto& shown : listShopVisible)
+        if (find(shopUserList, shown.first) == shown.second) shown.second = nullptr;
+    shopUserList.clear();
     for (const ItemShopGuild& record : reply->offers) {
         if (shopUserList.count(record.slot)) continue;
-        auto* own = new ItemShopGuild(record);
+        auto own = std::make_unique<ItemShopGuild>(record);
         own->uIdSeller = myId();
         if (me()) {
             own->setNameSeller(me()->getFarmName());
             own->avatarSeller = me()->getAvatar();
         }
-        shopUserList[own->slot] = own;
+        const int slot = own->slot;
+        shopUserList[slot] = std::move(own);
         ++numItemSellOwner;
     }
     sendGetDataShopGuild();
@@ -1094,10 +1077,10 @@ void GuildMgr::processGetDataShopUser(ReceiveDataShopUserGuild* reply) {
 }
 
 void GuildMgr::processGetDataShop(ReceiveGetDataShopGuild* reply) {
-    freeAll(shopGuildList);
+    shopGuildList.clear();
     for (const ItemShopGuild& offer : reply->offers) {
         if (offer.timeExpired < now() || shopGuildList.count(offer.slot)) continue;
-        shopGuildList[offer.slot] = new ItemShopGuild(offer);
+        shopGuildList[offer.slot] = std::make_unique<ItemShopGuild>(offer);
         if (offer.uIdSeller == myId()) ++numItemSellOwner;
     }
     putDataToItemShopVisible();
@@ -1128,7 +1111,8 @@ void GuildMgr::doActionShopByIndex(int slot) {
 }
 
 void GuildMgr::doPutItemToSell(const std::string& itemId, int num, int price, int slot) {
-    auto* offer = new ItemShopGuild();
+    auto owned = std::make_unique<ItemShopGuild>();
+    ItemShopGuild* offer = owned.get();
     offer->slot = slot;
     offer->itemId = itemId;
     offer->num = num;
@@ -1145,7 +1129,7 @@ void GuildMgr::doPutItemToSell(const std::string& itemId, int num, int price, in
     isWaitingServer = true;
     for (auto& shown : listShopVisible)
         if (shown.second == find(shopGuildList, slot)) shown.second = nullptr;
-    store(shopGuildList, slot, offer);
+    shopGuildList[slot] = std::move(owned);
     putDataToItemShopVisible();
     redrawSlot(offer);
 }
@@ -1209,8 +1193,9 @@ void GuildMgr::processNotifySellShop(NotifySellItemGuild* reply) {
     if (reply->sellerId == myId()) return;
     ItemShopGuild* offer = find(shopGuildList, reply->slot);
     if (!offer) {
-        offer = new ItemShopGuild();
-        shopGuildList[reply->slot] = offer;
+        auto owned = std::make_unique<ItemShopGuild>();
+        offer = owned.get();
+        shopGuildList[reply->slot] = std::move(owned);
     }
     offer->slot = reply->slot;
     offer->avatarSeller = reply->sellerAvatar;
@@ -1248,10 +1233,13 @@ void GuildMgr::processNotifyBuyShop(NotifyBuyItemGuild* reply) {
         sold.uIdBuyer = reply->buyerId;
         sold.setNameBuyer(reply->buyerName);
         ItemShopGuild* record = find(shopUserList, reply->slot);
-        if (record)
+        if (record) {
             record->copyData(sold);
-        else
-            shopUserList[reply->slot] = record = new ItemShopGuild(sold);
+        } else {
+            auto owned = std::make_unique<ItemShopGuild>(sold);
+            record = owned.get();
+            shopUserList[reply->slot] = std::move(owned);
+        }
         offer->clean();
         numItemSellOwner = std::max(0, numItemSellOwner - 1);
         putDataToItemShopVisible();
@@ -1273,12 +1261,11 @@ void GuildMgr::processReceiveGetMoneyShop(ReceiveGetMoneyShopGuild* reply) {
     if (reply->getErrorCode() != 0) return;
     auto it = shopUserList.find(reply->slot);
     if (it == shopUserList.end()) return;
-    ItemShopGuild* record = it->second;
+    ItemShopGuild* record = it->second.get();
     if (dataMgr) dataMgr->addGold(record->price);
     if (effMgr) effMgr->addEffHarvest(slotPosition(reply->slot), "gold", record->price, 0, nullptr, 0);
     for (auto& shown : listShopVisible)
         if (shown.second == record) shown.second = nullptr;
-    delete record;
     shopUserList.erase(it);
     putDataToItemShopVisible();
     refreshWindowIfVisible();

@@ -7,6 +7,7 @@
 // One request in flight: most operations do nothing while isWaitingServer is set; every handled reply
 // but the three pushes (23007, 23026, 23027) clears it.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "Game/Hud/EventMissItemListener.h"
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
+#include "Utility/RawPointers.h"
 #include "engine/base/Point.h"
 
 class GuildHouseModel;
@@ -56,7 +58,7 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
     static constexpr const char* kLeaveTimeKey = "time_wait_delay_guild";
     static constexpr const char* kHouseId = "guild_house";
 
-    using MemberMap = std::map<int, ItemMemberGuild*>;
+    using MemberMap = std::map<int, std::unique_ptr<ItemMemberGuild>>;
 
     static GuildMgr* share();
     void destroy() override;
@@ -79,12 +81,14 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
     int getLevelRequireGuildOwner() const { return levelRequireGuildOwner; }
     long long getBuiltSince() const { return builtSince; }
     int getTimeRemainWait() const;
-    const std::map<int, ItemObjectGuild*>& getAllGuildList() const { return allGuildList; }
-    const std::vector<ItemObjectGuild*>& getGuildSearchList() const { return guildSearchList; }
-    const std::map<int, ItemRequireMember*>& getRequireJonList() const { return requireJoinList; }
+    const std::map<int, std::unique_ptr<ItemObjectGuild>>& getAllGuildList() const { return allGuildList; }
+    std::vector<ItemObjectGuild*> getGuildSearchList() const { return rawPointers(guildSearchList); }
+    const std::map<int, std::unique_ptr<ItemRequireMember>>& getRequireJonList() const {
+        return requireJoinList;
+    }
     const std::map<int, ItemShopGuild*>& getItemShop() const { return listShopVisible; }
-    const std::map<int, ItemShopGuild*>& getShopGuildList() const { return shopGuildList; }
-    const std::map<int, ItemShopGuild*>& getShopUserList() const { return shopUserList; }
+    const std::map<int, std::unique_ptr<ItemShopGuild>>& getShopGuildList() const { return shopGuildList; }
+    const std::map<int, std::unique_ptr<ItemShopGuild>>& getShopUserList() const { return shopUserList; }
     bool getNumGuildAll() const { return !allGuildList.empty(); }
     int getNumRequestJoinGuild() const { return static_cast<int>(requireJoinList.size()); }
     ItemObjectGuild* getObjectGuild(int id) const;
@@ -207,13 +211,14 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
     std::string nameGuildOwner;
     int logoGuildOwner = -1;
     int levelRequireGuildOwner = 0;
-    std::map<int, ItemObjectGuild*> allGuildList;
+    std::map<int, std::unique_ptr<ItemObjectGuild>> allGuildList;
     // The search results, owned apart from allGuildList.
-    std::vector<ItemObjectGuild*> guildSearchList;
+    std::vector<std::unique_ptr<ItemObjectGuild>> guildSearchList;
     std::map<int, MemberMap> memberListGuild;
-    std::map<int, ItemRequireMember*> requireJoinList;
-    std::map<int, ItemShopGuild*> shopGuildList;
-    std::map<int, ItemShopGuild*> shopUserList;
+    std::map<int, std::unique_ptr<ItemRequireMember>> requireJoinList;
+    std::map<int, std::unique_ptr<ItemShopGuild>> shopGuildList;
+    std::map<int, std::unique_ptr<ItemShopGuild>> shopUserList;
+    // What each slot of the shop shows: a record of shopUserList or shopGuildList, or none.
     std::map<int, ItemShopGuild*> listShopVisible;
     bool isWaitingServer = false;
     long long timeLeaveGuild = 0;

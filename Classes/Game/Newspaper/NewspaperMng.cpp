@@ -1,9 +1,9 @@
 #include "Game/Newspaper/NewspaperMng.h"
 
+#include <utility>
+
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Newspaper/GUINewspaper.h"
-#include "Game/Newspaper/NewspaperAdsItem.h"
-#include "Game/Newspaper/NewspaperItem.h"
 #include "Game/RoadShop/GUIRoadShop.h"
 #include "Game/Shop/GuiBuyDiscount.h"
 #include "Gui/GUIMgr.h"
@@ -23,12 +23,6 @@ void sendEmpty() {
     if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&request);
 }
 
-template <class Record>
-void freeAll(std::vector<Record*>& records) {
-    for (Record* record : records) delete record;
-    records.clear();
-}
-
 GUINewspaper* screen() {
     return guiMgr ? guiMgr->newspaper : nullptr;
 }
@@ -46,44 +40,32 @@ void NewspaperMng::purge() {
     _newpaperMng = nullptr;
 }
 
-NewspaperMng::NewspaperMng()
-    : listings(new std::vector<NewspaperItem*>()),
-      offers(new std::vector<NewspaperAdsItem*>()),
-      visitedSellers(new std::map<int, std::string>()) {}
-
-NewspaperMng::~NewspaperMng() {
-    freeAll(*listings);
-    freeAll(*offers);
-    delete listings;
-    delete offers;
-    delete visitedSellers;
-}
-
 void NewspaperMng::requestShowShop() {
-    if (countdown > kExpired && !listings->empty()) {
+    if (countdown > kExpired && !listings.empty()) {
         if (screen()) screen()->show();
         return;
     }
     sendEmpty<SendGetDataNewspaper>();
 }
 
-void NewspaperMng::processGetNewspaperData(int refreshSeconds, const std::vector<NewspaperItem*>& received) {
+void NewspaperMng::processGetNewspaperData(int refreshSeconds,
+                                           std::vector<std::unique_ptr<NewspaperItem>> received) {
     countdown = static_cast<float>(refreshSeconds);
-    freeAll(*listings);
-    if (received.empty()) eng::MessageBox::show("Du lieu sv tra ve trong!", "NewspaperData");
-    for (const NewspaperItem* listing : received) listings->push_back(new NewspaperItem(listing));
+    listings = std::move(received);
+    if (listings.empty()) eng::MessageBox::show("Du lieu sv tra ve trong!", "NewspaperData");
     if (screen()) {
-        screen()->update(offers, listings);
+        const std::vector<NewspaperAdsItem*> shownOffers = rawPointers(offers);
+        const std::vector<NewspaperItem*> shownListings = rawPointers(listings);
+        screen()->update(&shownOffers, &shownListings);
         screen()->show();
     }
 }
 
-void NewspaperMng::processGetNewspaperAdsData(const std::vector<NewspaperAdsItem*>& received) {
+void NewspaperMng::processGetNewspaperAdsData(std::vector<std::unique_ptr<NewspaperAdsItem>> received) {
     // The selected offer points into the list about to be replaced.
     selectedOffer = nullptr;
-    freeAll(*offers);
-    if (received.empty()) eng::MessageBox::show("Du lieu sv ads tra ve trong!", "NewspaperAdsData");
-    for (const NewspaperAdsItem* offer : received) offers->push_back(new NewspaperAdsItem(offer));
+    offers = std::move(received);
+    if (offers.empty()) eng::MessageBox::show("Du lieu sv ads tra ve trong!", "NewspaperAdsData");
 }
 
 void NewspaperMng::updateTime(float dt) {
@@ -96,8 +78,8 @@ void NewspaperMng::requestPaperDiscountData() {
 }
 
 void NewspaperMng::requestShowGuiBuyDiscount(int index) {
-    if (index < 0 || index >= static_cast<int>(offers->size())) return;
-    selectedOffer = (*offers)[index];
+    if (index < 0 || index >= static_cast<int>(offers.size())) return;
+    selectedOffer = offers[index].get();
     if (selectedOffer->getBought()) return;
     if (guiMgr && guiMgr->buyDiscount) guiMgr->buyDiscount->show(selectedOffer);
     if (screen()) screen()->setVisible(false);
@@ -116,18 +98,18 @@ void NewspaperMng::requestBuyDiscount(NewspaperAdsItem* offer) {
 }
 
 int NewspaperMng::gotoFriendFromItem(int index) {
-    if (index < 0 || index >= static_cast<int>(listings->size())) return 0;
-    const NewspaperItem* listing = (*listings)[index];
+    if (index < 0 || index >= static_cast<int>(listings.size())) return 0;
+    const NewspaperItem* listing = listings[index].get();
     if (listing->count <= 0) return 0;
     if (screen()) screen()->setVisible(false);
     if (friendMgr) friendMgr->visitFriendFromId(listing->sellerId);
     if (guiMgr && guiMgr->roadShop) guiMgr->roadShop->show();
-    (*visitedSellers)[listing->sellerId] = listing->itemId;
+    visitedSellers[listing->sellerId] = listing->itemId;
     return listing->sellerId;
 }
 
 bool NewspaperMng::isIdVisited(const NewspaperItem* listing) const {
     if (!listing) return false;
-    auto it = visitedSellers->find(listing->sellerId);
-    return it != visitedSellers->end() && it->second == listing->itemId;
+    auto it = visitedSellers.find(listing->sellerId);
+    return it != visitedSellers.end() && it->second == listing->itemId;
 }

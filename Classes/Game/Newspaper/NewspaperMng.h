@@ -2,11 +2,13 @@
 // The newspaper: the listings of advertised road-side shop stacks that the server chooses, the
 // discount offer, the refresh countdown of the cached pages and the sellers visited from them.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-class NewspaperAdsItem;
-class NewspaperItem;
+#include "Game/Newspaper/NewspaperAdsItem.h"
+#include "Game/Newspaper/NewspaperItem.h"
+#include "Utility/RawPointers.h"
 
 class NewspaperMng {
   public:
@@ -15,11 +17,12 @@ class NewspaperMng {
 
     static NewspaperMng* shared();
     static void purge();
-    ~NewspaperMng();
+    ~NewspaperMng() = default;
 
     void requestShowShop();
-    void processGetNewspaperData(int refreshSeconds, const std::vector<NewspaperItem*>& received);
-    void processGetNewspaperAdsData(const std::vector<NewspaperAdsItem*>& received);
+    // Both take the reply's records over.
+    void processGetNewspaperData(int refreshSeconds, std::vector<std::unique_ptr<NewspaperItem>> received);
+    void processGetNewspaperAdsData(std::vector<std::unique_ptr<NewspaperAdsItem>> received);
     void updateTime(float dt);
     // Requests the newspaper's discount offers (21002).
     void requestPaperDiscountData();
@@ -29,19 +32,19 @@ class NewspaperMng {
     int gotoFriendFromItem(int index);
     bool isIdVisited(const NewspaperItem* listing) const;
 
-    const std::vector<NewspaperItem*>& getListings() const { return *listings; }
-    const std::vector<NewspaperAdsItem*>& getOffers() const { return *offers; }
+    std::vector<NewspaperItem*> getListings() const { return rawPointers(listings); }
+    std::vector<NewspaperAdsItem*> getOffers() const { return rawPointers(offers); }
     float getRefreshCountdown() const { return countdown; }
     NewspaperAdsItem* getSelectedOffer() const { return selectedOffer; }
 
   private:
-    NewspaperMng();
+    NewspaperMng() = default;
 
-    std::vector<NewspaperItem*>* listings;
-    std::vector<NewspaperAdsItem*>* offers;
+    std::vector<std::unique_ptr<NewspaperItem>> listings;
+    std::vector<std::unique_ptr<NewspaperAdsItem>> offers;
     float countdown = 0;
     NewspaperAdsItem* selectedOffer = nullptr;
-    std::map<int, std::string>* visitedSellers;
+    std::map<int, std::string> visitedSellers;
 
     static NewspaperMng* _newpaperMng;
 };

@@ -1,5 +1,7 @@
 #include "Game/RoadShop/RoadShopMng.h"
 
+#include <utility>
+
 #include "Effect/EffectMgr.h"
 #include "Game.h"
 #include "Game/Achievement/AchivementMgr.h"
@@ -79,13 +81,12 @@ RoadShopMng::~RoadShopMng() {
 }
 
 void RoadShopMng::clearSlots() {
-    for (RoadShopItem* slot : slots) delete slot;
     slots.clear();
 }
 
 RoadShopItem* RoadShopMng::getShopItem(int slot) const {
     if (slot < 0 || slot >= getCountOfSlot()) return nullptr;
-    return slots[slot];
+    return slots[slot].get();
 }
 
 bool RoadShopMng::isOnFriendShop() const {
@@ -101,7 +102,7 @@ void RoadShopMng::forgetShopReply() {
     if (!askedOwners.empty()) askedOwners.pop_front();
 }
 
-void RoadShopMng::processShopReply(int freeAdSeconds, const std::vector<RoadShopItem*>& received) {
+void RoadShopMng::processShopReply(int freeAdSeconds, std::vector<std::unique_ptr<RoadShopItem>> received) {
     // A reply nobody here asked for is taken for the farm on screen.
     int owner = shownOwnerId();
     if (!askedOwners.empty()) {
@@ -112,16 +113,15 @@ void RoadShopMng::processShopReply(int freeAdSeconds, const std::vector<RoadShop
         eng::log("stand of %d came after its farm was left, dropped", owner);
         return;
     }
-    processGetShopData(freeAdSeconds, received, owner == heldOwner && !Game::isMyFarm());
+    processGetShopData(freeAdSeconds, std::move(received), owner == heldOwner && !Game::isMyFarm());
 }
 
-void RoadShopMng::processGetShopData(int freeAdSeconds, const std::vector<RoadShopItem*>& received,
+void RoadShopMng::processGetShopData(int freeAdSeconds, std::vector<std::unique_ptr<RoadShopItem>> received,
                                      bool keepScroll) {
     cooldown = static_cast<float>(freeAdSeconds);
     UserInfo* shown = dataMgr ? dataMgr->getCurrentInfo() : nullptr;
     if (stand() && shown) stand()->setName(shown->getFarmName());
-    clearSlots();
-    for (const RoadShopItem* slot : received) slots.push_back(new RoadShopItem(slot));
+    slots = std::move(received);
     if (stand()) stand()->updateSlots(keepScroll);
     checkNotifyOnRoadShop();
     if (stand()) stand()->updateFriendButton();
@@ -142,7 +142,7 @@ void RoadShopMng::checkNotifyOnRoadShop() {
     if (!building) return;
     const bool own = Game::isMyFarm();
     bool on = false;
-    for (const RoadShopItem* slot : slots) {
+    for (const std::unique_ptr<RoadShopItem>& slot : slots) {
         if (own ? slot->sold : (slot->count > 0 && !slot->sold)) {
             on = true;
             break;
@@ -301,7 +301,7 @@ void RoadShopMng::requestBuyAds() {
 
 void RoadShopMng::requestBuySlot(const Point& at) {
     if (!dataMgr || !dataMgr->checkUseGem(kBuySlotRuby, true)) return;
-    slots.push_back(new RoadShopItem());
+    slots.push_back(std::make_unique<RoadShopItem>());
     if (stand()) stand()->updateSlots(true);
     sendRequest<SendRequestExpandShop>();
     dataMgr->addXu(-kBuySlotRuby);

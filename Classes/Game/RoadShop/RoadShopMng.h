@@ -4,13 +4,13 @@
 // 11002, 11003, 11009 and 11010 come here from the dispatcher.
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Game/Hud/EventMissItemListener.h"
+#include "Game/RoadShop/RoadShopItem.h"
 #include "engine/base/Point.h"
-
-class RoadShopItem;
 
 class RoadShopMng : public EventMissItemListener {
   public:
@@ -26,14 +26,15 @@ class RoadShopMng : public EventMissItemListener {
     static void purge();
     virtual ~RoadShopMng();
 
-    // keepScroll: the row stays where the player scrolled it (the same stand again).
-    void processGetShopData(int freeAdSeconds, const std::vector<RoadShopItem*>& slots,
+    // Takes the slots over. keepScroll: the row stays where the player scrolled it (the same stand
+    // again).
+    void processGetShopData(int freeAdSeconds, std::vector<std::unique_ptr<RoadShopItem>> slots,
                             bool keepScroll = false);
     // Asks for the stand of a farm (11002) and remembers whose stand the next reply is.
     void requestShopData(int ownerId);
     // A reply to 11002: applied only while the farm whose stand it is stays on screen; the poll of a
     // visited stand keeps the row's scroll.
-    void processShopReply(int freeAdSeconds, const std::vector<RoadShopItem*>& slots);
+    void processShopReply(int freeAdSeconds, std::vector<std::unique_ptr<RoadShopItem>> slots);
     // The oldest 11002 reply will not come (dropped with the session's queue).
     void forgetShopReply();
     // No 11002 reply will come any more (the connection was lost or replaced).
@@ -86,7 +87,7 @@ class RoadShopMng : public EventMissItemListener {
     bool onFriendShop = false;
     bool npcShop = false;
     float pollTimer = 0;
-    std::vector<RoadShopItem*> slots;
+    std::vector<std::unique_ptr<RoadShopItem>> slots;
     int pendingBuySlot = 0;
     int slotBuying = -1;
     bool visitPending = false;

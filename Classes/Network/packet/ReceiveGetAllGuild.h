@@ -1,11 +1,12 @@
 #pragma once
 // A guild list (command 23001, and the search result 23050): int16 n, then n guild entries (id,
-// name, level, member count, required level, logo), owned by the reply and freed with it.
+// name, level, member count, required level, logo), owned by the reply until the guild manager takes
+// them over.
+#include <memory>
 #include <vector>
 
+#include "Game/Guild/ItemObjectGuild.h"
 #include "Network/packet/CPacket.h"
-
-class ItemObjectGuild;
 
 class ReceiveGetAllGuild : public CPacket {
   public:
@@ -13,8 +14,7 @@ class ReceiveGetAllGuild : public CPacket {
     static constexpr int kMinEntryBytes = 20;
 
     ReceiveGetAllGuild(const char* payload, int length);
-    ~ReceiveGetAllGuild() override;
     void readData();
 
-    std::vector<ItemObjectGuild*> guilds;
+    std::vector<std::unique_ptr<ItemObjectGuild>> guilds;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Reply with a farm's decorations (command 15001): int16 n; n x {string type id; int16 count} (the
 // stored kinds); int16 m; m x {string type id; int auto id; int x; int y; byte rotated (> 0)} (the
-// placed ones). The reply owns its records.
+// placed ones).
 #include <vector>
 
 #include "Game/Deco/DecoObject.h"
@@ -11,11 +11,8 @@
 class ReceiveGetDecoData : public CPacket {
   public:
     ReceiveGetDecoData(const char* payload, int length);
-    ~ReceiveGetDecoData() override;
-    ReceiveGetDecoData(const ReceiveGetDecoData&) = delete;
-    ReceiveGetDecoData& operator=(const ReceiveGetDecoData&) = delete;
     void readData();
 
-    std::vector<DecoStoreObject*> stored;
-    std::vector<DecoObject*> placed;
+    std::vector<DecoStoreObject> stored;
+    std::vector<DecoObject> placed;
 };

@@ -1,11 +1,11 @@
 #pragma once
 // The join requests of the own guild (command 23012): int16 n, then n entries (user id, level,
-// name, request second, avatar), owned by the reply.
+// name, request second, avatar), owned by the reply until the guild manager takes them over.
+#include <memory>
 #include <vector>
 
+#include "Game/Guild/ItemRequireMember.h"
 #include "Network/packet/CPacket.h"
-
-class ItemRequireMember;
 
 class ReceiveGetMemberJoinGuild : public CPacket {
   public:
@@ -13,8 +13,7 @@ class ReceiveGetMemberJoinGuild : public CPacket {
     static constexpr int kMinEntryBytes = 16;
 
     ReceiveGetMemberJoinGuild(const char* payload, int length);
-    ~ReceiveGetMemberJoinGuild() override;
     void readData();
 
-    std::vector<ItemRequireMember*> requests;
+    std::vector<std::unique_ptr<ItemRequireMember>> requests;
 };

@@ -1,15 +1,11 @@
 #include "Network/packet/ReceiveGetNewspaperAdsData.h"
 
-#include "Game/Newspaper/NewspaperAdsItem.h"
+#include <utility>
+
 #include "engine/base/Log.h"
 
 ReceiveGetNewspaperAdsData::ReceiveGetNewspaperAdsData(const char* payload, int length)
     : CPacket(payload, length) {}
-
-ReceiveGetNewspaperAdsData::~ReceiveGetNewspaperAdsData() {
-    for (NewspaperAdsItem* offer : offers) delete offer;
-    offers.clear();
-}
 
 void ReceiveGetNewspaperAdsData::readData() {
     parseHeader();
@@ -24,7 +20,7 @@ void ReceiveGetNewspaperAdsData::readData() {
         eng::log("discount offer %s x%d at %d%% dropped", itemId.c_str(), count, percent);
         return;
     }
-    auto* offer = new NewspaperAdsItem();
+    auto offer = std::make_unique<NewspaperAdsItem>();
     offer->setInfo(itemId, count, static_cast<float>(percent), bought);
-    offers.push_back(offer);
+    offers.push_back(std::move(offer));
 }

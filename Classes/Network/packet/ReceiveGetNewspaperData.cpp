@@ -1,9 +1,9 @@
 #include "Network/packet/ReceiveGetNewspaperData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Game/Deco/DecoMgr.h"
-#include "Game/Newspaper/NewspaperItem.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -14,35 +14,28 @@ constexpr int kMinListingBytes = 2 + 2 + 4 + 4 + 2 + 2 + 1 + 4;
 ReceiveGetNewspaperData::ReceiveGetNewspaperData(const char* payload, int length)
     : CPacket(payload, length) {}
 
-ReceiveGetNewspaperData::~ReceiveGetNewspaperData() {
-    for (NewspaperItem* listing : listings) delete listing;
-    listings.clear();
-}
-
 void ReceiveGetNewspaperData::readData() {
     parseHeader();
     refreshSeconds = getInt();
     const int count = boundedCount(getShort(), kMinListingBytes);
     for (int i = 0; i < count; ++i) {
-        auto* listing = new NewspaperItem();
+        auto listing = std::make_unique<NewspaperItem>();
         listing->itemId = getString();
         listing->count = static_cast<short>(getShort());
         listing->price = getInt();
         listing->sellerId = getInt();
         listing->sellerName = getString();
         listing->sellerPicture = getString();
-        listings.push_back(listing);
+        listings.push_back(std::move(listing));
     }
-    for (NewspaperItem* listing : listings) {
+    for (const std::unique_ptr<NewspaperItem>& listing : listings) {
         listing->sellerNeedsHelp = getByte() != 0;
         listing->sellerLevel = getInt();
         eng::log("level paper %d", listing->sellerLevel);
     }
     DecoMgr* deco = DecoMgr::shared();
-    auto timed = [deco](NewspaperItem* listing) {
-        if (!deco->getDecoEff(listing->itemId)) return false;
-        delete listing;
-        return true;
+    auto timed = [deco](const std::unique_ptr<NewspaperItem>& listing) {
+        return deco->getDecoEff(listing->itemId) != nullptr;
     };
     listings.erase(std::remove_if(listings.begin(), listings.end(), timed), listings.end());
 }

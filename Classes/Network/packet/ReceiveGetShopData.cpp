@@ -1,6 +1,7 @@
 #include "Network/packet/ReceiveGetShopData.h"
 
-#include "Game/RoadShop/RoadShopItem.h"
+#include <utility>
+
 #include "Utility/CStringUtils.h"
 #include "engine/base/Log.h"
 
@@ -11,17 +12,12 @@ constexpr int kMinSlotBytes = 2 + 2 + 4 + 1 + 1 + 4 + 2 + 2 + 4;
 
 ReceiveGetShopData::ReceiveGetShopData(const char* payload, int length) : CPacket(payload, length) {}
 
-ReceiveGetShopData::~ReceiveGetShopData() {
-    for (RoadShopItem* slot : slots) delete slot;
-    slots.clear();
-}
-
 void ReceiveGetShopData::readData() {
     parseHeader();
     freeAdSeconds = getInt();
     const int count = boundedCount(getShort(), kMinSlotBytes);
     for (int i = 0; i < count && !readPastEnd(); ++i) {
-        auto* slot = new RoadShopItem();
+        auto slot = std::make_unique<RoadShopItem>();
         slot->itemId = getString();
         slot->count = static_cast<short>(getShort());
         slot->price = getInt();
@@ -35,6 +31,6 @@ void ReceiveGetShopData::readData() {
             eng::log("stand slot %d with an unusable item id, shown free", i);
             slot->clean();
         }
-        slots.push_back(slot);
+        slots.push_back(std::move(slot));
     }
 }
