@@ -93,12 +93,12 @@ TEST_F(FacebookMgrTest, FriendAnswersAreCappedAndKeepTheFirstRecordOfAnId) {
     settle();
     EXPECT_EQ(facebook->getFriendFaceList().size(), FacebookMgr::kMaxFriends);
 
-    FriendObj* first = facebook->getFriendFaceList().at("f0");
+    FriendObj* first = facebook->getFriendFaceList().at("f0").get();
     transport->clear();
     answer("/me/friends?", friends(3));
     facebook->requestGetFriendFacebok();
     settle();
-    EXPECT_EQ(facebook->getFriendFaceList().at("f0"), first);
+    EXPECT_EQ(facebook->getFriendFaceList().at("f0").get(), first);
 
     transport->clear();
     answer("/me/friends?", "{\"data\":[]}");

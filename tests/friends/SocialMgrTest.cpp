@@ -157,7 +157,6 @@ TEST_F(SocialMgrTest, FriendMapsKeepOlderEntriesAndTakeTheServersDataOfKnownIdsO
     EXPECT_EQ(map["s2"]->uid, 0);
     EXPECT_EQ(map["s2"]->level, 0);
     SocialMgr::setDataInfoFriendSocial(nullptr, nullptr);
-    for (auto& entry : map) delete entry.second;
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class FriendLists : public nettest::EngineTest {
     }
     void TearDown() override {
         friends.reset();
-        for (auto& entry : social) delete entry.second;
+        social.clear();
         if (dataMgr->getCurrentInfo() != dataMgr->getMyInfo()) delete dataMgr->getCurrentInfo();
         dataMgr->setCurrentInfo(dataMgr->getMyInfo());
         delete dataMgr;
@@ -105,14 +105,13 @@ class FriendLists : public nettest::EngineTest {
         return out;
     }
     FriendObj* socialFriend(const std::string& id, int uid, int level, const std::string& farmName) {
-        auto* r = new FriendObj();
+        auto r = std::make_unique<FriendObj>();
         r->uid = uid;
         r->level = level;
         r->name = "social " + id;
         r->farmName = farmName;
         r->socialId = id;
-        social[id] = r;
-        return r;
+        return (social[id] = std::move(r)).get();
     }
     void showFarmOf(int uid) {
         if (dataMgr->getCurrentInfo() != dataMgr->getMyInfo()) delete dataMgr->getCurrentInfo();
@@ -123,7 +122,7 @@ class FriendLists : public nettest::EngineTest {
     }
 
     std::unique_ptr<FriendMgr> friends;
-    std::map<std::string, FriendObj*> social;
+    SocialFriendMap social;
 };
 
 TEST_F(FriendLists, TheNeighbourComesFirstThenTheHighestLevels) {

@@ -60,7 +60,7 @@ void OrderTable::updateOrder() {
     const int count = static_cast<int>(slots->size());
     for (int k = 0; k < count && k < kNotes; ++k) {
         auto found = slots->find(k);
-        const OrderSlot* slot = found != slots->end() ? found->second : nullptr;
+        const OrderSlot* slot = found != slots->end() ? found->second.get() : nullptr;
         if (!slot) continue;
         if (!slot->getAvaiable()) continue;
         if (eng::Node* note = getNote(k)) note->setVisible(true);

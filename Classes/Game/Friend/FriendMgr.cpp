@@ -288,10 +288,10 @@ void FriendMgr::showFriend() {
     social->getFacebookMgr()->requestUpdateFriendAvatars(missing);
 }
 
-void FriendMgr::addFriendSocialToList(const std::map<std::string, FriendObj*>& friends) {
+void FriendMgr::addFriendSocialToList(const std::map<std::string, std::unique_ptr<FriendObj>>& friends) {
     const int me = ownId();
     for (const auto& entry : friends) {
-        FriendObj* record = entry.second;
+        FriendObj* record = entry.second.get();
         if (!record || record->level <= 0 || record->uid == me || record->uid <= 0) continue;
         if (record->farmName != kDefaultFarmName) record->name = record->farmName;
         const int uid = record->uid;

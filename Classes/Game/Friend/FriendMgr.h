@@ -57,7 +57,7 @@ class FriendMgr : public ListenerNetworkClient {
 
     // --- The friend bar's lists ---
     void showFriend();
-    void addFriendSocialToList(const std::map<std::string, FriendObj*>& friends);
+    void addFriendSocialToList(const std::map<std::string, std::unique_ptr<FriendObj>>& friends);
     void pushNpcToShowList();
     void pushFollowingToShowList();
     void putAllToShowList();

@@ -1,6 +1,8 @@
 #pragma once
 // The record by which the friend features refer to another player: the friend lists, the friend bar's
 // rows, a visit and the social friend maps. A record belongs to whoever created it.
+#include <map>
+#include <memory>
 #include <string>
 
 class FriendObj {
@@ -32,3 +34,6 @@ class FriendObj {
     std::string socialId;
     int kind = kPlayer;
 };
+
+// The social friends of one platform by social id; the map owns its records.
+using SocialFriendMap = std::map<std::string, std::unique_ptr<FriendObj>>;

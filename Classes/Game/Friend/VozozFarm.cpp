@@ -101,18 +101,11 @@ VozozFarm* VozozFarm::share() {
     return instance;
 }
 
-VozozFarm::~VozozFarm() {
-    for (auto& entry : models)
-        for (itemMap* record : entry.second) delete record;
-}
-
 void VozozFarm::init() {
     readLayout(Utility::readFileJsonToString(kLayoutFile));
 }
 
 void VozozFarm::readLayout(const std::string& text) {
-    for (auto& entry : models)
-        for (itemMap* record : entry.second) delete record;
     models.clear();
     landOpen.clear();
     rapidjson::Document json;
@@ -130,10 +123,10 @@ void VozozFarm::readLayout(const std::string& text) {
     for (auto& member : placed->value.GetObject()) {
         const int code = std::atoi(member.name.GetString());
         if (models.count(code) || !member.value.IsArray()) continue;  // the first list of a code wins
-        std::vector<itemMap*>& list = models[code];
+        std::vector<itemMap>& list = models[code];
         for (const rapidjson::Value& entry : member.value.GetArray()) {
             itemMap record;
-            if (readPlacement(entry, code, record)) list.push_back(new itemMap(record));
+            if (readPlacement(entry, code, record)) list.push_back(record);
         }
     }
 }
@@ -147,7 +140,7 @@ void VozozFarm::loadData() {
     ExpansionMgr::shared()->processDataOpened(landOpen);
     for (const auto& entry : models) {
         for (size_t i = 0; i < entry.second.size(); ++i) {
-            const itemMap& record = *entry.second[i];
+            const itemMap& record = entry.second[i];
             const int index = static_cast<int>(i);
             switch (entry.first) {
                 case kField:
@@ -182,9 +175,9 @@ void VozozFarm::loadData() {
         if (list == models.end()) continue;
         for (size_t i = 0; i < list->second.size(); ++i) {
             if (code == kPet)
-                initPet(*list->second[i], static_cast<int>(i));
+                initPet(list->second[i], static_cast<int>(i));
             else
-                initAnimal(*list->second[i], static_cast<int>(i));
+                initAnimal(list->second[i], static_cast<int>(i));
         }
     }
 }

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-struct itemMap;
+#include "Game/EditMap.h"
+
 class Model;
 
 class VozozFarm {
@@ -14,7 +15,6 @@ class VozozFarm {
     static constexpr const char* kLayoutFile = "common/config/vozozMap.json";
 
     static VozozFarm* share();
-    ~VozozFarm();
 
     // Reads the layout file; runs once, on first use.
     void init();
@@ -24,7 +24,7 @@ class VozozFarm {
     void visit();
     void loadData();
 
-    const std::map<int, std::vector<itemMap*>>& getModels() const { return models; }
+    const std::map<int, std::vector<itemMap>>& getModels() const { return models; }
     const std::vector<std::string>& getLandOpen() const { return landOpen; }
 
   private:
@@ -40,6 +40,6 @@ class VozozFarm {
     void initPet(const itemMap& record, int index);
     void initAnimal(const itemMap& record, int index);
 
-    std::map<int, std::vector<itemMap*>> models;
+    std::map<int, std::vector<itemMap>> models;
     std::vector<std::string> landOpen;
 };

@@ -171,12 +171,12 @@ void GuiMineMapNext::updateTime() {
 
 void GuiMineMapNext::clearList() {
     if (listNode) listNode->removeAllChildren();
-    for (ItemRequiredMineMap* cell : cells) {
+    // The cells are filed in the screen too, which would delete them again.
+    for (const auto& cell : cells) {
         auto filed = buttons.find(cell->getId());
-        if (filed != buttons.end() && filed->second == cell) buttons.erase(filed);
-        if (pressedButton == cell) pressedButton = nullptr;
+        if (filed != buttons.end() && filed->second == cell.get()) buttons.erase(filed);
+        if (pressedButton == cell.get()) pressedButton = nullptr;
         cell->image = nullptr;  // gone with the list node's children
-        delete cell;
     }
     cells.clear();
     needTitle = nullptr;
@@ -216,7 +216,9 @@ void GuiMineMapNext::refreshList() {
         }
     }
     for (int i = 0; i < n; ++i) {
-        auto* cell = new ItemRequiredMineMap(BTN_CELL_FIRST + i, new Image("guiOrderTable/noteOrder.png"));
+        auto owned = std::make_unique<ItemRequiredMineMap>(BTN_CELL_FIRST + i,
+                                                           new Image("guiOrderTable/noteOrder.png"));
+        ItemRequiredMineMap* cell = owned.get();
         cell->initItem();
         cell->addBehavior(new BubbleBehavior());
         cell->addBehavior(new SweepBehavior());
@@ -224,7 +226,7 @@ void GuiMineMapNext::refreshList() {
         cell->image->setAnchorPoint(eng::Point(0.5f, 1));
         cell->updateMonsterType(i < static_cast<int>(kinds.size()) ? kinds[static_cast<size_t>(i)] : 1);
         addBtnInGUI(BTN_CELL_FIRST + i, cell);
-        cells.push_back(cell);
+        cells.push_back(std::move(owned));
         listNode->addChild(cell->image);
         const float x = x0 + i * s;
         if (x - cell->getWidth() / 2 < -W / 2 || x + cell->getWidth() / 2 > W / 2) cell->setVisible(false);

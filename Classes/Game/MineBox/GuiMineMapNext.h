@@ -3,15 +3,15 @@
 // countdown, a note that the train is on its way and a button that calls the next map now for ruby.
 // While a map is current: the departure countdown and the food each awake monster still wants. Always
 // the count of each of the four tools.
+#include <memory>
 #include <vector>
 
+#include "Game/MineBox/ItemRequiredMineMap.h"
 #include "Gui/BaseGUI.h"
 
 namespace eng {
 class Node;
 }
-
-class ItemRequiredMineMap;
 
 class GuiMineMapNext : public BaseGUI {
   public:
@@ -37,7 +37,7 @@ class GuiMineMapNext : public BaseGUI {
     LabelBM* getNeedTitle() const { return needTitle; }
     LabelBM* getTipLabel() const { return tipLabel; }
     eng::Node* getListNode() const { return listNode; }
-    const std::vector<ItemRequiredMineMap*>& getCells() const { return cells; }
+    const std::vector<std::unique_ptr<ItemRequiredMineMap>>& getCells() const { return cells; }
 
   private:
     void clearList();
@@ -49,7 +49,7 @@ class GuiMineMapNext : public BaseGUI {
     BaseButton* stationButton = nullptr;
     Image* arrivingPanel = nullptr;
     eng::Node* listNode = nullptr;
-    std::vector<ItemRequiredMineMap*> cells;
+    std::vector<std::unique_ptr<ItemRequiredMineMap>> cells;
     std::vector<LabelBM*> toolCounts;
     LabelBM* needTitle = nullptr;
     LabelBM* tipLabel = nullptr;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <tuple>
 
 #include "Effect/EffectMgr.h"
@@ -89,8 +90,9 @@ void items(const Value& order, const char* key, Push push) {
 }
 
 // The fields every order carries; the caller sets slot and kind.
-OrderSlot* readOrder(const Value& order, bool goldAndExpAreShown) {
-    auto* slot = new OrderSlot();
+std::unique_ptr<OrderSlot> readOrder(const Value& order, bool goldAndExpAreShown) {
+    auto owned = std::make_unique<OrderSlot>();
+    OrderSlot* slot = owned.get();
     items(order, "require", [slot](const std::string& item, int count) { slot->pushRequire(item, count); });
     items(order, "reward", [slot, goldAndExpAreShown](const std::string& item, int amount) {
         slot->pushReward(item, amount);
@@ -105,7 +107,7 @@ OrderSlot* readOrder(const Value& order, bool goldAndExpAreShown) {
     slot->setAvaiabe(integer32(order, "avaiable"));
     slot->setTimeRenew(integer(order, "timeRenew"));
     slot->setGreenTicket(integer32(order, "isGreen"));
-    return slot;
+    return owned;
 }
 
 // A member name as a slot number: decimal digits only, within the wire's byte; -1 otherwise.
@@ -151,12 +153,7 @@ int myLevel() {
 
 }  // namespace
 
-NpcOrderMgr::~NpcOrderMgr() {
-    for (SlotMap* slots : {&visitorSlots, &boardSlots}) {
-        for (auto& [number, slot] : *slots) delete slot;
-        slots->clear();
-    }
-}
+NpcOrderMgr::~NpcOrderMgr() = default;
 
 void NpcOrderMgr::updateTime() {
     for (SlotMap* slots : {&visitorSlots, &boardSlots}) {
@@ -169,10 +166,8 @@ void NpcOrderMgr::updateTime() {
 
 void NpcOrderMgr::clean() {
     truckBonusPending = false;
-    for (SlotMap* slots : {&visitorSlots, &boardSlots}) {
-        for (auto& [number, slot] : *slots) delete slot;
-        slots->clear();
-    }
+    visitorSlots.clear();
+    boardSlots.clear();
     visitingSlots.clear();
     newOrdersSent.clear();
     orderBoatMgr.clean();
@@ -202,7 +197,7 @@ OrderSlot* NpcOrderMgr::getOrder(int kind, int slot) {
     SlotMap* slots = getOrderMap(kind);
     if (!slots) return nullptr;
     auto it = slots->find(slot);
-    return it == slots->end() ? nullptr : it->second;
+    return it == slots->end() ? nullptr : it->second.get();
 }
 
 int NpcOrderMgr::getIdNpcBySlot(int avatar) {
@@ -220,7 +215,7 @@ void NpcOrderMgr::fillList(SlotMap& slots, int kind, const std::string& json) {
         }
         if (slots.count(number)) continue;  // the first entry of a slot wins
         const Value& order = member.value;
-        OrderSlot* slot = readOrder(order, false);
+        std::unique_ptr<OrderSlot> slot = readOrder(order, false);
         slot->setSlot(number);
         slot->setType(kind);
         if (kind == kBoard) {
@@ -237,17 +232,13 @@ void NpcOrderMgr::fillList(SlotMap& slots, int kind, const std::string& json) {
         } else {
             slot->setAvatar(integer32(order, "avatar"));
         }
-        slots.emplace(number, slot);
+        slots.emplace(number, std::move(slot));
     }
 }
 
-void NpcOrderMgr::replaceSlot(SlotMap& slots, OrderSlot* order) {
-    auto it = slots.find(order->getSlot());
-    if (it != slots.end()) {
-        delete it->second;
-        slots.erase(it);
-    }
-    slots.emplace(order->getSlot(), order);
+void NpcOrderMgr::replaceSlot(SlotMap& slots, std::unique_ptr<OrderSlot> order) {
+    const int number = order->getSlot();
+    slots[number] = std::move(order);
 }
 
 void NpcOrderMgr::refreshOrderTable() {
@@ -293,7 +284,7 @@ void NpcOrderMgr::receiveDataNewOrder(ReceiveDataNewOrder* reply) {
         SlotMap* slots = getOrderMap(kind);
         rapidjson::Document doc;
         if (slots && number >= 0 && parseObject(reply->json, doc)) {
-            OrderSlot* order = readOrder(doc, true);
+            std::unique_ptr<OrderSlot> order = readOrder(doc, true);
             order->setSlot(number);
             order->setType(kind);
             if (kind == kBoard) {
@@ -304,7 +295,7 @@ void NpcOrderMgr::receiveDataNewOrder(ReceiveDataNewOrder* reply) {
             } else {
                 order->setAvatar(integer32(doc, "avatar"));
             }
-            replaceSlot(*slots, order);
+            replaceSlot(*slots, std::move(order));
             if (kind == kVisitor) {
                 showNpcOrder(true);
             } else {
@@ -444,7 +435,7 @@ void NpcOrderMgr::showNpcOrder(bool arriving) {
         auto* visitor = dynamic_cast<HumanOrderNPC*>(w->getNpcById(getIdNpcBySlot(order->getAvatar())));
         if (!visitor || visitor->isVisible()) continue;
         visitor->setVisible(true);
-        visitor->setOrder(order);
+        visitor->setOrder(order.get());
         ++count;
         visitingSlots.push_back(number);
         if (!arriving || (tutorialMgr && !tutorialMgr->isFinishTutorial())) {
@@ -462,7 +453,7 @@ void NpcOrderMgr::showNpcOrderTut() {
     }
     if (visitorSlots.empty() || visitorSlots.begin()->first != visitingSlots.front()) return;
     GameWorld* w = world();
-    OrderSlot* first = visitorSlots.begin()->second;
+    const OrderSlot* first = visitorSlots.begin()->second.get();
     auto* visitor =
         w ? dynamic_cast<HumanOrderNPC*>(w->getNpcById(getIdNpcBySlot(first->getAvatar()))) : nullptr;
     if (!visitor || !visitor->isVisible() || visitor->isMoving()) return;

@@ -5,6 +5,7 @@
 // over, and lets at most two visitors onto the farm. It also holds the order boat's manager.
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,8 +13,8 @@
 #include "Effect/EffectListener.h"
 #include "Game/Hud/EventMissItemListener.h"
 #include "Game/OrderBoat/OrderBoatMgr.h"
+#include "Game/Orders/OrderSlot.h"
 
-class OrderSlot;
 class ReceiveDataNewOrder;
 class ReceiveDataOrderNpc;
 class ReceiveDeliverOrder;
@@ -23,7 +24,7 @@ class ReceiveTruckDataBonus;
 
 class NpcOrderMgr : public EventMissItemListener, public EffectListener {
   public:
-    using SlotMap = std::map<int, OrderSlot*>;
+    using SlotMap = std::map<int, std::unique_ptr<OrderSlot>>;
     static constexpr int kVisitor = 1;
     static constexpr int kBoard = 2;
     // Error of 10009 that asks for the request again.
@@ -89,7 +90,7 @@ class NpcOrderMgr : public EventMissItemListener, public EffectListener {
 
   private:
     void fillList(SlotMap& slots, int kind, const std::string& json);
-    void replaceSlot(SlotMap& slots, OrderSlot* order);
+    void replaceSlot(SlotMap& slots, std::unique_ptr<OrderSlot> order);
     void setRenew(int kind, int slot, long long renew, bool now);
     void forgetVisiting(int slot);
     void startBoard();

@@ -154,7 +154,6 @@ void FacebookMgr::updateFriendAvatar(const std::string& socialId, const std::str
 
 void FacebookMgr::clearListFriend() {
     if (friendMgr) friendMgr->dropSocialRecords();
-    for (auto& entry : friends) delete entry.second;
     friends.clear();
 }
 

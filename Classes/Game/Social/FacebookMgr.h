@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Game/Friend/FriendObj.h"
 #include "engine/base/Ref.h"
 
-class FriendObj;
 class ReceiveGetInfoFriendFacebook;
 
 namespace eng {
@@ -23,7 +23,7 @@ class FacebookMgr : public eng::Ref {
     ~FacebookMgr() override;
 
     // The Facebook friends who play, by social id; the records are owned here.
-    const std::map<std::string, FriendObj*>& getFriendFaceList() const { return friends; }
+    const SocialFriendMap& getFriendFaceList() const { return friends; }
     // Merges the server's game data of the Facebook friends (12003) into the friend map.
     void setInfoDataFriendVuri(ReceiveGetInfoFriendFacebook* reply);
     // The friend manager's picture lookup: nothing answers it.
@@ -59,5 +59,5 @@ class FacebookMgr : public eng::Ref {
                           void (FacebookMgr::*callback)(eng::Ref*, eng::HttpResponse*), const char* tag);
 
     std::string token;
-    std::map<std::string, FriendObj*> friends;
+    SocialFriendMap friends;
 };

@@ -206,6 +206,5 @@ void RiroRez::logOut() {
 
 void RiroRez::clearListFriend() {
     if (friendMgr) friendMgr->dropSocialRecords();
-    for (auto& entry : friends) delete entry.second;
     friends.clear();
 }

@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
+#include "Game/Friend/FriendObj.h"
 #include "engine/base/Ref.h"
 
-class FriendObj;
 class ReceiveGetInfoFriendFacebook;
 
 namespace eng {
@@ -25,7 +25,7 @@ class RiroRez : public eng::Ref {
     void callPaymentSms(const std::string& kind, int price);
     void callPaymentOption(const std::string& kind, int first, int option);
     // The messaging-service friends who use the game, by user id; the records are owned here.
-    const std::map<std::string, FriendObj*>& getFriendVuriList() const { return friends; }
+    const SocialFriendMap& getFriendVuriList() const { return friends; }
     // Merges the server's game data of those friends (12010) into the friend map.
     void setInfoDataFriendVuri(ReceiveGetInfoFriendFacebook* reply);
 
@@ -54,5 +54,5 @@ class RiroRez : public eng::Ref {
 
     std::string authenCode;
     std::string accessToken;
-    std::map<std::string, FriendObj*> friends;
+    SocialFriendMap friends;
 };

@@ -80,20 +80,20 @@ void SocialMgr::init() {
     facebookMgr = nullptr;
     riroRez = eng::RefPtr<RiroRez>::adopt(new RiroRez());
     facebookMgr = eng::RefPtr<FacebookMgr>::adopt(new FacebookMgr());
-    auto* facebook = new UserSocialBase(kFacebook);
+    auto facebook = std::make_unique<UserSocialBase>(kFacebook);
     facebook->init();
-    users[kFacebook] = facebook;
+    users[kFacebook] = std::move(facebook);
     // The messaging-service login never survives a restart.
-    auto* vuri = new UserSocialBase(kVuri);
+    auto vuri = std::make_unique<UserSocialBase>(kVuri);
     vuri->init();
     vuri->setConnected(false);
-    users[kVuri] = vuri;
+    users[kVuri] = std::move(vuri);
     registerNatives();
 }
 
 UserSocialBase* SocialMgr::getUserSocial(int platform) {
     auto it = users.find(platform);
-    return it == users.end() ? nullptr : it->second;
+    return it == users.end() ? nullptr : it->second.get();
 }
 
 bool SocialMgr::isConnectedSocial(int platform) {
@@ -180,12 +180,12 @@ void SocialMgr::addFriendSocialToList(const std::vector<std::string>& names,
     const size_t n = std::min(ids.size(), std::min(names.size(), avatars.size()));
     for (size_t i = 0; i < n; ++i) {
         if (map->count(ids[i])) continue;
-        auto* record = new FriendObj();
+        auto record = std::make_unique<FriendObj>();
         record->socialId = ids[i];
         record->avatar = avatars[i];
         record->name = names[i];
         record->needHelp = false;
-        (*map)[ids[i]] = record;
+        (*map)[ids[i]] = std::move(record);
     }
 }
 
@@ -195,7 +195,7 @@ void SocialMgr::setDataInfoFriendSocial(ReceiveGetInfoFriendFacebook* reply, Fri
         // Lists of another length than the ids' are read only as far as they go.
         for (size_t i = 0; i < reply->socialIds.size(); ++i) {
             for (auto& entry : *map) {
-                FriendObj* record = entry.second;
+                FriendObj* record = entry.second.get();
                 if (!record || record->socialId != reply->socialIds[i]) continue;
                 if (i < reply->farmNames.size()) record->farmName = reply->farmNames[i];
                 if (i < reply->levels.size()) record->level = reply->levels[i];
@@ -230,6 +230,5 @@ void SocialMgr::sendLogLoginTracking() {
 }
 
 void SocialMgr::cleanSocialList() {
-    for (auto& entry : users) delete entry.second;
     users.clear();
 }

@@ -3,25 +3,25 @@
 // stored user record per platform with a record here (0 and 2), the two login managers, the 1020
 // profile report, the start-up session checks with the host and the social friend maps' merge.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Game/Social/FacebookMgr.h"
 #include "Game/Social/RiroRez.h"
+#include "Game/Social/UserSocialBase.h"
 #include "SingletonBase.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 
-class FriendObj;
 class ReceiveGetInfoFriendFacebook;
-class UserSocialBase;
 
 class SocialMgr : public SingletonBase, public eng::Ref {
   public:
     static constexpr int kFacebook = 0;
     static constexpr int kGameCenter = 1;
     static constexpr int kVuri = 2;
-    using FriendMap = std::map<std::string, FriendObj*>;
+    using FriendMap = SocialFriendMap;
 
     static SocialMgr* shared();
     void destroy() override;
@@ -66,7 +66,7 @@ class SocialMgr : public SingletonBase, public eng::Ref {
 
     static SocialMgr* instance;
 
-    std::map<int, UserSocialBase*> users;
+    std::map<int, std::unique_ptr<UserSocialBase>> users;
     std::string gameCenterId;
     eng::RefPtr<RiroRez> riroRez;
     eng::RefPtr<FacebookMgr> facebookMgr;
