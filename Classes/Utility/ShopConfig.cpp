@@ -1,6 +1,7 @@
 #include "Utility/ShopConfig.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "Game/Deco/DecoMgr.h"
 #include "Game/Fishing/FishingConfig.h"
@@ -31,8 +32,8 @@ int maxAtLevel(const std::string& id) {
 }
 
 // An entry made from a table row: the row key is its id, the description key is derived from it.
-itemShop* newEntry(const std::string& id, const ConfigRow* row) {
-    auto* item = new itemShop();
+std::unique_ptr<itemShop> newEntry(const std::string& id, const ConfigRow* row) {
+    auto item = std::make_unique<itemShop>();
     item->id = id;
     item->detail = id + "_detail_tab";
     item->name = cellText(row, "name");
@@ -42,11 +43,6 @@ itemShop* newEntry(const std::string& id, const ConfigRow* row) {
     item->level = cellInt(row, "level");
     item->max = maxAtLevel(id);
     return item;
-}
-
-void deleteEntries(ShopConfig::ShopList& list) {
-    for (itemShop* item : list) delete item;
-    list.clear();
 }
 
 // The limits at the current level, read again on every later request of a tab.
@@ -70,11 +66,7 @@ void ShopConfig::destroy() {
     _shopConfig = nullptr;
 }
 
-ShopConfig::~ShopConfig() {
-    for (auto* list : {fieldTab.get(), petTab.get(), decoList.get(), fruitTreeTab.get(), machineTab.get()}) {
-        if (list) deleteEntries(*list);
-    }
-}
+ShopConfig::~ShopConfig() = default;
 
 void ShopConfig::init() {
     decoTypeTable = Utility::readFileCSVToMap(
@@ -103,16 +95,16 @@ ShopConfig::ShopList* ShopConfig::getListTab(int tab, int subTab, bool refresh) 
     switch (tab) {
         case 1:
             initTabField();
-            return fieldTab.get();
+            return &fieldTab->list;
         case 2:
             initTabPet();
-            return petTab.get();
+            return &petTab->list;
         case 3:
             initTabMachine();
-            return machineTab.get();
+            return &machineTab->list;
         case 4:
             if (!fruitTreeTab) initTabFruitTree();
-            return fruitTreeTab.get();
+            return &fruitTreeTab->list;
         case 5:
             return getListTabShopDecoType(subTab, refresh);
         default:
@@ -131,25 +123,25 @@ int ShopConfig::getIndexItem(int tab, const std::string& id) {
 }
 
 void ShopConfig::upOrderMachineShop() {
-    if (machineTab) sortListByLevel(*machineTab);
+    if (machineTab) sortListByLevel(machineTab->list);
 }
 
 void ShopConfig::initTabField() {
     if (fieldTab) {
-        refreshMax(*fieldTab);
+        refreshMax(fieldTab->list);
         return;
     }
-    fieldTab = std::make_unique<ShopList>();
+    fieldTab = std::make_unique<Tab>();
     for (const auto& [id, row] : tableOf(&Config::getFieldTable)) {
-        itemShop* item = newEntry(id, &row);
+        std::unique_ptr<itemShop> item = newEntry(id, &row);
         item->level = 0;
-        fieldTab->push_back(item);
+        fieldTab->add(std::move(item));
     }
-    for (const auto& [id, row] : tableOf(&Config::getCoopTable)) fieldTab->push_back(newEntry(id, &row));
-    for (const auto& [id, row] : tableOf(&Config::getPetHouseTable)) fieldTab->push_back(newEntry(id, &row));
+    for (const auto& [id, row] : tableOf(&Config::getCoopTable)) fieldTab->add(newEntry(id, &row));
+    for (const auto& [id, row] : tableOf(&Config::getPetHouseTable)) fieldTab->add(newEntry(id, &row));
     const BeehiveTree_Config* tree = HoneyConfig::shared()->getBeehiveTreeConfig();
     if (tree && HoneyConfig::shared()->isComplete()) {
-        auto* item = new itemShop();
+        auto item = std::make_unique<itemShop>();
         item->id = "beehive_tree";
         item->type = 14;
         item->max = 1;
@@ -158,38 +150,38 @@ void ShopConfig::initTabField() {
         item->detail = item->id + "_detail_tab";
         item->level = tree->level;
         item->price = tree->price;
-        fieldTab->push_back(item);
+        fieldTab->add(std::move(item));
     }
-    sortListByLevel(*fieldTab);
+    sortListByLevel(fieldTab->list);
 }
 
 void ShopConfig::initTabPet() {
     if (petTab) {
-        for (itemShop* item : *petTab) {
+        for (itemShop* item : petTab->list) {
             item->max =
                 item->id == "bee" ? HoneyObjectMgr::shared()->getNumBeesCanBuy() : maxAtLevel(item->id);
         }
         return;
     }
-    petTab = std::make_unique<ShopList>();
+    petTab = std::make_unique<Tab>();
     const ConfigTable& animals = tableOf(&Config::getAnimalTable);
     for (const auto& [coop, coopRow] : tableOf(&Config::getCoopTable)) {
         std::string animal = cellText(&coopRow, "animal");
         const ConfigRow* animalRow = findRow(animals, animal);
         if (!animalRow) continue;  // a coop whose animal is not in the table adds no entry
-        itemShop* item = newEntry(animal, animalRow);
+        std::unique_ptr<itemShop> item = newEntry(animal, animalRow);
         item->level = cellInt(&coopRow, "level");
-        petTab->push_back(item);
+        petTab->add(std::move(item));
     }
     for (const auto& [id, row] : tableOf(&Config::getPetTable)) {
-        itemShop* item = newEntry(id, &row);
+        std::unique_ptr<itemShop> item = newEntry(id, &row);
         item->price = 0;  // pets are bought with tickets only
         for (const char* key : kTicketKeys) item->tickets[key] = cellInt(&row, key);
-        petTab->push_back(item);
+        petTab->add(std::move(item));
     }
     const Bee_Config* bee = HoneyConfig::shared()->getBeeConfig();
     if (bee && HoneyConfig::shared()->isComplete()) {
-        auto* item = new itemShop();
+        auto item = std::make_unique<itemShop>();
         item->id = "bee";
         item->type = 34;
         item->max = HoneyObjectMgr::shared()->getNumBeesCanBuy();
@@ -198,21 +190,21 @@ void ShopConfig::initTabPet() {
         item->icon = "guiShop/bee.png";
         item->detail = item->id + "_detail_tab";
         item->price = bee->getPrice(1);
-        petTab->push_back(item);
+        petTab->add(std::move(item));
     }
-    sortListByLevel(*petTab);
+    sortListByLevel(petTab->list);
 }
 
 void ShopConfig::initTabMachine() {
     if (machineTab) {
-        for (itemShop* item : *machineTab) {
+        for (itemShop* item : machineTab->list) {
             if (!config || !config->isLobsterMachine(item->id)) item->max = maxAtLevel(item->id);
         }
         return;
     }
-    machineTab = std::make_unique<ShopList>();
+    machineTab = std::make_unique<Tab>();
     for (const auto& [id, row] : tableOf(&Config::getMachineTable)) {
-        itemShop* item = newEntry(id, &row);
+        std::unique_ptr<itemShop> item = newEntry(id, &row);
         item->name = CCLocalizedString((id + "_name").c_str());
         // The price of the next machine of this id, given how many the farm already has.
         item->price = config->getPriceItem(5, id);
@@ -226,14 +218,10 @@ void ShopConfig::initTabMachine() {
                 if (textToInt(cell) > 0 && !ConfigBuild::checkFeaturesOpen()) dropped = true;
             }
         }
-        if (dropped) {
-            delete item;
-            continue;
-        }
-        machineTab->push_back(item);
+        if (!dropped) machineTab->add(std::move(item));
     }
     if (const LobsterPoolConfig* pool = FishingConfig::share()->getLobsterPoolConfig()) {
-        auto* item = new itemShop();
+        auto item = std::make_unique<itemShop>();
         item->id = "lobster_machine";
         item->type = 29;
         item->max = 1;
@@ -242,22 +230,22 @@ void ShopConfig::initTabMachine() {
         item->detail = item->id + "_detail_tab";
         item->level = pool->level;
         item->price = pool->price;
-        machineTab->push_back(item);
+        machineTab->add(std::move(item));
     }
-    sortListByLevel(*machineTab);
+    sortListByLevel(machineTab->list);
 }
 
 void ShopConfig::initTabFruitTree() {
-    fruitTreeTab = std::make_unique<ShopList>();
+    fruitTreeTab = std::make_unique<Tab>();
     for (const auto& [id, row] : tableOf(&Config::getFruitTreeTable)) {
-        itemShop* item = newEntry(id, &row);
+        std::unique_ptr<itemShop> item = newEntry(id, &row);
         item->max = -1;
         item->name = id + "_name";
-        fruitTreeTab->push_back(item);
+        fruitTreeTab->add(std::move(item));
     }
     const BushFlower_Config* flower = HoneyConfig::shared()->getBushFlowerConfig();
     if (flower && HoneyConfig::shared()->isComplete()) {
-        auto* item = new itemShop();
+        auto item = std::make_unique<itemShop>();
         item->id = "bush_flower";
         item->type = 15;
         item->max = -1;
@@ -266,17 +254,16 @@ void ShopConfig::initTabFruitTree() {
         item->detail = item->id + "_detail_tab";
         item->level = flower->level;
         item->price = flower->price;
-        fruitTreeTab->push_back(item);
+        fruitTreeTab->add(std::move(item));
     }
-    sortListByLevel(*fruitTreeTab);
+    sortListByLevel(fruitTreeTab->list);
 }
 
 void ShopConfig::initTabDeco() {
-    if (decoList) deleteEntries(*decoList);
-    decoList = std::make_unique<ShopList>();
+    decoList = std::make_unique<Tab>();
     DecoMgr* decos = DecoMgr::shared();
     for (const auto& [id, data] : decos->getListDecoDataOnShop()) {
-        auto* item = new itemShop();
+        auto item = std::make_unique<itemShop>();
         item->id = id;
         item->name = CCLocalizedString((id + "_name").c_str());
         item->detail = id + "_detail_tab";
@@ -301,13 +288,10 @@ void ShopConfig::initTabDeco() {
             item->animalTickets[key] = count;
             needsAnimalTicket = true;
         }
-        if (needsAnimalTicket && !ConfigBuild::checkFeaturesOpen()) {
-            delete item;
-            continue;
-        }
-        decoList->push_back(item);
+        if (needsAnimalTicket && !ConfigBuild::checkFeaturesOpen()) continue;
+        decoList->add(std::move(item));
     }
-    sortListByLevel(*decoList);
+    sortListByLevel(decoList->list);
 }
 
 ShopConfig::ShopList* ShopConfig::getListTabShopDecoType(int subTab, bool refresh) {
@@ -317,14 +301,14 @@ ShopConfig::ShopList* ShopConfig::getListTabShopDecoType(int subTab, bool refres
         decoSubTabs.clear();
     }
     decos->setChangedCountInShop(false);
-    if (subTab < TAB_DECO_FLOWER || subTab > TAB_DECO_TICKET) return decoList.get();
+    if (subTab < TAB_DECO_FLOWER || subTab > TAB_DECO_TICKET) return &decoList->list;
     auto it = decoSubTabs.find(subTab);
     return it != decoSubTabs.end() ? &it->second : &initListTabShopDecoType(subTab);
 }
 
 ShopConfig::ShopList& ShopConfig::initListTabShopDecoType(int subTab) {
     ShopList& list = decoSubTabs[subTab];
-    for (itemShop* item : *decoList) {
+    for (itemShop* item : decoList->list) {
         if (isDecoInTabType(*item, subTab) || (subTab == TAB_DECO_GOLD && item->price > 0) ||
             (subTab == TAB_DECO_RUBY && item->ruby >= 1)) {
             list.push_back(item);

@@ -56,12 +56,22 @@ class ShopConfig : public SingletonBase {
     std::string getIdbyTypeTabDeco(int subTab) const;
     bool isDecoInTabType(const itemShop& item, int subTab) const;
 
-    // The five tab lists own their entries; absent until first built.
-    std::unique_ptr<ShopList> fieldTab;
-    std::unique_ptr<ShopList> petTab;
-    std::unique_ptr<ShopList> decoList;
-    std::unique_ptr<ShopList> fruitTreeTab;
-    std::unique_ptr<ShopList> machineTab;
+    // A tab's entries and the list the shop shows of them, in its order.
+    struct Tab {
+        std::vector<std::unique_ptr<itemShop>> entries;
+        ShopList list;
+        void add(std::unique_ptr<itemShop> item) {
+            list.push_back(item.get());
+            entries.push_back(std::move(item));
+        }
+    };
+
+    // The five tabs; absent until first built.
+    std::unique_ptr<Tab> fieldTab;
+    std::unique_ptr<Tab> petTab;
+    std::unique_ptr<Tab> decoList;
+    std::unique_ptr<Tab> fruitTreeTab;
+    std::unique_ptr<Tab> machineTab;
     std::map<std::string, std::map<std::string, std::string>> decoTypeTable;
     // Views into the decoration list, built on first demand.
     std::map<int, ShopList> decoSubTabs;

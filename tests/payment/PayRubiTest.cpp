@@ -44,9 +44,9 @@ TEST_F(PayRubiTest, TheBoxTableComesFromThePackageAndAPaidTotalUnlocksBoxesUpToI
     EXPECT_EQ(first->ruby, 100);
     EXPECT_EQ(first->iconGift, "payment_gem/slot_bag_money.png");
     ASSERT_EQ(first->gifts.size(), 2u);
-    EXPECT_EQ(first->gifts[0]->getItemId(), "gold");  // the members' order
-    EXPECT_EQ(first->gifts[1]->getItemId(), "tool_screw");
-    EXPECT_EQ(first->gifts[1]->getCount(), 2);
+    EXPECT_EQ(first->gifts[0].getItemId(), "gold");  // the members' order
+    EXPECT_EQ(first->gifts[1].getItemId(), "tool_screw");
+    EXPECT_EQ(first->gifts[1].getCount(), 2);
 
     deliver(cmd::kGetDataPayRubi, dataReply(300, {1}));
     EXPECT_EQ(boxes->getTotalRubiPayed(), 300);

@@ -26,7 +26,7 @@ TEST(RewardRecords, ABoxOwnsItsRewardsAndResetOnlyClearsTheTakenFlag) {
     box.ruby = 500;
     box.index = 2;
     box.received = true;
-    box.gifts = {new ObjectItemGift("ruby", 20), new ObjectItemGift("food_chicken", 3)};
+    box.gifts = {ObjectItemGift("ruby", 20), ObjectItemGift("food_chicken", 3)};
     box.reset();
     EXPECT_FALSE(box.received);
     EXPECT_EQ(box.iconGift, "box_2.png");
@@ -37,5 +37,5 @@ TEST(RewardRecords, ABoxOwnsItsRewardsAndResetOnlyClearsTheTakenFlag) {
     // Freed once by clean() (the sanitizer sees a second free or a leak), and the list is empty after.
     box.clean();
     EXPECT_TRUE(box.gifts.empty());
-    box.gifts.push_back(new ObjectItemGift("gold", 1));  // the destructor frees what is left
+    box.gifts.push_back(ObjectItemGift("gold", 1));  // the destructor frees what is left
 }

@@ -465,17 +465,19 @@ void VereDazManager::receiveClaimReward(ReceiveClaimReward* reply) {
     }
     state.food = reply->food;
     state.foodWeight = reply->foodWeight;
-    std::vector<ObjectItemGift*> gifts;
-    for (const ProductObject& item : state.myGift) gifts.push_back(new ObjectItemGift(item.id, item.num));
+    // The popup copies the rewards it is given.
+    std::vector<ObjectItemGift> gifts;
+    for (const ProductObject& item : state.myGift) gifts.emplace_back(item.id, item.num);
     GUIReiceiveGift* popup = guiMgr ? guiMgr->receiveGift : nullptr;
     if (!gifts.empty() && state.myRankingIndex >= 0 && state.weight != 0 && popup) {
-        popup->addItemList(gifts, this);
+        std::vector<ObjectItemGift*> list;
+        for (ObjectItemGift& gift : gifts) list.push_back(&gift);
+        popup->addItemList(list, this);
         if (feed) feed->hide();
         popup->showGui(true);
     } else {
         state.myGift.clear();
     }
-    for (ObjectItemGift* gift : gifts) delete gift;
     processReceiveReward();
     if (feed) feed->refresh();
 }

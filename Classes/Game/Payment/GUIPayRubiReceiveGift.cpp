@@ -153,7 +153,10 @@ Image* GUIPayRubiReceiveGift::boxImage(int index) {
 
 void GUIPayRubiReceiveGift::listRewardsOf(int index) {
     ObjectItemBoxGift* box = PayRubiObject::share()->getObjectItemBoxGift(index);
-    if (box && tableReward) tableReward->refreshList(box->gifts);
+    if (!box || !tableReward) return;
+    shownRewards.clear();
+    for (ObjectItemGift& gift : box->gifts) shownRewards.push_back(&gift);
+    tableReward->refreshList(shownRewards);
 }
 
 void GUIPayRubiReceiveGift::setReceiveEnabled(bool enabled) {

@@ -2,12 +2,15 @@
 // The window of the ruby-payment gift boxes: the five boxes along a progress bar, the rewards of the
 // selected box, the player's total of paid ruby and a receive button; its second tab is the
 // gift-code panel.
+#include <vector>
+
 #include "Gui/BaseGUI.h"
 
 namespace eng {
 class ProgressTimer;
 }
 class GUIGiftcode;
+class ObjectItemGift;
 class TableViewGiftReceivePayRubi;
 
 class GUIPayRubiReceiveGift : public BaseGUI {
@@ -51,6 +54,8 @@ class GUIPayRubiReceiveGift : public BaseGUI {
     void unfileRewardButtons();
 
     TableViewGiftReceivePayRubi* tableReward = nullptr;
+    // The rewards the table shows (it borrows the list): the selected box's, which the manager owns.
+    std::vector<ObjectItemGift*> shownRewards;
     LabelBM* lbTotal = nullptr;
     LabelBM* lbIntro = nullptr;
     LabelBM* lbReceived = nullptr;

@@ -172,10 +172,10 @@ void GUISellOffITem::layOutItems() {
         x = -0.35f * w;
         stepX = 0.18f * w;
     }
-    for (const ObjectItemGift* item : items) {
-        BaseButton* button = addBtnItem(item->getItemId());
-        Image* slot = itemSlots[item->getItemId()];
-        LabelBM* count = addLabelItem(item->getItemId());
+    for (const ObjectItemGift& item : items) {
+        BaseButton* button = addBtnItem(item.getItemId());
+        Image* slot = itemSlots[item.getItemId()];
+        LabelBM* count = addLabelItem(item.getItemId());
         button->setVisible(true);
         button->setPosition(x, 0);
         slot->setVisible(true);
@@ -183,7 +183,7 @@ void GUISellOffITem::layOutItems() {
         if (count) {
             count->setVisible(true);
             count->setPos(x, -slot->getHeight() / 2);
-            count->setText(std::to_string(item->getCount()).c_str());
+            count->setText(std::to_string(item.getCount()).c_str());
         }
         const float boxWidth = 0.8f * slot->getWidth();
         const float boxHeight = 0.8f * slot->getHeight();

@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "Effect/EffectMgr.h"
 #include "Game.h"
@@ -48,7 +49,7 @@ PayRubiObject* PayRubiObject::share() {
 
 PayRubiObject::~PayRubiObject() {
     if (game && game->clientListener) game->clientListener->removeClientListener(this);
-    delete gui;
+    gui.reset();  // before the boxes its buttons point at
     cleanGiftBoxList();
 }
 
@@ -63,7 +64,6 @@ void PayRubiObject::init() {
 }
 
 void PayRubiObject::cleanGiftBoxList() {
-    for (auto& [index, box] : boxes) delete box;
     boxes.clear();
     pendingClaims.clear();
 }
@@ -81,7 +81,7 @@ void PayRubiObject::initGiftBox() {
         const int index = std::atoi(it->name.GetString());
         if (boxes.count(index) || !it->value.IsObject()) continue;
         const rapidjson::Value& entry = it->value;
-        auto* box = new ObjectItemBoxGift();
+        auto box = std::make_unique<ObjectItemBoxGift>();
         box->index = index;
         auto ruby = entry.FindMember("ruby");
         if (ruby != entry.MemberEnd() && ruby->value.IsInt()) box->ruby = ruby->value.GetInt();
@@ -90,16 +90,15 @@ void PayRubiObject::initGiftBox() {
         auto gifts = entry.FindMember("gift");
         if (gifts != entry.MemberEnd() && gifts->value.IsObject()) {
             for (auto g = gifts->value.MemberBegin(); g != gifts->value.MemberEnd(); ++g)
-                if (g->value.IsInt())
-                    box->gifts.push_back(new ObjectItemGift(g->name.GetString(), g->value.GetInt()));
+                if (g->value.IsInt()) box->gifts.emplace_back(g->name.GetString(), g->value.GetInt());
         }
-        boxes.emplace(index, box);
+        boxes.emplace(index, std::move(box));
     }
 }
 
 void PayRubiObject::initGui() {
     if (gui) return;
-    gui = new GUIPayRubiReceiveGift();
+    gui = std::make_unique<GUIPayRubiReceiveGift>();
     gui->initWithParent(2, true);
 }
 
@@ -144,7 +143,7 @@ bool PayRubiObject::isReceiveGiftByIndex(int index) const {
 
 ObjectItemBoxGift* PayRubiObject::getObjectItemBoxGift(int index) const {
     auto it = boxes.find(index);
-    return it == boxes.end() ? nullptr : it->second;
+    return it == boxes.end() ? nullptr : it->second.get();
 }
 
 bool PayRubiObject::onListenerNetwork(int command, const char* payload, int length) {
@@ -199,9 +198,9 @@ void PayRubiObject::processReceiveGift(ReceiveGiftPayRubi* reply) {
 void PayRubiObject::grant(ObjectItemBoxGift* box) {
     const eng::Point centre = screenCentre();
     for (size_t k = 0; k < box->gifts.size(); ++k) {
-        const ObjectItemGift* gift = box->gifts[k];
-        if (dataMgr) dataMgr->addItemInventory(gift->getItemId(), gift->getCount(), false);
-        if (effMgr) effMgr->addEffHarvest(centre, gift->getItemId(), gift->getCount(), 0.15f * k, nullptr, 0);
+        const ObjectItemGift& gift = box->gifts[k];
+        if (dataMgr) dataMgr->addItemInventory(gift.getItemId(), gift.getCount(), false);
+        if (effMgr) effMgr->addEffHarvest(centre, gift.getItemId(), gift.getCount(), 0.15f * k, nullptr, 0);
     }
     if (effMgr) effMgr->playEffTicketShow(centre, 3);
 }

@@ -4,6 +4,7 @@
 // table, asks the server for the total and the boxes taken (1029), claims a box (1030), grants a
 // claimed box's rewards when the server confirms it, and owns the feature's window.
 #include <map>
+#include <memory>
 #include <set>
 
 #include "Network/ListenerNetworkClient.h"
@@ -38,7 +39,7 @@ class PayRubiObject : public SingletonBase, public ListenerNetworkClient {
     ObjectItemBoxGift* getObjectItemBoxGift(int index) const;
     int getTotalRubiPayed() const { return totalRubiPayed; }
     int getBoxCount() const { return static_cast<int>(boxes.size()); }
-    GUIPayRubiReceiveGift* getGui() const { return gui; }
+    GUIPayRubiReceiveGift* getGui() const { return gui.get(); }
 
     // Answers false for its own commands too, so later listeners still see them.
     bool onListenerNetwork(int command, const char* payload, int length) override;
@@ -53,8 +54,9 @@ class PayRubiObject : public SingletonBase, public ListenerNetworkClient {
     static PayRubiObject* _payRubiObject;
 
     int totalRubiPayed = 0;
-    std::map<int, ObjectItemBoxGift*> boxes;
-    GUIPayRubiReceiveGift* gui = nullptr;
+    // The window's box buttons point at these.
+    std::map<int, std::unique_ptr<ObjectItemBoxGift>> boxes;
+    std::unique_ptr<GUIPayRubiReceiveGift> gui;
     // Boxes claimed and not yet answered; only these can be granted, each once.
     std::set<int> pendingClaims;
 };

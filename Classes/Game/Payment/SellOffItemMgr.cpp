@@ -106,8 +106,7 @@ void SellOffItemMgr::processReceiveInfoSellOff(ReceiveGetInfoPackageSellOff* rep
     if (reply->type == DEAL_PROMO_PAYMENT) {
         for (const char* key : {"gold", "ruby"}) {
             int percent = 0;
-            if (isObject && intMember(doc, key, percent))
-                listItem.push_back(new ObjectItemGift(key, percent));
+            if (isObject && intMember(doc, key, percent)) listItem.emplace_back(key, percent);
         }
     } else if (reply->type == DEAL_ITEM_RUBY || reply->type == DEAL_ITEM_AND_CHARGE) {
         // A pack without its price cannot be sold: no deal.
@@ -120,8 +119,7 @@ void SellOffItemMgr::processReceiveInfoSellOff(ReceiveGetInfoPackageSellOff* rep
         auto items = doc.FindMember("item");
         if (items != doc.MemberEnd() && items->value.IsObject()) {
             for (auto it = items->value.MemberBegin(); it != items->value.MemberEnd(); ++it)
-                if (it->value.IsInt())
-                    listItem.push_back(new ObjectItemGift(it->name.GetString(), it->value.GetInt()));
+                if (it->value.IsInt()) listItem.emplace_back(it->name.GetString(), it->value.GetInt());
         }
     }
     active = true;
@@ -130,9 +128,9 @@ void SellOffItemMgr::processReceiveInfoSellOff(ReceiveGetInfoPackageSellOff* rep
 
     if (typeDeal == DEAL_PROMO_PAYMENT) {
         ExchangePaymentObject* hub = ExchangePaymentObject::share();
-        for (const ObjectItemGift* entry : listItem) {
-            if (entry->getItemId() == "gold") hub->setParamEventGold(entry->getCount());
-            if (entry->getItemId() == "ruby") hub->setParamEventRubi(entry->getCount());
+        for (const ObjectItemGift& entry : listItem) {
+            if (entry.getItemId() == "gold") hub->setParamEventGold(entry.getCount());
+            if (entry.getItemId() == "ruby") hub->setParamEventRubi(entry.getCount());
         }
         hub->setEvent(true, static_cast<long>(timeEnd - now()));
     }
@@ -168,9 +166,9 @@ void SellOffItemMgr::processBuyPacket(ReceiveGeneral* reply) {
     eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     const eng::Point centre(visible.width / 2, visible.height / 2);
     for (size_t i = 0; i < listItem.size(); ++i) {
-        const ObjectItemGift* item = listItem[i];
-        if (effMgr) effMgr->addEffHarvest(centre, item->getItemId(), item->getCount(), 0.18f * i, nullptr, 3);
-        if (dataMgr) dataMgr->addItemInventory(item->getItemId(), item->getCount(), false);
+        const ObjectItemGift& item = listItem[i];
+        if (effMgr) effMgr->addEffHarvest(centre, item.getItemId(), item.getCount(), 0.18f * i, nullptr, 3);
+        if (dataMgr) dataMgr->addItemInventory(item.getItemId(), item.getCount(), false);
     }
 }
 
@@ -187,7 +185,6 @@ void SellOffItemMgr::updateTime(float) {
 }
 
 void SellOffItemMgr::clearList() {
-    for (ObjectItemGift* item : listItem) delete item;
     listItem.clear();
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Game/Hud/ObjectItemGift.h"
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
 
-class ObjectItemGift;
 class ReceiveGeneral;
 class ReceiveGetInfoPackageSellOff;
 
@@ -39,7 +39,7 @@ class SellOffItemMgr : public SingletonBase, public ListenerNetworkClient {
     long getTimeRemain() const;
     int getTypeDeal() const { return typeDeal; }
     bool hasItemSellOff() const { return !listItem.empty(); }
-    const std::vector<ObjectItemGift*>& getListItem() const { return listItem; }
+    const std::vector<ObjectItemGift>& getListItem() const { return listItem; }
     int getRubyPrice() const { return rubyPrice; }
     bool isBusy() const { return busy; }
 
@@ -57,7 +57,7 @@ class SellOffItemMgr : public SingletonBase, public ListenerNetworkClient {
 
     static SellOffItemMgr* instance;
 
-    std::vector<ObjectItemGift*> listItem;
+    std::vector<ObjectItemGift> listItem;
     int rubyPrice = 0;
     // 64-bit: the server's two parts of the end may add up past an int.
     long long timeEnd = 0;
