@@ -89,12 +89,12 @@ class Game {
     // --- Farm load (GameFarmLoad.cpp) ---
     void processContinueLoadGame();
     void initFieldData(const std::vector<FieldObj>& fields);
-    void initCoopData(const std::vector<CoopObj*>& coops);
+    void initCoopData(const std::vector<CoopObj>& coops);
     void initAnimalData(const std::vector<AnimalObj>& animals);
-    void initFruitTreeData(const std::vector<FruitTreeObject*>& trees);
-    void initMapItemData(const std::vector<ForestObject*>& items);
+    void initFruitTreeData(const std::vector<FruitTreeObject>& trees);
+    void initMapItemData(const std::vector<ForestObject>& items);
     void initDecoData(const std::vector<DecoObject*>& decorations, const std::map<int, long long>& extraById);
-    void initMachineData(const std::vector<MachineObj*>& machines);
+    void initMachineData(const std::vector<MachineObj>& machines);
     void initPetCoop(ReceiveGetDataPetCoop* reply);
     void initPet(ReceiveGetDataPet* reply);
     void initStorage(ReceiveGetPosStorage* reply);

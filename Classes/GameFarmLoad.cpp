@@ -227,16 +227,15 @@ void Game::initFieldData(const std::vector<FieldObj>& fields) {
     ++loadedPartCount;
 }
 
-void Game::initCoopData(const std::vector<CoopObj*>& coops) {
+void Game::initCoopData(const std::vector<CoopObj>& coops) {
     if (world) {
-        for (const CoopObj* record : coops) {
-            if (!record) continue;
-            eng::log("init coop %d %d ", record->x, record->y);
-            Model* model = makeOnTile(world, 3, record->typeId, record->x, record->y);
+        for (const CoopObj& record : coops) {
+            eng::log("init coop %d %d ", record.x, record.y);
+            Model* model = makeOnTile(world, 3, record.typeId, record.x, record.y);
             if (!model) continue;
-            model->setAutoId(record->autoId);
+            model->setAutoId(record.autoId);
             auto* coop = dynamic_cast<Coop*>(model);
-            if (world->addModel(model) && coop) coopById[record->autoId] = coop;
+            if (world->addModel(model) && coop) coopById[record.autoId] = coop;
         }
     }
     ++loadedPartCount;
@@ -262,34 +261,32 @@ void Game::initAnimalData(const std::vector<AnimalObj>& animals) {
     ++loadedPartCount;
 }
 
-void Game::initFruitTreeData(const std::vector<FruitTreeObject*>& trees) {
+void Game::initFruitTreeData(const std::vector<FruitTreeObject>& trees) {
     if (world) {
-        for (const FruitTreeObject* record : trees) {
-            if (!record) continue;
-            Model* model = makeOnTile(world, 8, record->typeId, record->x, record->y);
+        for (const FruitTreeObject& record : trees) {
+            Model* model = makeOnTile(world, 8, record.typeId, record.x, record.y);
             if (!model) continue;
-            turn(model, record->rotated);
-            model->setAutoId(record->autoId);
+            turn(model, record.rotated);
+            model->setAutoId(record.autoId);
             auto* tree = dynamic_cast<FruitTree*>(model);
-            if (tree) tree->setCutItem(record->cutTool);
+            if (tree) tree->setCutItem(record.cutTool);
             if (!world->addModel(model) || !tree) continue;
-            tree->initFruitGrow(record->startTime, record->stage);
-            tree->setHasRevive(record->revived);
-            tree->setListFruitGroup(record->groups);
+            tree->initFruitGrow(record.startTime, record.stage);
+            tree->setHasRevive(record.revived);
+            tree->setListFruitGroup(record.groups);
         }
     }
     ++loadedPartCount;
 }
 
-void Game::initMapItemData(const std::vector<ForestObject*>& items) {
+void Game::initMapItemData(const std::vector<ForestObject>& items) {
     eng::log("initMapItemData so luong cay %d", static_cast<int>(items.size()));
     if (world) {
-        for (const ForestObject* record : items) {
-            if (!record) continue;
-            Model* model = makeOnTile(world, 12, record->typeId, record->x, record->y);
+        for (const ForestObject& record : items) {
+            Model* model = makeOnTile(world, 12, record.typeId, record.x, record.y);
             if (!model) continue;
-            turn(model, record->rotated);
-            model->setAutoId(record->autoId);
+            turn(model, record.rotated);
+            model->setAutoId(record.autoId);
             if (world->addModel(model))
                 if (auto* item = dynamic_cast<Forest*>(model)) item->idle();
         }
@@ -318,31 +315,30 @@ void Game::initDecoData(const std::vector<DecoObject*>& decorations,
     ++loadedPartCount;
 }
 
-void Game::initMachineData(const std::vector<MachineObj*>& machines) {
+void Game::initMachineData(const std::vector<MachineObj>& machines) {
     if (world) {
-        for (const MachineObj* record : machines) {
-            if (!record) continue;
-            eng::log("init machine %d %d", record->x, record->y);
-            Model* model = makeOnTile(world, 5, record->typeId, record->x, record->y);
+        for (const MachineObj& record : machines) {
+            eng::log("init machine %d %d", record.x, record.y);
+            Model* model = makeOnTile(world, 5, record.typeId, record.x, record.y);
             if (!model) continue;
             auto* machine = dynamic_cast<Machine*>(model);
-            if (machine) machine->setBuiltSince(record->builtSince);
-            turn(model, record->rotated != 0);
-            model->setAutoId(record->autoId);
+            if (machine) machine->setBuiltSince(record.builtSince);
+            turn(model, record.rotated != 0);
+            model->setAutoId(record.autoId);
             if (machine) {
-                machine->setQueueStartTime(record->headStartTime);
+                machine->setQueueStartTime(record.headStartTime);
                 // The queue window makes a slot per place: the server's size is held to the tables'.
                 const int most = machine->getMaxQueueCapacity();
-                const int places = std::min(std::max(record->slotCount, 0), most);
-                if (places != record->slotCount)
-                    eng::log("machine %d: queue size %d clamped to %d", record->autoId, record->slotCount,
+                const int places = std::min(std::max(record.slotCount, 0), most);
+                if (places != record.slotCount)
+                    eng::log("machine %d: queue size %d clamped to %d", record.autoId, record.slotCount,
                              places);
                 machine->setQueueCapacity(places);
-                machine->setUpgradeLevel(record->level);
-                for (const std::string& id : record->queue) machine->addProductQueue(productIcon(id));
-                for (const std::string& id : record->completed) machine->addProductComplete(productIcon(id));
-                machine->setLastProduct(record->lastProduct);
-                machine->setLastInQueueTime(record->lastInQueueTime);
+                machine->setUpgradeLevel(record.level);
+                for (const std::string& id : record.queue) machine->addProductQueue(productIcon(id));
+                for (const std::string& id : record.completed) machine->addProductComplete(productIcon(id));
+                machine->setLastProduct(record.lastProduct);
+                machine->setLastInQueueTime(record.lastInQueueTime);
             }
             if (world->addModel(model) && machine) machine->initCompletedProduct();
         }

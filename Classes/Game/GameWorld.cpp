@@ -870,7 +870,7 @@ void GameWorld::processMachineBuildRefused(int command, int x, int y) {
         machine->processDoneBuildRefused();
 }
 
-void GameWorld::processGroupFruit(int x, int y, int id, const std::vector<FruitGroup*>& groups) {
+void GameWorld::processGroupFruit(int x, int y, int id, const std::vector<FruitGroup>& groups) {
     auto* tree = dynamic_cast<FruitTree*>(getModelByPosLogic(eng::Point(x, y), false));
     if (!tree) return;
     tree->setAutoId(id);

@@ -134,7 +134,7 @@ class GameWorld {
     void processBuiltMachineFinish(int x, int y);
     // A refused 1010 or 5006 for the machine on that tile.
     void processMachineBuildRefused(int command, int x, int y);
-    void processGroupFruit(int x, int y, int id, const std::vector<FruitGroup*>& groups);
+    void processGroupFruit(int x, int y, int id, const std::vector<FruitGroup>& groups);
 
     // --- Queries ---
     Model* getModelByType(ModelKind kind, const std::string& typeId) const;

@@ -139,10 +139,7 @@ class AutoPlayFixture : public helpertest::HelperFixture {
         if (!world->addModel(tree)) return nullptr;
         tree->initFruitGrow(-1, 1);
         tree->setHasRevive(false);
-        std::vector<FruitGroup*> groups;
-        for (int i = 0; i < 4; ++i) groups.push_back(new FruitGroup());
-        tree->setListFruitGroup(groups);
-        for (FruitGroup* group : groups) delete group;
+        tree->setListFruitGroup(std::vector<FruitGroup>(4));
         return tree;
     }
     // Frames until the UFO's flight to its target has ended.

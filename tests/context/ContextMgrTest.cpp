@@ -84,10 +84,7 @@ class ContextMgrTest : public ContextFixture {
         t->setAutoId(autoId);
         if (!world->addModel(t)) return nullptr;
         t->initFruitGrow(start, stage);
-        std::vector<FruitGroup*> groups;
-        for (int i = 0; i < 4; ++i) groups.push_back(new FruitGroup());
-        t->setListFruitGroup(groups);
-        for (FruitGroup* group : groups) delete group;
+        t->setListFruitGroup(std::vector<FruitGroup>(4));
         return t;
     }
     Probe* probe(int type, const std::string& id, float x, float y, float w = 1, float h = 1) {

@@ -132,8 +132,8 @@ TEST(FarmLoadReplies, MachineLaterPassesBelongToTheMachinesInOrder) {
     auto reply = read<ReceiveGetMachineData>(b);
     ASSERT_FALSE(reply->readPastEnd());
     ASSERT_EQ(reply->machines.size(), 2u);
-    const MachineObj& first = *reply->machines[0];
-    const MachineObj& second = *reply->machines[1];
+    const MachineObj& first = reply->machines[0];
+    const MachineObj& second = reply->machines[1];
     EXPECT_EQ(first.queue, (std::vector<std::string>{"food_chicken", "food_cow"}));
     EXPECT_EQ(first.completed, (std::vector<std::string>{"done_feed_mill"}));
     EXPECT_EQ(first.headStartTime, 1700000000);
@@ -168,16 +168,16 @@ TEST(FarmLoadReplies, FruitTreeGroupsAndTheRevivedByteAfterTheBlocks) {
     auto reply = read<ReceiveGetFruitTreeData>(b);
     ASSERT_FALSE(reply->readPastEnd());
     ASSERT_EQ(reply->trees.size(), 1u);
-    const FruitTreeObject& t = *reply->trees[0];
+    const FruitTreeObject& t = reply->trees[0];
     EXPECT_TRUE(t.rotated);
     EXPECT_EQ(t.startTime, 1700000123LL);  // exact: no float on the way
     EXPECT_EQ(t.cutTool, "tool_axe");
     EXPECT_EQ(t.extra, 9);
     ASSERT_EQ(t.groups.size(), 2u);
-    EXPECT_TRUE(t.groups[0]->harvested);
-    EXPECT_FALSE(t.groups[0]->serverFlag);
-    EXPECT_EQ(t.groups[0]->serverValue, 3);
-    EXPECT_TRUE(t.groups[1]->serverFlag);
+    EXPECT_TRUE(t.groups[0].harvested);
+    EXPECT_FALSE(t.groups[0].serverFlag);
+    EXPECT_EQ(t.groups[0].serverValue, 3);
+    EXPECT_TRUE(t.groups[1].serverFlag);
     EXPECT_TRUE(t.revived);
 }
 
@@ -199,7 +199,7 @@ TEST(FarmLoadReplies, GroupUpdateReadsNoBodyWhenRefused) {
     auto a = read<ReceiveGetGroupFruitData>(accepted);
     EXPECT_EQ(a->autoId, 5);
     ASSERT_EQ(a->groups.size(), 1u);
-    EXPECT_EQ(a->groups[0]->serverValue, 4);
+    EXPECT_EQ(a->groups[0].serverValue, 4);
 }
 
 TEST(FarmLoadReplies, PetHousesAndPets) {

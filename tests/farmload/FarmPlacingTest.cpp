@@ -98,7 +98,7 @@ TEST_F(FarmPlacing, RecordsOutsideTheMapAreSkippedWithALogLineAndOccupyNothing) 
     stone.typeId = "forest_stone";
     stone.x = 31;
     stone.y = 32;  // one past the last row
-    game->initMapItemData({&stone});
+    game->initMapItemData({stone});
     EXPECT_EQ(game->world->getModels().size(), 1u);
 }
 
@@ -108,7 +108,7 @@ TEST_F(FarmPlacing, AnimalsAndPetsWithoutTheirHouseAreNotLeftOnTheMap) {
     coop.x = 4;
     coop.y = 4;
     coop.autoId = 201;
-    game->initCoopData({&coop});
+    game->initCoopData({coop});
     ASSERT_EQ(game->coopById.count(201), 1u);
     EXPECT_EQ(game->world->getModelByPosLogic(eng::Point(4, 4), false),
               static_cast<Model*>(game->coopById[201]));

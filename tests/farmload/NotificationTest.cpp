@@ -180,7 +180,7 @@ TEST_F(FarmNotification, TwoChickenHousesGiveOneNotificationAtTheLaterOne) {
     CoopObj second = first;
     second.x = 8;
     second.autoId = 202;
-    game->initCoopData({&first, &second});
+    game->initCoopData({first, second});
     AnimalObj hen;
     hen.typeId = "chicken";
     hen.autoId = 301;

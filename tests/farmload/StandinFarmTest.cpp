@@ -61,18 +61,18 @@ TEST_F(StandinFarm, LoadRepliesReadWholeWithTheClientsClasses) {
     auto animals = read<ReceiveGetAnimalData>(cmd::kGetAnimalData);
     ASSERT_EQ(animals->animals.size(), 5u);
     EXPECT_EQ(animals->animals[2].startTime, 0);  // hungry
-    EXPECT_EQ(animals->animals[0].coopId, coops->coops[0]->autoId);
+    EXPECT_EQ(animals->animals[0].coopId, coops->coops[0].autoId);
 
     auto machines = read<ReceiveGetMachineData>(cmd::kGetMachineData);
     ASSERT_EQ(machines->machines.size(), 2u);
-    EXPECT_EQ(machines->machines[0]->queue.size(), 2u);
-    EXPECT_EQ(machines->machines[1]->builtSince, static_cast<int>(kNow - 600));
-    EXPECT_EQ(machines->machines[1]->level, 2);
+    EXPECT_EQ(machines->machines[0].queue.size(), 2u);
+    EXPECT_EQ(machines->machines[1].builtSince, static_cast<int>(kNow - 600));
+    EXPECT_EQ(machines->machines[1].level, 2);
 
     auto trees = read<ReceiveGetFruitTreeData>(cmd::kGetFruitTreeData);
     ASSERT_EQ(trees->trees.size(), 2u);
-    EXPECT_EQ(trees->trees[1]->startTime, -1);
-    EXPECT_TRUE(trees->trees[1]->revived);
+    EXPECT_EQ(trees->trees[1].startTime, -1);
+    EXPECT_TRUE(trees->trees[1].revived);
 
     auto items = read<ReceiveGetMapItemData>(cmd::kGetMapItemData);
     EXPECT_EQ(items->items.size(), 2u);

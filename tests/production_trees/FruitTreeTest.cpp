@@ -403,16 +403,13 @@ TEST_F(FruitTreeTest, TheSelectActionFollowsTheStage) {
 TEST_F(FruitTreeTest, GroupsFromTheServerAreCopiedAndOnlyThoseInPlayAreDrawn) {
     FruitTree* tree = ripeTree(2, 0);
     ASSERT_NE(tree, nullptr);
-    std::vector<FruitGroup*> groups;
+    std::vector<FruitGroup> groups(5);
     for (int i = 0; i < 5; ++i) {
-        auto* group = new FruitGroup();
-        group->harvested = i == 1;
-        group->serverFlag = i % 2 == 0;
-        group->serverValue = static_cast<short>(10 + i);
-        groups.push_back(group);
+        groups[i].harvested = i == 1;
+        groups[i].serverFlag = i % 2 == 0;
+        groups[i].serverValue = static_cast<short>(10 + i);
     }
     world->processGroupFruit(4, 4, 99, groups);
-    for (FruitGroup* group : groups) delete group;  // the reply frees its own
     EXPECT_EQ(tree->getAutoId(), 99);
     ASSERT_EQ(tree->getListFruitGroup().size(), 5u);
     EXPECT_EQ(tree->getListFruitGroup()[4]->serverValue, 14);
@@ -465,7 +462,7 @@ TEST_F(FruitTreeTest, FruitGroupCopiesAndCleans) {
     source.harvested = true;
     source.serverFlag = true;
     source.serverValue = -7;
-    FruitGroup copy(&source);
+    FruitGroup copy(source);
     EXPECT_TRUE(copy.harvested);
     EXPECT_TRUE(copy.serverFlag);
     EXPECT_EQ(copy.serverValue, -7);

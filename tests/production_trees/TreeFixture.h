@@ -54,10 +54,7 @@ class TreeFixture : public WorldFixture {
         if (!world->addModel(tree)) return nullptr;
         tree->initFruitGrow(start, stage);
         tree->setHasRevive(false);
-        std::vector<FruitGroup*> list;
-        for (int i = 0; i < groups; ++i) list.push_back(new FruitGroup());
-        tree->setListFruitGroup(list);
-        for (FruitGroup* group : list) delete group;
+        tree->setListFruitGroup(std::vector<FruitGroup>(groups));
         return tree;
     }
     // A ripe tree: the farm load's negative start.

@@ -166,9 +166,9 @@ bool FruitTree::canHarvest() {
 
 // --- Fruit groups ---
 
-void FruitTree::setListFruitGroup(const std::vector<FruitGroup*>& groups) {
+void FruitTree::setListFruitGroup(const std::vector<FruitGroup>& groups) {
     clearListFruitGroup();
-    for (const FruitGroup* group : groups) listFruitGroup.emplace_back(new FruitGroup(group));
+    for (const FruitGroup& group : groups) listFruitGroup.push_back(std::make_unique<FruitGroup>(group));
     updateShowFruit();
 }
 

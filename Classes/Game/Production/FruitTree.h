@@ -51,7 +51,7 @@ class FruitTree : public NPCAction, public AnimationListener, public EventMissIt
     void setHasRevive(bool revived) { hasRevive = revived; }
     bool getHasRevive() const { return hasRevive; }
     // Replaces the groups by copies of the given ones and shows the fruits.
-    void setListFruitGroup(const std::vector<FruitGroup*>& groups);
+    void setListFruitGroup(const std::vector<FruitGroup>& groups);
     std::vector<FruitGroup*> getListFruitGroup() const { return rawPointers(listFruitGroup); }
     void clearListFruitGroup();
     // Appends "bigTimes" zeroed groups.

@@ -7,23 +7,19 @@ namespace {
 constexpr int kGroupBytes = 4 + 4 + 2;
 }
 
-FruitGroup::FruitGroup(const FruitGroup* other) {
-    if (other) *this = *other;
-}
-
 void FruitGroup::clean() {
     harvested = false;
     serverFlag = false;
     serverValue = 0;
 }
 
-void FruitGroup::readList(MessageBuffer& in, std::vector<FruitGroup*>& out) {
+void FruitGroup::readList(MessageBuffer& in, std::vector<FruitGroup>& out) {
     const int count = readListCount(in, kGroupBytes);
     for (int i = 0; i < count; ++i) {
-        auto* group = new FruitGroup();
-        group->harvested = in.getInt() > 0;
-        group->serverFlag = in.getInt() > 0;
-        group->serverValue = static_cast<short>(in.getShort());
+        FruitGroup group;
+        group.harvested = in.getInt() > 0;
+        group.serverFlag = in.getInt() > 0;
+        group.serverValue = static_cast<short>(in.getShort());
         out.push_back(group);
     }
 }

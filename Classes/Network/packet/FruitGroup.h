@@ -10,13 +10,9 @@ struct FruitGroup {
     bool serverFlag = false;
     short serverValue = 0;
 
-    FruitGroup() = default;
-    // A copy of another group (all three fields).
-    explicit FruitGroup(const FruitGroup* other);
-
     void clean();
 
     // Reads a count (int16) and that many groups (harvested and serverFlag as int32, true when greater
-    // than 0; serverValue as int16), appending new groups that the caller owns.
-    static void readList(MessageBuffer& in, std::vector<FruitGroup*>& out);
+    // than 0; serverValue as int16), appending them to the list.
+    static void readList(MessageBuffer& in, std::vector<FruitGroup>& out);
 };

@@ -1,5 +1,7 @@
 #include "Network/packet/ReceiveGetCoopData.h"
 
+#include <utility>
+
 #include "Network/packet/ListCount.h"
 
 namespace {
@@ -8,21 +10,16 @@ constexpr int kMinCoopBytes = 2 + 4 * 4;
 
 ReceiveGetCoopData::ReceiveGetCoopData(const char* payload, int length) : CPacket(payload, length) {}
 
-ReceiveGetCoopData::~ReceiveGetCoopData() {
-    for (CoopObj* coop : coops) delete coop;
-    coops.clear();
-}
-
 void ReceiveGetCoopData::readData() {
     parseHeader();
     const int count = readListCount(*this, kMinCoopBytes);
     for (int i = 0; i < count; ++i) {
-        auto* c = new CoopObj();
-        c->typeId = getString();
-        c->x = getInt();
-        c->y = getInt();
-        c->autoId = getInt();
-        c->extra = getInt();
-        coops.push_back(c);
+        CoopObj c;
+        c.typeId = getString();
+        c.x = getInt();
+        c.y = getInt();
+        c.autoId = getInt();
+        c.extra = getInt();
+        coops.push_back(std::move(c));
     }
 }

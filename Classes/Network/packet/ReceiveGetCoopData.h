@@ -1,5 +1,5 @@
 #pragma once
-// Reply with a farm's coops (command 3001). The reply owns its records.
+// Reply with a farm's coops (command 3001).
 #include <string>
 #include <vector>
 
@@ -17,8 +17,7 @@ struct CoopObj {
 class ReceiveGetCoopData : public CPacket {
   public:
     ReceiveGetCoopData(const char* payload, int length);
-    ~ReceiveGetCoopData() override;
     void readData();
 
-    std::vector<CoopObj*> coops;
+    std::vector<CoopObj> coops;
 };

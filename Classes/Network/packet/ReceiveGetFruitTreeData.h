@@ -1,6 +1,6 @@
 #pragma once
 // Reply with a farm's fruit trees (command 8001): the trees' blocks, then one revived byte per tree in
-// the same order. The reply owns its records, and each record its groups.
+// the same order.
 #include <string>
 #include <vector>
 
@@ -8,11 +8,6 @@
 #include "Network/packet/FruitGroup.h"
 
 struct FruitTreeObject {
-    FruitTreeObject() = default;
-    ~FruitTreeObject();
-    FruitTreeObject(const FruitTreeObject&) = delete;
-    FruitTreeObject& operator=(const FruitTreeObject&) = delete;
-
     std::string typeId;
     int x = 0;
     int y = 0;
@@ -25,15 +20,14 @@ struct FruitTreeObject {
     int stage = 0;
     std::string cutTool;
     int extra = 0;
-    std::vector<FruitGroup*> groups;
+    std::vector<FruitGroup> groups;
     bool revived = false;
 };
 
 class ReceiveGetFruitTreeData : public CPacket {
   public:
     ReceiveGetFruitTreeData(const char* payload, int length);
-    ~ReceiveGetFruitTreeData() override;
     void readData();
 
-    std::vector<FruitTreeObject*> trees;
+    std::vector<FruitTreeObject> trees;
 };

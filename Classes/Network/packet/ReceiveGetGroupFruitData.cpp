@@ -3,10 +3,6 @@
 ReceiveGetGroupFruitData::ReceiveGetGroupFruitData(const char* payload, int length)
     : CPacket(payload, length) {}
 
-ReceiveGetGroupFruitData::~ReceiveGetGroupFruitData() {
-    for (FruitGroup* group : groups) delete group;
-}
-
 void ReceiveGetGroupFruitData::readData() {
     parseHeader();
     if (getErrorCode() != 0) return;

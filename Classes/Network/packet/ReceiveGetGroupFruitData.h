@@ -8,11 +8,10 @@
 class ReceiveGetGroupFruitData : public CPacket {
   public:
     ReceiveGetGroupFruitData(const char* payload, int length);
-    ~ReceiveGetGroupFruitData() override;
     void readData();
 
     int autoId = 0;
     int x = 0;
     int y = 0;
-    std::vector<FruitGroup*> groups;
+    std::vector<FruitGroup> groups;
 };

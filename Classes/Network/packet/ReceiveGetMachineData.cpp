@@ -1,5 +1,7 @@
 #include "Network/packet/ReceiveGetMachineData.h"
 
+#include <utility>
+
 #include "Network/packet/ListCount.h"
 
 namespace {
@@ -8,11 +10,6 @@ constexpr int kTextBytes = 2;
 }  // namespace
 
 ReceiveGetMachineData::ReceiveGetMachineData(const char* payload, int length) : CPacket(payload, length) {}
-
-ReceiveGetMachineData::~ReceiveGetMachineData() {
-    for (MachineObj* machine : machines) delete machine;
-    machines.clear();
-}
 
 void ReceiveGetMachineData::readTexts(std::vector<std::string>& out) {
     const int count = boundedCount(getShort(), kTextBytes);
@@ -23,22 +20,22 @@ void ReceiveGetMachineData::readData() {
     parseHeader();
     const int count = readListCount(*this, kMinMachineBytes);
     for (int i = 0; i < count; ++i) {
-        auto* m = new MachineObj();
-        m->typeId = getString();
-        m->x = getInt();
-        m->y = getInt();
-        m->rotated = getInt();
-        m->autoId = getInt();
-        m->headStartTime = static_cast<int>(getLong());
-        m->slotCount = getInt();
-        m->builtSince = static_cast<int>(getLong());
-        readTexts(m->queue);
-        readTexts(m->completed);
-        machines.push_back(m);
+        MachineObj m;
+        m.typeId = getString();
+        m.x = getInt();
+        m.y = getInt();
+        m.rotated = getInt();
+        m.autoId = getInt();
+        m.headStartTime = static_cast<int>(getLong());
+        m.slotCount = getInt();
+        m.builtSince = static_cast<int>(getLong());
+        readTexts(m.queue);
+        readTexts(m.completed);
+        machines.push_back(std::move(m));
     }
-    for (MachineObj* m : machines) {
-        m->lastInQueueTime = static_cast<int>(getLong());
-        m->lastProduct = getString();
+    for (MachineObj& m : machines) {
+        m.lastInQueueTime = static_cast<int>(getLong());
+        m.lastProduct = getString();
     }
-    for (MachineObj* m : machines) m->level = getInt();
+    for (MachineObj& m : machines) m.level = getInt();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Reply with a farm's machines (command 5001). The body sends the machines' blocks first, then one
 // (last-in-queue time, last product) pair per machine, then one level per machine, each pass in the
-// order of the first. The reply owns its records.
+// order of the first.
 #include <string>
 #include <vector>
 
@@ -31,10 +31,9 @@ struct MachineObj {
 class ReceiveGetMachineData : public CPacket {
   public:
     ReceiveGetMachineData(const char* payload, int length);
-    ~ReceiveGetMachineData() override;
     void readData();
 
-    std::vector<MachineObj*> machines;
+    std::vector<MachineObj> machines;
 
   private:
     void readTexts(std::vector<std::string>& out);

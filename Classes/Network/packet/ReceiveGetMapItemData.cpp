@@ -1,5 +1,7 @@
 #include "Network/packet/ReceiveGetMapItemData.h"
 
+#include <utility>
+
 #include "Network/packet/ListCount.h"
 
 namespace {
@@ -8,20 +10,16 @@ constexpr int kMinItemBytes = 2 + 4 * 4;
 
 ReceiveGetMapItemData::ReceiveGetMapItemData(const char* payload, int length) : CPacket(payload, length) {}
 
-ReceiveGetMapItemData::~ReceiveGetMapItemData() {
-    for (ForestObject* item : items) delete item;
-}
-
 void ReceiveGetMapItemData::readData() {
     parseHeader();
     const int count = readListCount(*this, kMinItemBytes);
     for (int i = 0; i < count; ++i) {
-        auto* f = new ForestObject();
-        f->typeId = getString();
-        f->x = getInt();
-        f->y = getInt();
-        f->rotated = getInt() > 0;
-        f->autoId = getInt();
-        items.push_back(f);
+        ForestObject f;
+        f.typeId = getString();
+        f.x = getInt();
+        f.y = getInt();
+        f.rotated = getInt() > 0;
+        f.autoId = getInt();
+        items.push_back(std::move(f));
     }
 }

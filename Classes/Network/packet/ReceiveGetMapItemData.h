@@ -1,6 +1,5 @@
 #pragma once
 // Reply with a farm's clearable map items, the trees and stones removed with a tool (command 7001).
-// The reply owns its records.
 #include <string>
 #include <vector>
 
@@ -17,8 +16,7 @@ struct ForestObject {
 class ReceiveGetMapItemData : public CPacket {
   public:
     ReceiveGetMapItemData(const char* payload, int length);
-    ~ReceiveGetMapItemData() override;
     void readData();
 
-    std::vector<ForestObject*> items;
+    std::vector<ForestObject> items;
 };
