@@ -9,6 +9,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "FrameNames.h"
 #include "engine/image/Image.h"
 
 namespace e2e {
@@ -78,9 +79,47 @@ bool looksLikeKey(const std::string& text) {
                        [](char c) { return c == '_' || std::isalnum(static_cast<unsigned char>(c)); });
 }
 
+bool hasText(const ShownNode& n) {
+    return n.type == "LabelBM" && !attribute(n.line, "text").empty() && n.w > 0 && n.h > 0;
+}
+
+// Boxes that share more than a sliver: a glyph's side bearing may touch its neighbour's box.
+bool overlap(const ShownNode& a, const ShownNode& b) {
+    const float across = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const float up = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return across > 2 && up > 2;
+}
+
+// Where the generator writes a placeholder's label: centred, at most a third of its height and 22
+// points tall, across its width but a margin.
+ShownNode labelBand(const ShownNode& picture) {
+    ShownNode band = picture;
+    const float tall = std::min(picture.h / 3, 22.0f);
+    band.x = picture.x + 0.05f * picture.w;
+    band.w = 0.9f * picture.w;
+    band.y = picture.y + (picture.h - tall) / 2;
+    band.h = tall;
+    return band;
+}
+
 }  // namespace
 
-std::vector<std::string> screenFaults(const std::string& png) {
+std::set<std::string> labelledFrames() {
+    std::set<std::string> out;
+    assetgen::Plan plan;
+    std::string error;
+    if (!plan.read(std::string(FARM_SOURCE_DIR) + "/tools/assetgen/frames.txt", error)) return out;
+    const std::string assets = FARM_TEST_ASSETS;
+    const assetgen::Resolved resolved =
+        assetgen::resolve(plan, assetgen::scanCode(std::string(FARM_SOURCE_DIR) + "/Classes"),
+                          assetgen::scanTables(assets, plan.itemPrefixes), assets);
+    for (const assetgen::Pack& pack : resolved.packs)
+        for (const assetgen::Frame& frame : pack.frames)
+            if (frame.look.label) out.insert(frame.name);
+    return out;
+}
+
+std::vector<std::string> screenFaults(const std::string& png, const std::set<std::string>& labelledFrames) {
     std::vector<std::string> faults;
     const std::vector<ShownNode> nodes = readNodes(png + ".nodes");
     if (nodes.empty()) faults.push_back("no node tree beside " + png);
@@ -107,6 +146,29 @@ std::vector<std::string> screenFaults(const std::string& png) {
                 faults.push_back("a fallback picture stands in for a missing one: " + n.line);
             if (n.line.find(" nopicture") != std::string::npos && n.w > 0 && n.h > 0)
                 faults.push_back("a sprite without a picture: " + n.line);
+        }
+    }
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const ShownNode& text = nodes[i];
+        if (!hasText(text) || !shown(nodes, i)) continue;
+        for (size_t j = i + 1; j < nodes.size(); ++j) {
+            // Texts of one element (a row, a button, a box) are laid out side by side, never over each other.
+            const ShownNode& other = nodes[j];
+            if (other.parent == text.parent && hasText(other) && shown(nodes, j) && overlap(text, other))
+                faults.push_back("two texts over each other: " + text.line + " / " + other.line);
+        }
+        // A caption, count or amount of an element is drawn on a bare picture, or beside a labelled one:
+        // over a labelled placeholder the two labels cross.
+        for (size_t j = 0; j < nodes.size(); ++j) {
+            const ShownNode& picture = nodes[j];
+            const int holder = picture.parent >= 0 ? nodes[static_cast<size_t>(picture.parent)].parent : -1;
+            const bool sameElement = text.parent == static_cast<int>(j) ||
+                                     (picture.parent >= 0 && text.parent == picture.parent) ||
+                                     (holder >= 0 && text.parent == holder);
+            if (j == i || !sameElement || !labelledFrames.count(attribute(picture.line, "frame")) ||
+                !shown(nodes, j) || !overlap(text, labelBand(picture)))
+                continue;
+            faults.push_back("a text over a labelled picture: " + text.line + " / " + picture.line);
         }
     }
     // The map is seen: where no popup covers it the ground is drawn, not black nor magenta.

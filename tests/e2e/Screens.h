@@ -1,6 +1,7 @@
 #pragma once
 // What a run left to look at: the node trees the host writes beside its screenshots (one node a
 // line, as the engine's dump).
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,15 @@ std::vector<ShownNode> readNodes(const std::string& path);
 bool shown(const std::vector<ShownNode>& nodes, size_t i);
 
 // What a screenshot (and the node tree beside it) shows wrong, one line a fault: wrapped text wider
-// than its box or broken inside a word, a localisation key shown for want of its text, a fallback or
-// missing picture shown, the map not seen (mostly black, or magenta placeholders).
-std::vector<std::string> screenFaults(const std::string& png);
+// than its box or broken inside a word, a localisation key shown for want of its text, two texts of
+// one row or element over each other, a caption or count over the label of a picture of its element
+// that carries one (one of `labelledFrames`), a fallback or missing picture shown, the map not seen
+// (mostly black, or magenta placeholders).
+std::vector<std::string> screenFaults(const std::string& png,
+                                      const std::set<std::string>& labelledFrames = {});
+
+// The package's frames that the generator draws with a label on them.
+std::set<std::string> labelledFrames();
 
 // Asks the X window (its id in decimal) to close as a window manager does (WM_DELETE_WINDOW).
 bool askToClose(const std::string& display, const std::string& windowId);

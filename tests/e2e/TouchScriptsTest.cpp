@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,8 @@ class TouchScripts : public ::testing::Test {
             if (entry.path().extension() == ".png") {
                 // Every screen the script visits is drawn whole: text in its box, pictures of their
                 // own, the map seen.
-                for (const std::string& fault : screenFaults(entry.path().string()))
+                static const std::set<std::string> labelled = labelledFrames();
+                for (const std::string& fault : screenFaults(entry.path().string(), labelled))
                     ADD_FAILURE() << script << ", " << entry.path().filename().string() << ": " << fault;
             }
             if (entry.path().extension() == ".png" || entry.path().extension() == ".nodes")

@@ -51,7 +51,8 @@ BaseButton* ItemCellUpLevel::addBtn(const ItemUpLevel* item, ScrollView* scrollV
             image->removeFromParentAndCleanup(true);
             return nullptr;
         }
-        label->setAnchorPoint(Point(0.5f, 0.5f));
+        // The count reads from just right of the icon, however long it is.
+        label->setAnchorPoint(Point(0, 0.5f));
         addChild(label, 2);
         buttons.emplace_back(button);
         labels.push_back(label);
@@ -83,6 +84,6 @@ BaseButton* ItemCellUpLevel::addBtn(const ItemUpLevel* item, ScrollView* scrollV
     button->setVisible(true);
     label->setVisible(true);
     label->setText(item->count >= 1 ? ("+" + std::to_string(item->count)).c_str() : "");
-    label->setPos(x + w * 0.3f, y + h * 0.1f);
+    label->setPos(x + 0.55f * image->getWidth(), y + h * 0.1f);
     return button;
 }

@@ -61,6 +61,7 @@ class Farm : public NPCAction, public AnimationListener, public EventMissItemLis
     void play(const std::string& movement);
 
     int growthStage = 1;
+    eng::Point drawingOrigin;  // where the ground picture's anchor, the crop and the sparkle stand
     float idleTimer = 0;
     bool idleReady = true;
     float effectInterval = 1;

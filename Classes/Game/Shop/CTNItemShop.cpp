@@ -1,5 +1,7 @@
 #include "Game/Shop/CTNItemShop.h"
 
+#include <algorithm>
+
 #include "Game.h"
 #include "Game/Deco/DecoMgr.h"
 #include "Game/GameWorld.h"
@@ -58,8 +60,10 @@ LabelBM* CTNItemShop::makeLabel(const std::string& text, int font, float width, 
 
 void CTNItemShop::initItem() {
     const Point centre(0.5f, 0.5f);
-    nameLabel = makeLabel("", FONT_OUTLINE_SMALL, 0.6f * w(), Point(0, 0.5f), -0.45f * w(), 0.35f * h());
-    detailLabel = makeLabel("", FONT_SMALL, 0.6f * w(), centre, -0.18f * w(), 0);
+    // The name's line on top, the description under it and the price along the bottom share the
+    // column left of the item's picture.
+    nameLabel = makeLabel("", FONT_OUTLINE_SMALL, -1, centre, textCentre(), 0.35f * h());
+    detailLabel = makeLabel("", FONT_SMALL, textWidth(), Point(0.5f, 1), textCentre(), 0);
     goldIcon = new Image(this, "guiShop/imageIconGoldShop.png", 0, 0);
     goldIcon->setPos(0, -h() / 2 + 0.5f * goldIcon->getHeight());
     goldLabel = makeLabel("", FONT_OUTLINE_SMALL, -1, Point(1, 0.5f), -0.6f * goldIcon->getWidth(),
@@ -80,6 +84,27 @@ void CTNItemShop::initItem() {
     mark->setTag(kNewMarkTag);
     mark->setZOrder(10);
     clean();
+}
+
+void CTNItemShop::fitTexts() {
+    if (!nameLabel || !detailLabel) return;
+    fitInto(nameLabel, textWidth(), 0.3f * h());
+    const float top = 0.35f * h() - 0.5f * nameLabel->getHeight();
+    // The description ends above the price icons, the taller of which stands highest.
+    float bottom = -0.5f * h();
+    for (Image* icon : {goldIcon, rubyIcon})
+        if (icon) bottom = std::max(bottom, icon->getPositionY() + 0.5f * icon->getHeight());
+    detailLabel->setPos(textCentre(), top);
+    fitInto(detailLabel, textWidth(), top - bottom);
+}
+
+void CTNItemShop::fitInto(LabelBM* label, float width, float height) {
+    label->setScale(1);
+    const Size size = label->getContentSize();
+    float scale = 1;
+    if (size.width > width) scale = width / size.width;
+    if (size.height * scale > height) scale = height / size.height;
+    label->setScale(scale);
 }
 
 Node* CTNItemShop::getNewMark() {
@@ -151,6 +176,7 @@ void CTNItemShop::updateItem(itemShop* shown) {
         }
         itemButton->setEnable(true);
     }
+    fitTexts();
     if (shown->type == modelCode(ModelKind::Animal)) enableItemPetByNumCoop(shown);
     if (shown->type == modelCode(ModelKind::Deco)) refreshStore(shown);
     // A locked row, or an animal without its coop, stays grey and cannot be dragged either.

@@ -52,6 +52,12 @@ class CTNItemShop : public Image {
                        float y);
     // One icon and count label per ticket, laid out along the row's bottom.
     void layTickets(const std::map<std::string, int>& prices, bool animal, bool fromCentre);
+    // Scales the name and the description down (never up) to their room in the row.
+    void fitTexts();
+    static void fitInto(LabelBM* label, float width, float height);
+    // The text column, left of the item's picture.
+    float textCentre() const { return -0.175f * w(); }
+    float textWidth() const { return 0.59f * w(); }
     float w() const { return rowSize.width; }
     float h() const { return rowSize.height; }
 
