@@ -4,6 +4,7 @@
 
 #include "CSound.h"
 #include "Effect/EffectListener.h"
+#include "Effect/EffectMgr.h"
 #include "Game/Deco/DecoMgr.h"
 #include "Game/EventVereDaz/GUIFeedVereDaz.h"
 #include "Game/Hud/GUIExpInfo.h"
@@ -139,6 +140,7 @@ void EffHarvestFly::buildSprite(const std::string& icon, const eng::Point& point
     node->setVisible(false);
     if (auto* colour = dynamic_cast<eng::ColorCapable*>(node)) colour->setOpacity(0);
     sprite_ = node;
+    held_ = node;
     if (!label || !picture) return;
     LabelBM* text = LabelBM::create(("+" + Utility::convertIntLongToString(count_)).c_str(),
                                     FONT_OUTLINE_SMALL, -1, eng::TextHAlignment::Center);
@@ -175,6 +177,16 @@ void EffHarvestFly::creatEffVereDaz2(const eng::Point& point, const std::string&
 void EffHarvestFly::startEff() {
     if (sprite_) sprite_->setVisible(true);
     creatEffFaceIn();
+}
+
+void EffHarvestFly::abandon() {
+    if (held_) {
+        held_->stopAllActions();
+        held_->removeFromParent();
+        held_.reset();
+    }
+    sprite_ = nullptr;
+    listener = nullptr;
 }
 
 void EffHarvestFly::creatEffFaceIn() {
@@ -249,6 +261,8 @@ void EffHarvestFly::arrive(eng::Node* node, const char* sound, bool iconEffect) 
     node->removeFromParent();
     node->autorelease();
     sprite_ = nullptr;
+    held_.reset();
+    if (effMgr) effMgr->landed(this);
     if (EffectListener* told = listener) {
         listener = nullptr;
         told->onListenerEvent();

@@ -5,10 +5,8 @@
 
 #include "engine/base/Point.h"
 #include "engine/base/Ref.h"
-
-namespace eng {
-class Node;
-}
+#include "engine/base/RefPtr.h"
+#include "engine/node/Node.h"
 
 class EffectListener;
 
@@ -40,6 +38,9 @@ class EffHarvestFly : public eng::Ref {
     void creatEffVereDaz(const eng::Point& point, const std::string& itemId, int count, int layer);
     void creatEffVereDaz2(const eng::Point& point, const std::string& itemId, int count, int layer);
     void startEff();
+    // Ends a flight not yet arrived (queued or in the air) when its manager goes: its icon stops and
+    // leaves the screen and no callback of it comes any more.
+    void abandon();
     void creatEffFaceIn();
     void callBack1(eng::Node* node, void* data);
     virtual void creatEffFly(eng::Node* node, void* data);
@@ -84,6 +85,9 @@ class EffHarvestFly : public eng::Ref {
     virtual bool bubblesIcon(int kind) const { return true; }
 
     eng::Node* sprite_ = nullptr;
+    // The icon, kept from its making to the arrival, so that an abandoned flight can still stop it
+    // after the scene went.
+    eng::RefPtr<eng::Node> held_;
     FinishCallback finish_ = nullptr;
     std::string itemId_;
     int count_ = 0;

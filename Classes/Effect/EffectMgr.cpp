@@ -1,5 +1,6 @@
 #include "Effect/EffectMgr.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Animation/FlashAnimationMgr.h"
@@ -62,9 +63,25 @@ QELAnimation* makeGuiAnimation(const char* name) {
 // Effects that never started are still owned by their queues; a started one belongs to its actions.
 EffectMgr::~EffectMgr() {
     delete smokeMgr_;
-    for (EffHarvestFly* fly : flyQueue_) fly->release();
-    for (EffectDropMineMap* drop : dropQueue_) drop->release();
-    for (EffDropSupFlyMineMap* piece : pieceQueue_) piece->release();
+    // Flights queued or in the air at the end of the session (the scene goes first) never arrive.
+    std::vector<EffHarvestFly*> flying;
+    flying.swap(inFlight_);
+    for (EffHarvestFly* fly : flying) {
+        fly->abandon();
+        fly->release();
+    }
+    for (EffHarvestFly* fly : flyQueue_) {
+        fly->abandon();
+        fly->release();
+    }
+    for (EffectDropMineMap* drop : dropQueue_) {
+        drop->abandon();
+        drop->release();
+    }
+    for (EffDropSupFlyMineMap* piece : pieceQueue_) {
+        piece->abandon();
+        piece->release();
+    }
     for (EffDropSupFlyMineMap* piece : releaseList_)
         if (piece) piece->release();
 }
@@ -371,18 +388,27 @@ QELAnimation* EffectMgr::playEffFirework(const eng::Point& point, int layer) {
     return node;
 }
 
+void EffectMgr::start(EffHarvestFly* flight) {
+    inFlight_.push_back(flight);
+    flight->startEff();
+}
+
+void EffectMgr::landed(EffHarvestFly* flight) {
+    inFlight_.erase(std::remove(inFlight_.begin(), inFlight_.end(), flight), inFlight_.end());
+}
+
 void EffectMgr::updateTime(float) {
     if (flyQueue_.empty() && dropQueue_.empty()) return;
     // Take the queues first: starting an effect may queue another.
     std::vector<EffHarvestFly*> flies;
     flies.swap(flyQueue_);
-    for (EffHarvestFly* fly : flies) fly->startEff();
+    for (EffHarvestFly* fly : flies) start(fly);
     std::vector<EffectDropMineMap*> drops;
     drops.swap(dropQueue_);
-    for (EffectDropMineMap* drop : drops) drop->startEff();
+    for (EffectDropMineMap* drop : drops) start(drop);
     std::vector<EffDropSupFlyMineMap*> pieces;
     pieces.swap(pieceQueue_);
-    for (EffDropSupFlyMineMap* piece : pieces) piece->startEff();
+    for (EffDropSupFlyMineMap* piece : pieces) start(piece);
     std::vector<EffDropSupFlyMineMap*> released;
     released.swap(releaseList_);
     for (EffDropSupFlyMineMap* piece : released) {

@@ -91,10 +91,16 @@ class EffectMgr : public eng::Ref, public AnimationListener {
     size_t getQueuedCount() const { return flyQueue_.size() + dropQueue_.size() + pieceQueue_.size(); }
     size_t getReleaseCount() const { return releaseList_.size(); }
 
+    // A started flight has arrived: it is no longer the manager's to end.
+    void landed(EffHarvestFly* flight);
+    size_t getInFlightCount() const { return inFlight_.size(); }
+
     // An arrived drop piece of a counter's kind, deleted by the next tick that starts a flight.
     void releaseDropPiece(EffDropSupFlyMineMap* piece) { releaseList_.push_back(piece); }
 
   private:
+    // Starts a queued flight, which is in the air until it has landed.
+    void start(EffHarvestFly* flight);
     static QELAnimation* firstHidden(const std::vector<QELAnimation*>& pool);
     // The first hidden node of the pool, or a new one added to the parent; shown and playing.
     QELAnimation* acquire(std::vector<QELAnimation*>& pool, QELAnimation* (*make)(const char*),
@@ -103,6 +109,9 @@ class EffectMgr : public eng::Ref, public AnimationListener {
     std::vector<EffHarvestFly*> flyQueue_;
     std::vector<EffectDropMineMap*> dropQueue_;
     std::vector<EffDropSupFlyMineMap*> pieceQueue_;
+    // Started flights not yet arrived; each still holds its own reference, which the manager drops
+    // for those it ends at its destruction.
+    std::vector<EffHarvestFly*> inFlight_;
     EffTextRun* textRun_ = nullptr;
     std::vector<QELAnimation*> ripplePool_;
     std::vector<QELAnimation*> guiCirclePool_;

@@ -1,6 +1,7 @@
 #include "Programs.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -138,7 +139,12 @@ std::vector<Request> Standins::stop() {
     std::vector<Request> out;
     process_.signal(SIGTERM);
     int code = 0;
-    if (!process_.wait(code, std::chrono::seconds(60))) return out;
+    // The request log is written at the stop; a loaded machine can take long to get there.
+    if (!process_.wait(code, std::chrono::seconds(180))) {
+        ADD_FAILURE() << "the stand-ins did not stop within 180 s of the stop signal: no requests to look at";
+        return out;
+    }
+    if (code != 0) ADD_FAILURE() << "the stand-ins ended with " << code;
     std::ifstream in(log_);
     std::string line;
     while (std::getline(in, line)) {

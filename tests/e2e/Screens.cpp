@@ -83,6 +83,15 @@ bool hasText(const ShownNode& n) {
     return n.type == "LabelBM" && !attribute(n.line, "text").empty() && n.w > 0 && n.h > 0;
 }
 
+// Inside a table or scroll view, which shows only the part of its content in its view.
+bool inList(const std::vector<ShownNode>& nodes, size_t i) {
+    for (int at = static_cast<int>(i); at >= 0; at = nodes[static_cast<size_t>(at)].parent) {
+        const std::string& type = nodes[static_cast<size_t>(at)].type;
+        if (type.find("Table") != std::string::npos || type.find("Scroll") != std::string::npos) return true;
+    }
+    return false;
+}
+
 // Boxes that share more than a sliver: a glyph's side bearing may touch its neighbour's box.
 bool overlap(const ShownNode& a, const ShownNode& b) {
     const float across = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
@@ -176,6 +185,17 @@ std::vector<std::string> screenFaults(const std::string& png, const std::set<std
     if (!picture.initWithImageFile(png)) {
         faults.push_back("cannot read " + png);
         return faults;
+    }
+    // A text is on the screen or wholly off it (a list clips its own rows), never cut by the frame's
+    // edge; a few points of a line's box may stand out.
+    const float frameW = static_cast<float>(picture.getWidth()),
+                frameH = static_cast<float>(picture.getHeight());
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const ShownNode& n = nodes[i];
+        if (!hasText(n) || !shown(nodes, i) || inList(nodes, i)) continue;
+        const bool off = n.x >= frameW || n.y >= frameH || n.x + n.w <= 0 || n.y + n.h <= 0;
+        const bool in = n.x >= -4 && n.y >= -4 && n.x + n.w <= frameW + 4 && n.y + n.h <= frameH + 4;
+        if (!off && !in) faults.push_back("a text cut by the screen's edge: " + n.line);
     }
     // A popup's dimming layer over the whole frame darkens the map under it: black is then what stays
     // black under the dimming.

@@ -103,19 +103,28 @@ TEST(WindowMode, APointerClickClosesTheFirstOfferAndTheWindowShowsTheFarm) {
     // The offer covers the farm; its close button is where the window's own screenshot says. Keys go
     // to the window under the pointer (there is no window manager).
     ASSERT_TRUE(xrun({"/usr/bin/xdotool", "mousemove", "--window", window, "5", "5"}, display));
-    // It pops in: shots are taken until one shows it whole.
+    // It pops in, growing from its centre, so its button moves until the pop-in ends: shots are taken
+    // until two in a row show the button at one place (a loaded machine draws the pop-in slowly).
     int shots = 0;
     std::vector<ShownNode> before;
     int close = -1;
-    for (const auto end = std::chrono::steady_clock::now() + 120s;
-         close < 0 && std::chrono::steady_clock::now() < end;) {
+    bool settled = false;
+    for (const auto end = std::chrono::steady_clock::now() + 240s;
+         !settled && std::chrono::steady_clock::now() < end;) {
         ASSERT_TRUE(xrun({"/usr/bin/xdotool", "key", "F12"}, display));
         const std::string shot = "farm-" + std::to_string(++shots) + ".png";
         ASSERT_TRUE(logShows("host.log", "wrote " + shot));
-        before = readNodes(shot + ".nodes");
-        close = findCloseButton(before);
+        std::vector<ShownNode> nodes = readNodes(shot + ".nodes");
+        const int found = findCloseButton(nodes);
+        if (found >= 0 && close >= 0) {
+            const ShownNode& a = before[static_cast<size_t>(close)];
+            const ShownNode& b = nodes[static_cast<size_t>(found)];
+            settled = a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+        }
+        before = std::move(nodes);
+        close = found;
     }
-    ASSERT_GE(close, 0) << "no first offer on screen";
+    ASSERT_TRUE(settled) << "no first offer at rest on screen";
     const ShownNode& button = before[static_cast<size_t>(close)];
     const int x = static_cast<int>(button.x + button.w / 2),
               y = static_cast<int>(640 - (button.y + button.h / 2));

@@ -122,6 +122,39 @@ TEST_F(Effects, GoldFlightArrivesAtItsCounterAtTheComputedTimeAndTellsItsListene
     EXPECT_EQ(childrenOf(3), before3);
 }
 
+// The session can end with rewards in the air (a drop arrives as the player quits): the manager ends
+// them, whether the scene is still there or went first, and nothing of them is left or called.
+TEST_F(Effects, FlightsInTheAirWhenTheManagerGoesLeaveTheScreenAndCallNobody) {
+    Arrivals arrivals;
+    const size_t before1 = childrenOf(1), before3 = childrenOf(3);
+    effMgr->addEffHarvest(eng::Point(300, 200), "gold", 25, 0.0f, &arrivals, 0);  // flies on frame 7
+    effMgr->addEffHarvest(eng::Point(200, 100), "exp", 5, 0.5f, &arrivals, 0);    // still fading in
+    effMgr->addEffHarvest(eng::Point(100, 100), "gold", 1, 0.0f, nullptr, 0);     // queued only
+    frame();
+    for (int i = 0; i < 10; ++i) frame();
+    effMgr->addEffHarvest(eng::Point(100, 100), "gold", 1, 0.0f, nullptr, 0);  // never started
+    EXPECT_EQ(effMgr->getInFlightCount(), 3u);
+    effMgr->release();
+    effMgr = new EffectMgr();
+    EXPECT_EQ(childrenOf(1), before1);
+    EXPECT_EQ(childrenOf(3), before3);
+    for (int i = 0; i < 100; ++i) frame();
+    EXPECT_EQ(arrivals.count, 0);
+}
+
+TEST_F(Effects, AFlightInTheAirOutlivesItsSceneAndIsEndedByTheManager) {
+    Arrivals arrivals;
+    effMgr->addEffHarvest(eng::Point(300, 200), "gold", 25, 0.0f, &arrivals, 0);
+    for (int i = 0; i < 10; ++i) frame();
+    ASSERT_EQ(effMgr->getInFlightCount(), 1u);
+    // As at the end of the game: the scene is cleaned and released before the managers go.
+    eng::Director::getInstance()->end();
+    eng::Director::getInstance()->step(0);
+    effMgr->release();
+    effMgr = new EffectMgr();
+    EXPECT_EQ(arrivals.count, 0);
+}
+
 TEST_F(Effects, AFlightWithoutItsPictureStillArrivesAndTellsItsListener) {
     eng::SpriteFrameCache::getInstance()->removeSpriteFrameByName("icon_none.png");
     Arrivals arrivals;

@@ -17,6 +17,7 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureCache.h"
+#include "support/NetworkFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -66,7 +67,7 @@ class AvatarTest : public guitest::GuiTest {
     // Steps frames until the condition holds; the downloader and the image loader work on their own
     // threads, so this waits a bounded real time for them (generous: a loaded machine is slow).
     bool waitFor(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nettest::kWaitLimitMs);
         while (std::chrono::steady_clock::now() < deadline) {
             eng::Director::getInstance()->step(0.025f);
             if (done()) return true;

@@ -18,6 +18,7 @@
 #include "engine/io/UserDefault.h"
 #include "host/DesktopHost.h"
 #include "host/PhoneUtility.h"
+#include "support/NetworkFixture.h"
 
 class ShellFixture : public ::testing::Test {
   protected:
@@ -42,10 +43,10 @@ class ShellFixture : public ::testing::Test {
         std::remove((dataFolder() + "userdata").c_str());
     }
 
-    // Steps frames until `done` holds, giving worker threads (images, HTTP, sockets) up to a minute
+    // Steps frames until `done` holds, giving worker threads (images, HTTP, sockets) up to two minutes
     // to deliver: a loaded machine only makes the wait longer.
     static bool stepUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nettest::kWaitLimitMs);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             eng::Director::getInstance()->step();

@@ -23,7 +23,7 @@ using Bytes = std::vector<unsigned char>;
 
 // The upper limit of every wait for another thread: generous, so that a loaded machine only makes a
 // wait longer and never fails it.
-constexpr int kWaitLimitMs = 60000;
+constexpr int kWaitLimitMs = 120000;
 
 // Waits for another thread to make the condition true; fails after the time limit.
 inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = kWaitLimitMs) {

@@ -16,6 +16,7 @@
 // --game-server-down the configuration still names the game server's port, but nothing listens there.
 // --christmas-event starts the Christmas event through the configuration's switch: running, or over
 // with SECONDS of candy exchange left. --lucky-money-event on starts the lucky-money event.
+#include <pthread.h>
 #include <rapidjson/document.h>
 #include <unistd.h>
 
@@ -56,14 +57,15 @@
 #include "server/standin/VereDazScenario.h"
 #include "server/standin/ZooScenario.h"
 
-namespace {
-volatile std::sig_atomic_t stopRequested = 0;
-void onSignal(int) {
-    stopRequested = 1;
-}
-}  // namespace
-
 int main(int argc, char** argv) {
+    // The stop signals are blocked here, before any server thread starts, so every thread inherits the
+    // mask and the signal waits for the main thread's sigwait: a handler could run on a server thread
+    // and leave the main thread asleep for ever.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     int configPort = 8080;
     std::optional<std::string> country;
     std::optional<std::string> maintenance;
@@ -241,9 +243,8 @@ int main(int argc, char** argv) {
                 chatServer.port());
     std::fflush(stdout);
 
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
-    while (!stopRequested) pause();  // woken by the signal
+    int received = 0;
+    sigwait(&stopSignals, &received);
     if (requestLog) {
         std::ofstream log(*requestLog);
         static const char* const hex = "0123456789abcdef";
