@@ -2,29 +2,15 @@
 // A fresh engine with a 960 x 640 view, the data tables and skeletons, the player state, the object
 // pool and the session object with its farm world, for the world benchmarks; torn down when it goes
 // out of scope.
-#include "Animation/FlashAnimationMgr.h"
-#include "Game.h"
+#include "BenchScene.h"
 #include "Game/GameWorld.h"
 #include "Game/MapLayer.h"
 #include "Game/Model.h"
-#include "Game/ObjectPoolMgr.h"
-#include "SingletonBase.h"
-#include "Utility/Config.h"
-#include "Utility/DataMgr.h"
-#include "Utility/ScreenUtils.h"
-#include "Utility/Utility.h"
-#include "engine/eng.h"
 
 class WorldBenchFarm {
   public:
     WorldBenchFarm() {
-        eng::Engine::reset();
-        eng::GLView* view = eng::GLView::create();
-        view->setFrameSize(960, 640);
-        eng::Director::getInstance()->setGLView(view);
-        ScreenUtils::share()->setupScreenScale();
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
+        scene = bench::freshScene();
         config = new Config();
         config->readAllConfig();
         animationMgr = new FlashAnimationMgr();
@@ -36,22 +22,7 @@ class WorldBenchFarm {
         world = game->world;
         scene->addChild(world->getMapLayer());
     }
-    ~WorldBenchFarm() {
-        delete game;
-        game = nullptr;
-        delete utility;
-        utility = nullptr;
-        delete objectPoolMgr;
-        objectPoolMgr = nullptr;
-        delete dataMgr;
-        dataMgr = nullptr;
-        delete animationMgr;
-        animationMgr = nullptr;
-        delete config;
-        config = nullptr;
-        SingletonBase::destroyAll();
-        eng::Engine::reset();
-    }
+    ~WorldBenchFarm() { bench::releaseGlobals(); }
     WorldBenchFarm(const WorldBenchFarm&) = delete;
     WorldBenchFarm& operator=(const WorldBenchFarm&) = delete;
 

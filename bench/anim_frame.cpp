@@ -4,23 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "Animation/FlashAnimationMgr.h"
+#include "BenchScene.h"
 #include "Libs/QELAnimation/QELAnimation.h"
-#include "SingletonBase.h"
-#include "Utility/Config.h"
-#include "Utility/ScreenUtils.h"
-#include "engine/eng.h"
 
 namespace {
 
 void BM_ThirtyAnimationsOneFrame(benchmark::State& state) {
-    eng::Engine::reset();
-    eng::GLView* view = eng::GLView::create();
-    view->setFrameSize(960, 640);
-    eng::Director::getInstance()->setGLView(view);
-    ScreenUtils::share()->setupScreenScale();
-    eng::Scene* scene = eng::Scene::create();
-    eng::Director::getInstance()->runWithScene(scene);
+    eng::Scene* scene = bench::freshScene();
     config = new Config();
     config->readAllConfig();
     animationMgr = new FlashAnimationMgr();
@@ -44,12 +34,7 @@ void BM_ThirtyAnimationsOneFrame(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * 30);
-    delete animationMgr;
-    animationMgr = nullptr;
-    delete config;
-    config = nullptr;
-    SingletonBase::destroyAll();
-    eng::Engine::reset();
+    bench::releaseGlobals();
 }
 BENCHMARK(BM_ThirtyAnimationsOneFrame)->Unit(benchmark::kMicrosecond);
 

@@ -2,28 +2,19 @@
 // with the background culled to the view area, against the same frame with culling undone.
 #include <benchmark/benchmark.h>
 
+#include "BenchScene.h"
 #include "Game/MapLayer.h"
 #include "Game/MapSprite.h"
 #include "SingletonBase.h"
-#include "Utility/ScreenUtils.h"
 #include "engine/eng.h"
 #include "engine/image/Image.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/sprite/SpriteBatchNode.h"
-#include "engine/sprite/SpriteFrameCache.h"
 
 namespace {
 
 MapLayer* makeMap(float scale) {
-    eng::Engine::reset();
-    eng::GLView* view = eng::GLView::create();
-    view->setFrameSize(960, 640);
-    eng::Director::getInstance()->setGLView(view);
-    ScreenUtils::share()->setupScreenScale();
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_0.plist");
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_map.plist");
-    eng::Scene* scene = eng::Scene::create();
-    eng::Director::getInstance()->runWithScene(scene);
+    eng::Scene* scene = bench::freshScene({"game_0.plist", "game_map.plist"});
     MapLayer* map = MapLayer::create();
     scene->addChild(map);
     map->setScale(scale);

@@ -4,23 +4,18 @@
 // BM_MineFrameDrawn draws it through the renderer.
 #include <benchmark/benchmark.h>
 
-#include "Animation/FlashAnimationMgr.h"
-#include "Game.h"
+#include "BenchScene.h"
 #include "Game/MineBox/MineBoardLayer.h"
 #include "Game/MineBox/MineMap.h"
 #include "Game/MineBox/MineMapWorld.h"
 #include "LayerMgr.h"
 #include "Network/GameClientListener.h"
-#include "SingletonBase.h"
 #include "Utility/Config.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
-#include "Utility/ScreenUtils.h"
-#include "Utility/Utility.h"
 #include "engine/eng.h"
 #include "engine/image/Image.h"
 #include "engine/render/FrameCapture.h"
-#include "engine/sprite/SpriteFrameCache.h"
 #include "server/standin/MineScenario.h"
 #include "server/standin/Wire.h"
 
@@ -59,15 +54,7 @@ MineScenario::PlayerMine fullBoard() {
 
 struct MineScene {
     explicit MineScene(float zoom) {
-        eng::Engine::reset();
-        eng::GLView* view = eng::GLView::create();
-        view->setFrameSize(960, 640);
-        eng::Director::getInstance()->setGLView(view);
-        ScreenUtils::share()->setupScreenScale();
-        for (const char* sheet : {"game_0.plist", "game_map.plist", "gui_0.plist"})
-            eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        eng::Scene* scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
+        eng::Scene* scene = bench::freshScene({"game_0.plist", "game_map.plist", "gui_0.plist"});
         ConfigBuild::LANGUAGE_VERSION = 0;
         game = new Game();
         layerMgr = new LayerMgr();
@@ -95,22 +82,7 @@ struct MineScene {
         // Let the map's first refresh and the clouds' fades settle.
         for (int i = 0; i < 40; ++i) eng::Director::getInstance()->step(0.025f);
     }
-    ~MineScene() {
-        delete game;
-        game = nullptr;
-        delete utility;
-        utility = nullptr;
-        delete dataMgr;
-        dataMgr = nullptr;
-        delete animationMgr;
-        animationMgr = nullptr;
-        delete config;
-        config = nullptr;
-        delete layerMgr;
-        layerMgr = nullptr;
-        SingletonBase::destroyAll();
-        eng::Engine::reset();
-    }
+    ~MineScene() { bench::releaseGlobals(); }
     void count(benchmark::State& state) const {
         state.counters["cells"] = map->getCellLayer()->getVisitedCount();
         state.counters["clouds"] = map->getCloudLayer()->getVisitedCount();

@@ -13,6 +13,7 @@
 #include "Game/ChristmasEvent/ReceiveNoelRanking.h"
 #include "Game/ChristmasEvent/ReceiveNoelSelectBonus.h"
 #include "Game/ChristmasEvent/ReceiveNoelSelectItem.h"
+#include "Network/packet/CommandId.h"
 #include "support/ReplyFuzz.h"
 
 using fuzzsupport::checkBounds;
@@ -37,34 +38,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (data[0] % 7) {
         case 0:
             readOnly<ReceiveNoelEventStatic>(payload, length);
-            event->onListenerNetwork(NoelEventMgr::kGetStatic, payload, length);
+            event->onListenerNetwork(cmd::kGetNoelEventStatics, payload, length);
             break;
         case 1:
             readOnly<ReceiveMyNoelEventInfo>(payload, length);
-            event->onListenerNetwork(NoelEventMgr::kGetInfo, payload, length);
+            event->onListenerNetwork(cmd::kGetMyNoelEventInfo, payload, length);
             break;
         case 2: {
             ReceiveNoelListItem reply(payload, length);
             reply.readData();
             checkBounds(reply);
             if (reply.foods.size() * 2 > static_cast<size_t>(length)) std::abort();
-            event->onListenerNetwork(NoelEventMgr::kGetListItem, payload, length);
+            event->onListenerNetwork(cmd::kGetListItemToSelect, payload, length);
             break;
         }
         case 3:
             readOnly<ReceiveNoelSelectItem>(payload, length);
-            event->onListenerNetwork(NoelEventMgr::kSelectItem, payload, length);
+            event->onListenerNetwork(cmd::kSelectItemEvent, payload, length);
             break;
         case 4:
             readOnly<ReceiveNoelFeedItemResult>(payload, length);
-            event->onListenerNetwork(NoelEventMgr::kFeedItem, payload, length);
+            event->onListenerNetwork(cmd::kFeedNoelItem, payload, length);
             break;
         case 5: {
             ReceiveNoelSelectBonus reply(payload, length);
             reply.readData();
             checkBounds(reply);
             if (reply.gifts.size() * 6 > static_cast<size_t>(length)) std::abort();
-            event->onListenerNetwork(NoelEventMgr::kSelectBonus, payload, length);
+            event->onListenerNetwork(cmd::kSelectNoelBonus, payload, length);
             break;
         }
         default: {
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             reply.readData();
             checkBounds(reply);
             if (reply.rows.size() * 12 > static_cast<size_t>(length)) std::abort();
-            event->onListenerNetwork(NoelEventMgr::kGetRanking, payload, length);
+            event->onListenerNetwork(cmd::kGetNoelRanking, payload, length);
             break;
         }
     }

@@ -10,6 +10,7 @@
 #include "Game/HorseYearEvent/ReceiveDrawLuckHorse2014.h"
 #include "Game/HorseYearEvent/ReceiveExchangeLuckHorse2014.h"
 #include "Game/HorseYearEvent/ReceiveGetDataHorse2014.h"
+#include "Network/packet/CommandId.h"
 #include "support/ReplyFuzz.h"
 
 using fuzzsupport::checkBounds;
@@ -42,19 +43,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (data[0] % 4) {
         case 0:
             readList<ReceiveDrawLuckHorse2014>(payload, length);
-            event->onListenerNetwork(EventHorse2014::kDraw, payload, length);
+            event->onListenerNetwork(cmd::kDrawLuckHorse, payload, length);
             break;
         case 1:
             readOne<ReceiveBuyItemEvent>(payload, length);
-            event->onListenerNetwork(EventHorse2014::kBuy, payload, length);
+            event->onListenerNetwork(cmd::kBuyItemEvent, payload, length);
             break;
         case 2:
             readOne<ReceiveExchangeLuckHorse2014>(payload, length);
-            event->onListenerNetwork(EventHorse2014::kExchange, payload, length);
+            event->onListenerNetwork(cmd::kExchangeLuckHorse, payload, length);
             break;
         default:
             readList<ReceiveGetDataHorse2014>(payload, length);
-            event->onListenerNetwork(EventHorse2014::kGetData, payload, length);
+            event->onListenerNetwork(cmd::kGetDataHorse, payload, length);
             break;
     }
     return 0;

@@ -1,18 +1,31 @@
 #include "Game/FoundationBuilding.h"
 
 #include "Animation/FlashAnimationMgr.h"
+#include "Effect/EffectMgr.h"
 #include "Game.h"
 #include "Game/GameWorld.h"
+#include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/MapLayer.h"
 #include "Game/Tutorial/GUITutorial.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
+#include "Gui/ZSprite.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Utility/CCLocalizedString.h"
+#include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
+#include "engine/action/Ease.h"
+#include "engine/action/RepeatForever.h"
+#include "engine/action/ScaleTo.h"
+#include "engine/action/Sequence.h"
 
 namespace {
 long long now() {
     return game ? game->getCurrentTime() : 0;
+}
+
+std::string localized(const char* key) {
+    return CCLocalizedString(key, key);
 }
 }  // namespace
 
@@ -26,6 +39,13 @@ void FoundationBuilding::updateTime(float) {
     if (state != kStageBuilding || buildSince + buildDuration >= now()) return;
     state = kStageTimeOver;
     refresh();
+}
+
+void FoundationBuilding::clean() {
+    Model::clean();
+    buildSince = -1;
+    removeFoundation();
+    if (helpIcon) helpIcon->setVisible(false);
 }
 
 void FoundationBuilding::refresh() {
@@ -46,6 +66,15 @@ void FoundationBuilding::refresh() {
         default:
             break;
     }
+}
+
+void FoundationBuilding::finishBuild(int exp) {
+    state = kStageBuilt;
+    playFoundation("idle3");
+    refresh();
+    if (effMgr) effMgr->addEffBuildFinish(getPosition());
+    if (dataMgr) dataMgr->addExp(exp);
+    if (effMgr) effMgr->addEffHarvest(screenPosition(), "exp", exp, 0, nullptr, 0);
 }
 
 void FoundationBuilding::hideStill() {
@@ -107,4 +136,73 @@ void FoundationBuilding::invisibleArrowFirst() {
     store->setBoolForKey(arrowKey, true);
     store->flush();
     if (guiMgr && guiMgr->tutorial) guiMgr->tutorial->invisibleArrow();
+}
+
+// --- Help icon ---
+
+void FoundationBuilding::makeHelpIcon() {
+    helpIcon = ZSprite::create("game/help_order_boat_notify.png");
+    if (!helpIcon) return;
+    addChild(helpIcon, 3);
+    helpIcon->setVisible(false);
+    helpIcon->setAnchorPoint(eng::Point(0.5f, 0));
+    helpIcon->setPosition(eng::Point(0, -0.8f * helpIcon->getContentSize().height));
+}
+
+void FoundationBuilding::visibleIconNotify(bool visible) {
+    if (!helpIcon) return;
+    if (Game::isMyFarm() || !visible) {
+        helpIcon->setVisible(false);
+        return;
+    }
+    helpIcon->setVisible(true);
+    helpIcon->stopAllActions();
+    helpIcon->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::Ease::easeOut(eng::ScaleTo::create(0.6f, 1.0f), 1.0f),
+                              eng::Ease::easeIn(eng::ScaleTo::create(0.6f, 0.85f), 1.0f))));
+}
+
+// --- Gold repair ---
+
+void FoundationBuilding::offerRepair(int price, bool bought, const char* missingKey, const char* confirmKey) {
+    GUIInfoItemMiss* dialog = guiMgr ? guiMgr->infoItemMiss : nullptr;
+    if (dataMgr->getMyInfo()->getGold() < price) {
+        if (!dialog) return;
+        dialog->initWithItem("gold", price);
+        dialog->setTextDetail(localized(missingKey));
+        dialog->setEventMissItemListener(this);
+    } else if (bought) {
+        payRepair(price, true);
+    } else if (dialog) {
+        dialog->initWithDataItemConfirm("gold", price);
+        dialog->setTextDetail(localized(confirmKey));
+        dialog->setEventMissItemListener(this);
+    }
+}
+
+void FoundationBuilding::payRepair(int price, bool bought) {
+    sendRepair(bought);
+    repairGoldTaken = price;
+    if (!bought) repairGoldBought = 0;
+    dataMgr->addGold(-price);
+    if (effMgr) effMgr->addEffUseItem(screenPosition(), "gold", -price, 0, 1);
+}
+
+bool FoundationBuilding::takeBoughtGold(const std::map<std::string, int>& items) {
+    auto gold = items.find("gold");
+    if (gold == items.end()) return false;
+    repairGoldBought = gold->second;
+    return true;
+}
+
+void FoundationBuilding::settleRepair() {
+    repairGoldTaken = 0;
+    repairGoldBought = 0;
+}
+
+void FoundationBuilding::refundRepair() {
+    const int back = repairGoldTaken - repairGoldBought;
+    if (back > 0 && dataMgr) dataMgr->addGold(back);
+    if (repairGoldBought > 0 && game) game->sendUpdateXu();
+    settleRepair();
 }

@@ -86,8 +86,8 @@ void eraseFrom(std::vector<T>& list, const T& value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
-template <class T>
-bool contains(const std::vector<T>& list, const T& value) {
+template <class T, class V>
+bool contains(const std::vector<T>& list, const V& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
@@ -107,9 +107,7 @@ void hideContextWindows() {
 
 GameWorld::GameWorld() {
     mapLayer = MapLayer::create();
-    mapLayer->retain();
     overlayLayer = Layer::create();
-    overlayLayer->retain();
     screenLayer = layerMgr ? layerMgr->getLayerByIndex(0) : nullptr;
     if (screenLayer) {
         screenLayer->addChild(mapLayer, 0);
@@ -122,10 +120,10 @@ GameWorld::GameWorld() {
 }
 
 GameWorld::~GameWorld() {
-    for (Model* model : models) model->release();
+    // The models go before the layers that hold them as children.
     models.clear();
-    overlayLayer->release();
-    mapLayer->release();
+    overlayLayer = nullptr;
+    mapLayer = nullptr;
 }
 
 GameWorld* GameWorld::current() {
@@ -298,8 +296,7 @@ bool GameWorld::addModel(Model* model) {
 
 void GameWorld::appendModel(Model* model) {
     if (contains(models, model)) return;
-    model->retain();
-    models.push_back(model);
+    models.emplace_back(model);
 }
 
 void GameWorld::forget(Model* model) {
@@ -332,9 +329,10 @@ void GameWorld::removeModel(Model* model) {
     if (model->isOnMap()) popObjFromMapTile(model);
     removeObjMapTitle(model->getArea(), model->getPosLogic(), model->isPrimerObj());
     forget(model);
+    // Held until the pool has it; it stays a child of the map layer.
+    const eng::RefPtr<Model> leaving = std::move(*it);
     models.erase(it);
     if (objectPoolMgr) objectPoolMgr->addObject(model);
-    model->release();  // still a child of the map layer
 }
 
 // --- Holding, moving and rotating ---
@@ -755,9 +753,10 @@ void GameWorld::updateTime(float dt) {
 
 void GameWorld::clean() {
     pets.clear();
-    std::vector<Model*> leaving;
+    std::vector<eng::RefPtr<Model>> leaving;
     leaving.swap(models);
-    for (Model* model : leaving) {
+    for (eng::RefPtr<Model>& held : leaving) {
+        Model* model = held;
         model->clean();
         // The lucky box stays with the world, hidden, so the pool cannot hand it to another caller.
         if (model == luckyBox) {
@@ -765,7 +764,7 @@ void GameWorld::clean() {
         } else if (objectPoolMgr) {
             objectPoolMgr->addObject(model);
         }
-        model->release();
+        held = nullptr;
     }
     for (auto& entry : npcs) {
         entry.second->clean();
@@ -860,7 +859,7 @@ void GameWorld::processMachineBuildRefused(int command, int x, int y) {
     auto* machine = dynamic_cast<Machine*>(getModelByPosLogic(eng::Point(x, y), false));
     // A refusal that came as its header alone names no place: it answers the machine waiting for it.
     for (auto it = models.begin(); !machine && it != models.end(); ++it) {
-        auto* waiting = dynamic_cast<Machine*>(*it);
+        auto* waiting = dynamic_cast<Machine*>(it->get());
         if (waiting && !waiting->isBuildRequestFree()) machine = waiting;
     }
     if (!machine) return;

@@ -14,6 +14,7 @@
 
 #include "Game/ModelKind.h"
 #include "engine/base/Point.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 
 namespace eng {
@@ -160,8 +161,8 @@ class GameWorld {
     bool addBee(BeeModel* bee);
 
     // --- References and lists ---
-    MapLayer* getMapLayer() const { return mapLayer; }
-    Layer* getOverlayLayer() const { return overlayLayer; }
+    MapLayer* getMapLayer() const { return mapLayer.get(); }
+    Layer* getOverlayLayer() const { return overlayLayer.get(); }
     OrderTable* getOrderTable() const { return orderTable; }
     Model* getRoadShopModel() const { return roadShop; }
     Model* getTempleHouse() const { return templeHouse; }
@@ -174,7 +175,7 @@ class GameWorld {
     // The lucky box and gift box as they are, without creating them.
     LuckyBoxModel* peekLuckyBox() const { return luckyBox; }
     GiftBoxVereDaz* peekGiftBoxVereDaz() const { return giftBox; }
-    const std::vector<Model*>& getModels() const { return models; }
+    const std::vector<eng::RefPtr<Model>>& getModels() const { return models; }
     const std::map<int, BaseNPC*>& getNpcs() const { return npcs; }
     const std::map<int, FishingModel*>& getFishingModels() const { return boats; }
     const std::map<int, int>& getOccupancy(bool floor) const { return floor ? floorTiles : tiles; }
@@ -212,7 +213,7 @@ class GameWorld {
     std::map<int, int> tiles;
     std::map<int, int> floorTiles;
     unsigned long long occupancyRevision = nextOccupancyRevision();
-    std::vector<Model*> models;  // retained
+    std::vector<eng::RefPtr<Model>> models;
     std::map<int, Model*> origins;
     std::map<int, Model*> floorOrigins;
     std::map<int, BaseNPC*> npcs;
@@ -242,6 +243,6 @@ class GameWorld {
     Model* focusModel = nullptr;
     Layer* screenLayer = nullptr;
     std::map<std::string, int> fixedNames;
-    MapLayer* mapLayer = nullptr;
-    Layer* overlayLayer = nullptr;
+    eng::RefPtr<MapLayer> mapLayer;
+    eng::RefPtr<Layer> overlayLayer;
 };

@@ -12,9 +12,13 @@ ForwardingTableLayer::~ForwardingTableLayer() {
 }
 
 void ForwardingTableLayer::createTable(const Size& view, const Size& cell) {
-    viewSize = view;
+    createTable(TableSetup(view), cell);
+}
+
+void ForwardingTableLayer::createTable(const TableSetup& setup, const Size& cell) {
+    viewSize = setup.size;
     cellSize = cell;
-    tableView = TableSetup(viewSize).create(this, this, this);
+    tableView = setup.create(this, this, this);
 }
 
 bool ForwardingTableLayer::ccTouchBegan(Touch* touch, Event* event) {

@@ -6,6 +6,8 @@
 #include "engine/node/Layer.h"
 #include "engine/ui/TableView.h"
 
+struct TableSetup;
+
 class ForwardingTableLayer : public eng::Layer,
                              public eng::TableViewDataSource,
                              public eng::TableViewDelegate {
@@ -26,6 +28,8 @@ class ForwardingTableLayer : public eng::Layer,
   protected:
     // The table of the view size with rows of the cell size, added to the layer and loaded.
     void createTable(const eng::Size& view, const eng::Size& cell);
+    // The same from the caller's set-up of the view size (direction, fill order, first load).
+    void createTable(const TableSetup& setup, const eng::Size& cell);
 
     eng::TableView* tableView = nullptr;
     eng::Size viewSize;

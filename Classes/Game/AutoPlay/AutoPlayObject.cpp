@@ -37,11 +37,6 @@ bool AutoPlayObject::isDidInLoopUfos = false;
 
 namespace {
 
-constexpr int kGetData = cmd::kGetDataAutoPlay;
-constexpr int kBuyPack = cmd::kBuyPackAutoPlay;
-constexpr int kActiveDogCare = cmd::kActiveDogCare;
-constexpr int kActiveUfos = cmd::kActiveUfos;
-
 long long now() {
     return game ? game->getCurrentTime() : 0;
 }
@@ -219,12 +214,12 @@ void AutoPlayObject::sendActiveUfos() {
 bool AutoPlayObject::onListenerNetwork(int command, const char* payload, int length) {
     if (!ConfigBuild::checkFeaturesOpen()) return false;
     switch (command) {
-        case kGetData: {
+        case cmd::kGetDataAutoPlay: {
             ReceiveDataAutoPlay reply(payload, length);
             if (readAccepted(reply, command)) processGetData(reply);
             break;
         }
-        case kBuyPack: {
+        case cmd::kBuyPackAutoPlay: {
             ReceiveBuyPackAutoPlay reply(payload, length);
             if (readAccepted(reply, command)) {
                 processBuyPack(reply.kind, reply.timeEnd);
@@ -236,12 +231,12 @@ bool AutoPlayObject::onListenerNetwork(int command, const char* payload, int len
             }
             break;
         }
-        case kActiveDogCare: {
+        case cmd::kActiveDogCare: {
             ReceiveActiveDogcare reply(payload, length);
             if (readAccepted(reply, command)) processActiveDogcare(reply.timeEnd);
             break;
         }
-        case kActiveUfos: {
+        case cmd::kActiveUfos: {
             ReceiveActiveUfos reply(payload, length);
             if (readAccepted(reply, command)) processActiveUfos(reply.timeEnd);
             break;

@@ -28,6 +28,7 @@
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
 #include "Network/SendPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
 #include "engine/base/Log.h"
@@ -70,9 +71,9 @@ NoelEventMgr::~NoelEventMgr() {
 }
 
 bool NoelEventMgr::onListenerNetwork(int command, const char* payload, int length) {
-    if (command < kGetStatic || command > kGetRanking) return false;
+    if (command < cmd::kGetNoelEventStatics || command > cmd::kGetNoelRanking) return false;
     switch (command) {
-        case kGetStatic: {
+        case cmd::kGetNoelEventStatics: {
             ReceiveNoelEventStatic reply(payload, length);
             reply.readData();
             if (reply.getErrorCode() == 0 && !reply.readPastEnd())
@@ -81,7 +82,7 @@ bool NoelEventMgr::onListenerNetwork(int command, const char* payload, int lengt
                 eng::log("noel statics not usable (error %d)", reply.getErrorCode());
             break;
         }
-        case kGetInfo: {
+        case cmd::kGetMyNoelEventInfo: {
             ReceiveMyNoelEventInfo reply(payload, length);
             reply.readData();
             if (reply.getErrorCode() == 0 && !reply.readPastEnd())
@@ -90,7 +91,7 @@ bool NoelEventMgr::onListenerNetwork(int command, const char* payload, int lengt
                 eng::log("noel info not usable (error %d)", reply.getErrorCode());
             break;
         }
-        case kGetListItem: {
+        case cmd::kGetListItemToSelect: {
             ReceiveNoelListItem reply(payload, length);
             reply.readData();
             if (reply.getErrorCode() == 0 && !reply.readPastEnd())
@@ -99,7 +100,7 @@ bool NoelEventMgr::onListenerNetwork(int command, const char* payload, int lengt
                 eng::log("noel food list not usable (error %d)", reply.getErrorCode());
             break;
         }
-        case kSelectItem: {
+        case cmd::kSelectItemEvent: {
             ReceiveNoelSelectItem reply(payload, length);
             reply.readData();
             const int ruby = picksInFlight.empty() ? 0 : picksInFlight.front();
@@ -118,19 +119,19 @@ bool NoelEventMgr::onListenerNetwork(int command, const char* payload, int lengt
             }
             break;
         }
-        case kFeedItem: {
+        case cmd::kFeedNoelItem: {
             ReceiveNoelFeedItemResult reply(payload, length);
             reply.readData();
             processFeedItemResult(reply);
             break;
         }
-        case kSelectBonus: {
+        case cmd::kSelectNoelBonus: {
             ReceiveNoelSelectBonus reply(payload, length);
             reply.readData();
             processSelectBonus(reply);
             break;
         }
-        case kGetRanking: {
+        case cmd::kGetNoelRanking: {
             ReceiveNoelRanking reply(payload, length);
             reply.readData();
             if (reply.getErrorCode() == 0 && !reply.readPastEnd())

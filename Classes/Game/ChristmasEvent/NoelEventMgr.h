@@ -13,7 +13,6 @@
 #include "Game/ChristmasEvent/RankingObject.h"
 #include "Game/Hud/EventMissItemListener.h"
 #include "Network/ListenerNetworkClient.h"
-#include "Network/packet/CommandId.h"
 #include "SingletonBase.h"
 #include "Utility/RawPointers.h"
 
@@ -25,14 +24,6 @@ class ReceiveNoelSelectBonus;
 
 class NoelEventMgr : public EventMissItemListener, public SingletonBase, public ListenerNetworkClient {
   public:
-    static constexpr int kGetStatic = cmd::kGetNoelEventStatics;
-    static constexpr int kGetInfo = cmd::kGetMyNoelEventInfo;
-    static constexpr int kGetListItem = cmd::kGetListItemToSelect;
-    static constexpr int kSelectItem = cmd::kSelectItemEvent;
-    static constexpr int kFeedItem = cmd::kFeedNoelItem;
-    static constexpr int kSelectBonus = cmd::kSelectNoelBonus;
-    static constexpr int kGetRanking = cmd::kGetNoelRanking;
-
     static NoelEventMgr* shared();
     // Whether the manager exists, without making it.
     static bool exists() { return instance != nullptr; }

@@ -47,7 +47,6 @@ GuildHouseModel::GuildHouseModel(int typeCode, const std::string& typeId) {
 }
 
 GuildHouseModel::~GuildHouseModel() {
-    if (aniFoundation) aniFoundation->setAnimationListener(nullptr);
     if (animation) animation->setListenerLoaded(nullptr);
 }
 
@@ -55,13 +54,6 @@ std::string GuildHouseModel::foundationName(bool finished) const {
     const eng::Size size = getArea();
     return "foundation" + std::to_string(static_cast<int>(size.width)) + "x" +
            std::to_string(static_cast<int>(size.height)) + (finished ? "finish" : "");
-}
-
-void GuildHouseModel::dropFoundation() {
-    if (!aniFoundation) return;
-    aniFoundation->setAnimationListener(nullptr);
-    aniFoundation->removeFromParent();
-    aniFoundation = nullptr;
 }
 
 void GuildHouseModel::createHouseAnimation() {

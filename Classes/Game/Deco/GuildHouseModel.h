@@ -5,13 +5,17 @@
 #include <string>
 
 #include "Game/Deco/ListenerCompleteLoadedAni.h"
+#include "Game/FoundationSite.h"
 #include "Game/Model.h"
 #include "Libs/QELAnimation/AnimationListener.h"
 
 class QELAnimation;
 class ZSprite;
 
-class GuildHouseModel : public Model, public AnimationListener, public ListenerCompleteLoadedAni {
+class GuildHouseModel : public Model,
+                        public AnimationListener,
+                        public ListenerCompleteLoadedAni,
+                        public FoundationSite {
   public:
     static constexpr const char* kArrowKey = "guild_house_Showed";
 
@@ -32,7 +36,6 @@ class GuildHouseModel : public Model, public AnimationListener, public ListenerC
     void onAnimationEvent(int type, const char* movementName) override;
     void addEventCompleteLoadAni(QELAnimation* node) override;
 
-    QELAnimation* getFoundation() const { return aniFoundation; }
     ZSprite* getLogo() const { return imgLogo; }
     // The site animation's name for the area: "foundation" + w + "x" + h, with "finish" when built.
     std::string foundationName(bool finished) const;
@@ -41,8 +44,6 @@ class GuildHouseModel : public Model, public AnimationListener, public ListenerC
     void createLogo();
     void placeLogo(QELAnimation* house);
     void createHouseAnimation();
-    void dropFoundation();
 
-    QELAnimation* aniFoundation = nullptr;
     ZSprite* imgLogo = nullptr;
 };

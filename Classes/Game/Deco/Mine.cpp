@@ -165,38 +165,21 @@ void Mine::processSelected(eng::Touch* touch, bool confirmed) {
         return;
     }
     if (state == kRuined) {
-        GUIInfoItemMiss* dialog = guiMgr ? guiMgr->infoItemMiss : nullptr;
-        if (dataMgr->getMyInfo()->getGold() < buildPrice) {
-            if (!dialog) return;
-            dialog->initWithItem("gold", buildPrice);
-            dialog->setTextDetail(localized("text_not_enough_money_repair_mine"));
-            dialog->setEventMissItemListener(this);
-        } else if (confirmed) {
-            payRebuild(true);
-        } else if (dialog) {
-            dialog->initWithDataItemConfirm("gold", buildPrice);
-            dialog->setTextDetail(localized("text_confirm_money_do_repair_mine"));
-            dialog->setEventMissItemListener(this);
-        }
+        offerRepair(buildPrice, confirmed, "text_not_enough_money_repair_mine",
+                    "text_confirm_money_do_repair_mine");
     } else if (state == kReady) {
         send<SendFinishBuildMine>(false);
         processBuiltDone();
     }
 }
 
-void Mine::payRebuild(bool boughtWithRuby) {
-    send<SendBuildMine>(boughtWithRuby);
-    rebuildGoldTaken = buildPrice;
-    if (!boughtWithRuby) rebuildGoldBought = 0;
-    dataMgr->addGold(-buildPrice);
-    if (effMgr) effMgr->addEffUseItem(screenPosition(), "gold", -buildPrice, 0, 1);
+void Mine::sendRepair(bool bought) {
+    send<SendBuildMine>(bought);
 }
 
 void Mine::onDoMissItemListener(std::map<std::string, int> items) {
     if (items.empty()) return;
-    auto gold = items.find("gold");
-    if (gold != items.end()) {
-        rebuildGoldBought = gold->second;
+    if (takeBoughtGold(items)) {
         processSelected(nullptr, true);
         return;
     }
@@ -205,14 +188,13 @@ void Mine::onDoMissItemListener(std::map<std::string, int> items) {
 
 void Mine::onDoLassItemListener(std::map<std::string, int>) {
     if (!dataMgr) return;
-    payRebuild(false);
+    payRepair(buildPrice, false);
 }
 
 // --- Replies ---
 
 void Mine::processUnlockBuilt() {
-    rebuildGoldTaken = 0;
-    rebuildGoldBought = 0;
+    settleRepair();
     buildSince = static_cast<int>(now());
     state = kRebuilding;
     refresh();
@@ -222,22 +204,12 @@ void Mine::processBuiltDone() {
     rubyFinishPending = false;
     if (isFinishedFlag) return;
     isFinishedFlag = true;
-    state = kBuilt;
-    playFoundation("idle3");
-    refresh();
-    if (effMgr) effMgr->addEffBuildFinish(getPosition());
-    if (dataMgr) dataMgr->addExp(expFinishBuild);
-    if (effMgr) effMgr->addEffHarvest(screenPosition(), "exp", expFinishBuild, 0, nullptr, 0);
+    finishBuild(expFinishBuild);
 }
 
 void Mine::processRequestRefused(int command) {
     if (command == cmd::kBuildMine) {
-        // The gold the player held goes back; gold bought for the rebuild goes with the refused ruby.
-        const int back = rebuildGoldTaken - rebuildGoldBought;
-        if (back > 0 && dataMgr) dataMgr->addGold(back);
-        if (rebuildGoldBought > 0 && game) game->sendUpdateXu();
-        rebuildGoldTaken = 0;
-        rebuildGoldBought = 0;
+        refundRepair();
     } else if (command == cmd::kFinishBuildMine && rubyFinishPending && !isFinishedFlag) {
         // The ruby finish set the state ahead of the answer: the clock decides again.
         rubyFinishPending = false;
@@ -376,14 +348,12 @@ void Mine::visibleArrowFirst() {
 }
 
 void Mine::clean() {
-    Model::clean();
-    buildSince = -1;
+    FoundationBuilding::clean();
     for (eng::RefPtr<Product>& ore : listProduct) {
         ore->removeFromParent();
         ore = nullptr;
     }
     listProduct.clear();
-    removeFoundation();
     minings.clear();
     rubyFinishPending = false;
 }

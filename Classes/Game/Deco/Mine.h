@@ -13,13 +13,12 @@
 #include "Game/Context/itemContext.h"
 #include "Game/Deco/ListenerCompleteLoadedAni.h"
 #include "Game/FoundationBuilding.h"
-#include "Game/Hud/EventMissItemListener.h"
 #include "Game/Product.h"
 #include "engine/base/RefPtr.h"
 
 class ReceiveGetDataMine;
 
-class Mine : public FoundationBuilding, public EventMissItemListener, public ListenerCompleteLoadedAni {
+class Mine : public FoundationBuilding, public ListenerCompleteLoadedAni {
   public:
     enum State {
         kRuined = kStageUnbuilt,
@@ -85,7 +84,7 @@ class Mine : public FoundationBuilding, public EventMissItemListener, public Lis
     void hideStill() override;
     void showStill(int stage) override;
     void play(QELAnimation* node, const char* movement);
-    void payRebuild(bool boughtWithRuby);
+    void sendRepair(bool bought) override;
 
     int levelUnlock = 0;
     int buildPrice = 0;
@@ -93,9 +92,6 @@ class Mine : public FoundationBuilding, public EventMissItemListener, public Lis
     std::vector<eng::RefPtr<Product>> listProduct;
     eng::Point posProduct;
     bool isFinishedFlag = false;
-    // Gold taken locally for the rebuild in flight, and how much of it was just bought with ruby.
-    int rebuildGoldTaken = 0;
-    int rebuildGoldBought = 0;
     bool rubyFinishPending = false;
     std::deque<Mining> minings;
 };

@@ -36,9 +36,7 @@ ZooGate::ZooGate(int typeCode, const std::string& typeId) {
     putPicture(kRuined);
 }
 
-ZooGate::~ZooGate() {
-    if (aniFoundation) aniFoundation->setAnimationListener(nullptr);
-}
+ZooGate::~ZooGate() = default;
 
 std::string ZooGate::foundationName(bool finished) const {
     char name[64];
@@ -50,13 +48,6 @@ void ZooGate::putPicture(const char* frameName) {
     setImageAnchor(eng::Point(0.5f, 0.5f));
     setImage(frameName);
     if (image) image->setVisible(true);
-}
-
-void ZooGate::dropFoundation() {
-    if (!aniFoundation) return;
-    aniFoundation->setAnimationListener(nullptr);
-    aniFoundation->removeFromParent();
-    aniFoundation = nullptr;
 }
 
 void ZooGate::refresh() {

@@ -4,12 +4,11 @@
 // opening and reports it to the event. A tap opens the event, only in the market where it runs.
 #include <string>
 
+#include "Game/FoundationSite.h"
 #include "Game/Model.h"
 #include "Libs/QELAnimation/AnimationListener.h"
 
-class QELAnimation;
-
-class ZooGate : public Model, public AnimationListener {
+class ZooGate : public Model, public AnimationListener, public FoundationSite {
   public:
     static constexpr const char* kShowedKey = "ZooGate_Showed";
 
@@ -28,14 +27,11 @@ class ZooGate : public Model, public AnimationListener {
 
     void setStartUnlockTime(int time) { startUnlockTime = time; }
     int getStartUnlockTime() const { return startUnlockTime; }
-    QELAnimation* getFoundation() const { return aniFoundation; }
 
   private:
     // The gate's picture by name, in place of the current one, below the building site.
     void putPicture(const char* frameName);
-    void dropFoundation();
     std::string foundationName(bool finished) const;
 
-    QELAnimation* aniFoundation = nullptr;
     int startUnlockTime = 0;
 };

@@ -24,6 +24,7 @@
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/MapLayer.h"
 #include "Gui/GUIMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
@@ -70,7 +71,7 @@ bool BoatFishing::doFishing(int index, const std::string& tool, bool bought) {
     }
     sendSailOut(index, tool, bought);
     dataMgr->addItemInventory(tool, -1, false);
-    FishingObject::share()->getRefunds().hold(kCmdSailOut, tool, 1);
+    FishingObject::share()->getRefunds().hold(cmd::kSailOutFishing, tool, 1);
     pendingSailOut = index;
     if (FishingModel* model = modelOf(index)) {
         model->doFishing();
@@ -89,7 +90,7 @@ bool BoatFishing::doSailIn(int index) {
     if (!boat || !boat->isDone() || !checkHarvestItem(index)) return false;
     sendSailIn(index);
     // Nothing is taken, but a refusal must put the boat back at sea.
-    FishingObject::share()->getRefunds().hold(kCmdSailIn, RefundBook::Items{});
+    FishingObject::share()->getRefunds().hold(cmd::kSailInFishing, RefundBook::Items{});
     pendingSailIn = index;
     pendingSailInStart = boat->getStart();
     boat->setStart(0);
@@ -112,7 +113,7 @@ bool BoatFishing::doQuickSailIn(int index) {
     const int price = getRubiQuickSailIn(index);
     if (!dataMgr->checkUseGem(price, true)) return false;
     sendQuickSailIn(index);
-    FishingObject::share()->getRefunds().hold(kCmdQuickSailIn, "ruby", price);
+    FishingObject::share()->getRefunds().hold(cmd::kQuickSailIn, "ruby", price);
     return true;
 }
 
@@ -123,15 +124,15 @@ bool BoatFishing::doBuildBoat(int index) {
         if (dataMgr->getNumItemInventory(item) < count) return false;
     for (const auto& [item, count] : needs) dataMgr->addItemInventory(item, -count, false);
     sendBuild(index);
-    FishingObject::share()->getRefunds().hold(kCmdBuildBoat, needs);
+    FishingObject::share()->getRefunds().hold(cmd::kBuildBoatFishing, needs);
     return true;
 }
 
 void BoatFishing::undoRefused(int command) {
-    if (command == kCmdSailIn) {
+    if (command == cmd::kSailInFishing) {
         // The boat is back at sea with its catch, as before the tap.
         if (FishBoatObject* boat = getBoatObject(pendingSailIn)) boat->setStart(pendingSailInStart);
-    } else if (command == kCmdSailOut) {
+    } else if (command == cmd::kSailOutFishing) {
         if (FishingModel* model = modelOf(pendingSailOut)) model->refresh();
     }
 }

@@ -8,7 +8,6 @@
 #include "Game/Fishing/FishBoatObject.h"
 #include "Game/Fishing/OutputObjectBoat.h"
 #include "Game/Hud/EventMissItemListener.h"
-#include "Network/packet/CommandId.h"
 
 class ReceiveBuildBoatFishing;
 class ReceiveGetBoatOutputData;
@@ -16,10 +15,6 @@ class ReceiveSailInFishing;
 
 class BoatFishing : public EventMissItemListener {
   public:
-    static constexpr int kCmdBuildBoat = cmd::kBuildBoatFishing;
-    static constexpr int kCmdSailOut = cmd::kSailOutFishing;
-    static constexpr int kCmdSailIn = cmd::kSailInFishing;
-    static constexpr int kCmdQuickSailIn = cmd::kQuickSailIn;
     // A catch entry above this count is not believed.
     static constexpr int kMaxCatchCount = 100000;
 

@@ -32,17 +32,6 @@ ChatMgr* ChatMgr::instance = nullptr;
 
 namespace {
 
-enum Command {
-    kHandshake = cmd::kHandshake,
-    kLogin = cmd::kLogin,
-    kError = cmd::kError,
-    kNotifyChat = cmd::chat::kNotifyChatGuild,
-    kSendChat = cmd::chat::kMsgChat,
-    kGetChat = cmd::chat::kGetGuildChat,
-    kGetCount = cmd::chat::kGetCountChatGuild,
-    kGetOnline = cmd::chat::kGetListOnline,
-};
-
 long long now() {
     return game ? game->getCurrentTime() : 0;
 }
@@ -173,36 +162,36 @@ void ChatMgr::onReceived(CPacket* packet) {
     const char* payload = packet->getData();
     const int length = packet->getCapacity();
     switch (command) {
-        case kHandshake: {
+        case cmd::kHandshake: {
             CmdReceiveHandshake reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) sendLogin();
             break;
         }
-        case kLogin:
+        case cmd::kLogin:
             processLoginSucess();
             break;
-        case kError: {
+        case cmd::kError: {
             ReceiveError reply(payload, length);
             if (readReply(reply, ReplyBody::whole) && reply.getErrorCode() != 0)
                 pushNotifyErrorAction(reply.failedCommand, reply.getErrorCode());
             break;
         }
-        case kNotifyChat: {
+        case cmd::chat::kNotifyChatGuild: {
             NotifyChatGuild reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) processNotifyChat(reply.record);
             break;
         }
-        case kGetChat: {
+        case cmd::chat::kGetGuildChat: {
             ReceiveGetChatGuild reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) processGetDataChatGuild(reply.records);
             break;
         }
-        case kGetCount: {
+        case cmd::chat::kGetCountChatGuild: {
             ReceiveGetCountChatGuild reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) processGetCountChatGuild(reply.count);
             break;
         }
-        case kGetOnline: {
+        case cmd::chat::kGetListOnline: {
             ReceiveGetListOnline reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) processGetListOnline(reply.userIds);
             break;

@@ -22,13 +22,11 @@ bool GuildTableView::init() {
 }
 
 void GuildTableView::createWithSize(const Size& view, const Size& cell, BaseGUI* gui, bool horizontal) {
-    viewSize = view;
-    cellSize = cell;
     owner = gui;
-    TableSetup setup(viewSize);
+    TableSetup setup(view);
     if (horizontal) setup.direction = ScrollView::Direction::Horizontal;  // its rows still fill from the top
     setup.load = false;
-    tableView = setup.create(this, nullptr, this);
+    createTable(setup, cell);
     if (!tableView) return;
     setUpTableView();
     tableView->reloadData();
@@ -68,18 +66,6 @@ BaseButton* GuildTableView::adoptRowButton(BaseButton* button, bool bubble) {
     scroll->addSrollView(tableView);
     button->addBehavior(scroll);
     return button;
-}
-
-bool GuildTableView::ccTouchBegan(Touch* touch, Event* event) {
-    return tableView && tableView->ccTouchBegan(touch, event);
-}
-
-void GuildTableView::ccTouchMoved(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchMoved(touch, event);
-}
-
-void GuildTableView::ccTouchEnded(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchEnded(touch, event);
 }
 
 void GuildTableView::ccTouchCancelled(Touch* touch, Event* event) {

@@ -1,7 +1,6 @@
 #pragma once
-// What every scrolling list of the guild window shares: an engine layer that is the data source of
-// an engine table view it makes and lays out inside its panel, with the view's own touch handling
-// off (the panel passes touches on) and the row buttons filed in the panel's button registry.
+// What every scrolling list of the guild window shares: a forwarding table layer (the panel passes
+// touches on) laid out inside its panel, with the row buttons filed in the panel's button registry.
 //
 // The list owns the row buttons it makes and frees them with itself; a button is filed under one
 // id at a time, and the panel takes them out of its registry before it goes (unfileButtons).
@@ -9,13 +8,11 @@
 #include <vector>
 
 #include "Gui/BaseButton.h"
-#include "engine/base/Size.h"
-#include "engine/node/Layer.h"
-#include "engine/ui/TableView.h"
+#include "Gui/ForwardingTableLayer.h"
 
 class BaseGUI;
 
-class GuildTableView : public eng::Layer, public eng::TableViewDataSource {
+class GuildTableView : public ForwardingTableLayer {
   public:
     // Tag of the row node inside a table cell.
     static constexpr int kRowTag = 123;
@@ -36,14 +33,8 @@ class GuildTableView : public eng::Layer, public eng::TableViewDataSource {
     // itself may live on until the autorelease pool drains).
     void detachOwner();
 
-    eng::Size tableCellSizeForIndex(eng::TableView* table, unsigned idx) override { return cellSize; }
-
-    bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    void ccTouchMoved(eng::Touch* touch, eng::Event* event) override;
-    void ccTouchEnded(eng::Touch* touch, eng::Event* event) override;
     void ccTouchCancelled(eng::Touch* touch, eng::Event* event) override;
 
-    eng::TableView* getTableView() const { return tableView; }
     BaseGUI* getOwner() const { return owner; }
     const eng::Size& getViewSize() const { return viewSize; }
     const eng::Size& getCellSize() const { return cellSize; }
@@ -54,9 +45,6 @@ class GuildTableView : public eng::Layer, public eng::TableViewDataSource {
     BaseButton* adoptRowButton(BaseButton* button, bool bubble = true);
     virtual void setUpTableView() {}
 
-    eng::TableView* tableView = nullptr;
-    eng::Size viewSize;
-    eng::Size cellSize;
     BaseGUI* owner = nullptr;
     std::vector<std::unique_ptr<BaseButton>> rowButtons;
 };

@@ -2,14 +2,9 @@
 
 #include "Game/Guild/CellItemChat.h"
 #include "Game/Guild/ChatMgr.h"
-#include "Gui/TableSetup.h"
 #include "engine/base/Log.h"
 
 using namespace eng;
-
-TableViewChatGuild::~TableViewChatGuild() {
-    if (tableView) tableView->setDataSource(nullptr);
-}
 
 bool TableViewChatGuild::init() {
     if (!Layer::init()) return false;
@@ -18,10 +13,8 @@ bool TableViewChatGuild::init() {
 }
 
 void TableViewChatGuild::createWithSize(const Size& view, const Size& cell, BaseGUI* gui) {
-    viewSize = view;
-    cellSize = cell;
     owner = gui;
-    tableView = TableSetup(viewSize).create(this, nullptr, this);
+    createTable(view, cell);
 }
 
 void TableViewChatGuild::putVectorList() {
@@ -58,16 +51,4 @@ TableViewCell* TableViewChatGuild::tableCellAtIndex(TableView* table, unsigned i
 Size TableViewChatGuild::tableCellSizeForIndex(TableView*, unsigned idx) {
     auto it = sizeByRow.find(idx);
     return it == sizeByRow.end() || it->second.height <= 0 ? cellSize : it->second;
-}
-
-bool TableViewChatGuild::ccTouchBegan(Touch* touch, Event* event) {
-    return tableView && tableView->ccTouchBegan(touch, event);
-}
-
-void TableViewChatGuild::ccTouchMoved(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchMoved(touch, event);
-}
-
-void TableViewChatGuild::ccTouchEnded(Touch* touch, Event* event) {
-    if (tableView) tableView->ccTouchEnded(touch, event);
 }

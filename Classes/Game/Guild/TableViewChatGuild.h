@@ -5,20 +5,17 @@
 #include <vector>
 
 #include "Game/Guild/ObjectItemChat.h"
-#include "engine/base/Size.h"
-#include "engine/node/Layer.h"
-#include "engine/ui/TableView.h"
+#include "Gui/ForwardingTableLayer.h"
 
 class BaseButton;
 class BaseGUI;
 class CellItemChat;
 
-class TableViewChatGuild : public eng::Layer, public eng::TableViewDataSource {
+class TableViewChatGuild : public ForwardingTableLayer {
   public:
     static constexpr int kRowTag = 123;
 
     ENG_CREATE_FUNC(TableViewChatGuild)
-    ~TableViewChatGuild() override;
     bool init() override;
 
     void createWithSize(const eng::Size& view, const eng::Size& cell, BaseGUI* owner);
@@ -32,18 +29,10 @@ class TableViewChatGuild : public eng::Layer, public eng::TableViewDataSource {
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
     eng::Size tableCellSizeForIndex(eng::TableView* table, unsigned idx) override;
 
-    bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    void ccTouchMoved(eng::Touch* touch, eng::Event* event) override;
-    void ccTouchEnded(eng::Touch* touch, eng::Event* event) override;
-
-    eng::TableView* getTableView() const { return tableView; }
     const std::vector<ObjectItemChat>& getLines() const { return lines; }
     int getCellCount() const { return cellCount; }
 
   private:
-    eng::Size viewSize;
-    eng::Size cellSize;
-    eng::TableView* tableView = nullptr;
     BaseGUI* owner = nullptr;
     int cellCount = 0;
     std::vector<ObjectItemChat> lines;

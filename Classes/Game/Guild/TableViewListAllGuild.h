@@ -10,7 +10,7 @@
 
 class ItemListAllGuild;
 
-class TableViewListAllGuild : public GuildTableView, public eng::TableViewDelegate {
+class TableViewListAllGuild : public GuildTableView {
   public:
     static constexpr int kFirstRowId = 100;
 
@@ -23,13 +23,8 @@ class TableViewListAllGuild : public GuildTableView, public eng::TableViewDelega
     unsigned numberOfCellsInTableView(eng::TableView* table) override;
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
-    void scrollViewDidScroll(eng::ScrollView*) override {}
-    void scrollViewDidZoom(eng::ScrollView*) override {}
 
     const std::vector<ItemObjectGuild>& getRows() const { return rows; }
-
-  protected:
-    void setUpTableView() override { tableView->setDelegate(this); }
 
   private:
     // Copies: the guild manager may rebuild its lists while the list is on screen.

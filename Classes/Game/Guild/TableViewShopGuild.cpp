@@ -10,7 +10,6 @@
 using namespace eng;
 
 void TableViewShopGuild::setUpTableView() {
-    tableView->setDelegate(this);
     mapItemShop.reset();
 }
 

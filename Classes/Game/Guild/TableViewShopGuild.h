@@ -10,7 +10,7 @@
 class BtnShopGuild;
 class ItemCellShopGuild;
 
-class TableViewShopGuild : public GuildTableView, public eng::TableViewDelegate {
+class TableViewShopGuild : public GuildTableView {
   public:
     static constexpr int kFirstSlotId = 100;
 
@@ -23,8 +23,6 @@ class TableViewShopGuild : public GuildTableView, public eng::TableViewDelegate 
     unsigned numberOfCellsInTableView(eng::TableView* table) override;
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
-    void scrollViewDidScroll(eng::ScrollView*) override {}
-    void scrollViewDidZoom(eng::ScrollView*) override {}
 
     const eng::Point& getOffsetSaved() const { return offsetSaved; }
     // The cell showing the slot, or none while it was not made.

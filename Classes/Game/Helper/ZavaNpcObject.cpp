@@ -43,13 +43,6 @@ ZavaNpcObject* ZavaNpcObject::instance = nullptr;
 
 namespace {
 
-constexpr int kGetData = cmd::kGetDataZava;
-constexpr int kHire = cmd::kHireZava;
-constexpr int kRequestItem = cmd::kRequestItemHireZava;
-constexpr int kBuyItem = cmd::kBuyItemHireZava;
-constexpr int kCollectItem = cmd::kCollectItemHireZava;
-constexpr int kCancelItem = cmd::kCancelItemHireZava;
-
 // Ids excluded from the warehouse tab: the product table drops the fishing tools, both tables drop
 // the building and land tools, and the revive tools while the home-market features are closed.
 const char* const kFishingTools[] = {"toolfish_fishing_net", "toolfish_mystery_net", "toolfish_lobster_trap"};
@@ -225,8 +218,9 @@ void ZavaNpcObject::clean() {
 // --- Replies ---
 
 bool ZavaNpcObject::onListenerNetwork(int command, const char* payload, int length) {
-    if (command != kGetData && command != kHire && command != kRequestItem && command != kBuyItem &&
-        command != kCollectItem && command != kCancelItem)
+    if (command != cmd::kGetDataZava && command != cmd::kHireZava && command != cmd::kRequestItemHireZava &&
+        command != cmd::kBuyItemHireZava && command != cmd::kCollectItemHireZava &&
+        command != cmd::kCancelItemHireZava)
         return false;
     ReceiveGeneral header(payload, length);
     header.readData();
@@ -236,12 +230,12 @@ bool ZavaNpcObject::onListenerNetwork(int command, const char* payload, int leng
         return true;
     }
     switch (command) {
-        case kGetData:
+        case cmd::kGetDataZava:
             waitingResponse = false;
             if (auto r = readBody(new ReceiveGetDataZava(payload, length), command, length))
                 processGetData(*r);
             break;
-        case kHire:
+        case cmd::kHireZava:
             if (auto r = readBody(new ReceiveHireZava(payload, length), command, length)) {
                 waitingResponse = false;
                 rubyTaken = 0;
@@ -250,12 +244,12 @@ bool ZavaNpcObject::onListenerNetwork(int command, const char* payload, int leng
                 processRefused(command);
             }
             break;
-        case kRequestItem:
+        case cmd::kRequestItemHireZava:
             waitingResponse = false;
             if (auto r = readBody(new ReceiveRequestItemHireZava(payload, length), command, length))
                 processRequestItem(*r);
             break;
-        case kBuyItem:
+        case cmd::kBuyItemHireZava:
             if (auto r = readBody(new ReceiveBuyItemHireZava(payload, length), command, length)) {
                 waitingResponse = false;
                 goldTaken = 0;
@@ -265,7 +259,7 @@ bool ZavaNpcObject::onListenerNetwork(int command, const char* payload, int leng
                 processRefused(command);
             }
             break;
-        case kCollectItem:
+        case cmd::kCollectItemHireZava:
             collectedItem.clear();
             collectedCount = 0;
             break;
@@ -277,18 +271,18 @@ bool ZavaNpcObject::onListenerNetwork(int command, const char* payload, int leng
 
 void ZavaNpcObject::processRefused(int command) {
     switch (command) {
-        case kHire:
+        case cmd::kHireZava:
             if (dataMgr && rubyTaken > 0) dataMgr->addXu(rubyTaken);
             rubyTaken = 0;
             break;
-        case kBuyItem:
+        case cmd::kBuyItemHireZava:
             if (!buying) break;
             if (dataMgr && goldTaken > 0) dataMgr->addGold(goldTaken);
             goldTaken = 0;
             hireFree = hireFreeBeforeBuy;
             buying = false;
             break;
-        case kCollectItem:
+        case cmd::kCollectItemHireZava:
             // The items go back onto the tray unless something else was bought since.
             if (!collectedItem.empty() && itemStore.empty()) {
                 if (dataMgr) dataMgr->addItemInventory(collectedItem, -collectedCount, false);
@@ -299,7 +293,7 @@ void ZavaNpcObject::processRefused(int command) {
             collectedItem.clear();
             collectedCount = 0;
             return;
-        case kCancelItem:
+        case cmd::kCancelItemHireZava:
             return;
         default:
             break;

@@ -39,15 +39,6 @@ HoneyObjectMgr* HoneyObjectMgr::instance = nullptr;
 
 namespace {
 
-constexpr int kCmdGetData = cmd::kGetHoneyData;
-constexpr int kCmdPutBee = cmd::kPutBee;
-constexpr int kCmdCollectHoney = cmd::kCollectHoney;
-constexpr int kCmdUpgrade = cmd::kUpgradeBeehiveTree;
-constexpr int kCmdTreeData = cmd::kBeehiveTreeData;
-constexpr int kCmdFlowerData = cmd::kBushFlowerData;
-constexpr int kCmdQuickFull = cmd::kQuickFullNectar;
-constexpr int kCmdCut = cmd::kCutBushFlower;
-
 void send(CPacket& request) {
     SocketClientMgr::shared()->getQelClient()->send(&request);
 }
@@ -121,43 +112,43 @@ HoneyObjectMgr::~HoneyObjectMgr() {
 bool HoneyObjectMgr::onListenerNetwork(int command, const char* payload, int length) {
     // A refused action gives back what it took; its reply has nothing to apply.
     if (refunds.isHolding(command) && refunds.settle(command, RefundBook::errorOf(payload, length))) {
-        if (command == kCmdPutBee) dropRefusedBee();
-        if (command == kCmdPutBee) doUpdateBeeWorking();
-        if (command == kCmdPutBee || command == kCmdUpgrade) refreshShop();
-        return command != kCmdUpgrade && command != kCmdCut;
+        if (command == cmd::kPutBee) dropRefusedBee();
+        if (command == cmd::kPutBee) doUpdateBeeWorking();
+        if (command == cmd::kPutBee || command == cmd::kUpgradeBeehiveTree) refreshShop();
+        return command != cmd::kUpgradeBeehiveTree && command != cmd::kCutBushFlower;
     }
     switch (command) {
-        case kCmdPutBee: {
+        case cmd::kPutBee: {
             ResponsePlaceBee reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) processPutBee(reply);
             return true;
         }
-        case kCmdCollectHoney: {
+        case cmd::kCollectHoney: {
             ResponseCollectHoney reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) processCollectHoney(reply);
             return false;
         }
-        case kCmdUpgrade: {
+        case cmd::kUpgradeBeehiveTree: {
             ResponseUpgradeBeehive reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) processUpgradeBeehive(reply);
             return false;
         }
-        case kCmdTreeData: {
+        case cmd::kBeehiveTreeData: {
             ResponseDataBeehiveTree reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) processGetBehiveTree(reply);
             return true;
         }
-        case kCmdFlowerData: {
+        case cmd::kBushFlowerData: {
             ResponseDataBushFlower reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) processGetBushFlower(reply);
             return true;
         }
-        case kCmdQuickFull: {
+        case cmd::kQuickFullNectar: {
             ResponseQuickFullNectar reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) processQuickFullNectar(reply);
             return true;
         }
-        case kCmdCut:
+        case cmd::kCutBushFlower:
             // Only a refusal has something to do (above); the flower is gone already.
             return false;
         default:
@@ -167,7 +158,7 @@ bool HoneyObjectMgr::onListenerNetwork(int command, const char* payload, int len
 
 void HoneyObjectMgr::doGetDataInfoHoney() {
     SendGetGeneralData request;
-    request.setCommandId(kCmdGetData);
+    request.setCommandId(cmd::kGetHoneyData);
     request.putData();
     send(request);
 }
@@ -370,14 +361,14 @@ void HoneyObjectMgr::doUpgradeBeehiveTree(BeehiveTreeObject* tree) {
     if (!tree) return;
     if (tree->canUpgrade()) {
         sendUpgradeBeehiveTree(0);
-        refunds.hold(kCmdUpgrade, RefundBook::Items{});
+        refunds.hold(cmd::kUpgradeBeehiveTree, RefundBook::Items{});
         hideUpgradeScreen();
         return;
     }
     const int price = tree->getRubyUpgrade();
     if (!payRuby(price)) return;
     sendUpgradeBeehiveTree(1);
-    refunds.hold(kCmdUpgrade, "ruby", price);
+    refunds.hold(cmd::kUpgradeBeehiveTree, "ruby", price);
     hideUpgradeScreen();
     BeehiveTreeModel* model = tree->getBeehiveModel();
     GameWorld* w = world();
@@ -402,7 +393,7 @@ int HoneyObjectMgr::doQuickFullNectarBeehive(int beehiveIndex, BeehiveTreeObject
     SendQuickFullNectar request;
     request.putData(tree->getAutoId(), beehiveIndex);
     send(request);
-    refunds.hold(kCmdQuickFull, "ruby", price);
+    refunds.hold(cmd::kQuickFullNectar, "ruby", price);
     return price;
 }
 
@@ -442,7 +433,7 @@ void HoneyObjectMgr::completeCut(BushFlowerModel* model, int boughtWithRuby) {
     if (!flower || !flower->isRealDead() || !config || !dataMgr) return;
     dataMgr->addItemInventory(config->toolCut, -1, true);
     sendCutBushFlower(flower->getAutoId(), boughtWithRuby);
-    refunds.hold(kCmdCut, config->toolCut, 1);
+    refunds.hold(cmd::kCutBushFlower, config->toolCut, 1);
     model->cut();
     removeBushFlowerObj(flower);
     pendingCut = nullptr;
@@ -514,7 +505,7 @@ void HoneyObjectMgr::processPutBee(const ResponsePlaceBee& reply) {
 }
 
 void HoneyObjectMgr::holdBeePrice(const RefundBook::Items& taken) {
-    refunds.hold(kCmdPutBee, taken);
+    refunds.hold(cmd::kPutBee, taken);
 }
 
 void HoneyObjectMgr::dropRefusedBee() {

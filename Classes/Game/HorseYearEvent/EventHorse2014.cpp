@@ -16,6 +16,7 @@
 #include "Game/HorseYearEvent/SendGetDataHorse2014.h"
 #include "Network/GameClientListener.h"
 #include "Network/SendPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
 
@@ -67,25 +68,25 @@ void EventHorse2014::showGuiInit() {
 
 bool EventHorse2014::onListenerNetwork(int command, const char* payload, int length) {
     switch (command) {
-        case kDraw: {
+        case cmd::kDrawLuckHorse: {
             ReceiveDrawLuckHorse2014 reply(payload, length);
             reply.readData();
             processDrawLuck(reply);
             return true;
         }
-        case kBuy: {
+        case cmd::kBuyItemEvent: {
             ReceiveBuyItemEvent reply(payload, length);
             reply.readData();
             processBuyItemEvent(reply);
             return true;
         }
-        case kExchange: {
+        case cmd::kExchangeLuckHorse: {
             ReceiveExchangeLuckHorse2014 reply(payload, length);
             reply.readData();
             processExchangeLuck(reply);
             return true;
         }
-        case kGetData: {
+        case cmd::kGetDataHorse: {
             ReceiveGetDataHorse2014 reply(payload, length);
             reply.readData();
             if (reply.getErrorCode() == 0 && !reply.readPastEnd())

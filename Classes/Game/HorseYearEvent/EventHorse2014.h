@@ -11,7 +11,6 @@
 
 #include "Game/HorseYearEvent/ItemObject.h"
 #include "Network/ListenerNetworkClient.h"
-#include "Network/packet/CommandId.h"
 #include "SingletonBase.h"
 
 class GUIExchangeItemToLixi;
@@ -24,11 +23,6 @@ class ReceiveGetDataHorse2014;
 
 class EventHorse2014 : public SingletonBase, public ListenerNetworkClient {
   public:
-    static constexpr int kDraw = cmd::kDrawLuckHorse;
-    static constexpr int kBuy = cmd::kBuyItemEvent;
-    static constexpr int kExchange = cmd::kExchangeLuckHorse;
-    static constexpr int kGetData = cmd::kGetDataHorse;
-
     static EventHorse2014* share();
     // Whether the manager exists, without making it.
     static bool exists() { return _eventHorse2014 != nullptr; }

@@ -19,8 +19,6 @@
 LuckyBoxObject* LuckyBoxObject::instance = nullptr;
 
 namespace {
-constexpr int kGetBox = cmd::kGetLuckyBox;
-constexpr int kReceiveBox = cmd::kReceiveLuckyBox;
 
 bool onVisitedFarm() {
     return !Game::isMyFarm();
@@ -74,7 +72,7 @@ void LuckyBoxObject::doGetDataLuckyBox(bool isFriendFarm) {
 }
 
 bool LuckyBoxObject::onListenerNetwork(int command, const char* payload, int length) {
-    if (command == kGetBox) {
+    if (command == cmd::kGetLuckyBox) {
         ReceiveLuckyBox reply(payload, length);
         reply.readData();
         if (reply.getErrorCode() != 0 || reply.readPastEnd()) {
@@ -84,7 +82,7 @@ bool LuckyBoxObject::onListenerNetwork(int command, const char* payload, int len
         }
         return true;
     }
-    if (command == kReceiveBox) {
+    if (command == cmd::kReceiveLuckyBox) {
         ReceiveGeneral reply(payload, length);
         reply.readData();
         if (reply.getErrorCode() == 0 && !reply.readPastEnd()) {

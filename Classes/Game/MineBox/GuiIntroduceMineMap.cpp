@@ -27,9 +27,6 @@
 
 namespace {
 
-constexpr int kCmdFarmTutorialPlace = cmd::kPlaceObject;
-constexpr int kCmdFarmTutorialAnimal = cmd::kPutAnimalIntoCoop;
-constexpr int kCmdDeliver = cmd::kDeliverOrder;
 constexpr int kFixedObject = 11;
 constexpr int kVisitorOrder = 90;
 
@@ -206,7 +203,7 @@ void GuiIntroduceMineMap::initWithTutAction(const ConfigTutorialMineMap& step, e
     eng::Point centre = point;
     MineMap* map = mineLayer();
     if (map) {
-        if (step.cmdAction == kCmdFarmTutorialPlace || step.cmdAction == kCmdFarmTutorialAnimal) {
+        if (step.cmdAction == cmd::kPlaceObject || step.cmdAction == cmd::kPutAnimalIntoCoop) {
             centre = map->logicToLocation(eng::Point(point.x - 1.5f, point.y + 1.5f));
             point = map->logicToLocation(point);
         } else {
@@ -215,9 +212,9 @@ void GuiIntroduceMineMap::initWithTutAction(const ConfigTutorialMineMap& step, e
         }
         showArrowAndMoveMap(point, centre);
     }
-    if (step.cmdAction == kCmdFarmTutorialPlace) invisibleArrow();
+    if (step.cmdAction == cmd::kPlaceObject) invisibleArrow();
     GameWorld* farm = game ? game->world : nullptr;
-    if (step.cmdAction == kCmdDeliver && step.typeIdAction == kFixedObject && farm) {
+    if (step.cmdAction == cmd::kDeliverOrder && step.typeIdAction == kFixedObject && farm) {
         if (step.typeModelAction != "orderTable") return;
         if (OrderTable* table = farm->getOrderTable()) table->updateOrder();
         if (auto* truck = dynamic_cast<Car*>(farm->getNpcById(NpcOrderMgr::kTruckId))) {
@@ -228,7 +225,7 @@ void GuiIntroduceMineMap::initWithTutAction(const ConfigTutorialMineMap& step, e
                 guiMgr->tutorial->showArrowAndMoveMap(truck->getPosition(), truck->getPosition());
             }
         }
-    } else if (step.cmdAction == kCmdDeliver && step.typeIdAction == kVisitorOrder && npcOrderMgr) {
+    } else if (step.cmdAction == cmd::kDeliverOrder && step.typeIdAction == kVisitorOrder && npcOrderMgr) {
         npcOrderMgr->showNpcOrderTut();
     }
 }

@@ -5,7 +5,6 @@
 #include "Game.h"
 #include "Game/BaseNPC.h"
 #include "Game/GameWorld.h"
-#include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/MapLayer.h"
 #include "Game/MineBox/GuiMineMapNext.h"
 #include "Game/MineBox/MineMapWorld.h"
@@ -15,7 +14,6 @@
 #include "Game/Tutorial/GUITutorial.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
-#include "Gui/ZSprite.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
@@ -24,10 +22,6 @@
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
 #include "Utility/Utility.h"
-#include "engine/action/Ease.h"
-#include "engine/action/RepeatForever.h"
-#include "engine/action/ScaleTo.h"
-#include "engine/action/Sequence.h"
 
 namespace {
 
@@ -64,13 +58,7 @@ TrainGate::TrainGate(int, const std::string&) : FoundationBuilding(kShowedKey) {
     updateVertexZ();
     buildDuration = TrainConfig::share()->getTimeUnlock();
     state = kRuined;
-    helpIcon = ZSprite::create("game/help_order_boat_notify.png");
-    if (helpIcon) {
-        addChild(helpIcon, 3);
-        helpIcon->setAnchorPoint(eng::Point(0.5f, 0));
-        helpIcon->setPosition(eng::Point(0, -0.8f * helpIcon->getContentSize().height));
-        helpIcon->setVisible(false);
-    }
+    makeHelpIcon();
 }
 
 TrainGate::~TrainGate() = default;
@@ -138,44 +126,20 @@ void TrainGate::processSelected(eng::Touch* touch, bool boughtWithRuby) {
     }
     if (!ready) return;
     if (state == kRuined) {
-        const int price = settings->getPriceUnlock();
-        GUIInfoItemMiss* dialog = guiMgr ? guiMgr->infoItemMiss : nullptr;
-        if (dataMgr->getMyInfo()->getGold() < price) {
-            if (!dialog) return;
-            dialog->initWithItem("gold", price);
-            dialog->setTextDetail(localized("text_not_enough_money_repair_train_gate"));
-            dialog->setEventMissItemListener(this);
-        } else if (boughtWithRuby) {
-            payRepair(true);
-        } else if (dialog) {
-            dialog->initWithDataItemConfirm("gold", price);
-            dialog->setTextDetail(localized("text_confirm_money_do_repair_train"));
-            dialog->setEventMissItemListener(this);
-        }
+        offerRepair(settings->getPriceUnlock(), boughtWithRuby, "text_not_enough_money_repair_train_gate",
+                    "text_confirm_money_do_repair_train");
     } else if (state == kRepairTimeOver) {
         sendUnlockBuiltDone(false);
     }
 }
 
-void TrainGate::payRepair(bool boughtWithRuby) {
-    const int price = TrainConfig::share()->getPriceUnlock();
-    sendUnlockTrain(boughtWithRuby);
-    repairGoldTaken = price;
-    if (!boughtWithRuby) repairGoldBought = 0;
-    dataMgr->addGold(-price);
-    if (effMgr) effMgr->addEffUseItem(screenPosition(), "gold", -price, 0, 1);
-}
-
 void TrainGate::onDoMissItemListener(std::map<std::string, int> items) {
-    auto gold = items.find("gold");
-    if (gold == items.end()) return;
-    repairGoldBought = gold->second;
-    processSelected(nullptr, true);
+    if (takeBoughtGold(items)) processSelected(nullptr, true);
 }
 
 void TrainGate::onDoLassItemListener(std::map<std::string, int>) {
     if (!ready || !dataMgr) return;
-    payRepair(false);
+    payRepair(TrainConfig::share()->getPriceUnlock(), false);
 }
 
 // --- Requests and replies ---
@@ -194,8 +158,7 @@ void TrainGate::sendUnlockBuiltDone(bool withRuby) {
 
 void TrainGate::processUnlockBuilt() {
     ready = true;
-    repairGoldTaken = 0;
-    repairGoldBought = 0;
+    settleRepair();
     buildSince = static_cast<int>(now());
     state = kRepairing;
     refresh();
@@ -204,13 +167,7 @@ void TrainGate::processUnlockBuilt() {
 void TrainGate::processBuiltDone() {
     if (finished) return;
     finished = true;
-    state = kRepaired;
-    playFoundation("idle3");
-    refresh();
-    if (effMgr) effMgr->addEffBuildFinish(getPosition());
-    const int exp = TrainConfig::share()->getExpUnlock();
-    if (dataMgr) dataMgr->addExp(exp);
-    if (effMgr) effMgr->addEffHarvest(screenPosition(), "exp", exp, 0, nullptr, 0);
+    finishBuild(TrainConfig::share()->getExpUnlock());
     if (MineMapWorld* mine = mineWorld()) mine->sendGetDataMineMap(false, true);
     ready = true;
 }
@@ -218,12 +175,7 @@ void TrainGate::processBuiltDone() {
 void TrainGate::processRequestRefused(int command) {
     ready = true;
     if (command == cmd::kUnlockTrainGate) {
-        // The gold the player held goes back; gold bought for the repair goes with the refused ruby.
-        const int back = repairGoldTaken - repairGoldBought;
-        if (back > 0 && dataMgr) dataMgr->addGold(back);
-        if (repairGoldBought > 0 && game) game->sendUpdateXu();
-        repairGoldTaken = 0;
-        repairGoldBought = 0;
+        refundRepair();
     } else if (command == cmd::kFinishBuildTrainGate && !finished) {
         // A ruby finish set the state ahead of the answer: the clock decides again.
         setTimeBuildSince(buildSince);
@@ -255,23 +207,7 @@ void TrainGate::visibleArrowFirst() {
     showArrowFirst();
 }
 
-void TrainGate::visibleIconNotify(bool show) {
-    if (!helpIcon) return;
-    if (Game::isMyFarm() || !show) {
-        helpIcon->setVisible(false);
-        return;
-    }
-    helpIcon->setVisible(true);
-    helpIcon->stopAllActions();
-    helpIcon->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::Ease::easeOut(eng::ScaleTo::create(0.6f, 1.0f), 1.0f),
-                              eng::Ease::easeIn(eng::ScaleTo::create(0.6f, 0.85f), 1.0f))));
-}
-
 void TrainGate::clean() {
-    Model::clean();
-    buildSince = -1;
-    removeFoundation();
-    if (helpIcon) helpIcon->setVisible(false);
+    FoundationBuilding::clean();
     ready = true;
 }

@@ -7,13 +7,8 @@
 #include <string>
 
 #include "Game/FoundationBuilding.h"
-#include "Game/Hud/EventMissItemListener.h"
 
-namespace eng {
-class Sprite;
-}
-
-class TrainGate : public FoundationBuilding, public EventMissItemListener {
+class TrainGate : public FoundationBuilding {
   public:
     enum State {
         kRuined = kStageUnbuilt,
@@ -55,19 +50,13 @@ class TrainGate : public FoundationBuilding, public EventMissItemListener {
     int getGateState() const { return state; }
     bool isReady() const { return ready; }
     bool isFinished() const { return finished; }
-    eng::Sprite* getHelpIcon() const { return helpIcon; }
 
     void visibleArrowFirst();
-    void visibleIconNotify(bool show);
 
   private:
     void showStill(int stage) override;
-    void payRepair(bool boughtWithRuby);
+    void sendRepair(bool bought) override { sendUnlockTrain(bought); }
 
     bool finished = false;
-    eng::Sprite* helpIcon = nullptr;
     bool ready = true;
-    // Gold taken locally for the repair in flight, and how much of it was just bought with ruby.
-    int repairGoldTaken = 0;
-    int repairGoldBought = 0;
 };

@@ -5,7 +5,6 @@
 #include "Game.h"
 #include "Game/BaseNPC.h"
 #include "Game/GameWorld.h"
-#include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/MapLayer.h"
 #include "Game/OrderBoat/GUIOrderBoatTable.h"
 #include "Game/OrderBoat/GUIOrderNextBoat.h"
@@ -14,7 +13,6 @@
 #include "Game/Tutorial/GUITutorial.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
-#include "Gui/ZSprite.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
@@ -25,10 +23,6 @@
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
 #include "Utility/DockBoatConfig.h"
-#include "engine/action/Ease.h"
-#include "engine/action/RepeatForever.h"
-#include "engine/action/ScaleTo.h"
-#include "engine/action/Sequence.h"
 
 namespace {
 
@@ -65,13 +59,7 @@ Dock::Dock(int, const std::string&) : FoundationBuilding(kShowedKey) {
     buildDuration = DockBoatConfig::share()->getTimeUnlock();
     state = kLocked;
     setTouchable(true);
-    helpIcon = ZSprite::create("game/help_order_boat_notify.png");
-    if (helpIcon) {
-        addChild(helpIcon, 3);
-        helpIcon->setVisible(false);
-        helpIcon->setAnchorPoint(eng::Point(0.5f, 0));
-        helpIcon->setPosition(eng::Point(0, -0.8f * helpIcon->getContentSize().height));
-    }
+    makeHelpIcon();
 }
 
 Dock::~Dock() = default;
@@ -136,43 +124,20 @@ void Dock::processSelected(eng::Touch* touch, char paid) {
     }
     if (!ready) return;
     if (state == kLocked) {
-        const int price = settings->getPriceUnlock();
-        GUIInfoItemMiss* dialog = guiMgr ? guiMgr->infoItemMiss : nullptr;
-        if (dataMgr->getMyInfo()->getGold() < price) {
-            if (!dialog) return;
-            dialog->initWithItem("gold", price);
-            dialog->setTextDetail(localized("text_not_enough_money_repair_dock"));
-            dialog->setEventMissItemListener(this);
-        } else if (paid) {
-            sendUnlockDock(1);
-            repairGoldTaken = price;
-            dataMgr->addGold(-price);
-            if (effMgr) effMgr->addEffUseItem(screenPosition(), "gold", -price, 0, 1);
-        } else if (dialog) {
-            dialog->initWithDataItemConfirm("gold", price);
-            dialog->setTextDetail(localized("text_confirm_money_do_repair_dock"));
-            dialog->setEventMissItemListener(this);
-        }
+        offerRepair(settings->getPriceUnlock(), paid, "text_not_enough_money_repair_dock",
+                    "text_confirm_money_do_repair_dock");
     } else if (state == kBuildTimeOver) {
         sendUnlockBuiltDone(0);
     }
 }
 
 void Dock::onDoMissItemListener(std::map<std::string, int> items) {
-    auto gold = items.find("gold");
-    if (gold == items.end()) return;
-    repairGoldBought = gold->second;
-    processSelected(nullptr, 1);
+    if (takeBoughtGold(items)) processSelected(nullptr, 1);
 }
 
 void Dock::onDoLassItemListener(std::map<std::string, int>) {
     if (!ready || !dataMgr) return;
-    const int price = DockBoatConfig::share()->getPriceUnlock();
-    sendUnlockDock(0);
-    repairGoldTaken = price;
-    repairGoldBought = 0;
-    dataMgr->addGold(-price);
-    if (effMgr) effMgr->addEffUseItem(screenPosition(), "gold", -price, 0, 1);
+    payRepair(DockBoatConfig::share()->getPriceUnlock(), false);
 }
 
 // --- Requests and replies ---
@@ -191,8 +156,7 @@ void Dock::sendUnlockBuiltDone(char withRuby) {
 
 void Dock::processUnlockBuilt() {
     ready = true;
-    repairGoldTaken = 0;
-    repairGoldBought = 0;
+    settleRepair();
     buildSince = now();
     state = kBuilding;
     refresh();
@@ -201,13 +165,7 @@ void Dock::processUnlockBuilt() {
 void Dock::processBuiltDone() {
     if (built) return;
     built = true;
-    state = kBuilt;
-    playFoundation("idle3");
-    refresh();
-    if (effMgr) effMgr->addEffBuildFinish(getPosition());
-    const int exp = DockBoatConfig::share()->getExpUnlock();
-    if (dataMgr) dataMgr->addExp(exp);
-    if (effMgr) effMgr->addEffHarvest(screenPosition(), "exp", exp, 0, nullptr, 0);
+    finishBuild(DockBoatConfig::share()->getExpUnlock());
     if (OrderBoatMgr* mgr = boat(); mgr && dataMgr)
         mgr->sendGetDataOrder(dataMgr->getMyInfo()->getUId(), 1, 0);
     ready = true;
@@ -216,12 +174,7 @@ void Dock::processBuiltDone() {
 void Dock::processRequestRefused(int command) {
     ready = true;
     if (command == cmd::kBuildDockOrderBoat) {
-        // The gold the player held goes back; gold bought for the repair goes with the refused ruby.
-        const int back = repairGoldTaken - repairGoldBought;
-        if (back > 0 && dataMgr) dataMgr->addGold(back);
-        if (repairGoldBought > 0 && game) game->sendUpdateXu();
-        repairGoldTaken = 0;
-        repairGoldBought = 0;
+        refundRepair();
     } else if (command == cmd::kFinishBuildDockOrderBoat && !built) {
         // A ruby finish set the state ahead of the answer: the clock decides again.
         setTimeBuildSince(buildSince);
@@ -249,23 +202,7 @@ void Dock::visibleArrowFirst() {
     showArrowFirst();
 }
 
-void Dock::visibleIconNotify(bool visible) {
-    if (!helpIcon) return;
-    if (Game::isMyFarm() || !visible) {
-        helpIcon->setVisible(false);
-        return;
-    }
-    helpIcon->setVisible(true);
-    helpIcon->stopAllActions();
-    helpIcon->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::Ease::easeOut(eng::ScaleTo::create(0.6f, 1.0f), 1.0f),
-                              eng::Ease::easeIn(eng::ScaleTo::create(0.6f, 0.85f), 1.0f))));
-}
-
 void Dock::clean() {
-    Model::clean();
-    buildSince = -1;
-    removeFoundation();
-    if (helpIcon) helpIcon->setVisible(false);
+    FoundationBuilding::clean();
     ready = true;
 }

@@ -6,13 +6,8 @@
 #include <string>
 
 #include "Game/FoundationBuilding.h"
-#include "Game/Hud/EventMissItemListener.h"
 
-namespace eng {
-class Sprite;
-}
-
-class Dock : public FoundationBuilding, public EventMissItemListener {
+class Dock : public FoundationBuilding {
   public:
     enum State {
         kLocked = kStageUnbuilt,
@@ -52,18 +47,13 @@ class Dock : public FoundationBuilding, public EventMissItemListener {
     bool isReady() const { return ready; }
     bool isBuilt() const { return built; }
     QELAnimation* getBuildingAnimation() const { return foundation; }
-    eng::Sprite* getHelpIcon() const { return helpIcon; }
 
     void visibleArrowFirst();
-    void visibleIconNotify(bool visible);
 
   private:
     void showStill(int stage) override;
+    void sendRepair(bool bought) override { sendUnlockDock(bought ? 1 : 0); }
 
     bool built = false;
-    eng::Sprite* helpIcon = nullptr;
     bool ready = true;
-    // Gold taken locally for the repair in flight and how much of it was just bought with ruby.
-    int repairGoldTaken = 0;
-    int repairGoldBought = 0;
 };

@@ -30,9 +30,6 @@ SpinCar* SpinCar::instance = nullptr;
 
 namespace {
 
-constexpr int kCmdState = cmd::kGetSpinCar;
-constexpr int kCmdSpin = cmd::kSpinCar;
-constexpr int kCmdBuy = cmd::kBuySpinCar;
 const char* const kKeyTimeStart = "SpinCar_TimeStart";
 const char* const kKeyShowed = "SpinCar_Showed";
 
@@ -127,7 +124,7 @@ void SpinCar::doSpinCar() {
 bool SpinCar::doBuySpinRuby() {
     if (!dataMgr || !dataMgr->checkUseGem(rubiNeed, true)) return false;
     dataMgr->addXu(-rubiNeed);
-    refunds.hold(kCmdBuy, "ruby", rubiNeed);
+    refunds.hold(cmd::kBuySpinCar, "ruby", rubiNeed);
     sendBuySpinCar();
     if (guiSpinCar) guiSpinCar->addEffTextRubi(rubiNeed);
     return true;
@@ -142,19 +139,19 @@ void SpinCar::doDoneSpin() {
 // --- Replies ---
 
 bool SpinCar::onListenerNetwork(int command, const char* payload, int length) {
-    if (command < kCmdState || command > kCmdBuy) return false;
+    if (command < cmd::kGetSpinCar || command > cmd::kBuySpinCar) return false;
     const int error = RefundBook::errorOf(payload, length);
     if (error != 0) {
         refused(command, error);
         return true;
     }
     switch (command) {
-        case kCmdState: {
+        case cmd::kGetSpinCar: {
             ReceiveGetSpinCar reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) processGetSpinCar(reply);
             break;
         }
-        case kCmdSpin: {
+        case cmd::kSpinCar: {
             ReceiveSpinCar reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) {
                 processSpinCar(reply);
@@ -169,7 +166,7 @@ bool SpinCar::onListenerNetwork(int command, const char* payload, int length) {
                 processReceiveBuySpine(reply);
             } else {
                 // Accepted but unreadable: the server took the price; its next state tells the rest.
-                refunds.settle(kCmdBuy, 0);
+                refunds.settle(cmd::kBuySpinCar, 0);
                 if (guiSpinCar) guiSpinCar->refresh();
             }
             break;
@@ -180,15 +177,15 @@ bool SpinCar::onListenerNetwork(int command, const char* payload, int length) {
 
 void SpinCar::refused(int command, int error) {
     eng::log("spin car command %d refused (%d)", command, error);
-    if (command == kCmdSpin) {
+    if (command == cmd::kSpinCar) {
         // The spin is given back; the wheel stops where it stands and can be spun again.
         if (!spinPending) return;
         spinPending = false;
         spinFree = true;
         if (guiSpinCar && guiSpinCar->getCircleSpinWheel()) guiSpinCar->getCircleSpinWheel()->cancelSpin();
         if (guiSpinCar) guiSpinCar->refresh();
-    } else if (command == kCmdBuy) {
-        refunds.settle(kCmdBuy, error);
+    } else if (command == cmd::kBuySpinCar) {
+        refunds.settle(cmd::kBuySpinCar, error);
         GALogSender::share()->sendDesignEvent("GAME_MODEL", "spin_car", "buy_spin", 1.0f, "AREA_LEVEL_", 0,
                                               0);
         if (guiSpinCar) guiSpinCar->refresh();
@@ -282,9 +279,10 @@ void SpinCar::processSpinCar(const ReceiveSpinCar& reply) {
 void SpinCar::processReceiveBuySpine(const ReceiveBuySpinCar& reply) {
     GALogSender::share()->sendDesignEvent("GAME_MODEL", "spin_car", "buy_spin", 1.0f, "AREA_LEVEL_", 0, 0);
     // The price was taken when the purchase went out; the server's answer settles it.
-    refunds.settle(kCmdBuy, 0);
+    refunds.settle(cmd::kBuySpinCar, 0);
     if (reply.pricePaid != rubiNeed) {
-        if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->showWithError(kPriceMismatchError, kCmdBuy);
+        if (guiMgr && guiMgr->disconnect)
+            guiMgr->disconnect->showWithError(kPriceMismatchError, cmd::kBuySpinCar);
         return;
     }
     spinFree = true;

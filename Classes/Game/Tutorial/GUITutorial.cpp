@@ -26,9 +26,6 @@ using namespace eng;
 
 namespace {
 
-constexpr int kCmdPlace = cmd::kPlaceObject;
-constexpr int kCmdBuyAnimal = cmd::kPutAnimalIntoCoop;
-constexpr int kCmdDeliver = cmd::kDeliverOrder;
 constexpr int kFixedObject = 11;
 constexpr int kVisitorOrder = 90;
 const Point kArrowHome(35, 35);
@@ -216,13 +213,13 @@ void GUITutorial::initWithTutAction(const ConfigTutorial& step) {
     if (step.pos_map != Point(0, 0) && map) {
         const Point point = map->logicToLocation(step.pos_map);
         Point focus = point;
-        if (step.cmd_action == kCmdPlace || step.cmd_action == kCmdBuyAnimal)
+        if (step.cmd_action == cmd::kPlaceObject || step.cmd_action == cmd::kPutAnimalIntoCoop)
             focus = map->logicToLocation(step.pos_map + Point(-1.5f, 1.5f));
         showArrowAndMoveMap(point, focus);
-        if (step.cmd_action == kCmdPlace) invisibleArrow();
+        if (step.cmd_action == cmd::kPlaceObject) invisibleArrow();
     }
     GameWorld* world = game ? game->world : nullptr;
-    if (step.cmd_action == kCmdDeliver && step.type_id_action == kFixedObject &&
+    if (step.cmd_action == cmd::kDeliverOrder && step.type_id_action == kFixedObject &&
         step.type_model_action == "orderTable" && world) {
         if (OrderTable* table = world->getOrderTable()) table->updateOrder();
         if (auto* truck = dynamic_cast<Car*>(world->getNpcById(NpcOrderMgr::kTruckId))) {
@@ -234,7 +231,7 @@ void GUITutorial::initWithTutAction(const ConfigTutorial& step) {
             }
         }
     }
-    if (step.cmd_action == kCmdDeliver && step.type_id_action == kVisitorOrder && npcOrderMgr)
+    if (step.cmd_action == cmd::kDeliverOrder && step.type_id_action == kVisitorOrder && npcOrderMgr)
         npcOrderMgr->showNpcOrderTut();
 }
 

@@ -45,16 +45,6 @@ namespace {
 const eng::Point kNoTarget(0, 0);
 const eng::Point kLookUp(-1, -1);
 
-constexpr int kCmdSpeedUp = cmd::kSpeedUpGrowing;
-constexpr int kCmdSow = cmd::kSeedingOnField;
-constexpr int kCmdBuyAnimal = cmd::kPutAnimalIntoCoop;
-constexpr int kCmdFeed = cmd::kFeedAnimal;
-constexpr int kCmdHarvestAnimal = cmd::kHarvestAnimal;
-constexpr int kCmdCollect = cmd::kHarvestProduct;
-constexpr int kCmdEnqueue = cmd::kEnqueueProduct;
-constexpr int kCmdPlace = cmd::kPlaceObject;
-constexpr int kCmdDeliver = cmd::kDeliverOrder;
-constexpr int kCmdTruckBonus = cmd::kReceiveTruckBonus;
 constexpr int kVisitorOrder = 90;
 constexpr int kFixedObject = 11;
 
@@ -353,7 +343,7 @@ void TutorialMgr::doActionStep(int i, ConfigTutorial& s) {
     Model* target = nullptr;
     bool passOver = false;
     switch (s.cmd_action) {
-        case kCmdSpeedUp: {
+        case cmd::kSpeedUpGrowing: {
             const bool chicken = s.type_model_action == "chicken";
             target = chicken ? checkModelTut(m, ModelKind::Coop, kCoopId)
                              : checkModelTut(m, modelKindFromCode(s.type_id_action), s.type_model_action);
@@ -367,12 +357,12 @@ void TutorialMgr::doActionStep(int i, ConfigTutorial& s) {
             }
             break;
         }
-        case kCmdSow:
+        case cmd::kSeedingOnField:
             target = checkModelTut(m, ModelKind::Field, "empty_field");
             remember(i, s, target);
             passOver = !target;
             break;
-        case kCmdBuyAnimal: {
+        case cmd::kPutAnimalIntoCoop: {
             TestGUIShop* shop = guiMgr ? guiMgr->shop : nullptr;
             const bool opened = shop && shop->showTabPetTut();
             target = checkModelTut(m, ModelKind::Coop, kCoopId);
@@ -380,7 +370,7 @@ void TutorialMgr::doActionStep(int i, ConfigTutorial& s) {
             passOver = !opened || !target;
             break;
         }
-        case kCmdFeed: {
+        case cmd::kFeedAnimal: {
             target = checkModelTut(m, ModelKind::Coop, kCoopId);
             remember(i, s, target);
             auto* coop = dynamic_cast<Coop*>(target);
@@ -388,29 +378,29 @@ void TutorialMgr::doActionStep(int i, ConfigTutorial& s) {
             passOver = !coop || !coop->isHasHungryAnimal();
             break;
         }
-        case kCmdHarvestAnimal: {
+        case cmd::kHarvestAnimal: {
             target = checkModelTut(m, ModelKind::Coop, kCoopId);
             remember(i, s, target);
             auto* coop = dynamic_cast<Coop*>(target);
             passOver = !coop || !coop->isHasReadyHarvestAnimal();
             break;
         }
-        case kCmdCollect:
-        case kCmdEnqueue: {
+        case cmd::kHarvestProduct:
+        case cmd::kEnqueueProduct: {
             target = checkModelTut(m, modelKindFromCode(s.type_id_action), s.type_model_action);
             remember(i, s, target);
             auto* machine = dynamic_cast<Machine*>(target);
-            passOver = !machine || (s.cmd_action == kCmdCollect ? !machine->hasProductComplete()
-                                                                : machine->checkMaxEnque());
+            passOver = !machine || (s.cmd_action == cmd::kHarvestProduct ? !machine->hasProductComplete()
+                                                                         : machine->checkMaxEnque());
             break;
         }
-        case kCmdPlace: {
+        case cmd::kPlaceObject: {
             TestGUIShop* shop = guiMgr ? guiMgr->shop : nullptr;
             passOver = !shop || !shop->showTabFieldTut();
             break;
         }
-        case kCmdDeliver:
-        case kCmdTruckBonus:
+        case cmd::kDeliverOrder:
+        case cmd::kReceiveTruckBonus:
             if (OrderTable* table = orderTable()) moveTipNear(table, s);
             break;
         default:
@@ -504,7 +494,7 @@ void TutorialMgr::onGameMessage(CPacket* packet) {
         doAddBonus();
         return;
     }
-    if (cur->cmd_action == kCmdSpeedUp) {
+    if (cur->cmd_action == cmd::kSpeedUpGrowing) {
         // A speed-up of another kind of object counts but does not replay.
         const int modelType = packet->getSize() > 0 ? static_cast<signed char>(packet->getData()[0]) : -1;
         if (modelType != cur->type_id_action) return;
@@ -598,7 +588,7 @@ void TutorialMgr::doCheckLevelFinishTut(int level) {
 void TutorialMgr::updateTime() {
     if (finished || !checkSpeedUp) return;
     const ConfigTutorial* cur = current();
-    if (!cur || cur->cmd_action != kCmdSpeedUp) return;
+    if (!cur || cur->cmd_action != cmd::kSpeedUpGrowing) return;
     GameWorld* w = world();
     Model* model = w ? w->getModelByPosLogic(cur->pos_map, false) : nullptr;
     if (!model) {
@@ -668,18 +658,18 @@ int TutorialMgr::getNumActDoneFree(const std::string& item) const {
 
 bool TutorialMgr::isTutOrderNpc() const {
     const ConfigTutorial* cur = finished ? nullptr : current();
-    return cur && cur->cmd_action == kCmdDeliver && cur->type_id_action == kVisitorOrder;
+    return cur && cur->cmd_action == cmd::kDeliverOrder && cur->type_id_action == kVisitorOrder;
 }
 
 bool TutorialMgr::isTutOrderTable() const {
     const ConfigTutorial* cur = finished ? nullptr : current();
-    return cur && ((cur->cmd_action == kCmdDeliver && cur->type_id_action == kFixedObject) ||
-                   cur->cmd_action == kCmdTruckBonus);
+    return cur && ((cur->cmd_action == cmd::kDeliverOrder && cur->type_id_action == kFixedObject) ||
+                   cur->cmd_action == cmd::kReceiveTruckBonus);
 }
 
 bool TutorialMgr::isTutBuyChicken() const {
     const ConfigTutorial* cur = finished ? nullptr : current();
-    return cur && cur->cmd_action == kCmdBuyAnimal;
+    return cur && cur->cmd_action == cmd::kPutAnimalIntoCoop;
 }
 
 Model* TutorialMgr::getModelFocusTutCur() const {

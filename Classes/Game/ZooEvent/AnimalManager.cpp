@@ -39,14 +39,6 @@
 AnimalManager* AnimalManager::instance = nullptr;
 
 namespace {
-constexpr int kCmdGetData = cmd::kGetEventAnimalData;
-constexpr int kCmdFeed = cmd::kFeedEventAnimal;
-constexpr int kCmdShopData = cmd::kGetAnimalItemList;
-constexpr int kCmdBuyKey = cmd::kBuyKey;
-constexpr int kCmdUnlock = cmd::kUnlockCuteAnimal;
-constexpr int kCmdQuickUnlock = cmd::kQuickUnlockAnimal;
-constexpr int kCmdFinishUnlock = cmd::kFinishUnlockAnimal;
-constexpr int kCmdFriendState = cmd::kFriendEventAnimal;
 // Gold costs this many ruby-units per ruby in the miss-item dialog.
 constexpr int kGoldPerRuby = 15;
 
@@ -231,7 +223,7 @@ void AnimalManager::doUnlockAnimal(bool useGem, int boughtGold) {
     // gold itself goes with it.
     RefundBook::Items taken{{"gold", kUnlockGold - boughtGold}};
     if (boughtGold > 0) taken["ruby"] = rubiesForShortfall("gold", boughtGold);
-    refunds.hold(kCmdUnlock, taken);
+    refunds.hold(cmd::kUnlockCuteAnimal, taken);
     sendUnlockEventAnimal(useGem);
     dealing = true;
 }
@@ -269,7 +261,7 @@ void AnimalManager::sendGetData() {
 
 void AnimalManager::sendFeedEventAnimal(const std::string& animalId, char boughtWithRuby,
                                         const RefundBook::Items& taken) {
-    refunds.hold(kCmdFeed, taken);
+    refunds.hold(cmd::kFeedEventAnimal, taken);
     sendPacket<SendFeedEventAnimal>(boughtWithRuby, animalId);
 }
 
@@ -281,7 +273,7 @@ void AnimalManager::sendGetAnimalShopData() {
 void AnimalManager::sendBuyKey() {
     // Taken at once like every ruby purchase of the event, and given back when refused.
     if (dataMgr) dataMgr->addXu(-kKeyPackRubies);
-    refunds.hold(kCmdBuyKey, "ruby", kKeyPackRubies);
+    refunds.hold(cmd::kBuyKey, "ruby", kKeyPackRubies);
     sendPacket<SendBuyKey>();
 }
 
@@ -290,12 +282,12 @@ void AnimalManager::sendUnlockEventAnimal(bool useGem) {
 }
 
 void AnimalManager::sendQuickUnlock(int rubies) {
-    refunds.hold(kCmdQuickUnlock, "ruby", rubies);
+    refunds.hold(cmd::kQuickUnlockAnimal, "ruby", rubies);
     sendPacket<SendQuickUnlockAnimal>();
 }
 
 void AnimalManager::sendFinishUnlockAnimal() {
-    refunds.hold(kCmdFinishUnlock, {});
+    refunds.hold(cmd::kFinishUnlockAnimal, {});
     sendPacket<SendFinishUnlockAnimal>();
 }
 
@@ -311,16 +303,18 @@ void AnimalManager::sendRefreshEnqueue(int machineAutoId) {
 // --- Replies ---
 
 bool AnimalManager::onListenerNetwork(int command, const char* payload, int length) {
-    if (!ConfigBuild::checkFeaturesOpen() || command < kCmdGetData || command > kCmdFriendState) return false;
+    if (!ConfigBuild::checkFeaturesOpen() || command < cmd::kGetEventAnimalData ||
+        command > cmd::kFriendEventAnimal)
+        return false;
     const int error = errorOf(payload, length);
     switch (command) {
-        case kCmdGetData: {
+        case cmd::kGetEventAnimalData: {
             ReceiveGetEventAnimal reply(payload, length);
             if (readReply(reply, ReplyBody::whole) && reply.getErrorCode() == 0) applyEventData(reply);
             return true;
         }
-        case kCmdFeed: {
-            if (refunds.settle(kCmdFeed, error)) {
+        case cmd::kFeedEventAnimal: {
+            if (refunds.settle(cmd::kFeedEventAnimal, error)) {
                 setKey(key + kFeedKeys);
                 if (guiMgr && guiMgr->contextAnimal) guiMgr->contextAnimal->refreshItem("", 0);
                 return true;
@@ -329,21 +323,21 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
             if (readReply(reply, ReplyBody::whole)) doReceiveFeedEventAnimal(reply);
             return true;
         }
-        case kCmdShopData:
+        case cmd::kGetAnimalItemList:
             return true;
-        case kCmdBuyKey:
-            if (!refunds.settle(kCmdBuyKey, error)) doReceiveBuyKey();
+        case cmd::kBuyKey:
+            if (!refunds.settle(cmd::kBuyKey, error)) doReceiveBuyKey();
             return true;
-        case kCmdUnlock:
-            if (refunds.settle(kCmdUnlock, error)) {
+        case cmd::kUnlockCuteAnimal:
+            if (refunds.settle(cmd::kUnlockCuteAnimal, error)) {
                 dealing = false;
                 redrawGate();
                 return true;
             }
             doReceiveUnlockCuteAnimal();
             return true;
-        case kCmdQuickUnlock:
-            if (refunds.settle(kCmdQuickUnlock, error)) {
+        case cmd::kQuickUnlockAnimal:
+            if (refunds.settle(cmd::kQuickUnlockAnimal, error)) {
                 dealing = false;
                 return true;
             }
@@ -353,8 +347,8 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
                 dealing = false;
             }
             return true;
-        case kCmdFinishUnlock:
-            if (refunds.settle(kCmdFinishUnlock, error)) {
+        case cmd::kFinishUnlockAnimal:
+            if (refunds.settle(cmd::kFinishUnlockAnimal, error)) {
                 // The opening played already: the gate goes back to its built look, to be opened again.
                 dealing = false;
                 redrawGate();
@@ -367,7 +361,7 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
                 dealing = false;
             }
             return true;
-        case kCmdFriendState: {
+        case cmd::kFriendEventAnimal: {
             ReceiveFriendEventAnimal reply(payload, length);
             reply.readData();
             if (reply.readPastEnd() || reply.getErrorCode() != 0) return false;
