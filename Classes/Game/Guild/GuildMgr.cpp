@@ -77,31 +77,6 @@ GuildMgr* GuildMgr::instance = nullptr;
 
 namespace {
 
-enum Command {
-    kGetAllGuild = cmd::kGetAllGuild,
-    kGetGuild = cmd::kGetGuild,
-    kCreateGuild = cmd::kCreateGuild,
-    kJoinGuild = cmd::kJoinGuild,
-    kNotifyGuild = cmd::kNotifyGuild,
-    kLeaveGuild = cmd::kLeaveGuild,
-    kUnlockGuild = cmd::kUnlockGuild,
-    kGetData = cmd::kGetDataGuild,
-    kGetListJoin = cmd::kGetListMemberRequire,
-    kFinishUnlock = cmd::kFinishUnlockGuild,
-    kQuickFinish = cmd::kQuickFinishUnlockGuild,
-    kGetShop = cmd::kGetShopGuild,
-    kSellItem = cmd::kSellItemGuild,
-    kBuyItem = cmd::kBuyItemGuild,
-    kEditInfo = cmd::kEditInfoGuild,
-    kKickMem = cmd::kKickMemGuild,
-    kGetMoney = cmd::kGetMoneyShopGuild,
-    kGetShopUser = cmd::kGetDataShopUser,
-    kResponseJoin = cmd::kResponseJoinGuild,
-    kNotifySell = cmd::kNotifySellItemGuild,
-    kNotifyBuy = cmd::kNotifyBuyItemGuild,
-    kSearchGuild = cmd::kSearchGuild,
-};
-
 constexpr int kErrorSellOtherSlot = 'G';
 constexpr int kErrorOfferExpired = 'E';
 constexpr int kErrorBoughtByOther = 'F';
@@ -423,7 +398,7 @@ void GuildMgr::sendRejectJoin(int uId) {
 bool GuildMgr::onListenerNetwork(int command, const char* payload, int length) {
     bool handled = true;
     switch (command) {
-        case kGetAllGuild: {
+        case cmd::kGetAllGuild: {
             ReceiveGetAllGuild reply(payload, length);
             if (!readReply(reply, ReplyBody::whole)) break;
             if (isSearchGuild) {
@@ -434,67 +409,67 @@ bool GuildMgr::onListenerNetwork(int command, const char* payload, int length) {
             }
             break;
         }
-        case kSearchGuild:
+        case cmd::kSearchGuild:
             handleReply(this, &GuildMgr::processSearchGuild, payload, length, command);
             break;
-        case kGetGuild:
+        case cmd::kGetGuild:
             handleReply(this, &GuildMgr::processGetGuild, payload, length, command);
             break;
-        case kCreateGuild:
+        case cmd::kCreateGuild:
             handleReply(this, &GuildMgr::processCreateGuild, payload, length, command);
             break;
-        case kJoinGuild:
+        case cmd::kJoinGuild:
             handleReply(this, &GuildMgr::processJoinGuild, payload, length, command);
             break;
-        case kNotifyGuild:
+        case cmd::kNotifyGuild:
             handleReply(this, &GuildMgr::processNotifyGuild, payload, length, command);
             return false;
-        case kLeaveGuild:
+        case cmd::kLeaveGuild:
             handleReply(this, &GuildMgr::processLeaveGuild, payload, length, command);
             break;
-        case kUnlockGuild:
+        case cmd::kUnlockGuild:
             processUnlockGuild();
             break;
-        case kGetData:
+        case cmd::kGetDataGuild:
             handleReply(this, &GuildMgr::processGetData, payload, length, command);
             break;
-        case kGetListJoin:
+        case cmd::kGetListMemberRequire:
             handleReply(this, &GuildMgr::processGetListJoin, payload, length, command);
             break;
-        case kFinishUnlock:
+        case cmd::kFinishUnlockGuild:
             processFinishUnlock();
             break;
-        case kQuickFinish:
+        case cmd::kQuickFinishUnlockGuild:
             processQuickFinishUnlock();
             break;
-        case kGetShop:
+        case cmd::kGetShopGuild:
             handleReply(this, &GuildMgr::processGetDataShop, payload, length, command);
             break;
-        case kSellItem:
+        case cmd::kSellItemGuild:
             handleReply(this, &GuildMgr::processSellShop, payload, length, command);
             break;
-        case kBuyItem:
+        case cmd::kBuyItemGuild:
             handleReply(this, &GuildMgr::processBuyShop, payload, length, command);
             break;
-        case kEditInfo:
+        case cmd::kEditInfoGuild:
             handleReply(this, &GuildMgr::processEditInfoGuild, payload, length, command);
             break;
-        case kKickMem:
+        case cmd::kKickMemGuild:
             handleReply(this, &GuildMgr::processKickMemGuild, payload, length, command);
             break;
-        case kGetMoney:
+        case cmd::kGetMoneyShopGuild:
             handleReply(this, &GuildMgr::processReceiveGetMoneyShop, payload, length, command);
             break;
-        case kGetShopUser:
+        case cmd::kGetDataShopUser:
             handleReply(this, &GuildMgr::processGetDataShopUser, payload, length, command);
             break;
-        case kResponseJoin:
+        case cmd::kResponseJoinGuild:
             handleReply(this, &GuildMgr::processReponseJoinGuild, payload, length, command);
             break;
-        case kNotifySell:
+        case cmd::kNotifySellItemGuild:
             handleReply(this, &GuildMgr::processNotifySellShop, payload, length, command);
             return false;
-        case kNotifyBuy:
+        case cmd::kNotifyBuyItemGuild:
             handleReply(this, &GuildMgr::processNotifyBuyShop, payload, length, command);
             return false;
         default:
