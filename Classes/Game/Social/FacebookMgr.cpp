@@ -11,6 +11,7 @@
 #include "Network/packet/CommandId.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/ConfigBuild.h"
+#include "engine/base/RefPtr.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/http/HttpResponse.h"
@@ -81,14 +82,13 @@ void FacebookMgr::sendGraphRequest(const std::string& pathAndQuery, int connectT
                                    const char* tag) {
     eng::HttpClient* client = eng::HttpClient::getInstance();
     client->setTimeoutForConnect(connectTimeout);
-    auto* request = new eng::HttpRequest();
+    auto request = eng::RefPtr<eng::HttpRequest>::adopt(new eng::HttpRequest());
     // The URL carries the access token: it is never logged.
     request->setUrl((std::string(ConfigBuild::FACEBOOK_GRAPH_URL) + pathAndQuery).c_str());
     request->setRequestType(eng::HttpRequest::Type::Get);
     request->setTag(tag);
     request->setResponseCallback(this, callback);
     client->send(request);
-    request->release();
 }
 
 void FacebookMgr::requestGetInfoProfileOwner() {

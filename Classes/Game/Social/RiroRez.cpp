@@ -21,6 +21,7 @@
 #include "Utility/DataMgr.h"
 #include "Utility/UserInfo.h"
 #include "Utility/Utility.h"
+#include "engine/base/RefPtr.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpRequest.h"
 #include "host/HostBridge.h"
@@ -100,14 +101,13 @@ void RiroRez::sendRequest(const std::string& url, void (RiroRez::*callback)(eng:
                           const char* tag) {
     eng::HttpClient* client = eng::HttpClient::getInstance();
     client->setTimeoutForConnect(kConnectTimeout);
-    auto* request = new eng::HttpRequest();
+    auto request = eng::RefPtr<eng::HttpRequest>::adopt(new eng::HttpRequest());
     // The URLs carry the secret, the code or the token: they are never logged.
     request->setUrl(url.c_str());
     request->setRequestType(eng::HttpRequest::Type::Get);
     request->setTag(tag);
     request->setResponseCallback(this, callback);
     client->send(request);
-    request->release();
 }
 
 void RiroRez::doGetTokenVuri(const std::string& code) {
