@@ -60,28 +60,29 @@ QELAnimation* makeGuiAnimation(const char* name) {
 
 }  // namespace
 
-// Effects that never started are still owned by their queues; a started one belongs to its actions.
+namespace {
+
+// Ends each flight not yet arrived and drops the reference the list held.
+template <class Flight>
+void endAll(std::vector<Flight*>& flights) {
+    std::vector<Flight*> taken;
+    taken.swap(flights);
+    for (Flight* flight : taken) {
+        flight->abandon();
+        flight->release();
+    }
+}
+
+}  // namespace
+
+// Flights queued or in the air at the end of the session (the scene may have gone first) never
+// arrive: the manager ends them. Arrived drop pieces wait in the release list.
 EffectMgr::~EffectMgr() {
     delete smokeMgr_;
-    // Flights queued or in the air at the end of the session (the scene goes first) never arrive.
-    std::vector<EffHarvestFly*> flying;
-    flying.swap(inFlight_);
-    for (EffHarvestFly* fly : flying) {
-        fly->abandon();
-        fly->release();
-    }
-    for (EffHarvestFly* fly : flyQueue_) {
-        fly->abandon();
-        fly->release();
-    }
-    for (EffectDropMineMap* drop : dropQueue_) {
-        drop->abandon();
-        drop->release();
-    }
-    for (EffDropSupFlyMineMap* piece : pieceQueue_) {
-        piece->abandon();
-        piece->release();
-    }
+    endAll(inFlight_);
+    endAll(flyQueue_);
+    endAll(dropQueue_);
+    endAll(pieceQueue_);
     for (EffDropSupFlyMineMap* piece : releaseList_)
         if (piece) piece->release();
 }
