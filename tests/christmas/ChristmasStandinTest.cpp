@@ -90,8 +90,9 @@ TEST_F(ChristmasStandin, AFeedAndAnExchangeThroughTheReindeerAndItsScreens) {
     christmas.setScore(40, 90);
     ASSERT_TRUE(loadFarm());
     openFeedingScreen();
+    // The screen sends its four requests at once; the server may not have read them all yet.
+    ASSERT_TRUE(waitFor([&] { return from(cmd::kGetNoelEventStatics).size() >= 4; }));
     const std::vector<int> opening = from(cmd::kGetNoelEventStatics);
-    ASSERT_GE(opening.size(), 4u);
     EXPECT_EQ(std::vector<int>(opening.begin(), opening.begin() + 4),
               (std::vector<int>{cmd::kGetNoelEventStatics, cmd::kGetListItemToSelect, cmd::kGetNoelRanking,
                                 cmd::kGetMyNoelEventInfo}));
