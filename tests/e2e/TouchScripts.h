@@ -1,0 +1,113 @@
+#pragma once
+// The fixture of the end-to-end touch scripts: each case plays one script of tests/e2e/scripts
+// through the desktop host against the stand-in servers, as `scripts/run --touch FILE` does, and
+// checks what the game server saw and what the screens showed. Every screenshot a script takes goes
+// through the screen check; screenshots and their node trees are kept under the build folder's e2e/.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Network/packet/CommandId.h"
+#include "Programs.h"
+#include "Screens.h"
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+class TouchScripts : public ::testing::Test {
+  protected:
+    // Plays the script to its end; the requests the game server saw. `flags` go to the stand-ins;
+    // `paced` runs the frames at the clock's pace, for scripts that wait out game time the stand-in
+    // server measures in real time.
+    std::vector<Request> play(const std::string& script, const std::vector<std::string>& flags = {},
+                              bool paced = false) {
+        // Each play starts as a fresh install: no stored account, pictures or logs of a play before.
+        for (const char* left : {"data", "host.log", "host.out", "requests.log"}) fs::remove_all(left);
+        for (const auto& entry : fs::directory_iterator("."))
+            if (entry.path().extension() == ".png" || entry.path().extension() == ".nodes")
+                fs::remove(entry.path());
+        Standins standins;
+        EXPECT_TRUE(standins.start("requests.log", flags));
+        std::vector<std::string> args = {"--config-port", std::to_string(standins.configPort()),
+                                         "--touch",       std::string(FARM_E2E_SCRIPTS) + "/" + script,
+                                         "--log",         "host.log"};
+        if (paced) args.push_back("--realtime");
+        const int code = runHost(args);
+        const std::string log = readFile("host.log");
+        // Sanitizer reports go to the host's standard output, not to its log.
+        EXPECT_EQ(code, 0) << script << " failed; its log:\n"
+                           << tail(log) << "\nits output:\n"
+                           << tail(readFile("host.out"));
+        // Every picture a screen or the map asks for is in the package.
+        for (size_t at = log.find("no frame "); at != std::string::npos; at = log.find("no frame ", at + 1))
+            ADD_FAILURE() << script << ": " << log.substr(at, log.find('\n', at) - at);
+        const std::string kept = std::string(FARM_E2E_OUTPUT) + "/" + script.substr(0, script.find('.'));
+        fs::create_directories(kept);
+        for (const auto& entry : fs::directory_iterator(".")) {
+            if (entry.path().extension() == ".png") {
+                // Every screen the script visits is drawn whole: text in its box, pictures of their
+                // own, the map seen.
+                static const std::set<std::string> labelled = labelledFrames();
+                for (const std::string& fault : screenFaults(entry.path().string(), labelled))
+                    ADD_FAILURE() << script << ", " << entry.path().filename().string() << ": " << fault;
+            }
+            if (entry.path().extension() == ".png" || entry.path().extension() == ".nodes")
+                fs::copy_file(entry.path(), kept + "/" + entry.path().filename().string(),
+                              fs::copy_options::overwrite_existing);
+        }
+        return standins.stop();
+    }
+    static std::string tail(const std::string& text) {
+        return text.size() > 6000 ? text.substr(text.size() - 6000) : text;
+    }
+    static bool has(const std::vector<Request>& requests, int command) {
+        return std::any_of(requests.begin(), requests.end(),
+                           [&](const Request& r) { return r.command == command; });
+    }
+    // The first request of the command from `from` on whose body holds the bytes; requests.size() if none.
+    static size_t find(const std::vector<Request>& requests, int command, const std::string& bytes,
+                       size_t from = 0) {
+        for (size_t i = from; i < requests.size(); ++i)
+            if (requests[i].command == command &&
+                std::search(requests[i].body.begin(), requests[i].body.end(), bytes.begin(), bytes.end(),
+                            [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); }) !=
+                    requests[i].body.end())
+                return i;
+        return requests.size();
+    }
+    // An int as the protocol writes it (big-endian), to look for in a body.
+    static std::string wireInt(int v) {
+        return std::string{static_cast<char>((v >> 24) & 255), static_cast<char>((v >> 16) & 255),
+                           static_cast<char>((v >> 8) & 255), static_cast<char>(v & 255)};
+    }
+    // The fields a sowing request names: short n, n seed ids (short length, bytes), short n, n ints.
+    static std::vector<int> sownFieldsOf(const Request& r) {
+        const std::vector<unsigned char>& b = r.body;
+        size_t at = 0;
+        auto u16 = [&]() {
+            const int v = at + 2 <= b.size() ? (b[at] << 8) | b[at + 1] : 0;
+            at += 2;
+            return v;
+        };
+        for (int n = u16(); n > 0; --n) at += static_cast<size_t>(u16());
+        std::vector<int> fields;
+        for (int n = u16(); n > 0 && at + 4 <= b.size(); --n, at += 4)
+            fields.push_back((b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3]);
+        return fields;
+    }
+    // How many shown screens of that class the node tree of a screenshot holds.
+    static int shownScreens(const std::string& nodesFile, const std::string& screen) {
+        const std::vector<ShownNode> nodes = readNodes(nodesFile);
+        int n = 0;
+        for (size_t i = 0; i < nodes.size(); ++i)
+            if (nodes[i].line.find(" screen=" + screen) != std::string::npos && shown(nodes, i)) ++n;
+        return n;
+    }
+};
+
+}  // namespace e2e
