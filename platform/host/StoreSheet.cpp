@@ -88,8 +88,8 @@ bool StoreSheet::initSheet(const std::string& title, const std::string& price, A
     return true;
 }
 
-eng::LayerColor* StoreSheet::addButton(const char* text, const eng::Color4B& colour, float x, float y, float w,
-                                       float h) {
+eng::LayerColor* StoreSheet::addButton(const char* text, const eng::Color4B& colour, float x, float y,
+                                       float w, float h) {
     eng::LayerColor* button = eng::LayerColor::create(colour, w, h);
     if (!button) return nullptr;
     button->setPosition(eng::Point(x - w / 2, y - h / 2));

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Gui/CScaleSprite.h"
 #include "Gui/Image.h"
 #include "Utility/LabelBM.h"
-#include "Gui/CScaleSprite.h"
 
 void PaymentLayout::fitWidth(LabelBM* label, float maxWidth) {
     if (!label || maxWidth <= 0) return;
