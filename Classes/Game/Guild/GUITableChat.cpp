@@ -1,4 +1,5 @@
 #include "Game/Guild/GUITableChat.h"
+#include "Game/Guild/GuildNames.h"
 
 #include "Game/Context/ContextMgr.h"
 #include "Game/Friend/GUIFriend.h"
@@ -47,7 +48,7 @@ void GUITableChat::initGUI() {
     publicTab->setEnable(false);
     logoImage = addImage("guild/icon_guild_1.png", -0.4f * w, 0.42f * h);
     logoImage->setScale(0.8f);
-    guildNameLabel = LabelTTF::create("name", "Helvetica", 90);
+    guildNameLabel = LabelTTF::create("name", "Helvetica", guildnames::textSize(90));
     if (guildNameLabel) {
         guildNameLabel->setAnchorPoint(Point(0, 0.5f));
         guildNameLabel->setColor(Color3B(0, 0, 0));
