@@ -1,6 +1,6 @@
 #include "Game/Guild/BtnItemMemberGuild.h"
-#include "Game/Guild/GuildNames.h"
 
+#include "Game/Guild/GuildNames.h"
 #include "Game/Guild/ItemMemberGuild.h"
 #include "Gui/CAvatar.h"
 #include "Gui/Image.h"

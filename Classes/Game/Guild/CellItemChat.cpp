@@ -1,6 +1,6 @@
 #include "Game/Guild/CellItemChat.h"
-#include "Game/Guild/GuildNames.h"
 
+#include "Game/Guild/GuildNames.h"
 #include "Game/Guild/ItemMemberGuild.h"
 #include "Game/Guild/ObjectItemChat.h"
 #include "Gui/Image.h"
@@ -16,7 +16,8 @@ const Color3B kLeader(88, 222, 237);
 
 LabelTTF* text(Node* parent, const char* value, float size, const Point& anchor, const Color3B& colour,
                const Size& box = Size()) {
-    LabelTTF* label = box.width > 0 ? LabelTTF::create(value, "Helvetica", guildnames::textSize(size), box, TextHAlignment::Left)
+    LabelTTF* label = box.width > 0 ? LabelTTF::create(value, "Helvetica", guildnames::textSize(size), box,
+                                                       TextHAlignment::Left)
                                     : LabelTTF::create(value, "Helvetica", guildnames::textSize(size));
     if (!label) return nullptr;
     label->setAnchorPoint(anchor);

@@ -1,11 +1,11 @@
 #include "Game/Guild/GUITableChat.h"
-#include "Game/Guild/GuildNames.h"
 
 #include "Game/Context/ContextMgr.h"
 #include "Game/Friend/GUIFriend.h"
 #include "Game/Guild/ChatMgr.h"
 #include "Game/Guild/GUITableGuild.h"
 #include "Game/Guild/GuildMgr.h"
+#include "Game/Guild/GuildNames.h"
 #include "Game/Guild/ItemObjectGuild.h"
 #include "Game/Guild/TableViewChatGuild.h"
 #include "Game/Hud/GUIMain.h"
@@ -34,7 +34,7 @@ void GUITableChat::initGUI() {
     background = addImage("chat/img_table_chat.png", 0, 0, 0);
     width = background->getWidth();
     height = background->getHeight();
-    setPos(width / 2, 0.408f * height);
+    setPos(width / 2, kPanelY * height);
     const float w = width, h = height;
     BaseButton* guildTab = addButton(kTabGuild, "guiFriend/btn_tab_friend.png");
     guildTab->setPosition(-0.31f * w, 0.5355f * h);
@@ -98,7 +98,7 @@ void GUITableChat::setShowChat(bool show) {
     surface->setScale(1.0f);
     surface->setVisible(true);
     if (show) {
-        surface->runAction(Ease::sineIn(MoveTo::create(0.15f, Point(width / 2, 0.408f * height))));
+        surface->runAction(Ease::sineIn(MoveTo::create(0.15f, Point(width / 2, kPanelY * height))));
         if (guiMgr && guiMgr->shop && guiMgr->shop->isVisible()) guiMgr->shop->setStateShowShop(false);
         if (guiMgr && guiMgr->friendBar) guiMgr->friendBar->offGuiFriend();
         if (sendButton && editBox) sendButton->setEnable(std::string(editBox->getText()).size() > 0);
@@ -106,7 +106,7 @@ void GUITableChat::setShowChat(bool show) {
         if (guiMgr && guiMgr->contextMgr) guiMgr->contextMgr->hideAll();
     } else {
         surface->runAction(
-            Sequence::create(Ease::sineIn(MoveTo::create(0.15f, Point(-width / 2, 0.408f * height))),
+            Sequence::create(Ease::sineIn(MoveTo::create(0.15f, Point(-width / 2, kPanelY * height))),
                              CallFunc::create([this]() { hide(); })));
     }
 }
