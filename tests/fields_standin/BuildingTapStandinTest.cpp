@@ -27,9 +27,9 @@ class BuildingTaps : public farmtest::PlayerSession {
         }
         const eng::Node* picture = model->getImageModel();
         const eng::Size size = picture->getContentSize();
-        const eng::Point corner = model->getPosition() + picture->getPosition() -
-                                  eng::Point(size.width * picture->getAnchorPoint().x,
-                                             size.height * picture->getAnchorPoint().y);
+        const eng::Point corner =
+            model->getPosition() + picture->getPosition() -
+            eng::Point(size.width * picture->getAnchorPoint().x, size.height * picture->getAnchorPoint().y);
         return eng::Rect(corner.x, corner.y, size.width, size.height);
     }
     // The lower middle of the picture (the middle of its footprint on the placeholders), where a
