@@ -35,13 +35,20 @@ class DeviceStandin {
 
     // Answers the device's methods on the host from now on; the stand-in must outlive the handlers.
     void install(DesktopHost& desktop = DesktopHost::shared());
+    // From now on every SMS goes on to the carrier, and every payment page is paid, at the stand-ins'
+    // services of this address ("http://127.0.0.1:PORT"), as the phone's network and its player would;
+    // empty keeps them on the phone.
+    void deliverTo(const std::string& serviceAddress);
 
     std::vector<Sms> sentSms() const;
     std::vector<std::string> openedPages() const;
     std::vector<SdkPayment> sdkPayments() const;
 
   private:
+    void post(const std::string& path, const std::string& body);
+
     mutable std::mutex mutex;
+    std::string services;
     std::vector<Sms> sms;
     std::vector<std::string> pages;
     std::vector<SdkPayment> payments;

@@ -57,8 +57,10 @@ TEST_F(PaymentScripts, TheStoresSheetBuysAGoldAndARubyPackWhichTheServerCredits)
     // Each notice asks for the balance it changed.
     EXPECT_LT(find(seen, cmd::kUpdateGold, "", gold), ruby);
     EXPECT_LT(find(seen, cmd::kUpdateRuby, "", ruby), seen.size());
-    // The stand-in farm's 800 gold and 30 rubies, and what the packs gave (60,000 gold, 66 rubies).
-    EXPECT_TRUE(showsText("gold-credited.png.nodes", "GUIGoldInfo", "60.800"));
+    // The stand-in farm's 800 gold and 30 rubies, what the packs gave (60,000 gold, 66 rubies) and the
+    // first-payment offer's 10,000 gold.
+    EXPECT_EQ(shownScreens("first-pay-gift.png.nodes", "GUIReiceiveGift"), 1);
+    EXPECT_TRUE(showsText("gold-credited.png.nodes", "GUIGoldInfo", "70.800"));
     EXPECT_TRUE(showsText("ruby-credited.png.nodes", "GUIGoldInfo", "96"));
 }
 
