@@ -64,4 +64,67 @@ TEST_F(PaymentScripts, TheStoresSheetBuysAGoldAndARubyPackWhichTheServerCredits)
     EXPECT_TRUE(showsText("ruby-credited.png.nodes", "GUIGoldInfo", "96"));
 }
 
+TEST_F(PaymentScripts, IndonesiaBillsAPackWithAOneTimeCodeAndAnSmsThatTheCarrierDelivers) {
+    const std::vector<Request> seen = play("payment_id.touch", {"--country", "id"});
+    EXPECT_EQ(shownScreens("carrier-picker.png.nodes", "GUISelectProviderSms"), 1);
+    EXPECT_EQ(shownScreens("billing-packs.png.nodes", "GUIExchangePayment"), 1);
+    EXPECT_EQ(shownScreens("confirm.png.nodes", "GUIConfirm"), 1);
+    EXPECT_EQ(shownScreens("phone.png.nodes", "GUIInputMobileNumber"), 1);
+    EXPECT_EQ(shownScreens("otp.png.nodes", "GUIInfoSmsDCB"), 1);
+    EXPECT_EQ(shownScreens("billing-credited.png.nodes", "GUICongratulation"), 1);
+    EXPECT_EQ(shownScreens("premium-sms.png.nodes", "GUIConfirm"), 1);
+    EXPECT_EQ(shownScreens("store-tab.png.nodes", "GUIExchangeRuby"), 1);
+
+    // XL's carrier billing of the 100 pack with the typed number, then its one-time code.
+    const size_t billed = find(seen, cmd::kInfoPaySea, wireInt(54));
+    ASSERT_LT(billed, seen.size()) << "no carrier billing request";
+    EXPECT_LT(find(seen, cmd::kInfoPaySea, "0812345", billed), seen.size());
+    EXPECT_LT(find(seen, cmd::kInfoPaySea, std::string("\0\x02id", 3), billed), seen.size());
+    const size_t code = find(seen, cmd::kOtpVerifyPaymentSea, "123456", billed);
+    ASSERT_LT(code, seen.size()) << "the one-time code was not sent";
+    // Indosat's SMS pack; the carrier's delivery of its SMS credits it.
+    const size_t sms = find(seen, cmd::kInfoPaySea, wireInt(31), code);
+    ASSERT_LT(sms, seen.size()) << "no SMS payment request";
+    // 30 rubies, 120 a pack and the first purchase's bonus of half its rubies.
+    EXPECT_TRUE(showsText("sms-credited.png.nodes", "GUIGoldInfo", "330"));
+}
+
+TEST_F(PaymentScripts, ThailandTakesATestCardAndAnSmsThatTheCarrierDelivers) {
+    const std::vector<Request> seen = play("payment_th.touch", {"--country", "th"});
+    EXPECT_EQ(shownScreens("card-brands.png.nodes", "GUIExchangePayment"), 1);
+    EXPECT_EQ(shownScreens("card-credited.png.nodes", "GUICongratulation"), 1);
+    EXPECT_EQ(shownScreens("sms-picker.png.nodes", "GUISelectProviderSms"), 1);
+    EXPECT_EQ(shownScreens("premium-sms.png.nodes", "GUIConfirm"), 1);
+    EXPECT_EQ(shownScreens("sms-credited.png.nodes", "GUICongratulation"), 1);
+    // DTAC's card (type 3) with its serial and code as typed, then DTAC's SMS (type 6).
+    const size_t card = find(seen, cmd::kInfoPaySea, wireInt(3) + std::string("\0\x10", 2) + "1111222233334444");
+    ASSERT_LT(card, seen.size()) << "the card was not sent";
+    EXPECT_LT(find(seen, cmd::kInfoPaySea, "5555666677778888", card), seen.size());
+    EXPECT_LT(find(seen, cmd::kInfoPaySea, wireInt(6), card), seen.size());
+}
+
+TEST_F(PaymentScripts, MalaysiaPaysAPackOnTheOperatorsPageAndTakesATestCard) {
+    const std::vector<Request> seen = play("payment_my.touch", {"--country", "my"});
+    EXPECT_EQ(shownScreens("sms-picker.png.nodes", "GUISelectProviderSms"), 1);
+    EXPECT_EQ(shownScreens("page-credited.png.nodes", "GUICongratulation"), 1);
+    EXPECT_EQ(shownScreens("card-form.png.nodes", "GUIExchangePayment"), 1);
+    EXPECT_EQ(shownScreens("card-credited.png.nodes", "GUICongratulation"), 1);
+    // Celcom's page (type 45), then MOL's card (type 40).
+    const size_t page = find(seen, cmd::kInfoPaySea, wireInt(45));
+    ASSERT_LT(page, seen.size());
+    EXPECT_LT(find(seen, cmd::kInfoPaySea, wireInt(40), page), seen.size());
+}
+
+TEST_F(PaymentScripts, MyanmarTakesAnEasyPointsCodeAndAPackPaidOnTheOperatorsPage) {
+    const std::vector<Request> seen = play("payment_mm.touch", {"--country", "mm"});
+    EXPECT_EQ(shownScreens("card-form.png.nodes", "GUIExchangePayment"), 1);
+    EXPECT_EQ(shownScreens("card-credited.png.nodes", "GUICongratulation"), 1);
+    EXPECT_EQ(shownScreens("sms-picker.png.nodes", "GUISelectProviderSms"), 1);
+    EXPECT_EQ(shownScreens("page-credited.png.nodes", "GUICongratulation"), 1);
+    // Easy Points (type 56) sends its code alone; Telenor's page is type 42.
+    const size_t card = find(seen, cmd::kInfoPaySea, wireInt(56) + std::string("\0\x12", 2) + "123456789012345678");
+    ASSERT_LT(card, seen.size()) << "the code was not sent";
+    EXPECT_LT(find(seen, cmd::kInfoPaySea, wireInt(42), card), seen.size());
+}
+
 }  // namespace
