@@ -41,7 +41,8 @@ void placeBeforeIcon(LabelBM* label, Image* icon) {
     if (!label || !icon) return;
     label->setAnchorPoint(Point(1, 0.5f));
     const float iconHalf = icon->getWidth() * icon->getScaleX() / 2;
-    label->setPos(icon->getPositionX() - std::max(0.3f * icon->getHeight(), iconHalf + 4), icon->getPositionY());
+    label->setPos(icon->getPositionX() - std::max(0.3f * icon->getHeight(), iconHalf + 4),
+                  icon->getPositionY());
 }
 
 }  // namespace
