@@ -30,6 +30,7 @@ TEST(TouchScriptLines, ReadsEveryCommandAndNamesTheLineOfABadOne) {
                      "2.5 tap 480 320\n"
                      "4 drag 100 200 300 400 0.5\n"
                      "4 drag 1 2 3 4\n"
+                     "5 drag 0 0 0 320 100 320 1\n"
                      "6.0 back\n"
                      "7.0 text  hello farm \n"
                      "8.0 screenshot shots/farm.png\n"
@@ -38,7 +39,7 @@ TEST(TouchScriptLines, ReadsEveryCommandAndNamesTheLineOfABadOne) {
                      error))
         << error;
     const auto& lines = script.lines();
-    ASSERT_EQ(lines.size(), 8u);
+    ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[0].kind, TouchScript::Kind::Tap);
     EXPECT_EQ(lines[0].number, 3);
     EXPECT_EQ(lines[0].time, 2.5);
@@ -49,12 +50,15 @@ TEST(TouchScriptLines, ReadsEveryCommandAndNamesTheLineOfABadOne) {
     EXPECT_EQ(lines[1].y1, 400);
     EXPECT_EQ(lines[1].duration, 0.5);
     EXPECT_EQ(lines[2].duration, 0.25) << "a drag without its length takes a quarter second";
-    EXPECT_EQ(lines[3].kind, TouchScript::Kind::Back);
-    EXPECT_EQ(lines[4].text, "hello farm ") << "the rest of the line, blanks inside and after kept";
-    EXPECT_EQ(lines[5].text, "shots/farm.png");
-    EXPECT_EQ(lines[6].kind, TouchScript::Kind::Wait);
-    EXPECT_EQ(lines[6].text, "cmd receive: 1001");
-    EXPECT_EQ(lines[7].kind, TouchScript::Kind::Quit);
+    EXPECT_EQ(lines[3].path.size(), 3u) << "a drag through a point on its way";
+    EXPECT_EQ(lines[3].x1, 100);
+    EXPECT_EQ(lines[3].duration, 1);
+    EXPECT_EQ(lines[4].kind, TouchScript::Kind::Back);
+    EXPECT_EQ(lines[5].text, "hello farm ") << "the rest of the line, blanks inside and after kept";
+    EXPECT_EQ(lines[6].text, "shots/farm.png");
+    EXPECT_EQ(lines[7].kind, TouchScript::Kind::Wait);
+    EXPECT_EQ(lines[7].text, "cmd receive: 1001");
+    EXPECT_EQ(lines[8].kind, TouchScript::Kind::Quit);
 
     struct Bad {
         const char* text;
@@ -68,12 +72,17 @@ TEST(TouchScriptLines, ReadsEveryCommandAndNamesTheLineOfABadOne) {
         {"1 tap one 2", "line 1: tap wants X Y"},
         {"\n1 drag 1 2 3", "line 2: drag wants"},
         {"1 drag 1 2 3 4 -1", "line 1: drag wants"},
+        {"1 drag 1 2 3 4 5 6 x", "line 1: drag wants"},
         {"2 back\n1 back", "line 2: times go backwards"},
         {"1 screenshot", "line 1: screenshot wants a file name"},
         {"1 wait   ", "line 1: wait wants the text"},
+        {"1 tap-node ", "line 1: tap-node wants the text"},
         {"1 jump", "line 1: unknown command \"jump\""},
         {"1", "line 1: no command"},
         {"nan back", "line 1: a line starts with its time"},
+        {"1 tap-on", "line 1: tap-on wants CLASS [DX DY]"},
+        {"1 tap-on Car 3", "line 1: tap-on wants CLASS [DX DY]"},
+        {"1 tap-on Car 3 4 5", "line 1: unexpected \"5\""},
     };
     for (const Bad& b : bad) {
         TouchScript other;
@@ -130,6 +139,21 @@ class Listener : public eng::Layer {
     float elapsed_ = 0;
 };
 
+// A node that describes itself as a picture, as sprites do.
+class Picture : public eng::Node {
+  public:
+    static Picture* place(eng::Node* parent, float x, float y, bool visible) {
+        auto* p = new Picture();
+        p->autorelease();
+        p->setContentSize(eng::Size(40, 20));
+        p->setPosition(x, y);
+        p->setVisible(visible);
+        parent->addChild(p);
+        return p;
+    }
+    std::string describe() const override { return "frame=target.png"; }
+};
+
 struct ScriptedApp : eng::Application {
     bool onLaunchFinished() override {
         auto* d = eng::Director::getInstance();
@@ -139,6 +163,9 @@ struct ScriptedApp : eng::Application {
         layer->init();
         layer->autorelease();
         scene->addChild(layer);
+        // A tap on a picture finds the one shown, not the hidden one drawn after it.
+        Picture::place(scene, 300, 200, true);
+        Picture::place(scene, 700, 500, false);
         d->runWithScene(scene);
         return true;
     }
@@ -157,6 +184,8 @@ TEST(TouchScriptPlay, TheHostPlaysTheLinesIntoTheEngineAtTheirTimes) {
     std::ofstream(path) << "0.5 tap 480 320\n"
                            "0.5 wait farm loaded\n"
                            "1.0 drag 0 0 100 640 0.1\n"
+                           "1.5 drag 0 0 0 320 100 320 0.1\n"
+                           "1.8 tap-node frame=target.png\n"
                            "2.0 back\n"
                            "2.0 screenshot " +
                                folder +
@@ -172,10 +201,26 @@ TEST(TouchScriptPlay, TheHostPlaysTheLinesIntoTheEngineAtTheirTimes) {
     const unsigned long L = g_loadedAt;
     ASSERT_GT(L, 100u);
     const std::vector<Heard> want = {
-        {"began", 21, 480, 320},    {"ended", 21, 480, 320},  // y up in GL: 640 - 320
-        {"began", L + 21, 0, 640},  {"moved", L + 21, 0, 640},  {"moved", L + 22, 25, 480},
-        {"moved", L + 23, 50, 320}, {"moved", L + 24, 75, 160}, {"moved", L + 25, 100, 0},
-        {"ended", L + 25, 100, 0},  {"back", L + 61, 0, 0},
+        {"began", 21, 480, 320},
+        {"ended", 21, 480, 320},  // y up in GL: 640 - 320
+        {"began", L + 21, 0, 640},
+        {"moved", L + 21, 0, 640},
+        {"moved", L + 22, 25, 480},
+        {"moved", L + 23, 50, 320},
+        {"moved", L + 24, 75, 160},
+        {"moved", L + 25, 100, 0},
+        {"ended", L + 25, 100, 0},
+        // Along a path the finger keeps one speed: a quarter of its 420 pixels a frame.
+        {"began", L + 41, 0, 640},
+        {"moved", L + 41, 0, 640},
+        {"moved", L + 42, 0, 535},
+        {"moved", L + 43, 0, 430},
+        {"moved", L + 44, 0, 325},
+        {"moved", L + 45, 100, 320},
+        {"ended", L + 45, 100, 320},
+        {"began", L + 53, 320, 210},
+        {"ended", L + 53, 320, 210},  // the middle of the shown picture
+        {"back", L + 61, 0, 0},
     };
     ASSERT_EQ(heard.size(), want.size()) << ::testing::PrintToString(heard);
     for (size_t i = 0; i < want.size(); ++i) {
@@ -217,6 +262,120 @@ TEST(TouchScriptPlay, TextGoesToTheBoxBeingEditedAndAWaitFailsAfterItsLimit) {
     EXPECT_EQ(script.advance(0.05), TouchScript::Status::Failed);
     EXPECT_EQ(script.failure(), "line 3: no log line with \"never\" in 0 s");
     EXPECT_EQ(script.clock(), 0.2) << "the wait held the clock";
+    eng::Engine::reset();
+}
+
+// A map of its own: a drag moves it by the finger's steps and it glides on a little after the finger
+// lifts; it hears the taps that land on it.
+class PanLayer : public eng::Layer {
+  public:
+    bool init() override {
+        eng::Layer::init();
+        setTouchMode(eng::TouchMode::OneByOne);
+        setTouchEnabled(true);
+        scheduleUpdate();
+        return true;
+    }
+    bool ccTouchBegan(eng::Touch*, eng::Event*) override {
+        moved_ = false;
+        glide_ = eng::Point();
+        return true;
+    }
+    void ccTouchMoved(eng::Touch* t, eng::Event*) override {
+        moved_ = moved_ || t->getDelta() != eng::Point();
+        setPosition(getPosition() + t->getDelta());
+        glide_ = t->getDelta() * 0.5f;
+    }
+    void ccTouchEnded(eng::Touch* t, eng::Event*) override {
+        if (!moved_) taps.push_back(t->getLocation());
+    }
+    void update(float) override {
+        setPosition(getPosition() + glide_);
+        glide_ = glide_ * 0.5f;
+    }
+    std::vector<eng::Point> taps;
+
+  private:
+    bool moved_ = false;
+    eng::Point glide_;
+};
+
+class Target : public eng::Node {};
+
+TEST(TouchScriptPlay, ATapOnANodeDragsTheMapUntilTheNodeIsNearTheMiddleAndTapsIt) {
+    eng::Engine::reset();
+    eng::Director* d = eng::Director::getInstance();
+    eng::GLView::getShared()->setFrameSize(960, 640);
+    d->setGLView(eng::GLView::getShared());
+    eng::Scene* scene = eng::Scene::create();
+    auto* map = new PanLayer();
+    map->init();
+    map->autorelease();
+    scene->addChild(map);
+    // Two frames' worth off to the lower left, and a hidden one of the same class nearer, not taken.
+    auto* hiddenTarget = new Target();
+    hiddenTarget->autorelease();
+    hiddenTarget->setPosition(eng::Point(500, 300));
+    hiddenTarget->setVisible(false);
+    map->addChild(hiddenTarget);
+    auto* target = new Target();
+    target->autorelease();
+    target->setPosition(eng::Point(-1500, -900));
+    map->addChild(target);
+    d->runWithScene(scene);
+    d->step(0.025f);
+    TouchScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("0 tap-on Target 0 -20\n0.1 back\n", error)) << error;
+    TouchScript::Status status = TouchScript::Status::Running;
+    for (int frame = 0; frame < 2000 && status == TouchScript::Status::Running; ++frame) {
+        status = script.advance(0.025);
+        d->step(0.025f);
+    }
+    ASSERT_EQ(status, TouchScript::Status::Finished) << script.failure();
+    ASSERT_EQ(map->taps.size(), 1u) << "one tap, after drags that moved the map";
+    const eng::Point at = target->convertToWorldSpace(eng::Point(0, 0));
+    EXPECT_NEAR(map->taps[0].x, at.x, 1);
+    EXPECT_NEAR(map->taps[0].y, at.y + 20, 1) << "the offset is in frame pixels, down";
+    EXPECT_LT(std::abs(at.x - 480), 0.3f * 960);
+    EXPECT_LT(std::abs(at.y - 320), 0.3f * 640);
+    EXPECT_LT(script.clock(), 0.2) << "the search, seconds of frames, held the script clock";
+    eng::Engine::reset();
+}
+
+TEST(TouchScriptPlay, ATapOnFailsWhenTheNodeNeverShowsOrTheMapCannotBringItNear) {
+    eng::Engine::reset();
+    eng::Director* d = eng::Director::getInstance();
+    eng::GLView::getShared()->setFrameSize(960, 640);
+    d->setGLView(eng::GLView::getShared());
+    eng::Scene* scene = eng::Scene::create();
+    // A frame that does not move: its node stays where it is.
+    auto* target = new Target();
+    target->autorelease();
+    target->setPosition(eng::Point(2000, 320));
+    scene->addChild(target);
+    d->runWithScene(scene);
+    struct Case {
+        const char* script;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"0 tap-on Nothing\n", "line 1: no shown Nothing in 0 s"},
+        {"0 tap-on Target\n", "line 1: Target stays off the middle of the frame"},
+    };
+    for (const Case& c : cases) {
+        TouchScript script;
+        std::string error;
+        ASSERT_TRUE(script.parse(c.script, error)) << error;
+        script.setWaitLimit(std::chrono::milliseconds(0));
+        TouchScript::Status status = TouchScript::Status::Running;
+        for (int frame = 0; frame < 2000 && status == TouchScript::Status::Running; ++frame) {
+            status = script.advance(0.025);
+            d->step(0.025f);
+        }
+        EXPECT_EQ(status, TouchScript::Status::Failed) << c.script;
+        EXPECT_EQ(script.failure().rfind(c.says, 0), 0u) << script.failure();
+    }
     eng::Engine::reset();
 }
 
