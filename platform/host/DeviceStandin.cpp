@@ -70,6 +70,9 @@ void DeviceStandin::install(DesktopHost& desktop) {
                 payments.push_back(payment);
             }
             if (onSdkPayment) onSdkPayment(payment);
+            // The messaging service takes an SMS pack's payment itself and pays the game server.
+            if (payment.method == "callPaymentSms")
+                post("/sdk/pay", payment.kind + "\n" + std::to_string(payment.price));
             return Value();
         };
     };

@@ -99,6 +99,10 @@ TEST_F(PaymentScripts, IndonesiaBillsAPackWithAOneTimeCodeAndAnSmsThatTheCarrier
     ASSERT_LT(sms, seen.size()) << "no SMS payment request";
     // 30 rubies, 120 a pack and the first purchase's bonus of half its rubies.
     EXPECT_TRUE(showsText("sms-credited.png.nodes", "GUIGoldInfo", "330"));
+    // Three's pack (type 63) is answered with the carrier's text guide.
+    EXPECT_LT(find(seen, cmd::kInfoPaySea, wireInt(63), sms), seen.size());
+    EXPECT_NE(readFile("text-guide.png.nodes").find("text=\"Reply YES to the carrier's message"),
+              std::string::npos);
 }
 
 TEST_F(PaymentScripts, ThailandTakesATestCardAndAnSmsThatTheCarrierDelivers) {

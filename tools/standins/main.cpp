@@ -196,8 +196,8 @@ int main(int argc, char** argv) {
     payment.useCountry(country.value_or(""));
     payment.install(gameServer);
     // The phone's network beside the configuration service: the desktop host's phone hands the
-    // carrier each SMS the game sends (its first line the number, the rest the text) and pays each
-    // payment page it opens.
+    // carrier each SMS the game sends (its first line the number, the rest the text), pays each
+    // payment page it opens and each SMS pack the messaging service's SDK takes.
     configServer.onPost("/carrier/sms", [&](const std::string& body) {
         const size_t end = body.find('\n');
         if (end == std::string::npos) return std::string("no number");
@@ -206,6 +206,14 @@ int main(int argc, char** argv) {
     });
     configServer.onPost("/pages/pay", [&](const std::string& body) {
         payment.payPage(gameServer, body);
+        return std::string("paid");
+    });
+    // The messaging service's SDK took an SMS pack's payment (kind, then the pack's price).
+    configServer.onPost("/sdk/pay", [&](const std::string& body) {
+        const size_t end = body.find('\n');
+        if (end == std::string::npos) return std::string("no price");
+        payment.completeTransaction(
+            gameServer, payment.openSdkTransaction(body.substr(0, end), std::atoi(body.c_str() + end + 1)));
         return std::string("paid");
     });
     standin::PayRubiScenario payRubi;
