@@ -1,5 +1,6 @@
-// The desktop host plays the settings, the achievements, the mail box, the tickets, the rate-the-game
-// popup and the system boxes from touch scripts (tests/e2e/scripts) against the stand-in servers.
+// The desktop host plays the settings, the achievements, the mail box, the tickets, the gift codes, the
+// rate-the-game popup and the system boxes from touch scripts (tests/e2e/scripts) against the stand-in
+// servers.
 #include <string>
 #include <vector>
 
@@ -39,7 +40,8 @@ TEST_F(SettingsScripts, TheSettingsSwitchSoundAndVisitsReportAProblemAndRenameTh
     ASSERT_EQ(permissions.size(), 3u) << "closed by its button, by the feedback and by the farm name";
     for (const auto& body : permissions) EXPECT_EQ(body, bytes({0}));
     EXPECT_EQ(shownScreens("feedback.png.nodes", "GuiFeedBack"), 1);
-    EXPECT_NE(readFile("host.log").find("sendMail support@tillora.example, Payment problem"), std::string::npos)
+    EXPECT_NE(readFile("host.log").find("sendMail support@tillora.example, Payment problem"),
+              std::string::npos)
         << "the payment category opens the mail composer";
     EXPECT_EQ(shownScreens("farm-name.png.nodes", "GUIChangeName"), 1);
     const auto names = bodiesOf(seen, cmd::kChangeFarmName);
@@ -85,6 +87,20 @@ TEST_F(SettingsScripts, ATicketIsBoughtForRubiesAndCountedOnceTheServerAnswers) 
     EXPECT_TRUE(shows("ticket-bought.png.nodes", "GUITicketTable", "1"));
 }
 
+TEST_F(SettingsScripts, AnExpiredGiftCodeSaysSoAndAGoodOneGivesItsItems) {
+    const std::vector<Request> seen = play("gift_code.touch");
+    EXPECT_EQ(shownScreens("giftcode.png.nodes", "GUIGiftcode"), 1);
+    const auto codes = bodiesOf(seen, cmd::kGiftCode);
+    ASSERT_EQ(codes.size(), 2u);
+    EXPECT_EQ(codes[0], bytes({0, 7, 'O', 'L', 'D', 'G', 'I', 'F', 'T'}));
+    EXPECT_EQ(codes[1], bytes({0, 8, 'F', 'A', 'R', 'M', 'G', 'I', 'F', 'T'}));
+    EXPECT_TRUE(shows("giftcode-expired.png.nodes", "GUIGiftcode", "This gift code has expired."));
+    EXPECT_EQ(shownScreens("received-gifts.png.nodes", "GUIReiceiveGift"), 1);
+    EXPECT_TRUE(shows("received-gifts.png.nodes", "GUIReiceiveGift", "500"));
+    EXPECT_TRUE(shows("received-gifts.png.nodes", "GUIReiceiveGift", "5"));
+    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "1.000")) << "500 gold on the farm's 500";
+}
+
 TEST_F(SettingsScripts, APlayerWhoVotesOpensTheStorePageAndTellsTheServer) {
     const std::vector<Request> seen = play("vote.touch", {"--vote"});
     EXPECT_EQ(shownScreens("vote.png.nodes", "GUIVoteTillora"), 1);
@@ -103,11 +119,17 @@ TEST_F(SettingsScripts, TheSystemBoxesOfAServerThatCannotBePlayed) {
         const char* says;
     };
     const Case cases[] = {
-        {"server_down.touch", {"--game-server-down"}, "cannot-connect-again.png.nodes",
+        {"server_down.touch",
+         {"--game-server-down"},
+         "cannot-connect-again.png.nodes",
          "Cannot connect to the server. Please check your network and try again."},
-        {"maintenance.touch", {"--maintenance", "Closed for an update until ten."}, "maintenance.png.nodes",
+        {"maintenance.touch",
+         {"--maintenance", "Closed for an update until ten."},
+         "maintenance.png.nodes",
          "Closed for an update until ten."},
-        {"newer_version.touch", {"--newer-version"}, "newer-version-again.png.nodes",
+        {"newer_version.touch",
+         {"--newer-version"},
+         "newer-version-again.png.nodes",
          "A new version of the game is available. Please update to keep playing."},
     };
     for (const Case& c : cases) {
