@@ -5,12 +5,14 @@
 //   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] [--game-server-down]
 //                 [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] [--lucky-money-event
 //                 on]
-//                 [--new-player]
+//                 [--new-player] [--level N] [--gold N] [--ruby N]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
 //
-// With --new-player a player the login creates is a beginner (level 1, tutorial not started).
+// With --new-player a player the login creates is a beginner (level 1, tutorial not started). --level N
+// gives every player the server meets for the first time that level (after --new-player's). Players
+// start with the farm description's "gold" and "ruby", or with --gold's and --ruby's.
 //
 // With --farm the game server answers the farm load from that farm description file. With
 // --game-server-down the configuration still names the game server's port, but nothing listens there.
@@ -20,7 +22,10 @@
 #include <rapidjson/document.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -57,6 +62,28 @@
 #include "server/standin/VereDazScenario.h"
 #include "server/standin/ZooScenario.h"
 
+namespace {
+
+// A whole number of at least `least` that a balance or a level holds; none for anything else.
+std::optional<int> whole(const char* text, long least) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno != 0 || value < least || value > INT32_MAX) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// A level flag's value; 0 for anything but a whole number above 0.
+int positive(const char* text) {
+    return whole(text, 1).value_or(0);
+}
+
+std::optional<int> amount(const char* text) {
+    return whole(text, 0);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // The stop signals are blocked here, before any server thread starts, so every thread inherits the
     // mask and the signal waits for the main thread's sigwait: a handler could run on a server thread
@@ -77,6 +104,9 @@ int main(int argc, char** argv) {
     // "running", or the seconds of candy exchange left after the event.
     std::optional<std::string> christmasEvent;
     bool luckyMoneyEvent = false;
+    int level = 0;  // 0: the default level
+    std::optional<int> gold;
+    std::optional<int> ruby;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
         if (flag == "--game-server-down") {
@@ -106,12 +136,16 @@ int main(int argc, char** argv) {
             christmasEvent = argv[++i];
         } else if (flag == "--lucky-money-event") {
             luckyMoneyEvent = std::string(argv[++i]) == "on";
+        } else if (flag == "--level" && (level = positive(argv[i + 1])) > 0) {
+            ++i;
+        } else if ((flag == "--gold" || flag == "--ruby") && amount(argv[i + 1])) {
+            (flag == "--gold" ? gold : ruby) = amount(argv[++i]);
         } else {
             std::fprintf(
                 stderr,
                 "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
                 "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
-                "[--lucky-money-event on] [--new-player]\n");
+                "[--lucky-money-event on] [--new-player] [--level N] [--gold N] [--ruby N]\n");
             return 2;
         }
     }
@@ -151,15 +185,20 @@ int main(int argc, char** argv) {
         }
         decorations.install(gameServer);
     }
-    // Purchases credit the balances the farm starts with.
-    standin::PaymentScenario payment;
+    // The player starts with the farm's balances (or the flags'), and purchases credit them.
+    standin::GameScenario& session = gameServer.scenario();
     if (farmFile) {
         rapidjson::Document own;
         own.Parse(farm.ownFarmJson().c_str());
-        if (own.IsObject() && own.HasMember("gold") && own["gold"].IsInt() && own.HasMember("ruby") &&
-            own["ruby"].IsInt())
-            payment.setBalance(own["gold"].GetInt(), own["ruby"].GetInt());
+        if (own.IsObject() && own.HasMember("gold") && own["gold"].IsInt())
+            session.newPlayerGold = own["gold"].GetInt();
+        if (own.IsObject() && own.HasMember("ruby") && own["ruby"].IsInt())
+            session.newPlayerRuby = own["ruby"].GetInt();
     }
+    session.newPlayerGold = gold.value_or(session.newPlayerGold);
+    session.newPlayerRuby = ruby.value_or(session.newPlayerRuby);
+    standin::PaymentScenario payment;
+    payment.setBalance(session.newPlayerGold, session.newPlayerRuby);
     payment.install(gameServer);
     standin::PayRubiScenario payRubi;
     payRubi.install(gameServer);
@@ -223,9 +262,10 @@ int main(int argc, char** argv) {
     // A player the login creates starts the game afresh: level 1, no step of the tutorial done
     // (otherwise they play the stand-in farm's level with the tutorial behind them).
     if (newPlayer) {
-        gameServer.scenario().newPlayerLevel = 1;
-        gameServer.scenario().newPlayerTutorialStep = 0;
+        session.newPlayerLevel = 1;
+        session.newPlayerTutorialStep = 0;
     }
+    if (level > 0) session.newPlayerLevel = level;
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n",
                      configPort);
