@@ -4,7 +4,7 @@
 //
 //   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] [--game-server-down]
 //                 [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] [--lucky-money-event
-//                 on]
+//                 on] [--lucky-box-rubies N]
 //                 [--new-player] [--level N] [--gold N] [--ruby N]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
@@ -18,6 +18,7 @@
 // --game-server-down the configuration still names the game server's port, but nothing listens there.
 // --christmas-event starts the Christmas event through the configuration's switch: running, or over
 // with SECONDS of candy exchange left. --lucky-money-event on starts the lucky-money event.
+// --lucky-box-rubies N makes the own farm's lucky box open for N rubies instead of for free.
 #include <pthread.h>
 #include <rapidjson/document.h>
 #include <unistd.h>
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     // "running", or the seconds of candy exchange left after the event.
     std::optional<std::string> christmasEvent;
     bool luckyMoneyEvent = false;
+    int luckyBoxRubies = 0;
     int level = 0;  // 0: the default level
     std::optional<int> gold;
     std::optional<int> ruby;
@@ -136,6 +138,8 @@ int main(int argc, char** argv) {
             christmasEvent = argv[++i];
         } else if (flag == "--lucky-money-event") {
             luckyMoneyEvent = std::string(argv[++i]) == "on";
+        } else if (flag == "--lucky-box-rubies") {
+            luckyBoxRubies = std::atoi(argv[++i]);
         } else if (flag == "--level" && (level = positive(argv[i + 1])) > 0) {
             ++i;
         } else if ((flag == "--gold" || flag == "--ruby") && amount(argv[i + 1])) {
@@ -145,7 +149,8 @@ int main(int argc, char** argv) {
                 stderr,
                 "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
                 "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
-                "[--lucky-money-event on] [--new-player] [--level N] [--gold N] [--ruby N]\n");
+                "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player] [--level N] [--gold N] "
+                "[--ruby N]\n");
             return 2;
         }
     }
@@ -240,7 +245,7 @@ int main(int argc, char** argv) {
     standin::AutoPlayScenario autoPlay;
     autoPlay.install(gameServer);
     standin::LuckyBoxScenario luckyBox;
-    luckyBox.setOffer(false, {"crop_wheat", 3, false, 0});
+    luckyBox.setOffer(false, {"crop_wheat", 3, luckyBoxRubies > 0, luckyBoxRubies});
     luckyBox.setOffer(true, {"crop_corn", 2, true, 5});
     luckyBox.install(gameServer);
     // Guilds, whose members the chat server takes from them; a chat login must carry the player's sign.
