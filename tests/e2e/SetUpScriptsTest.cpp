@@ -14,7 +14,8 @@ TEST_F(TouchScripts, TheHomeMarketsHostReachesTheMineAtTheLevelAndWithTheGoldThe
         play("home_market_mine.touch", {"--level", "16", "--gold", "5000"}, true, Market::Home);
     EXPECT_TRUE(showsText("mine.png.nodes", "GUIExpInfo", "16")) << "not the level the stand-ins gave";
     EXPECT_TRUE(showsText("mine.png.nodes", "GUIGoldInfo", "5.000")) << "not the gold the stand-ins gave";
-    EXPECT_EQ(shownScreens("repair.png.nodes", "GUIInfoItemMiss"), 1) << "the mine did not ask to be repaired";
+    EXPECT_EQ(shownScreens("repair.png.nodes", "GUIInfoItemMiss"), 1)
+        << "the mine did not ask to be repaired";
     // Repaired with the gold at hand: the request says no ruby paid, and the price left the HUD.
     const size_t repair = find(seen, cmd::kBuildMine, "");
     ASSERT_LT(repair, seen.size()) << "no repair was asked of the server";
