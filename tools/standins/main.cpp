@@ -10,9 +10,10 @@
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
 //
-// With --new-player a player the login creates is a beginner (level 1, tutorial not started). --level N
-// gives every player the server meets for the first time that level (after --new-player's). Players
-// start with the farm description's "gold" and "ruby", or with --gold's and --ruby's.
+// With --new-player a player the login creates is a beginner (level 1, tutorial not started) on the
+// beginner's farm beside the --farm file (new_player.json), which holds what the tutorial acts on.
+// --level N gives every player the server meets for the first time that level (after --new-player's).
+// Players start with the farm description's "gold" and "ruby", or with --gold's and --ruby's.
 //
 // With --farm the game server answers the farm load from that farm description file. With
 // --game-server-down the configuration still names the game server's port, but nothing listens there.
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (newPlayer && farmFile) farmFile = standin::FarmScenario::newPlayerFileBeside(*farmFile);
     standin::GameServerStandin gameServer;
     standin::ChatServerStandin chatServer;
     standin::ConfigServer configServer;
