@@ -72,8 +72,8 @@ TEST_F(SettingsScripts, TheWelcomeNoticeIsReadAndItsGiftsAreCredited) {
     EXPECT_TRUE(shows("notice.png.nodes", "GuiNoticeView", "A gift to start with."));
     EXPECT_LT(find(seen, cmd::kGetBonusNotice, wireInt(0)), seen.size()) << "its gifts claimed";
     EXPECT_EQ(shownScreens("mail-box-read.png.nodes", "GuiListNotice"), 1);
-    // 100 gold on the farm's 500 and 2 rubies on its 30.
-    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "600"));
+    // 100 gold on the farm's 800 and 2 rubies on its 30.
+    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "900"));
     EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "32"));
 }
 
