@@ -98,7 +98,7 @@ TEST_F(SettingsScripts, AnExpiredGiftCodeSaysSoAndAGoodOneGivesItsItems) {
     EXPECT_EQ(shownScreens("received-gifts.png.nodes", "GUIReiceiveGift"), 1);
     EXPECT_TRUE(shows("received-gifts.png.nodes", "GUIReiceiveGift", "500"));
     EXPECT_TRUE(shows("received-gifts.png.nodes", "GUIReiceiveGift", "5"));
-    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "1.000")) << "500 gold on the farm's 500";
+    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "1.300")) << "500 gold on the farm's 800";
 }
 
 TEST_F(SettingsScripts, APlayerWhoVotesOpensTheStorePageAndTellsTheServer) {
