@@ -275,6 +275,12 @@ bool writePack(const std::string& folder, const Pack& pack, float ratio, const D
     while (pageW < widest || static_cast<long>(pageW) * pageW < area * 5 / 4) pageW *= 2;
     std::vector<std::pair<int, int>> at;
     const int pageH = layout(sizes, pageW, at, true);
+    // The game cannot load a page past this side: the whole pack's pictures would be missing.
+    if (pageW > 4096 || pageH > 4096) {
+        std::cerr << pack.name << " needs a " << pageW << "x" << pageH
+                  << " page, past 4096: move frames to another pack or share their pictures\n";
+        return false;
+    }
     Canvas canvas(pageW, pageH);
     for (size_t i = 0; i < pictures.size(); ++i) {
         auto [w, h] = sizes[i];

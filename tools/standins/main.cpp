@@ -247,7 +247,9 @@ int main(int argc, char** argv) {
     chatServer.setSignCheck(
         [&gameServer](int user, const std::string& sign) { return gameServer.checkSign(user, sign); });
     chatServer.setGuildDirectory([&guilds](int user) { return guilds.guildOf(user); });
+    // The player has fed the reindeer before: enough candy saved for the small gift bag.
     standin::ChristmasScenario christmas;
+    christmas.setScore(240, 140);
     christmas.install(gameServer);
     if (christmasEvent) {
         const bool running = *christmasEvent == "running";
