@@ -184,4 +184,13 @@ TEST_F(PaymentScripts, TheSellOffPackIsBoughtForRubiesAndItsButtonLeavesTheHud) 
               0);
 }
 
+TEST_F(PaymentScripts, APaymentEventOpensThePacksWithTheirBonusAboveTheStruckAmount) {
+    play("payment_event.touch", {"--payment-event", "86400"}, kPaced);
+    EXPECT_EQ(shownScreens("event-packs.png.nodes", "GUIExchangeRuby"), 1);
+    // The event doubles rubies: the 4,500 pack reads 9000 above its plain amount.
+    EXPECT_TRUE(showsText("event-packs.png.nodes", "GUIExchangeRuby", "100%"));
+    EXPECT_TRUE(showsText("event-packs.png.nodes", "GUIExchangeRuby", "9000"));
+    EXPECT_TRUE(showsText("event-packs.png.nodes", "GUIExchangeRuby", "4.500"));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 //                 [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] [--lucky-money-event
 //                 on] [--lucky-box-rubies N]
 //                 [--new-player] [--vote] [--newer-version] [--drop-on COMMAND] [--broken-load COMMAND]
+//                 [--payment-event SECONDS]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
     std::optional<std::string> christmasEvent;
     bool luckyMoneyEvent = false;
     int luckyBoxRubies = 0;
+    // The seconds the payment bonus event runs for; 0: no event.
+    int paymentEvent = 0;
     bool vote = false;
     bool newerVersion = false;
     int dropOn = 0;
@@ -131,6 +134,8 @@ int main(int argc, char** argv) {
             luckyMoneyEvent = std::string(argv[++i]) == "on";
         } else if (flag == "--lucky-box-rubies") {
             luckyBoxRubies = std::atoi(argv[++i]);
+        } else if (flag == "--payment-event") {
+            paymentEvent = std::atoi(argv[++i]);
         } else if (flag == "--drop-on") {
             dropOn = std::atoi(argv[++i]);
         } else if (flag == "--broken-load") {
@@ -141,7 +146,7 @@ int main(int argc, char** argv) {
                 "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
                 "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
                 "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player] [--vote] [--newer-version] "
-                "[--drop-on COMMAND] [--broken-load COMMAND]\n");
+                "[--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS]\n");
             return 2;
         }
     }
@@ -194,6 +199,7 @@ int main(int argc, char** argv) {
             payment.setBalance(own["gold"].GetInt(), own["ruby"].GetInt());
     }
     payment.useCountry(country.value_or(""));
+    payment.eventSeconds = paymentEvent;
     payment.install(gameServer);
     // The phone's network beside the configuration service: the desktop host's phone hands the
     // carrier each SMS the game sends (its first line the number, the rest the text), pays each
