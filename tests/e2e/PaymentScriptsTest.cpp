@@ -69,10 +69,10 @@ TEST_F(PaymentScripts, TheStoresSheetBuysAGoldAndARubyPackWhichTheServerCredits)
     // Each notice asks for the balance it changed.
     EXPECT_LT(find(seen, cmd::kUpdateGold, "", gold), ruby);
     EXPECT_LT(find(seen, cmd::kUpdateRuby, "", ruby), seen.size());
-    // The stand-in farm's 800 gold and 30 rubies, what the packs gave (60,000 gold, 66 rubies) and the
-    // first-payment offer's 10,000 gold.
+    // The notice sets the balance the server credited: the stand-in farm's 800 gold and the pack's
+    // 60,000 (the offer's gift comes on top once taken, beside the server's own count of it).
+    EXPECT_TRUE(showsText("congratulation.png.nodes", "GUIGoldInfo", "60.800"));
     EXPECT_EQ(shownScreens("first-pay-gift.png.nodes", "GUIReiceiveGift"), 1);
-    EXPECT_TRUE(showsText("gold-credited.png.nodes", "GUIGoldInfo", "70.800"));
     EXPECT_TRUE(showsText("ruby-credited.png.nodes", "GUIGoldInfo", "96"));
 }
 
@@ -154,8 +154,8 @@ TEST_F(PaymentScripts, TheFirstPaymentOffersBuyNowLeadsToAPurchaseThatBringsItsG
     ASSERT_LT(bought, seen.size());
     // The gift is logged to the server with the number of offers shown.
     EXPECT_LT(find(seen, cmd::kLogFirstPayPopup, wireInt(1), bought), seen.size());
-    // 30 rubies, the pack's 66 and the offer's half of them again; the offer's gold on top.
-    EXPECT_TRUE(showsText("rewarded.png.nodes", "GUIGoldInfo", "129"));
+    // The gift: half the pack's 66 rubies again and the offer's 10,000 gold, which reach the HUD.
+    EXPECT_TRUE(showsText("first-pay-gift.png.nodes", "GUIReiceiveGift", "33"));
     EXPECT_EQ(hudGold("rewarded.png.nodes") - hudGold("ruby-packs.png.nodes"), 10000);
 }
 
