@@ -45,8 +45,8 @@ TEST_F(EventScripts, TheSpinCarsWheelIsFlungOntoItsPrizeAndASpinIsBoughtWithRubi
     EXPECT_EQ(count(seen, cmd::kBuySpinCar), 1);
     EXPECT_EQ(shownScreens("wheel.png.nodes", "GUISpinCar"), 1);
     EXPECT_EQ(shownScreens("farm.png.nodes", "GUISpinCar"), 0);
-    // Two spins of 100 gold on the farm's 500, and 5 of its 30 rubies for the second.
-    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "700"));
+    // Two spins of 100 gold on the farm's 800, and 5 of its 30 rubies for the second.
+    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "1.000"));
     EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "25"));
 }
 
