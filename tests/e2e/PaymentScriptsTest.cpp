@@ -184,6 +184,20 @@ TEST_F(PaymentScripts, TheSellOffPackIsBoughtForRubiesAndItsButtonLeavesTheHud) 
               0);
 }
 
+TEST_F(PaymentScripts, TheHomeMarketPaysOnTheBanksPageAndThroughTheMessagingService) {
+    const std::vector<Request> seen = play("payment_home.touch", {}, kPaced, Market::Home);
+    EXPECT_EQ(shownScreens("card-tab.png.nodes", "GUIExchangePayment"), 1);
+    EXPECT_EQ(shownScreens("bank-link.png.nodes", "GUIExchangePayment"), 1);
+    EXPECT_EQ(shownScreens("bank-link-credited.png.nodes", "GUICongratulation"), 1);
+    EXPECT_EQ(shownScreens("sms-credited.png.nodes", "GUICongratulation"), 1);
+    EXPECT_EQ(shownScreens("store-tab.png.nodes", "GUIExchangeRuby"), 1);
+    // Both bank-link pages are asked for; the ruby page was paid (100,000 at 400 a ruby).
+    EXPECT_LT(find(seen, cmd::kGetLinkPayAtm, "ruby"), seen.size());
+    EXPECT_LT(find(seen, cmd::kGetLinkPayAtm, "gold"), seen.size());
+    // 30 rubies, the bank link's 250 and the first purchase's half of them again, the SMS pack's 14.
+    EXPECT_TRUE(showsText("sms-credited.png.nodes", "GUIGoldInfo", "419"));
+}
+
 TEST_F(PaymentScripts, APaymentEventOpensThePacksWithTheirBonusAboveTheStruckAmount) {
     play("payment_event.touch", {"--payment-event", "86400"}, kPaced);
     EXPECT_EQ(shownScreens("event-packs.png.nodes", "GUIExchangeRuby"), 1);
