@@ -69,6 +69,10 @@ class TouchScripts : public ::testing::Test {
     static std::string tail(const std::string& text) {
         return text.size() > 6000 ? text.substr(text.size() - 6000) : text;
     }
+    static int count(const std::vector<Request>& requests, int command) {
+        return static_cast<int>(std::count_if(requests.begin(), requests.end(),
+                                              [&](const Request& r) { return r.command == command; }));
+    }
     static bool has(const std::vector<Request>& requests, int command) {
         return std::any_of(requests.begin(), requests.end(),
                            [&](const Request& r) { return r.command == command; });
@@ -123,10 +127,6 @@ class TouchScripts : public ::testing::Test {
     static bool shows(const std::string& nodesFile, const std::string& screen, const std::string& text) {
         const std::vector<std::string> texts = shownTexts(nodesFile, screen);
         return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
-    static int count(const std::vector<Request>& requests, int command) {
-        return static_cast<int>(std::count_if(requests.begin(), requests.end(),
-                                              [&](const Request& r) { return r.command == command; }));
     }
     // How many shown screens of that class the node tree of a screenshot holds.
     static int shownScreens(const std::string& nodesFile, const std::string& screen) {
