@@ -1,5 +1,6 @@
-// The desktop host plays the settings, the achievements, the mail box, the tickets, the rate-the-game
-// popup and the system boxes from touch scripts (tests/e2e/scripts) against the stand-in servers.
+// The desktop host plays the settings, the achievements, the mail box, the tickets, the gift codes, the
+// rate-the-game popup and the system boxes from touch scripts (tests/e2e/scripts) against the stand-in
+// servers.
 #include <string>
 #include <vector>
 
@@ -84,6 +85,20 @@ TEST_F(SettingsScripts, ATicketIsBoughtForRubiesAndCountedOnceTheServerAnswers) 
     EXPECT_EQ(bought[0], bytes({0, 11, 't', 'i', 'c', 'k', 'e', 't', '_', 'b', 'l', 'u', 'e', 0, 0, 0, 1}));
     EXPECT_TRUE(shows("tickets.png.nodes", "GUITicketTable", "0"));
     EXPECT_TRUE(shows("ticket-bought.png.nodes", "GUITicketTable", "1"));
+}
+
+TEST_F(SettingsScripts, AnExpiredGiftCodeSaysSoAndAGoodOneGivesItsItems) {
+    const std::vector<Request> seen = play("gift_code.touch");
+    EXPECT_EQ(shownScreens("giftcode.png.nodes", "GUIGiftcode"), 1);
+    const auto codes = bodiesOf(seen, cmd::kGiftCode);
+    ASSERT_EQ(codes.size(), 2u);
+    EXPECT_EQ(codes[0], bytes({0, 7, 'O', 'L', 'D', 'G', 'I', 'F', 'T'}));
+    EXPECT_EQ(codes[1], bytes({0, 8, 'F', 'A', 'R', 'M', 'G', 'I', 'F', 'T'}));
+    EXPECT_TRUE(shows("giftcode-expired.png.nodes", "GUIGiftcode", "This gift code has expired."));
+    EXPECT_EQ(shownScreens("received-gifts.png.nodes", "GUIReiceiveGift"), 1);
+    EXPECT_TRUE(shows("received-gifts.png.nodes", "GUIReiceiveGift", "500"));
+    EXPECT_TRUE(shows("received-gifts.png.nodes", "GUIReiceiveGift", "5"));
+    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "1.300")) << "500 gold on the farm's 800";
 }
 
 TEST_F(SettingsScripts, APlayerWhoVotesOpensTheStorePageAndTellsTheServer) {

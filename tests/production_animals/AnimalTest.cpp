@@ -194,6 +194,24 @@ TEST_F(AnimalTest, MissingFoodIsOfferedOnceAndForgottenWithTheFarm) {
     EXPECT_FALSE(dialog->isVisible());
 }
 
+TEST_F(AnimalTest, AnAnimalDroppedAfterTheSceneEndedLeavesTheDialogAlone) {
+    Coop* coop = placeCoop();
+    ASSERT_NE(coop, nullptr);
+    Animal* animal = hungry(coop, 1);
+    GUIInfoItemMiss* dialog = guiMgr->infoItemMiss;
+    guiMgr->contextCoop->setBuyOffer(true);
+    animal->feed(0);
+    ASSERT_EQ(dialog->getListener(), static_cast<EventMissItemListener*>(animal));
+    // At exit the scene goes first, and the dialog's nodes with it; the farm goes after.
+    eng::Director::getInstance()->end();
+    step();
+    ASSERT_EQ(eng::Director::getInstance()->getRunningScene(), nullptr);
+    delete world;
+    game->world = nullptr;
+    world = nullptr;
+    EXPECT_EQ(dialog->getListener(), nullptr);
+}
+
 TEST_F(AnimalTest, BoughtFoodFeedsAndSendsAtOnce) {
     Coop* coop = placeCoop();
     ASSERT_NE(coop, nullptr);

@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "Effect/EffectMgr.h"
+#include "Game/Context/ContextProgressbar.h"
 #include "Game/Deco/OrderTable.h"
 #include "Game/Hud/GUIMain.h"
 #include "Game/MapLayer.h"
+#include "Game/Production/Animal.h"
+#include "Game/Production/Coop.h"
+#include "Game/Production/Farm.h"
+#include "Game/Production/Machine.h"
 #include "Gui/BaseButton.h"
 #include "Gui/Image.h"
 #include "Network/packet/CommandId.h"
+#include "Utility/DataMgr.h"
+#include "Utility/Inventory.h"
 #include "tutorial/TutorialFixture.h"
 
 namespace {
@@ -102,6 +109,47 @@ TEST_F(TutorialSteps, NewPlayerIsLedThroughEveryStepByTheCommandsSent) {
     // Nothing reacts to packets once it is over.
     act(cmd::kSeedingOnField);
     EXPECT_EQ(tutorialMgr->indexStepCur, 8);
+}
+
+// The stand-ins' --new-player farm: no step finds its target already done, and the player holds what
+// each one uses.
+TEST_F(TutorialSteps, TheBeginnersFarmHoldsWhatEachStepActsOn) {
+    std::string error;
+    ASSERT_TRUE(farm.load(standin::FarmScenario::newPlayerFileBeside(std::string(FARM_TEST_ASSETS) + "/" +
+                                                                     standin::FarmScenario::kDefaultFile),
+                          &error))
+        << error;
+    ASSERT_TRUE(loadAtStep(0));
+    const Inventory* storage = dataMgr->getInventory();
+    overlay()->hide();
+
+    ASSERT_EQ(tutorialMgr->indexStepCur, 1);
+    auto* field = dynamic_cast<Farm*>(game->world->getModelByPosLogic(step(1).pos_map, false));
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->hasSeed()) << "the field to sow is bare";
+    EXPECT_GT(storage->getNumSilo("crop_wheat"), 0);
+    act(cmd::kSeedingOnField);
+
+    // A chicken really fed: its growth opens the progress window over the speed-up step.
+    ASSERT_EQ(tutorialMgr->indexStepCur, 2);
+    auto* coop = dynamic_cast<Coop*>(game->world->getModelByPosLogic(step(2).pos_map, false));
+    ASSERT_NE(coop, nullptr);
+    ASSERT_TRUE(coop->isHasHungryAnimal());
+    EXPECT_GT(storage->getNumWare("food_chicken"), 0);
+    coop->getAnimals().at(0)->feed(0);
+    game->doSendMsgAction();
+    ASSERT_EQ(tutorialMgr->indexStepCur, 4) << "the progress step opened the window and moved on";
+    EXPECT_TRUE(guiMgr->contextProgressbar->isVisible());
+    EXPECT_TRUE(tutorialMgr->isActionGrownFreeRuby("chicken", 1)) << "the speed-up is free";
+    act(cmd::kSpeedUpGrowing, 1);
+
+    ASSERT_EQ(tutorialMgr->indexStepCur, 5);
+    auto* bakery = dynamic_cast<Machine*>(game->world->getModelByPosLogic(step(5).pos_map, false));
+    ASSERT_NE(bakery, nullptr);
+    EXPECT_FALSE(bakery->checkMaxEnque());
+    EXPECT_GE(storage->getNumSilo("crop_wheat"), 3) << "a bread's wheat";
+    act(cmd::kEnqueueProduct);
+    EXPECT_TRUE(tutorialMgr->isTutOrderTable());
 }
 
 TEST_F(TutorialSteps, TheServerKeepsTheReportedGroupSoALoadResumesThereAndEndsAfterTheLast) {
