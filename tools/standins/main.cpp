@@ -6,7 +6,7 @@
 //                 [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] [--lucky-money-event
 //                 on] [--lucky-box-rubies N]
 //                 [--new-player] [--level N] [--gold N] [--ruby N] [--vote] [--newer-version]
-//                 [--drop-on COMMAND] [--broken-load COMMAND]
+//                 [--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
@@ -116,6 +116,8 @@ int main(int argc, char** argv) {
     std::optional<std::string> christmasEvent;
     bool luckyMoneyEvent = false;
     int luckyBoxRubies = 0;
+    // The seconds the payment bonus event runs for; 0: no event.
+    int paymentEvent = 0;
     int level = 0;  // 0: the default level
     std::optional<int> gold;
     std::optional<int> ruby;
@@ -162,6 +164,8 @@ int main(int argc, char** argv) {
             luckyMoneyEvent = std::string(argv[++i]) == "on";
         } else if (flag == "--lucky-box-rubies") {
             luckyBoxRubies = std::atoi(argv[++i]);
+        } else if (flag == "--payment-event") {
+            paymentEvent = std::atoi(argv[++i]);
         } else if (flag == "--level" && (level = positive(argv[i + 1])) > 0) {
             ++i;
         } else if ((flag == "--gold" || flag == "--ruby") && amount(argv[i + 1])) {
@@ -176,7 +180,8 @@ int main(int argc, char** argv) {
                 "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
                 "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
                 "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player] [--level N] [--gold N] "
-                "[--ruby N] [--vote] [--newer-version] [--drop-on COMMAND] [--broken-load COMMAND]\n");
+                "[--ruby N] [--vote] [--newer-version] [--drop-on COMMAND] [--broken-load COMMAND] "
+                "[--payment-event SECONDS]\n");
             return 2;
         }
     }
@@ -234,6 +239,7 @@ int main(int argc, char** argv) {
     standin::PaymentScenario payment;
     payment.setBalance(session.newPlayerGold, session.newPlayerRuby);
     payment.useCountry(country.value_or(""));
+    payment.eventSeconds = paymentEvent;
     payment.install(gameServer);
     // The phone's network beside the configuration service: the desktop host's phone hands the
     // carrier each SMS the game sends (its first line the number, the rest the text), pays each
