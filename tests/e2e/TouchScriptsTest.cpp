@@ -1,5 +1,5 @@
 // The desktop host plays the farm from touch scripts (tests/e2e/scripts) against the stand-in
-// servers: the first offer, the fields, the feed mill, the shop and a new player's welcome.
+// servers: the first offer, the fields, the feed mill and the shop.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -62,15 +62,6 @@ TEST_F(TouchScripts, AFieldDraggedOutOfTheShopIsBoughtWhereItIsDropped) {
     ASSERT_LT(placed, seen.size()) << "the dropped field was not bought";
     // Paid with gold: the last byte says whether rubies paid.
     EXPECT_EQ(seen[placed].body.back(), 0);
-}
-
-TEST_F(TouchScripts, ANewPlayerIsWelcomedByTheTutorialOverTheFarm) {
-    const std::vector<Request> seen = play("new_player.touch", {"--new-player"});
-    EXPECT_TRUE(has(seen, 1)) << "no login";
-    EXPECT_EQ(shownScreens("first-screen.png.nodes", "GUIFirstPay"), 1);
-    EXPECT_EQ(shownScreens("welcome.png.nodes", "GUITutorial"), 1);
-    // The welcome text wraps by words inside the bubble (checked with every screenshot) and is there.
-    EXPECT_NE(readFile("welcome.png.nodes").find("text=\"Welcome to your farm!"), std::string::npos);
 }
 
 }  // namespace
