@@ -146,6 +146,11 @@ void drawShape(Canvas& c, int ox, int oy, int w, int h, const Look& look) {
                 c.set(ox + x, oy + y, colour, 255);
             } else if (shape == "fill") {
                 c.set(ox + x, oy + y, fill, 255);
+            } else if (shape == "border") {
+                // A frame laid over what it encloses: only its rim is drawn.
+                const int frame = std::max(4, std::min(w, h) / 24);
+                if (x < frame || y < frame || x >= w - frame || y >= h - frame)
+                    c.set(ox + x, oy + y, rim, 255);
             } else if (shape == "panel") {
                 const int frame = std::max(2, std::min(w, h) / 40);
                 const bool edge = x < frame || y < frame || x >= w - frame || y >= h - frame;

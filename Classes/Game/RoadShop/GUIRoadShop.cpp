@@ -81,12 +81,13 @@ void GUIRoadShop::initGUI() {
     }
     Size visible = Director::getInstance()->getVisibleSize();
     setPos((visible.width - w) / 2, 0);
+    CScaleSprite* right = addSprite(surface, "guiRoadShop/right_bg.png", Point(1, 0), Point(w, 0));
+    CScaleSprite* left = addSprite(surface, "guiRoadShop/left_bg.png", Point(0, 0), Point(0, 0));
+    // After the neighbour posts: the right post stands where the close button is, and must not hide it.
     if (BaseButton* close = addButton(BTN_CLOSE, "guiSetting/btn_close.png")) {
         close->setPosition(w - close->image->getWidth() / 2, h - close->image->getHeight());
         close->addBehavior(new BubbleBehavior());
     }
-    CScaleSprite* right = addSprite(surface, "guiRoadShop/right_bg.png", Point(1, 0), Point(w, 0));
-    CScaleSprite* left = addSprite(surface, "guiRoadShop/left_bg.png", Point(0, 0), Point(0, 0));
     previousButton = new ItemBtnFriend(BTN_PREVIOUS, true);
     addButton(previousButton, BTN_PREVIOUS);
     if (left) previousButton->setPosition(0.56f * left->getWidth(), 0.86f * left->getHeight());
