@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 #include "FrameNames.h"
@@ -111,20 +112,196 @@ ShownNode labelBand(const ShownNode& picture) {
     return band;
 }
 
+// Every frame of the package with the look the generator gives it; read once per process.
+const std::map<std::string, assetgen::Look>& frameLooks() {
+    static const std::map<std::string, assetgen::Look> looks = [] {
+        std::map<std::string, assetgen::Look> out;
+        assetgen::Plan plan;
+        std::string error;
+        if (!plan.read(std::string(FARM_SOURCE_DIR) + "/tools/assetgen/frames.txt", error)) return out;
+        const std::string assets = FARM_TEST_ASSETS;
+        const assetgen::Resolved resolved =
+            assetgen::resolve(plan, assetgen::scanCode(std::string(FARM_SOURCE_DIR) + "/Classes"),
+                              assetgen::scanTables(assets, plan.itemPrefixes), assets);
+        for (const assetgen::Pack& pack : resolved.packs)
+            for (const assetgen::Frame& frame : pack.frames) out[frame.name] = frame.look;
+        return out;
+    }();
+    return looks;
+}
+
+// The screen a node belongs to: its nearest surface's class, or "" for the map and the scene.
+int surfaceOf(const std::vector<ShownNode>& nodes, size_t i) {
+    for (int at = static_cast<int>(i); at >= 0; at = nodes[static_cast<size_t>(at)].parent)
+        if (nodes[static_cast<size_t>(at)].type == "RenderingSurface") return at;
+    return -1;
+}
+
+std::string screenName(const std::vector<ShownNode>& nodes, size_t i) {
+    const int surface = surfaceOf(nodes, i);
+    return surface < 0 ? "" : attribute(nodes[static_cast<size_t>(surface)].line, "screen");
+}
+
+// "screen X: " before a fault of a node that a screen draws.
+std::string onScreen(const std::vector<ShownNode>& nodes, size_t i) {
+    const std::string name = screenName(nodes, i);
+    return name.empty() ? "" : "screen " + name + ": ";
+}
+
+bool transparent(const ShownNode& n) {
+    const size_t at = n.line.find(" opacity=");
+    return at != std::string::npos && std::atoi(n.line.c_str() + at + 9) == 0;
+}
+
+// A picture or a text that the frame shows, whatever its size.
+bool drawsSomething(const ShownNode& n) {
+    if (transparent(n)) return false;
+    if (n.type == "LabelBM") return !attribute(n.line, "text").empty();
+    return !attribute(n.line, "frame").empty();
+}
+
+bool hasSize(const ShownNode& n) {
+    return n.w >= 1 && n.h >= 1;
+}
+
+// Inside a list, a scroll view or a clipping node, which show only the part of their content in
+// their view.
+bool clipped(const std::vector<ShownNode>& nodes, size_t i) {
+    for (int at = nodes[i].parent; at >= 0; at = nodes[static_cast<size_t>(at)].parent) {
+        const std::string& type = nodes[static_cast<size_t>(at)].type;
+        if (type.find("Table") != std::string::npos || type.find("Scroll") != std::string::npos ||
+            type.find("Clipping") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// A window's background or an inner panel of it, as the generator draws them.
+bool isPanel(const std::string& frame) {
+    const auto& looks = frameLooks();
+    const auto it = looks.find(frame);
+    if (it == looks.end()) return false;
+    const assetgen::Look& look = it->second;
+    return look.shape == "panel" || (look.shape == "rect" && !look.label && look.w >= 300 && look.h >= 200);
+}
+
+bool contains(const ShownNode& outer, float x, float y) {
+    return x >= outer.x && x <= outer.x + outer.w && y >= outer.y && y <= outer.y + outer.h;
+}
+
+// How far a box stands out of another on its worst side.
+float overhang(const ShownNode& n, float left, float bottom, float right, float top) {
+    return std::max({left - n.x, bottom - n.y, n.x + n.w - right, n.y + n.h - top, 0.0f});
+}
+
+std::string show(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", v);
+    return text;
+}
+
+// What the screens on show draw wrong, each fault naming its screen and node: a picture or text
+// off the frame, an inner panel out of its window's background, a text wrapped a few letters a
+// line, a text wider than the button or picture it is written on, a screen shown at no size.
+void layoutFaults(const std::vector<ShownNode>& nodes, float frameW, float frameH,
+                  std::vector<std::string>& faults) {
+    // A screen on show is drawn: a surface scaled to nothing shows none of what it holds.
+    for (size_t s = 0; s < nodes.size(); ++s) {
+        if (nodes[s].type != "RenderingSurface" || !shown(nodes, s)) continue;
+        bool drawn = false, sized = false;
+        for (size_t i = s + 1; i < nodes.size() && nodes[i].depth > nodes[s].depth; ++i) {
+            if (!shown(nodes, i) || !drawsSomething(nodes[i])) continue;
+            drawn = true;
+            sized = sized || hasSize(nodes[i]);
+        }
+        if (drawn && !sized)
+            faults.push_back("screen " + attribute(nodes[s].line, "screen") +
+                             ": on show but drawn at no size: " + nodes[s].line);
+    }
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const ShownNode& n = nodes[i];
+        if (!shown(nodes, i) || !drawsSomething(n) || !hasSize(n) || surfaceOf(nodes, i) < 0) continue;
+        // On the frame: a few points may stand out, a big picture a little more.
+        // (A text partly on the frame is flagged below as cut by its edge.)
+        const bool partly = n.x < frameW && n.y < frameH && n.x + n.w > 0 && n.y + n.h > 0;
+        if (!clipped(nodes, i) && !(n.type == "LabelBM" && partly)) {
+            const float across = std::max(-n.x, n.x + n.w - frameW), up = std::max(-n.y, n.y + n.h - frameH);
+            const bool offAcross = across > 4 && (across > 24 || across > 0.3f * n.w);
+            const bool offUp = up > 4 && (up > 24 || up > 0.3f * n.h);
+            if (offAcross || offUp)
+                faults.push_back(onScreen(nodes, i) + show(std::max(across, up)) +
+                                 " points off the frame: " + n.line);
+        }
+        if (n.type == "LabelBM") {
+            // Wrapped a few letters a line, the text cannot be read.
+            const std::vector<std::string> lines = [&] {
+                std::vector<std::string> out;
+                std::istringstream in(attribute(n.line, "lines"));
+                for (std::string line; std::getline(in, line, '|');) out.push_back(line);
+                return out;
+            }();
+            size_t letters = 0;
+            for (const std::string& line : lines)
+                letters += static_cast<size_t>(
+                    std::count_if(line.begin(), line.end(), [](char c) { return c != ' '; }));
+            if (lines.size() >= 3 && letters < 6 * lines.size())
+                faults.push_back(onScreen(nodes, i) + "text \"" + attribute(n.line, "text") +
+                                 "\" is broken into lines of a few letters: " + n.line);
+            // Written on a button or a picture (the smallest of its element under the text's middle),
+            // a text stays inside its width.
+            const float cx = n.x + n.w / 2, cy = n.y + n.h / 2;
+            int on = -1;
+            for (size_t j = 0; j < nodes.size(); ++j) {
+                const ShownNode& p = nodes[j];
+                if (j == i || p.type == "LabelBM" || !drawsSomething(p) || !hasSize(p) || !shown(nodes, j) ||
+                    !contains(p, cx, cy) || isPanel(attribute(p.line, "frame")))
+                    continue;
+                const int grand = n.parent >= 0 ? nodes[static_cast<size_t>(n.parent)].parent : -1;
+                const bool sameElement =
+                    n.parent == static_cast<int>(j) || p.parent == n.parent ||
+                    (grand >= 0 && p.parent == grand) ||
+                    (p.parent >= 0 && nodes[static_cast<size_t>(p.parent)].parent == n.parent);
+                if (!sameElement) continue;
+                if (on < 0 || p.w * p.h < nodes[static_cast<size_t>(on)].w * nodes[static_cast<size_t>(on)].h)
+                    on = static_cast<int>(j);
+            }
+            if (on >= 0 && n.w > nodes[static_cast<size_t>(on)].w + 4)
+                faults.push_back(onScreen(nodes, i) + "text \"" + attribute(n.line, "text") +
+                                 "\" is wider than the picture it is written on: " + n.line + " / " +
+                                 nodes[static_cast<size_t>(on)].line);
+        }
+    }
+    // An inner panel stays inside its window's background (the screen's largest panel).
+    for (size_t s = 0; s < nodes.size(); ++s) {
+        if (nodes[s].type != "RenderingSurface" || !shown(nodes, s)) continue;
+        std::vector<size_t> panels;
+        for (size_t i = s + 1; i < nodes.size() && nodes[i].depth > nodes[s].depth; ++i)
+            if (shown(nodes, i) && surfaceOf(nodes, i) == static_cast<int>(s) && drawsSomething(nodes[i]) &&
+                hasSize(nodes[i]) && !clipped(nodes, i) && isPanel(attribute(nodes[i].line, "frame")))
+                panels.push_back(i);
+        if (panels.size() < 2) continue;
+        size_t bg = panels[0];
+        for (size_t i : panels)
+            if (nodes[i].w * nodes[i].h > nodes[bg].w * nodes[bg].h) bg = i;
+        const ShownNode& back = nodes[bg];
+        if (back.w < 200 || back.h < 150) continue;
+        for (size_t i : panels) {
+            const ShownNode& p = nodes[i];
+            if (i == bg || !overlap(p, back)) continue;
+            const float out = overhang(p, back.x, back.y, back.x + back.w, back.y + back.h);
+            if (out > 8)
+                faults.push_back(onScreen(nodes, i) + "an inner panel stands " + show(out) +
+                                 " points out of its window's background: " + p.line + " / " + back.line);
+        }
+    }
+}
+
 }  // namespace
 
 std::set<std::string> labelledFrames() {
     std::set<std::string> out;
-    assetgen::Plan plan;
-    std::string error;
-    if (!plan.read(std::string(FARM_SOURCE_DIR) + "/tools/assetgen/frames.txt", error)) return out;
-    const std::string assets = FARM_TEST_ASSETS;
-    const assetgen::Resolved resolved =
-        assetgen::resolve(plan, assetgen::scanCode(std::string(FARM_SOURCE_DIR) + "/Classes"),
-                          assetgen::scanTables(assets, plan.itemPrefixes), assets);
-    for (const assetgen::Pack& pack : resolved.packs)
-        for (const assetgen::Frame& frame : pack.frames)
-            if (frame.look.label) out.insert(frame.name);
+    for (const auto& [name, look] : frameLooks())
+        if (look.label) out.insert(name);
     return out;
 }
 
@@ -136,7 +313,8 @@ std::vector<std::string> screenFaults(const std::string& png, const std::set<std
         const ShownNode& n = nodes[i];
         if (!shown(nodes, i)) continue;
         if (const std::string text = attribute(n.line, "text"); looksLikeKey(text))
-            faults.push_back("the key \"" + text + "\" shows instead of its text: " + n.line);
+            faults.push_back(onScreen(nodes, i) + "the key \"" + text +
+                             "\" shows instead of its text: " + n.line);
         if (n.line.find(" lines=\"") != std::string::npos) {
             // Wrapped text keeps inside its width and breaks between words, never inside one.
             const std::string text = attribute(n.line, "text");
@@ -144,17 +322,20 @@ std::vector<std::string> screenFaults(const std::string& png, const std::set<std
             const float widest = std::strtof(attribute(n.line, "widest").c_str(), nullptr);
             std::string lines = attribute(n.line, "lines");
             if (width > 0 && widest > width + 0.5f)
-                faults.push_back("text \"" + text + "\" is wider than its box: " + n.line);
+                faults.push_back(onScreen(nodes, i) + "text \"" + text +
+                                 "\" is wider than its box: " + n.line);
             std::replace(lines.begin(), lines.end(), '|', ' ');
             if (width > 0 && wordsOf(lines) != wordsOf(text))
-                faults.push_back("text \"" + text + "\" breaks inside a word: " + n.line);
+                faults.push_back(onScreen(nodes, i) + "text \"" + text +
+                                 "\" breaks inside a word: " + n.line);
         } else {
             // A picture the package lacks shows as a fallback or a placeholder, at the wrong size.
             const std::string frame = attribute(n.line, "frame");
             if (frame == "icon_none.png" || frame == "img_none.png")
-                faults.push_back("a fallback picture stands in for a missing one: " + n.line);
+                faults.push_back(onScreen(nodes, i) +
+                                 "a fallback picture stands in for a missing one: " + n.line);
             if (n.line.find(" nopicture") != std::string::npos && n.w > 0 && n.h > 0)
-                faults.push_back("a sprite without a picture: " + n.line);
+                faults.push_back(onScreen(nodes, i) + "a sprite without a picture: " + n.line);
         }
     }
     for (size_t i = 0; i < nodes.size(); ++i) {
@@ -164,7 +345,8 @@ std::vector<std::string> screenFaults(const std::string& png, const std::set<std
             // Texts of one element (a row, a button, a box) are laid out side by side, never over each other.
             const ShownNode& other = nodes[j];
             if (other.parent == text.parent && hasText(other) && shown(nodes, j) && overlap(text, other))
-                faults.push_back("two texts over each other: " + text.line + " / " + other.line);
+                faults.push_back(onScreen(nodes, i) + "two texts over each other: " + text.line + " / " +
+                                 other.line);
         }
         // A caption, count or amount of an element is drawn on a bare picture, or beside a labelled one:
         // over a labelled placeholder the two labels cross.
@@ -177,7 +359,8 @@ std::vector<std::string> screenFaults(const std::string& png, const std::set<std
             if (j == i || !sameElement || !labelledFrames.count(attribute(picture.line, "frame")) ||
                 !shown(nodes, j) || !overlap(text, labelBand(picture)))
                 continue;
-            faults.push_back("a text over a labelled picture: " + text.line + " / " + picture.line);
+            faults.push_back(onScreen(nodes, i) + "a text over a labelled picture: " + text.line + " / " +
+                             picture.line);
         }
     }
     // The map is seen: where no popup covers it the ground is drawn, not black nor magenta.
@@ -195,8 +378,9 @@ std::vector<std::string> screenFaults(const std::string& png, const std::set<std
         if (!hasText(n) || !shown(nodes, i) || inList(nodes, i)) continue;
         const bool off = n.x >= frameW || n.y >= frameH || n.x + n.w <= 0 || n.y + n.h <= 0;
         const bool in = n.x >= -4 && n.y >= -4 && n.x + n.w <= frameW + 4 && n.y + n.h <= frameH + 4;
-        if (!off && !in) faults.push_back("a text cut by the screen's edge: " + n.line);
+        if (!off && !in) faults.push_back(onScreen(nodes, i) + "a text cut by the screen's edge: " + n.line);
     }
+    layoutFaults(nodes, frameW, frameH, faults);
     // A popup's dimming layer over the whole frame darkens the map under it: black is then what stays
     // black under the dimming.
     float dimmed = 1;

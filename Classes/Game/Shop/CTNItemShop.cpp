@@ -89,7 +89,11 @@ void CTNItemShop::initItem() {
 void CTNItemShop::fitTexts() {
     if (!nameLabel || !detailLabel) return;
     fitInto(nameLabel, textWidth(), 0.3f * h());
-    const float top = 0.35f * h() - 0.5f * nameLabel->getHeight();
+    float top = 0.35f * h() - 0.5f * nameLabel->getHeight();
+    // The owned count stands at the picture's top left, reaching into the text column: the
+    // description starts under it.
+    if (countLabel && countLabel->isVisible())
+        top = std::min(top, countLabel->getPositionY() - 0.5f * countLabel->getHeight());
     // The description ends above the price icons, the taller of which stands highest.
     float bottom = -0.5f * h();
     for (Image* icon : {goldIcon, rubyIcon})

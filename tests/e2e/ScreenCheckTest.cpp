@@ -1,0 +1,88 @@
+// The screen check itself, on small node trees over a plain green frame: each layout fault it must
+// name, with its screen, and a well laid out popup it must pass.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Screens.h"
+#include "engine/image/Image.h"
+
+namespace {
+
+struct Case {
+    const char* what;
+    bool inPopup;       // over a popup's background
+    const char* tree;   // the nodes under one shown surface of the screen GUIProbe
+    const char* fault;  // a part of the one fault expected, or "" for none
+};
+
+// A 960x640 grass-green frame with the node tree beside it.
+std::vector<std::string> check(const std::string& tree) {
+    std::vector<uint8_t> rgba(960 * 640 * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = 104;
+        rgba[i + 1] = 168;
+        rgba[i + 2] = 63;
+        rgba[i + 3] = 255;
+    }
+    EXPECT_TRUE(eng::Image(960, 640, rgba).saveToPng("probe.png"));
+    std::ofstream("probe.png.nodes") << "eng::Scene tag=-1 z=0 pos=(0,0) box=(0,0 960x640)\n"
+                                     << "  RenderingSurface tag=-1 z=0 pos=(480,320) box=(0,0 960x640) "
+                                        "screen=GUIProbe\n"
+                                     << tree;
+    return e2e::screenFaults("probe.png");
+}
+
+const char* const kBackground =
+    "    CScaleSprite tag=-1 z=0 pos=(0,0) box=(80,40 800x560) color=(255,255,255) opacity=255 "
+    "frame=bg_common_popup.png\n";
+
+TEST(ScreenCheck, NamesEachLayoutFaultWithItsScreen) {
+    const std::vector<Case> cases = {
+        {"a popup inside the frame, its caption on its button", true, R"(
+    CScaleSprite tag=-1 z=0 pos=(0,0) box=(420,300 120x50) color=(255,255,255) opacity=255 frame=bg/btn_bg.png
+      LabelBM tag=-1 z=0 pos=(0,0) box=(440,312 80x26) color=(255,255,255) opacity=255 text="Buy" width=-1 widest=80 lines="Buy"
+)",
+         ""},
+        {"a button half off the left edge", false, R"(
+    CScaleSprite tag=-1 z=0 pos=(0,0) box=(-40,300 80x80) color=(255,255,255) opacity=255 frame=guiMain/buttonSettingMain.png
+)",
+         "40 points off the frame"},
+        {"a picture a few points over the edge is on the frame", false, R"(
+    CScaleSprite tag=-1 z=0 pos=(0,0) box=(-3,300 80x80) color=(255,255,255) opacity=255 frame=guiMain/buttonSettingMain.png
+)",
+         ""},
+        {"a second background below the first", true, R"(
+    CScaleSprite tag=-1 z=0 pos=(0,0) box=(80,-20 800x560) color=(255,255,255) opacity=255 frame=bg/bg_view_popup.png
+)",
+         "an inner panel stands 60 points out of its window's background"},
+        {"a text wrapped two letters a line", false, R"(
+    LabelBM tag=-1 z=0 pos=(0,0) box=(400,200 30x120) color=(255,255,255) opacity=255 text="a b c d e f" width=30 widest=28 lines="a b|c d|e f"
+)",
+         "is broken into lines of a few letters"},
+        {"a caption wider than its button", true, R"(
+    CScaleSprite tag=-1 z=0 pos=(0,0) box=(255,239 120x50) color=(255,255,255) opacity=255 frame=bg/btn_bg.png
+      LabelBM tag=-1 z=0 pos=(0,0) box=(199,248 231x27) color=(255,255,255) opacity=255 text="Report a problem" width=-1 widest=231 lines="Report a problem"
+)",
+         "\"Report a problem\" is wider than the picture it is written on"},
+        {"a screen on show scaled to nothing", false, R"(
+    CScaleSprite tag=-1 z=0 pos=(0,0) box=(480,320 0x0) color=(255,255,255) opacity=255 frame=bg/btn_bg.png
+)",
+         "on show but drawn at no size"},
+    };
+    for (const Case& c : cases) {
+        const std::string tree = (c.inPopup ? kBackground : "") + std::string(c.tree).substr(1);
+        const std::vector<std::string> faults = check(tree);
+        if (!*c.fault) {
+            EXPECT_TRUE(faults.empty()) << c.what << ": " << (faults.empty() ? "" : faults.front());
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << c.what << ": " << (faults.empty() ? "no fault" : faults.back());
+        EXPECT_NE(faults[0].find(c.fault), std::string::npos) << c.what << ": " << faults[0];
+        EXPECT_EQ(faults[0].rfind("screen GUIProbe: ", 0), 0u) << c.what << ": " << faults[0];
+    }
+}
+
+}  // namespace
