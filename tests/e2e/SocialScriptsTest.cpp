@@ -20,7 +20,7 @@ size_t next(const std::vector<Request>& requests, int command, size_t from = 0) 
 
 int count(const std::vector<Request>& requests, int command) {
     return static_cast<int>(std::count_if(requests.begin(), requests.end(),
-                                           [&](const Request& r) { return r.command == command; }));
+                                          [&](const Request& r) { return r.command == command; }));
 }
 
 TEST_F(TouchScripts, ATruckOrderIsDeliveredAndItsRewardCollectedFromTheOrderTable) {
@@ -45,7 +45,12 @@ TEST_F(TouchScripts, TheNewspapersOfferIsBoughtAndItsListingLeadsToTheSellersSta
     EXPECT_EQ(shownScreens("bought.png.nodes", "GuiBuyDiscount"), 0);
     EXPECT_EQ(count(seen, cmd::kBuyDiscount), 1) << "the offer was not bought";
     // The listing visits the built-in neighbour (user 1) and opens its stand.
-    EXPECT_LT(find(seen, cmd::kGetFriendData, std::string("\0\x01" "1", 3)), seen.size()) << "no visit to the seller";
+    EXPECT_LT(find(seen, cmd::kGetFriendData,
+                   std::string("\0\x01"
+                               "1",
+                               3)),
+              seen.size())
+        << "no visit to the seller";
     EXPECT_TRUE(has(seen, cmd::kGetShopData)) << "the seller's stand was not asked for";
     EXPECT_EQ(shownScreens("stand.png.nodes", "GUIRoadShop"), 1);
     EXPECT_EQ(shownScreens("stand.png.nodes", "GUIBarFriendName"), 1);
