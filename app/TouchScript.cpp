@@ -1,5 +1,6 @@
 #include "TouchScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -66,6 +67,14 @@ bool TouchScript::parse(const std::string& text, std::string& error) {
         if (command == "tap") {
             line.kind = Kind::Tap;
             if (!number(in, v[0]) || !number(in, v[1])) return fail("tap wants X Y");
+        } else if (command == "tap-on") {
+            line.kind = Kind::TapOn;
+            if (!(in >> line.text)) return fail("tap-on wants CLASS [DX DY]");
+            std::string dx;
+            if (in >> dx) {
+                std::istringstream again(dx);
+                if (!number(again, v[0]) || !number(in, v[1])) return fail("tap-on wants CLASS [DX DY]");
+            }
         } else if (command == "drag") {
             line.kind = Kind::Drag;
             for (int i = 0; i < 4; ++i)
@@ -143,6 +152,14 @@ bool TouchScript::seen(const std::string& text) {
 
 TouchScript::Status TouchScript::advance(double dt) {
     if (!failure_.empty()) return Status::Failed;
+    if (seeking_) {
+        if (!seek()) return Status::Failed;
+        moveDrags();
+        if (seeking_) {
+            seekClock_ += dt;
+            return Status::Running;
+        }
+    }
     if (waiting_) {
         const Line& line = lines_[next_ - 1];
         if (seen(line.text)) {
@@ -161,11 +178,12 @@ TouchScript::Status TouchScript::advance(double dt) {
     while (next_ < lines_.size() && lines_[next_].time <= clock_ + 1e-9) {
         const Line& line = lines_[next_++];
         if (!run(line)) return Status::Failed;
-        if (waiting_) break;
+        if (waiting_ || seeking_) break;
     }
     moveDrags();
-    if (!waiting_) clock_ += dt;
-    return next_ >= lines_.size() && drags_.empty() && !waiting_ ? Status::Finished : Status::Running;
+    if (!waiting_ && !seeking_) clock_ += dt;
+    return next_ >= lines_.size() && drags_.empty() && !waiting_ && !seeking_ ? Status::Finished
+                                                                              : Status::Running;
 }
 
 bool TouchScript::run(const Line& line) {
@@ -174,10 +192,16 @@ bool TouchScript::run(const Line& line) {
         case Kind::Tap:
             input()->tap(gl(line.x0, line.y0), nextId_++);
             break;
+        case Kind::TapOn:
+            seeking_ = true;
+            pans_ = 0;
+            settleUntil_ = seekClock_;
+            waitDeadline_ = std::chrono::steady_clock::now() + waitLimit_;
+            return seek();
         case Kind::Drag: {
             const int id = nextId_++;
             input()->touchBegan(id, gl(line.x0, line.y0));
-            drags_.push_back({id, line.x0, line.y0, line.x1, line.y1, clock_, line.duration});
+            drags_.push_back({id, line.x0, line.y0, line.x1, line.y1, clock_, line.duration, false});
             break;
         }
         case Kind::Back:
@@ -213,16 +237,79 @@ bool TouchScript::run(const Line& line) {
     return true;
 }
 
+bool TouchScript::seek() {
+    const Line& line = lines_[next_ - 1];
+    for (const Drag& d : drags_)
+        if (d.seek) return true;
+    if (seekClock_ + 1e-9 < settleUntil_) return true;
+    eng::Director* director = eng::Director::getInstance();
+    eng::Node* found = nullptr;
+    // The class as named, or its last part without its namespaces.
+    const auto named = [&](const eng::Node* x) {
+        const std::string type = eng::NodeQuery::typeName(x);
+        const size_t colons = type.rfind("::");
+        return type == line.text || (colons != std::string::npos && type.substr(colons + 2) == line.text);
+    };
+    for (eng::Node* n : eng::NodeQuery::findAll(director->getRunningScene(), named)) {
+        bool shown = true;
+        for (const eng::Node* up = n; up && shown; up = up->getParent()) shown = up->isVisible();
+        if (shown) {
+            found = n;
+            break;
+        }
+    }
+    const auto fail = [&](const std::string& why) {
+        failure_ = "line " + std::to_string(line.number) + ": " + why;
+        return false;
+    };
+    if (!found) {
+        if (std::chrono::steady_clock::now() > waitDeadline_)
+            return fail("no shown " + line.text + " in " + std::to_string(waitLimit_.count() / 1000) + " s");
+        return true;
+    }
+    // Frame pixels run down, GL points up.
+    const eng::Point at = found->convertToWorldSpace(eng::Point(0, 0)) + eng::Point(line.x0, -line.y0);
+    const eng::Size size = director->getVisibleSize();
+    const eng::Point centre = director->getVisibleOrigin() + eng::Point(size.width / 2, size.height / 2);
+    const eng::Point off = centre - at;
+    // Near enough the middle to be clear of the HUD at the frame's edges.
+    if (std::fabs(off.x) <= size.width * 0.3f && std::fabs(off.y) <= size.height * 0.3f) {
+        input()->tap(at, nextId_++);
+        seeking_ = false;
+        eng::logLevel(eng::LogLevel::Info, kTag, "line %d: tapped %s at (%.0f, %.0f)", line.number,
+                      line.text.c_str(), at.x, at.y);
+        return true;
+    }
+    // The map stops at its edges: a drag that moved nothing will not bring the node nearer.
+    if (pans_ > 0 && std::fabs(at.x - lastX_) < 1 && std::fabs(at.y - lastY_) < 1)
+        return fail(line.text + " stays off the middle of the frame at (" + std::to_string(at.x) + ", " +
+                    std::to_string(at.y) + ")");
+    if (pans_ >= 12) return fail(line.text + " not brought near in 12 drags");
+    ++pans_;
+    lastX_ = at.x;
+    lastY_ = at.y;
+    // A slow drag from the middle, at most a third of the frame, so that the map glides little.
+    const float dx = std::max(-size.width / 3, std::min(size.width / 3, off.x));
+    const float dy = std::max(-size.height / 3, std::min(size.height / 3, off.y));
+    const int id = nextId_++;
+    const eng::Point from = centre - eng::Point(dx, dy) * 0.5f;
+    input()->touchBegan(id, from);
+    drags_.push_back({id, from.x, from.y, from.x + dx, from.y + dy, seekClock_, 0.6, true});
+    settleUntil_ = seekClock_ + 0.6 + 1.0;
+    return true;
+}
+
 void TouchScript::moveDrags() {
     for (auto it = drags_.begin(); it != drags_.end();) {
         // The clock adds up frame times, so the last frame may fall a rounding short of the end.
-        const double t =
-            clock_ - it->start + 1e-6 >= it->duration ? 1.0 : (clock_ - it->start) / it->duration;
+        const double now = it->seek ? seekClock_ : clock_;
+        const double t = now - it->start + 1e-6 >= it->duration ? 1.0 : (now - it->start) / it->duration;
         const float x = it->x0 + (it->x1 - it->x0) * static_cast<float>(t);
         const float y = it->y0 + (it->y1 - it->y0) * static_cast<float>(t);
-        input()->touchMoved(it->id, gl(x, y));
+        const auto point = [&](float px, float py) { return it->seek ? eng::Point(px, py) : gl(px, py); };
+        input()->touchMoved(it->id, point(x, y));
         if (t >= 1.0) {
-            input()->touchEnded(it->id, gl(it->x1, it->y1));
+            input()->touchEnded(it->id, point(it->x1, it->y1));
             it = drags_.erase(it);
         } else {
             ++it;

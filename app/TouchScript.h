@@ -2,6 +2,11 @@
 // A timed script of player input for headless runs (`farm --touch FILE`), one command a line:
 //
 //   2.5 tap 480 320                  a finger down and up at a frame pixel (origin top-left)
+//   3.0 tap-on SpinCarModel 0 -30    a finger on the first shown node of that class, moved by the
+//                                    optional pixels from its origin; first waits for the node and,
+//                                    while it lies off the frame, drags the map towards it as a
+//                                    player would (holding the script clock; fails after the wait
+//                                    limit or when the map cannot bring it near)
 //   4.0 drag 100 200 300 400 0.5     down at the first point, moved every frame, up at the second
 //   6.0 back                         the Android back key
 //   7.0 text hello                   the rest of the line, confirmed in the edit box being edited
@@ -20,14 +25,14 @@
 
 class TouchScript {
   public:
-    enum class Kind { Tap, Drag, Back, Text, Screenshot, Wait, Quit };
+    enum class Kind { Tap, TapOn, Drag, Back, Text, Screenshot, Wait, Quit };
     struct Line {
         int number = 0;  // in the file, for messages
         double time = 0;
         Kind kind = Kind::Tap;
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         double duration = 0;
-        std::string text;  // text, screenshot path, awaited log text
+        std::string text;  // text, screenshot path, awaited log text, class to tap on
     };
     enum class Status { Running, Finished, Failed };
 
@@ -54,10 +59,12 @@ class TouchScript {
         int id;
         float x0, y0, x1, y1;
         double start, duration;
+        bool seek;  // a map drag of a tap-on, timed on its own clock and in GL points
     };
     bool run(const Line& line);
     void moveDrags();
     bool seen(const std::string& text);
+    bool seek();
 
     std::vector<Line> lines_;
     size_t next_ = 0;
@@ -65,6 +72,13 @@ class TouchScript {
     std::vector<Drag> drags_;
     int nextId_ = 0;
     bool waiting_ = false;
+    // A tap-on looking for its node: the clock of its drags, the end of the map's glide after the
+    // last one, how many it made, and where the node was before it.
+    bool seeking_ = false;
+    double seekClock_ = 0;
+    double settleUntil_ = 0;
+    int pans_ = 0;
+    float lastX_ = 0, lastY_ = 0;
     std::chrono::steady_clock::time_point waitDeadline_;
     std::chrono::milliseconds waitLimit_{120000};
     std::string failure_;

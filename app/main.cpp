@@ -10,6 +10,7 @@
 #include "host/DesktopHost.h"
 #include "host/DeviceStandin.h"
 #include "host/PhoneUtility.h"
+#include "host/StoreStandin.h"
 
 int main(int argc, char** argv) {
     HostOptions options;
@@ -40,5 +41,10 @@ int main(int argc, char** argv) {
     device.onSdkPayment = [](const host::DeviceStandin::SdkPayment& payment) {
         eng::log("device: messaging-service payment %s (%s)", payment.method.c_str(), payment.kind.c_str());
     };
+    // The phone's store: its sheet asks the player to confirm a pack, then hands the signed purchase
+    // to the game as the store does.
+    static host::StoreStandin store;
+    store.setOutcome(host::StoreStandin::Outcome::Ask);
+    store.install();
     return DesktopHost::run(options, [] { return eng::createApplication(); });
 }

@@ -74,6 +74,9 @@ TEST(TouchScriptLines, ReadsEveryCommandAndNamesTheLineOfABadOne) {
         {"1 jump", "line 1: unknown command \"jump\""},
         {"1", "line 1: no command"},
         {"nan back", "line 1: a line starts with its time"},
+        {"1 tap-on", "line 1: tap-on wants CLASS [DX DY]"},
+        {"1 tap-on Car 3", "line 1: tap-on wants CLASS [DX DY]"},
+        {"1 tap-on Car 3 4 5", "line 1: unexpected \"5\""},
     };
     for (const Bad& b : bad) {
         TouchScript other;
@@ -217,6 +220,120 @@ TEST(TouchScriptPlay, TextGoesToTheBoxBeingEditedAndAWaitFailsAfterItsLimit) {
     EXPECT_EQ(script.advance(0.05), TouchScript::Status::Failed);
     EXPECT_EQ(script.failure(), "line 3: no log line with \"never\" in 0 s");
     EXPECT_EQ(script.clock(), 0.2) << "the wait held the clock";
+    eng::Engine::reset();
+}
+
+// A map of its own: a drag moves it by the finger's steps and it glides on a little after the finger
+// lifts; it hears the taps that land on it.
+class PanLayer : public eng::Layer {
+  public:
+    bool init() override {
+        eng::Layer::init();
+        setTouchMode(eng::TouchMode::OneByOne);
+        setTouchEnabled(true);
+        scheduleUpdate();
+        return true;
+    }
+    bool ccTouchBegan(eng::Touch*, eng::Event*) override {
+        moved_ = false;
+        glide_ = eng::Point();
+        return true;
+    }
+    void ccTouchMoved(eng::Touch* t, eng::Event*) override {
+        moved_ = moved_ || t->getDelta() != eng::Point();
+        setPosition(getPosition() + t->getDelta());
+        glide_ = t->getDelta() * 0.5f;
+    }
+    void ccTouchEnded(eng::Touch* t, eng::Event*) override {
+        if (!moved_) taps.push_back(t->getLocation());
+    }
+    void update(float) override {
+        setPosition(getPosition() + glide_);
+        glide_ = glide_ * 0.5f;
+    }
+    std::vector<eng::Point> taps;
+
+  private:
+    bool moved_ = false;
+    eng::Point glide_;
+};
+
+class Target : public eng::Node {};
+
+TEST(TouchScriptPlay, ATapOnANodeDragsTheMapUntilTheNodeIsNearTheMiddleAndTapsIt) {
+    eng::Engine::reset();
+    eng::Director* d = eng::Director::getInstance();
+    eng::GLView::getShared()->setFrameSize(960, 640);
+    d->setGLView(eng::GLView::getShared());
+    eng::Scene* scene = eng::Scene::create();
+    auto* map = new PanLayer();
+    map->init();
+    map->autorelease();
+    scene->addChild(map);
+    // Two frames' worth off to the lower left, and a hidden one of the same class nearer, not taken.
+    auto* hiddenTarget = new Target();
+    hiddenTarget->autorelease();
+    hiddenTarget->setPosition(eng::Point(500, 300));
+    hiddenTarget->setVisible(false);
+    map->addChild(hiddenTarget);
+    auto* target = new Target();
+    target->autorelease();
+    target->setPosition(eng::Point(-1500, -900));
+    map->addChild(target);
+    d->runWithScene(scene);
+    d->step(0.025f);
+    TouchScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("0 tap-on Target 0 -20\n0.1 back\n", error)) << error;
+    TouchScript::Status status = TouchScript::Status::Running;
+    for (int frame = 0; frame < 2000 && status == TouchScript::Status::Running; ++frame) {
+        status = script.advance(0.025);
+        d->step(0.025f);
+    }
+    ASSERT_EQ(status, TouchScript::Status::Finished) << script.failure();
+    ASSERT_EQ(map->taps.size(), 1u) << "one tap, after drags that moved the map";
+    const eng::Point at = target->convertToWorldSpace(eng::Point(0, 0));
+    EXPECT_NEAR(map->taps[0].x, at.x, 1);
+    EXPECT_NEAR(map->taps[0].y, at.y + 20, 1) << "the offset is in frame pixels, down";
+    EXPECT_LT(std::abs(at.x - 480), 0.3f * 960);
+    EXPECT_LT(std::abs(at.y - 320), 0.3f * 640);
+    EXPECT_LT(script.clock(), 0.2) << "the search, seconds of frames, held the script clock";
+    eng::Engine::reset();
+}
+
+TEST(TouchScriptPlay, ATapOnFailsWhenTheNodeNeverShowsOrTheMapCannotBringItNear) {
+    eng::Engine::reset();
+    eng::Director* d = eng::Director::getInstance();
+    eng::GLView::getShared()->setFrameSize(960, 640);
+    d->setGLView(eng::GLView::getShared());
+    eng::Scene* scene = eng::Scene::create();
+    // A frame that does not move: its node stays where it is.
+    auto* target = new Target();
+    target->autorelease();
+    target->setPosition(eng::Point(2000, 320));
+    scene->addChild(target);
+    d->runWithScene(scene);
+    struct Case {
+        const char* script;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"0 tap-on Nothing\n", "line 1: no shown Nothing in 0 s"},
+        {"0 tap-on Target\n", "line 1: Target stays off the middle of the frame"},
+    };
+    for (const Case& c : cases) {
+        TouchScript script;
+        std::string error;
+        ASSERT_TRUE(script.parse(c.script, error)) << error;
+        script.setWaitLimit(std::chrono::milliseconds(0));
+        TouchScript::Status status = TouchScript::Status::Running;
+        for (int frame = 0; frame < 2000 && status == TouchScript::Status::Running; ++frame) {
+            status = script.advance(0.025);
+            d->step(0.025f);
+        }
+        EXPECT_EQ(status, TouchScript::Status::Failed) << c.script;
+        EXPECT_EQ(script.failure().rfind(c.says, 0), 0u) << script.failure();
+    }
     eng::Engine::reset();
 }
 

@@ -42,7 +42,7 @@ TEST_F(PayRubiTest, TheBoxTableComesFromThePackageAndAPaidTotalUnlocksBoxesUpToI
     ObjectItemBoxGift* first = boxes->getObjectItemBoxGift(0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->ruby, 100);
-    EXPECT_EQ(first->iconGift, "payment_gem/slot_bag_money.png");
+    EXPECT_EQ(first->iconGift, "payment_gem/icon_gift_box_1.png");
     ASSERT_EQ(first->gifts.size(), 2u);
     EXPECT_EQ(first->gifts[0].getItemId(), "gold");  // the members' order
     EXPECT_EQ(first->gifts[1].getItemId(), "tool_screw");
@@ -137,7 +137,8 @@ class PayRubiServerTest : public PaymentServerTest {
         gifts.install(server);
         boxes = PayRubiObject::share();
         // Box pictures apart from each other, so that a tap finds one box.
-        guitest::addFrame("payment_gem/slot_bag_money.png", 40, 40);
+        for (int box = 1; box <= 5; ++box)
+            guitest::addFrame("payment_gem/icon_gift_box_" + std::to_string(box) + ".png", 40, 40);
         guitest::addFrame("guiInventory/btnCheck.png", 50, 50);
         me()->setGold(500);
     }

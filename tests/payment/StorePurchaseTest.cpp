@@ -10,6 +10,7 @@
 #include "Network/packet/CommandId.h"
 #include "PaymentFixture.h"
 #include "Utility/GameConfig.h"
+#include "host/StoreSheet.h"
 #include "host/StoreStandin.h"
 #include "support/LogCapture.h"
 
@@ -91,6 +92,44 @@ TEST_F(StorePurchaseTest, ACancelledPurchaseSendsNothingGrantsNothingAndSaysSo) 
     store.setOutcome(host::StoreStandin::Outcome::Buy);
     press(ruby()->getSlot(0));
     ASSERT_TRUE(nettest::stepUntil([&] { return me()->getXu() == 86; }));
+}
+
+TEST_F(StorePurchaseTest, TheStoresSheetAsksThePlayerAndOnlyABuyThereCreditsThePack) {
+    store.setOutcome(host::StoreStandin::Outcome::Ask);
+    auto centre = [](const eng::Rect& box) { return eng::Point(box.getMidX(), box.getMidY()); };
+    buyRubyPack(1);
+    ASSERT_NE(store.sheet(), nullptr);
+    // The store's sheet is up: the packs wait for it.
+    EXPECT_TRUE(nettest::stepUntil([&] { return hub->isDealingGoogle(); }));
+    EXPECT_TRUE(logged("asks to confirm the purchase of sku_ruby_2 (US$5.00)"));
+
+    // The sheet is modal: a tap on another pack beneath it starts nothing.
+    press(ruby()->getSlot(3));
+    tap(centre(store.sheet()->cancelBox()));
+    EXPECT_EQ(store.sheet(), nullptr);
+    EXPECT_EQ(store.requestedProducts(), std::vector<std::string>{"sku_ruby_2"});
+    ASSERT_TRUE(nettest::stepUntil([&] { return !toastText().empty(); }));
+    EXPECT_EQ(toastText(), localized("text_purchase_not_completed"));
+    settle();
+    EXPECT_TRUE(server.requestsFor(cmd::kBuyItemOnGoogle).empty());
+    EXPECT_FALSE(hub->isDealingGoogle());
+
+    buyRubyPack(1);
+    ASSERT_NE(store.sheet(), nullptr);
+    tap(centre(store.sheet()->buyBox()));
+    EXPECT_EQ(store.sheet(), nullptr);
+    ASSERT_TRUE(nettest::stepUntil([&] { return congratulated() && !store.consumedTokens().empty(); }));
+    EXPECT_EQ(me()->getXu(), 200);
+    EXPECT_EQ(sent(cmd::kBuyItemOnGoogle).size(), 1u);
+    EXPECT_FALSE(logged("token-"));
+}
+
+TEST_F(StorePurchaseTest, AProductTheStoreDoesNotListIsNotSold) {
+    CDialog::shared()->sendBuyItemGooglePlay("sku_gold_7");
+    ASSERT_TRUE(nettest::stepUntil([&] { return logged("sku_gold_7 is not for sale"); }));
+    settle();
+    EXPECT_TRUE(server.requestsFor(cmd::kBuyItemOnGoogle).empty());
+    EXPECT_FALSE(hub->isDealingGoogle());
 }
 
 TEST_F(StorePurchaseTest, ARefusedReceiptIsNotConsumedGrantsNothingAndSaysSo) {

@@ -4,7 +4,7 @@
 //
 //   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] [--game-server-down]
 //                 [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] [--lucky-money-event
-//                 on]
+//                 on] [--lucky-box-rubies N]
 //                 [--new-player]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
@@ -16,6 +16,7 @@
 // --game-server-down the configuration still names the game server's port, but nothing listens there.
 // --christmas-event starts the Christmas event through the configuration's switch: running, or over
 // with SECONDS of candy exchange left. --lucky-money-event on starts the lucky-money event.
+// --lucky-box-rubies N makes the own farm's lucky box open for N rubies instead of for free.
 #include <pthread.h>
 #include <rapidjson/document.h>
 #include <unistd.h>
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     // "running", or the seconds of candy exchange left after the event.
     std::optional<std::string> christmasEvent;
     bool luckyMoneyEvent = false;
+    int luckyBoxRubies = 0;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
         if (flag == "--game-server-down") {
@@ -106,12 +108,14 @@ int main(int argc, char** argv) {
             christmasEvent = argv[++i];
         } else if (flag == "--lucky-money-event") {
             luckyMoneyEvent = std::string(argv[++i]) == "on";
+        } else if (flag == "--lucky-box-rubies") {
+            luckyBoxRubies = std::atoi(argv[++i]);
         } else {
             std::fprintf(
                 stderr,
                 "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
                 "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
-                "[--lucky-money-event on] [--new-player]\n");
+                "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player]\n");
             return 2;
         }
     }
@@ -201,7 +205,7 @@ int main(int argc, char** argv) {
     standin::AutoPlayScenario autoPlay;
     autoPlay.install(gameServer);
     standin::LuckyBoxScenario luckyBox;
-    luckyBox.setOffer(false, {"crop_wheat", 3, false, 0});
+    luckyBox.setOffer(false, {"crop_wheat", 3, luckyBoxRubies > 0, luckyBoxRubies});
     luckyBox.setOffer(true, {"crop_corn", 2, true, 5});
     luckyBox.install(gameServer);
     // Guilds, whose members the chat server takes from them; a chat login must carry the player's sign.

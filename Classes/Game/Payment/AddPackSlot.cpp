@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Game/Payment/ExchangePaymentObject.h"
+#include "Game/Payment/PaymentLayout.h"
 #include "Gui/Image.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
@@ -33,11 +34,12 @@ LabelBM* makeLabel(Image* parent, const std::string& text, FontType font, float 
     return label;
 }
 
-// Right of the label at the icon's left, as the pack's first text places it.
+// The label ends just before the icon, where the pack's first text put it, so that a longer
+// amount grows to the left instead of running into its icon.
 void placeBeforeIcon(LabelBM* label, Image* icon) {
     if (!label || !icon) return;
-    label->setPos(icon->getPositionX() - 0.3f * icon->getHeight() - label->getWidth() / 2,
-                  icon->getPositionY());
+    label->setAnchorPoint(Point(1, 0.5f));
+    label->setPos(icon->getPositionX() - 0.3f * icon->getHeight(), icon->getPositionY());
 }
 
 }  // namespace
@@ -86,7 +88,7 @@ void AddPackSlot::initButton() {
     amountLabel = makeLabel(image, std::to_string(amount), FONT_OUTLINE_LARGE, 0.6f);
     placeBeforeIcon(amountLabel, amountIcon);
     strikeLine = new Image(image, "guiNewspaper/line.png", 0, 0);
-    if (amountLabel) strikeLine->setPos(amountLabel->getPositionX(), amountLabel->getPositionY());
+    PaymentLayout::strikeThrough(strikeLine, amountLabel);
 
     bonusIcon = new Image(image, iconFile, 0.06f * w, -0.13f * h);
     bonusIcon->setScale(0.7f);
@@ -111,6 +113,7 @@ void AddPackSlot::refresh() {
     const long long bonus = static_cast<long long>(amount) * (percent + 100) / 100;
     if (amountLabel) amountLabel->setText(points(amount).c_str());
     if (bonusLabel) bonusLabel->setText(bonusText(bonus).c_str());
+    PaymentLayout::strikeThrough(strikeLine, amountLabel);
     const bool showBonus = hub->getEvent() && percent > 0;
     if (strikeLine) strikeLine->setVisible(showBonus);
     if (bonusLabel) bonusLabel->setVisible(showBonus);

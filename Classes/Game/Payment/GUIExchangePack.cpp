@@ -6,6 +6,7 @@
 #include "Game/Payment/AddGoldSlot.h"
 #include "Game/Payment/AddRubySlot.h"
 #include "Game/Payment/ExchangePaymentObject.h"
+#include "Game/Payment/PaymentLayout.h"
 #include "Gui/BubbleBehavior.h"
 #include "Gui/Image.h"
 #include "Utility/CCLocalizedString.h"
@@ -20,16 +21,18 @@ void GUIExchangePack::initGUI() {
     const float h = background->getHeight();
     setPos(0.55f * visible.width, 0.5f * visible.height);
 
+    BaseButton* close = addButton(BTN_CLOSE, "guiInventory/btnCloseInventory.png");
+    if (close) {
+        close->setPosition(0.324f * w, 0.433f * h);
+        close->addBehavior(new BubbleBehavior());
+    }
     const char* titleKey = gold ? "text_get_more_golds" : "text_get_more_rubies";
     if (LabelBM* title = LabelBM::create(CCLocalizedString(titleKey, titleKey).c_str(), FONT_OUTLINE_LARGE,
                                          -1, TextHAlignment::Center)) {
         title->setAnchorPoint(Point(0.5f, 0.5f));
         title->setPos(0, 0.41f * h);
+        if (close) PaymentLayout::fitTitleBeforeClose(title, 0.324f * w, close->image->getWidth());
         background->addChild(title, 1);
-    }
-    if (BaseButton* close = addButton(BTN_CLOSE, "guiInventory/btnCloseInventory.png")) {
-        close->setPosition(0.324f * w, 0.433f * h);
-        close->addBehavior(new BubbleBehavior());
     }
     for (int i = 0; i < AddPackSlot::kPacks; ++i) {
         AddPackSlot* slot = gold ? static_cast<AddPackSlot*>(new AddGoldSlot(i)) : new AddRubySlot(i);

@@ -7,6 +7,7 @@
 #include "Game/Payment/GUIExchangeRuby.h"
 #include "Game/Payment/GUISelectProviderSms.h"
 #include "Game/Payment/ItemBtnExPaymentSms.h"
+#include "Game/Payment/PaymentLayout.h"
 #include "Game/Payment/TableViewGuiExchangePayment.h"
 #include "Game/Social/RiroRez.h"
 #include "Game/Social/SocialMgr.h"
@@ -157,7 +158,8 @@ void GUIExchangePayment::initGUI() {
     initCardInput();
     initATM();
 
-    lbTitle = label(surface, text("text_title_exchange_payment_card"), FONT_OUTLINE_LARGE, 0, 0.4f * h);
+    lbTitle = label(surface, "", FONT_OUTLINE_LARGE, 0, 0.4f * h);
+    setTitle(text("text_title_exchange_payment_card"));
     imgCongrats = new Image(surface, "payment_gem/bg_congrats.png", 0, 0);
     imgDiscount = new Image(surface, "payment_gem/img_discount_100_2.png", -0.3f * w, 0.45f * h);
     lbDiscount = label(imgDiscount, "00", FONT_OUTLINE_LARGE, 0, 0);
@@ -172,6 +174,14 @@ void GUIExchangePayment::initGUI() {
     isDragging = false;
     refresh(TAB_CARD, false);
     hide();
+}
+
+void GUIExchangePayment::setTitle(const std::string& words) {
+    if (!lbTitle) return;
+    lbTitle->setText(words.c_str());
+    BaseButton* close = getButton(BTN_CLOSE);
+    if (close && close->image)
+        PaymentLayout::fitTitleBeforeClose(lbTitle, close->image->getPositionX(), close->image->getWidth());
 }
 
 void GUIExchangePayment::initATM() {
@@ -244,7 +254,7 @@ void GUIExchangePayment::refresh(int tab, bool gold) {
     ExchangePaymentObject* payment = hub();
     switch (tab) {
         case TAB_SMS:
-            if (lbTitle) lbTitle->setText(text("text_title_exchange_payment_sms").c_str());
+            setTitle(text("text_title_exchange_payment_sms"));
             typeSmsTeleUsing = payment->getTypeSmsByTeleUsing(false);
             showTabSms();
             // The markets without carriers to pick ask nothing.
@@ -253,16 +263,16 @@ void GUIExchangePayment::refresh(int tab, bool gold) {
             break;
         case TAB_CARD:
             bringTabToFront(btnTabCard);
-            if (lbTitle) lbTitle->setText(text("text_title_exchange_payment_card").c_str());
+            setTitle(text("text_title_exchange_payment_card"));
             visibleBtnCard(true);
             break;
         case TAB_ATM:
             bringTabToFront(btnTabAtm);
             visibleBtnAtm(true);
-            if (lbTitle) lbTitle->setText(text("text_title_exchange_payment_atm").c_str());
+            setTitle(text("text_title_exchange_payment_atm"));
             break;
         case TAB_DCB:
-            if (lbTitle) lbTitle->setText(text("text_title_exchange_payment_dcb").c_str());
+            setTitle(text("text_title_exchange_payment_dcb"));
             typeSmsTeleUsing = payment->getTypeSmsByTeleUsing(true);
             showTabDcb();
             if (!ExchangePaymentObject::isGetProviderSms(typeSmsTeleUsing) && market() >= 2 && picker())
@@ -568,8 +578,7 @@ void GUIExchangePayment::showGuiCongrat(bool gold) {
     if (imgCongrats) imgCongrats->setVisible(true);
     if (guiMgr && guiMgr->exchangeGold) guiMgr->exchangeGold->hide();
     if (guiMgr && guiMgr->exchangeRuby) guiMgr->exchangeRuby->hide();
-    if (lbTitle)
-        lbTitle->setText(text(gold ? "text_info_pay_gold_success" : "text_info_pay_rubi_success").c_str());
+    setTitle(text(gold ? "text_info_pay_gold_success" : "text_info_pay_rubi_success"));
 }
 
 // ---- The card panel ------------------------------------------------------------------------------

@@ -109,6 +109,8 @@ class GUIExchangePayment : public BaseGUI, public eng::EditBoxDelegate, public E
     bool isDraggingList() const { return isDragging; }
 
   private:
+    // The title, kept clear of the close button whatever the tab's words.
+    void setTitle(const std::string& words);
     void initATM();
     void resetTabPictures();
     // Hides the card buttons and form, the bank-link widgets, the SIM buttons and the list, and empties

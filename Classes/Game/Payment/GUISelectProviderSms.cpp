@@ -2,6 +2,7 @@
 
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Game/Payment/GUIExchangePayment.h"
+#include "Game/Payment/PaymentLayout.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BubbleBehavior.h"
 #include "Gui/GUIMgr.h"
@@ -46,7 +47,8 @@ void GUISelectProviderSms::initGUI() {
     const float w = background->getWidth();
     const float h = background->getHeight();
     setPos(0.55f * visible.width, 0.5f * visible.height);
-    if (BaseButton* close = addButton(BTN_CLOSE, "guiInventory/btnCloseInventory.png")) {
+    BaseButton* close = addButton(BTN_CLOSE, "guiInventory/btnCloseInventory.png");
+    if (close) {
         close->setPosition(0.324f * w, 0.433f * h);
         close->addBehavior(new BubbleBehavior());
     }
@@ -55,6 +57,7 @@ void GUISelectProviderSms::initGUI() {
     if (LabelBM* label = LabelBM::create(title.c_str(), FONT_OUTLINE_LARGE, -1, TextHAlignment::Center)) {
         label->setAnchorPoint(Point(0.5f, 0.5f));
         label->setPos(0, 0.4f * h);
+        if (close) PaymentLayout::fitTitleBeforeClose(label, 0.324f * w, close->image->getWidth());
         surface->addChild(label, 1);
     }
     hide();

@@ -1,6 +1,7 @@
 #include "Game/Payment/ItemBtnExPaymentSms.h"
 
 #include "Game/Payment/ExchangePaymentObject.h"
+#include "Game/Payment/PaymentLayout.h"
 #include "Gui/Image.h"
 #include "Utility/LabelBM.h"
 #include "Utility/Utility.h"
@@ -51,6 +52,7 @@ void ItemBtnExPaymentSms::refresh(bool event, int percent, bool gold) {
     if (event) {
         setTextLbTextMoney(points(amount * (percent + 100) / 100));
         if (lbOldMoney) lbOldMoney->setText(points(amount).c_str());
+        PaymentLayout::strikeThrough(imgLine, lbOldMoney);
     } else {
         setTextLbTextMoney(points(amount));
     }

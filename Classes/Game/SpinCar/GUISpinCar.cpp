@@ -72,13 +72,14 @@ void GUISpinCar::initGUI() {
             text->setAnchorPoint(Point(0.3f, 0.5f));
             face->addChild(text);
         }
+        auto* gem = new Image(face, "payment_gem/icon_gem_small.png", -0.25f * bw, 0);
+        // The price ends just left of the gem, whatever the gem's size, so the two never overlap.
         priceLabel = LabelBM::create("0", FONT_OUTLINE_SMALL, -1, TextHAlignment::Center);
         if (priceLabel) {
             priceLabel->setAnchorPoint(Point(1, 0.5f));
-            priceLabel->setPos(-0.3f * bw, 0);
+            priceLabel->setPos(-0.25f * bw - 0.6f * gem->getWidth(), 0);
             face->addChild(priceLabel);
         }
-        new Image(face, "payment_gem/icon_gem_small.png", -0.25f * bw, 0);
     }
 
     ball = animationMgr ? animationMgr->createGuiAnimation("eff_ball_spin_car", true) : nullptr;

@@ -1,0 +1,16 @@
+#pragma once
+// Layout helpers the payment screens share: texts that must stay clear of their neighbours whatever
+// the market's words, and strike lines that cover exactly the amount they strike.
+class Image;
+class LabelBM;
+
+class PaymentLayout {
+  public:
+    // Scales the label down (never up) so that it is at most `maxWidth` wide.
+    static void fitWidth(LabelBM* label, float maxWidth);
+    // A title centred at x 0 that must end before a close button standing at `closeX` (both in the
+    // title's parent space, the button `closeWidth` wide).
+    static void fitTitleBeforeClose(LabelBM* title, float closeX, float closeWidth);
+    // Lays the line over the label's text: at its centre, as wide as its text and a little more.
+    static void strikeThrough(Image* line, LabelBM* label);
+};

@@ -1,0 +1,75 @@
+// The desktop host plays the events and the lucky box from touch scripts (tests/e2e/scripts) against
+// the stand-in servers: the spin car's wheel and the lucky box, free and for rubies.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "TouchScripts.h"
+
+namespace {
+
+using namespace e2e;
+
+class EventScripts : public TouchScripts {
+  protected:
+    // The texts shown inside the first shown screen of that class, in drawing order.
+    static std::vector<std::string> shownTexts(const std::string& nodesFile, const std::string& screen) {
+        const std::vector<ShownNode> nodes = readNodes(nodesFile);
+        std::vector<std::string> texts;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (nodes[i].line.find(" screen=" + screen) == std::string::npos || !shown(nodes, i)) continue;
+            for (size_t k = i + 1; k < nodes.size() && nodes[k].depth > nodes[i].depth; ++k) {
+                const size_t at = nodes[k].line.find(" text=\"");
+                if (at == std::string::npos || !shown(nodes, k)) continue;
+                const size_t from = at + 7;
+                texts.push_back(nodes[k].line.substr(from, nodes[k].line.find('"', from) - from));
+            }
+            break;
+        }
+        return texts;
+    }
+    static bool shows(const std::string& nodesFile, const std::string& screen, const std::string& text) {
+        const std::vector<std::string> texts = shownTexts(nodesFile, screen);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    static int count(const std::vector<Request>& requests, int command) {
+        return static_cast<int>(std::count_if(requests.begin(), requests.end(),
+                                              [&](const Request& r) { return r.command == command; }));
+    }
+};
+
+TEST_F(EventScripts, TheSpinCarsWheelIsFlungOntoItsPrizeAndASpinIsBoughtWithRubies) {
+    const std::vector<Request> seen = play("spin_car.touch");
+    EXPECT_EQ(count(seen, cmd::kGetSpinCar), 1);
+    EXPECT_EQ(count(seen, cmd::kSpinCar), 2) << "the free spin and the bought one";
+    EXPECT_EQ(count(seen, cmd::kBuySpinCar), 1);
+    EXPECT_EQ(shownScreens("wheel.png.nodes", "GUISpinCar"), 1);
+    EXPECT_EQ(shownScreens("farm.png.nodes", "GUISpinCar"), 0);
+    // Two spins of 100 gold on the farm's 500, and 5 of its 30 rubies for the second.
+    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "700"));
+    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "25"));
+}
+
+TEST_F(EventScripts, AFreeLuckyBoxAndOneForRubiesOpenWithATapAndShowTheirReward) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> flags;
+        const char* rubies;  // on the HUD once the box is open
+    };
+    const Case cases[] = {{"lucky_box.touch", {}, "30"},
+                          {"lucky_box_ruby.touch", {"--lucky-box-rubies", "5"}, "25"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const std::vector<Request> seen = play(c.script, c.flags);
+        EXPECT_EQ(count(seen, cmd::kGetLuckyBox), 1);
+        // Opened on the own farm, once; nothing given up.
+        ASSERT_EQ(count(seen, cmd::kReceiveLuckyBox), 1);
+        EXPECT_EQ(seen[find(seen, cmd::kReceiveLuckyBox, "")].body, std::vector<unsigned char>{0});
+        EXPECT_EQ(count(seen, cmd::kCancelLuckyBox), 0);
+        EXPECT_TRUE(shows("reward.png.nodes", "GUIItemLuckyBox", "3"));
+        EXPECT_EQ(shownScreens("farm.png.nodes", "GUIItemLuckyBox"), 0);
+        EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", c.rubies));
+    }
+}
+
+}  // namespace
