@@ -77,14 +77,32 @@ bool TouchScript::parse(const std::string& text, std::string& error) {
             }
         } else if (command == "drag") {
             line.kind = Kind::Drag;
-            for (int i = 0; i < 4; ++i)
-                if (!number(in, v[i])) return fail("drag wants X0 Y0 X1 Y1 [SECONDS]");
-            v[4] = 0.25;
-            std::string more;
-            if (in >> more) {
-                std::istringstream again(more);
-                if (!number(again, v[4]) || v[4] < 0) return fail("drag wants X0 Y0 X1 Y1 [SECONDS]");
+            // Points X Y, two or more, then the seconds the finger takes over them.
+            std::vector<double> numbers;
+            bool allNumbers = true;
+            for (std::string word; allNumbers && in >> word;) {
+                std::istringstream one(word);
+                double n = 0;
+                allNumbers = number(one, n);
+                numbers.push_back(n);
             }
+            v[4] = 0.25;
+            if (numbers.size() % 2 == 1) {
+                v[4] = numbers.back();
+                numbers.pop_back();
+            }
+            if (!allNumbers || numbers.size() < 4 || v[4] < 0)
+                return fail("drag wants X0 Y0 X1 Y1 [X2 Y2 ...] [SECONDS]");
+            for (size_t i = 0; i + 1 < numbers.size(); i += 2)
+                line.path.emplace_back(static_cast<float>(numbers[i]), static_cast<float>(numbers[i + 1]));
+            v[0] = numbers[0];
+            v[1] = numbers[1];
+            v[2] = numbers[numbers.size() - 2];
+            v[3] = numbers.back();
+        } else if (command == "tap-node") {
+            line.kind = Kind::TapNode;
+            line.text = rest(in);
+            if (line.text.empty()) return fail("tap-node wants the text of a node");
         } else if (command == "back") {
             line.kind = Kind::Back;
         } else if (command == "text") {
@@ -105,6 +123,7 @@ bool TouchScript::parse(const std::string& text, std::string& error) {
         }
         std::string extra;
         if (line.kind != Kind::Text && line.kind != Kind::Screenshot && line.kind != Kind::Wait &&
+            line.kind != Kind::TapNode &&
             (in >> extra))
             return fail("unexpected \"" + extra + "\"");
         line.x0 = static_cast<float>(v[0]);
@@ -198,10 +217,19 @@ bool TouchScript::run(const Line& line) {
             settleUntil_ = seekClock_;
             waitDeadline_ = std::chrono::steady_clock::now() + waitLimit_;
             return seek();
+        case Kind::TapNode: {
+            eng::Node* target = shownNodeDescribed(line.text);
+            if (!target) {
+                failure_ = "line " + std::to_string(line.number) + ": nothing shown is \"" + line.text + "\"";
+                return false;
+            }
+            input()->tap(eng::HostInput::worldCenterOf(target), nextId_++);
+            break;
+        }
         case Kind::Drag: {
             const int id = nextId_++;
             input()->touchBegan(id, gl(line.x0, line.y0));
-            drags_.push_back({id, line.x0, line.y0, line.x1, line.y1, clock_, line.duration, false});
+            drags_.push_back({id, line.path, clock_, line.duration, false});
             break;
         }
         case Kind::Back:
@@ -294,7 +322,7 @@ bool TouchScript::seek() {
     const int id = nextId_++;
     const eng::Point from = centre - eng::Point(dx, dy) * 0.5f;
     input()->touchBegan(id, from);
-    drags_.push_back({id, from.x, from.y, from.x + dx, from.y + dy, seekClock_, 0.6, true});
+    drags_.push_back({id, {from, from + eng::Point(dx, dy)}, seekClock_, 0.6, true});
     settleUntil_ = seekClock_ + 0.6 + 1.0;
     return true;
 }
@@ -304,15 +332,44 @@ void TouchScript::moveDrags() {
         // The clock adds up frame times, so the last frame may fall a rounding short of the end.
         const double now = it->seek ? seekClock_ : clock_;
         const double t = now - it->start + 1e-6 >= it->duration ? 1.0 : (now - it->start) / it->duration;
-        const float x = it->x0 + (it->x1 - it->x0) * static_cast<float>(t);
-        const float y = it->y0 + (it->y1 - it->y0) * static_cast<float>(t);
-        const auto point = [&](float px, float py) { return it->seek ? eng::Point(px, py) : gl(px, py); };
-        input()->touchMoved(it->id, point(x, y));
+        const eng::Point at = pointAlong(it->path, static_cast<float>(t));
+        const eng::Point point = it->seek ? at : gl(at.x, at.y);
+        input()->touchMoved(it->id, point);
         if (t >= 1.0) {
-            input()->touchEnded(it->id, point(it->x1, it->y1));
+            input()->touchEnded(it->id, point);
             it = drags_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+eng::Node* TouchScript::shownNodeDescribed(const std::string& text) {
+    auto shown = [](const eng::Node* node) {
+        for (; node; node = node->getParent())
+            if (!node->isVisible()) return false;
+        return true;
+    };
+    const std::vector<eng::Node*> found =
+        eng::NodeQuery::findAll(eng::Director::getInstance()->getRunningScene(), [&](const eng::Node* n) {
+            const eng::Size& size = n->getContentSize();
+            return size.width > 0 && size.height > 0 && n->describe().find(text) != std::string::npos &&
+                   shown(n);
+        });
+    // Drawn last, so on top of the others.
+    return found.empty() ? nullptr : found.back();
+}
+
+eng::Point TouchScript::pointAlong(const std::vector<eng::Point>& path, float t) {
+    if (path.empty()) return eng::Point();
+    // The finger keeps one speed over the whole path.
+    float total = 0;
+    for (size_t i = 1; i < path.size(); ++i) total += path[i].distance(path[i - 1]);
+    float left = total * t;
+    for (size_t i = 1; i < path.size(); ++i) {
+        const float length = path[i].distance(path[i - 1]);
+        if (left <= length && length > 0) return path[i - 1] + (path[i] - path[i - 1]) * (left / length);
+        left -= length;
+    }
+    return path.back();
 }

@@ -7,7 +7,10 @@
 //                                    while it lies off the frame, drags the map towards it as a
 //                                    player would (holding the script clock; fails after the wait
 //                                    limit or when the map cannot bring it near)
-//   4.0 drag 100 200 300 400 0.5     down at the first point, moved every frame, up at the second
+//   3.5 tap-node frame=btn.png       a tap on the middle of the shown node, drawn last, whose own
+//                                    description (its frame, its text) holds the rest of the line
+//   4.0 drag 100 200 300 400 0.5     down at the first point, moved every frame, up at the last;
+//                                    more points between make a path (X0 Y0 X1 Y1 X2 Y2 ... SECONDS)
 //   6.0 back                         the Android back key
 //   7.0 text hello                   the rest of the line, confirmed in the edit box being edited
 //   8.0 screenshot farm.png          the frame as PNG, its node tree beside it (farm.png.nodes)
@@ -23,14 +26,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Point.h"
+
+namespace eng {
+class Node;
+}  // namespace eng
+
 class TouchScript {
   public:
-    enum class Kind { Tap, TapOn, Drag, Back, Text, Screenshot, Wait, Quit };
+    enum class Kind { Tap, TapOn, TapNode, Drag, Back, Text, Screenshot, Wait, Quit };
     struct Line {
         int number = 0;  // in the file, for messages
         double time = 0;
         Kind kind = Kind::Tap;
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // a tap's point; a drag's first and last points
+        std::vector<eng::Point> path;         // a drag's points, in pixels
         double duration = 0;
         std::string text;  // text, screenshot path, awaited log text, class to tap on
     };
@@ -57,12 +67,15 @@ class TouchScript {
   private:
     struct Drag {
         int id;
-        float x0, y0, x1, y1;
+        std::vector<eng::Point> path;
         double start, duration;
         bool seek;  // a map drag of a tap-on, timed on its own clock and in GL points
     };
     bool run(const Line& line);
     void moveDrags();
+    static eng::Node* shownNodeDescribed(const std::string& text);
+    // Where a finger that runs the path at one speed is at the fraction t of its time.
+    static eng::Point pointAlong(const std::vector<eng::Point>& path, float t);
     bool seen(const std::string& text);
     bool seek();
 

@@ -30,6 +30,7 @@ TEST(TouchScriptLines, ReadsEveryCommandAndNamesTheLineOfABadOne) {
                      "2.5 tap 480 320\n"
                      "4 drag 100 200 300 400 0.5\n"
                      "4 drag 1 2 3 4\n"
+                     "5 drag 0 0 0 320 100 320 1\n"
                      "6.0 back\n"
                      "7.0 text  hello farm \n"
                      "8.0 screenshot shots/farm.png\n"
@@ -38,7 +39,7 @@ TEST(TouchScriptLines, ReadsEveryCommandAndNamesTheLineOfABadOne) {
                      error))
         << error;
     const auto& lines = script.lines();
-    ASSERT_EQ(lines.size(), 8u);
+    ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[0].kind, TouchScript::Kind::Tap);
     EXPECT_EQ(lines[0].number, 3);
     EXPECT_EQ(lines[0].time, 2.5);
@@ -49,12 +50,15 @@ TEST(TouchScriptLines, ReadsEveryCommandAndNamesTheLineOfABadOne) {
     EXPECT_EQ(lines[1].y1, 400);
     EXPECT_EQ(lines[1].duration, 0.5);
     EXPECT_EQ(lines[2].duration, 0.25) << "a drag without its length takes a quarter second";
-    EXPECT_EQ(lines[3].kind, TouchScript::Kind::Back);
-    EXPECT_EQ(lines[4].text, "hello farm ") << "the rest of the line, blanks inside and after kept";
-    EXPECT_EQ(lines[5].text, "shots/farm.png");
-    EXPECT_EQ(lines[6].kind, TouchScript::Kind::Wait);
-    EXPECT_EQ(lines[6].text, "cmd receive: 1001");
-    EXPECT_EQ(lines[7].kind, TouchScript::Kind::Quit);
+    EXPECT_EQ(lines[3].path.size(), 3u) << "a drag through a point on its way";
+    EXPECT_EQ(lines[3].x1, 100);
+    EXPECT_EQ(lines[3].duration, 1);
+    EXPECT_EQ(lines[4].kind, TouchScript::Kind::Back);
+    EXPECT_EQ(lines[5].text, "hello farm ") << "the rest of the line, blanks inside and after kept";
+    EXPECT_EQ(lines[6].text, "shots/farm.png");
+    EXPECT_EQ(lines[7].kind, TouchScript::Kind::Wait);
+    EXPECT_EQ(lines[7].text, "cmd receive: 1001");
+    EXPECT_EQ(lines[8].kind, TouchScript::Kind::Quit);
 
     struct Bad {
         const char* text;
@@ -68,9 +72,11 @@ TEST(TouchScriptLines, ReadsEveryCommandAndNamesTheLineOfABadOne) {
         {"1 tap one 2", "line 1: tap wants X Y"},
         {"\n1 drag 1 2 3", "line 2: drag wants"},
         {"1 drag 1 2 3 4 -1", "line 1: drag wants"},
+        {"1 drag 1 2 3 4 5 6 x", "line 1: drag wants"},
         {"2 back\n1 back", "line 2: times go backwards"},
         {"1 screenshot", "line 1: screenshot wants a file name"},
         {"1 wait   ", "line 1: wait wants the text"},
+        {"1 tap-node ", "line 1: tap-node wants the text"},
         {"1 jump", "line 1: unknown command \"jump\""},
         {"1", "line 1: no command"},
         {"nan back", "line 1: a line starts with its time"},
@@ -133,6 +139,21 @@ class Listener : public eng::Layer {
     float elapsed_ = 0;
 };
 
+// A node that describes itself as a picture, as sprites do.
+class Picture : public eng::Node {
+  public:
+    static Picture* place(eng::Node* parent, float x, float y, bool visible) {
+        auto* p = new Picture();
+        p->autorelease();
+        p->setContentSize(eng::Size(40, 20));
+        p->setPosition(x, y);
+        p->setVisible(visible);
+        parent->addChild(p);
+        return p;
+    }
+    std::string describe() const override { return "frame=target.png"; }
+};
+
 struct ScriptedApp : eng::Application {
     bool onLaunchFinished() override {
         auto* d = eng::Director::getInstance();
@@ -142,6 +163,9 @@ struct ScriptedApp : eng::Application {
         layer->init();
         layer->autorelease();
         scene->addChild(layer);
+        // A tap on a picture finds the one shown, not the hidden one drawn after it.
+        Picture::place(scene, 300, 200, true);
+        Picture::place(scene, 700, 500, false);
         d->runWithScene(scene);
         return true;
     }
@@ -160,6 +184,8 @@ TEST(TouchScriptPlay, TheHostPlaysTheLinesIntoTheEngineAtTheirTimes) {
     std::ofstream(path) << "0.5 tap 480 320\n"
                            "0.5 wait farm loaded\n"
                            "1.0 drag 0 0 100 640 0.1\n"
+                           "1.5 drag 0 0 0 320 100 320 0.1\n"
+                           "1.8 tap-node frame=target.png\n"
                            "2.0 back\n"
                            "2.0 screenshot " +
                                folder +
@@ -175,10 +201,26 @@ TEST(TouchScriptPlay, TheHostPlaysTheLinesIntoTheEngineAtTheirTimes) {
     const unsigned long L = g_loadedAt;
     ASSERT_GT(L, 100u);
     const std::vector<Heard> want = {
-        {"began", 21, 480, 320},    {"ended", 21, 480, 320},  // y up in GL: 640 - 320
-        {"began", L + 21, 0, 640},  {"moved", L + 21, 0, 640},  {"moved", L + 22, 25, 480},
-        {"moved", L + 23, 50, 320}, {"moved", L + 24, 75, 160}, {"moved", L + 25, 100, 0},
-        {"ended", L + 25, 100, 0},  {"back", L + 61, 0, 0},
+        {"began", 21, 480, 320},
+        {"ended", 21, 480, 320},  // y up in GL: 640 - 320
+        {"began", L + 21, 0, 640},
+        {"moved", L + 21, 0, 640},
+        {"moved", L + 22, 25, 480},
+        {"moved", L + 23, 50, 320},
+        {"moved", L + 24, 75, 160},
+        {"moved", L + 25, 100, 0},
+        {"ended", L + 25, 100, 0},
+        // Along a path the finger keeps one speed: a quarter of its 420 pixels a frame.
+        {"began", L + 41, 0, 640},
+        {"moved", L + 41, 0, 640},
+        {"moved", L + 42, 0, 535},
+        {"moved", L + 43, 0, 430},
+        {"moved", L + 44, 0, 325},
+        {"moved", L + 45, 100, 320},
+        {"ended", L + 45, 100, 320},
+        {"began", L + 53, 320, 210},
+        {"ended", L + 53, 320, 210},  // the middle of the shown picture
+        {"back", L + 61, 0, 0},
     };
     ASSERT_EQ(heard.size(), want.size()) << ::testing::PrintToString(heard);
     for (size_t i = 0; i < want.size(); ++i) {

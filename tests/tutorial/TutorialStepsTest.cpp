@@ -49,6 +49,11 @@ TEST_F(TutorialSteps, NewPlayerIsLedThroughEveryStepByTheCommandsSent) {
     EXPECT_EQ(field->getTypeId(), "empty_field");
     EXPECT_TRUE(overlay()->getArrow()->isVisible());
     EXPECT_FALSE(overlay()->isVisible()) << "an action step shows only the arrow";
+    // The field was looked up as the step showed: the tip tells what to do beside it at once.
+    EXPECT_TRUE(tutorialMgr->npcIntroMap->isVisible());
+    EXPECT_EQ(tutorialMgr->npcIntroMap->getPosition(),
+              game->world->getMapLayer()->logicToLocation(field->getPosLogic() + eng::Point(1, -1)));
+    EXPECT_EQ(tutorialMgr->npcIntroMap->getTipLabel()->getString(), text("tut_map_sow"));
     act(cmd::kFeedAnimal);
     EXPECT_EQ(tutorialMgr->indexStepCur, 1) << "another command does not count";
     act(cmd::kSeedingOnField);

@@ -10,7 +10,8 @@
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
 //
-// With --new-player a player the login creates is a beginner (level 1, tutorial not started).
+// With --new-player a player the login creates is a beginner (level 1, tutorial not started) on the
+// beginner's farm beside the --farm file (new_player.json), which holds what the tutorial acts on.
 //
 // With --farm the game server answers the farm load from that farm description file. With
 // --game-server-down the configuration still names the game server's port, but nothing listens there.
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (newPlayer && farmFile) farmFile = standin::FarmScenario::newPlayerFileBeside(*farmFile);
     standin::GameServerStandin gameServer;
     standin::ChatServerStandin chatServer;
     standin::ConfigServer configServer;

@@ -54,7 +54,7 @@ void GUIAchivements::initGUI() {
                                          FONT_OUTLINE_LARGE, -1, TextHAlignment::Center)) {
         title->setAnchorPoint(Point(0.5f, 0.5f));
         title->setScale(0.9f);
-        title->setPos(w / 2, 0.5f * h + 0.4f * h);
+        title->setPos(0, 0.4f * h);  // an image's children are placed from its centre
         if (background) background->addChild(title);
     }
     if (!closeButton) {
@@ -62,7 +62,8 @@ void GUIAchivements::initGUI() {
         surface->addChild(image);
         closeButton = new BaseButton(kClose, image);
         closeButton->addBehavior(new BubbleBehavior());
-        closeButton->setPosition(0.235f * w, 0.4f * h);
+        // In the window's top right corner, clear of the rows, which span most of its width.
+        closeButton->setPosition(0.45f * w, 0.41f * h);
         keepBtnInGUI(kClose, closeButton);
     }
     hide();

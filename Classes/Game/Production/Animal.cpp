@@ -51,7 +51,8 @@ Animal::~Animal() {
     GUIInfoItemMiss* dialog = guiMgr ? guiMgr->infoItemMiss : nullptr;
     if (dialog && dialog->getListener() == static_cast<EventMissItemListener*>(this)) {
         dialog->setEventMissItemListener(nullptr);
-        dialog->hide();
+        // At exit the scene, and the dialog's nodes with it, went before the farm.
+        if (eng::Director::getInstance()->getRunningScene()) dialog->hide();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Game/GameWorld.h"
 #include "Game/MapLayer.h"
+#include "Game/Tutorial/GUITutorial.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Gui/ZSprite.h"
 #include "Utility/LabelBM.h"
@@ -36,6 +37,8 @@ void NPCIntroMap::setPosNearModel(Model* model) {
     if (MapLayer* map = game && game->world ? game->world->getMapLayer() : nullptr)
         setPosition(map->logicToLocation(tile));
     updateVertexZ();
+    // Its bubble is read over the buildings in front of its tile, under the tutorial's arrow.
+    setZOrder(GUITutorial::kArrowZ - 1);
     setVisible(true);
 }
 

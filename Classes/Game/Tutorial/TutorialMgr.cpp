@@ -333,7 +333,9 @@ void TutorialMgr::pass() {
 
 void TutorialMgr::doActionStep(int i, ConfigTutorial& s) {
     GameWorld* w = world();
-    if (s.pos_map == kLookUp && w) {
+    // A target looked up only now had no tip beside it yet: doStep found nothing at (-1, -1).
+    const bool lookedUp = s.pos_map == kLookUp;
+    if (lookedUp && w) {
         // A code that names no kind finds nothing, as the search for it would.
         const std::optional<ModelKind> kind = modelKindFromCode(s.type_id_action);
         s.pos_map = kind ? w->getPosModelByType(*kind, s.type_model_action) : eng::Point(-1, -1);
@@ -406,10 +408,15 @@ void TutorialMgr::doActionStep(int i, ConfigTutorial& s) {
         default:
             break;
     }
-    if (passOver)
+    if (passOver) {
         pass();
-    else
-        showAction(s);
+        return;
+    }
+    if (lookedUp && target) {
+        target->setTouchable(true);
+        moveTipNear(target, s);
+    }
+    showAction(s);
 }
 
 void TutorialMgr::doSpecialStep(int i, ConfigTutorial& s) {

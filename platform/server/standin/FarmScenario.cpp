@@ -276,6 +276,11 @@ void FarmScenario::editOwnFarm(const FarmEdit& edit) {
     if (doc.IsObject() && doc.HasMember("own")) edit(doc["own"], doc.GetAllocator());
 }
 
+std::string FarmScenario::newPlayerFileBeside(const std::string& farmFile) {
+    const size_t slash = farmFile.find_last_of('/');
+    return (slash == std::string::npos ? "" : farmFile.substr(0, slash + 1)) + kNewPlayerFile;
+}
+
 bool FarmScenario::load(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;

@@ -19,6 +19,9 @@ class FarmScenario {
   public:
     // The file shipped in assets/: assets/standin/farm.json.
     static constexpr const char* kDefaultFile = "standin/farm.json";
+    // A beginner's farm, beside the farm description: what the tutorial's steps act on.
+    static constexpr const char* kNewPlayerFile = "new_player.json";
+    static std::string newPlayerFileBeside(const std::string& farmFile);
     // Server ids given to objects placed or animals bought during a run start here.
     static constexpr int kFirstNewId = 10000;
     // The bonus item a field harvest drops on the first harvested field's tile.
