@@ -3,6 +3,10 @@
 // whose sign is wrong.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "Network/QelClient.h"
 #include "Network/packet/CmdSendLogin.h"
 #include "Network/packet/CommandId.h"
@@ -203,6 +207,42 @@ TEST_F(GuildServerTest, AMemberIsOnlineFromTheChatLoginUntilItsLastConnectionEnd
     }
     ASSERT_TRUE(nettest::stepUntil([&] { return leader.presenceOf(kMember, 8) == 1; }));
     EXPECT_EQ(leader.presenceOf(kMember, 7), 2) << "each login is announced";
+}
+
+}  // namespace
+
+namespace {
+
+// A farm description sets up the guilds the stand-in starts with; what it cannot use is left out.
+TEST(GuildScenarioLoad, TakesTheFarmDescriptionsGuildsAndLeavesOutWhatItCannotUse) {
+    const std::string path = "guilds.json";
+    std::ofstream(path) << R"({"own": {}, "guilds": {"house": 0,
+        "players": [{"id": 200001, "name": "Mai", "level": 22}, {"id": -4, "name": "nobody"}],
+        "list": [{"name": "Green Acres", "logo": 99, "levelRequire": 5, "members": [200001, 200002],
+                  "requests": [200003], "offers": [{"item": "crop_corn", "count": 5, "price": 40},
+                                                   {"item": "", "count": 1, "price": 1},
+                                                   {"item": "crop_wheat", "count": 0, "price": 1}]},
+                 {"name": "Empty", "members": []}]}})";
+    GuildScenario guilds;
+    std::string error;
+    ASSERT_TRUE(guilds.load(path, &error)) << error;
+    EXPECT_EQ(guilds.house(123), 0) << "a player without a house of their own gets the description's";
+    const std::vector<standin::GuildRecord> list = guilds.guilds();
+    ASSERT_EQ(list.size(), 1u) << "a guild without members is left out";
+    const standin::GuildRecord& g = list.front();
+    EXPECT_EQ(g.name, "Green Acres");
+    EXPECT_EQ(g.leaderId, 200001);
+    EXPECT_EQ(g.logo, 48) << "a logo past the last is the last";
+    EXPECT_EQ(g.requests.count(200003), 1u);
+    ASSERT_EQ(g.slots.size(), 1u) << "offers without an item or a count are left out";
+    EXPECT_EQ(g.slots.begin()->second.sellerId, 200001) << "an offer without a seller is the leader's";
+    EXPECT_EQ(guilds.guildOf(200002), g.id);
+
+    GuildScenario none;
+    EXPECT_FALSE(none.load("missing.json", &error));
+    std::ofstream("broken.json") << "{\"guilds\": [";
+    EXPECT_FALSE(none.load("broken.json", &error));
+    EXPECT_TRUE(none.guilds().empty());
 }
 
 }  // namespace

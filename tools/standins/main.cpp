@@ -212,6 +212,10 @@ int main(int argc, char** argv) {
     luckyBox.install(gameServer);
     // Guilds, whose members the chat server takes from them; a chat login must carry the player's sign.
     standin::GuildScenario guilds;
+    if (std::string error; farmFile && !guilds.load(*farmFile, &error)) {
+        std::fprintf(stderr, "farm_standins: %s\n", error.c_str());
+        return 1;
+    }
     guilds.install(gameServer);
     chatServer.setSignCheck(
         [&gameServer](int user, const std::string& sign) { return gameServer.checkSign(user, sign); });

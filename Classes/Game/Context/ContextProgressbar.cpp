@@ -77,6 +77,8 @@ void ContextProgressbar::initGUI() {
     nameLabel = centredLabel("2345");
     if (nameLabel) {
         surface->addChild(nameLabel, 2);
+        // The name stands on the bar: centred on its top edge it ran into the time written on the bar.
+        nameLabel->setAnchorPoint(eng::Point(0.5f, 0));
         nameLabel->setPos(0, barHeight / 2);
     }
     timeLabel = centredLabel("");
@@ -228,6 +230,12 @@ void ContextProgressbar::setTimeOnProgress() {
         const long long remaining = total - elapsed;
         progressBar->setPercent(static_cast<float>(std::max(0.0, fraction) * 100), false);
         if (utility) setLabel(timeLabel, utility->convertToStringTime2(static_cast<int>(remaining)));
+        // A long time ("9 minutes 59 seconds") shrinks to the bar it is written on.
+        if (timeLabel) {
+            const float room = 0.95f * progressBar->getWidth();
+            const float width = timeLabel->getContentSize().width;
+            timeLabel->setScale(width > room && width > 0 ? room / width : 1.0f);
+        }
         setLabel(priceLabel, std::to_string(price));
         return;
     }

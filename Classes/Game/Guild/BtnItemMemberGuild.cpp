@@ -1,5 +1,6 @@
 #include "Game/Guild/BtnItemMemberGuild.h"
 
+#include "Game/Guild/GuildNames.h"
 #include "Game/Guild/ItemMemberGuild.h"
 #include "Gui/CAvatar.h"
 #include "Gui/Image.h"
@@ -23,10 +24,12 @@ BtnItemMemberGuild::BtnItemMemberGuild() : BaseButton(0, new Image("bg/img_bg_it
         image->addChild(lbLevel);
     }
     createAvatar("1232", 1232);
-    lbName = LabelTTF::create("name", "Helvetica", 90);
+    lbName = LabelTTF::create("name", "Helvetica", guildnames::textSize(90));
     if (lbName) {
         lbName->setAnchorPoint(Point(0.5f, 0.5f));
         lbName->setPosition(Point(-w / 11, 0));
+        // The text colour of the guild window's other texts, readable on the light row.
+        lbName->setColor(Color3B(72, 38, 0));
         image->addChild(lbName);
     }
     lbRole = LabelBM::create("hoi vien", FONT_SMALL);

@@ -1,5 +1,6 @@
 #include "Game/Guild/CellItemChat.h"
 
+#include "Game/Guild/GuildNames.h"
 #include "Game/Guild/ItemMemberGuild.h"
 #include "Game/Guild/ObjectItemChat.h"
 #include "Gui/Image.h"
@@ -15,8 +16,9 @@ const Color3B kLeader(88, 222, 237);
 
 LabelTTF* text(Node* parent, const char* value, float size, const Point& anchor, const Color3B& colour,
                const Size& box = Size()) {
-    LabelTTF* label = box.width > 0 ? LabelTTF::create(value, "Helvetica", size, box, TextHAlignment::Left)
-                                    : LabelTTF::create(value, "Helvetica", size);
+    LabelTTF* label = box.width > 0 ? LabelTTF::create(value, "Helvetica", guildnames::textSize(size), box,
+                                                       TextHAlignment::Left)
+                                    : LabelTTF::create(value, "Helvetica", guildnames::textSize(size));
     if (!label) return nullptr;
     label->setAnchorPoint(anchor);
     label->setColor(colour);

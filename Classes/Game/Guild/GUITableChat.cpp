@@ -5,6 +5,7 @@
 #include "Game/Guild/ChatMgr.h"
 #include "Game/Guild/GUITableGuild.h"
 #include "Game/Guild/GuildMgr.h"
+#include "Game/Guild/GuildNames.h"
 #include "Game/Guild/ItemObjectGuild.h"
 #include "Game/Guild/TableViewChatGuild.h"
 #include "Game/Hud/GUIMain.h"
@@ -33,7 +34,7 @@ void GUITableChat::initGUI() {
     background = addImage("chat/img_table_chat.png", 0, 0, 0);
     width = background->getWidth();
     height = background->getHeight();
-    setPos(width / 2, 0.408f * height);
+    setPos(width / 2, kPanelY * height);
     const float w = width, h = height;
     BaseButton* guildTab = addButton(kTabGuild, "guiFriend/btn_tab_friend.png");
     guildTab->setPosition(-0.31f * w, 0.5355f * h);
@@ -47,7 +48,7 @@ void GUITableChat::initGUI() {
     publicTab->setEnable(false);
     logoImage = addImage("guild/icon_guild_1.png", -0.4f * w, 0.42f * h);
     logoImage->setScale(0.8f);
-    guildNameLabel = LabelTTF::create("name", "Helvetica", 90);
+    guildNameLabel = LabelTTF::create("name", "Helvetica", guildnames::textSize(90));
     if (guildNameLabel) {
         guildNameLabel->setAnchorPoint(Point(0, 0.5f));
         guildNameLabel->setColor(Color3B(0, 0, 0));
@@ -97,7 +98,7 @@ void GUITableChat::setShowChat(bool show) {
     surface->setScale(1.0f);
     surface->setVisible(true);
     if (show) {
-        surface->runAction(Ease::sineIn(MoveTo::create(0.15f, Point(width / 2, 0.408f * height))));
+        surface->runAction(Ease::sineIn(MoveTo::create(0.15f, Point(width / 2, kPanelY * height))));
         if (guiMgr && guiMgr->shop && guiMgr->shop->isVisible()) guiMgr->shop->setStateShowShop(false);
         if (guiMgr && guiMgr->friendBar) guiMgr->friendBar->offGuiFriend();
         if (sendButton && editBox) sendButton->setEnable(std::string(editBox->getText()).size() > 0);
@@ -105,7 +106,7 @@ void GUITableChat::setShowChat(bool show) {
         if (guiMgr && guiMgr->contextMgr) guiMgr->contextMgr->hideAll();
     } else {
         surface->runAction(
-            Sequence::create(Ease::sineIn(MoveTo::create(0.15f, Point(-width / 2, 0.408f * height))),
+            Sequence::create(Ease::sineIn(MoveTo::create(0.15f, Point(-width / 2, kPanelY * height))),
                              CallFunc::create([this]() { hide(); })));
     }
 }

@@ -19,6 +19,9 @@ class TableViewChatGuild;
 class GUITableChat : public BaseGUI, public eng::EditBoxDelegate {
   public:
     enum { kBtnInfo = 1, kBtnSend = 2, kTabGuild = 100, kTabPublic = 101 };
+    // The panel's centre, as a share of its height above the screen's bottom: the panel stands on
+    // the bottom edge (at 0.408 a tenth of it, the lower end of the list, fell below the frame).
+    static constexpr float kPanelY = 0.5f;
 
     GUITableChat() = default;
     ~GUITableChat() override;

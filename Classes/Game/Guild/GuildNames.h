@@ -14,6 +14,12 @@ inline std::string shortForm(const std::string& name) {
     return name.substr(0, cut);
 }
 
+// The guild's system-font texts are given on a scale where a name is 90; on this screen that name
+// reads at the height of the bitmap-font texts beside it.
+inline float textSize(float size) {
+    return size * 0.28f;
+}
+
 // The chat word filter of the records' name setters; without the utilities the text stays as it is.
 void filter(std::string& text);
 

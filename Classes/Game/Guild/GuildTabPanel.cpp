@@ -2,6 +2,7 @@
 
 #include "Gui/BaseButton.h"
 #include "Gui/BubbleBehavior.h"
+#include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "Utility/CCLocalizedString.h"
 
@@ -21,8 +22,20 @@ BaseButton* GuildTabPanel::addPanelButton(int id, const char* frame, float x, fl
     BaseButton* button = addButton(id, frame);
     button->setPosition(x, y);
     button->addBehavior(new BubbleBehavior());
-    if (captionKey) button->setText(CCLocalizedString(captionKey, captionKey), FONT_OUTLINE_SMALL);
+    if (captionKey) {
+        button->setText(CCLocalizedString(captionKey, captionKey), FONT_OUTLINE_SMALL);
+        fitCaption(button);
+    }
     return button;
+}
+
+void GuildTabPanel::fitCaption(BaseButton* button, float share) {
+    LabelBM* caption = button ? button->getLabel() : nullptr;
+    if (!caption || !button->getImage()) return;
+    // A caption longer than its button (a translation, a long word) shrinks to fit rather than spill.
+    const float room = share * button->getImage()->getWidth();
+    const float width = caption->getContentSize().width;
+    caption->setScale(width > room && width > 0 ? room / width : 1.0f);
 }
 
 LabelBM* GuildTabPanel::addText(const std::string& text, FontType font, float x, float y, float anchorX) {

@@ -15,6 +15,8 @@ class GuildTabPanel : public BaseGUI {
   protected:
     // Adds a button of the panel at (x, y) with the press bubble and an optional caption.
     BaseButton* addPanelButton(int id, const char* frame, float x, float y, const char* captionKey = nullptr);
+    // Shrinks the button's caption to `share` of the button's width when it is wider.
+    static void fitCaption(BaseButton* button, float share = 0.9f);
     LabelBM* addText(const std::string& text, FontType font, float x, float y, float anchorX = 0.5f);
 
     float widthTab = 0;

@@ -22,7 +22,14 @@ bool ItemCellShopGuild::init() {
         addChild(lbNameSeller);
     }
     btnShop = new BtnShopGuild();
-    const float nameBottom = lbNameSeller ? lbNameSeller->getPositionY() - lbNameSeller->getHeight() : 0;
+    // The slot stands below a line of name: measured on a sample, as the name comes with the offer.
+    float nameHeight = 0;
+    if (lbNameSeller) {
+        lbNameSeller->setText("name");
+        nameHeight = lbNameSeller->getHeight();
+        lbNameSeller->setText("");
+    }
+    const float nameBottom = lbNameSeller ? lbNameSeller->getPositionY() - nameHeight : 0;
     addChild(btnShop->image);
     btnShop->setPosition(0, nameBottom - btnShop->image->getHeight() / 2);
     return true;

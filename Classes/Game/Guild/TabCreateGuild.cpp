@@ -94,7 +94,7 @@ void TabCreateGuild::initGUI() {
         priceLabel->setPos(-0.35f * bw, 0);
         actionButton->image->addChild(priceLabel);
     }
-    new Image(actionButton->image, "guiInfo/icon_gold_small.png", -0.03f * bw, 0);
+    goldIcon = new Image(actionButton->image, "guiInfo/icon_gold_small.png", -0.03f * bw, 0);
     backButton = addPanelButton(kBtnBack, "bg/btn_bg_2.png", 0, rows[3], "text_btn_back_guild");
     indexLogo = 1;
     setImageLogo();
@@ -103,6 +103,30 @@ void TabCreateGuild::initGUI() {
     down->setEnable(false);
     up->setEnable(true);
     hide();
+}
+
+void TabCreateGuild::layoutActionButton() {
+    if (!actionButton || !titleLabel || !priceLabel || !goldIcon) return;
+    // Price, coin and title side by side, centred and shrunk to the button: at fixed shares of its
+    // width a price of four digits ran into the coin and the title.
+    const float bw = actionButton->image->getWidth();
+    const float gap = 0.04f * bw;
+    const float pw = priceLabel->getContentSize().width;
+    const float iw = goldIcon->getWidth();
+    const float tw = titleLabel->getContentSize().width;
+    const float total = pw + iw + tw + 2 * gap;
+    const float scale = total > 0.9f * bw && total > 0 ? 0.9f * bw / total : 1.0f;
+    float x = -0.5f * total * scale;
+    priceLabel->setScale(scale);
+    priceLabel->setAnchorPoint(Point(0, 0.5f));
+    priceLabel->setPos(x, 0);
+    x += (pw + gap) * scale;
+    goldIcon->setScale(scale);
+    goldIcon->setPos(x + 0.5f * iw * scale, 0);
+    x += (iw + gap) * scale;
+    titleLabel->setScale(scale);
+    titleLabel->setAnchorPoint(Point(0, 0.5f));
+    titleLabel->setPos(x, 0);
 }
 
 void TabCreateGuild::showLevel() {
@@ -142,6 +166,7 @@ void TabCreateGuild::showType(bool create, int logoArg) {
     }
     if (titleLabel) titleLabel->setText(CCLocalizedString(titleKey.c_str()).c_str());
     if (priceLabel && utility) priceLabel->setText(utility->pointNumber(price).c_str());
+    layoutActionButton();
     if (fieldBackground) fieldBackground->setVisible(true);
     if (nameBox) nameBox->setText((keptName.empty() ? guilds->getNameGuildOwner() : keptName).c_str());
 }

@@ -49,6 +49,7 @@ class TabCreateGuild : public GuildTabPanel, public eng::EditBoxDelegate {
 
   private:
     void showLevel();
+    void layoutActionButton();
 
     Image* logo = nullptr;
     LabelBM* priceLabel = nullptr;
@@ -60,6 +61,7 @@ class TabCreateGuild : public GuildTabPanel, public eng::EditBoxDelegate {
     BaseButton* actionButton = nullptr;
     bool prepared = false;
     LabelBM* titleLabel = nullptr;
+    Image* goldIcon = nullptr;
     Image* fieldBackground = nullptr;
     BaseButton* backButton = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "Game/Guild/GUITableGuild.h"
 #include "Game/Guild/GuildConfig.h"
 #include "Game/Guild/GuildMgr.h"
+#include "Game/Guild/GuildNames.h"
 #include "Game/Guild/TableViewMemberGuild.h"
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
@@ -32,21 +33,23 @@ TabMemberGuild::~TabMemberGuild() {
 void TabMemberGuild::initGUI() {
     if (tableMember) return;
     const float w = widthTab, h = heightTab;
-    lbNameGuild = LabelTTF::create("name", "Helvetica", 90);
+    lbNameGuild = LabelTTF::create("name", "Helvetica", guildnames::textSize(90));
     if (lbNameGuild) {
         lbNameGuild->setAnchorPoint(Point(0, 0.5f));
         lbNameGuild->setColor(Color3B(0, 0, 0));
         lbNameGuild->setPosition(Point(-0.42f * w, 0.12f * h));
         surface->addChild(lbNameGuild);
     }
+    // A value follows its caption after a space's width.
+    const float gap = 0.01f * w;
     LabelBM* memberCaption =
         addText(CCLocalizedString("text_member_guild"), FONT_SMALL, -0.42f * w, 0.052f * h, 0);
-    lbNumMember = addText("0/0", FONT_SMALL, -0.42f * w + (memberCaption ? memberCaption->getWidth() : 0),
-                          0.052f * h, 0);
+    lbNumMember = addText("0/0", FONT_SMALL,
+                          -0.42f * w + (memberCaption ? memberCaption->getWidth() + gap : 0), 0.052f * h, 0);
     LabelBM* levelCaption =
         addText(CCLocalizedString("text_level_require_member"), FONT_SMALL, -0.42f * w, 0.007f * h, 0);
-    lbLevelRequire =
-        addText("1", FONT_SMALL, -0.42f * w + (levelCaption ? levelCaption->getWidth() : 0), 0.007f * h, 0);
+    lbLevelRequire = addText("1", FONT_SMALL,
+                             -0.42f * w + (levelCaption ? levelCaption->getWidth() + gap : 0), 0.007f * h, 0);
     btnJoin = addPanelButton(kBtnJoin, "bg/btn_bg_2.png", 0.08f * w, 0.07f * h, "text_btn_join_guild");
     btnBack = addPanelButton(kBtnBack, "bg/btn_bg_2.png", 0.31f * w, 0.07f * h, "text_btn_back_guild");
     btnLeave = addPanelButton(kBtnLeave, "bg/btn_bg_2.png", 0.31f * w, 0.07f * h, "text_btn_go_out_guild");

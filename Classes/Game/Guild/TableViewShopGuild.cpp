@@ -54,7 +54,10 @@ TableViewCell* TableViewShopGuild::tableCellAtIndex(TableView* table, unsigned i
         cellByButton[row->getButton()] = row;
         cell->addChild(row, 0, kRowTag);
         Image* slot = row->getButton()->image;
-        row->setPosition(Point(slot->getWidth() / 2, 1.3f * slot->getHeight()));
+        // The slot rests on the cell's bottom, the seller's avatar and name above it; placed at a
+        // fixed 1.3 slot heights the slot's foot fell out of the strip whenever the avatar and name
+        // were taller than 0.3 of the slot.
+        row->setPosition(Point(slot->getWidth() / 2, slot->getHeight() / 2 - slot->getPositionY()));
     }
     log("id %d", idx);
     if (!row || !mapItemShop) return cell;

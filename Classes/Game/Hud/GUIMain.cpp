@@ -60,7 +60,8 @@ void GUIMain::initGUI() {
     btnShop = addMainButton(BTN_SHOP, "guiShop/btnShopMarket.png", 0.45f, 0.45f, 0, 0);
     btnBackHome = addMainButton(BTN_BACK_HOME, "guiFriend/btnBackHome.png", 0.47f, 0.47f, 0, 0);
     if (btnBackHome) btnBackHome->setVisible(false);
-    btnChat = addMainButton(BTN_CHAT, "chat/btn_chat.png", -0.16f, 0, 0, visible.height / 2);
+    // The chat button rests whole at the left edge: a third of it out of the frame hid its face.
+    btnChat = addMainButton(BTN_CHAT, "chat/btn_chat.png", 0.5f, 0, 0, visible.height / 2);
     btnTut = addMainButton(BTN_TUT, "guiTut/iconTut.png", 0.5f, 0.5f, 0, visible.height / 2);
     if (btnTut) btnTut->setVisible(false);
 
@@ -165,7 +166,7 @@ void GUIMain::moveBtnChat() {
     GUITableChat* table = guiMgr ? guiMgr->tableChat : nullptr;
     btnChat->image->stopAllActions();
     bool open = table && table->isShow();
-    Point rest(-0.16f * btnChat->image->getWidth(), visibleSize().height / 2);
+    Point rest(0.5f * btnChat->image->getWidth(), visibleSize().height / 2);
     if (open) {
         slide(btnChat, 0.15f, rest);
     } else {

@@ -1,9 +1,13 @@
 #include "server/standin/GuildScenario.h"
 
+#include <rapidjson/document.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 namespace standin {
 
@@ -56,6 +60,32 @@ long utf8Length(const std::string& s) {
     return count;
 }
 
+using rapidjson::Value;
+
+const Value* memberOf(const Value& v, const char* key) {
+    if (!v.IsObject()) return nullptr;
+    auto it = v.FindMember(key);
+    return it != v.MemberEnd() ? &it->value : nullptr;
+}
+
+int intOf(const Value& v, const char* key, int fallback) {
+    const Value* m = memberOf(v, key);
+    return m && m->IsInt() ? m->GetInt() : fallback;
+}
+
+std::string textOf(const Value& v, const char* key, const std::string& fallback) {
+    const Value* m = memberOf(v, key);
+    return m && m->IsString() ? m->GetString() : fallback;
+}
+
+std::vector<int> idsOf(const Value& v, const char* key) {
+    std::vector<int> out;
+    if (const Value* list = memberOf(v, key); list && list->IsArray())
+        for (const Value& id : list->GetArray())
+            if (id.IsInt() && id.GetInt() > 0) out.push_back(id.GetInt());
+    return out;
+}
+
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -94,6 +124,61 @@ Bytes GuildScenario::guildEntry(const GuildRecord& g) {
         .bytes();
 }
 
+bool GuildScenario::load(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read " + path;
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    rapidjson::Document doc;
+    doc.Parse(text.str().c_str());
+    if (doc.HasParseError() || !doc.IsObject()) {
+        if (error) *error = path + " is not a farm description";
+        return false;
+    }
+    const Value* setup = memberOf(doc, "guilds");
+    if (!setup || !setup->IsObject()) return true;
+    std::lock_guard<std::mutex> lock(mutex);
+    defaultHouse = intOf(*setup, "house", defaultHouse);
+    if (const Value* players = memberOf(*setup, "players"); players && players->IsArray())
+        for (const Value& p : players->GetArray()) {
+            PlayerRecord record;
+            record.userId = intOf(p, "id", 0);
+            record.level = intOf(p, "level", 1);
+            record.farmName = textOf(p, "name", "");
+            if (record.userId > 0) extraPlayers.push_back(record);
+        }
+    const Value* list = memberOf(*setup, "list");
+    if (!list || !list->IsArray()) return true;
+    for (const Value& entry : list->GetArray()) {
+        GuildRecord g;
+        g.members = idsOf(entry, "members");
+        if (g.members.empty()) continue;
+        g.id = nextGuildId++;
+        g.name = textOf(entry, "name", "Guild");
+        g.logo = std::clamp(intOf(entry, "logo", 1), 1, kMaxLogo);
+        g.level = std::clamp(intOf(entry, "level", 1), 1, 3);
+        g.levelRequire = std::clamp(intOf(entry, "levelRequire", 1), 1, kMaxLevel);
+        g.leaderId = g.members.front();
+        for (int requester : idsOf(entry, "requests")) g.requests[requester] = 0;
+        int slot = 0;
+        if (const Value* offers = memberOf(entry, "offers"); offers && offers->IsArray())
+            for (const Value& o : offers->GetArray()) {
+                GuildOffer offer;
+                offer.sellerId = intOf(o, "seller", g.leaderId);
+                offer.item = textOf(o, "item", "");
+                offer.count = intOf(o, "count", 1);
+                offer.price = intOf(o, "price", 1);
+                if (offer.item.empty() || offer.count < 1 || offer.price < 1) continue;
+                g.slots[slot++] = offer;
+            }
+        guildById[g.id] = g;
+    }
+    return true;
+}
+
 void GuildScenario::setHouse(int userId, int builtSince) {
     std::lock_guard<std::mutex> lock(mutex);
     houses[userId] = builtSince;
@@ -102,7 +187,7 @@ void GuildScenario::setHouse(int userId, int builtSince) {
 int GuildScenario::house(int userId) const {
     std::lock_guard<std::mutex> lock(mutex);
     auto it = houses.find(userId);
-    return it == houses.end() ? -1 : it->second;
+    return it == houses.end() ? defaultHouse : it->second;
 }
 
 int GuildScenario::addGuild(const std::string& name, int leaderId, int logo, int levelRequire) {
@@ -191,6 +276,18 @@ Bytes GuildScenario::listBody(const std::vector<const GuildRecord*>& list) const
 
 void GuildScenario::install(GameServerStandin& game) {
     server = &game;
+    {
+        // What the farm description set up starts now: requests are fresh, offers on sale for their time.
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const PlayerRecord& p : extraPlayers) server->addPlayer(p);
+        const int now = static_cast<int>(server->now());
+        for (auto& [id, g] : guildById) {
+            for (auto& [requester, second] : g.requests)
+                if (second == 0) second = now;
+            for (auto& [slot, offer] : g.slots)
+                if (offer.expiry == 0) offer.expiry = now + config.offerSeconds;
+        }
+    }
     auto handle = [this](int command, void (GuildScenario::*handler)(const Request&, int)) {
         server->on(command, [this, handler](FrameServer&, const Request& r) {
             const int user = server->userOf(r.connection);
@@ -213,7 +310,7 @@ void GuildScenario::install(GameServerStandin& game) {
     };
     simple(23011, [this](const Request&, int user) {
         auto h = houses.find(user);
-        const int built = h == houses.end() ? -1 : h->second;
+        const int built = h == houses.end() ? defaultHouse : h->second;
         for (const auto& [id, g] : guildById)
             if (std::find(g.members.begin(), g.members.end(), user) != g.members.end())
                 return WireWriter().i32(built).i32(id).text(g.name).i16(g.logo).i32(g.levelRequire).bytes();

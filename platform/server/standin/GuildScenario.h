@@ -10,6 +10,16 @@
 // names and search texts are validated and bounded. A refused request is answered under its own
 // command with kRefused (leader-only actions), kBadText (names, search texts) or the guild notice
 // codes the client knows.
+//
+// A farm description may set the guilds up ("guilds", beside "own"): the house of a player the
+// server has not seen yet, other players, and guilds with their members (the first leads), join
+// requests and shop offers; a member id may be the logged-in player's, who then starts in that guild.
+//
+//   "guilds": {"house": -1,
+//              "players": [{"id": 200001, "name": "Mai", "level": 22}],
+//              "list": [{"name": "Green Acres", "logo": 3, "level": 1, "levelRequire": 5,
+//                        "members": [200001], "requests": [200002],
+//                        "offers": [{"seller": 200001, "item": "crop_corn", "count": 5, "price": 40}]}]}
 #include <map>
 #include <mutex>
 #include <string>
@@ -67,6 +77,10 @@ class GuildScenario {
 
     explicit GuildScenario(GuildSettings settings = {}) : config(settings) {}
 
+    // Reads the "guilds" of a farm description; a description without it changes nothing. False
+    // (with the reason) when the file is unusable.
+    bool load(const std::string& path, std::string* error = nullptr);
+
     // Registers the commands; the scenario must outlive the server.
     void install(GameServerStandin& server);
 
@@ -116,6 +130,10 @@ class GuildScenario {
     GameServerStandin* server = nullptr;
     mutable std::mutex mutex;
     std::map<int, int> houses;
+    // The house of a player without an entry in `houses`.
+    int defaultHouse = -1;
+    // Players of the farm description, made known to the game server at install.
+    std::vector<PlayerRecord> extraPlayers;
     std::map<int, GuildRecord> guildById;
     int nextGuildId = 5001;
 };

@@ -1,0 +1,89 @@
+// The guild and the mine played from touch scripts (tests/e2e/scripts) in the desktop host against
+// the stand-in servers, on farms of their own (tests/e2e/farms): the guild house repaired, built and
+// opened, the guild window's tabs and the guild chat.
+#include <string>
+#include <vector>
+
+#include "TouchScripts.h"
+
+namespace {
+
+using namespace e2e;
+
+std::string farm(const std::string& name) {
+    return std::string(FARM_E2E_SCRIPTS) + "/../farms/" + name;
+}
+
+class GuildMineScripts : public TouchScripts {
+  protected:
+    // The body's bytes from `at` as a big-endian int.
+    static int intAt(const Request& r, size_t at) {
+        const std::vector<unsigned char>& b = r.body;
+        return at + 4 <= b.size() ? (b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3] : -1;
+    }
+    static const Request* first(const std::vector<Request>& seen, int command) {
+        for (const Request& r : seen)
+            if (r.command == command) return &r;
+        return nullptr;
+    }
+    // A bitmap-font or system-font text of the screenshot's node tree.
+    static bool shows(const std::string& shot, const std::string& text) {
+        const std::string nodes = readFile(shot + ".nodes");
+        return nodes.find("text=\"" + text + "\"") != std::string::npos ||
+               nodes.find("texture=text: " + text + "\n") != std::string::npos;
+    }
+};
+
+TEST_F(GuildMineScripts, AGuildHouseIsRepairedBuiltAndOpenedAndItsWindowListsAndSearchesGuilds) {
+    const std::vector<Request> seen = play("guild_house.touch", {"--farm", farm("guildmine.json")});
+    // The gold short of the repair was bought with rubies: the repair says so.
+    const Request* repair = first(seen, cmd::kUnlockGuild);
+    ASSERT_NE(repair, nullptr) << "the guild house was not repaired";
+    EXPECT_EQ(repair->body, std::vector<unsigned char>{1});
+    EXPECT_TRUE(has(seen, cmd::kQuickFinishUnlockGuild)) << "the building was not finished with rubies";
+    EXPECT_TRUE(has(seen, cmd::kFinishUnlockGuild)) << "the built house was not opened";
+    EXPECT_EQ(shownScreens("house-building.png.nodes", "ContextProgressbar"), 1);
+    // The list runs from the emptiest guild; the second row is the one of two members.
+    EXPECT_EQ(shownScreens("guild-list.png.nodes", "TabListAllGuild"), 1);
+    EXPECT_TRUE(shows("guild-list.png", "Sunrise") && shows("guild-list.png", "Harvest M") &&
+                shows("guild-list.png", "Green Acr"));
+    EXPECT_EQ(shownScreens("guild-visit.png.nodes", "TabMemberGuild"), 1);
+    EXPECT_TRUE(shows("guild-visit.png", "Bao") && shows("guild-visit.png", "Hoa"));
+    const Request* join = first(seen, cmd::kJoinGuild);
+    ASSERT_NE(join, nullptr) << "no request to join";
+    const Request* members = first(seen, cmd::kGetGuild);
+    ASSERT_NE(members, nullptr);
+    EXPECT_EQ(intAt(*join, 0), intAt(*members, 0)) << "the join asked for another guild than the one shown";
+    // The search asks the server and shows only what it found.
+    EXPECT_LT(find(seen, cmd::kSearchGuild, "Sun"), seen.size());
+    EXPECT_TRUE(shows("guild-search.png", "Sunrise"));
+    EXPECT_FALSE(shows("guild-search.png", "Green Acr"));
+}
+
+TEST_F(GuildMineScripts, AGuildLeaderAnswersRequestsTradesInTheShopEditsTheGuildAndChats) {
+    const std::vector<Request> seen = play("guild_leader.touch", {"--farm", farm("guild_leader.json")});
+    EXPECT_EQ(shownScreens("members.png.nodes", "TabMemberGuild"), 1);
+    EXPECT_TRUE(shows("members.png", "Members") && shows("members.png", "3/20"));
+    // Requests come highest level first: Kim (27) is accepted, Bao (12) refused.
+    EXPECT_EQ(shownScreens("requests.png.nodes", "TabListJoinGuild"), 1);
+    const size_t accepted = find(seen, cmd::kResponseJoinGuild, wireInt(200006) + std::string(1, '\1'));
+    EXPECT_LT(accepted, seen.size()) << "Kim was not accepted";
+    EXPECT_LT(find(seen, cmd::kResponseJoinGuild, wireInt(200004) + std::string(1, '\0'), accepted), seen.size())
+        << "Bao was not refused";
+    EXPECT_TRUE(shows("requests-answered.png", "Hoa"));
+    EXPECT_FALSE(shows("requests-answered.png", "Bao"));
+    // Mai's corn bought; wheat put on sale and shown in the shop.
+    EXPECT_EQ(shownScreens("shop.png.nodes", "TabShopGuild"), 1);
+    EXPECT_TRUE(has(seen, cmd::kBuyItemGuild)) << "the corn was not bought";
+    EXPECT_LT(find(seen, cmd::kSellItemGuild, "crop_wheat"), seen.size()) << "the wheat was not put on sale";
+    EXPECT_TRUE(shows("shop-sold.png", "x10"));
+    EXPECT_EQ(shownScreens("edit.png.nodes", "TabCreateGuild"), 1);
+    EXPECT_EQ(shownScreens("logos.png.nodes", "TabLogoGuildSelect"), 1);
+    EXPECT_NE(readFile("edit-logo.png.nodes").find("frame=guild/icon_guild_9.png"), std::string::npos)
+        << "the picked logo is not on the edit form";
+    // The chat line went through the chat server and came back into the panel.
+    EXPECT_EQ(shownScreens("chat.png.nodes", "GUITableChat"), 1);
+    EXPECT_NE(readFile("chat.png.nodes").find("Hello guild"), std::string::npos);
+}
+
+}  // namespace
