@@ -1,6 +1,6 @@
 // The desktop host plays the farm's trade and social screens from touch scripts against the
-// stand-in servers: the truck orders, the newspaper with its offer and a seller's stand, the friend
-// bar with a visit and the way home.
+// stand-in servers: the truck orders, a visitor's order, the order boat, the newspaper with its offer
+// and a seller's stand, the friend bar with a visit and the way home.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -68,6 +68,30 @@ TEST_F(TouchScripts, TheFriendBarOpensItsRowVisitsTheNeighbourAndBackHomeReturns
     ASSERT_LT(visit, seen.size()) << "no visit";
     // Home again: the own farm is loaded once more after the visit.
     EXPECT_LT(next(seen, cmd::kGetMachineData, visit + 1), seen.size()) << "the own farm was not reloaded";
+}
+
+TEST_F(TouchScripts, AVisitorOnTheFarmTakesATapAndItsOrderIsDelivered) {
+    const std::vector<Request> seen = play("visitor_order.touch");
+    EXPECT_EQ(shownScreens("dialog.png.nodes", "GUINpcOrder"), 1);
+    EXPECT_EQ(shownScreens("delivered.png.nodes", "GUINpcOrder"), 0);
+    // Kind 1 is a visitor's order; the visitor slot is the one whose character was tapped.
+    const size_t delivered = next(seen, cmd::kDeliverOrder);
+    ASSERT_LT(delivered, seen.size()) << "the visitor's order was not delivered";
+    ASSERT_GE(seen[delivered].body.size(), 3u);
+    EXPECT_EQ(seen[delivered].body[0], 1);
+    EXPECT_EQ(seen[delivered].body[2], 0) << "paid with rubies though the silo held the wheat";
+}
+
+TEST_F(TouchScripts, ABoatCrateOfWheatIsFilledFromTheCrateBoard) {
+    // Paced: the visitors' slot that renews at half a minute must not be asked for before the
+    // server's clock gets there.
+    const std::vector<Request> seen = play("order_boat.touch", {}, true);
+    EXPECT_EQ(shownScreens("board.png.nodes", "GUIOrderBoatTable"), 1);
+    EXPECT_EQ(shownScreens("crate.png.nodes", "GUIOrderBoatTable"), 1);
+    EXPECT_EQ(shownScreens("filled.png.nodes", "GUIOrderBoatTable"), 1);
+    // Crate 0 (the wheat), not paid with rubies.
+    EXPECT_LT(find(seen, cmd::kFillCrateOrderBoat, std::string("\0\0", 2)), seen.size())
+        << "the crate was not filled";
 }
 
 }  // namespace

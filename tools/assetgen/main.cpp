@@ -275,11 +275,19 @@ bool writePack(const std::string& folder, const Pack& pack, float ratio, const D
         widest = std::max(widest, w);
         area += static_cast<long>(w + 2) * (h + 2);
     }
-    // Near square pages, so that no side grows past what a phone's GPU takes.
+    // Near square pages, but no side past what a phone's GPU takes: a full pack grows taller
+    // instead, up to that side too.
+    constexpr int kMaxSide = 4096;
     int pageW = 1024;
-    while (pageW < widest || static_cast<long>(pageW) * pageW < area * 5 / 4) pageW *= 2;
+    while (pageW < kMaxSide && (pageW < widest || static_cast<long>(pageW) * pageW < area * 5 / 4))
+        pageW *= 2;
     std::vector<std::pair<int, int>> at;
     const int pageH = layout(sizes, pageW, at, true);
+    if (widest > kMaxSide || pageH > kMaxSide) {
+        std::fprintf(stderr, "assetgen: pack %s needs %d x %d, more than %d a side: split it\n",
+                     pack.name.c_str(), pageW, pageH, kMaxSide);
+        return false;
+    }
     Canvas canvas(pageW, pageH);
     for (size_t i = 0; i < pictures.size(); ++i) {
         auto [w, h] = sizes[i];
