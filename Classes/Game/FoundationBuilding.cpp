@@ -94,7 +94,10 @@ void FoundationBuilding::showPicture(const char* frame, bool built) {
 void FoundationBuilding::makeFoundation(bool listen) {
     if (!foundation && animationMgr) {
         foundation = animationMgr->createAnimationA("foundation_" + getTypeId(), true);
-        if (foundation) addChild(foundation);
+        if (foundation) {
+            addChild(foundation);
+            standOnTiles(foundation);
+        }
     }
     if (foundation && listen) foundation->setAnimationListener(this);
 }

@@ -48,6 +48,11 @@ void MapObject::setAtTile(float x, float y) {
     if (world && world->getMapLayer()) setPosition(world->getMapLayer()->TileToPoint(eng::Point(x, y)));
 }
 
+void MapObject::standOn(const eng::Size& tiles) {
+    eng::Node* picture = sprite ? static_cast<eng::Node*>(sprite) : spriteAnimation;
+    if (picture) picture->setPosition(footingOf(picture, tiles));
+}
+
 void MapObject::setVertexZ(float z) {
     GameWorld* world = GameWorld::current();
     float depth = world && world->getMapLayer() ? world->getMapLayer()->getZOrder(getPosition()) : 0;

@@ -17,6 +17,9 @@ class MapObject : public Model {
     void setFlipX(bool flip);
     // Places the object at a tile offset from its parent object's origin.
     void setAtTile(float x, float y);
+    // Stands its picture on a footprint of `tiles` whose top corner is the object's origin (after any
+    // mirroring, which moves the picture's anchor).
+    void standOn(const eng::Size& tiles);
     void setVertexZ(float z) override;
     void setZOffset(float z) { zOffset = static_cast<int>(z); }
     float getWidth() const;

@@ -1,5 +1,7 @@
 #include "Game/Model.h"
 
+#include <vector>
+
 #include "CSound.h"
 #include "Context/ContextMgr.h"
 #include "Effect/EffectMgr.h"
@@ -53,6 +55,21 @@ bool Model::isTouchOn(const QELAnimation* node, const eng::Touch* touch) const {
     return location && node->isTouch(*location - getPosition());
 }
 
+eng::Point Model::footingOf(const eng::Node* picture, const eng::Size& tiles) const {
+    MapLayer* map = mapLayer();
+    if (!picture || !map) return picture ? picture->getPosition() : eng::Point();
+    const float across = map->TileToPoint(eng::Point(tiles.width / 2, tiles.height / 2)).x;
+    const float bottom = map->TileToPoint(eng::Point(tiles.width, tiles.height)).y;
+    const eng::Size& size = picture->getContentSize();
+    const eng::Point& anchor = picture->getAnchorPoint();
+    return eng::Point(across + (anchor.x - 0.5f) * size.width * picture->getScaleX(),
+                      bottom + anchor.y * size.height * picture->getScaleY());
+}
+
+void Model::standOnTiles(eng::Node* picture) {
+    if (picture) picture->setPosition(footingOf(picture));
+}
+
 bool Model::init(int code, std::string id) {
     typeId = std::move(id);
     type = code;
@@ -93,6 +110,7 @@ void Model::setImage(const char* frameName) {
     sprite->setAnchorPoint(imageAnchor);
     addChild(sprite);
     image = sprite;
+    standOnTiles(sprite);
 }
 
 bool Model::isTouched(eng::Touch* touch) {
@@ -205,9 +223,21 @@ void Model::doGetPool() {
 
 void Model::rotate(bool) {
     rotated = !rotated;
-    eng::Size a = getArea();
-    setArea(eng::Size(a.height, a.width));
+    turnArea();
     applyFlip();
+}
+
+void Model::turnArea() {
+    setArea(eng::Size(getArea().height, getArea().width));
+}
+
+void Model::setArea(const eng::Size& size) {
+    std::vector<eng::Node*> standing;
+    if (area.width > 0 && area.height > 0)
+        for (eng::Node* picture : {image, static_cast<eng::Node*>(animation)})
+            if (picture && picture->getPosition() == footingOf(picture, area)) standing.push_back(picture);
+    area = size;
+    for (eng::Node* picture : standing) standOnTiles(picture);
 }
 
 void Model::applyFlip() {
@@ -288,8 +318,7 @@ void Model::cancelMove() {
 
 void Model::cancelRotate() {
     if (!isRotating()) return;
-    eng::Size a = getArea();
-    setArea(eng::Size(a.height, a.width));
+    turnArea();
     rotated = rotateOld;
     applyFlip();
 }

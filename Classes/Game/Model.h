@@ -30,7 +30,8 @@ class Model : public eng::Node, public ObjecPool {
     virtual eng::Node* getImageModel() const { return image; }
     virtual void setImageModel(eng::Node* node) { image = node; }
     virtual eng::Size getArea() const { return area; }
-    virtual void setArea(const eng::Size& size) { area = size; }
+    // The pictures standing on the tiles follow a new area.
+    virtual void setArea(const eng::Size& size);
     virtual int getType() const { return type; }
     virtual void setType(int code) { type = code; }
     ModelKind getKind() const { return static_cast<ModelKind>(getType()); }
@@ -114,10 +115,20 @@ class Model : public eng::Node, public ObjecPool {
     // Whether the finger is on `node`, an animation of this object: the map point under the finger,
     // less the object's position, tested on the node. False without a node, a touch or a map.
     bool isTouchOn(const QELAnimation* node, const eng::Touch* touch) const;
+    // Where a picture stands so that it covers a footprint of `area` tiles whose top corner is this
+    // object's position: its bottom edge on the footprint's bottom corner, centred across it. A
+    // picture drawn from the object's own position would stand a footprint above its tiles, over the
+    // objects behind it.
+    eng::Point footingOf(const eng::Node* picture, const eng::Size& area) const;
+    eng::Point footingOf(const eng::Node* picture) const { return footingOf(picture, getArea()); }
+    // Puts a picture of the object there; a rotation that turns the area keeps it there.
+    void standOnTiles(eng::Node* picture);
 
   protected:
     // The mirroring of the image and the animation follows the rotated flag.
     void applyFlip();
+    // Swaps the area's width and height; the pictures standing on it follow.
+    void turnArea();
     // While a dragged object's tile nears an edge of the screen the map view follows it; once per tile.
     void scrollViewAtEdge(const eng::Point& tile);
 

@@ -128,10 +128,12 @@ TEST_F(DecoFenceTest, LinkPiecesLiveOnTheMapLayerAndHideWithTheirFence) {
     EXPECT_EQ(fence->getRightLink()->getParent(), world->getMapLayer());
     EXPECT_EQ(fence->getLeftLink()->getParent(), world->getMapLayer());
     MapLayer* map = world->getMapLayer();
+    // The fence's picture stands on its tile's bottom corner; each link piece stands halfway to the
+    // neighbour's.
     EXPECT_EQ(fence->getRightLink()->getPosition(),
-              fence->getPosition() + map->TileToPoint(eng::Point(1, 0.5f)));
+              fence->getPosition() + map->TileToPoint(eng::Point(1.5f, 1)));
     EXPECT_EQ(fence->getLeftLink()->getPosition(),
-              fence->getPosition() + map->TileToPoint(eng::Point(0.5f, 1)));
+              fence->getPosition() + map->TileToPoint(eng::Point(1, 1.5f)));
     EXPECT_TRUE(fence->getRightLink()->getImage()->isFlipX());
     EXPECT_FALSE(fence->getLeftLink()->getImage()->isFlipX());
     fence->setVisible(false);

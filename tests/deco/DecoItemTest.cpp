@@ -304,7 +304,8 @@ TEST_F(DecoItemTest, SpecialKindsGetTheirCreaturesAnimationsAndPictures) {
     DecoItem* mill = loaded("deco_windmill", 18, 6, 77, kNow - 200);
     ASSERT_NE(mill, nullptr);
     ASSERT_TRUE(mill->getDecoEffObj()->canHarvest());
-    EXPECT_EQ(mill->getPosProduct(), mill->getAnimation()->getBone("bone_product")->getCenterPointData());
+    EXPECT_EQ(mill->getPosProduct(), mill->getAnimation()->getPosition() +
+                                         mill->getAnimation()->getBone("bone_product")->getCenterPointData());
     mill->doSelected(nullptr);
     EXPECT_EQ(mill->getAnimation()->getCurrentAnimationId(), "select");
     settle();

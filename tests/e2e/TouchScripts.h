@@ -100,6 +100,30 @@ class TouchScripts : public ::testing::Test {
             fields.push_back((b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3]);
         return fields;
     }
+    // The texts shown inside the first shown screen of that class, in drawing order.
+    static std::vector<std::string> shownTexts(const std::string& nodesFile, const std::string& screen) {
+        const std::vector<ShownNode> nodes = readNodes(nodesFile);
+        std::vector<std::string> texts;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (nodes[i].line.find(" screen=" + screen) == std::string::npos || !shown(nodes, i)) continue;
+            for (size_t k = i + 1; k < nodes.size() && nodes[k].depth > nodes[i].depth; ++k) {
+                const size_t at = nodes[k].line.find(" text=\"");
+                if (at == std::string::npos || !shown(nodes, k)) continue;
+                const size_t from = at + 7;
+                texts.push_back(nodes[k].line.substr(from, nodes[k].line.find('"', from) - from));
+            }
+            break;
+        }
+        return texts;
+    }
+    static bool shows(const std::string& nodesFile, const std::string& screen, const std::string& text) {
+        const std::vector<std::string> texts = shownTexts(nodesFile, screen);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    static int count(const std::vector<Request>& requests, int command) {
+        return static_cast<int>(std::count_if(requests.begin(), requests.end(),
+                                              [&](const Request& r) { return r.command == command; }));
+    }
     // How many shown screens of that class the node tree of a screenshot holds.
     static int shownScreens(const std::string& nodesFile, const std::string& screen) {
         const std::vector<ShownNode> nodes = readNodes(nodesFile);

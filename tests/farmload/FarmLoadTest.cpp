@@ -116,7 +116,7 @@ TEST_F(FarmLoad, RecordsLandOnTheirTilesWithTheServersIdsAndTimes) {
     EXPECT_EQ(byId[303]->getContract(), nullptr);
     EXPECT_EQ(game->coopById[202]->getAnimals().size(), 2u);
 
-    auto* mill = dynamic_cast<Machine*>(at(5, 6, 2));
+    auto* mill = dynamic_cast<Machine*>(at(5, 7, 2));
     ASSERT_NE(mill, nullptr);
     EXPECT_EQ(mill->getAutoId(), 401);
     EXPECT_EQ(mill->getQueueCapacity(), 3);
@@ -124,7 +124,7 @@ TEST_F(FarmLoad, RecordsLandOnTheirTilesWithTheServersIdsAndTimes) {
     EXPECT_EQ(mill->getLastProduct(), "food_cow");
     EXPECT_EQ(mill->getLastInQueueTime(), kServerTime - 100);
     EXPECT_EQ(mill->getBuiltSince(), 0);
-    auto* bakery = dynamic_cast<Machine*>(at(5, 14, 8));
+    auto* bakery = dynamic_cast<Machine*>(at(5, 13, 9));
     ASSERT_NE(bakery, nullptr);
     EXPECT_EQ(bakery->getBuiltSince(), kServerTime - 600);
     EXPECT_EQ(bakery->getUpgradeLevel(), 2);
@@ -134,9 +134,9 @@ TEST_F(FarmLoad, RecordsLandOnTheirTilesWithTheServersIdsAndTimes) {
     ASSERT_NE(apple, nullptr);
     EXPECT_EQ(apple->getCutItem(), "tool_axe");
     EXPECT_EQ(apple->getAutoId(), 501);
-    ASSERT_NE(at(12, 5, 4), nullptr);
-    EXPECT_TRUE(at(12, 5, 4)->isRotated());
-    EXPECT_EQ(at(13, 9, 2)->getAutoId(), 801);
+    ASSERT_NE(at(12, 3, 5), nullptr);
+    EXPECT_TRUE(at(12, 3, 5)->isRotated());
+    EXPECT_EQ(at(13, 10, 1)->getAutoId(), 801);
     EXPECT_EQ(game->petCoopById.count(801), 1u);
 
     // The layout's fixed buildings join the farm; its "item_none" entries only block their tiles.
@@ -161,8 +161,8 @@ TEST_F(FarmLoad, AQueueSizeBeyondTheTablesIsClampedWithALogLine) {
     });
     testsupport::LogCapture log;
     ASSERT_TRUE(loadOwnFarm());
-    auto* mill = dynamic_cast<Machine*>(at(5, 6, 2));
-    auto* bakery = dynamic_cast<Machine*>(at(5, 14, 8));
+    auto* mill = dynamic_cast<Machine*>(at(5, 7, 2));
+    auto* bakery = dynamic_cast<Machine*>(at(5, 13, 9));
     ASSERT_NE(mill, nullptr);
     ASSERT_NE(bakery, nullptr);
     // The queue window expands a queue to nine places at most.

@@ -75,6 +75,16 @@ TEST_F(HoneyControllerTest, RepliesRebuildTheRecordsAndTheirModels) {
     EXPECT_FALSE(reply(cmd::kCutBushFlower, {}));
 }
 
+TEST_F(HoneyControllerTest, AFlowerTheMapRefusesLeavesNoRecordBehindForTheNextReply) {
+    // A flower off the map is not placed: its model stays out of the world with its record.
+    const std::vector<HoneyFixture::Flower> offMap = {{55, 4, 400, 400}};
+    EXPECT_TRUE(reply(cmd::kBushFlowerData, flowerReply(offMap)));
+    // The next farm load clears the records and takes that model again: it must not reach the old one.
+    EXPECT_TRUE(reply(cmd::kBushFlowerData, flowerReply(offMap)));
+    ASSERT_NE(honey->getBushFlower(55), nullptr);
+    EXPECT_EQ(honey->getBushFlower(55)->getCurNectar(), 4);
+}
+
 TEST_F(HoneyControllerTest, AVisitedFarmShowsOccupiedBeehivesFull) {
     UserInfo friendInfo;
     friendInfo.setUId(8);

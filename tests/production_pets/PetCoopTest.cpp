@@ -251,10 +251,12 @@ TEST_F(PetCoopTest, PetsEatAtTheTrayBoneMirroredWithTheHouse) {
     home->refreshTrayFood();
     home->takeTray(0);
     const Point bone = home->getAnimation()->getBone(PetCoop::trayBone(2))->getCenterPointData();
+    // The house's picture stands on its tiles.
+    const Point picture = home->getPosition() + home->getAnimation()->getPosition();
     EXPECT_EQ(home->getTrayFoodCanFeed(), 1);
-    EXPECT_EQ(home->getPosTrayCanFeed(), home->getPosition() + bone);
+    EXPECT_EQ(home->getPosTrayCanFeed(), picture + bone);
     home->setRotate(true);
-    EXPECT_EQ(home->getPosTrayCanFeed(), home->getPosition() + Point(-bone.x, bone.y));
+    EXPECT_EQ(home->getPosTrayCanFeed(), picture + Point(-bone.x, bone.y));
     home->takeTray(1);
     EXPECT_EQ(home->getTrayFoodCanFeed(), 0) << "none with food left";
 }

@@ -190,6 +190,26 @@ TEST_F(SystemDialogs, ANewerVersionOffersOnlyTheDownload) {
     EXPECT_TRUE(gameServer.requestsFor(cmd::kGetFarmData).empty()) << "the player information was not taken";
 }
 
+TEST_F(SystemDialogs, ADownloadLinkOfAnotherSchemeIsNotOpened) {
+    struct Case {
+        const char* link;
+        bool opened;
+    };
+    for (const Case& c : {Case{"https://example.invalid/new", true}, Case{"HTTP://example.invalid/new", true},
+                          Case{"market://details?id=farm", true}, Case{"intent://scan#Intent;end", false},
+                          Case{"file:///sdcard/farm.apk", false}, Case{"javascript:alert(1)", false},
+                          Case{"https://", false}, Case{"", false}})
+        EXPECT_EQ(GuiDialog::isDownloadLink(c.link), c.opened) << c.link;
+
+    gameServer.scenario().latestVersion = 101;
+    gameServer.scenario().updateLink = "intent://install#Intent;end";
+    launch();
+    ASSERT_TRUE(boxShows(GuiDialog::KIND_UPDATE_VERSION));
+    tap(box(), MESSAGE_BUTTON_CONFIRM);
+    EXPECT_TRUE(host::DesktopHost::shared().callsTo("openLink").empty());
+    EXPECT_TRUE(box()->isVisible()) << "still only updating goes on";
+}
+
 TEST_F(SystemDialogs, AFarmLoadThatFailsAsksAndRetryLoadsTheFarm) {
     serveFarm();
     // The fields' reply announces records it does not carry.

@@ -63,19 +63,22 @@ class PlayerSession : public FarmSession {
         touches()->touchesEnded({{1, at}});
         frame();
     }
-    // A finger on a map object, once the map has scrolled it to the middle: on the first point near its
-    // place that its hit test takes.
+    // A finger on a map object, once the map has scrolled it to the middle: on the first point near the
+    // middle of its tiles, where its picture stands, that its hit test takes.
     void tapOn(Model* model) {
         MapLayer* map = game->world->getMapLayer();
-        map->moveViewPointToCenter(model->getPosition());
+        const eng::Size area = model->getArea();
+        const eng::Point middle =
+            model->getPosition() + map->TileToPoint(eng::Point(area.width / 2, area.height / 2));
+        map->moveViewPointToCenter(middle);
         frames(90);
         const eng::Point origin = eng::Director::getInstance()->getVisibleOrigin();
-        eng::Point at = map->locationToScreen(model->getPosition() + eng::Point(0, 8)) + origin;
+        eng::Point at = map->locationToScreen(middle) + origin;
         bool found = false;
-        for (float dy = 8; dy >= -64 && !found; dy -= 8) {
+        for (float dy : {0.0f, 8.0f, -8.0f, 16.0f, -16.0f, 32.0f, -32.0f, 48.0f, -48.0f, 64.0f, -64.0f}) {
+            if (found) break;
             for (float dx : {0.0f, 8.0f, -8.0f, 16.0f, -16.0f, 32.0f, -32.0f}) {
-                const eng::Point p =
-                    map->locationToScreen(model->getPosition() + eng::Point(dx, dy)) + origin;
+                const eng::Point p = map->locationToScreen(middle + eng::Point(dx, dy)) + origin;
                 eng::Touch probe(99);
                 probe.setTouchInfo(p, p);
                 if (!model->isTouched(&probe)) continue;

@@ -69,7 +69,7 @@ TEST_F(TutorialSteps, NewPlayerIsLedThroughEveryStepByTheCommandsSent) {
 
     // The bakery's queue, then the order board, with the tip beside the board.
     ASSERT_EQ(tutorialMgr->indexStepCur, 5);
-    EXPECT_EQ(step(5).pos_map, eng::Point(14, 8));
+    EXPECT_EQ(step(5).pos_map, eng::Point(13, 9));
     act(cmd::kEnqueueProduct);
     ASSERT_EQ(tutorialMgr->indexStepCur, 6);
     EXPECT_TRUE(tutorialMgr->isTutOrderTable());

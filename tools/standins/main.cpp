@@ -5,13 +5,19 @@
 //   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] [--game-server-down]
 //                 [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] [--lucky-money-event
 //                 on] [--lucky-box-rubies N]
-//                 [--new-player]
+//                 [--new-player] [--vote] [--newer-version] [--drop-on COMMAND] [--broken-load COMMAND]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
 //
 // With --new-player a player the login creates is a beginner (level 1, tutorial not started) on the
 // beginner's farm beside the --farm file (new_player.json), which holds what the tutorial acts on.
+//
+// The game's system boxes: --vote lets the game ask the player to rate it; --newer-version makes the
+// server know a newer client; --drop-on closes the game connection when COMMAND first arrives;
+// --broken-load answers the farm-load COMMAND (one whose reply starts with a 16-bit record count, as
+// 2001's does) with a reply cut short. The gift code "FARMGIFT"
+// grants 500 gold and 5 wheat once; "OLDGIFT" has expired.
 //
 // With --farm the game server answers the farm load from that farm description file. With
 // --game-server-down the configuration still names the game server's port, but nothing listens there.
@@ -27,6 +33,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +47,7 @@
 #include "server/standin/FarmScenario.h"
 #include "server/standin/FishingScenario.h"
 #include "server/standin/GameServerStandin.h"
+#include "server/standin/GiftCodeScenario.h"
 #include "server/standin/GuidanceScenario.h"
 #include "server/standin/GuildScenario.h"
 #include "server/standin/HelpGiftScenario.h"
@@ -80,6 +88,10 @@ int main(int argc, char** argv) {
     std::optional<std::string> christmasEvent;
     bool luckyMoneyEvent = false;
     int luckyBoxRubies = 0;
+    bool vote = false;
+    bool newerVersion = false;
+    int dropOn = 0;
+    int brokenLoad = 0;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
         if (flag == "--game-server-down") {
@@ -92,6 +104,14 @@ int main(int argc, char** argv) {
         }
         if (flag == "--zoo-open") {
             zooOpen = true;
+            continue;
+        }
+        if (flag == "--vote") {
+            vote = true;
+            continue;
+        }
+        if (flag == "--newer-version") {
+            newerVersion = true;
             continue;
         }
         if (i + 1 >= argc) flag = "";  // every other flag takes a value
@@ -111,12 +131,17 @@ int main(int argc, char** argv) {
             luckyMoneyEvent = std::string(argv[++i]) == "on";
         } else if (flag == "--lucky-box-rubies") {
             luckyBoxRubies = std::atoi(argv[++i]);
+        } else if (flag == "--drop-on") {
+            dropOn = std::atoi(argv[++i]);
+        } else if (flag == "--broken-load") {
+            brokenLoad = std::atoi(argv[++i]);
         } else {
             std::fprintf(
                 stderr,
                 "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
                 "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
-                "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player]\n");
+                "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player] [--vote] [--newer-version] "
+                "[--drop-on COMMAND] [--broken-load COMMAND]\n");
             return 2;
         }
     }
@@ -131,6 +156,8 @@ int main(int argc, char** argv) {
     standin::MineScenario mine;
     standin::ExpansionScenario expansion;
     standin::GuidanceScenario guidance;
+    // Orders delivered: the first tier is reached and waits to be claimed.
+    guidance.achievements[0] = {0, 5};
     guidance.notices.push_back({1, true, "Welcome to the farm", "27/12"});
     guidance.contents[0] = {1,  false, "", "Welcome", "A gift to start with.", {{"gold", 100}, {"ruby", 2}},
                             "", "OK",  "", ""};
@@ -230,6 +257,25 @@ int main(int argc, char** argv) {
     luckyMoney.setStock({{"ei_a", 2}, {"ei_lucky", 1}});
     luckyMoney.install(gameServer);
     configServer.setLuckyMoneyEvent(luckyMoneyEvent);
+    standin::GiftCodeScenario giftCodes;
+    giftCodes.addCode("FARMGIFT", {{"gold", 500}, {"crop_wheat", 5}});
+    giftCodes.addCode("OLDGIFT", {}, standin::GiftCodeScenario::kExpired);
+    giftCodes.install(gameServer);
+    configServer.setCanVote(vote);
+    if (newerVersion) gameServer.scenario().latestVersion = 1 << 30;
+    if (dropOn > 0) {
+        // Once: the game reconnects afterwards and plays on.
+        auto dropped = std::make_shared<bool>(false);
+        gameServer.on(dropOn, [dropped](standin::FrameServer& s, const standin::Request& r) {
+            if (!*dropped) s.closeConnection(r.connection);
+            *dropped = true;
+        });
+    }
+    if (brokenLoad > 0)
+        gameServer.on(brokenLoad, [brokenLoad](standin::FrameServer& s, const standin::Request& r) {
+            // Three records announced, none of them there.
+            s.reply(r, {brokenLoad, 0, standin::WireWriter().i16(3).bytes()});
+        });
     // A player the login creates starts the game afresh: level 1, no step of the tutorial done
     // (otherwise they play the stand-in farm's level with the tutorial behind them).
     if (newPlayer) {

@@ -27,9 +27,8 @@ bool DecoFence::init(int type, std::string id) {
     setArea(eng::Size(static_cast<float>(data->width), static_cast<float>(data->height)));
     sprite = DecoMgr::shared()->createSpriteFromTypeId(typeId);
     if (!sprite) return false;
-    MapLayer* map = mapLayer();
-    if (map) sprite->setPosition(map->TileToPoint(eng::Point(area.width / 2, area.height / 2)));
     addChild(sprite);
+    sprite->standOn(getArea());
     MapObject* left = DecoMgr::shared()->createLinkFenceFromType(typeId);
     MapObject* right = DecoMgr::shared()->createLinkFenceFromType(typeId);
     if (!left || !right) return false;
@@ -58,8 +57,9 @@ void DecoFence::onExit() {
 void DecoFence::setPosition(const eng::Point& position) {
     Model::setPosition(position);
     if (MapLayer* map = mapLayer()) {
-        if (leftLink) leftLink->setPosition(position + map->TileToPoint(eng::Point(0.5f, 1)));
-        if (rightLink) rightLink->setPosition(position + map->TileToPoint(eng::Point(1, 0.5f)));
+        // Each bridges the ground between the feet of this fence's picture and its neighbour's.
+        if (leftLink) leftLink->setPosition(position + map->TileToPoint(eng::Point(1, 1.5f)));
+        if (rightLink) rightLink->setPosition(position + map->TileToPoint(eng::Point(1.5f, 1)));
     }
     updateVertexZ();
 }

@@ -57,25 +57,26 @@ bool DecoItem::init(int type, std::string id) {
     useAnimation = data->useAnimation;
     setPrimerObj(data->isFloor);
     setArea(eng::Size(static_cast<float>(data->width), static_cast<float>(data->height)));
-    MapLayer* map = mapLayer();
-    const eng::Point p = map ? map->TileToPoint(eng::Point(0.5f, 0.5f)) : eng::Point();
     if (useAnimation) {
         QELAnimation* node = DecoMgr::shared()->createAnimationFromType(typeId);
         if (!node) return false;
         node->setListenerLoaded(this);
         node->setAnimationListener(this);
-        node->setPosition(p);
         node->play("1", -1, -1, -1);
         addChild(node);
         setAnimation(node);
+        standPicture();
         readBones(node);
         return true;
     }
     sprite = DecoMgr::shared()->createSpriteFromTypeId(typeId);
     if (!sprite) return false;
-    sprite->setPosition(p);
     addChild(sprite);
-    posProduct = eng::Point(0, -0.5f * sprite->getHeight());
+    standPicture();
+    // The products wait over the middle of the picture.
+    if (const ZSprite* picture = sprite->getImage())
+        posProduct = picture->getPosition() +
+                     eng::Point(0, (0.5f - picture->getAnchorPoint().y) * sprite->getHeight());
     if (typeId.find("deco_dragon_ball") != std::string::npos && animationMgr) {
         if (QELAnimation* ball = animationMgr->createAnimationA("deco_dragon_ball", false)) {
             addChild(ball, 1);
@@ -88,7 +89,7 @@ bool DecoItem::init(int type, std::string id) {
 void DecoItem::readBones(QELAnimation* node) {
     if (!node) return;
     if (qel::Bone* bone = node->getBone("bone_product")) {
-        posProduct = bone->getCenterPointData();
+        posProduct = node->getPosition() + bone->getCenterPointData();
         bone->setVisible(false);
     }
     if (qel::Bone* ball = node->getBone("bone_ball")) ball->setVisible(false);
@@ -119,6 +120,15 @@ void DecoItem::rotate(bool) {
     const eng::Size a = getArea();
     setArea(eng::Size(static_cast<float>(static_cast<int>(a.height)),
                       static_cast<float>(static_cast<int>(a.width))));
+    standPicture();
+}
+
+void DecoItem::standPicture() {
+    if (animation) {
+        standOnTiles(animation);
+    } else if (sprite) {
+        sprite->standOn(getArea());
+    }
 }
 
 void DecoItem::doSelected(eng::Touch* touch) {

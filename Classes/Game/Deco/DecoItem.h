@@ -71,6 +71,8 @@ class DecoItem : public Model, public AnimationListener, public ListenerComplete
   private:
     // Takes the product anchor from the armature's bones, hiding them.
     void readBones(QELAnimation* node);
+    // The picture stands on the decoration's tiles (and follows them when a rotation turns them).
+    void standPicture();
     void addPig();
     void addButterfly();
     void createButterfly();

@@ -61,6 +61,7 @@ void GuildHouseModel::createHouseAnimation() {
     animation = makeAnimation(getTypeId());
     if (!animation) return;
     addChild(animation);
+    standOnTiles(animation);
     animation->setListenerLoaded(this);
 }
 
@@ -103,6 +104,7 @@ void GuildHouseModel::refresh() {
             if (!aniFoundation) break;
             play(aniFoundation, "idle");
             addChild(aniFoundation);
+            standOnTiles(aniFoundation);
             if (state == GuildMgr::kBuilt) aniFoundation->setAnimationListener(this);
             if (imgLogo) imgLogo->setVisible(false);
             break;

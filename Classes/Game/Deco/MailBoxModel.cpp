@@ -25,12 +25,10 @@ bool MailBoxModel::init(int, std::string) {
         imgNotify = ZSprite::create(kMarker);
         if (imgNotify) {
             imgNotify->setAnchorPoint(eng::Point(0.5f, 0));
-            GameWorld* world = GameWorld::current();
-            MapLayer* map = world ? world->getMapLayer() : nullptr;
-            imgNotify->setPosition(map ? map->TileToPoint(eng::Point(-0.85f, -0.9f)) : eng::Point(0, 0));
             addChild(imgNotify, 1);
         }
     }
+    placeMarker();
     isNotify = false;
     BuildingMarks::stopPulse(imgNotify);
     return true;
@@ -43,6 +41,20 @@ void MailBoxModel::updateMailBox() {
     const ConfigMapSprite* row = config ? config->getConfigSprite(name) : nullptr;
     if (row) setImageAnchor(row->offset);
     setImage(row ? row->path.c_str() : name);
+    placeMarker();
+}
+
+void MailBoxModel::setArea(const eng::Size& size) {
+    Model::setArea(size);
+    placeMarker();
+}
+
+void MailBoxModel::placeMarker() {
+    GameWorld* world = GameWorld::current();
+    MapLayer* map = world ? world->getMapLayer() : nullptr;
+    eng::Node* picture = getImageModel();
+    if (imgNotify && map && picture)
+        imgNotify->setPosition(picture->getPosition() + map->TileToPoint(eng::Point(-0.85f, -0.9f)));
 }
 
 void MailBoxModel::notifyHasNewNotice() {

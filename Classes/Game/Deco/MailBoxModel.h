@@ -16,6 +16,7 @@ class MailBoxModel : public Model {
     MailBoxModel(int typeCode, const std::string& typeId);
     bool init(int type, std::string typeId) override;
     bool canMoveByControl() override { return false; }
+    void setArea(const eng::Size& size) override;
     void doSelected(eng::Touch* touch) override;
     // The picture by NoticeMgr::hasNewMail.
     void updateMailBox();
@@ -30,6 +31,8 @@ class MailBoxModel : public Model {
     ZSprite* getMarker() const { return imgNotify; }
 
   private:
+    // The marker keeps its place by the picture, which stands on the box's tile.
+    void placeMarker();
     bool isNotify = false;
     ZSprite* imgNotify = nullptr;
     std::string shownSprite;

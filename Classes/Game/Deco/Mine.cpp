@@ -66,6 +66,7 @@ Mine::Mine(int, const std::string&) : FoundationBuilding(kShowedKey) {
         node->setListenerLoaded(this);
         addChild(node);
         setAnimation(node);
+        standOnTiles(node);
         play(node, "idle1");
     }
     setArea(eng::Size(2, 2));

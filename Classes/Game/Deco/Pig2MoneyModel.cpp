@@ -16,6 +16,7 @@ Pig2MoneyModel::Pig2MoneyModel(int typeCode, const std::string& typeId) {
     if (!node) return;
     addChild(node);
     setAnimation(node);
+    standOnTiles(node);
     animationMgr->playA(node, "idle", -1);
 }
 

@@ -10,6 +10,7 @@ PigMoneyModel::PigMoneyModel(int typeCode, const std::string& typeId) {
     if (!node) return;
     addChild(node);
     setAnimation(node);
+    standOnTiles(node);
     animationMgr->playA(node, "idle1", -1);
 }
 

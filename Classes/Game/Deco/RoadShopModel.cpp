@@ -16,8 +16,6 @@ RoadShopModel::RoadShopModel(int, const std::string&) {
 
 bool RoadShopModel::init(int, std::string) {
     Model::init(modelCode(ModelKind::Fixed), "roadShop");
-    GameWorld* world = GameWorld::current();
-    MapLayer* map = world ? world->getMapLayer() : nullptr;
     if (!picture) {
         // A plain child, not the model's image sprite.
         const ConfigMapSprite* row = config ? config->getConfigSprite("road_shop") : nullptr;
@@ -31,13 +29,27 @@ bool RoadShopModel::init(int, std::string) {
         imgNotify = ZSprite::create(kMarker);
         if (imgNotify) {
             imgNotify->setAnchorPoint(eng::Point(0.5f, 0.5f));
-            imgNotify->setPosition(map ? map->TileToPoint(eng::Point(1, 1.2f)) : eng::Point(0, 0));
             addChild(imgNotify, 1);
         }
     }
+    standPicture();
     isNotify = false;
     BuildingMarks::stopPulse(imgNotify);
     return true;
+}
+
+void RoadShopModel::setArea(const eng::Size& size) {
+    Model::setArea(size);
+    standPicture();
+}
+
+void RoadShopModel::standPicture() {
+    if (!picture) return;
+    standOnTiles(picture);
+    GameWorld* world = GameWorld::current();
+    MapLayer* map = world ? world->getMapLayer() : nullptr;
+    if (imgNotify && map)
+        imgNotify->setPosition(picture->getPosition() + map->TileToPoint(eng::Point(1, 1.2f)));
 }
 
 void RoadShopModel::notifyHasSoldItem() {

@@ -15,6 +15,7 @@ class RoadShopModel : public Model {
     RoadShopModel(int typeCode, const std::string& typeId);
     bool init(int type, std::string typeId) override;
     bool canMoveByControl() override { return false; }
+    void setArea(const eng::Size& size) override;
     void doSelected(eng::Touch* touch) override;
     void notifyHasSoldItem();
     void removeNotifySoldItem();
@@ -23,6 +24,8 @@ class RoadShopModel : public Model {
     ZSprite* getPicture() const { return picture; }
 
   private:
+    // The picture stands on the stand's tiles; the marker keeps its place by it.
+    void standPicture();
     bool isNotify = false;
     ZSprite* imgNotify = nullptr;
     ZSprite* picture = nullptr;

@@ -13,6 +13,7 @@ Stogage::Stogage(int typeCode, const std::string& typeId) {
     if (!node) return;
     addChild(node);
     setAnimation(node);
+    standOnTiles(node);
     animationMgr->playA(node, "idle", -1);
 }
 

@@ -6,8 +6,6 @@
 #include "Game/Achievement/GUIAchivements.h"
 #include "Game/Achievement/TableViewAchivement.h"
 #include "Game/Deco/BuildingMarks.h"
-#include "Game/GameWorld.h"
-#include "Game/MapLayer.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/ZSprite.h"
 #include "Libs/QELAnimation/QELAnimation.h"
@@ -35,9 +33,6 @@ TempleHouse::TempleHouse(int typeCode, const std::string& typeId) {
 
     if (ZSprite* marker = ZSprite::create(kMarker)) {
         marker->setAnchorPoint(eng::Point(0.5f, 0));
-        GameWorld* world = GameWorld::current();
-        MapLayer* map = world ? world->getMapLayer() : nullptr;
-        marker->setPosition(map ? map->TileToPoint(eng::Point(0, 0)) : eng::Point(0, 0));
         marker->setScale(kMarkerFull);
         marker->setVisible(false);
         addChild(marker);
@@ -46,11 +41,27 @@ TempleHouse::TempleHouse(int typeCode, const std::string& typeId) {
 
     smoke = animationMgr ? animationMgr->createAnimationA("khoi_nha_chinh", false) : nullptr;
     if (smoke) {
-        const eng::Size size = pictureSize();
-        smoke->setPosition(eng::Point(0.2f * size.width, 0.25f * size.height));
         addChild(smoke);
         animationMgr->playA(smoke, "1", -1);
     }
+    placeOrnaments();
+}
+
+void TempleHouse::setArea(const eng::Size& size) {
+    Model::setArea(size);
+    placeOrnaments();
+}
+
+eng::Point TempleHouse::pictureFoot() const {
+    eng::Node* picture = getImageModel();
+    return picture ? picture->getPosition() : eng::Point();
+}
+
+void TempleHouse::placeOrnaments() {
+    // The marker stands at the foot of the house's picture, the smoke on its roof.
+    if (imgNotify) imgNotify->setPosition(pictureFoot());
+    const eng::Size size = pictureSize();
+    if (smoke) smoke->setPosition(pictureFoot() + eng::Point(0.2f * size.width, 0.25f * size.height));
 }
 
 eng::Size TempleHouse::pictureSize() const {
@@ -114,7 +125,7 @@ void TempleHouse::playCauVong() {
     const eng::Size size = pictureSize();
     imgCauVong->setVisible(true);
     imgCauVong->stopAllActions();
-    imgCauVong->setPosition(eng::Point(size.width / 4, -size.height / 3));
+    imgCauVong->setPosition(pictureFoot() + eng::Point(size.width / 4, -size.height / 3));
     imgCauVong->setOpacity(0);
     imgCauVong->setScale(0.8f);
     imgCauVong->runAction(eng::Sequence::create(

@@ -18,6 +18,7 @@ class TempleHouse : public Model {
     bool canMoveByControl() override { return false; }
     void doSelected(eng::Touch* touch) override;
     void clean() override;
+    void setArea(const eng::Size& size) override;
 
     // Whether an achievement waits to be claimed.
     void setNotify(bool on) { isNotify = on; }
@@ -39,6 +40,9 @@ class TempleHouse : public Model {
   private:
     void playCauVong();
     eng::Size pictureSize() const;
+    // Where the picture stands (on the house's tiles), and the marker and smoke placed from it.
+    eng::Point pictureFoot() const;
+    void placeOrnaments();
 
     bool isNotify = false;
     eng::Node* imgNotify = nullptr;

@@ -67,6 +67,7 @@ void ZooGate::refresh() {
             if (!aniFoundation) break;
             aniFoundation->setAnchorPoint(eng::Point(0.5f, 0.5f));
             addChild(aniFoundation, 1);
+            standOnTiles(aniFoundation);
             animationMgr->playA(aniFoundation, "idle", -1);
             if (state == ZooState::kUnlocked) aniFoundation->setAnimationListener(this);
             break;
@@ -103,7 +104,6 @@ void ZooGate::playOpenBox() {
         doUnlockAnimal();
         return;
     }
-    image->setPosition(0, 0);
     image->setScale(0.5f);
     image->setVisible(true);
     image->runAction(eng::Sequence::create(

@@ -261,6 +261,8 @@ void HoneyObjectMgr::processGetBushFlower(const ResponseDataBushFlower& reply) {
         auto* model = w ? dynamic_cast<BushFlowerModel*>(w->createModel(ModelKind::BushFlower, "bush_flower"))
                         : nullptr;
         if (model) {
+            // A flower recycled from the farm before still names the record the clear above deleted.
+            model->setBushFlowerObject(nullptr);
             const eng::Point tile(static_cast<float>(entry.x), static_cast<float>(entry.y));
             model->setPosLogic(tile);
             model->setPostionFromLogicPos(tile);

@@ -1,5 +1,9 @@
 #include "Game/Hud/GuiDialog.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
 #include "CDialog.h"
 #include "Game.h"
 #include "Gui/Image.h"
@@ -107,6 +111,17 @@ void GuiDialog::showDialogMaintain(const char* message) {
     showOKDialog(KIND_MAINTAIN, "", message ? message : "", kFanpageText);
 }
 
+bool GuiDialog::isDownloadLink(const std::string& url) {
+    for (const char* scheme : {"https://", "http://", "market://"}) {
+        const size_t n = std::strlen(scheme);
+        if (url.size() > n && std::equal(scheme, scheme + n, url.begin(), [](char a, char b) {
+                return a == std::tolower(static_cast<unsigned char>(b));
+            }))
+            return true;
+    }
+    return false;
+}
+
 void GuiDialog::onActionMessageBox(BaseGUI*, MessageActionId id) {
     switch (kind) {
         case KIND_CONNECTION_ERROR:
@@ -122,7 +137,10 @@ void GuiDialog::onActionMessageBox(BaseGUI*, MessageActionId id) {
             if (id == MESSAGE_ACTION_YES) eng::Director::getInstance()->end();
             return;
         case KIND_UPDATE_VERSION:
-            CDialog::shared()->openLink(GameConfig::shared()->getLinkDownLoad().c_str());
+            if (const std::string& link = GameConfig::shared()->getLinkDownLoad(); isDownloadLink(link))
+                CDialog::shared()->openLink(link.c_str());
+            else
+                eng::log("download link refused: not a web or store address");
             // Only updating goes on from here: the box is back at once.
             reshowWithoutAnimation();
             return;

@@ -37,6 +37,9 @@ class GuiDialog : public CMessageBox, public MessageBoxListener {
                          const std::string& yesText, const std::string& noText);
 
     int getKind() const { return kind; }
+    // The server's download link is opened only as a web or store address: any other scheme would
+    // hand the phone whatever the link names.
+    static bool isDownloadLink(const std::string& url);
 
   private:
     void ensureBuilt();

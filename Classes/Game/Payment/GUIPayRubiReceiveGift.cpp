@@ -69,7 +69,8 @@ void GUIPayRubiReceiveGift::initGUI() {
 
     guiGiftcode = new GUIGiftcode();
     guiGiftcode->initWithParent(surface);
-    guiGiftcode->setZOrder(1);
+    // Over the pay tab's texts, which stand at z-order 1 and 2 on the same surface.
+    guiGiftcode->setZOrder(3);
     guiGiftcode->setHolder(this);
     guiGiftcode->hide();
 

@@ -17,6 +17,7 @@
 #include "Game/Production/Contract.h"
 #include "Game/Shop/TestGUIShop.h"
 #include "Gui/GUIMgr.h"
+#include "Gui/ZSprite.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "engine/action/CallFunc.h"
@@ -81,6 +82,7 @@ bool Coop::init(int type, std::string coopId) {
     objectList.emplace_back(ground);
     if (!ground->init(pasture)) return false;
     ground->setAtTile(0, 0);
+    ground->standOn(pasture->tileSize);
     areaSize = eng::Size(std::floor(size.width), std::floor(size.height));
     setArea(areaSize);
     cellCount = static_cast<int>(areaSize.width * areaSize.height);
@@ -94,6 +96,8 @@ bool Coop::init(int type, std::string coopId) {
         if (!sprite->init(row)) return false;
         if (piece.mirrored) sprite->setFlipX(true);
         sprite->setAtTile(piece.tileX, piece.tileY);
+        if (sprite->getTileSize().width > 0 && sprite->getTileSize().height > 0)
+            sprite->standOn(sprite->getTileSize());
         setHasObject(eng::Point(piece.tileX, piece.tileY), sprite->getTileSize());
         float z;
         if (sprite->getTileSize().width != 0) {
@@ -345,9 +349,14 @@ bool Coop::isTouched(eng::Touch* touch) {
     if (!at || !isVisible() || !isTouchable()) return false;
     const eng::Point location = *at;
     for (size_t i = 1; i < objectList.size(); ++i) {
+        // The box of the piece's picture, where it stands in the piece.
         const MapObject* piece = objectList[i];
+        const ZSprite* picture = piece->getImage();
+        if (!picture) continue;
         const float w = piece->getWidth(), h = piece->getHeight();
-        const eng::Rect rect(piece->getPositionX() - w / 2, piece->getPositionY() - h / 2, w, h);
+        const eng::Point foot = piece->getPosition() + picture->getPosition();
+        const eng::Point& anchor = picture->getAnchorPoint();
+        const eng::Rect rect(foot.x - anchor.x * w, foot.y - anchor.y * h, w, h);
         if (rect.containsPoint(location)) return true;
     }
     return false;

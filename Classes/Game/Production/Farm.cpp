@@ -7,9 +7,7 @@
 #include "CSound.h"
 #include "Game.h"
 #include "Game/AutoPlay/AutoPlayObject.h"
-#include "Game/GameWorld.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
-#include "Game/MapLayer.h"
 #include "Game/Production/Contract.h"
 #include "Gui/GUIMgr.h"
 #include "Libs/QELAnimation/Animation.h"
@@ -79,15 +77,10 @@ void Farm::setImageFarmInit() {
         config ? config->getConfigSprite(std::string(kEmptyField) + "_1") : nullptr;
     setImageAnchor(ground ? ground->offset : eng::Point(0.5f, 0.5f));
     setImage(ground ? ground->path.c_str() : "img_none.png");
-    // The model stands at its tile's top corner; the ground picture stands on the tile's bottom corner,
-    // and the crop and the sparkle are drawn from the picture's anchor, as the ground is.
-    drawingOrigin = eng::Point();
-    GameWorld* world = GameWorld::current();
-    if (eng::Node* picture = getImageModel(); picture && world && world->getMapLayer()) {
-        drawingOrigin.y = picture->getAnchorPoint().y * picture->getContentSize().height -
-                          world->getMapLayer()->getTileSize().height;
-        picture->setPosition(drawingOrigin);
-    }
+    // The ground picture stands on the field's tile; the crop and the sparkle are drawn from the
+    // picture's anchor, as the ground is.
+    eng::Node* picture = getImageModel();
+    drawingOrigin = picture ? picture->getPosition() : eng::Point();
     if (sparkle || !animationMgr) return;
     sparkle = animationMgr->createAnimationA(kSparkleArmature, true);
     if (!sparkle) return;

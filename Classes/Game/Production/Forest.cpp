@@ -8,7 +8,6 @@
 #include "Effect/EffectMgr.h"
 #include "Game/GameWorld.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
-#include "Game/MapLayer.h"
 #include "Gui/GUIMgr.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/QelClient.h"
@@ -71,15 +70,12 @@ bool Forest::init(int type, std::string typeId) {
     if (!node) return false;
     node->setAnimationListener(this);
     setArea(eng::Size(static_cast<float>(forestConfig.width), static_cast<float>(forestConfig.height)));
-    GameWorld* world = GameWorld::current();
-    if (world && world->getMapLayer()) {
-        node->setPosition(world->getMapLayer()->TileToPoint(
-            eng::Point(forestConfig.width / 2.0f, forestConfig.height / 2.0f)));
-    }
     collectState = 0;
     setTapSound(forestConfig.tapSound);
     addChild(node);
     setAnimation(node);
+    // It stands on its tiles: drawn from their middle it would cover the tile behind.
+    standOnTiles(node);
     return true;
 }
 

@@ -87,7 +87,6 @@ bool FruitTree::init(int code, std::string id) {
     QELAnimation* node =
         animationMgr ? animationMgr->createAnimationById(configFruitTree->groupAnimation, true) : nullptr;
     if (!node) return false;
-    if (MapLayer* map = mapLayer()) node->setPosition(map->TileToPoint(eng::Point(0.5f, 0.5f)));
     node->setAnimationListener(this);
     setAnimation(node);
     isBig = false;
@@ -98,6 +97,8 @@ bool FruitTree::init(int code, std::string id) {
     cutItem = configFruitTree->cutType;
     reviveItem = configFruitTree->reviveType;
     addChild(node);
+    // The tree stands on its tiles: drawn from their middle its crown would cover the tile behind.
+    standOnTiles(node);
     updateImage();
     hideAllFruit();
     return true;

@@ -558,6 +558,7 @@ void Machine::setContentByBuildTime() {
         if (!foundationAnimation) return;
         play(foundationAnimation, "idle");
         addChild(foundationAnimation);
+        standOnTiles(foundationAnimation);
         return;
     }
     animation = makeAnimation(name);
@@ -568,6 +569,7 @@ void Machine::setContentByBuildTime() {
         play(animation, "idle");
     }
     addChild(animation);
+    standOnTiles(animation);
     animation->setListenerLoaded(this);
     takeProductAnchor(animation);
     applyFlip();
@@ -575,8 +577,10 @@ void Machine::setContentByBuildTime() {
 
 void Machine::takeProductAnchor(QELAnimation* node) {
     if (!node) return;
+    // The products lie where the picture stands.
+    productAnchor = node->getPosition();
     if (qel::Bone* bone = node->getBone(kProductBone)) {
-        productAnchor = bone->getCenterPointData();
+        productAnchor = node->getPosition() + bone->getCenterPointData();
         bone->setVisible(false);
     }
 }
@@ -625,6 +629,7 @@ void Machine::onCreatWhenBuy() {
     play(animation, "idle");
     animation->setListenerLoaded(this);
     addChild(animation);
+    standOnTiles(animation);
     takeProductAnchor(animation);
 }
 
@@ -737,10 +742,12 @@ void Machine::setPosProduct(Product* product, int n) {
     const float side = n % 2 == 0 ? 1.0f : -1.0f;
     const int xDivisor = utility ? utility->randomBetween(1, 4) : 1;
     const int yDivisor = utility ? utility->randomBetween(3, 7) : 3;
+    // The pile spreads at most half a tile to either side of the picture's middle.
+    const float middle = animation ? animation->getPositionX() : 0;
     float x = productAnchor.x + side * spread / static_cast<float>(xDivisor);
     MapLayer* map = mapLayer();
     const float halfTile = map ? map->getTileSize().width / 2 : 0;
-    if (map && std::fabs(x) > halfTile) x = halfTile * side;
+    if (map && std::fabs(x - middle) > halfTile) x = middle + halfTile * side;
     const float y = productAnchor.y + spread / static_cast<float>(yDivisor);
     product->setPosition(eng::Point(x, y));
     product->setZOrder(100 - n);

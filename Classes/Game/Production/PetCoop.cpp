@@ -43,6 +43,7 @@ bool PetCoop::init(int, std::string houseId) {
     const eng::Size size = table->getArea(houseId);
     if (size.width <= 0 && size.height <= 0) return false;
     setArea(size);
+    standOnTiles(node);
     trays.assign(std::max(0, table->getMaxPet(houseId)), TRAY_EMPTY);
     hideTraysAndFood();
     waitingFood = false;
@@ -118,7 +119,7 @@ eng::Point PetCoop::getPosTrayCanFeed() const {
         point = bone->getCenterPointData();
     }
     if (isRotated()) point.x = -point.x;
-    return point + getPosition();
+    return point + (node ? node->getPosition() : eng::Point()) + getPosition();
 }
 
 // --- Food ---

@@ -53,6 +53,8 @@ void GUIVoteTillora::initGUI() {
     eng::Point q = p;
     if (LabelBM* detail =
             addLabelBM(2, CCLocalizedString("text_detail_vote_tillora"), FontType(2), 0.9f * bw)) {
+        // Hung from its top, under the title: Q is its bottom edge.
+        detail->setAnchorPoint(eng::Point(0.5f, 1));
         detail->setPos(p.x, p.y);
         q.y = p.y - detail->getHeight();
     }
@@ -63,6 +65,8 @@ void GUIVoteTillora::initGUI() {
     }
     addImage("payment_gem/slot_bag_money.png", 3, b.x + bw * 0.4f, b.y - bh * 0.15f)->setVisible(false);
     Image* gem = addImage("payment_gem/icon_gem.png", 4, q.x * 1.1f, q.y);
+    // The reward row stands under the detail's last line, not across it.
+    gem->setPos(gem->getPosition().x, q.y - gem->getHeight() / 2);
     if (LabelBM* reward = addLabelBM(4, "+15", FontType(3), -1)) {
         reward->setAnchorPoint(eng::Point(1, 0.5f));
         reward->setPos(gem->getPosition().x - gem->getWidth(), gem->getPosition().y);

@@ -13,6 +13,8 @@ NPCIntroMap::NPCIntroMap(int typeCode, const std::string& typeId) {
     setArea(eng::Size(1, 1));
     setImageAnchor(eng::Point(0.63f, 0.27f));
     setImage("game/npc_in_map.png");
+    // A character stands on its own point, not on a footprint of tiles.
+    if (image) image->setPosition(0, 0);
     if (image) image->setScale(1.15f);
     bubble = ZSprite::create("game/imageTipNPC.png");
     if (!bubble) return;

@@ -7,14 +7,18 @@
 namespace standin {
 
 namespace {
-void address(rapidjson::Writer<rapidjson::StringBuffer>& w, const char* key, const std::string& ip,
-             int port) {
+void address(rapidjson::Writer<rapidjson::StringBuffer>& w, const char* key, const std::string& ip, int port,
+             bool canVote = false) {
     w.Key(key);
     w.StartObject();
     w.Key("ip");
     w.String(ip.c_str());
     w.Key("port");
     w.Int(port);
+    if (canVote) {
+        w.Key("canVote");
+        w.Bool(true);
+    }
     w.EndObject();
 }
 }  // namespace
@@ -61,6 +65,10 @@ void ConfigServer::setChristmasEvent(bool running, int exchangeSeconds) {
     christmasExchangeSeconds_ = exchangeSeconds;
 }
 
+void ConfigServer::setCanVote(bool on) {
+    canVote_ = on;
+}
+
 void ConfigServer::setLuckyMoneyEvent(bool on) {
     luckyMoneyOn_ = on;
 }
@@ -74,7 +82,7 @@ void ConfigServer::answerNormal(const std::string& gameIp, int gamePort, const s
     w.Int(0);
     w.Key("txt");
     w.String("");
-    address(w, "store", gameIp, gamePort);
+    address(w, "store", gameIp, gamePort, canVote_);
     address(w, "chat", chatIp, chatPort);
     if (country) {
         w.Key("country");

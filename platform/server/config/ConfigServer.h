@@ -44,6 +44,8 @@ class ConfigServer {
     // the seconds left to exchange its candy.
     void setChristmasEvent(bool running, int exchangeSeconds);
     void setLuckyMoneyEvent(bool on);
+    // The game may ask the player to rate it ("canVote" of the store), from the next answerNormal on.
+    void setCanVote(bool on);
     void answerMaintenance(const std::string& text);
     void answerRaw(const std::string& body, int status = 200);
 
@@ -61,6 +63,7 @@ class ConfigServer {
     bool christmasRunning_ = false;
     int christmasExchangeSeconds_ = 0;
     bool luckyMoneyOn_ = false;
+    bool canVote_ = false;
 };
 
 }  // namespace standin

@@ -1,0 +1,77 @@
+// The buildings of the stand-in server's farm under the finger: each one's picture stands on its own
+// tiles, so that a tap through the touch dispatch on the middle of the picture selects that building
+// and not whatever stands on the tiles behind it.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Game/Context/ContextMgr.h"
+#include "Game/Deco/Stogage.h"
+#include "Game/Deco/TempleHouse.h"
+#include "Game/Production/Machine.h"
+#include "Game/Production/PetCoop.h"
+#include "Gui/ZSprite.h"
+#include "Libs/QELAnimation/QELAnimation.h"
+#include "support/PlayerSession.h"
+
+namespace {
+
+class BuildingTaps : public farmtest::PlayerSession {
+  protected:
+    // The box of the building's picture in the map layer's space.
+    eng::Rect pictureBox(Model* model) {
+        if (QELAnimation* animation = model->getAnimation()) {
+            eng::Rect bound = animation->getBound();
+            bound.origin = bound.origin + model->getPosition() + animation->getPosition();
+            return bound;
+        }
+        const eng::Node* picture = model->getImageModel();
+        const eng::Size size = picture->getContentSize();
+        const eng::Point corner =
+            model->getPosition() + picture->getPosition() -
+            eng::Point(size.width * picture->getAnchorPoint().x, size.height * picture->getAnchorPoint().y);
+        return eng::Rect(corner.x, corner.y, size.width, size.height);
+    }
+    // The lower middle of the picture (the middle of its footprint on the placeholders), where a
+    // player aims; scrolled to the middle of the screen.
+    eng::Point aimAt(Model* model) {
+        MapLayer* map = game->world->getMapLayer();
+        const eng::Rect box = pictureBox(model);
+        const eng::Point aim(box.getMidX(), box.getMinY() + box.size.height / 4);
+        map->moveViewPointToCenter(aim);
+        frames(90);
+        return map->locationToScreen(aim) + eng::Director::getInstance()->getVisibleOrigin();
+    }
+};
+
+TEST_F(BuildingTaps, ATapOnTheLowerMiddleOfABuildingsPictureSelectsThatBuilding) {
+    ASSERT_TRUE(loadOwnFarm());
+    // The silo and the warehouse come with the storage reply, after the farm load.
+    auto storages = [&] {
+        int n = 0;
+        for (Model* model : game->world->getModels()) n += dynamic_cast<Stogage*>(model) ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(waitFor([&] { return storages() == 2; }));
+    std::vector<Model*> buildings;
+    std::set<std::string> kinds;
+    for (Model* model : game->world->getModels()) {
+        const bool building = dynamic_cast<Machine*>(model) || dynamic_cast<PetCoop*>(model) ||
+                              dynamic_cast<Stogage*>(model) || dynamic_cast<TempleHouse*>(model);
+        if (building && model->isVisible() && (model->getAnimation() || model->getImageModel())) {
+            buildings.push_back(model);
+            kinds.insert(model->getTypeId());
+        }
+    }
+    for (const char* kind : {"feed_mill", "pet_house_dog", "silo", "wareHouse", "templeHouse"})
+        EXPECT_TRUE(kinds.count(kind)) << kind << " is not on the stand-in farm";
+    for (Model* model : buildings) {
+        tapAt(aimAt(model));
+        EXPECT_EQ(game->world->getCurForcusModel(), model) << model->getTypeId();
+        guiMgr->contextMgr->hideAll();
+        guiMgr->hideAll();
+        frames(5);
+    }
+}
+
+}  // namespace
