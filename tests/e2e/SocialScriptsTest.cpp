@@ -18,11 +18,6 @@ size_t next(const std::vector<Request>& requests, int command, size_t from = 0) 
     return requests.size();
 }
 
-int count(const std::vector<Request>& requests, int command) {
-    return static_cast<int>(std::count_if(requests.begin(), requests.end(),
-                                          [&](const Request& r) { return r.command == command; }));
-}
-
 TEST_F(TouchScripts, ATruckOrderIsDeliveredAndItsRewardCollectedFromTheOrderTable) {
     const std::vector<Request> seen = play("truck_orders.touch");
     EXPECT_EQ(shownScreens("board.png.nodes", "GUIOrderTable"), 1);
