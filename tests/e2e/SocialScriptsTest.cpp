@@ -22,7 +22,7 @@ TEST_F(TouchScripts, ATruckOrderIsDeliveredAndItsRewardCollectedFromTheOrderTabl
     const std::vector<Request> seen = play("truck_orders.touch");
     EXPECT_EQ(shownScreens("board.png.nodes", "GUIOrderTable"), 1);
     EXPECT_EQ(shownScreens("order.png.nodes", "GUIOrderTable"), 1);
-    EXPECT_EQ(shownScreens("delivered.png.nodes", "GUIOrderTable"), 0);
+    EXPECT_EQ(shownScreens("collected.png.nodes", "GUIOrderTable"), 0);
     // The second note: board slot 1 of the stand-in farm (two corn and a wheat, all in the silo),
     // kind 2 (the board), not paid with rubies.
     const size_t delivered = find(seen, cmd::kDeliverOrder, std::string("\x02\x01\x00", 3));
