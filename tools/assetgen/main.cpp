@@ -144,6 +144,11 @@ void drawShape(Canvas& c, int ox, int oy, int w, int h, const Look& look) {
                 unsigned colour = edge ? rim : fill;
                 if (!edge && shape == "button" && y < h / 2) colour = lighter(fill);
                 c.set(ox + x, oy + y, colour, 255);
+            } else if (shape == "arrow") {
+                // Pointing down: a shaft above, the head below, its tip at the bottom edge.
+                const float mid = w / 2.0f, headTop = h * 0.45f, across = std::fabs(x + 0.5f - mid);
+                const float half = y < headTop ? w * 0.2f : mid * (1 - (y + 0.5f - headTop) / (h - headTop));
+                if (across <= half) c.set(ox + x, oy + y, half - across < border ? rim : fill, 255);
             } else if (shape == "fill") {
                 c.set(ox + x, oy + y, fill, 255);
             } else if (shape == "border") {
@@ -283,9 +288,10 @@ bool writePack(const std::string& folder, const Pack& pack, float ratio, const D
         pageW *= 2;
     std::vector<std::pair<int, int>> at;
     const int pageH = layout(sizes, pageW, at, true);
+    // The game cannot load a page past this side: the whole pack's pictures would be missing.
     if (widest > kMaxSide || pageH > kMaxSide) {
-        std::fprintf(stderr, "assetgen: pack %s needs %d x %d, more than %d a side: split it\n",
-                     pack.name.c_str(), pageW, pageH, kMaxSide);
+        std::cerr << pack.name << " needs a " << pageW << "x" << pageH
+                  << " page, past 4096: move frames to another pack or share their pictures\n";
         return false;
     }
     Canvas canvas(pageW, pageH);

@@ -193,9 +193,32 @@ int main(int argc, char** argv) {
             own["ruby"].IsInt())
             payment.setBalance(own["gold"].GetInt(), own["ruby"].GetInt());
     }
+    payment.useCountry(country.value_or(""));
     payment.install(gameServer);
+    // The phone's network beside the configuration service: the desktop host's phone hands the
+    // carrier each SMS the game sends (its first line the number, the rest the text), pays each
+    // payment page it opens and each SMS pack the messaging service's SDK takes.
+    configServer.onPost("/carrier/sms", [&](const std::string& body) {
+        const size_t end = body.find('\n');
+        if (end == std::string::npos) return std::string("no number");
+        payment.deliverSms(gameServer, body.substr(0, end), body.substr(end + 1));
+        return std::string("delivered");
+    });
+    configServer.onPost("/pages/pay", [&](const std::string& body) {
+        payment.payPage(gameServer, body);
+        return std::string("paid");
+    });
+    // The messaging service's SDK took an SMS pack's payment (kind, then the pack's price).
+    configServer.onPost("/sdk/pay", [&](const std::string& body) {
+        const size_t end = body.find('\n');
+        if (end == std::string::npos) return std::string("no price");
+        payment.completeTransaction(
+            gameServer, payment.openSdkTransaction(body.substr(0, end), std::atoi(body.c_str() + end + 1)));
+        return std::string("paid");
+    });
     standin::PayRubiScenario payRubi;
     payRubi.install(gameServer);
+    payment.onRubyPaid = [&payRubi](int ruby) { payRubi.addPaid(ruby); };
     standin::HelpGiftScenario helpGift;
     helpGift.install(gameServer);
     // A pack of tools on sale for a day from the start of the stand-in.
@@ -247,7 +270,9 @@ int main(int argc, char** argv) {
     chatServer.setSignCheck(
         [&gameServer](int user, const std::string& sign) { return gameServer.checkSign(user, sign); });
     chatServer.setGuildDirectory([&guilds](int user) { return guilds.guildOf(user); });
+    // The player has fed the reindeer before: enough candy saved for the small gift bag.
     standin::ChristmasScenario christmas;
+    christmas.setScore(240, 140);
     christmas.install(gameServer);
     if (christmasEvent) {
         const bool running = *christmasEvent == "running";

@@ -27,6 +27,12 @@ PlayerRecord GameServerStandin::player(int userId) const {
     return it == players.end() ? PlayerRecord{} : it->second;
 }
 
+void GameServerStandin::setTutorialStep(int userId, int step) {
+    std::lock_guard<std::mutex> lock(playersMutex);
+    auto it = players.find(userId);
+    if (it != players.end()) it->second.tutorialStep = step;
+}
+
 bool GameServerStandin::checkSign(int userId, const std::string& sign) const {
     std::lock_guard<std::mutex> lock(playersMutex);
     auto it = players.find(userId);

@@ -47,6 +47,8 @@ class GameServerStandin : public FrameServer {
     // A player the server already knows (a returning player).
     void addPlayer(const PlayerRecord& player);
     PlayerRecord player(int userId) const;
+    // The tutorial's step group the server keeps for a known player (the client reports it with 1006).
+    void setTutorialStep(int userId, int step);
     // Whether a login of another server of the game (the chat) names a known player by its sign.
     bool checkSign(int userId, const std::string& sign) const;
     // The player logged in on a connection (0: none), and the newest connection of a player (0: none).
