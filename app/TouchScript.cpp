@@ -123,8 +123,7 @@ bool TouchScript::parse(const std::string& text, std::string& error) {
         }
         std::string extra;
         if (line.kind != Kind::Text && line.kind != Kind::Screenshot && line.kind != Kind::Wait &&
-            line.kind != Kind::TapNode &&
-            (in >> extra))
+            line.kind != Kind::TapNode && (in >> extra))
             return fail("unexpected \"" + extra + "\"");
         line.x0 = static_cast<float>(v[0]);
         line.y0 = static_cast<float>(v[1]);

@@ -40,7 +40,7 @@ class TouchScript {
         double time = 0;
         Kind kind = Kind::Tap;
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // a tap's point; a drag's first and last points
-        std::vector<eng::Point> path;         // a drag's points, in pixels
+        std::vector<eng::Point> path;          // a drag's points, in pixels
         double duration = 0;
         std::string text;  // text, screenshot path, awaited log text, class to tap on
     };

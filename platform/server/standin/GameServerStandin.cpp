@@ -66,6 +66,8 @@ void GameServerStandin::onLogin(const Request& r) {
             p.userId = nextUserId++;
             p.sign = "sign" + std::to_string(p.userId);
             p.level = config.newPlayerLevel;
+            p.gold = config.newPlayerGold;
+            p.ruby = config.newPlayerRuby;
             p.tutorialStep = config.newPlayerTutorialStep;
             players[p.userId] = p;
             created = true;
@@ -76,6 +78,8 @@ void GameServerStandin::onLogin(const Request& r) {
                 p.userId = userId;
                 p.sign = sign;
                 p.level = config.newPlayerLevel;
+                p.gold = config.newPlayerGold;
+                p.ruby = config.newPlayerRuby;
                 players[userId] = p;
             } else {
                 p = it->second;
