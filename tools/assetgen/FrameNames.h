@@ -14,7 +14,7 @@ namespace assetgen {
 struct Look {
     int w = 64, h = 64;
     unsigned rgb = 0xb0b0b0;
-    std::string shape = "rect";  // rect, diamond, bar, circle, button, panel, building, bubble
+    std::string shape = "rect";  // rect, diamond, bar, circle, button, panel, border, building, bubble
     bool label = true;
 };
 

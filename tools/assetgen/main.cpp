@@ -151,6 +151,11 @@ void drawShape(Canvas& c, int ox, int oy, int w, int h, const Look& look) {
                 if (across <= half) c.set(ox + x, oy + y, half - across < border ? rim : fill, 255);
             } else if (shape == "fill") {
                 c.set(ox + x, oy + y, fill, 255);
+            } else if (shape == "border") {
+                // A frame laid over what it encloses: only its rim is drawn.
+                const int frame = std::max(4, std::min(w, h) / 24);
+                if (x < frame || y < frame || x >= w - frame || y >= h - frame)
+                    c.set(ox + x, oy + y, rim, 255);
             } else if (shape == "panel") {
                 const int frame = std::max(2, std::min(w, h) / 40);
                 const bool edge = x < frame || y < frame || x >= w - frame || y >= h - frame;
@@ -275,13 +280,16 @@ bool writePack(const std::string& folder, const Pack& pack, float ratio, const D
         widest = std::max(widest, w);
         area += static_cast<long>(w + 2) * (h + 2);
     }
-    // Near square pages, so that no side grows past what a phone's GPU takes.
+    // Near square pages, but no side past what a phone's GPU takes: a full pack grows taller
+    // instead, up to that side too.
+    constexpr int kMaxSide = 4096;
     int pageW = 1024;
-    while (pageW < widest || static_cast<long>(pageW) * pageW < area * 5 / 4) pageW *= 2;
+    while (pageW < kMaxSide && (pageW < widest || static_cast<long>(pageW) * pageW < area * 5 / 4))
+        pageW *= 2;
     std::vector<std::pair<int, int>> at;
     const int pageH = layout(sizes, pageW, at, true);
     // The game cannot load a page past this side: the whole pack's pictures would be missing.
-    if (pageW > 4096 || pageH > 4096) {
+    if (widest > kMaxSide || pageH > kMaxSide) {
         std::cerr << pack.name << " needs a " << pageW << "x" << pageH
                   << " page, past 4096: move frames to another pack or share their pictures\n";
         return false;
