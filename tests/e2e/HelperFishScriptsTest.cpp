@@ -1,5 +1,5 @@
 // The desktop host plays the farm's side features from touch scripts (tests/e2e/scripts) against the
-// stand-in servers: bees and honey, fishing and the lobster pool, the helper Zava.
+// stand-in servers: bees and honey, fishing and the lobster pool, the helper Zava, and auto play.
 #include <string>
 #include <vector>
 
@@ -94,6 +94,27 @@ TEST_F(HelperFishScripts, ZavaIsHiredForRubiesAndThenWaitsBeforeItMayFindAgain) 
     EXPECT_EQ(count(seen, cmd::kRequestItemHireZava), 2);
     EXPECT_EQ(shownScreens("waiting.png.nodes", "GUIInfoTimeZava"), 1);
     EXPECT_TRUE(shows("waiting.png.nodes", "GUIGoldInfo", "20"));
+}
+
+TEST_F(HelperFishScripts, TheUfoIsActivatedGivenAnOrderAndHarvestsItWhileTheDogCareIsBought) {
+    const std::vector<Request> seen =
+        play("autoplay.touch", {"--level", "15", "--dog-care-used"}, false, Market::Home);
+    EXPECT_EQ(shownScreens("offer.png.nodes", "GUIActiveAutoPlay"), 1);
+    EXPECT_EQ(count(seen, cmd::kActiveUfos), 1);
+    EXPECT_EQ(shownScreens("ufo.png.nodes", "GUIUfosAuto"), 1);
+    EXPECT_TRUE(shows("ordered.png.nodes", "GUIUfosAuto", "2"));
+    // The order list sent as the screen closes: one item, crop_corn, 2 of it.
+    const size_t order = find(seen, cmd::kItemAutoMap, "crop_corn");
+    ASSERT_LT(order, seen.size());
+    EXPECT_EQ(seen[order].body, (std::vector<unsigned char>{0, 1, 0, 9, 'c', 'r', 'o', 'p', '_', 'c', 'o',
+                                                            'r', 'n', 0, 1, 0, 0, 0, 2}));
+    // The dog care's first pack: kind 1, pack 1, for 5 of the farm's 30 rubies.
+    EXPECT_EQ(shownScreens("dogcare.png.nodes", "GUIDogCareAuto"), 1);
+    ASSERT_EQ(count(seen, cmd::kBuyPackAutoPlay), 1);
+    EXPECT_EQ(seen[find(seen, cmd::kBuyPackAutoPlay, "")].body, (std::vector<unsigned char>{1, 1}));
+    EXPECT_TRUE(shows("bought.png.nodes", "GUIGoldInfo", "25"));
+    // The UFO's work: the ripe corn field (102) harvested after the order.
+    EXPECT_LT(find(seen, cmd::kHarvestOnField, wireInt(102), order), seen.size());
 }
 
 }  // namespace
