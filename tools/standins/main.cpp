@@ -7,6 +7,7 @@
 //                 on] [--lucky-box-rubies N]
 //                 [--new-player] [--level N] [--gold N] [--ruby N] [--vote] [--newer-version]
 //                 [--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS]
+//                 [--dog-care-used]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
@@ -27,6 +28,8 @@
 // --christmas-event starts the Christmas event through the configuration's switch: running, or over
 // with SECONDS of candy exchange left. --lucky-money-event on starts the lucky-money event.
 // --lucky-box-rubies N makes the own farm's lucky box open for N rubies instead of for free.
+// --dog-care-used gives the player a dog care activated before and run out, so that the auto play's
+// first offer (home market) is the UFO's.
 #include <pthread.h>
 #include <rapidjson/document.h>
 #include <unistd.h>
@@ -123,6 +126,7 @@ int main(int argc, char** argv) {
     std::optional<int> ruby;
     bool vote = false;
     bool newerVersion = false;
+    bool dogCareUsed = false;
     int dropOn = 0;
     int brokenLoad = 0;
     for (int i = 1; i < argc; ++i) {
@@ -145,6 +149,10 @@ int main(int argc, char** argv) {
         }
         if (flag == "--newer-version") {
             newerVersion = true;
+            continue;
+        }
+        if (flag == "--dog-care-used") {
+            dogCareUsed = true;
             continue;
         }
         if (i + 1 >= argc) flag = "";  // every other flag takes a value
@@ -181,7 +189,7 @@ int main(int argc, char** argv) {
                 "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
                 "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player] [--level N] [--gold N] "
                 "[--ruby N] [--vote] [--newer-version] [--drop-on COMMAND] [--broken-load COMMAND] "
-                "[--payment-event SECONDS]\n");
+                "[--payment-event SECONDS] [--dog-care-used]\n");
             return 2;
         }
     }
@@ -301,6 +309,11 @@ int main(int argc, char** argv) {
     standin::HelperScenario helper;
     helper.install(gameServer);
     standin::AutoPlayScenario autoPlay;
+    if (dogCareUsed) {
+        standin::AutoPlayState used;
+        used.dogCareActive = true;
+        autoPlay.setState(used);
+    }
     autoPlay.install(gameServer);
     standin::LuckyBoxScenario luckyBox;
     luckyBox.setOffer(false, {"crop_wheat", 3, luckyBoxRubies > 0, luckyBoxRubies});
