@@ -16,6 +16,10 @@ struct Look {
     unsigned rgb = 0xb0b0b0;
     std::string shape = "rect";  // rect, diamond, bar, circle, button, panel, building, bubble
     bool label = true;
+    std::string text;  // the label written instead of the name's, when not empty
+    // A transparent border of this share of each side: the visible picture is smaller than its
+    // frame, as art is that a layout places partly off the screen's edge.
+    float margin = 0;
 };
 
 struct Frame {
