@@ -11,17 +11,23 @@ namespace {
 
 using namespace e2e;
 
+std::string farmFile(const std::string& name) {
+    return std::string(FARM_E2E_SCRIPTS) + "/../farms/" + name;
+}
+
 class FarmScripts : public TouchScripts {
   protected:
     // The number of requests of a command.
     static long count(const std::vector<Request>& seen, int command) {
-        return std::count_if(seen.begin(), seen.end(), [&](const Request& r) { return r.command == command; });
+        return std::count_if(seen.begin(), seen.end(),
+                             [&](const Request& r) { return r.command == command; });
     }
     // A bitmap-font text shown in the screenshot's node tree.
     static bool shows(const std::string& shot, const std::string& text) {
         const std::vector<ShownNode> nodes = readNodes(shot + ".nodes");
         for (size_t i = 0; i < nodes.size(); ++i)
-            if (nodes[i].line.find("text=\"" + text + "\"") != std::string::npos && shown(nodes, i)) return true;
+            if (nodes[i].line.find("text=\"" + text + "\"") != std::string::npos && shown(nodes, i))
+                return true;
         return false;
     }
 };
@@ -84,6 +90,63 @@ TEST_F(FarmScripts, AFieldDraggedOutOfTheShopIsBoughtWhereItIsDropped) {
     ASSERT_LT(placed, seen.size()) << "the dropped field was not bought";
     // Paid with gold: the last byte says whether rubies paid.
     EXPECT_EQ(seen[placed].body.back(), 0);
+}
+
+TEST_F(FarmScripts, AFullSiloLeadsToItsUpgradeTheMissingItemsAreBoughtAndBothStoresAreUpgraded) {
+    const std::vector<Request> seen = play("storage.touch", {"--farm", farmFile("storage.json")});
+    EXPECT_EQ(shownScreens("full.png.nodes", "GUIFullInventory"), 1) << "the carrots did not fit the silo";
+    EXPECT_EQ(shownScreens("silo-upgrade.png.nodes", "TestGUIInventory"), 1);
+    // The silo lacks one screw and two wood panels: each is bought apart, with rubies.
+    EXPECT_LT(find(seen, cmd::kBuyMissItem, std::string("\0\x0a", 2) + "tool_screw" + wireInt(1)),
+              seen.size());
+    EXPECT_LT(find(seen, cmd::kBuyMissItem, std::string("\0\x0e", 2) + "tool_woodPanel" + wireInt(2)),
+              seen.size());
+    EXPECT_LT(find(seen, cmd::kUpgradeStorage, std::string("\x01")), seen.size())
+        << "the silo was not upgraded";
+    EXPECT_LT(find(seen, cmd::kUpgradeStorage, std::string("\x02")), seen.size())
+        << "the warehouse was not upgraded";
+    // What the silo took from the warehouse (its own two nails, the screws and panels bought) is gone.
+    EXPECT_TRUE(shows("ware.png", "Warehouse: 7/50"));
+}
+
+TEST_F(FarmScripts, ChickensAreHarvestedFedWithFeedBoughtInTheMissItemBoxAndFinishedWithARuby) {
+    const std::vector<Request> seen = play("animals.touch", {}, true);
+    EXPECT_EQ(shownScreens("coop.png.nodes", "ContextCoop"), 1);
+    EXPECT_TRUE(has(seen, cmd::kHarvestAnimal)) << "no chicken was harvested";
+    const size_t fed = find(seen, cmd::kFeedAnimal, "");
+    ASSERT_LT(fed, seen.size()) << "no chicken was fed";
+    EXPECT_EQ(seen[fed].body.back(), 1) << "the feed was bought with a ruby";
+    EXPECT_EQ(shownScreens("miss-item.png.nodes", "GUIInfoItemMiss"), 1);
+    EXPECT_EQ(shownScreens("growing.png.nodes", "ContextProgressbar"), 1);
+    // The fed chicken, finished at once: an animal (type 1) and its id.
+    const size_t sped = find(seen, cmd::kSpeedUpGrowing, "");
+    ASSERT_LT(sped, seen.size()) << "the growing chicken was not finished with rubies";
+    EXPECT_EQ(seen[sped].body.front(), 1);
+}
+
+TEST_F(FarmScripts, ARaspberryIsPickedAndADeadAppleTreeIsCutDown) {
+    const std::vector<Request> seen = play("trees.touch", {"--farm", farmFile("trees.json")});
+    EXPECT_EQ(shownScreens("pick.png.nodes", "ContextControl"), 1);
+    // The bush's one fruit: its id, "_", the fruit's index.
+    EXPECT_LT(find(seen, cmd::kHarvestFruitTree, "502_0"), seen.size()) << "the raspberry was not picked";
+    EXPECT_LT(find(seen, cmd::kCutFruitTree, wireInt(501) + std::string("\0", 1)), seen.size())
+        << "the dead apple tree was not cut with the warehouse's axe";
+}
+
+TEST_F(FarmScripts, TheForestTreeIsClearedWithTheAxeAndTheStoneWithBoughtDynamite) {
+    const std::vector<Request> seen = play("forest.touch");
+    EXPECT_EQ(shownScreens("axe.png.nodes", "ContextControl"), 1);
+    EXPECT_LT(find(seen, cmd::kClearMapItem, wireInt(601) + std::string("\0", 1)), seen.size())
+        << "the tree was not cleared with the axe in stock";
+    EXPECT_EQ(shownScreens("buy-dynamite.png.nodes", "GUIInfoItemMiss"), 1);
+    EXPECT_LT(find(seen, cmd::kClearMapItem, wireInt(602) + std::string("\x01", 1)), seen.size())
+        << "the stone was not blasted with bought dynamite";
+}
+
+TEST_F(FarmScripts, TheWhistleCallsTheDogHomeForItsExperience) {
+    const std::vector<Request> seen = play("pets.touch");
+    EXPECT_EQ(shownScreens("pet-house.png.nodes", "ContextPetCoop"), 1);
+    EXPECT_LT(find(seen, cmd::kCallPet, wireInt(801)), seen.size()) << "the whistle was not heard";
 }
 
 }  // namespace

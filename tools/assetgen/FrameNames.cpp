@@ -215,6 +215,15 @@ bool Plan::read(const std::string& path, std::string& error) {
             look.rgb = static_cast<unsigned>(std::strtoul(colour.c_str(), nullptr, 16));
             look.shape = shape;
             atlases.emplace_back(name, look);
+        } else if (word == "atlasframe") {
+            // One frame of a redrawn atlas in a look of its own; its size stays the atlas list's.
+            std::string atlas, frame;
+            Look look;
+            if (!(in >> atlas >> frame) || !readLook(in, look, error)) {
+                error = where + "expected atlasframe <atlas> <frame> <w> <h> <rrggbb> [shape] [nolabel]";
+                return false;
+            }
+            atlasFrames[atlas + "/" + frame] = look;
         } else if (word == "kind") {
             std::string glob;
             Look look;

@@ -44,6 +44,7 @@ struct Plan {
     std::set<std::string> skip;                         // literals that name no frame
     std::vector<Frame> files;                           // pictures loaded as files, not frames
     std::vector<std::pair<std::string, Look>> atlases;  // skeleton atlases redrawn in place
+    std::map<std::string, Look> atlasFrames;            // "atlas/frame" -> a frame's own look
     int tileW = 128, tileH = 64;                        // a map tile, for map objects' sizes
 
     bool read(const std::string& path, std::string& error);

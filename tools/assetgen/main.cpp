@@ -247,6 +247,7 @@ int layout(const std::vector<std::pair<int, int>>& sizes, int pageW, std::vector
 struct Drawing {
     FT_Face face;
     std::vector<std::string> itemPrefixes;
+    std::map<std::string, Look> atlasFrames;
 };
 
 bool writePack(const std::string& folder, const Pack& pack, float ratio, const Drawing& drawing) {
@@ -429,8 +430,12 @@ bool redrawAtlas(const std::string& folder, const std::string& name, const Look&
         if (rect == std::string::npos ||
             std::sscanf(list.c_str() + rect + 8, "{{%d,%d},{%d,%d}}", &x, &y, &w, &h) != 4)
             continue;
-        drawShape(canvas, x, y, w, h, look);
-        drawLabel(canvas, drawing.face, x, y, w, h, look, assetgen::shortLabel(frame, drawing.itemPrefixes));
+        const auto own = drawing.atlasFrames.find(name + "/" + frame.substr(0, frame.size() - 4));
+        const Look& drawn = own != drawing.atlasFrames.end() ? own->second : look;
+        drawShape(canvas, x, y, w, h, drawn);
+        if (drawn.label)
+            drawLabel(canvas, drawing.face, x, y, w, h, drawn,
+                      assetgen::shortLabel(frame, drawing.itemPrefixes));
     }
     return writePng(folder + "/" + name + ".png", canvas, true);
 }
@@ -493,7 +498,7 @@ int main(int argc, char** argv) {
     }
     FT_Face labelFace;
     if (FT_New_Face(ft, argv[2], 0, &labelFace)) return 1;
-    const Drawing drawing{labelFace, spec.itemPrefixes};
+    const Drawing drawing{labelFace, spec.itemPrefixes, spec.atlasFrames};
     const FontSpec fonts[] = {{"font/small.fnt", 20, false},
                               {"font/outline_small.fnt", 20, true},
                               {"font/large.fnt", 30, false},
