@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
     device.onSdkPayment = [](const host::DeviceStandin::SdkPayment& payment) {
         eng::log("device: messaging-service payment %s (%s)", payment.method.c_str(), payment.kind.c_str());
     };
+    // The phone's network: its SMS reach the stand-ins' carrier and its payment pages are paid, at the
+    // configuration service's address.
+    device.deliverTo("http://127.0.0.1:" + std::to_string(options.configPort.value_or(8080)));
     // The phone's store: its sheet asks the player to confirm a pack, then hands the signed purchase
     // to the game as the store does.
     static host::StoreStandin store;

@@ -1,12 +1,16 @@
 # Helpers that turn folders into targets, so that a new source, test or benchmark file needs no
 # edit of any CMakeLists.txt.
 
-# farm_library(NAME DIR [LINK libs...]): a static library of every .cpp under DIR.
-# With no sources yet it is an interface library, so that dependents still configure.
+# farm_library(NAME DIR [LINK libs...] [INCLUDE dirs...] [EXCLUDE files...]): a static library of every
+# .cpp under DIR but the EXCLUDE files (paths under DIR). With no sources yet it is an interface
+# library, so that dependents still configure.
 function(farm_library name dir)
-  cmake_parse_arguments(ARG "" "" "LINK;INCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINK;INCLUDE;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
   list(FILTER srcs EXCLUDE REGEX "/(test|tests|bench|fuzz)/")
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM srcs ${dir}/${excluded})
+  endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${ARG_INCLUDE})

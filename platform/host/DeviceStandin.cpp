@@ -1,5 +1,7 @@
 #include "host/DeviceStandin.h"
 
+#include "engine/http/HttpClient.h"
+#include "engine/http/HttpRequest.h"
 #include "host/PaymentSdk.h"
 #include "host/PhoneUtility.h"
 #include "host/SmsHelper.h"
@@ -44,6 +46,7 @@ void DeviceStandin::install(DesktopHost& desktop) {
                        sms.push_back(sent);
                    }
                    if (onSms) onSms(sent);
+                   post("/carrier/sms", sent.number + "\n" + sent.text);
                    return Value();
                });
     auto page = [this](const std::vector<Value>& args) {
@@ -53,6 +56,7 @@ void DeviceStandin::install(DesktopHost& desktop) {
             pages.push_back(url);
         }
         if (onPage) onPage(url);
+        post("/pages/pay", url);
         return Value();
     };
     desktop.on(SmsHelper::kClass, "callHttpRequest", "(Ljava/lang/String;)V", page);
@@ -66,6 +70,9 @@ void DeviceStandin::install(DesktopHost& desktop) {
                 payments.push_back(payment);
             }
             if (onSdkPayment) onSdkPayment(payment);
+            // The messaging service takes an SMS pack's payment itself and pays the game server.
+            if (payment.method == "callPaymentSms")
+                post("/sdk/pay", payment.kind + "\n" + std::to_string(payment.price));
             return Value();
         };
     };
@@ -73,6 +80,26 @@ void DeviceStandin::install(DesktopHost& desktop) {
                "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V", sdk("callPaymentSms", false));
     desktop.on(PaymentSdk::kClass, "callPaymentOption",
                "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;II)V", sdk("callPaymentOption", true));
+}
+
+void DeviceStandin::deliverTo(const std::string& serviceAddress) {
+    std::lock_guard<std::mutex> lock(mutex);
+    services = serviceAddress;
+}
+
+void DeviceStandin::post(const std::string& path, const std::string& body) {
+    std::string address;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        address = services;
+    }
+    if (address.empty()) return;
+    eng::HttpRequest* request = new eng::HttpRequest();
+    request->setUrl((address + path).c_str());
+    request->setRequestType(eng::HttpRequest::Type::Post);
+    request->setRequestData(body.data(), body.size());
+    eng::HttpClient::getInstance()->send(request);
+    request->release();
 }
 
 std::vector<DeviceStandin::Sms> DeviceStandin::sentSms() const {

@@ -10,33 +10,7 @@ namespace {
 
 using namespace e2e;
 
-class EventScripts : public TouchScripts {
-  protected:
-    // The texts shown inside the first shown screen of that class, in drawing order.
-    static std::vector<std::string> shownTexts(const std::string& nodesFile, const std::string& screen) {
-        const std::vector<ShownNode> nodes = readNodes(nodesFile);
-        std::vector<std::string> texts;
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            if (nodes[i].line.find(" screen=" + screen) == std::string::npos || !shown(nodes, i)) continue;
-            for (size_t k = i + 1; k < nodes.size() && nodes[k].depth > nodes[i].depth; ++k) {
-                const size_t at = nodes[k].line.find(" text=\"");
-                if (at == std::string::npos || !shown(nodes, k)) continue;
-                const size_t from = at + 7;
-                texts.push_back(nodes[k].line.substr(from, nodes[k].line.find('"', from) - from));
-            }
-            break;
-        }
-        return texts;
-    }
-    static bool shows(const std::string& nodesFile, const std::string& screen, const std::string& text) {
-        const std::vector<std::string> texts = shownTexts(nodesFile, screen);
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
-    static int count(const std::vector<Request>& requests, int command) {
-        return static_cast<int>(std::count_if(requests.begin(), requests.end(),
-                                              [&](const Request& r) { return r.command == command; }));
-    }
-};
+class EventScripts : public TouchScripts {};
 
 TEST_F(EventScripts, TheSpinCarsWheelIsFlungOntoItsPrizeAndASpinIsBoughtWithRubies) {
     const std::vector<Request> seen = play("spin_car.touch");
@@ -45,8 +19,8 @@ TEST_F(EventScripts, TheSpinCarsWheelIsFlungOntoItsPrizeAndASpinIsBoughtWithRubi
     EXPECT_EQ(count(seen, cmd::kBuySpinCar), 1);
     EXPECT_EQ(shownScreens("wheel.png.nodes", "GUISpinCar"), 1);
     EXPECT_EQ(shownScreens("farm.png.nodes", "GUISpinCar"), 0);
-    // Two spins of 100 gold on the farm's 500, and 5 of its 30 rubies for the second.
-    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "700"));
+    // Two spins of 100 gold on the farm's 800, and 5 of its 30 rubies for the second.
+    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "1.000"));
     EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "25"));
 }
 

@@ -23,7 +23,7 @@ class FarmScripts : public TouchScripts {
                              [&](const Request& r) { return r.command == command; });
     }
     // A bitmap-font text shown in the screenshot's node tree.
-    static bool shows(const std::string& shot, const std::string& text) {
+    static bool showsText(const std::string& shot, const std::string& text) {
         const std::vector<ShownNode> nodes = readNodes(shot + ".nodes");
         for (size_t i = 0; i < nodes.size(); ++i)
             if (nodes[i].line.find("text=\"" + text + "\"") != std::string::npos && shown(nodes, i))
@@ -40,6 +40,9 @@ TEST_F(FarmScripts, ANewPlayerClosesTheFirstOfferAndSeesTheFarm) {
     EXPECT_EQ(shownScreens("notice.png.nodes", "GUIFirstPay"), 0);
     EXPECT_EQ(shownScreens("notice.png.nodes", "GUITextInfo"), 1);
     EXPECT_EQ(shownScreens("farm.png.nodes", "GUITextInfo"), 0);
+    // The HUD starts at the stand-in farm's balances.
+    EXPECT_TRUE(TouchScripts::shows("farm.png.nodes", "GUIGoldInfo", "800"));
+    EXPECT_TRUE(TouchScripts::shows("farm.png.nodes", "GUIGoldInfo", "30"));
 }
 
 TEST_F(FarmScripts, TheHudCountsCollectsIntoTheWarehouseAndOpensTheShopAndTheGoldPacks) {
@@ -48,7 +51,7 @@ TEST_F(FarmScripts, TheHudCountsCollectsIntoTheWarehouseAndOpensTheShopAndTheGol
         EXPECT_EQ(shownScreens("hud.png.nodes", bar), 1) << bar;
     EXPECT_EQ(count(seen, cmd::kHarvestProduct), 1) << "the feed mill's product was not collected";
     // The collected product shows the warehouse's fill under the level bar, its name apart from it.
-    EXPECT_TRUE(shows("storage-bar.png", "Warehouse: ")) << "the warehouse indicator is not on show";
+    EXPECT_TRUE(showsText("storage-bar.png", "Warehouse: ")) << "the warehouse indicator is not on show";
     EXPECT_EQ(shownScreens("shop-open.png.nodes", "TestGUIShop"), 1);
     EXPECT_EQ(shownScreens("shop-closed.png.nodes", "TestGUIShop"), 0);
     EXPECT_EQ(shownScreens("gold-packs.png.nodes", "GUIExchangeGold"), 1);
@@ -106,7 +109,7 @@ TEST_F(FarmScripts, AFullSiloLeadsToItsUpgradeTheMissingItemsAreBoughtAndBothSto
     EXPECT_LT(find(seen, cmd::kUpgradeStorage, std::string("\x02")), seen.size())
         << "the warehouse was not upgraded";
     // What the silo took from the warehouse (its own two nails, the screws and panels bought) is gone.
-    EXPECT_TRUE(shows("ware.png", "Warehouse: 7/50"));
+    EXPECT_TRUE(showsText("ware.png", "Warehouse: 7/50"));
 }
 
 TEST_F(FarmScripts, ChickensAreHarvestedFedWithFeedBoughtInTheMissItemBoxAndFinishedWithARuby) {

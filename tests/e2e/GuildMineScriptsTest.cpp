@@ -68,7 +68,8 @@ TEST_F(GuildMineScripts, AGuildLeaderAnswersRequestsTradesInTheShopEditsTheGuild
     EXPECT_EQ(shownScreens("requests.png.nodes", "TabListJoinGuild"), 1);
     const size_t accepted = find(seen, cmd::kResponseJoinGuild, wireInt(200006) + std::string(1, '\1'));
     EXPECT_LT(accepted, seen.size()) << "Kim was not accepted";
-    EXPECT_LT(find(seen, cmd::kResponseJoinGuild, wireInt(200004) + std::string(1, '\0'), accepted), seen.size())
+    EXPECT_LT(find(seen, cmd::kResponseJoinGuild, wireInt(200004) + std::string(1, '\0'), accepted),
+              seen.size())
         << "Bao was not refused";
     EXPECT_TRUE(shows("requests-answered.png", "Hoa"));
     EXPECT_FALSE(shows("requests-answered.png", "Bao"));

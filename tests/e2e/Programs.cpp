@@ -161,8 +161,9 @@ std::vector<Request> Standins::stop() {
 }
 
 int runHost(const std::vector<std::string>& args, const std::vector<std::string>& env,
-            std::chrono::seconds limit) {
-    std::vector<std::string> argv = {FARM_HOST_PROGRAM, "--assets", FARM_TEST_ASSETS, "--data", "data"};
+            std::chrono::seconds limit, Market market) {
+    std::vector<std::string> argv = {market == Market::Home ? FARM_HOME_HOST_PROGRAM : FARM_HOST_PROGRAM,
+                                     "--assets", FARM_TEST_ASSETS, "--data", "data"};
     argv.insert(argv.end(), args.begin(), args.end());
     Process host;
     if (!host.start(argv, env, "host.out")) return -1001;

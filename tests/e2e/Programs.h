@@ -57,10 +57,14 @@ class Standins {
     int configPort_ = 0;
 };
 
-// farm with these arguments (after --assets and --data); its exit code, or -1000 when it had to be
-// killed after the limit.
+// Which build of the host runs: the build's market (farm), or the home market (farm_home), the only
+// one that opens what checkFeaturesOpen() gates.
+enum class Market { Build, Home };
+
+// The host with these arguments (after --assets and --data); its exit code, or -1000 when it had to
+// be killed after the limit.
 int runHost(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
-            std::chrono::seconds limit = std::chrono::seconds(600));
+            std::chrono::seconds limit = std::chrono::seconds(600), Market market = Market::Build);
 
 std::vector<int> commandsOf(const std::vector<Request>& requests);
 std::string readFile(const std::string& path);

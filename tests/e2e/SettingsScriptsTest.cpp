@@ -39,7 +39,8 @@ TEST_F(SettingsScripts, TheSettingsSwitchSoundAndVisitsReportAProblemAndRenameTh
     ASSERT_EQ(permissions.size(), 3u) << "closed by its button, by the feedback and by the farm name";
     for (const auto& body : permissions) EXPECT_EQ(body, bytes({0}));
     EXPECT_EQ(shownScreens("feedback.png.nodes", "GuiFeedBack"), 1);
-    EXPECT_NE(readFile("host.log").find("sendMail support@tillora.example, Payment problem"), std::string::npos)
+    EXPECT_NE(readFile("host.log").find("sendMail support@tillora.example, Payment problem"),
+              std::string::npos)
         << "the payment category opens the mail composer";
     EXPECT_EQ(shownScreens("farm-name.png.nodes", "GUIChangeName"), 1);
     const auto names = bodiesOf(seen, cmd::kChangeFarmName);
@@ -70,8 +71,8 @@ TEST_F(SettingsScripts, TheWelcomeNoticeIsReadAndItsGiftsAreCredited) {
     EXPECT_TRUE(shows("notice.png.nodes", "GuiNoticeView", "A gift to start with."));
     EXPECT_LT(find(seen, cmd::kGetBonusNotice, wireInt(0)), seen.size()) << "its gifts claimed";
     EXPECT_EQ(shownScreens("mail-box-read.png.nodes", "GuiListNotice"), 1);
-    // 100 gold on the farm's 500 and 2 rubies on its 30.
-    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "600"));
+    // 100 gold on the farm's 800 and 2 rubies on its 30.
+    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "900"));
     EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "32"));
 }
 
@@ -103,11 +104,17 @@ TEST_F(SettingsScripts, TheSystemBoxesOfAServerThatCannotBePlayed) {
         const char* says;
     };
     const Case cases[] = {
-        {"server_down.touch", {"--game-server-down"}, "cannot-connect-again.png.nodes",
+        {"server_down.touch",
+         {"--game-server-down"},
+         "cannot-connect-again.png.nodes",
          "Cannot connect to the server. Please check your network and try again."},
-        {"maintenance.touch", {"--maintenance", "Closed for an update until ten."}, "maintenance.png.nodes",
+        {"maintenance.touch",
+         {"--maintenance", "Closed for an update until ten."},
+         "maintenance.png.nodes",
          "Closed for an update until ten."},
-        {"newer_version.touch", {"--newer-version"}, "newer-version-again.png.nodes",
+        {"newer_version.touch",
+         {"--newer-version"},
+         "newer-version-again.png.nodes",
          "A new version of the game is available. Please update to keep playing."},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -23,9 +24,11 @@ class TouchScripts : public ::testing::Test {
   protected:
     // Plays the script to its end; the requests the game server saw. `flags` go to the stand-ins;
     // `paced` runs the frames at the clock's pace, for scripts that wait out game time the stand-in
-    // server measures in real time.
+    // server measures in real time; `market` picks the host's build (Market::Home for what only the
+    // home market opens); `hostFlags` go to the host after the fixture's own.
     std::vector<Request> play(const std::string& script, const std::vector<std::string>& flags = {},
-                              bool paced = false) {
+                              bool paced = false, Market market = Market::Build,
+                              const std::vector<std::string>& hostFlags = {}) {
         // Each play starts as a fresh install: no stored account, pictures or logs of a play before.
         for (const char* left : {"data", "host.log", "host.out", "requests.log"}) fs::remove_all(left);
         for (const auto& entry : fs::directory_iterator("."))
@@ -37,7 +40,8 @@ class TouchScripts : public ::testing::Test {
                                          "--touch",       std::string(FARM_E2E_SCRIPTS) + "/" + script,
                                          "--log",         "host.log"};
         if (paced) args.push_back("--realtime");
-        const int code = runHost(args);
+        args.insert(args.end(), hostFlags.begin(), hostFlags.end());
+        const int code = runHost(args, {}, std::chrono::seconds(600), market);
         const std::string log = readFile("host.log");
         // Sanitizer reports go to the host's standard output, not to its log.
         EXPECT_EQ(code, 0) << script << " failed; its log:\n"
@@ -64,6 +68,10 @@ class TouchScripts : public ::testing::Test {
     }
     static std::string tail(const std::string& text) {
         return text.size() > 6000 ? text.substr(text.size() - 6000) : text;
+    }
+    static int count(const std::vector<Request>& requests, int command) {
+        return static_cast<int>(std::count_if(requests.begin(), requests.end(),
+                                              [&](const Request& r) { return r.command == command; }));
     }
     static bool has(const std::vector<Request>& requests, int command) {
         return std::any_of(requests.begin(), requests.end(),
@@ -119,10 +127,6 @@ class TouchScripts : public ::testing::Test {
     static bool shows(const std::string& nodesFile, const std::string& screen, const std::string& text) {
         const std::vector<std::string> texts = shownTexts(nodesFile, screen);
         return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
-    static int count(const std::vector<Request>& requests, int command) {
-        return static_cast<int>(std::count_if(requests.begin(), requests.end(),
-                                              [&](const Request& r) { return r.command == command; }));
     }
     // How many shown screens of that class the node tree of a screenshot holds.
     static int shownScreens(const std::string& nodesFile, const std::string& screen) {

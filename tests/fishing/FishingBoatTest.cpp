@@ -223,8 +223,8 @@ TEST_F(FishingBoatTest, CatchEntriesTheStorageCannotTakeAreSkipped) {
 
 TEST_F(FishingBoatTest, ExpandingTakesTheItemsOrRefuses) {
     dockWithBoat();
-    dataMgr->getMyInfo()->setGold(4000);
-    give("tool_plank", 9);
+    dataMgr->getMyInfo()->setGold(400);
+    give("tool_plank", 4);
     EXPECT_FALSE(fishing->canExpandBoat(3));
     EXPECT_FALSE(fishing->doBuildBoat(3));
     EXPECT_FALSE(fishing->isRequestPending());

@@ -15,8 +15,8 @@ TEST_F(FishingConfigTest, ReadsTheDockTheExpansionsAndThePool) {
     EXPECT_EQ(c->getLevelUnlock(), 12);
     EXPECT_EQ(c->getRubiQuickFinishFishing(12345), 20);
     EXPECT_EQ(c->getBonusUnlock(), (std::map<std::string, int>{{"exp", 50}, {"toolfish_fishing_net", 3}}));
-    EXPECT_EQ(c->getItemExpandBoat(3), (std::map<std::string, int>{{"gold", 4000}, {"tool_plank", 10}}));
-    EXPECT_EQ(c->getGoldRequireExpandBoat(2), 2000);
+    EXPECT_EQ(c->getItemExpandBoat(3), (std::map<std::string, int>{{"gold", 400}, {"tool_plank", 5}}));
+    EXPECT_EQ(c->getGoldRequireExpandBoat(2), 300);
     EXPECT_TRUE(c->getItemExpandBoat(9).empty());
     EXPECT_EQ(c->getGoldRequireExpandBoat(9), 0);
     // Two upgrades: the top level is 3.

@@ -86,20 +86,20 @@ TEST_F(FishingScreens, ABoatTapOpensTheScreenOfItsBerth) {
 }
 
 TEST_F(FishingScreens, TheExpansionScreenShowsWhatIsShortAndBuysItForRuby) {
-    // The rows come from berth 2's entry (2000 gold, 5 planks), gold not among them.
+    // The rows come from berth 2's entry (300 gold, 3 planks), gold not among them.
     ASSERT_EQ(expand()->getRows(), std::vector<std::string>{"tool_plank"});
     dataMgr->getInventory()->setLevelWare(1);
-    dataMgr->getMyInfo()->setGold(1500);
+    dataMgr->getMyInfo()->setGold(200);
     dataMgr->getMyInfo()->setXu(1000);
-    give("tool_plank", 2);
+    give("tool_plank", 1);
     expand()->show(2);
-    EXPECT_EQ(text(expand()->getRowCountLabel(0)), "2/5");
+    EXPECT_EQ(text(expand()->getRowCountLabel(0)), "1/3");
     EXPECT_EQ(expand()->getRowCountLabel(0)->getColor(), eng::Color3B(255, 0, 0));
     EXPECT_TRUE(expand()->getRowRubyButton(0)->getVisible());
     EXPECT_FALSE(expand()->getRowCheck(0)->isVisible());
-    const int plankRuby = config->calculateGemFromItem("tool_plank", 5);
-    const int goldRuby = config->calculateGemFromItem("gold", 2000);
-    EXPECT_EQ(plankRuby, 3 * 2) << "the price of the required count is that of the three missing";
+    const int plankRuby = config->calculateGemFromItem("tool_plank", 3);
+    const int goldRuby = config->calculateGemFromItem("gold", 300);
+    EXPECT_EQ(plankRuby, 2 * 2) << "the price of the required count is that of the two missing";
     EXPECT_EQ(text(expand()->getRowRubyLabel(0)), std::to_string(plankRuby));
     EXPECT_EQ(text(expand()->getGoldRubyLabel()), std::to_string(goldRuby));
     EXPECT_TRUE(expand()->getGoldRubyButton()->getVisible());
@@ -113,12 +113,12 @@ TEST_F(FishingScreens, TheExpansionScreenShowsWhatIsShortAndBuysItForRuby) {
     const std::vector<Bytes> bodies = sent(cmd::kBuyMissItem, 2);
     standin::WireReader planks(bodies.at(0));
     EXPECT_EQ(planks.text(), "tool_plank");
-    EXPECT_EQ(planks.i32(), 3);
+    EXPECT_EQ(planks.i32(), 2);
     standin::WireReader gold(bodies.at(1));
     EXPECT_EQ(gold.text(), "gold");
-    EXPECT_EQ(gold.i32(), 500);
+    EXPECT_EQ(gold.i32(), 100);
     // A button of an item that is not short buys nothing.
-    give("tool_plank", 3);
+    give("tool_plank", 2);
     expand()->onTouchBtnAddGem(GUIExpandBoat::BTN_ITEM_RUBY, nullptr);
     EXPECT_EQ(countSent(cmd::kBuyMissItem), 2u);
 }
@@ -136,8 +136,8 @@ TEST_F(FishingScreens, WithEverythingThereTheBuildTakesTheItemsAndARefusalGivesT
     expand()->onButtonRelease(GUIExpandBoat::BTN_BUILD, nullptr);
     EXPECT_FALSE(expand()->isVisible());
     EXPECT_EQ(sent(cmd::kBuildBoatFishing).at(0), (Bytes{2}));
-    EXPECT_EQ(stock("gold"), 500);
-    EXPECT_EQ(stock("tool_plank"), 1);
+    EXPECT_EQ(stock("gold"), 2200);
+    EXPECT_EQ(stock("tool_plank"), 3);
     EXPECT_TRUE(fishing->isRequestPending());
     // The server refuses: the gold and the planks come back and no boat is added.
     offer(cmd::kBuildBoatFishing, with(farmtest::ReplyBuilder(cmd::kBuildBoatFishing, 3).bytes(), Bytes{2}));
@@ -150,7 +150,7 @@ TEST_F(FishingScreens, WithEverythingThereTheBuildTakesTheItemsAndARefusalGivesT
     reply(cmd::kBuildBoatFishing, standin::WireWriter().u8(2));
     ASSERT_NE(fishing->getBoatFishObject(2), nullptr);
     EXPECT_EQ(fishing->getBoatFishObject(2)->getState(), 1);
-    EXPECT_EQ(stock("gold"), 500);
+    EXPECT_EQ(stock("gold"), 2200);
 }
 
 TEST_F(FishingScreens, ABerthWithoutGoldInItsEntryShowsAGoldPriceOfNothing) {

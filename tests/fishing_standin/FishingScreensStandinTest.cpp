@@ -41,8 +41,7 @@ TEST_F(FishingScreensStandin, TheNetOfABoatBackFromItsTripIsEmptiedIntoTheStorag
     ASSERT_TRUE(waitFor([&] { return controller()->getBoatFishObject(1) != nullptr; }));
     ASSERT_NE(boat(1), nullptr);
     dataMgr->getInventory()->setLevelWare(1);
-    // 1700 s of the 1800 s trip were over at the load; the clock runs out and the catch is asked for.
-    game->currentTime += 101;
+    // The trip was over at the load: its catch is asked for at once.
     ASSERT_TRUE(
         waitFor([&] { return controller()->getBoatFishing()->getOutputObjectFishing(1) != nullptr; }));
     const int fish = dataMgr->getNumItemInventory("seafood_fish_fillet");
@@ -54,7 +53,7 @@ TEST_F(FishingScreensStandin, TheNetOfABoatBackFromItsTripIsEmptiedIntoTheStorag
     frames(20);
     tapAt(eng::Point(60, 60));
     EXPECT_EQ(net->getNet()->getCurrentAnimationId(), "harvest");
-    ASSERT_TRUE(waitFor([&] { return dataMgr->getNumItemInventory("seafood_fish_fillet") == fish + 3; }));
+    ASSERT_TRUE(waitFor([&] { return dataMgr->getNumItemInventory("seafood_fish_fillet") == fish + 5; }));
     EXPECT_EQ(controller()->getBoatFishObject(1)->getState(), 1);
     EXPECT_FALSE(controller()->isRequestPending());
 }
@@ -78,8 +77,8 @@ TEST_F(FishingScreensStandin, AnEmptyBerthIsTappedAndABoatIsBoughtThere) {
     ASSERT_TRUE(waitFor([&] { return controller()->getBoatFishObject(3) != nullptr; }));
     EXPECT_EQ(server.requestsFor(cmd::kBuildBoatFishing).at(0).body, (standin::Bytes{3}));
     EXPECT_EQ(controller()->getBoatFishObject(3)->getState(), 1);
-    EXPECT_EQ(dataMgr->getMyInfo()->getGold(), 1000);
-    EXPECT_EQ(dataMgr->getNumItemInventory("tool_plank"), 0);
+    EXPECT_EQ(dataMgr->getMyInfo()->getGold(), 4600);
+    EXPECT_EQ(dataMgr->getNumItemInventory("tool_plank"), 5);
 }
 
 }  // namespace

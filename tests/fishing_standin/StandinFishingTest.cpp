@@ -33,19 +33,16 @@ TEST_F(StandinFishingTest, TheLoadBringsTheBoatsAndThePoolAndATripComesBackWithI
     ASSERT_TRUE(nettest::stepUntil([&] { return controller->getBoatFishObject(1) != nullptr; }));
     EXPECT_EQ(server.requestsFor(cmd::kGetFishingData).at(0).body, (standin::Bytes{0, 0, 0, 111}));
     EXPECT_EQ(controller->getStateDockFishing(), 3);
-    EXPECT_EQ(controller->getBoatFishObject(1)->getState(), 2);
+    EXPECT_EQ(controller->getBoatFishObject(1)->getState(), 3);
     EXPECT_EQ(controller->getBoatFishObject(2)->getState(), 1);
     EXPECT_EQ(controller->getLobsterPool()->getLevel(), 2);
     // The machine stands where the pool says, and the lobster cooked before the load is ready.
     ASSERT_NE(game->world->getModelByType(ModelKind::LobsterMachine, "lobster_machine"), nullptr);
     EXPECT_EQ(game->world->getModelByType(ModelKind::LobsterMachine, "lobster_machine")->getPosLogic(),
-              eng::Point(4, 12));
+              eng::Point(19, 0));
     EXPECT_TRUE(controller->getLobsterPool()->canHarvest(0));
 
-    // 1700 s of an 1800 s trip were over at the load.
-    game->currentTime += 100;
-    controller->updateTime(0.025f);
-    game->currentTime += 1;
+    // The trip was over at the load: the first frame asks for its catch.
     controller->updateTime(0.025f);
     ASSERT_TRUE(nettest::stepUntil(
         [&] { return controller->getBoatFishing()->getOutputObjectFishing(1) != nullptr; }));
@@ -54,7 +51,7 @@ TEST_F(StandinFishingTest, TheLoadBringsTheBoatsAndThePoolAndATripComesBackWithI
     const int fish = dataMgr->getNumItemInventory("seafood_fish_fillet");
     ASSERT_TRUE(controller->doSailIn(1));
     ASSERT_TRUE(
-        nettest::stepUntil([&] { return dataMgr->getNumItemInventory("seafood_fish_fillet") == fish + 3; }));
+        nettest::stepUntil([&] { return dataMgr->getNumItemInventory("seafood_fish_fillet") == fish + 5; }));
     EXPECT_FALSE(controller->isRequestPending());
     EXPECT_EQ(controller->getBoatFishObject(1)->getState(), 1);
 }

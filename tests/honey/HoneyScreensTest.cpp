@@ -180,6 +180,30 @@ TEST_F(HoneyScreens, TheTreeContextOffersTheBagOnlyForAFullBeehiveAndTheBagColle
     EXPECT_EQ(dataMgr->getNumItemInventory(hive->product), honeyBefore + 1);
 }
 
+TEST_F(HoneyScreens, ARubyFillAnsweredWhileTheTreesWindowIsOpenLetsItsBagCollect) {
+    dataMgr->getInventory()->setLevelSilo(1);
+    dataMgr->getInventory()->setLevelWare(1);
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{3, {}}}));
+    dataMgr->getMyInfo()->setXu(50);
+    // A tap on the tree opens its window and the beehive's popup together.
+    ContextBeehiveTree* context = guiMgr->contextBeehiveTree;
+    guiMgr->contextMgr->initWithModel(treeModel());
+    guiMgr->progressbarBeehive->initWithModelAction(treeModel(), 0);
+    BaseButton* bag = context->getBtnItemById(ContextBeehiveTree::kHoneyBag);
+    ASSERT_NE(bag, nullptr);
+    ASSERT_FALSE(bag->isEnable());
+    guiMgr->progressbarBeehive->onButtonRelease(ProgressbarBeehive::kRubyButton, nullptr);
+    ASSERT_EQ(sent(cmd::kQuickFullNectar).size(), 1u);
+    EXPECT_TRUE(context->isVisible());
+    EXPECT_FALSE(bag->isEnable()) << "the beehive is full only once the server says so";
+    EXPECT_TRUE(reply(cmd::kQuickFullNectar, ints({0, kTree})));
+    ASSERT_TRUE(bag->isEnable());
+    context->onButtonDrag(bag->id, fingerOnBeehive(0));
+    EXPECT_EQ(sent(cmd::kCollectHoney).size(), 1u);
+    EXPECT_EQ(beehive(0)->getCurNectar(), 0);
+    EXPECT_FALSE(bag->isEnable()) << "no full beehive is left to collect";
+}
+
 TEST_F(HoneyScreens, TheUpgradeScreenShowsTheLevelAndTheWayToTheNext) {
     GuiUpgradeBeehive* screen = guiMgr->upgradeBeehive;
     const int unlock = tree->getInfoLevel(1)->nectarUnlock;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "CDialog.h"
+#include "Game/Hud/GUIReiceiveGift.h"
 #include "Game/Payment/AddPackSlot.h"
 #include "Game/Payment/GUICongratulation.h"
 #include "Game/Payment/GUIExchangeGold.h"
@@ -124,6 +125,26 @@ TEST_F(StorePurchaseTest, TheStoresSheetAsksThePlayerAndOnlyABuyThereCreditsTheP
     EXPECT_FALSE(logged("token-"));
 }
 
+TEST_F(StorePurchaseTest, TheFirstPurchaseBringsTheOffersGiftOnceAndTheServerCountsItsGold) {
+    buyRubyPack(0);
+    // Half the pack's 66 rubies again: the balance asked after the notice holds them.
+    ASSERT_TRUE(nettest::stepUntil([&] { return me()->getXu() == 20 + 66 + 33; }));
+    ASSERT_TRUE(nettest::stepUntil([&] { return guiMgr->receiveGift->isVisible(); }));
+    // The offer's gold is the server's once the client logged the gift.
+    ASSERT_TRUE(nettest::stepUntil([&] { return scenario.gold() == 500 + 10000; }));
+    EXPECT_FALSE(scenario.offer.active);
+    guiMgr->receiveGift->hide();
+    guiMgr->congratulation->hide();
+
+    ASSERT_TRUE(nettest::stepUntil([&] { return !hub->isDealingGoogle(); }));
+    buyRubyPack(0);
+    ASSERT_TRUE(nettest::stepUntil([&] { return me()->getXu() == 119 + 66; }));
+    settle();
+    EXPECT_FALSE(guiMgr->receiveGift->isVisible());
+    EXPECT_EQ(sent(cmd::kLogFirstPayPopup).size(), 1u);
+    EXPECT_EQ(scenario.gold(), 10500);
+}
+
 TEST_F(StorePurchaseTest, AProductTheStoreDoesNotListIsNotSold) {
     CDialog::shared()->sendBuyItemGooglePlay("sku_gold_7");
     ASSERT_TRUE(nettest::stepUntil([&] { return logged("sku_gold_7 is not for sale"); }));
@@ -147,6 +168,7 @@ TEST_F(StorePurchaseTest, ARefusedReceiptIsNotConsumedGrantsNothingAndSaysSo) {
 }
 
 TEST_F(StorePurchaseTest, AReceiptHandedOverTwiceIsCreditedOnce) {
+    scenario.offer.active = false;  // no first-payment gold beside the pack's
     const std::string data =
         "{\"orderId\":\"ORDER.9\",\"productId\":\"sku_gold_1\",\"purchaseToken\":\"token-9\"}";
     const std::string signature = host::StoreStandin::signatureFor("sku_gold_1", "token-9");

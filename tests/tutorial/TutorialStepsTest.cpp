@@ -96,12 +96,38 @@ TEST_F(TutorialSteps, NewPlayerIsLedThroughEveryStepByTheCommandsSent) {
     overlay()->hide();
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + 20);
 
-    EXPECT_EQ(reported(4), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(reported(4), (std::vector<int>{1, 2, 3, 15})) << "the last group finishes it on the server";
     EXPECT_EQ(server.requestsFor(cmd::kUpdateStatusTut)[0].body, WireWriter().i16(1).bytes());
     EXPECT_EQ(cachedStep(), 7);
     // Nothing reacts to packets once it is over.
     act(cmd::kSeedingOnField);
     EXPECT_EQ(tutorialMgr->indexStepCur, 8);
+}
+
+TEST_F(TutorialSteps, TheServerKeepsTheReportedGroupSoALoadResumesThereAndEndsAfterTheLast) {
+    ASSERT_TRUE(loadAtStep(0));
+    overlay()->hide();
+    act(cmd::kSeedingOnField);
+    ASSERT_EQ(reported(1), std::vector<int>{1});
+    // The same player's farm loaded again: the feeding step of group 2 comes next, not the welcome.
+    auto reload = [&] {
+        game->farmLoaded = false;
+        return game->reconnect() && nettest::stepUntil([&] { return game->farmLoaded; });
+    };
+    ASSERT_TRUE(reload());
+    EXPECT_FALSE(tutorialMgr->isFinishTutorial());
+    EXPECT_EQ(tutorialMgr->indexStepCur, 2);
+    // Played to the end, the last group tells the server it is over.
+    act(cmd::kFeedAnimal);
+    act(cmd::kSpeedUpGrowing, 1);
+    act(cmd::kEnqueueProduct);
+    act(cmd::kDeliverOrder);
+    overlay()->hide();
+    ASSERT_TRUE(tutorialMgr->isFinishTutorial());
+    ASSERT_EQ(reported(4).back(), 15);
+    ASSERT_TRUE(reload());
+    EXPECT_TRUE(tutorialMgr->isFinishTutorial());
+    EXPECT_FALSE(overlay()->isVisible());
 }
 
 TEST_F(TutorialSteps, FinishedPlayerNeverSeesTheTutorial) {
@@ -136,7 +162,7 @@ TEST_F(TutorialSteps, LevelSixEndsItAtOnceAndReportsTheLastGroup) {
     EXPECT_EQ(tutorialMgr->indexStepCur, 8);
     EXPECT_FALSE(overlay()->isVisible()) << "the farewell is not left on screen";
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold) << "closing it gave no bonus";
-    EXPECT_EQ(reported(1), (std::vector<int>{4}));
+    EXPECT_EQ(reported(1), (std::vector<int>{15})) << "the last step's group";
 }
 
 TEST_F(TutorialSteps, ResumesFromTheServerGroupAndAMatchingCachedStep) {

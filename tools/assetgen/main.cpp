@@ -152,6 +152,11 @@ void drawShape(Canvas& c, int ox, int oy, int w, int h, const Look& look) {
                 unsigned colour = edge ? rim : fill;
                 if (!edge && shape == "button" && y < h / 2) colour = lighter(fill);
                 c.set(ox + x, oy + y, colour, 255);
+            } else if (shape == "arrow") {
+                // Pointing down: a shaft above, the head below, its tip at the bottom edge.
+                const float mid = w / 2.0f, headTop = h * 0.45f, across = std::fabs(x + 0.5f - mid);
+                const float half = y < headTop ? w * 0.2f : mid * (1 - (y + 0.5f - headTop) / (h - headTop));
+                if (across <= half) c.set(ox + x, oy + y, half - across < border ? rim : fill, 255);
             } else if (shape == "fill") {
                 c.set(ox + x, oy + y, fill, 255);
             } else if (shape == "panel") {
@@ -284,6 +289,12 @@ bool writePack(const std::string& folder, const Pack& pack, float ratio, const D
     while (pageW < widest || static_cast<long>(pageW) * pageW < area * 5 / 4) pageW *= 2;
     std::vector<std::pair<int, int>> at;
     const int pageH = layout(sizes, pageW, at, true);
+    // The game cannot load a page past this side: the whole pack's pictures would be missing.
+    if (pageW > 4096 || pageH > 4096) {
+        std::cerr << pack.name << " needs a " << pageW << "x" << pageH
+                  << " page, past 4096: move frames to another pack or share their pictures\n";
+        return false;
+    }
     Canvas canvas(pageW, pageH);
     for (size_t i = 0; i < pictures.size(); ++i) {
         auto [w, h] = sizes[i];

@@ -5,13 +5,16 @@
 //   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] [--game-server-down]
 //                 [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] [--lucky-money-event
 //                 on] [--lucky-box-rubies N]
-//                 [--new-player] [--vote] [--newer-version] [--drop-on COMMAND] [--broken-load COMMAND]
+//                 [--new-player] [--level N] [--gold N] [--ruby N] [--vote] [--newer-version]
+//                 [--drop-on COMMAND] [--broken-load COMMAND]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
 //
 // With --new-player a player the login creates is a beginner (level 1, tutorial not started) on the
 // beginner's farm beside the --farm file (new_player.json), which holds what the tutorial acts on.
+// --level N gives every player the server meets for the first time that level (after --new-player's).
+// Players start with the farm description's "gold" and "ruby", or with --gold's and --ruby's.
 //
 // The game's system boxes: --vote lets the game ask the player to rate it; --newer-version makes the
 // server know a newer client; --drop-on closes the game connection when COMMAND first arrives;
@@ -28,7 +31,10 @@
 #include <rapidjson/document.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -67,6 +73,28 @@
 #include "server/standin/VereDazScenario.h"
 #include "server/standin/ZooScenario.h"
 
+namespace {
+
+// A whole number of at least `least` that a balance or a level holds; none for anything else.
+std::optional<int> whole(const char* text, long least) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno != 0 || value < least || value > INT32_MAX) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// A level flag's value; 0 for anything but a whole number above 0.
+int positive(const char* text) {
+    return whole(text, 1).value_or(0);
+}
+
+std::optional<int> amount(const char* text) {
+    return whole(text, 0);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // The stop signals are blocked here, before any server thread starts, so every thread inherits the
     // mask and the signal waits for the main thread's sigwait: a handler could run on a server thread
@@ -88,6 +116,9 @@ int main(int argc, char** argv) {
     std::optional<std::string> christmasEvent;
     bool luckyMoneyEvent = false;
     int luckyBoxRubies = 0;
+    int level = 0;  // 0: the default level
+    std::optional<int> gold;
+    std::optional<int> ruby;
     bool vote = false;
     bool newerVersion = false;
     int dropOn = 0;
@@ -131,6 +162,10 @@ int main(int argc, char** argv) {
             luckyMoneyEvent = std::string(argv[++i]) == "on";
         } else if (flag == "--lucky-box-rubies") {
             luckyBoxRubies = std::atoi(argv[++i]);
+        } else if (flag == "--level" && (level = positive(argv[i + 1])) > 0) {
+            ++i;
+        } else if ((flag == "--gold" || flag == "--ruby") && amount(argv[i + 1])) {
+            (flag == "--gold" ? gold : ruby) = amount(argv[++i]);
         } else if (flag == "--drop-on") {
             dropOn = std::atoi(argv[++i]);
         } else if (flag == "--broken-load") {
@@ -140,8 +175,8 @@ int main(int argc, char** argv) {
                 stderr,
                 "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
                 "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
-                "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player] [--vote] [--newer-version] "
-                "[--drop-on COMMAND] [--broken-load COMMAND]\n");
+                "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player] [--level N] [--gold N] "
+                "[--ruby N] [--vote] [--newer-version] [--drop-on COMMAND] [--broken-load COMMAND]\n");
             return 2;
         }
     }
@@ -184,18 +219,46 @@ int main(int argc, char** argv) {
         }
         decorations.install(gameServer);
     }
-    // Purchases credit the balances the farm starts with.
-    standin::PaymentScenario payment;
+    // The player starts with the farm's balances (or the flags'), and purchases credit them.
+    standin::GameScenario& session = gameServer.scenario();
     if (farmFile) {
         rapidjson::Document own;
         own.Parse(farm.ownFarmJson().c_str());
-        if (own.IsObject() && own.HasMember("gold") && own["gold"].IsInt() && own.HasMember("ruby") &&
-            own["ruby"].IsInt())
-            payment.setBalance(own["gold"].GetInt(), own["ruby"].GetInt());
+        if (own.IsObject() && own.HasMember("gold") && own["gold"].IsInt())
+            session.newPlayerGold = own["gold"].GetInt();
+        if (own.IsObject() && own.HasMember("ruby") && own["ruby"].IsInt())
+            session.newPlayerRuby = own["ruby"].GetInt();
     }
+    session.newPlayerGold = gold.value_or(session.newPlayerGold);
+    session.newPlayerRuby = ruby.value_or(session.newPlayerRuby);
+    standin::PaymentScenario payment;
+    payment.setBalance(session.newPlayerGold, session.newPlayerRuby);
+    payment.useCountry(country.value_or(""));
     payment.install(gameServer);
+    // The phone's network beside the configuration service: the desktop host's phone hands the
+    // carrier each SMS the game sends (its first line the number, the rest the text), pays each
+    // payment page it opens and each SMS pack the messaging service's SDK takes.
+    configServer.onPost("/carrier/sms", [&](const std::string& body) {
+        const size_t end = body.find('\n');
+        if (end == std::string::npos) return std::string("no number");
+        payment.deliverSms(gameServer, body.substr(0, end), body.substr(end + 1));
+        return std::string("delivered");
+    });
+    configServer.onPost("/pages/pay", [&](const std::string& body) {
+        payment.payPage(gameServer, body);
+        return std::string("paid");
+    });
+    // The messaging service's SDK took an SMS pack's payment (kind, then the pack's price).
+    configServer.onPost("/sdk/pay", [&](const std::string& body) {
+        const size_t end = body.find('\n');
+        if (end == std::string::npos) return std::string("no price");
+        payment.completeTransaction(
+            gameServer, payment.openSdkTransaction(body.substr(0, end), std::atoi(body.c_str() + end + 1)));
+        return std::string("paid");
+    });
     standin::PayRubiScenario payRubi;
     payRubi.install(gameServer);
+    payment.onRubyPaid = [&payRubi](int ruby) { payRubi.addPaid(ruby); };
     standin::HelpGiftScenario helpGift;
     helpGift.install(gameServer);
     // A pack of tools on sale for a day from the start of the stand-in.
@@ -247,7 +310,9 @@ int main(int argc, char** argv) {
     chatServer.setSignCheck(
         [&gameServer](int user, const std::string& sign) { return gameServer.checkSign(user, sign); });
     chatServer.setGuildDirectory([&guilds](int user) { return guilds.guildOf(user); });
+    // The player has fed the reindeer before: enough candy saved for the small gift bag.
     standin::ChristmasScenario christmas;
+    christmas.setScore(240, 140);
     christmas.install(gameServer);
     if (christmasEvent) {
         const bool running = *christmasEvent == "running";
@@ -279,9 +344,10 @@ int main(int argc, char** argv) {
     // A player the login creates starts the game afresh: level 1, no step of the tutorial done
     // (otherwise they play the stand-in farm's level with the tutorial behind them).
     if (newPlayer) {
-        gameServer.scenario().newPlayerLevel = 1;
-        gameServer.scenario().newPlayerTutorialStep = 0;
+        session.newPlayerLevel = 1;
+        session.newPlayerTutorialStep = 0;
     }
+    if (level > 0) session.newPlayerLevel = level;
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n",
                      configPort);

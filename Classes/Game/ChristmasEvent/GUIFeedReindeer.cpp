@@ -65,6 +65,7 @@ void GUIFeedReindeer::initGUI() {
         animationMgr->playA(smallReindeer, "idle", -1);
     }
 
+    // The bottom row starts right of the player's card in the bottom left corner.
     auto button = [&](int id, const char* frame, float x, float y) {
         BaseButton* b = addButton(id, frame);
         b->setPosition(x * w, y * h);
@@ -74,7 +75,7 @@ void GUIFeedReindeer::initGUI() {
     BaseButton* exchange = button(BTN_EXCHANGE, "event_noel/btn_exchange_candy_reindeer.png", 0.36f, 0.2f);
     candyLabel = LabelBM::create("0", FONT_OUTLINE_SMALL);
     if (candyLabel) exchange->image->addChild(candyLabel, 2);
-    button(BTN_FEED, "event_noel/btn_feed_reindeer.png", 0.25f, -0.4f)
+    button(BTN_FEED, "event_noel/btn_feed_reindeer.png", 0.33f, -0.4f)
         ->setText(text("text_good_meal_reindeer"), FONT_OUTLINE_SMALL);
     button(BTN_SELECT_FOOD, "event_noel/btn_select_food_reindeer.png", 0.1f, -0.4f)
         ->setText(text("text_select_food_reindeer"), FONT_OUTLINE_SMALL);
@@ -83,14 +84,17 @@ void GUIFeedReindeer::initGUI() {
         status->setPos(0.1f * w, 0.3f * h);
     if (LabelBM* countdown = addLabelBM(LB_COUNTDOWN, "00:00", FONT_OUTLINE_SMALL, -1))
         countdown->setPos(0.1f * w, 0.24f * h);
-    BaseButton* food = button(BTN_FOOD, "guiInfo/iconExp.png", -0.05f, -0.4f);
+    BaseButton* food = button(BTN_FOOD, "guiInfo/iconExp.png", 0.1f, -0.4f);
     food->addBehavior(new BehaviorTooltipCandy());
     foodLabel = addLabelBM(LB_FOOD_COUNT, "0", FONT_OUTLINE_SMALL, -1);
-    if (foodLabel) foodLabel->setPos(0.02f * w, -0.4f * h);
-    BaseButton* reselect = button(BTN_RESELECT, "event_noel/btn_feed_reindeer.png", -0.2f, -0.4f);
+    if (foodLabel) foodLabel->setPos(0.1625f * w, -0.4f * h);
+    BaseButton* reselect = button(BTN_RESELECT, "event_noel/btn_feed_reindeer.png", -0.075f, -0.4f);
     reselect->setText(text("text_reselect_food_reindeer"), FONT_OUTLINE_SMALL);
+    // The caption keeps left of the price and its gem, which share the button's right end.
+    const float reselectWidth = reselect->image->getWidth();
+    reselect->setPosText(-0.2f * reselectWidth, 0);
     auto* gem = new Image("payment_gem/icon_gem_small.png");
-    reselect->addIcon(gem, eng::Point(0.3f * reselect->image->getWidth(), 0));
+    reselect->addIcon(gem, eng::Point(0.35f * reselectWidth, 0));
     if (LabelBM* price = LabelBM::create(std::to_string(mgr()->getGemRespin()).c_str(), FONT_OUTLINE_SMALL)) {
         price->setAnchorPoint(eng::Point(1, 0.5f));
         price->setPos(gem->getPositionX() - 0.6f * gem->getWidth(), 0);

@@ -74,8 +74,12 @@ void GUISelectItemToFind::show() {
 }
 
 void GUISelectItemToFind::refresh(int tab) {
-    tabSilo->image->setZOrder(tab == 0 ? 1 : -1);
-    tabWarehouse->image->setZOrder(tab == 0 ? -1 : 1);
+    // Both tabs stay above the background, so the other one can still be seen and tapped; the open one
+    // comes forward, lit.
+    tabSilo->image->setZOrder(tab == 0 ? 1 : 0);
+    tabWarehouse->image->setZOrder(tab == 0 ? 0 : 1);
+    tabSilo->image->setLighter(tab == 0);
+    tabWarehouse->image->setLighter(tab != 0);
     if (list) list->refreshList(tab);
     findButton->setEnable(false);
     holder->setVisible(false);

@@ -22,19 +22,23 @@ void ContextBeehiveTree::initWithBeehiveTree(BeehiveTreeModel* model) {
     tree = model;
     if (!model) return;
     itemContext bag;
-    bag.id = "fruit_bag_nectar";
+    bag.id = kHoneyBag;
     bag.icon = "context/honeyBag.png";
     bag.action = kHoneyBagAction;
     bag.target = model->getAutoId();
     showWithItemList({bag}, 1);
     setPosByModel(model);
     setVisible(true);
-    if (BaseButton* button = getBtnItemById(bag.id)) {
-        if (model->canHarvestAnyBeehive()) {
-            button->setEnable(true);
-        } else {
-            button->setDisable();
-        }
+    refreshHoneyBag();
+}
+
+void ContextBeehiveTree::refreshHoneyBag() {
+    BaseButton* button = getBtnItemById(kHoneyBag);
+    if (!tree || !button) return;
+    if (tree->canHarvestAnyBeehive()) {
+        if (!button->isEnable()) button->setEnable(true);
+    } else {
+        button->setDisable();
     }
 }
 

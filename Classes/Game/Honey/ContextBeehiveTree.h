@@ -9,6 +9,7 @@ class ContextBeehiveTree : public ContextBase {
   public:
     static constexpr int kUpgradeButton = 1000;
     static constexpr int kHoneyBagAction = 3601;
+    static constexpr const char* kHoneyBag = "fruit_bag_nectar";
 
     void onButtonRelease(int id, eng::Touch* touch) override;
     void initGUI() override;
@@ -17,6 +18,9 @@ class ContextBeehiveTree : public ContextBase {
     void doReleaseItem(eng::Touch*, itemContext) override {}
 
     void initWithBeehiveTree(BeehiveTreeModel* tree);
+    // The honey bag usable exactly while the tree has a full beehive; the window may stay open while
+    // a beehive fills (a bee comes home, a ruby fill is answered) or is emptied.
+    void refreshHoneyBag();
     BeehiveTreeModel* getTree() const { return tree; }
     BaseButton* getUpgradeButton() const { return upgradeButton; }
 

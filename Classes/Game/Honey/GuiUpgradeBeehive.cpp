@@ -43,7 +43,8 @@ void GuiUpgradeBeehive::initGUI() {
 
     if (LabelBM* title = addLabelBM(1, localised("title_upgrade_beehive"), FontType(3), -1))
         title->setPos(0, 0.38f * H);
-    introLabel = addLabelBM(2, localised("text_intro_upgrade_beehive"), FontType(1), -1);
+    // Wrapped on the right half, beside the tree's picture, so that it stays on the background.
+    introLabel = addLabelBM(2, localised("text_intro_upgrade_beehive"), FontType(1), 0.5f * W);
     if (introLabel) introLabel->setPos(0.18f * W, 0.24f * H);
     addImage("guiHoney/beehiveTree.png", -0.3f * W, 0.07f * H);
 
@@ -57,11 +58,17 @@ void GuiUpgradeBeehive::initGUI() {
     rubyButton = addButton(BTN_UPGRADE_RUBY, "btn_bg_1.png");
     rubyButton->setText(upgradeNow, FontType(1));
     const float b = rubyButton->image->getWidth();
-    const float textWidth = rubyButton->getLabel() ? rubyButton->getLabel()->getWidth() : 0;
-    rubyButton->setPosText(0.4f * b - textWidth / 2, 0);
     auto* gem = new Image("payment_gem/icon_gem_small.png");
     const float g = gem->getWidth();
     rubyButton->addIcon(gem, eng::Point(-1.8f * g, 0));
+    if (LabelBM* caption = rubyButton->getLabel()) {
+        // The caption ends at 0.4 of the button and must not run over the gem on its left: a caption
+        // too long for that room is drawn smaller.
+        const float room = 0.4f * b - (-1.8f * g + 0.5f * g + 0.05f * b);
+        if (caption->getWidth() > room && caption->getWidth() > 0)
+            caption->setScale(room / caption->getWidth());
+        rubyButton->setPosText(0.4f * b - caption->getWidth() / 2, 0);
+    }
     priceLabel = LabelBM::create("00", FontType(1), -1, eng::TextHAlignment::Center);
     if (priceLabel) {
         priceLabel->setAnchorPoint(eng::Point(1, 0.5f));
@@ -73,6 +80,8 @@ void GuiUpgradeBeehive::initGUI() {
 
     bar = new Progressbar("achivements/muc.png", "achivements/slot_muc.png");
     addImage(bar, 3);
+    // The bar keeps itself behind its siblings; here its sibling is the opaque background.
+    bar->setZOrder(1);
     bar->setPos(0.17f * W, 0.11f * H);
     bar->setPercent(50, false);
     nectarLabel = addLabelBM(4, "0/0", FontType(1), -1);

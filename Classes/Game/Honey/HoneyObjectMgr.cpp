@@ -9,6 +9,7 @@
 #include "Game/Honey/BeeModel.h"
 #include "Game/Honey/BeehiveTreeModel.h"
 #include "Game/Honey/BushFlowerModel.h"
+#include "Game/Honey/ContextBeehiveTree.h"
 #include "Game/Honey/GuiUpgradeBeehive.h"
 #include "Game/Honey/HoneyConfig.h"
 #include "Game/Honey/ProgressbarBeehive.h"
@@ -321,12 +322,23 @@ void HoneyObjectMgr::doAddNectarInBehive(int beehiveIndex, int treeAutoId) {
     if (popup && popup->isVisible() && popup->isBeehiveControlling(beehiveIndex)) popup->setTimeOnProgress();
     GuiUpgradeBeehive* upgrade = guiMgr->upgradeBeehive;
     if (upgrade && upgrade->isVisible()) upgrade->showGui(tree);
+    refreshTreeContext(tree);
+}
+
+void HoneyObjectMgr::refreshTreeContext(BeehiveTreeObject* tree) {
+    ContextBeehiveTree* context = guiMgr ? guiMgr->contextBeehiveTree : nullptr;
+    if (context && tree && context->isVisible() && context->getTree() &&
+        context->getTree() == tree->getBeehiveModel())
+        context->refreshHoneyBag();
 }
 
 // --- Collect ---
 
 void HoneyObjectMgr::doCollectHoney(int beehiveIndex, BeehiveTreeObject* tree) {
-    if (tree) sendCollectHoney(tree->getAutoId(), beehiveIndex);
+    if (!tree) return;
+    sendCollectHoney(tree->getAutoId(), beehiveIndex);
+    // The last full beehive emptied, the bag has nothing more to collect.
+    refreshTreeContext(tree);
 }
 
 void HoneyObjectMgr::doCollectHoneyModel(const eng::Point& at) {
@@ -408,6 +420,8 @@ void HoneyObjectMgr::processQuickFullNectar(const ResponseQuickFullNectar& reply
     if (added > 0) tree->putNectarTotal(added);
     beehive->setNectar(config->nectarStore);
     if (tree->getBeehiveModel()) tree->getBeehiveModel()->setAniPlayBeehive(beehive);
+    // The tree's window, left open over the tree, now offers the honey bag.
+    refreshTreeContext(tree);
 }
 
 // --- Cut ---

@@ -104,6 +104,8 @@ class HoneyObjectMgr : public SingletonBase, public ListenerNetworkClient, publi
     // Takes the gems off when the player has them; false (the payment screen opens) otherwise.
     bool payRuby(int price);
     void dropRefusedBee();
+    // The honey bag of the tree's open window follows its beehives.
+    void refreshTreeContext(BeehiveTreeObject* tree);
 
     static HoneyObjectMgr* instance;
     std::map<int, std::unique_ptr<BeehiveTreeObject>> trees;

@@ -9,6 +9,7 @@
 #include "Game/HorseYearEvent/GUIGuideEventHorse2014.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BubbleBehavior.h"
+#include "Gui/CScaleSprite.h"
 #include "Gui/Image.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Utility.h"
@@ -50,9 +51,15 @@ void GUIExchangeItemToLixi::initGUI() {
         tab->image->addChild(frame, -1, kOutlineTag);
     }
     button(BTN_HELP, "bg/btn_help.png", 0.35f, 0.4f);
-    button(BTN_EXCHANGE, "bg/btn_bg_1.png", 0.103f, -0.47f)
+    // The common button is drawn twice as wide here: it carries a caption, a price and a gem.
+    auto widen = [](BaseButton* b) {
+        if (b && b->image && b->image->getSprite())
+            b->image->getSprite()->setScaleX(2 * b->image->getSprite()->getScaleX());
+        return b;
+    };
+    widen(button(BTN_EXCHANGE, "bg/btn_bg_1.png", 0.103f, -0.47f))
         ->setText(text("text_btn_exchange_lixi"), FONT_OUTLINE_SMALL);
-    BaseButton* now = button(BTN_EXCHANGE_NOW, "bg/btn_bg_1.png", 0.103f, -0.47f);
+    BaseButton* now = widen(button(BTN_EXCHANGE_NOW, "bg/btn_bg_1.png", 0.103f, -0.47f));
     const float bw = now->image->getWidth();
     if (LabelBM* caption = LabelBM::create(text("text_btn_exchange_now").c_str(), FONT_OUTLINE_SMALL)) {
         caption->setPos(-0.15f * bw, 0);

@@ -1,5 +1,6 @@
 #include "Game/Payment/AddPackSlot.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Game/Payment/ExchangePaymentObject.h"
@@ -39,7 +40,9 @@ LabelBM* makeLabel(Image* parent, const std::string& text, FontType font, float 
 void placeBeforeIcon(LabelBM* label, Image* icon) {
     if (!label || !icon) return;
     label->setAnchorPoint(Point(1, 0.5f));
-    label->setPos(icon->getPositionX() - 0.3f * icon->getHeight(), icon->getPositionY());
+    const float iconHalf = icon->getWidth() * icon->getScaleX() / 2;
+    label->setPos(icon->getPositionX() - std::max(0.3f * icon->getHeight(), iconHalf + 4),
+                  icon->getPositionY());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Game/Payment/ItemBoxGift.h"
 
 #include "Game/Payment/ObjectItemBoxGift.h"
+#include "Game/Payment/PaymentLayout.h"
 #include "Gui/Image.h"
 #include "Utility/LabelBM.h"
 #include "Utility/Utility.h"
@@ -19,6 +20,8 @@ ItemBoxGift::ItemBoxGift(ObjectItemBoxGift* box) : boxGift(box) {
     if (LabelBM* label = LabelBM::create(price.c_str(), FONT_OUTLINE_SMALL, -1, TextHAlignment::Center)) {
         label->setAnchorPoint(Point(0.5f, 0.5f));
         label->setPos(-tag->getWidth() * 0.15f, -tag->getHeight() * 0.1f);
+        // A long threshold stays on the tag's left part, clear of the ruby icon.
+        PaymentLayout::fitWidth(label, 0.45f * tag->getWidth());
         label->setRotation(-15);
         tag->addChild(label, 1);
     }

@@ -1,5 +1,7 @@
 #include "Game/Payment/ItemCellGift.h"
 
+#include <algorithm>
+
 #include "Game/Hud/GUIReiceiveGift.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BubbleBehavior.h"
@@ -67,6 +69,10 @@ BaseButton* ItemCellGift::addBtn(const std::string& itemId, int count, ScrollVie
 
     label->setVisible(true);
     label->setText((utility ? utility->pointNumber(count) : std::to_string(count)).c_str());
-    label->setPos(x + itemSize.width * 0.3f, itemSize.height * 0.2f);
+    // At the icon's lower right; a count too long for that place starts after the icon instead of
+    // covering it.
+    const float iconRight = x + image->getWidth() / 2;
+    label->setPos(std::max(x + itemSize.width * 0.3f, iconRight + label->getWidth() / 2 + 4),
+                  itemSize.height * 0.2f);
     return button;
 }

@@ -34,6 +34,12 @@ ConfigServer::ConfigServer() : server_(std::make_unique<httplib::Server>()) {
     });
 }
 
+void ConfigServer::onPost(const std::string& path, PostHandler handler) {
+    server_->Post(path, [handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(handler(req.body), "text/plain");
+    });
+}
+
 ConfigServer::~ConfigServer() {
     stop();
 }

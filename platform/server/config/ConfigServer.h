@@ -2,6 +2,7 @@
 // Stand-in for the server configuration service: a small HTTP server on loopback that answers the
 // start-up request "<linkRequest>?uId=..&ver=..&store=.." with the JSON the test chose: the game and
 // chat addresses (with or without a country), a maintenance notice, or any raw body and status.
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -50,6 +51,12 @@ class ConfigServer {
     void answerRaw(const std::string& body, int status = 200);
 
     std::vector<Request> getRequests() const;
+
+    // Another service of the stand-ins on the same address (the carrier that delivers the phone's SMS,
+    // the payment pages the player pays on): a POST to `path` is answered 200 with what the handler
+    // returns for its body. Register before start().
+    using PostHandler = std::function<std::string(const std::string& body)>;
+    void onPost(const std::string& path, PostHandler handler);
 
   private:
     std::unique_ptr<httplib::Server> server_;

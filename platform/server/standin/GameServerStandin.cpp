@@ -27,6 +27,12 @@ PlayerRecord GameServerStandin::player(int userId) const {
     return it == players.end() ? PlayerRecord{} : it->second;
 }
 
+void GameServerStandin::setTutorialStep(int userId, int step) {
+    std::lock_guard<std::mutex> lock(playersMutex);
+    auto it = players.find(userId);
+    if (it != players.end()) it->second.tutorialStep = step;
+}
+
 bool GameServerStandin::checkSign(int userId, const std::string& sign) const {
     std::lock_guard<std::mutex> lock(playersMutex);
     auto it = players.find(userId);
@@ -60,6 +66,8 @@ void GameServerStandin::onLogin(const Request& r) {
             p.userId = nextUserId++;
             p.sign = "sign" + std::to_string(p.userId);
             p.level = config.newPlayerLevel;
+            p.gold = config.newPlayerGold;
+            p.ruby = config.newPlayerRuby;
             p.tutorialStep = config.newPlayerTutorialStep;
             players[p.userId] = p;
             created = true;
@@ -70,6 +78,8 @@ void GameServerStandin::onLogin(const Request& r) {
                 p.userId = userId;
                 p.sign = sign;
                 p.level = config.newPlayerLevel;
+                p.gold = config.newPlayerGold;
+                p.ruby = config.newPlayerRuby;
                 players[userId] = p;
             } else {
                 p = it->second;

@@ -29,8 +29,11 @@ struct GameScenario {
     std::string updateLink = "https://example.invalid/update";
     // Error code of the 1012 push sent for a login whose sign does not match.
     int invalidSignCode = 1;
-    // Level of a player the server meets for the first time.
+    // Level and balances of a player the server meets for the first time (created by the login, or
+    // returning from an earlier run of the stand-in).
     int newPlayerLevel = 1;
+    int newPlayerGold = 500;
+    int newPlayerRuby = 20;
     // The tutorial step group of a player the login creates; a finished player by default.
     int newPlayerTutorialStep = 15;
 };
@@ -47,6 +50,8 @@ class GameServerStandin : public FrameServer {
     // A player the server already knows (a returning player).
     void addPlayer(const PlayerRecord& player);
     PlayerRecord player(int userId) const;
+    // The tutorial's step group the server keeps for a known player (the client reports it with 1006).
+    void setTutorialStep(int userId, int step);
     // Whether a login of another server of the game (the chat) names a known player by its sign.
     bool checkSign(int userId, const std::string& sign) const;
     // The player logged in on a connection (0: none), and the newest connection of a player (0: none).

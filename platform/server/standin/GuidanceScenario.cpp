@@ -5,11 +5,14 @@ namespace standin {
 GuidanceScenario::GuidanceScenario() : achievements(kAchievementTypes) {}
 
 void GuidanceScenario::install(GameServerStandin& server) {
-    server.on(1006, [this](FrameServer&, const Request& r) {
+    server.on(1006, [this, &server](FrameServer&, const Request& r) {
         WireReader in(r.body);
         const int step = in.i16();
+        if (!in.ok()) return;
+        // The next player information resumes from the group reported last.
+        server.setTutorialStep(server.userOf(r.connection), step);
         std::lock_guard<std::mutex> lock(mutex);
-        if (in.ok()) reportedSteps.push_back(step);
+        reportedSteps.push_back(step);
     });
     server.on(1042, [this](FrameServer& s, const Request& r) {
         std::lock_guard<std::mutex> lock(mutex);

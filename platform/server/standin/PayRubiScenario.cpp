@@ -7,6 +7,11 @@ void PayRubiScenario::setTotalPaid(int ruby) {
     totalPaid = ruby;
 }
 
+void PayRubiScenario::addPaid(int ruby) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (ruby > 0) totalPaid += ruby;
+}
+
 void PayRubiScenario::setTaken(const std::set<int>& boxNumbers) {
     std::lock_guard<std::mutex> lock(mutex);
     boxesTaken = boxNumbers;

@@ -19,6 +19,8 @@ class PayRubiScenario {
     std::map<int, int> thresholds = {{1, 100}, {2, 300}, {3, 600}, {4, 1000}, {5, 2000}};
 
     void setTotalPaid(int ruby);
+    // Rubies the player bought count towards the boxes.
+    void addPaid(int ruby);
     void setTaken(const std::set<int>& boxNumbers);
     std::set<int> taken() const;
 

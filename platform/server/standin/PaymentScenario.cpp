@@ -76,6 +76,39 @@ PaymentScenario::PaymentScenario() {
     }
 }
 
+void PaymentScenario::useCountry(const std::string& country) {
+    std::lock_guard<std::mutex> lock(mutex);
+    // The SMS packs of the app package's table, priced 10, 50 and 100.
+    const std::string smsRuby = "{\"10\":10,\"50\":55,\"100\":120}";
+    const std::string smsGold = "{\"10\":1000,\"50\":5500,\"100\":12000}";
+    int cardValue = 10000;  // the home market's first card
+    if (country == "id") {
+        tables[1] = "{\"10000\":20,\"20000\":42,\"50000\":110}";
+        tables[3] = "{\"10000\":5000,\"20000\":10000}";
+    } else if (country == "th") {
+        tables[1] = "{\"50\":100,\"90\":198,\"150\":345,\"300\":720}";
+        tables[3] = "{\"50\":5000,\"150\":15000}";
+        cardValue = 50;
+    } else if (country == "my") {
+        tables[1] = "{\"10\":100,\"20\":210,\"50\":600}";
+        tables[3] = "{\"10\":10000,\"50\":50000}";
+        cardValue = 10;
+    } else if (country == "mm") {
+        tables[1] = "{\"1000\":110,\"3000\":360}";
+        tables[3] = "{\"1000\":11000}";
+        cardValue = 1000;
+    }
+    if (country == "id" || country == "th" || country == "my" || country == "mm") {
+        tables[0] = smsRuby;
+        tables[4] = smsGold;
+        tables[2] = tables[5] = "{}";
+    }
+    cards = {{"1111222233334444", "5555666677778888", cardValue},
+             {"2222333344445555", "6666777788889999", cardValue},
+             {"", "123456789012345678", cardValue},
+             {"", "876543210987654321", cardValue}};
+}
+
 void PaymentScenario::setBalance(int gold, int ruby) {
     std::lock_guard<std::mutex> lock(mutex);
     goldBalance = gold;
@@ -128,6 +161,11 @@ void PaymentScenario::install(GameServerStandin& server) {
         std::lock_guard<std::mutex> lock(mutex);
         s.reply(r, {1055, 0, offerBody()});
     });
+    server.on(1057, [this](FrameServer&, const Request&) {
+        std::lock_guard<std::mutex> lock(mutex);
+        goldBalance += firstPayGoldPending;
+        firstPayGoldPending = 0;
+    });
     server.on(1037, [this](FrameServer& s, const Request& r) { onReceipt(s, r); });
     server.on(1017, [this](FrameServer& s, const Request& r) { onCardVn(s, r); });
     server.on(1024, [this](FrameServer& s, const Request& r) { onChannelSea(s, r); });
@@ -174,10 +212,12 @@ void PaymentScenario::onReceipt(FrameServer& s, const Request& r) {
     } else {
         rubyBalance += rubyBySku[productId];
     }
-    const Bytes notice = purchaseNotice(isGold ? "gold" : "ruby", goldBalance, rubyBalance);
+    const Credit credited{isGold ? "gold" : "ruby", isGold ? goldBySku[productId] : rubyBySku[productId]};
+    const Bytes notice = purchaseNotice(credited.kind, goldBalance, rubyBalance);
     lock.unlock();
     s.reply(r, {1037, 0, WireWriter().text(productId).text(token).bytes()});
     s.reply(r, {1035, 0, notice});
+    afterPurchase(s, credited);
 }
 
 // ---- The own channels ------------------------------------------------------------------------------
@@ -188,7 +228,29 @@ Bytes PaymentScenario::credit(const std::string& kind, int tableIndex, int price
         goldBalance += amount;
     else
         rubyBalance += amount;
-    return purchaseNotice(kind == "gold" ? "gold" : "ruby", goldBalance, rubyBalance);
+    lastCredit = {kind == "gold" ? "gold" : "ruby", amount};
+    return purchaseNotice(lastCredit.kind, goldBalance, rubyBalance);
+}
+
+void PaymentScenario::afterPurchase(FrameServer& s, const Credit& credited) {
+    int bonus = -1;
+    std::function<void(int)> paid;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (offer.active && !firstPurchaseDone) {
+            // The first-payment offer's bonus on the rubies of the first purchase: the client asks
+            // for the balance after the notice, which then holds them. Its gold counts once the
+            // client logs the grant (1057), after which it adds that gold itself.
+            bonus = credited.kind == "ruby" ? credited.amount * offer.rubyPercent / 100 : 0;
+            rubyBalance += bonus;
+            firstPayGoldPending = offer.goldBonus;
+            offer.active = false;
+        }
+        firstPurchaseDone = true;
+        paid = onRubyPaid;
+    }
+    if (credited.kind == "ruby" && paid) paid(credited.amount);
+    if (bonus >= 0) s.push({1056, 0, WireWriter().i32(bonus).bytes()});
 }
 
 PrepaidCard* PaymentScenario::findCard(const std::string& digits) {
@@ -237,9 +299,11 @@ void PaymentScenario::onCardVn(FrameServer& s, const Request& r) {
     }
     card->used = true;
     const Bytes notice = credit(kind, tableFor(kind, card->portal ? 2 : 1), card->value);
+    const Credit credited = lastCredit;
     lock.unlock();
     s.reply(r, {1017, 0, WireWriter().text(kind).bytes()});
     s.reply(r, {1035, 0, notice});
+    afterPurchase(s, credited);
 }
 
 void PaymentScenario::onChannelSea(FrameServer& s, const Request& r) {
@@ -263,10 +327,12 @@ void PaymentScenario::onChannelSea(FrameServer& s, const Request& r) {
         if (!card || card->portal) return refuse();
         card->used = true;
         const Bytes notice = credit(kind, tableFor(kind, 1), card->value);
+        const Credit credited = lastCredit;
         PaymentTransaction done{"", type, kind, card->value, true};
         lock.unlock();
         s.reply(r, {1024, 0, seaReply(done, "", 0, "", "", "")});
         s.reply(r, {1035, 0, notice});
+        afterPurchase(s, credited);
         return;
     }
     const bool page = type == 28 || type == 42 || type == 45 || type == 55;
@@ -313,9 +379,11 @@ void PaymentScenario::onOtp(FrameServer& s, const Request& r) {
     }
     t->credited = true;
     const Bytes notice = credit(t->kind, tableFor(t->kind, 0), t->price);
+    const Credit credited = lastCredit;
     lock.unlock();
     s.reply(r, {1070, 0, {}});
     s.reply(r, {1035, 0, notice});
+    afterPurchase(s, credited);
 }
 
 void PaymentScenario::deliverSms(GameServerStandin& server, const std::string& number,
@@ -333,8 +401,10 @@ void PaymentScenario::deliverSms(GameServerStandin& server, const std::string& n
         }
         t.credited = true;
         const Bytes notice = credit(t.kind, tableFor(t.kind, 0), t.price);
+        const Credit credited = lastCredit;
         lock.unlock();
         server.push({1035, 0, notice});
+        afterPurchase(server, credited);
         return;
     }
 }
@@ -345,8 +415,10 @@ void PaymentScenario::completeTransaction(GameServerStandin& server, const std::
         if (t.id != id || t.credited) continue;
         t.credited = true;
         const Bytes notice = credit(t.kind, tableFor(t.kind, 0), t.price);
+        const Credit credited = lastCredit;
         lock.unlock();
         server.push({1035, 0, notice});
+        afterPurchase(server, credited);
         return;
     }
 }
@@ -358,9 +430,27 @@ void PaymentScenario::payBankLink(GameServerStandin& server, const std::string& 
         goldBalance += amount;
     else
         rubyBalance += amount;
-    const Bytes notice = purchaseNotice(kind == "gold" ? "gold" : "ruby", goldBalance, rubyBalance);
+    const Credit credited{kind == "gold" ? "gold" : "ruby", amount};
+    const Bytes notice = purchaseNotice(credited.kind, goldBalance, rubyBalance);
     lock.unlock();
     server.push({1035, 0, notice});
+    afterPurchase(server, credited);
+}
+
+void PaymentScenario::payPage(GameServerStandin& server, const std::string& url, int bankLinkMoney) {
+    const std::string id = transactionOfPage(url);
+    if (!id.empty()) {
+        completeTransaction(server, id);
+        return;
+    }
+    std::string host;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        host = pageHost;
+    }
+    const std::string bankLink = "https://" + host + "/atm?kind=";
+    if (url.compare(0, bankLink.size(), bankLink) == 0)
+        payBankLink(server, url.substr(bankLink.size()), bankLinkMoney);
 }
 
 std::string PaymentScenario::openSdkTransaction(const std::string& kind, int price) {

@@ -8,6 +8,7 @@
 // is credited when the carrier delivers its SMS, the page is paid or the one-time code (1070) is
 // right. The bank-link pages (1032) are addresses on the payment host. Every credit ends with the
 // purchase notice (1035).
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -75,7 +76,19 @@ class PaymentScenario {
     std::map<int, std::string> smsPrefix = {{10, "FARM 10"}, {50, "FARM 50"}, {100, "FARM 100"}};
     // Refuses every channel payment (the payment provider is down).
     bool refuseChannels = false;
+    // Rubies bought with money, as each purchase is credited (the ruby-payment gift boxes count them).
+    // Set before the server starts.
+    std::function<void(int ruby)> onRubyPaid;
 
+    // The price tables and prepaid cards of a market ("id", "th", "my", "mm"; any other keeps the home
+    // market's): SMS packs at the prices of the app package's SMS table, cards at the market's card
+    // values. The stand-in's cards, each good once: serial 1111222233334444 with code
+    // 5555666677778888, serial 2222333344445555 with code 6666777788889999, and the code-only cards
+    // 123456789012345678 and 876543210987654321.
+    void useCountry(const std::string& country);
+    // The player paid on a payment page the device opened: a transaction's page pays it, a bank-link
+    // page pays `bankLinkMoney`.
+    void payPage(GameServerStandin& server, const std::string& url, int bankLinkMoney = 100000);
     // The carrier hands over an SMS the device sent: a text naming an open SMS transaction pays it.
     void deliverSms(GameServerStandin& server, const std::string& number, const std::string& text);
     // The player paid on an outside page (a payment page or a messaging-service SDK payment).
@@ -102,7 +115,14 @@ class PaymentScenario {
     static Bytes purchaseNotice(const std::string& kind, int gold, int ruby);
 
   private:
+    struct Credit {
+        std::string kind;
+        int amount = 0;
+    };
     void onReceipt(FrameServer& s, const Request& r);
+    // After a purchase's notice: the rubies count for the gift boxes, and the first purchase while the
+    // first-payment offer runs grants its bonus (1056) and ends the offer.
+    void afterPurchase(FrameServer& s, const Credit& credited);
     void onCardVn(FrameServer& s, const Request& r);
     void onChannelSea(FrameServer& s, const Request& r);
     void onOtp(FrameServer& s, const Request& r);
@@ -119,6 +139,9 @@ class PaymentScenario {
     int goldBalance = 500;
     int rubyBalance = 20;
     std::set<std::string> creditedTokens;
+    Credit lastCredit;
+    bool firstPurchaseDone = false;
+    int firstPayGoldPending = 0;
     std::vector<PaymentTransaction> openTransactions;
     int nextTransaction = 1;
 };

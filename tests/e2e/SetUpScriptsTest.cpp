@@ -1,0 +1,26 @@
+// What the stand-ins and the host set up for a feature's script: the player's level and balances,
+// and the home market's host, which alone has the mine on its farm.
+#include <string>
+#include <vector>
+
+#include "TouchScripts.h"
+
+namespace {
+
+using namespace e2e;
+
+TEST_F(TouchScripts, TheHomeMarketsHostReachesTheMineAtTheLevelAndWithTheGoldTheStandinsGive) {
+    const std::vector<Request> seen =
+        play("home_market_mine.touch", {"--level", "16", "--gold", "5000"}, true, Market::Home);
+    EXPECT_TRUE(shows("mine.png.nodes", "GUIExpInfo", "16")) << "not the level the stand-ins gave";
+    EXPECT_TRUE(shows("mine.png.nodes", "GUIGoldInfo", "5.000")) << "not the gold the stand-ins gave";
+    EXPECT_EQ(shownScreens("repair.png.nodes", "GUIInfoItemMiss"), 1)
+        << "the mine did not ask to be repaired";
+    // Repaired with the gold at hand: the request says no ruby paid, and the price left the HUD.
+    const size_t repair = find(seen, cmd::kBuildMine, "");
+    ASSERT_LT(repair, seen.size()) << "no repair was asked of the server";
+    EXPECT_EQ(seen[repair].body, std::vector<unsigned char>{0});
+    EXPECT_TRUE(shows("rebuilding.png.nodes", "GUIGoldInfo", "2.000"));
+}
+
+}  // namespace
