@@ -41,8 +41,8 @@ TEST_F(FarmScripts, ANewPlayerClosesTheFirstOfferAndSeesTheFarm) {
     EXPECT_EQ(shownScreens("notice.png.nodes", "GUITextInfo"), 1);
     EXPECT_EQ(shownScreens("farm.png.nodes", "GUITextInfo"), 0);
     // The HUD starts at the stand-in farm's balances.
-    EXPECT_TRUE(TouchScripts::shows("farm.png.nodes", "GUIGoldInfo", "800"));
-    EXPECT_TRUE(TouchScripts::shows("farm.png.nodes", "GUIGoldInfo", "30"));
+    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "800"));
+    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "30"));
 }
 
 TEST_F(FarmScripts, TheHudCountsCollectsIntoTheWarehouseAndOpensTheShopAndTheGoldPacks) {
