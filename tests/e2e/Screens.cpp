@@ -298,6 +298,20 @@ void layoutFaults(const std::vector<ShownNode>& nodes, float frameW, float frame
 
 }  // namespace
 
+std::vector<std::string> screensOnShow(const std::string& nodesFile) {
+    const std::vector<ShownNode> nodes = readNodes(nodesFile);
+    std::vector<std::string> out;
+    for (size_t s = 0; s < nodes.size(); ++s) {
+        if (nodes[s].type != "RenderingSurface" || !shown(nodes, s)) continue;
+        for (size_t i = s + 1; i < nodes.size() && nodes[i].depth > nodes[s].depth; ++i)
+            if (shown(nodes, i) && drawsSomething(nodes[i]) && hasSize(nodes[i])) {
+                out.push_back(attribute(nodes[s].line, "screen"));
+                break;
+            }
+    }
+    return out;
+}
+
 std::set<std::string> labelledFrames() {
     std::set<std::string> out;
     for (const auto& [name, look] : frameLooks())
