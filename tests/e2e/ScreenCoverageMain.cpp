@@ -1,6 +1,6 @@
-// test_e2e_coverage: every screen the screen manager creates is photographed on show by some
+// screen_coverage: every screen the screen manager creates is photographed on show by some
 // end-to-end script. It reads what the touch-script cases kept (<build>/e2e/<script>/*.png.nodes),
-// so ctest runs those cases first (they set up its fixture).
+// so it runs after them.
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +23,9 @@ std::string read(const fs::path& path) {
     return text.str();
 }
 
-bool word(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool word(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 // The identifier that ends just before `at` (spaces skipped), or "".
 std::string wordBefore(const std::string& text, size_t at) {
@@ -46,7 +48,8 @@ std::string wordAt(const std::string& text, size_t at) {
 std::set<std::string> createdScreens(const fs::path& guiMgr) {
     const std::string header = read(guiMgr.string() + ".h"), source = read(guiMgr.string() + ".cpp");
     std::map<std::string, std::string> typeOf;  // member "Type* name = nullptr;" -> Type
-    for (size_t at = header.find("= nullptr;"); at != std::string::npos; at = header.find("= nullptr;", at + 1)) {
+    for (size_t at = header.find("= nullptr;"); at != std::string::npos;
+         at = header.find("= nullptr;", at + 1)) {
         const std::string name = wordBefore(header, at);
         size_t star = at;
         while (star > 0 && header[star - 1] != '*' && header[star - 1] != '\n') --star;
@@ -85,8 +88,8 @@ int main() {
     }
     for (const auto& entry : fs::recursive_directory_iterator(kept)) {
         if (entry.path().extension() != ".nodes") continue;
-        const std::string png = entry.path().parent_path().filename().string() + "/" +
-                                entry.path().stem().string();
+        const std::string png =
+            entry.path().parent_path().filename().string() + "/" + entry.path().stem().string();
         for (const std::string& screen : e2e::screensOnShow(entry.path().string()))
             photographed.emplace(screen, png);
     }
