@@ -1,7 +1,7 @@
 // The desktop host plays the events and the lucky box from touch scripts (tests/e2e/scripts) against
 // the stand-in servers: the spin car's wheel, the lucky box (free and for rubies), the Christmas
-// reindeer and the horse-year lucky money.
-#include <algorithm>
+// reindeer and the horse-year lucky money on the season's layout, and, in the home market, the weekly
+// feeding event and the zoo.
 #include <string>
 #include <vector>
 
@@ -11,33 +11,7 @@ namespace {
 
 using namespace e2e;
 
-class EventScripts : public TouchScripts {
-  protected:
-    // The texts shown inside the first shown screen of that class, in drawing order.
-    static std::vector<std::string> shownTexts(const std::string& nodesFile, const std::string& screen) {
-        const std::vector<ShownNode> nodes = readNodes(nodesFile);
-        std::vector<std::string> texts;
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            if (nodes[i].line.find(" screen=" + screen) == std::string::npos || !shown(nodes, i)) continue;
-            for (size_t k = i + 1; k < nodes.size() && nodes[k].depth > nodes[i].depth; ++k) {
-                const size_t at = nodes[k].line.find(" text=\"");
-                if (at == std::string::npos || !shown(nodes, k)) continue;
-                const size_t from = at + 7;
-                texts.push_back(nodes[k].line.substr(from, nodes[k].line.find('"', from) - from));
-            }
-            break;
-        }
-        return texts;
-    }
-    static bool shows(const std::string& nodesFile, const std::string& screen, const std::string& text) {
-        const std::vector<std::string> texts = shownTexts(nodesFile, screen);
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
-    static int count(const std::vector<Request>& requests, int command) {
-        return static_cast<int>(std::count_if(requests.begin(), requests.end(),
-                                              [&](const Request& r) { return r.command == command; }));
-    }
-};
+class EventScripts : public TouchScripts {};
 
 TEST_F(EventScripts, TheSpinCarsWheelIsFlungOntoItsPrizeAndASpinIsBoughtWithRubies) {
     const std::vector<Request> seen = play("spin_car.touch");
@@ -76,7 +50,8 @@ TEST_F(EventScripts, AFreeLuckyBoxAndOneForRubiesOpenWithATapAndShowTheirReward)
 TEST_F(EventScripts, TheReindeerIsFedThePickedFoodAndTheSavedCandyBuysAGiftBag) {
     // Paced: the feeding window and the reel's stop run on the clock.
     const std::vector<Request> seen =
-        play("christmas.touch", {"--christmas-event", "running", "--level", "20"}, true);
+        play("christmas.touch", {"--christmas-event", "running", "--level", "20"}, true, Market::Build,
+             seasonLayout());
     // The opening asks for the window, the foods, the ranking and the player's candy.
     for (int command : {22001, 22002, 22003, 22007}) EXPECT_TRUE(has(seen, command)) << command;
     const size_t picked = find(seen, 22004, std::string(1, '\0'));
@@ -95,14 +70,16 @@ TEST_F(EventScripts, TheReindeerIsFedThePickedFoodAndTheSavedCandyBuysAGiftBag) 
 
 TEST_F(EventScripts, AfterTheChristmasEventTheReindeerShowsTheTimeLeftToSpendTheCandy) {
     const std::vector<Request> seen =
-        play("christmas_over.touch", {"--christmas-event", "3600", "--level", "20"});
+        play("christmas_over.touch", {"--christmas-event", "3600", "--level", "20"}, false, Market::Build,
+             seasonLayout());
     EXPECT_TRUE(has(seen, 22002));
     EXPECT_FALSE(has(seen, 22001)) << "no feeding window after the event";
     EXPECT_EQ(shownScreens("info.png.nodes", "GUIInfoReindeerFull"), 1);
 }
 
 TEST_F(EventScripts, TheHorsesEnvelopeIsDrawnAndAnEventItemBecomesANewOne) {
-    const std::vector<Request> seen = play("lucky_money.touch", {"--lucky-money-event", "on"});
+    const std::vector<Request> seen =
+        play("lucky_money.touch", {"--lucky-money-event", "on"}, false, Market::Build, seasonLayout());
     EXPECT_EQ(count(seen, 22011), 2) << "each tap on the horse asks for the player's stock";
     EXPECT_LT(find(seen, 22008, "ei_lucky"), seen.size()) << "the envelope held was not drawn";
     EXPECT_LT(find(seen, 22010, "ei_lucky"), seen.size()) << "no envelope was made of the items";
@@ -111,6 +88,57 @@ TEST_F(EventScripts, TheHorsesEnvelopeIsDrawnAndAnEventItemBecomesANewOne) {
     EXPECT_EQ(shownScreens("guide.png.nodes", "GUIGuideEventHorse2014"), 1);
     // The new envelope opens the draw again.
     EXPECT_EQ(shownScreens("exchanged.png.nodes", "GUISelectLixi"), 1);
+}
+
+TEST_F(EventScripts, TheGoatIsFedAfterAFreeFoodChangeAndItsOpenPacksArePickedAndClaimed) {
+    // Paced: the feeding slot and the eating run on the clock.
+    const std::vector<Request> seen =
+        play("weekly_event.touch", {"--level", "12", "--weekly-weight", "350"}, true, Market::Home);
+    // The event's whole start, before the player acts.
+    for (int command : {cmd::kGetEventVereDaz, cmd::kRewardInfo, cmd::kGetSpinVereDazInfo, cmd::kRankingList})
+        EXPECT_TRUE(has(seen, command)) << command;
+    // One free change, then one feeding with the silo's wheat, not bought with rubies.
+    EXPECT_EQ(count(seen, cmd::kChangeVereDazFood), 1);
+    ASSERT_EQ(count(seen, cmd::kFeedVereDaz), 1);
+    EXPECT_EQ(seen[find(seen, cmd::kFeedVereDaz, "")].body.at(0), 0);
+    EXPECT_TRUE(shows("changed.png.nodes", "GUIFeedVereDaz", "x5")) << "the wheat the change brought";
+    // 350 kg and the wheat's 30.
+    EXPECT_TRUE(shows("fed.png.nodes", "GUIFeedVereDaz", "380"));
+    EXPECT_EQ(shownScreens("combo.png.nodes", "GUIIntroEventVereDaz"), 1);
+    EXPECT_TRUE(shows("combo.png.nodes", "GUIIntroEventVereDaz", "Combo 1: 5% more weight"));
+    EXPECT_EQ(shownScreens("intro.png.nodes", "GUIIntroEventVereDaz"), 1);
+    // The packs: one shuffle, a prize of each open pack picked (slot, then pack), both claimed.
+    EXPECT_EQ(count(seen, cmd::kSufferSpinVereDaz), 1);
+    const size_t first = find(seen, cmd::kChoosePackSpinVereDaz, std::string("\0\0", 2));
+    EXPECT_LT(first, seen.size()) << "pack 0's first prize";
+    EXPECT_LT(find(seen, cmd::kChoosePackSpinVereDaz, std::string("\1\1", 2), first), seen.size())
+        << "pack 1's second prize";
+    EXPECT_EQ(count(seen, cmd::kClaimSpinVereDaz), 1);
+    EXPECT_EQ(shownScreens("packs.png.nodes", "GUISpinRewardVereDaz"), 1);
+    EXPECT_TRUE(shows("picked.png.nodes", "GUISpinRewardVereDaz", "(2/2) Claim"));
+    // The shuffle's 5 of the farm's 30 rubies, and pack 1's prize of 2 once claimed.
+    EXPECT_TRUE(shows("shuffled.png.nodes", "GUIGoldInfo", "25"));
+    EXPECT_EQ(shownScreens("claimed.png.nodes", "GUISpinRewardVereDaz"), 0);
+    EXPECT_TRUE(shows("claimed.png.nodes", "GUIGoldInfo", "27"));
+}
+
+TEST_F(EventScripts, AZooAnimalIsFedForTenKeysAPackOfKeysIsBoughtAndTheOpenGateShowsTheZoo) {
+    // Paced: the key clock runs on the clock.
+    const std::vector<Request> seen = play("zoo.touch", {"--level", "15", "--zoo-open"}, true, Market::Home);
+    EXPECT_TRUE(has(seen, cmd::kGetEventAnimalData));
+    ASSERT_EQ(count(seen, cmd::kFeedEventAnimal), 1);
+    EXPECT_LT(find(seen, cmd::kFeedEventAnimal, "cute_panda"), seen.size());
+    EXPECT_EQ(count(seen, cmd::kBuyKey), 1);
+    EXPECT_EQ(shownScreens("animal.png.nodes", "ContextAnimal"), 1);
+    // The feed's 50 gold on the farm's 800, and 10 of the 25 keys.
+    EXPECT_TRUE(shows("fed.png.nodes", "GUIGoldInfo", "850"));
+    EXPECT_TRUE(shows("fed.png.nodes", "GUIGoldInfo", "15"));
+    EXPECT_TRUE(shows("keys.png.nodes", "GUIEventAnimalInfo", "15/30"));
+    EXPECT_EQ(shownScreens("buy.png.nodes", "GUIInfoItemMiss"), 1);
+    // 30 keys more for 10 of the 30 rubies.
+    EXPECT_TRUE(shows("bought.png.nodes", "GUIGoldInfo", "45"));
+    EXPECT_TRUE(shows("bought.png.nodes", "GUIGoldInfo", "20"));
+    EXPECT_EQ(shownScreens("intro.png.nodes", "GUIIntroForest"), 1);
 }
 
 }  // namespace
