@@ -69,8 +69,9 @@ TEST_F(EventScripts, TheReindeerIsFedThePickedFoodAndTheSavedCandyBuysAGiftBag) 
 }
 
 TEST_F(EventScripts, AfterTheChristmasEventTheReindeerShowsTheTimeLeftToSpendTheCandy) {
+    // Paced, so that the game's clock keeps to the stand-in's while the map is dragged to the figure.
     const std::vector<Request> seen =
-        play("christmas_over.touch", {"--christmas-event", "3600", "--level", "20"}, false, Market::Build,
+        play("christmas_over.touch", {"--christmas-event", "3600", "--level", "20"}, true, Market::Build,
              seasonLayout());
     EXPECT_TRUE(has(seen, 22002));
     EXPECT_FALSE(has(seen, 22001)) << "no feeding window after the event";
@@ -78,8 +79,9 @@ TEST_F(EventScripts, AfterTheChristmasEventTheReindeerShowsTheTimeLeftToSpendThe
 }
 
 TEST_F(EventScripts, TheHorsesEnvelopeIsDrawnAndAnEventItemBecomesANewOne) {
+    // Paced, as the reindeer's.
     const std::vector<Request> seen =
-        play("lucky_money.touch", {"--lucky-money-event", "on"}, false, Market::Build, seasonLayout());
+        play("lucky_money.touch", {"--lucky-money-event", "on"}, true, Market::Build, seasonLayout());
     EXPECT_EQ(count(seen, 22011), 2) << "each tap on the horse asks for the player's stock";
     EXPECT_LT(find(seen, 22008, "ei_lucky"), seen.size()) << "the envelope held was not drawn";
     EXPECT_LT(find(seen, 22010, "ei_lucky"), seen.size()) << "no envelope was made of the items";
