@@ -72,6 +72,12 @@ GUIRankingVereDaz* rankingScreen() {
     return guiMgr ? guiMgr->rankingVereDaz : nullptr;
 }
 
+// The ranking on screen shows the list that was just replaced: its rows show the new one.
+void refreshShownRanking() {
+    GUIRankingVereDaz* ranking = rankingScreen();
+    if (ranking && ranking->isVisible()) ranking->refreshList();
+}
+
 void feedNotBusy() {
     if (GUIFeedVereDaz* feed = feedScreen()) feed->setDealingChangeFood(false);
 }
@@ -339,6 +345,7 @@ void VereDazManager::receiveGetInfoEvent(ReceiveEventVereDaz* reply) {
     pendingClaims = 0;
     pendingPackClaims = 0;
     state.clean();
+    refreshShownRanking();
     if (!state.load(*reply)) return;
     lastCanRecoverCombo = false;
     calStateType();
@@ -407,11 +414,13 @@ void VereDazManager::receiveGetRankingList(ReceiveRankingList* reply) {
     if (refused(*reply)) return;
     state.listRanking.clear();
     state.myGift.clear();
-    if (state.listRewardInfo.empty()) return;
-    state.listRanking = reply->rows;
-    for (RankingItem& row : state.listRanking) row.gifts.clear();
-    sortVereDazRanking();
-    calReward();
+    if (!state.listRewardInfo.empty()) {
+        state.listRanking = reply->rows;
+        for (RankingItem& row : state.listRanking) row.gifts.clear();
+        sortVereDazRanking();
+        calReward();
+    }
+    refreshShownRanking();
 }
 
 void VereDazManager::sortVereDazRanking() {
