@@ -228,4 +228,18 @@ TEST_F(FarmScripts, ARedFlowerIsTakenFromTheShopsDecorationTabAndPlaced) {
     EXPECT_TRUE(shows("placed.png.nodes", "TestGUIShop", "1")) << "one flower is left in storage";
 }
 
+TEST_F(FarmScripts, AHeldFieldShowsTheHoldArrowIsPickedUpAndMoved) {
+    const std::vector<Request> seen = play("move_field.touch");
+    // The arrow is drawn over the map while the finger rests.
+    const std::vector<std::string> holding = screensOnShow("hold.png.nodes");
+    EXPECT_NE(std::find(holding.begin(), holding.end(), "MoveGUI"), holding.end());
+    EXPECT_EQ(shownScreens("held.png.nodes", "ContextControl"), 1) << "the field was not picked up";
+    // The corn field (type 2, id 102) to the tile it was dropped on.
+    const size_t moved = find(seen, cmd::kMoveObject, std::string("\x02") + wireInt(102));
+    ASSERT_LT(moved, seen.size()) << "the field was not moved";
+    EXPECT_NE(std::string(seen[moved].body.begin() + 5, seen[moved].body.begin() + 13),
+              wireInt(10) + wireInt(8))
+        << "it stayed on its tile";
+}
+
 }  // namespace
