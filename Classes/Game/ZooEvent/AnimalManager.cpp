@@ -363,8 +363,8 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
             return true;
         case cmd::kFriendEventAnimal: {
             ReceiveFriendEventAnimal reply(payload, length);
-            reply.readData();
-            if (reply.readPastEnd() || reply.getErrorCode() != 0) return false;
+            if (!readReply(reply, ReplyBody::wholeOrRefused)) return true;  // cut short: logged, dropped
+            if (reply.getErrorCode() != 0) return false;
             applyFriendState(reply.state);
             return true;
         }
