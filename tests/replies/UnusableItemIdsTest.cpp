@@ -95,28 +95,65 @@ TEST_F(UnusableItemIds, RepliesThroughTheDispatcherCreditNothingForThem) {
     };
     const auto none = [] {};
     const std::vector<Row> rows = {
-        {cmd::kDropItemMineMap, [](const std::string& id) { return WireWriter().text(id).i32(5).i32(1).i32(1).bytes(); },
+        {cmd::kDropItemMineMap,
+         [](const std::string& id) { return WireWriter().text(id).i32(5).i32(1).i32(1).bytes(); },
          "mine drop with an unusable item id", none},
         {cmd::kSpinCar, [](const std::string& id) { return WireWriter().text(id).i32(3).bytes(); },
          "spin car prize with an unusable item id", none},
         {cmd::kFeedEventAnimal,
          [](const std::string& id) {
-             return WireWriter().text("cute_fox").i32(2).text(id).i32(5).text("gold").i32(0).text(id).i32(1).bytes();
+             return WireWriter()
+                 .text("cute_fox")
+                 .i32(2)
+                 .text(id)
+                 .i32(5)
+                 .text("gold")
+                 .i32(0)
+                 .text(id)
+                 .i32(1)
+                 .bytes();
          },
          "feeding reward with an unusable item id", none},
         {cmd::kNotifyBuyItemGuild,
          [](const std::string& id) {
-             return WireWriter().i32(dataMgr->getMyInfo()->getUId()).i32(5).i32(10).text(id).text("").text("me").i32(0).u8(0).bytes();
+             return WireWriter()
+                 .i32(dataMgr->getMyInfo()->getUId())
+                 .i32(5)
+                 .i32(10)
+                 .text(id)
+                 .text("")
+                 .text("me")
+                 .i32(0)
+                 .u8(0)
+                 .bytes();
          },
          "guild shop sale with an unusable item id", none},
-        {cmd::kGetLuckyBox, [](const std::string& id) { return WireWriter().text(id).i16(2).u8(0).i32(0).bytes(); },
-         "lucky box offer with an unusable item id", [] { EXPECT_FALSE(LuckyBoxObject::share()->getItem().hasItem()); }},
+        {cmd::kGetLuckyBox,
+         [](const std::string& id) { return WireWriter().text(id).i16(2).u8(0).i32(0).bytes(); },
+         "lucky box offer with an unusable item id",
+         [] { EXPECT_FALSE(LuckyBoxObject::share()->getItem().hasItem()); }},
         {cmd::kGetDataNewspaper,
          [](const std::string& id) {
-             return WireWriter().i32(60).i16(2)
-                 .text(id).i16(3).i32(40).i32(7).text("Ann").text("")
-                 .text("crop_wheat").i16(4).i32(50).i32(8).text("Bob").text("")
-                 .u8(0).i32(10).u8(0).i32(12).bytes();
+             return WireWriter()
+                 .i32(60)
+                 .i16(2)
+                 .text(id)
+                 .i16(3)
+                 .i32(40)
+                 .i32(7)
+                 .text("Ann")
+                 .text("")
+                 .text("crop_wheat")
+                 .i16(4)
+                 .i32(50)
+                 .i32(8)
+                 .text("Bob")
+                 .text("")
+                 .u8(0)
+                 .i32(10)
+                 .u8(0)
+                 .i32(12)
+                 .bytes();
          },
          "listing with an unusable item id",
          [] {
@@ -124,8 +161,10 @@ TEST_F(UnusableItemIds, RepliesThroughTheDispatcherCreditNothingForThem) {
              ASSERT_EQ(listings.size(), 1u);
              EXPECT_EQ(listings[0]->itemId, "crop_wheat");
          }},
-        {cmd::kGetDataNewspaperAds, [](const std::string& id) { return WireWriter().text(id).i16(3).i32(20).u8(0).bytes(); },
-         "discount offer with an unusable item id", [] { EXPECT_TRUE(NewspaperMng::shared()->getOffers().empty()); }},
+        {cmd::kGetDataNewspaperAds,
+         [](const std::string& id) { return WireWriter().text(id).i16(3).i32(20).u8(0).bytes(); },
+         "discount offer with an unusable item id",
+         [] { EXPECT_TRUE(NewspaperMng::shared()->getOffers().empty()); }},
     };
     for (const Row& row : rows) {
         for (const char* id : kBadIds) {
@@ -165,10 +204,37 @@ TEST(UnusableItemIdReaders, RecordsAreClearedOrLeftOut) {
         SCOPED_TRACE(id);
         {
             // Boat crates are named by their place: the crate stays, with nothing to load.
-            const Bytes body = WireWriter().text("").i16(0).i64(0).i64(0).i64(0).i32(0).u8(0).i16(2)
-                                   .text(id).i16(4).i16(10).i16(2).u8(0).u8(0).i32(0).text("")
-                                   .text("crop_wheat").i16(3).i16(10).i16(2).u8(0).u8(0).i32(0).text("")
-                                   .i16(2).text(id).text("crop_corn").text(id).u8(2).bytes();
+            const Bytes body = WireWriter()
+                                   .text("")
+                                   .i16(0)
+                                   .i64(0)
+                                   .i64(0)
+                                   .i64(0)
+                                   .i32(0)
+                                   .u8(0)
+                                   .i16(2)
+                                   .text(id)
+                                   .i16(4)
+                                   .i16(10)
+                                   .i16(2)
+                                   .u8(0)
+                                   .u8(0)
+                                   .i32(0)
+                                   .text("")
+                                   .text("crop_wheat")
+                                   .i16(3)
+                                   .i16(10)
+                                   .i16(2)
+                                   .u8(0)
+                                   .u8(0)
+                                   .i32(0)
+                                   .text("")
+                                   .i16(2)
+                                   .text(id)
+                                   .text("crop_corn")
+                                   .text(id)
+                                   .u8(2)
+                                   .bytes();
             const std::vector<char> payload = testsupport::replyPayload(cmd::kGetDataOrderBoat, 0, body);
             ReceiveGetDataOrderBoat reply(payload.data(), static_cast<int>(payload.size()));
             reply.readData();
@@ -184,7 +250,8 @@ TEST(UnusableItemIdReaders, RecordsAreClearedOrLeftOut) {
         }
         {
             // Guild shop slots keep their place and show free.
-            const Bytes body = WireWriter().i16(1).i32(3).text(id).i32(5).i32(70).i32(99).i32(4).text("n").text("").bytes();
+            const Bytes body =
+                WireWriter().i16(1).i32(3).text(id).i32(5).i32(70).i32(99).i32(4).text("n").text("").bytes();
             const std::vector<char> payload = testsupport::replyPayload(cmd::kGetShopGuild, 0, body);
             ReceiveGetDataShopGuild reply(payload.data(), static_cast<int>(payload.size()));
             reply.readData();
@@ -216,8 +283,20 @@ TEST(UnusableItemIdReaders, RecordsAreClearedOrLeftOut) {
         {
             // A mine chest keeps only the entries it may give.
             const std::string contents = std::string("{\"") + id + "\":5,\"crop_wheat\":2,\"crop_corn\":-4}";
-            const Bytes body = WireWriter().i64(0).i64(0).i64(0).i32(0).i32(0).i16(0).i16(0).i16(0)
-                                   .i16(1).text(contents).i32(2).i32(3).bytes();
+            const Bytes body = WireWriter()
+                                   .i64(0)
+                                   .i64(0)
+                                   .i64(0)
+                                   .i32(0)
+                                   .i32(0)
+                                   .i16(0)
+                                   .i16(0)
+                                   .i16(0)
+                                   .i16(1)
+                                   .text(contents)
+                                   .i32(2)
+                                   .i32(3)
+                                   .bytes();
             const std::vector<char> payload = testsupport::replyPayload(cmd::kGetDataMineMap, 0, body);
             ReceiveMineMapData reply(payload.data(), static_cast<int>(payload.size()));
             reply.readData();
