@@ -29,11 +29,13 @@
 // with SECONDS of candy exchange left. --lucky-money-event on starts the lucky-money event.
 // --lucky-box-rubies N makes the own farm's lucky box open for N rubies instead of for free.
 // --dog-care-used gives the player a dog care activated before and run out, so that the auto play's
-// first offer (home market) is the UFO's.
+// first offer (home market) is the UFO's. --chat-line BYTES opens every guild's chat history with a
+// line of that many bytes, longer than this chat server takes from a client.
 #include <pthread.h>
 #include <rapidjson/document.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -130,6 +132,7 @@ int main(int argc, char** argv) {
     bool dogCareUsed = false;
     int dropOn = 0;
     int brokenLoad = 0;
+    int chatLineBytes = 0;  // a guild chat line of this many bytes opens every guild's history
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
         if (flag == "--game-server-down") {
@@ -183,6 +186,8 @@ int main(int argc, char** argv) {
             dropOn = std::atoi(argv[++i]);
         } else if (flag == "--broken-load") {
             brokenLoad = std::atoi(argv[++i]);
+        } else if (flag == "--chat-line" && positive(argv[i + 1]) > 0) {
+            chatLineBytes = std::min(positive(argv[++i]), 65535);
         } else {
             std::fprintf(
                 stderr,
@@ -190,7 +195,7 @@ int main(int argc, char** argv) {
                 "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
                 "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player] [--level N] [--gold N] "
                 "[--ruby N] [--vote] [--newer-version] [--drop-on COMMAND] [--broken-load COMMAND] "
-                "[--payment-event SECONDS] [--dog-care-used]\n");
+                "[--payment-event SECONDS] [--dog-care-used] [--chat-line BYTES]\n");
             return 2;
         }
     }
@@ -330,6 +335,14 @@ int main(int argc, char** argv) {
     chatServer.setSignCheck(
         [&gameServer](int user, const std::string& sign) { return gameServer.checkSign(user, sign); });
     chatServer.setGuildDirectory([&guilds](int user) { return guilds.guildOf(user); });
+    if (chatLineBytes > 0) {
+        // Words with a letter of three bytes now and then, cut where the count ends.
+        std::string line;
+        while (line.size() < static_cast<size_t>(chatLineBytes))
+            line += "A long line sent to the guild, l\xe1\xba\xa5y. ";
+        line.resize(static_cast<size_t>(chatLineBytes));
+        chatServer.setOpeningLines({{0, line, 0}});
+    }
     // The player has fed the reindeer before: enough candy saved for the small gift bag.
     standin::ChristmasScenario christmas;
     christmas.setScore(240, 140);
