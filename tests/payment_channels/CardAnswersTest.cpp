@@ -1,6 +1,6 @@
 // Answers to the card request (1017 at home, 1024 in the Southeast-Asian markets) come through the
 // dispatcher. One that answers no request the player made is not the player's: it shows nothing and
-// resets nothing. One cut short is dropped with the log line of every short reply.
+// resets nothing. One cut short is logged with the line of every short reply and told as a failure.
 #include "ChannelFixture.h"
 #include "Network/packet/CommandId.h"
 #include "server/standin/Wire.h"
@@ -50,12 +50,12 @@ TEST_P(CardAnswers, AnAnswerToNoRequestOrCutShortChangesNothing) {
     settle();
     EXPECT_TRUE(server.requestsFor(cmd::kUpdateRuby).empty()) << "no balance is asked for";
 
-    // Asked, and answered cut short: dropped with its line, and it was the one answer.
+    // Asked, and answered cut short: logged, and told as a failure, since nothing was credited.
     sendCard();
     deliver(command(), {});
     EXPECT_TRUE(log.has("reply " + std::to_string(command()) + " is shorter than its fields, dropped"));
-    EXPECT_NE(toastText(), paid);
-    EXPECT_NE(toastText(), failed);
+    EXPECT_EQ(toastText(), failed);
+    guiMgr->toast->finishShow();
     deliver(command(), {}, 5);
     EXPECT_EQ(toastText(), "") << "the request had its answer";
 

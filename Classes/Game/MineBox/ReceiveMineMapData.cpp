@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Utility/CStringUtils.h"
+#include "Utility/Saturating.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -68,7 +69,7 @@ void ReceiveMineMapData::readData() {
         if (!record) continue;
         record->setType(type);
         record->setNumberTotal(total);
-        record->setNumberRequired(std::max(0, total - done));
+        record->setNumberRequired(std::max(0, sat::sub(total, done)));
     }
     const int monsters = boundedCount(getShort(), kMonsterBytes);
     for (int i = 0; i < monsters; ++i) {

@@ -193,7 +193,10 @@ bool ExchangePaymentObject::onListenerNetworkVn(int command, const char* payload
     if (command == cmd::kUseCardTelco) {
         if (!takeCardAnswer(command)) return true;
         ReceiveUseCardTelco reply(payload, length);
-        if (readReply(reply, ReplyBody::wholeOrRefused)) processUseCardTelco(&reply);
+        reply.readData();
+        // A success cut short is logged; the handler takes it as a failed payment.
+        if (reply.readPastEnd() && reply.getErrorCode() == 0) eng::log(CPacket::kShortReplyLog, command);
+        processUseCardTelco(&reply);
         return true;
     }
     if (command == cmd::kGetLinkPayAtm) {
@@ -335,7 +338,9 @@ bool ExchangePaymentObject::onListenerNetworkSea(int command, const char* payloa
     if (command != cmd::kInfoPaySea) return false;
     if (!takeCardAnswer(command)) return true;
     ReceiveInfoPaySea reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused)) processInfoPaySea(&reply);
+    reply.readData();
+    if (reply.readPastEnd() && reply.getErrorCode() == 0) eng::log(CPacket::kShortReplyLog, command);
+    processInfoPaySea(&reply);
     return true;
 }
 
