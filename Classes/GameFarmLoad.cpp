@@ -517,8 +517,8 @@ void Game::initDataComplete() {
         loadGameFromMapConfig();
         loadTitleMapConfig();
         initEventAnimalData();
-        // The weekly ranking cup stands beside the event animal from the farm's first view.
-        if (world->getModelByType(ModelKind::Fixed, "tuan_loc")) world->getGiftBoxVereDaz();
+        // The weekly ranking cup stands beside the event animal from the own farm's first view.
+        if (isMyFarm() && world->getModelByType(ModelKind::Fixed, "tuan_loc")) world->getGiftBoxVereDaz();
     }
     GameConfig::shared()->deleteCacheAvatar();
     if (isMyFarm()) {

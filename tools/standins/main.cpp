@@ -100,6 +100,9 @@ std::optional<int> amount(const char* text) {
     return whole(text, 0);
 }
 
+// The error byte of a request refused with --refuse.
+constexpr int kRefusedError = 9;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +138,8 @@ int main(int argc, char** argv) {
     int brokenLoad = 0;
     std::optional<int> weeklyWeight;
     std::optional<int> weeklyLastWeek;
+    std::vector<int> refused;
+    bool refuseChatLogin = false;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
         if (flag == "--game-server-down") {
@@ -159,6 +164,10 @@ int main(int argc, char** argv) {
         }
         if (flag == "--dog-care-used") {
             dogCareUsed = true;
+            continue;
+        }
+        if (flag == "--refuse-chat-login") {
+            refuseChatLogin = true;
             continue;
         }
         if (i + 1 >= argc) flag = "";  // every other flag takes a value
@@ -190,6 +199,8 @@ int main(int argc, char** argv) {
             dropOn = std::atoi(argv[++i]);
         } else if (flag == "--broken-load") {
             brokenLoad = std::atoi(argv[++i]);
+        } else if (flag == "--refuse" && positive(argv[i + 1]) > 0) {
+            refused.push_back(positive(argv[++i]));
         } else {
             std::fprintf(
                 stderr,
@@ -197,7 +208,8 @@ int main(int argc, char** argv) {
                 "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
                 "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player] [--level N] [--gold N] "
                 "[--ruby N] [--vote] [--newer-version] [--drop-on COMMAND] [--broken-load COMMAND] "
-                "[--payment-event SECONDS] [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG]\n");
+                "[--payment-event SECONDS] [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG] "
+                "[--refuse COMMAND]... [--refuse-chat-login]\n");
             return 2;
         }
     }
@@ -340,8 +352,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     guilds.install(gameServer);
-    chatServer.setSignCheck(
-        [&gameServer](int user, const std::string& sign) { return gameServer.checkSign(user, sign); });
+    // With --refuse-chat-login the chat server refuses every login, as it does a sign it does not know.
+    chatServer.setSignCheck([&gameServer, refuseChatLogin](int user, const std::string& sign) {
+        return !refuseChatLogin && gameServer.checkSign(user, sign);
+    });
     chatServer.setGuildDirectory([&guilds](int user) { return guilds.guildOf(user); });
     // The player has fed the reindeer before: enough candy saved for the small gift bag.
     standin::ChristmasScenario christmas;
@@ -369,6 +383,11 @@ int main(int argc, char** argv) {
             *dropped = true;
         });
     }
+    // Every request of the command is refused, as the server does for its own reasons.
+    for (int command : refused)
+        gameServer.on(command, [command](standin::FrameServer& s, const standin::Request& r) {
+            s.reply(r, {command, kRefusedError, {}});
+        });
     if (brokenLoad > 0)
         gameServer.on(brokenLoad, [brokenLoad](standin::FrameServer& s, const standin::Request& r) {
             // Three records announced, none of them there.

@@ -118,8 +118,14 @@ void ChatMgr::connectChatServer() {
 }
 
 void ChatMgr::clean() {
-    if (connected || chatClient()->isConnecting()) disConnect();
-    connectPending = false;
+    // A chat that never connected has no client to make now.
+    SocketClientMgr* sockets = SocketClientMgr::existing();
+    ChatClient* client = sockets ? sockets->findChatClient() : nullptr;
+    if (connected || (client && client->isConnecting())) {
+        const bool pending = connectPending;
+        disConnect();
+        connectPending = pending;
+    }
 }
 
 void ChatMgr::disConnect() {
