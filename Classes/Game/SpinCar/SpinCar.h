@@ -6,6 +6,7 @@
 //
 // Replies are applied only when the server accepted the request: a refused spin gives the spin back
 // and counts nothing, a refused purchase gives its rubies back.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,7 @@ class SpinCar : public SingletonBase, public ListenerNetworkClient {
     bool isSpinPending() const { return spinPending; }
     SpinCarModel* getCar() const { return spinCarModel; }
     BaseGUI* getGui() const;
-    GUISpinCar* getGuiSpinCar() const { return guiSpinCar; }
+    GUISpinCar* getGuiSpinCar() const { return guiSpinCar.get(); }
 
     void sendGetSpinCar();
     void sendSpinCar(bool flag);
@@ -112,7 +113,7 @@ class SpinCar : public SingletonBase, public ListenerNetworkClient {
     bool hasData = false;
     // The local day of the game clock when the last state reply came.
     int stateDay = 0;
-    GUISpinCar* guiSpinCar = nullptr;
+    std::unique_ptr<GUISpinCar> guiSpinCar;
     // A spin is waiting for its result.
     bool spinPending = false;
     RefundBook refunds;
