@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -20,6 +22,9 @@
 #include "engine/render/FrameCapture.h"
 
 namespace {
+
+// Where the package keeps the map's fixed layout (the game finds it through the search path "common").
+constexpr const char* kLayoutFile = "common/config/editMapConfig.csv";
 
 // The run's log: every engine line to the log file (or standard error), and to the touch script,
 // whose waits look for lines. The default sink comes back afterwards.
@@ -69,23 +74,65 @@ std::string withPort(const std::string& text, int port) {
     return out + text.substr(at);
 }
 
-// The package seen through a folder of links, with config.csv's configuration address on another
-// port: lets a run use a stand-in service on any port without touching the package.
-std::string packageWithConfigPort(const std::string& assets, const std::string& data, int port) {
+// The tree of `source` rebuilt in `target` from links, but for the files named in `replaced` (paths
+// relative to `source`), which get the given contents; only the folders on their way are made.
+void mirror(const std::filesystem::path& source, const std::filesystem::path& target,
+            const std::map<std::string, std::string>& replaced) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path source = fs::absolute(assets, ec);
-    const fs::path overlay = fs::path(data) / ("package-" + std::to_string(port));
-    fs::remove_all(overlay, ec);
-    fs::create_directories(overlay, ec);
+    fs::create_directories(target, ec);
     for (const auto& entry : fs::directory_iterator(source, ec)) {
-        if (entry.path().filename() == "config.csv") continue;
-        fs::create_symlink(entry.path(), overlay / entry.path().filename(), ec);
+        const std::string name = entry.path().filename().string();
+        auto file = replaced.find(name);
+        if (file != replaced.end()) {
+            std::ofstream(target / name, std::ios::binary) << file->second;
+            continue;
+        }
+        std::map<std::string, std::string> inside;
+        for (const auto& [path, text] : replaced)
+            if (path.compare(0, name.size() + 1, name + "/") == 0)
+                inside[path.substr(name.size() + 1)] = text;
+        if (inside.empty())
+            fs::create_symlink(entry.path(), target / name, ec);
+        else
+            mirror(entry.path(), target / name, inside);
     }
-    std::ifstream in(source / "config.csv", std::ios::binary);
+}
+
+std::optional<std::string> readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
     std::stringstream text;
     text << in.rdbuf();
-    std::ofstream(overlay / "config.csv", std::ios::binary) << withPort(text.str(), port);
+    return text.str();
+}
+
+// The package as the run wants it, seen through a folder of links in the data folder: config.csv's
+// configuration address on another port, so that a run uses a stand-in service on any port, and the
+// map layout of another file. The package itself is never touched.
+std::optional<std::string> packageFor(const HostOptions& options, const std::string& data) {
+    if (!options.configPort && options.layout.empty()) return options.assets;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path source = fs::absolute(options.assets, ec);
+    std::map<std::string, std::string> replaced;
+    if (options.configPort) {
+        const std::optional<std::string> settings = readText((source / "config.csv").string());
+        if (settings) replaced["config.csv"] = withPort(*settings, *options.configPort);
+    }
+    if (!options.layout.empty()) {
+        const std::optional<std::string> layout = readText(options.layout);
+        if (!layout) {
+            eng::logLevel(eng::LogLevel::Error, "host", "cannot read the map layout %s",
+                          options.layout.c_str());
+            return std::nullopt;
+        }
+        replaced[kLayoutFile] = *layout;
+    }
+    const fs::path overlay =
+        fs::path(data) / ("package" + (options.configPort ? "-" + std::to_string(*options.configPort) : ""));
+    fs::remove_all(overlay, ec);
+    mirror(source, overlay, replaced);
     return overlay.string() + "/";
 }
 
@@ -107,9 +154,9 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication)
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     if (ec) eng::logLevel(eng::LogLevel::Warn, "host", "cannot create data folder %s", data.c_str());
-    files.setResourceRoot(options.configPort
-                              ? packageWithConfigPort(options.assets, data, *options.configPort)
-                              : options.assets);
+    const std::optional<std::string> package = packageFor(options, data);
+    if (!package) return 2;
+    files.setResourceRoot(*package);
     files.setWritablePath(data);
 
     // The renderer entry: a view of the frame size, then the application, launched once.

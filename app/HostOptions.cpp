@@ -18,7 +18,7 @@ const char* HostOptions::usage() {
     return "usage: farm [--assets DIR] [--data DIR] [--size WxH] [--seconds S | --frames N] [--realtime]\n"
            "            [--screenshot FILE] [--log FILE] [--background-at S] [--foreground-at S] "
            "[--no-standins]\n"
-           "            [--window] [--touch FILE] [--config-port N]\n";
+           "            [--window] [--touch FILE] [--config-port N] [--layout FILE]\n";
 }
 
 std::string HostOptions::defaultDataFolder() {
@@ -89,6 +89,8 @@ bool HostOptions::parse(const std::vector<std::string>& args, std::string& error
             window = true;
         } else if (flag == "--touch") {
             if (!value(touchScript)) return false;
+        } else if (flag == "--layout") {
+            if (!value(layout)) return false;
         } else if (flag == "--config-port") {
             if (!number(n)) return false;
             if (n < 1 || n > 65535 || n != static_cast<int>(n)) {

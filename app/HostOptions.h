@@ -21,6 +21,8 @@ struct HostOptions {
     std::string touchScript;
     // The configuration service's port instead of the package's (config.csv's linkRequest).
     std::optional<int> configPort;
+    // A map layout file instead of the package's config/editMapConfig.csv (e.g. a season's).
+    std::string layout;
 
     // Fills the options from the arguments (without the program name); on a bad argument returns
     // false with a message in `error`.

@@ -69,11 +69,13 @@ bool TouchScript::parse(const std::string& text, std::string& error) {
             if (!number(in, v[0]) || !number(in, v[1])) return fail("tap wants X Y");
         } else if (command == "tap-on") {
             line.kind = Kind::TapOn;
-            if (!(in >> line.text)) return fail("tap-on wants CLASS [DX DY]");
+            if (!(in >> line.text)) return fail("tap-on wants CLASS [DX DY [WORD]]");
             std::string dx;
             if (in >> dx) {
                 std::istringstream again(dx);
-                if (!number(again, v[0]) || !number(in, v[1])) return fail("tap-on wants CLASS [DX DY]");
+                if (!number(again, v[0]) || !number(in, v[1]))
+                    return fail("tap-on wants CLASS [DX DY [WORD]]");
+                in >> line.holding;
             }
         } else if (command == "drag") {
             line.kind = Kind::Drag;
@@ -275,7 +277,9 @@ bool TouchScript::seek() {
     const auto named = [&](const eng::Node* x) {
         const std::string type = eng::NodeQuery::typeName(x);
         const size_t colons = type.rfind("::");
-        return type == line.text || (colons != std::string::npos && type.substr(colons + 2) == line.text);
+        const bool ofClass =
+            type == line.text || (colons != std::string::npos && type.substr(colons + 2) == line.text);
+        return ofClass && (line.holding.empty() || x->describe().find(line.holding) != std::string::npos);
     };
     for (eng::Node* n : eng::NodeQuery::findAll(director->getRunningScene(), named)) {
         bool shown = true;

@@ -3,7 +3,9 @@
 //
 //   2.5 tap 480 320                  a finger down and up at a frame pixel (origin top-left)
 //   3.0 tap-on SpinCarModel 0 -30    a finger on the first shown node of that class, moved by the
-//                                    optional pixels from its origin; first waits for the node and,
+//                                    optional pixels from its origin (and, with a word after them,
+//                                    whose description holds it: tap-on Machine 0 150 feed_mill);
+//                                    first waits for the node and,
 //                                    while it lies off the frame, drags the map towards it as a
 //                                    player would (holding the script clock; fails after the wait
 //                                    limit or when the map cannot bring it near)
@@ -42,7 +44,8 @@ class TouchScript {
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // a tap's point; a drag's first and last points
         std::vector<eng::Point> path;          // a drag's points, in pixels
         double duration = 0;
-        std::string text;  // text, screenshot path, awaited log text, class to tap on
+        std::string text;     // text, screenshot path, awaited log text, class to tap on
+        std::string holding;  // what the description of the node to tap on holds
     };
     enum class Status { Running, Finished, Failed };
 

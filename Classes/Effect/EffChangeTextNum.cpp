@@ -1,5 +1,7 @@
 #include "Effect/EffChangeTextNum.h"
 
+#include <algorithm>
+
 #include "Gui/CScaleSprite.h"
 #include "Gui/Image.h"
 #include "Utility/LabelBM.h"
@@ -35,7 +37,12 @@ void EffChangeTextNum::play(int start, int target, const std::string& caption) {
     glow_->setVisible(true);
     number_->setText(std::to_string(current_).c_str());
     number_->setScale(1.5f);
-    if (caption_) caption_->setText(caption.c_str());
+    if (caption_) {
+        caption_->setText(caption.c_str());
+        // Above the enlarged number, clear of it.
+        const float clear = (1.5f * number_->getHeight() + caption_->getHeight()) / 2;
+        caption_->setPos(0, std::max(glow_->getHeight() / 4, clear));
+    }
     playActionBgEff();
 }
 

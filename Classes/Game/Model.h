@@ -77,6 +77,8 @@ class Model : public eng::Node, public ObjecPool {
     virtual eng::Size getSizeMapObject();
 
     void visit(eng::Renderer* renderer, const eng::AffineTransform& parentToWorld) override;
+    // For node dumps: which object it is.
+    std::string describe() const override { return "typeId=" + typeId; }
 
     const std::string& getTypeId() const { return typeId; }
     bool isPrimerObj() const { return primer; }

@@ -91,7 +91,7 @@ TEST_F(BuildingsStandin, BuyingARainbowDecorationRaisesTheRainbowOverTheTemple) 
     ASSERT_TRUE(loadOwnFarm());
     ASSERT_NE(temple(), nullptr);
     DecoItem* fountain = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (fountain = decoAt(4, 12)) != nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return (fountain = decoAt(1, 12)) != nullptr; }));
     ASSERT_TRUE(temple()->isRainbowRunning());
     // Stored away, the only rainbow decoration takes the rainbow with it.
     game->world->holdModel(fountain);

@@ -30,6 +30,7 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
+#include "support/GuiPacks.h"
 #include "support/NetworkFixture.h"
 #include "support/Replies.h"
 #include "support/ServerRequests.h"
@@ -47,7 +48,7 @@ class DecoTest : public WorldFixture {
     void SetUp() override {
         WorldFixture::SetUp();
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_0.plist");
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
+        testsupport::addGuiPacks();
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("animation/falling.plist");
         loadTables();
         animationMgr = new FlashAnimationMgr();

@@ -48,7 +48,7 @@ TEST_F(DecoStandin, TheOwnFarmsDecorationsArePlacedProduceAndAreStoredWithTheSer
     EXPECT_TRUE(west->getRightLink()->isVisible());
     EXPECT_EQ(mgr->getCountInStore("deco_flower_red"), 2);
     EXPECT_EQ(mgr->getNumDecoCauVong(), 1);
-    DecoItem* fountain = on<DecoItem>(4, 12);
+    DecoItem* fountain = on<DecoItem>(1, 12);
     ASSERT_NE(fountain, nullptr);
     EXPECT_TRUE(fountain->isRotated());
     DecoItem* cart = on<DecoItem>(20, 20);

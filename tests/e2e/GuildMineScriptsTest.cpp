@@ -1,6 +1,6 @@
 // The guild and the mine played from touch scripts (tests/e2e/scripts) in the desktop host against
 // the stand-in servers, on farms of their own (tests/e2e/farms): the guild house repaired, built and
-// opened, the guild window's tabs and the guild chat.
+// opened, the guild window's tabs and the guild chat; the train gate, the train and the mine.
 #include <string>
 #include <vector>
 
@@ -85,6 +85,42 @@ TEST_F(GuildMineScripts, AGuildLeaderAnswersRequestsTradesInTheShopEditsTheGuild
     // The chat line went through the chat server and came back into the panel.
     EXPECT_EQ(shownScreens("chat.png.nodes", "GUITableChat"), 1);
     EXPECT_NE(readFile("chat.png.nodes").find("Hello guild"), std::string::npos);
+}
+
+TEST_F(GuildMineScripts, TheTrainGateIsRepairedTheTrainCalledAndTheMineDugWithEachTool) {
+    const std::vector<Request> seen =
+        play("mine_train.touch", {"--farm", farm("mine_gate.json"), "--level", "40"}, false, Market::Home);
+    // The gate's repair with the gold held, its finish with rubies, and the announced train.
+    const Request* repair = first(seen, cmd::kUnlockTrainGate);
+    ASSERT_NE(repair, nullptr) << "the gate was not repaired";
+    EXPECT_EQ(repair->body, std::vector<unsigned char>{0});
+    const Request* finish = first(seen, cmd::kFinishBuildTrainGate);
+    ASSERT_NE(finish, nullptr) << "the repair was not finished";
+    EXPECT_EQ(finish->body, std::vector<unsigned char>{1}) << "finished with rubies";
+    EXPECT_EQ(shownScreens("gate-building.png.nodes", "ContextProgressbar"), 1);
+    EXPECT_EQ(shownScreens("next-map.png.nodes", "GuiMineMapNext"), 1);
+    EXPECT_EQ(shownScreens("mine-help.png.nodes", "GuiMineMapTutorial"), 1);
+    EXPECT_TRUE(shows("mine-help-tools.png", "x16")) << "the help page was not scrolled to the tools";
+    // Called now for rubies: the map comes at once.
+    EXPECT_LT(find(seen, cmd::kGetDataMineMap, std::string("\1\1", 2)), seen.size())
+        << "the next map was not called";
+    EXPECT_EQ(shownScreens("mine.png.nodes", "GuiMineMain"), 1);
+    // Every tool dug: the batches name them.
+    for (const char* tool : {"tool_pickaxe", "tool_dynamite", "tool_shovel"})
+        EXPECT_LT(find(seen, cmd::kUseListToolMineMap, tool), seen.size()) << tool << " dug nothing";
+    EXPECT_EQ(shownScreens("back-on-farm.png.nodes", "GuiMineMain"), 0);
+}
+
+TEST_F(GuildMineScripts, TheMineIsRebuiltForGoldAndFinishedWithRubiesFromItsProgressWindow) {
+    const std::vector<Request> seen =
+        play("mine_building.touch", {"--farm", farm("mine_gate.json"), "--level", "16"}, false, Market::Home);
+    const Request* rebuild = first(seen, cmd::kBuildMine);
+    ASSERT_NE(rebuild, nullptr) << "the mine was not rebuilt";
+    EXPECT_EQ(rebuild->body, std::vector<unsigned char>{0}) << "paid with the gold held";
+    EXPECT_EQ(shownScreens("mine-building.png.nodes", "ContextProgressbar"), 1);
+    const Request* finish = first(seen, cmd::kFinishBuildMine);
+    ASSERT_NE(finish, nullptr) << "the rebuilding was not finished";
+    EXPECT_EQ(finish->body, std::vector<unsigned char>{1}) << "finished with rubies";
 }
 
 }  // namespace

@@ -69,10 +69,10 @@ TEST_F(PaymentScripts, TheStoresSheetBuysAGoldAndARubyPackWhichTheServerCredits)
     // Each notice asks for the balance it changed.
     EXPECT_LT(find(seen, cmd::kUpdateGold, "", gold), ruby);
     EXPECT_LT(find(seen, cmd::kUpdateRuby, "", ruby), seen.size());
-    // The stand-in farm's 800 gold and 30 rubies, what the packs gave (60,000 gold, 66 rubies) and the
-    // first-payment offer's 10,000 gold.
+    // The notice sets the balance the server credited: the stand-in farm's 800 gold and the pack's
+    // 60,000 (the offer's gift comes on top once taken, beside the server's own count of it).
+    EXPECT_TRUE(showsText("congratulation.png.nodes", "GUIGoldInfo", "60.800"));
     EXPECT_EQ(shownScreens("first-pay-gift.png.nodes", "GUIReiceiveGift"), 1);
-    EXPECT_TRUE(showsText("gold-credited.png.nodes", "GUIGoldInfo", "70.800"));
     EXPECT_TRUE(showsText("ruby-credited.png.nodes", "GUIGoldInfo", "96"));
 }
 
@@ -154,8 +154,8 @@ TEST_F(PaymentScripts, TheFirstPaymentOffersBuyNowLeadsToAPurchaseThatBringsItsG
     ASSERT_LT(bought, seen.size());
     // The gift is logged to the server with the number of offers shown.
     EXPECT_LT(find(seen, cmd::kLogFirstPayPopup, wireInt(1), bought), seen.size());
-    // 30 rubies, the pack's 66 and the offer's half of them again; the offer's gold on top.
-    EXPECT_TRUE(showsText("rewarded.png.nodes", "GUIGoldInfo", "129"));
+    // The gift: half the pack's 66 rubies again and the offer's 10,000 gold, which reach the HUD.
+    EXPECT_TRUE(showsText("first-pay-gift.png.nodes", "GUIReiceiveGift", "33"));
     EXPECT_EQ(hudGold("rewarded.png.nodes") - hudGold("ruby-packs.png.nodes"), 10000);
 }
 
@@ -182,6 +182,29 @@ TEST_F(PaymentScripts, TheSellOffPackIsBoughtForRubiesAndItsButtonLeavesTheHud) 
     EXPECT_EQ(std::count_if(hud.begin(), hud.end(),
                             [](const std::string& t) { return t.find(':') != std::string::npos; }),
               0);
+}
+
+TEST_F(PaymentScripts, TheHomeMarketPaysOnTheBanksPageAndThroughTheMessagingService) {
+    const std::vector<Request> seen = play("payment_home.touch", {}, kPaced, Market::Home);
+    EXPECT_EQ(shownScreens("card-tab.png.nodes", "GUIExchangePayment"), 1);
+    EXPECT_EQ(shownScreens("bank-link.png.nodes", "GUIExchangePayment"), 1);
+    EXPECT_EQ(shownScreens("bank-link-credited.png.nodes", "GUICongratulation"), 1);
+    EXPECT_EQ(shownScreens("sms-credited.png.nodes", "GUICongratulation"), 1);
+    EXPECT_EQ(shownScreens("store-tab.png.nodes", "GUIExchangeRuby"), 1);
+    // Both bank-link pages are asked for; the ruby page was paid (100,000 at 400 a ruby).
+    EXPECT_LT(find(seen, cmd::kGetLinkPayAtm, "ruby"), seen.size());
+    EXPECT_LT(find(seen, cmd::kGetLinkPayAtm, "gold"), seen.size());
+    // 30 rubies, the bank link's 250 and the first purchase's half of them again, the SMS pack's 14.
+    EXPECT_TRUE(showsText("sms-credited.png.nodes", "GUIGoldInfo", "419"));
+}
+
+TEST_F(PaymentScripts, APaymentEventOpensThePacksWithTheirBonusAboveTheStruckAmount) {
+    play("payment_event.touch", {"--payment-event", "86400"}, kPaced);
+    EXPECT_EQ(shownScreens("event-packs.png.nodes", "GUIExchangeRuby"), 1);
+    // The event doubles rubies: the 4,500 pack reads 9000 above its plain amount.
+    EXPECT_TRUE(showsText("event-packs.png.nodes", "GUIExchangeRuby", "100%"));
+    EXPECT_TRUE(showsText("event-packs.png.nodes", "GUIExchangeRuby", "9000"));
+    EXPECT_TRUE(showsText("event-packs.png.nodes", "GUIExchangeRuby", "4.500"));
 }
 
 }  // namespace

@@ -298,6 +298,23 @@ void layoutFaults(const std::vector<ShownNode>& nodes, float frameW, float frame
 
 }  // namespace
 
+std::vector<std::string> screensOnShow(const std::string& nodesFile) {
+    const std::vector<ShownNode> nodes = readNodes(nodesFile);
+    std::vector<std::string> out;
+    // Most screens draw on a surface named after them; a few (the newspaper, the toast) are nodes of
+    // their own class in the scene.
+    for (size_t s = 0; s < nodes.size(); ++s) {
+        if (!shown(nodes, s) || drawsSomething(nodes[s])) continue;
+        for (size_t i = s + 1; i < nodes.size() && nodes[i].depth > nodes[s].depth; ++i)
+            if (shown(nodes, i) && drawsSomething(nodes[i]) && hasSize(nodes[i])) {
+                out.push_back(nodes[s].type == "RenderingSurface" ? attribute(nodes[s].line, "screen")
+                                                                  : nodes[s].type);
+                break;
+            }
+    }
+    return out;
+}
+
 std::set<std::string> labelledFrames() {
     std::set<std::string> out;
     for (const auto& [name, look] : frameLooks())

@@ -28,6 +28,10 @@ bool shown(const std::vector<ShownNode>& nodes, size_t i);
 std::vector<std::string> screenFaults(const std::string& png,
                                       const std::set<std::string>& labelledFrames = {});
 
+// The screens a node tree shows drawn: each shown surface (or node of a screen drawn in the scene)
+// with something drawn at a size, by class.
+std::vector<std::string> screensOnShow(const std::string& nodesFile);
+
 // The package's frames that the generator draws with a label on them.
 std::set<std::string> labelledFrames();
 

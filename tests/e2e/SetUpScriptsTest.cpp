@@ -1,5 +1,6 @@
 // What the stand-ins and the host set up for a feature's script: the player's level and balances,
-// and the home market's host, which alone has the mine on its farm.
+// the home market's host, which alone has the mine on its farm, and the season's map layout.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,20 @@ TEST_F(TouchScripts, TheHomeMarketsHostReachesTheMineAtTheLevelAndWithTheGoldThe
     ASSERT_LT(repair, seen.size()) << "no repair was asked of the server";
     EXPECT_EQ(seen[repair].body, std::vector<unsigned char>{0});
     EXPECT_TRUE(shows("rebuilding.png.nodes", "GUIGoldInfo", "2.000"));
+}
+
+TEST_F(TouchScripts, TheSeasonLayoutPutsTheReindeerAndTheHorseOnTheFarm) {
+    play("season_layout.touch", {"--christmas-event", "running", "--lucky-money-event", "on"}, false,
+         Market::Build, seasonLayout());
+    const std::vector<ShownNode> nodes = readNodes("season.png.nodes");
+    std::vector<std::string> figures;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if ((nodes[i].type == "ReindeerModel" || nodes[i].type == "HorseModel") && shown(nodes, i))
+            figures.push_back(nodes[i].type);
+    std::sort(figures.begin(), figures.end());
+    EXPECT_EQ(figures, (std::vector<std::string>{"HorseModel", "ReindeerModel", "ReindeerModel"}));
+    // Beside them the shipped layout's buildings stand as ever.
+    EXPECT_NE(readFile("season.png.nodes").find("TempleHouse"), std::string::npos);
 }
 
 }  // namespace

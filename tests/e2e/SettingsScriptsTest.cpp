@@ -27,6 +27,38 @@ class SettingsScripts : public TouchScripts {
     }
 };
 
+// The step groups the client reported, in order.
+std::vector<int> groupsReported(const std::vector<Request>& requests) {
+    std::vector<int> groups;
+    for (const Request& r : requests)
+        if (r.command == cmd::kUpdateStatusTut && r.body.size() >= 2)
+            groups.push_back((r.body[0] << 8) | r.body[1]);
+    return groups;
+}
+
+TEST_F(SettingsScripts, ANewPlayerIsLedThroughTheTutorialByWhatTheirFarmHolds) {
+    const std::vector<Request> seen = play("new_player.touch", {"--new-player"});
+    EXPECT_EQ(shownScreens("first-screen.png.nodes", "GUIFirstPay"), 1);
+    EXPECT_EQ(shownScreens("welcome.png.nodes", "GUITutorial"), 1);
+    EXPECT_TRUE(shows("welcome.png.nodes", "GUITutorial", "Welcome to your farm! Let me show you around."));
+    // Every action step tells at once what to do, and each is done the way a player does it.
+    EXPECT_NE(readFile("sow.png.nodes").find("text=\"Sow wheat on this field.\""), std::string::npos);
+    const size_t sown = find(seen, cmd::kSeedingOnField, "crop_wheat");
+    ASSERT_LT(sown, seen.size());
+    EXPECT_EQ(sownFieldsOf(seen[sown]), (std::vector<int>{101, 102, 103})) << "the three bare fields";
+    EXPECT_EQ(shownScreens("coop.png.nodes", "ContextCoop"), 1);
+    EXPECT_LT(find(seen, cmd::kFeedAnimal, "", sown), seen.size()) << "a chicken fed";
+    EXPECT_EQ(shownScreens("speed-up.png.nodes", "ContextProgressbar"), 1);
+    EXPECT_TRUE(shows("speed-up.png.nodes", "ContextProgressbar", "0")) << "the speed-up is free";
+    EXPECT_TRUE(has(seen, cmd::kSpeedUpGrowing));
+    EXPECT_EQ(shownScreens("bakery.png.nodes", "ContextMachine"), 1);
+    EXPECT_LT(find(seen, cmd::kEnqueueProduct, "product_bread"), seen.size());
+    EXPECT_EQ(groupsReported(seen), (std::vector<int>{1, 2}));
+    // The board order's step: the truck drives up for it, and only the arrow is on the screen.
+    EXPECT_EQ(shownScreens("truck.png.nodes", "GUITutorial"), 0);
+    EXPECT_NE(readFile("truck.png.nodes").find("frame=guiTut/imgArrowTut.png"), std::string::npos);
+}
+
 TEST_F(SettingsScripts, TheSettingsSwitchSoundAndVisitsReportAProblemAndRenameTheFarm) {
     const std::vector<Request> seen = play("settings.touch");
     EXPECT_EQ(shownScreens("login-notice.png.nodes", "GUITextInfo"), 1);

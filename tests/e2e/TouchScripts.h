@@ -25,15 +25,12 @@ class TouchScripts : public ::testing::Test {
     // Plays the script to its end; the requests the game server saw. `flags` go to the stand-ins;
     // `paced` runs the frames at the clock's pace, for scripts that wait out game time the stand-in
     // server measures in real time; `market` picks the host's build (Market::Home for what only the
-    // home market opens); `hostFlags` go to the host after the fixture's own.
+    // home market opens); `hostFlags` go to the host after the fixture's own (e.g. seasonLayout()).
     std::vector<Request> play(const std::string& script, const std::vector<std::string>& flags = {},
                               bool paced = false, Market market = Market::Build,
                               const std::vector<std::string>& hostFlags = {}) {
         // Each play starts as a fresh install: no stored account, pictures or logs of a play before.
-        for (const char* left : {"data", "host.log", "host.out", "requests.log"}) fs::remove_all(left);
-        for (const auto& entry : fs::directory_iterator("."))
-            if (entry.path().extension() == ".png" || entry.path().extension() == ".nodes")
-                fs::remove(entry.path());
+        forgetEarlierRuns();
         Standins standins;
         EXPECT_TRUE(standins.start("requests.log", flags));
         std::vector<std::string> args = {"--config-port", std::to_string(standins.configPort()),
@@ -65,6 +62,11 @@ class TouchScripts : public ::testing::Test {
                               fs::copy_options::overwrite_existing);
         }
         return standins.stop();
+    }
+    // The host's flags for the season's map layout, which places the Christmas reindeer and the
+    // festive horse beside the shipped layout's buildings.
+    static std::vector<std::string> seasonLayout() {
+        return {"--layout", std::string(FARM_TEST_ASSETS) + "/standin/season_layout.csv"};
     }
     static std::string tail(const std::string& text) {
         return text.size() > 6000 ? text.substr(text.size() - 6000) : text;

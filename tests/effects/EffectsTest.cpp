@@ -33,6 +33,7 @@
 #include "engine/sprite/ParticleSystem.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
+#include "support/GuiPacks.h"
 #include "support/MapFixture.h"
 
 namespace {
@@ -46,7 +47,7 @@ class Effects : public MapFixture {
   protected:
     void SetUp() override {
         MapFixture::SetUp();
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
+        testsupport::addGuiPacks();
         layerMgr = new LayerMgr();
         layerMgr->addLayers(scene);
         config = new Config();

@@ -2,6 +2,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -85,6 +88,87 @@ TEST(DesktopHost, RunsTheApplicationThroughItsCallbacksAtTheFrameInterval) {
     g_events = nullptr;
     eng::Engine::reset();
     std::filesystem::remove_all(data);
+}
+
+// What the application saw of the package at launch, by name.
+std::map<std::string, std::string>* g_package = nullptr;
+
+struct PackageReader : eng::Application {
+    bool onLaunchFinished() override {
+        for (const char* name :
+             {"config.csv", "common/config/editMapConfig.csv", "common/config/other.csv", "common/font.fnt"})
+            (*g_package)[name] = eng::FileUtils::getInstance().getStringFromFile(name).value_or("(none)");
+        auto* d = eng::Director::getInstance();
+        d->setGLView(eng::GLView::getShared());
+        d->runWithScene(eng::Scene::create());
+        return true;
+    }
+    void onEnterBackground() override {}
+    void onEnterForeground() override {}
+};
+
+TEST(DesktopHost, TheRunSeesThePackageWithItsConfigurationPortAndMapLayoutWithoutTouchingIt) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("farm-package-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    auto write = [](const fs::path& path, const std::string& text) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    };
+    const std::string settings = "linkRequest\nhttp://127.0.0.1:8080/config\n";
+    write(dir / "pkg/config.csv", settings);
+    write(dir / "pkg/common/config/editMapConfig.csv", "shipped layout");
+    write(dir / "pkg/common/config/other.csv", "other table");
+    write(dir / "pkg/common/font.fnt", "font");
+    write(dir / "season.csv", "season layout");
+
+    struct Case {
+        std::vector<std::string> flags;
+        std::string settings, layout;
+    };
+    const Case cases[] = {
+        {{}, settings, "shipped layout"},
+        {{"--config-port", "18111"}, "linkRequest\nhttp://127.0.0.1:18111/config\n", "shipped layout"},
+        {{"--layout", (dir / "season.csv").string()}, settings, "season layout"},
+        {{"--config-port", "18111", "--layout", (dir / "season.csv").string()},
+         "linkRequest\nhttp://127.0.0.1:18111/config\n",
+         "season layout"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags.size());
+        eng::Engine::reset();
+        std::map<std::string, std::string> seen;
+        g_package = &seen;
+        std::vector<std::string> args = {
+            "--assets", (dir / "pkg").string(), "--data", (dir / "data").string(), "--frames", "1"};
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        HostOptions o;
+        std::string error;
+        ASSERT_TRUE(o.parse(args, error)) << error;
+        EXPECT_EQ(DesktopHost::run(o, [] { return new PackageReader(); }), 0);
+        EXPECT_EQ(seen["config.csv"], c.settings);
+        EXPECT_EQ(seen["common/config/editMapConfig.csv"], c.layout);
+        // The rest of the package, in the replaced file's folder and beside it, is the package's.
+        EXPECT_EQ(seen["common/config/other.csv"], "other table");
+        EXPECT_EQ(seen["common/font.fnt"], "font");
+        g_package = nullptr;
+    }
+    std::ifstream shipped(dir / "pkg/common/config/editMapConfig.csv");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(shipped), {}), "shipped layout");
+    std::ifstream original(dir / "pkg/config.csv");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(original), {}), settings);
+
+    // A layout that cannot be read stops the host before anything launches.
+    eng::Engine::reset();
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(o.parse({"--assets", (dir / "pkg").string(), "--data", (dir / "data").string(), "--layout",
+                         (dir / "missing.csv").string()},
+                        error));
+    EXPECT_EQ(DesktopHost::run(o, [] { return new PackageReader(); }), 2);
+    EXPECT_EQ(eng::Director::getInstance()->getStepIndex(), 0u);
+    eng::Engine::reset();
+    fs::remove_all(dir);
 }
 
 TEST(DesktopHost, AFailedLaunchStopsTheHost) {

@@ -80,9 +80,9 @@ TEST(TouchScriptLines, ReadsEveryCommandAndNamesTheLineOfABadOne) {
         {"1 jump", "line 1: unknown command \"jump\""},
         {"1", "line 1: no command"},
         {"nan back", "line 1: a line starts with its time"},
-        {"1 tap-on", "line 1: tap-on wants CLASS [DX DY]"},
-        {"1 tap-on Car 3", "line 1: tap-on wants CLASS [DX DY]"},
-        {"1 tap-on Car 3 4 5", "line 1: unexpected \"5\""},
+        {"1 tap-on", "line 1: tap-on wants CLASS [DX DY [WORD]]"},
+        {"1 tap-on Car 3", "line 1: tap-on wants CLASS [DX DY [WORD]]"},
+        {"1 tap-on Car 3 4 red 5", "line 1: unexpected \"5\""},
     };
     for (const Bad& b : bad) {
         TouchScript other;
@@ -340,6 +340,50 @@ TEST(TouchScriptPlay, ATapOnANodeDragsTheMapUntilTheNodeIsNearTheMiddleAndTapsIt
     EXPECT_LT(std::abs(at.x - 480), 0.3f * 960);
     EXPECT_LT(std::abs(at.y - 320), 0.3f * 640);
     EXPECT_LT(script.clock(), 0.2) << "the search, seconds of frames, held the script clock";
+    eng::Engine::reset();
+}
+
+class NamedTarget : public eng::Node {
+  public:
+    explicit NamedTarget(std::string name) : name_(std::move(name)) {}
+    std::string describe() const override { return "typeId=" + name_; }
+
+  private:
+    std::string name_;
+};
+
+TEST(TouchScriptPlay, ATapOnWithAWordTakesTheNodeOfThatClassWhoseDescriptionHoldsIt) {
+    eng::Engine::reset();
+    eng::Director* d = eng::Director::getInstance();
+    eng::GLView::getShared()->setFrameSize(960, 640);
+    d->setGLView(eng::GLView::getShared());
+    eng::Scene* scene = eng::Scene::create();
+    auto* map = new PanLayer();
+    map->init();
+    map->autorelease();
+    scene->addChild(map);
+    // Two of one class side by side: the first in the tree is not the one named.
+    for (const auto& [name, x] : {std::pair<const char*, float>{"bakery", 400}, {"feed_mill", 560}}) {
+        auto* target = new NamedTarget(name);
+        target->autorelease();
+        target->setPosition(eng::Point(x, 320));
+        map->addChild(target);
+    }
+    d->runWithScene(scene);
+    d->step(0.025f);
+    TouchScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("0 tap-on NamedTarget 0 10 feed_mill\n", error)) << error;
+    EXPECT_EQ(script.lines()[0].holding, "feed_mill");
+    TouchScript::Status status = TouchScript::Status::Running;
+    for (int frame = 0; frame < 200 && status == TouchScript::Status::Running; ++frame) {
+        status = script.advance(0.025);
+        d->step(0.025f);
+    }
+    ASSERT_EQ(status, TouchScript::Status::Finished) << script.failure();
+    ASSERT_EQ(map->taps.size(), 1u);
+    EXPECT_NEAR(map->taps[0].x, 560, 1);
+    EXPECT_NEAR(map->taps[0].y, 310, 1);
     eng::Engine::reset();
 }
 

@@ -183,6 +183,42 @@ TEST_F(ScreenshotTest, InvisibleNodesZOrderAndShadersApply) {
     EXPECT_TRUE(near(at(frame, 180, 130), 0x4C4C4C));  // luminance of pure red
 }
 
+// A picture that says it looks the same mirrored (the generated placeholders, whose shapes are
+// symmetric) is drawn unmirrored, by a flipped sprite or a mirroring node alike, so the writing on it
+// reads; any other picture mirrors. Left half red, right half blue.
+TEST_F(ScreenshotTest, APictureSymmetricButForItsWritingIsDrawnUnmirrored) {
+    for (const bool symmetric : {true, false}) {
+        eng::Image halves = solidImage(40, 20, 0x0000FFFF);
+        fillRect(halves, 0, 0, 20, 20, 0xFF0000FF);
+        halves.setMirrorSymmetric(symmetric);
+        const std::string file = symmetric ? "symmetric.png" : "plain.png";
+        ASSERT_TRUE(halves.saveToPng(dir.path(file)));
+        eng::Image read;
+        ASSERT_TRUE(read.initWithImageFile(dir.path(file)));
+        EXPECT_EQ(read.isMirrorSymmetric(), symmetric) << "the flag survives the file";
+
+        scene->removeAllChildren();
+        eng::Sprite* flipped = eng::Sprite::create(file.c_str());
+        flipped->setFlipX(true);
+        flipped->setPosition(60, 60);
+        scene->addChild(flipped);
+        eng::Sprite* mirrored = eng::Sprite::create(file.c_str());
+        mirrored->setScaleX(-1);
+        mirrored->setPosition(180, 60);
+        scene->addChild(mirrored);
+        eng::Sprite* upright = eng::Sprite::create(file.c_str());
+        upright->setPosition(120, 120);
+        scene->addChild(upright);
+
+        const eng::Image frame = capture();
+        const uint32_t left = symmetric ? 0xFF0000u : 0x0000FFu;
+        EXPECT_EQ(at(frame, 50, 60), left) << file << ", flipped";
+        EXPECT_EQ(at(frame, 170, 60), left) << file << ", mirrored by its node";
+        EXPECT_EQ(at(frame, 110, 120), 0xFF0000u) << file << ", upright";
+        EXPECT_EQ(at(frame, 130, 120), 0x0000FFu) << file << ", upright";
+    }
+}
+
 TEST_F(ScreenshotTest, BatchDrawsItsSpritesInOneCall) {
     eng::SpriteBatchNode* batch = eng::SpriteBatchNode::create("red.png");
     ASSERT_TRUE(batch);

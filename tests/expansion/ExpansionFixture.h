@@ -20,6 +20,7 @@
 #include "engine/touch/TouchSet.h"
 #include "server/standin/FrameServer.h"
 #include "support/AchievementSeed.h"
+#include "support/GuiPacks.h"
 #include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
 
@@ -28,7 +29,7 @@ class ExpansionTest : public WorldFixture {
     void SetUp() override {
         WorldFixture::SetUp();
         loadTables();
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
+        testsupport::addGuiPacks();
         effMgr = new EffectMgr();
         guiMgr->expansion = new GuiExpansion();
         guiMgr->expansion->initWithParent(2, true);

@@ -18,6 +18,7 @@
 #include "farmload/FarmBytes.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
+#include "support/GuiPacks.h"
 #include "support/NetworkFixture.h"
 #include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
@@ -32,7 +33,7 @@ class FishingTest : public WorldFixture {
         WorldFixture::SetUp();
         loadTables();
         effMgr = new EffectMgr();
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
+        testsupport::addGuiPacks();
         guiMgr->infoItemMiss = new GUIInfoItemMiss();
         guiMgr->infoItemMiss->initWithParent(3, true);
         ASSERT_TRUE(testsupport::startAndConnect(server));

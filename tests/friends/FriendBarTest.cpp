@@ -116,6 +116,9 @@ TEST_F(FriendBarTest, TheBarSlidesOpenAndClosedAndSetShowFriendEndsOppositeToIts
     EXPECT_TRUE(bar->isShowFriend());
     EXPECT_TRUE(bar->isVisible());
     EXPECT_FLOAT_EQ(surfaceY(), barHeight() / 2);
+    // Drawn at its size, not at the zero scale that hiding it at set-up gave it.
+    EXPECT_FLOAT_EQ(bar->getSurface()->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(bar->getSurface()->getScaleY(), 1.0f);
 
     bar->setShowFriend(true);  // on an open bar: closes it
     step(0.3f);

@@ -1,4 +1,5 @@
-// The friend row button: what each row kind shows, the name cut, the level text and the avatar reuse.
+// The friend row button: what each row kind shows, the name fitted under it, the level text and the avatar
+// reuse.
 #include "Game/Friend/FriendObj.h"
 #include "Game/Friend/ItemBtnFriend.h"
 #include "Gui/CAvatar.h"
@@ -47,20 +48,32 @@ class ItemBtnFriendTest : public HudTest {
     std::unique_ptr<ItemBtnFriend> button;
 };
 
-TEST_F(ItemBtnFriendTest, NamesAreCutToFiveBytesAndLevelsShowAsTheyAreAsked) {
-    struct Case {
-        std::string name, shown;
-    } cases[] = {{"Abcdefgh", "Abcde"}, {"Abcde", "Abcde"}, {"Ab", "Ab"}, {"", ""}};
-    for (const Case& c : cases) {
-        button->setTextName(c.name);
-        EXPECT_EQ(button->getNameLabel()->getString(), c.shown) << c.name;
+TEST_F(ItemBtnFriendTest, NamesShowWholeUnderTheSlotOrLoseWholeCharactersAtTheEnd) {
+    const float room = 1.3f * 80;
+    for (const std::string name : {"Farmer", "Ab", ""}) {
+        button->setTextName(name);
+        EXPECT_EQ(button->getNameLabel()->getString(), name);
+    }
+    // Too wide for the slot: cut to fit, marked as cut, and never inside a character.
+    std::string mixed;  // one-byte letters between two-byte ones
+    for (int i = 0; i < 12; ++i) mixed += std::string("a") + "\xc3\x89";
+    for (const std::string& name : {std::string("Abcdefghijklmnopqrstuvwxyz"), mixed}) {
+        button->setTextName(name);
+        const std::string shown = button->getNameLabel()->getString();
+        ASSERT_GE(shown.size(), 3u) << name;
+        EXPECT_EQ(shown.substr(shown.size() - 2), "..") << name;
+        const std::string kept = shown.substr(0, shown.size() - 2);
+        EXPECT_EQ(name.compare(0, kept.size(), kept), 0) << shown;
+        EXPECT_LT(kept.size(), name.size());
+        EXPECT_NE(kept.back(), '\xc3') << "a character was split: " << shown;
+        EXPECT_LE(button->getNameLabel()->getWidth(), room) << shown;
     }
     button->setTextLevel(1234);
     EXPECT_EQ(button->getLevelLabel()->getString(), "1.234");
     FriendObj record = player("Farmer", 1234);
     button->refresh(0, &record);
     EXPECT_EQ(button->getLevelLabel()->getString(), "1234");
-    EXPECT_EQ(button->getNameLabel()->getString(), "Farme");
+    EXPECT_EQ(button->getNameLabel()->getString(), "Farmer");
     EXPECT_EQ(button->getId(), 7);
 }
 

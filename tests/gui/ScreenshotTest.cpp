@@ -10,6 +10,7 @@
 #include "engine/image/Image.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/sprite/SpriteFrameCache.h"
+#include "support/GuiPacks.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class ScreenshotTest : public guitest::GuiTest {};
 
 TEST_F(ScreenshotTest, MessageBoxOverAFoggedScreenWithAToast) {
     // The package's own pictures, over the blank test frames.
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
+    testsupport::addGuiPacks();
     guitest::RecordingScreen panel("panel");
     panel.initWithParent(2, true);
     Image* back = panel.addImage("bg_common_popup.png", 300, 330);

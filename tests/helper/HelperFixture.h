@@ -18,6 +18,7 @@
 #include "helper/HelperFrames.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
+#include "support/GuiPacks.h"
 #include "support/NetworkFixture.h"
 #include "support/Replies.h"
 #include "support/ServerRequests.h"
@@ -35,7 +36,7 @@ class HelperFixture : public WorldFixture {
     void SetUp() override {
         WorldFixture::SetUp();
         loadTreeData();
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
+        testsupport::addGuiPacks();
         animationMgr->loadGuiData();
         addHelperFrames();
         effMgr = new EffectMgr();

@@ -21,6 +21,7 @@
 #include "server/standin/HelperScenario.h"
 #include "server/standin/LuckyBoxScenario.h"
 #include "support/FarmSessionFixture.h"
+#include "support/GuiPacks.h"
 #include "support/ServerRequests.h"
 
 namespace helpertest {
@@ -44,7 +45,7 @@ class HelperSession : public farmtest::FarmSession {
     void SetUp() override {
         FarmSession::SetUp();
         game->editMap.start();
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
+        testsupport::addGuiPacks();
         animationMgr->loadGuiData();
         addHelperFrames();
         guiMgr = new GUIMgr();

@@ -1,5 +1,6 @@
 // The miss-item dialog: what it lists and prices in each mode, and what each button tells the
 // action that opened it, buys and charges.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,35 @@ TEST_F(InfoItemMissTest, AFixedPriceAboveTheRubyInHandNeverReachesTheListener) {
     ASSERT_EQ(listener->calls.size(), 1u);
     EXPECT_EQ(listener->calls[0].name, "confirm");
     EXPECT_EQ(me()->getXu(), 1200);
+}
+
+// The pay button's price, gem and question stand side by side across its middle, a price of any
+// length.
+TEST_F(InfoItemMissTest, ThePayButtonsPriceGemAndQuestionStandApartInsideIt) {
+    Image* face = button(GUIInfoItemMiss::BTN_RUBY)->image;
+    for (int price : {1, 100, 12345}) {
+        dialog->confirmDoAction(price, "text_speed_up");
+        std::vector<Rect> boxes;
+        for (Node* child : face->getChildren())
+            if (dynamic_cast<LabelBM*>(child) || dynamic_cast<Image*>(child)) {
+                Rect box = child->getBoundingBox();
+                if (auto* gem = dynamic_cast<Image*>(child))  // an image's node has no size of its own
+                    box = Rect(gem->getPositionX() - gem->getWidth() / 2, 0, gem->getWidth(), 1);
+                boxes.push_back(box);
+            }
+        ASSERT_EQ(boxes.size(), 3u) << "price, gem and question";
+        float left = boxes[0].getMinX(), right = boxes[0].getMaxX();
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            left = std::min(left, boxes[i].getMinX());
+            right = std::max(right, boxes[i].getMaxX());
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_TRUE(boxes[i].getMaxX() <= boxes[j].getMinX() ||
+                            boxes[j].getMaxX() <= boxes[i].getMinX())
+                    << "price " << price << ": items " << i << " and " << j << " overlap";
+        }
+        EXPECT_NEAR(left, -right, 1) << "price " << price << ": the row is not centred";
+        dialog->hide();
+    }
 }
 
 TEST_F(InfoItemMissTest, AConfirmListingShowsEveryEntryWithTheCallersText) {

@@ -17,6 +17,10 @@ class MainButtonsTest : public HudTest {
         guitest::addFrame("guiShop/imageShopMarket.png", 400, 560);
         for (int tab = 1; tab <= 5; ++tab)
             guitest::addFrame("guiShop/btnTabShop" + std::to_string(tab) + ".png", 60, 80);
+        // The friend bar and its button at their own sizes: the open bar is drawn, and the button
+        // slides to its top edge, off the bar's face.
+        guitest::addFrame("guiFriend/bgGuiFriend.png", 720, 150);
+        guitest::addFrame("guiMain/buttonFriendMain.png", 80, 80);
         guiMgr = new GUIMgr();
         guiMgr->initGUI();
         main = guiMgr->mainHud;

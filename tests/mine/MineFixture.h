@@ -34,6 +34,7 @@
 #include "server/standin/FrameServer.h"
 #include "server/standin/MineScenario.h"
 #include "server/standin/Wire.h"
+#include "support/GuiPacks.h"
 #include "support/MapFixture.h"
 #include "support/NetworkFixture.h"
 #include "support/ServerRequests.h"
@@ -118,7 +119,7 @@ class MineTest : public MapFixture {
         layerMgr->addLayers(scene);
         config = new Config();
         config->readAllConfig();
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
+        testsupport::addGuiPacks();
         animationMgr = new FlashAnimationMgr();
         animationMgr->loadData();
         animationMgr->loadGuiData();

@@ -2,7 +2,11 @@
 // is repaired and finished, the train brings a map, a tap on it enters the mine through the clouds,
 // each tool digs, a chest is opened, a monster fed, the map finished with its pickaxes credited once,
 // and the player leaves with nothing of the mine left over the farm. And the mine building's ore.
+#include <fstream>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Game/Deco/Mine.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
@@ -264,6 +268,27 @@ TEST_F(StandinMine, TheMineBuildingsOreIsCollectedIntoTheWarehouseOnePieceATap) 
     give("tool_dynamite", 1);
     building->doMiningItem("tool_dynamite", false);
     ASSERT_TRUE(waitFor([&] { return building->getProducts().size() == 3; }));
+}
+
+}  // namespace
+
+namespace {
+
+// A farm description can put the board's chests near the entrance; cells it cannot use are skipped.
+TEST(StandinMineLoad, ChestsGoWhereTheFarmDescriptionPutsThem) {
+    std::ofstream("mine-chests.json") << R"({"own": {"mine": {"mapCurrent": true,
+        "chests": [[1, 3], [3, 1], [0, 5], [1, 1], [40, 2], "x", [2, 3], [3, 2]]}}})";
+    standin::MineScenario mine;
+    std::string error;
+    ASSERT_TRUE(mine.load("mine-chests.json", &error)) << error;
+    const standin::MineScenario::Board board = mine.mineOf(100001).board;
+    std::vector<std::pair<int, int>> at;
+    for (const auto& chest : board.chests) at.emplace_back(chest.x, chest.y);
+    EXPECT_EQ(at, (std::vector<std::pair<int, int>>{{1, 3}, {3, 1}, {2, 3}, {3, 2}}))
+        << "the wall, the entrance and cells off the board hold no chest";
+    EXPECT_EQ(board.at(1, 3)->type, 12);
+    EXPECT_NE(board.at(1, 4)->type, 12) << "the generated board's chests are gone";
+    EXPECT_FALSE(board.chests.front().contents.empty());
 }
 
 }  // namespace

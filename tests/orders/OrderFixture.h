@@ -28,6 +28,7 @@
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
 #include "support/AchievementSeed.h"
+#include "support/GuiPacks.h"
 #include "support/NetworkFixture.h"
 #include "support/Replies.h"
 #include "support/ServerRequests.h"
@@ -48,7 +49,7 @@ class OrderTest : public WorldFixture {
         animationMgr = new FlashAnimationMgr();
         animationMgr->loadData();
         effMgr = new EffectMgr();
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
+        testsupport::addGuiPacks();
         guitest::addFrame("bg/bg_order.png", 900, 600);
         guitest::addFrame("guiOrderTable/noteOrder.png", 120, 140);
         guiMgr->infoItemMiss = screen<GUIInfoItemMiss>(3);

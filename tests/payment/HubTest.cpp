@@ -111,9 +111,12 @@ TEST_F(HubTest, AnEventOpensThePaymentScreenOncePerEvent) {
     hub->setEvent(true, 100);
     EXPECT_TRUE(guiMgr->exchangeRuby->isVisible());
 
-    // In the English market a new event report closes the pack windows, then reopens at most once.
-    guiMgr->exchangeGold->show();
+    // In the English market a report that changes the event closes the pack windows, to draw them
+    // again with it; one that repeats it leaves the window it opened.
     hub->setEvent(true, 50);
+    EXPECT_TRUE(guiMgr->exchangeRuby->isVisible());
+    guiMgr->exchangeGold->show();
+    hub->setEvent(false, 0);
     EXPECT_FALSE(guiMgr->exchangeGold->isVisible());
     EXPECT_FALSE(guiMgr->exchangeRuby->isVisible());
 }

@@ -26,6 +26,7 @@
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
 #include "support/AchievementSeed.h"
+#include "support/GuiPacks.h"
 #include "support/NetworkFixture.h"
 #include "support/ServerRequests.h"
 #include "world/WorldFixture.h"
@@ -72,7 +73,7 @@ class MachineTest : public WorldFixture {
         animationMgr->loadData();
         effMgr = new EffectMgr();
         guiMgr->contextMgr = std::make_unique<ContextMgr>();
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
+        testsupport::addGuiPacks();
         guiMgr->infoItemMiss = new GUIInfoItemMiss();
         guiMgr->infoItemMiss->initWithParent(3, true);
         guiMgr->contextMachine = new ContextMachine();

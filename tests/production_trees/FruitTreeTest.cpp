@@ -13,6 +13,7 @@
 #include "Utility/UserInfo.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/sprite/SpriteFrameCache.h"
+#include "support/GuiPacks.h"
 
 namespace {
 
@@ -284,7 +285,7 @@ TEST_F(FruitTreeTest, CuttingWithTheItemInStockSendsAtOnceAndRemovesTheTreeAfter
 }
 
 TEST_F(FruitTreeTest, CuttingWithoutTheItemBuysItInTheMissItemDialog) {
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
+    testsupport::addGuiPacks();
     auto dialog = std::make_unique<GUIInfoItemMiss>();
     dialog->initWithParent(3, true);
     guiMgr->infoItemMiss = dialog.get();

@@ -112,8 +112,8 @@ TEST_F(Startup, LoadsEveryPackWithItsProgressAndHandsOverToTheConnection) {
             bar.push_back(preloader.getProgressBar()->getPercentage());
         return game->world != nullptr;
     }));
-    EXPECT_EQ(loader->getLoaded(), 4);
-    EXPECT_EQ(bar, (std::vector<float>{0, 35, 60, 85, 100}));
+    EXPECT_EQ(loader->getLoaded(), 5);
+    EXPECT_EQ(bar, (std::vector<float>{0, 30, 50, 70, 90, 100}));
     EXPECT_TRUE(loader->getFailedPacks().empty());
     // The objects exist and the game socket went to the address of the answer.
     EXPECT_TRUE(stepUntil([&] { return !gameServer.requests().empty(); }));

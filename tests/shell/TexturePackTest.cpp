@@ -74,15 +74,17 @@ TEST_F(TexturePacks, ThePackageLoadsEveryPackInOrderWithItsProgressAndFormat) {
     ASSERT_EQ(recorder.finished, 1);
     std::vector<std::string> packs;
     for (const auto& item : loader->getItems()) packs.push_back(item.png);
-    EXPECT_EQ(packs,
-              (std::vector<std::string>{"game_0.png", "game_map.png", "animation/falling.png", "gui_0.png"}));
-    EXPECT_EQ(recorder.percents, (std::vector<int>{25, 50, 75, 100}));
+    EXPECT_EQ(packs, (std::vector<std::string>{"game_0.png", "game_map.png", "animation/falling.png",
+                                               "gui_0.png", "gui_1.png"}));
+    EXPECT_EQ(recorder.percents, (std::vector<int>{20, 40, 60, 80, 100}));
     EXPECT_TRUE(loader->getFailedPacks().empty());
 
     ASSERT_NE(texture("game_map.png"), nullptr);
     EXPECT_EQ(texture("game_map.png")->getPixelFormat(), eng::PixelFormat::RGBA8888);
-    ASSERT_NE(texture("gui_0.png"), nullptr);
-    EXPECT_EQ(texture("gui_0.png")->getPixelFormat(), eng::PixelFormat::RGBA4444);
+    for (const char* gui : {"gui_0.png", "gui_1.png"}) {
+        ASSERT_NE(texture(gui), nullptr) << gui;
+        EXPECT_EQ(texture(gui)->getPixelFormat(), eng::PixelFormat::RGBA4444) << gui;
+    }
     // The screen packs' 16-bit format does not leak into later textures.
     EXPECT_EQ(eng::Texture2D::getDefaultAlphaPixelFormat(), eng::PixelFormat::RGBA8888);
 

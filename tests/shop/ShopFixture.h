@@ -20,6 +20,7 @@
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
 #include "support/AchievementSeed.h"
+#include "support/GuiPacks.h"
 #include "support/NetworkFixture.h"
 #include "support/Replies.h"
 #include "support/ServerRequests.h"
@@ -35,7 +36,7 @@ class ShopTest : public WorldFixture {
     void SetUp() override {
         WorldFixture::SetUp();
         loadTables();
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
+        testsupport::addGuiPacks();
         addPictures();
         effMgr = new EffectMgr();
         ASSERT_TRUE(testsupport::startAndConnect(server));

@@ -16,6 +16,7 @@
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "support/FarmSessionFixture.h"
+#include "support/GuiPacks.h"
 
 namespace farmtest {
 
@@ -24,7 +25,7 @@ class PlayerSession : public FarmSession {
     void SetUp() override {
         FarmSession::SetUp();
         game->editMap.start();
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
+        testsupport::addGuiPacks();
         animationMgr->loadGuiData();
         addFrames();
         guiMgr = new GUIMgr();

@@ -16,6 +16,7 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "server/standin/GuidanceScenario.h"
 #include "support/FarmSessionFixture.h"
+#include "support/GuiPacks.h"
 
 namespace tuttest {
 
@@ -24,7 +25,7 @@ class TutorialSession : public farmtest::FarmSession {
     void SetUp() override {
         FarmSession::SetUp();
         game->editMap.start();
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_0.plist");
+        testsupport::addGuiPacks();
         animationMgr->loadGuiData();
         addFrames();
         guiMgr = new GUIMgr();

@@ -93,14 +93,25 @@ TEST_F(TutorialOverlay, AnActionStepPointsTheArrowAtItsTileOrNowhere) {
     ConfigTutorial s;
     s.type = ConfigTutorial::kAction;
     s.cmd_action = cmd::kSeedingOnField;
-    s.pos_map = eng::Point(10, 9);
-    overlay()->initWithTutAction(s);
     Image* arrow = overlay()->getArrow();
-    ASSERT_TRUE(arrow->isVisible());
-    EXPECT_EQ(arrow->getParent(), map) << "the arrow lives on the map layer";
-    const eng::Point at = map->logicToLocation(s.pos_map);
-    EXPECT_FLOAT_EQ(arrow->getPositionX(), at.x);
-    EXPECT_FLOAT_EQ(arrow->getPositionY(), at.y + arrow->getHeight() / 2);
+    // An object's picture stands on its footprint: the arrow points at the footprint's middle; a tile
+    // without an object is pointed at itself.
+    struct Case {
+        eng::Point tile;
+        eng::Point aimed;
+    };
+    const Case cases[] = {{{10, 9}, {10.5f, 9.5f}},   // a field, one tile
+                          {{13, 9}, {14.5f, 10.5f}},  // the bakery, three by three
+                          {{26, 26}, {26, 26}}};      // open ground
+    for (const Case& c : cases) {
+        s.pos_map = c.tile;
+        overlay()->initWithTutAction(s);
+        ASSERT_TRUE(arrow->isVisible());
+        EXPECT_EQ(arrow->getParent(), map) << "the arrow lives on the map layer";
+        const eng::Point at = map->logicToLocation(c.aimed);
+        EXPECT_FLOAT_EQ(arrow->getPositionX(), at.x) << c.tile.x;
+        EXPECT_FLOAT_EQ(arrow->getPositionY(), at.y + arrow->getHeight() / 2) << c.tile.x;
+    }
 
     // Placing a bought object only scrolls; a step without a tile neither points nor scrolls.
     s.cmd_action = cmd::kPlaceObject;

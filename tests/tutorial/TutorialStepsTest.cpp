@@ -27,6 +27,13 @@ using tuttest::TutorialSession;
 
 class TutorialSteps : public TutorialSession {};
 
+// Where the tip character stands beside a model: a tile right and a tile up of its footprint's middle.
+eng::Point besideMiddleOf(const Model* model) {
+    const eng::Size area = model->getArea();
+    return game->world->getMapLayer()->logicToLocation(model->getPosLogic() +
+                                                       eng::Point(area.width / 2 + 1, area.height / 2 - 1));
+}
+
 bool friendButtonEnabled() {
     BaseButton* button = guiMgr->mainHud->getButton(GUIMain::BTN_FRIEND);
     return button && button->isEnable();
@@ -58,8 +65,7 @@ TEST_F(TutorialSteps, NewPlayerIsLedThroughEveryStepByTheCommandsSent) {
     EXPECT_FALSE(overlay()->isVisible()) << "an action step shows only the arrow";
     // The field was looked up as the step showed: the tip tells what to do beside it at once.
     EXPECT_TRUE(tutorialMgr->npcIntroMap->isVisible());
-    EXPECT_EQ(tutorialMgr->npcIntroMap->getPosition(),
-              game->world->getMapLayer()->logicToLocation(field->getPosLogic() + eng::Point(1, -1)));
+    EXPECT_EQ(tutorialMgr->npcIntroMap->getPosition(), besideMiddleOf(field));
     EXPECT_EQ(tutorialMgr->npcIntroMap->getTipLabel()->getString(), text("tut_map_sow"));
     act(cmd::kFeedAnimal);
     EXPECT_EQ(tutorialMgr->indexStepCur, 1) << "another command does not count";
@@ -83,8 +89,7 @@ TEST_F(TutorialSteps, NewPlayerIsLedThroughEveryStepByTheCommandsSent) {
     const Model* board = game->world->getOrderTable();
     ASSERT_NE(board, nullptr);
     EXPECT_TRUE(tutorialMgr->npcIntroMap->isVisible());
-    EXPECT_EQ(tutorialMgr->npcIntroMap->getPosition(),
-              game->world->getMapLayer()->logicToLocation(board->getPosLogic() + eng::Point(1, -1)));
+    EXPECT_EQ(tutorialMgr->npcIntroMap->getPosition(), besideMiddleOf(board));
     EXPECT_EQ(tutorialMgr->npcIntroMap->getTipLabel()->getString(), text("tut_map_order"));
     act(cmd::kDeliverOrder);
 

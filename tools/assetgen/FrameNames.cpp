@@ -51,17 +51,23 @@ void expandWord(const std::string& word, std::vector<std::string>& out) {
 bool readLook(std::istringstream& in, Look& look, std::string& error) {
     std::string colour, shape, flag;
     if (!(in >> look.w >> look.h >> colour) || look.w <= 0 || look.h <= 0 || colour.size() != 6) {
-        error = "expected <w> <h> <rrggbb> [shape] [nolabel]";
+        error = "expected <w> <h> <rrggbb> [shape] [nolabel] [margin] [label=TEXT]";
         return false;
     }
     look.rgb = static_cast<unsigned>(std::strtoul(colour.c_str(), nullptr, 16));
     look.shape = "rect";
     look.label = true;
     while (in >> flag) {
-        if (flag == "nolabel")
+        if (flag == "nolabel") {
             look.label = false;
-        else
+        } else if (flag == "margin") {
+            look.margin = 0.15f;
+        } else if (flag.rfind("label=", 0) == 0) {
+            look.text = flag.substr(6);
+            std::replace(look.text.begin(), look.text.end(), '_', ' ');
+        } else {
             look.shape = flag;
+        }
     }
     return true;
 }
@@ -209,6 +215,15 @@ bool Plan::read(const std::string& path, std::string& error) {
             look.rgb = static_cast<unsigned>(std::strtoul(colour.c_str(), nullptr, 16));
             look.shape = shape;
             atlases.emplace_back(name, look);
+        } else if (word == "atlasframe") {
+            // One frame of a redrawn atlas in a look of its own; its size stays the atlas list's.
+            std::string atlas, frame;
+            Look look;
+            if (!(in >> atlas >> frame) || !readLook(in, look, error)) {
+                error = where + "expected atlasframe <atlas> <frame> <w> <h> <rrggbb> [shape] [nolabel]";
+                return false;
+            }
+            atlasFrames[atlas + "/" + frame] = look;
         } else if (word == "kind") {
             std::string glob;
             Look look;

@@ -14,8 +14,12 @@ namespace assetgen {
 struct Look {
     int w = 64, h = 64;
     unsigned rgb = 0xb0b0b0;
-    std::string shape = "rect";  // rect, diamond, bar, circle, button, panel, building, bubble
+    std::string shape = "rect";  // rect, diamond, bar, circle, button, panel, border, building, bubble
     bool label = true;
+    std::string text;  // the label written instead of the name's, when not empty
+    // A transparent border of this share of each side: the visible picture is smaller than its
+    // frame, as art is that a layout places partly off the screen's edge.
+    float margin = 0;
 };
 
 struct Frame {
@@ -40,6 +44,7 @@ struct Plan {
     std::set<std::string> skip;                         // literals that name no frame
     std::vector<Frame> files;                           // pictures loaded as files, not frames
     std::vector<std::pair<std::string, Look>> atlases;  // skeleton atlases redrawn in place
+    std::map<std::string, Look> atlasFrames;            // "atlas/frame" -> a frame's own look
     int tileW = 128, tileH = 64;                        // a map tile, for map objects' sizes
 
     bool read(const std::string& path, std::string& error);

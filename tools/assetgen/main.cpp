@@ -51,7 +51,9 @@ void makeDirs(const std::string& path) {
         if (path[i] == '/') mkdir(path.substr(0, i).c_str(), 0755);
 }
 
-bool writePng(const std::string& path, const Canvas& c) {
+// A page of placeholders says so: every picture on it is the same mirrored but for its label, so
+// the renderer draws a mirrored one unmirrored and its label stays readable.
+bool writePng(const std::string& path, const Canvas& c, bool mirrorSymmetric = false) {
     makeDirs(path);
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
@@ -65,6 +67,12 @@ bool writePng(const std::string& path, const Canvas& c) {
     png_init_io(png, f);
     png_set_IHDR(png, info, c.w, c.h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    char key[] = "Mirror", value[] = "symmetric";
+    png_text text{};
+    text.compression = PNG_TEXT_COMPRESSION_NONE;
+    text.key = key;
+    text.text = value;
+    if (mirrorSymmetric) png_set_text(png, info, &text, 1);
     png_write_info(png, info);
     for (int y = 0; y < c.h; ++y)
         png_write_row(png, const_cast<png_bytep>(&c.px[static_cast<size_t>(y) * c.w * 4]));
@@ -151,6 +159,11 @@ void drawShape(Canvas& c, int ox, int oy, int w, int h, const Look& look) {
                 if (across <= half) c.set(ox + x, oy + y, half - across < border ? rim : fill, 255);
             } else if (shape == "fill") {
                 c.set(ox + x, oy + y, fill, 255);
+            } else if (shape == "border") {
+                // A frame laid over what it encloses: only its rim is drawn.
+                const int frame = std::max(4, std::min(w, h) / 24);
+                if (x < frame || y < frame || x >= w - frame || y >= h - frame)
+                    c.set(ox + x, oy + y, rim, 255);
             } else if (shape == "panel") {
                 const int frame = std::max(2, std::min(w, h) / 40);
                 const bool edge = x < frame || y < frame || x >= w - frame || y >= h - frame;
@@ -244,6 +257,7 @@ int layout(const std::vector<std::pair<int, int>>& sizes, int pageW, std::vector
 struct Drawing {
     FT_Face face;
     std::vector<std::string> itemPrefixes;
+    std::map<std::string, Look> atlasFrames;
 };
 
 bool writePack(const std::string& folder, const Pack& pack, float ratio, const Drawing& drawing) {
@@ -260,7 +274,7 @@ bool writePack(const std::string& folder, const Pack& pack, float ratio, const D
         std::string key;
         if (!f.look.label) {
             std::ostringstream k;
-            k << w << 'x' << h << ' ' << f.look.rgb << ' ' << f.look.shape;
+            k << w << 'x' << h << ' ' << f.look.rgb << ' ' << f.look.shape << ' ' << f.look.margin;
             key = k.str();
             auto it = shared.find(key);
             if (it != shared.end()) {
@@ -275,13 +289,16 @@ bool writePack(const std::string& folder, const Pack& pack, float ratio, const D
         widest = std::max(widest, w);
         area += static_cast<long>(w + 2) * (h + 2);
     }
-    // Near square pages, so that no side grows past what a phone's GPU takes.
+    // Near square pages, but no side past what a phone's GPU takes: a full pack grows taller
+    // instead, up to that side too.
+    constexpr int kMaxSide = 4096;
     int pageW = 1024;
-    while (pageW < widest || static_cast<long>(pageW) * pageW < area * 5 / 4) pageW *= 2;
+    while (pageW < kMaxSide && (pageW < widest || static_cast<long>(pageW) * pageW < area * 5 / 4))
+        pageW *= 2;
     std::vector<std::pair<int, int>> at;
     const int pageH = layout(sizes, pageW, at, true);
     // The game cannot load a page past this side: the whole pack's pictures would be missing.
-    if (pageW > 4096 || pageH > 4096) {
+    if (widest > kMaxSide || pageH > kMaxSide) {
         std::cerr << pack.name << " needs a " << pageW << "x" << pageH
                   << " page, past 4096: move frames to another pack or share their pictures\n";
         return false;
@@ -290,10 +307,15 @@ bool writePack(const std::string& folder, const Pack& pack, float ratio, const D
     for (size_t i = 0; i < pictures.size(); ++i) {
         auto [w, h] = sizes[i];
         auto [x, y] = at[i];
-        drawShape(canvas, x, y, w, h, pictures[i]->look);
-        if (pictures[i]->look.label)
-            drawLabel(canvas, drawing.face, x, y, w, h, pictures[i]->look,
-                      assetgen::shortLabel(pictures[i]->name, drawing.itemPrefixes));
+        // A margin stays transparent: the shape and its label are drawn inside it.
+        const Look& look = pictures[i]->look;
+        const int mx = static_cast<int>(std::lround(w * look.margin)),
+                  my = static_cast<int>(std::lround(h * look.margin));
+        drawShape(canvas, x + mx, y + my, w - 2 * mx, h - 2 * my, look);
+        if (look.label)
+            drawLabel(canvas, drawing.face, x + mx, y + my, w - 2 * mx, h - 2 * my, look,
+                      look.text.empty() ? assetgen::shortLabel(pictures[i]->name, drawing.itemPrefixes)
+                                        : look.text);
     }
     std::ostringstream plist;
     plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
@@ -315,7 +337,7 @@ bool writePack(const std::string& folder, const Pack& pack, float ratio, const D
           << "\t\t<key>textureFileName</key>\n\t\t<string>" << base
           << ".png</string>\n\t</dict>\n</dict>\n</plist>\n";
     std::string stem = folder + "/" + pack.name;
-    if (!writePng(stem + ".png", canvas)) return false;
+    if (!writePng(stem + ".png", canvas, true)) return false;
     std::ofstream(stem + ".plist") << plist.str();
     return true;
 }
@@ -427,10 +449,14 @@ bool redrawAtlas(const std::string& folder, const std::string& name, const Look&
         if (rect == std::string::npos ||
             std::sscanf(list.c_str() + rect + 8, "{{%d,%d},{%d,%d}}", &x, &y, &w, &h) != 4)
             continue;
-        drawShape(canvas, x, y, w, h, look);
-        drawLabel(canvas, drawing.face, x, y, w, h, look, assetgen::shortLabel(frame, drawing.itemPrefixes));
+        const auto own = drawing.atlasFrames.find(name + "/" + frame.substr(0, frame.size() - 4));
+        const Look& drawn = own != drawing.atlasFrames.end() ? own->second : look;
+        drawShape(canvas, x, y, w, h, drawn);
+        if (drawn.label)
+            drawLabel(canvas, drawing.face, x, y, w, h, drawn,
+                      assetgen::shortLabel(frame, drawing.itemPrefixes));
     }
-    return writePng(folder + "/" + name + ".png", canvas);
+    return writePng(folder + "/" + name + ".png", canvas, true);
 }
 
 // Resolution folders and texture ratios from screen.csv (header and type rows first).
@@ -491,7 +517,7 @@ int main(int argc, char** argv) {
     }
     FT_Face labelFace;
     if (FT_New_Face(ft, argv[2], 0, &labelFace)) return 1;
-    const Drawing drawing{labelFace, spec.itemPrefixes};
+    const Drawing drawing{labelFace, spec.itemPrefixes, spec.atlasFrames};
     const FontSpec fonts[] = {{"font/small.fnt", 20, false},
                               {"font/outline_small.fnt", 20, true},
                               {"font/large.fnt", 30, false},

@@ -6,7 +6,8 @@
 //                 [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] [--lucky-money-event
 //                 on] [--lucky-box-rubies N]
 //                 [--new-player] [--level N] [--gold N] [--ruby N] [--vote] [--newer-version]
-//                 [--drop-on COMMAND] [--broken-load COMMAND]
+//                 [--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS]
+//                 [--dog-care-used]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
@@ -27,6 +28,8 @@
 // --christmas-event starts the Christmas event through the configuration's switch: running, or over
 // with SECONDS of candy exchange left. --lucky-money-event on starts the lucky-money event.
 // --lucky-box-rubies N makes the own farm's lucky box open for N rubies instead of for free.
+// --dog-care-used gives the player a dog care activated before and run out, so that the auto play's
+// first offer (home market) is the UFO's.
 #include <pthread.h>
 #include <rapidjson/document.h>
 #include <unistd.h>
@@ -46,6 +49,7 @@
 
 #include "server/config/ConfigServer.h"
 #include "server/standin/AutoPlayScenario.h"
+#include "server/standin/AvatarPicture.h"
 #include "server/standin/ChatServerStandin.h"
 #include "server/standin/ChristmasScenario.h"
 #include "server/standin/DecoScenario.h"
@@ -116,11 +120,14 @@ int main(int argc, char** argv) {
     std::optional<std::string> christmasEvent;
     bool luckyMoneyEvent = false;
     int luckyBoxRubies = 0;
+    // The seconds the payment bonus event runs for; 0: no event.
+    int paymentEvent = 0;
     int level = 0;  // 0: the default level
     std::optional<int> gold;
     std::optional<int> ruby;
     bool vote = false;
     bool newerVersion = false;
+    bool dogCareUsed = false;
     int dropOn = 0;
     int brokenLoad = 0;
     for (int i = 1; i < argc; ++i) {
@@ -145,6 +152,10 @@ int main(int argc, char** argv) {
             newerVersion = true;
             continue;
         }
+        if (flag == "--dog-care-used") {
+            dogCareUsed = true;
+            continue;
+        }
         if (i + 1 >= argc) flag = "";  // every other flag takes a value
         if (flag == "--config-port") {
             configPort = std::atoi(argv[++i]);
@@ -162,6 +173,8 @@ int main(int argc, char** argv) {
             luckyMoneyEvent = std::string(argv[++i]) == "on";
         } else if (flag == "--lucky-box-rubies") {
             luckyBoxRubies = std::atoi(argv[++i]);
+        } else if (flag == "--payment-event") {
+            paymentEvent = std::atoi(argv[++i]);
         } else if (flag == "--level" && (level = positive(argv[i + 1])) > 0) {
             ++i;
         } else if ((flag == "--gold" || flag == "--ruby") && amount(argv[i + 1])) {
@@ -176,7 +189,8 @@ int main(int argc, char** argv) {
                 "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
                 "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
                 "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player] [--level N] [--gold N] "
-                "[--ruby N] [--vote] [--newer-version] [--drop-on COMMAND] [--broken-load COMMAND]\n");
+                "[--ruby N] [--vote] [--newer-version] [--drop-on COMMAND] [--broken-load COMMAND] "
+                "[--payment-event SECONDS] [--dog-care-used]\n");
             return 2;
         }
     }
@@ -234,6 +248,7 @@ int main(int argc, char** argv) {
     standin::PaymentScenario payment;
     payment.setBalance(session.newPlayerGold, session.newPlayerRuby);
     payment.useCountry(country.value_or(""));
+    payment.eventSeconds = paymentEvent;
     payment.install(gameServer);
     // The phone's network beside the configuration service: the desktop host's phone hands the
     // carrier each SMS the game sends (its first line the number, the rest the text), pays each
@@ -295,6 +310,11 @@ int main(int argc, char** argv) {
     standin::HelperScenario helper;
     helper.install(gameServer);
     standin::AutoPlayScenario autoPlay;
+    if (dogCareUsed) {
+        standin::AutoPlayState used;
+        used.dogCareActive = true;
+        autoPlay.setState(used);
+    }
     autoPlay.install(gameServer);
     standin::LuckyBoxScenario luckyBox;
     luckyBox.setOffer(false, {"crop_wheat", 3, luckyBoxRubies > 0, luckyBoxRubies});
@@ -348,6 +368,9 @@ int main(int argc, char** argv) {
         session.newPlayerTutorialStep = 0;
     }
     if (level > 0) session.newPlayerLevel = level;
+    // Profile pictures come from the stand-ins' own address, where the desktop host can fetch them.
+    configServer.onGetFile("/avatar/", "image/png",
+                           [](const std::string& name) { return standin::avatarPng(name); });
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n",
                      configPort);
@@ -358,6 +381,7 @@ int main(int argc, char** argv) {
     } else {
         configServer.answerNormal("127.0.0.1", gameServer.port(), "127.0.0.1", chatServer.port(), country);
     }
+    farm.serveAvatarsFrom(configServer.getFileLink("/avatar/"));
     const int gamePort = gameServer.port();
     if (gameServerDown) gameServer.stop();
     std::printf("farm_standins: configuration %s, game 127.0.0.1:%d%s, chat 127.0.0.1:%d\n",

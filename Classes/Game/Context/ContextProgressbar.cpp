@@ -10,6 +10,7 @@
 #include "Game/Fishing/FishingConfig.h"
 #include "Game/Fishing/FishingModel.h"
 #include "Game/Fishing/FishingObject.h"
+#include "Game/FoundationBuilding.h"
 #include "Game/GameWorld.h"
 #include "Game/Guild/GuildConfig.h"
 #include "Game/Guild/GuildMgr.h"
@@ -115,8 +116,11 @@ void ContextProgressbar::addBubbleBtnRubiTut() {
 }
 
 void ContextProgressbar::initWithModelAction(Model* target) {
-    // Nothing to fill before the window has been built.
-    if (!target || target->getState() != 1 || !rubyButton) return;
+    // Nothing to fill before the window has been built. A map building (dock, train gate, mine) keeps
+    // its build stage in the model's state: it is growing while it is being built.
+    if (!target || !rubyButton) return;
+    const auto* building = dynamic_cast<const FoundationBuilding*>(target);
+    if (building ? !building->isUnlocking() : target->getState() != 1) return;
     rubyButton->setVisible(true, true);
     progressBar->setVisible(true);
     if (priceLabel) priceLabel->setVisible(true);

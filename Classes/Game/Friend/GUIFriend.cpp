@@ -100,6 +100,8 @@ void GUIFriend::moveGuiFriend() {
     if (!node) return;
     node->stopAllActions();
     node->setVisible(true);
+    // The bar slides rather than pops: undo the zero scale that hiding it at set-up left.
+    node->setScale(1.0f);
     const Point target(node->getPositionX(), restY(shown));
     if (shown) {
         node->runAction(Ease::sineOut(MoveTo::create(kSlideSeconds, target)));

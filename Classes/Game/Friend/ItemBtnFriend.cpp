@@ -11,7 +11,17 @@
 using namespace eng;
 
 namespace {
-constexpr size_t kNameBytes = 5;
+// A name may run a little past its slot, into the gap between two rows.
+constexpr float kNameWidthOfSlot = 1.3f;
+
+// Without its last character: never a part of a multi-byte one.
+void dropLastCharacter(std::string& text) {
+    while (!text.empty()) {
+        const unsigned char last = static_cast<unsigned char>(text.back());
+        text.pop_back();
+        if ((last & 0xC0) != 0x80) return;
+    }
+}
 constexpr const char* kSlotFrame = "guiFriend/imgSlotFriend.png";
 constexpr const char* kNeighbourFrame = "guiFriend/vozoz_avatar.png";
 
@@ -105,7 +115,15 @@ void ItemBtnFriend::setTextLevel(int level) {
 }
 
 void ItemBtnFriend::setTextName(const std::string& text) {
-    if (nameLabel) nameLabel->setText(text.substr(0, kNameBytes).c_str());
+    if (!nameLabel) return;
+    // The whole name where it fits under the slot; a longer one loses whole characters at its end.
+    const float room = kNameWidthOfSlot * (frame ? frame->getWidth() : 0.0f);
+    nameLabel->setText(text.c_str());
+    std::string shown = text;
+    while (room > 0 && nameLabel->getWidth() > room && shown.size() > 1) {
+        dropLastCharacter(shown);
+        nameLabel->setText((shown + "..").c_str());
+    }
 }
 
 void ItemBtnFriend::setAvatar(const std::string& address, int uid, bool isNeighbour) {

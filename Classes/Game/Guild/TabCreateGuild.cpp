@@ -12,6 +12,7 @@
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "Gui/RepeatActionBehavior.h"
+#include "Gui/RowLayout.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Utility.h"
 #include "engine/ui/EditBox.h"
@@ -107,26 +108,20 @@ void TabCreateGuild::initGUI() {
 
 void TabCreateGuild::layoutActionButton() {
     if (!actionButton || !titleLabel || !priceLabel || !goldIcon) return;
-    // Price, coin and title side by side, centred and shrunk to the button: at fixed shares of its
-    // width a price of four digits ran into the coin and the title.
+    // Price, coin and title side by side: at fixed shares of the button's width a price of four
+    // digits ran into the coin and the title.
     const float bw = actionButton->image->getWidth();
-    const float gap = 0.04f * bw;
-    const float pw = priceLabel->getContentSize().width;
-    const float iw = goldIcon->getWidth();
-    const float tw = titleLabel->getContentSize().width;
-    const float total = pw + iw + tw + 2 * gap;
-    const float scale = total > 0.9f * bw && total > 0 ? 0.9f * bw / total : 1.0f;
-    float x = -0.5f * total * scale;
-    priceLabel->setScale(scale);
-    priceLabel->setAnchorPoint(Point(0, 0.5f));
-    priceLabel->setPos(x, 0);
-    x += (pw + gap) * scale;
-    goldIcon->setScale(scale);
-    goldIcon->setPos(x + 0.5f * iw * scale, 0);
-    x += (iw + gap) * scale;
-    titleLabel->setScale(scale);
-    titleLabel->setAnchorPoint(Point(0, 0.5f));
-    titleLabel->setPos(x, 0);
+    const rowlayout::Row row = rowlayout::centred(
+        {priceLabel->getContentSize().width, goldIcon->getWidth(), titleLabel->getContentSize().width},
+        0.04f * bw, 0.9f * bw);
+    for (LabelBM* label : {priceLabel, titleLabel}) {
+        label->setAnchorPoint(Point(0.5f, 0.5f));
+        label->setScale(row.scale);
+    }
+    priceLabel->setPos(row.centres[0], 0);
+    goldIcon->setScale(row.scale);
+    goldIcon->setPos(row.centres[1], 0);
+    titleLabel->setPos(row.centres[2], 0);
 }
 
 void TabCreateGuild::showLevel() {

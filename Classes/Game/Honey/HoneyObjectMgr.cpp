@@ -558,6 +558,11 @@ void HoneyObjectMgr::clearBeehiveTreeData() {
 }
 
 void HoneyObjectMgr::clearBushFlowerData() {
+    // A flower model may outlive its record (kept on the map or handed out again by the pool): it
+    // must not be left pointing at a freed one.
+    for (const auto& entry : flowers)
+        if (BushFlowerModel* model = entry.second->getBushFlowerModel())
+            if (model->getBushFlowerObject() == entry.second.get()) model->setBushFlowerObject(nullptr);
     flowers.clear();
 }
 

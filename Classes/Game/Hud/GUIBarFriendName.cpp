@@ -1,5 +1,7 @@
 #include "Game/Hud/GUIBarFriendName.h"
 
+#include <algorithm>
+
 #include "Effect/EffectMgr.h"
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Friend/FriendObj.h"
@@ -36,11 +38,6 @@ void GUIBarFriendName::initGUI() {
         levelLabel->setAnchorPoint(Point(0.5f, 0.5f));
         levelLabel->setPos(star->getPositionX(), star->getPositionY());
     }
-    nameLabel = addLabelBM(LABEL_NAME, "name", FONT_OUTLINE_LARGE, 0.85f * w);
-    if (nameLabel) {
-        nameLabel->setAnchorPoint(Point(0.5f, 0.5f));
-        nameLabel->setPos(bar->getPositionX(), bar->getPositionY());
-    }
     btnFacebook = addButton(BTN_FACEBOOK, "guiFriend/btn_facebook_visit.png");
     if (btnFacebook) {
         btnFacebook->setPosition(bar->getPositionX() + 0.38f * w, 0);
@@ -50,6 +47,19 @@ void GUIBarFriendName::initGUI() {
     if (btnFollow && btnFacebook) {
         btnFollow->setPosition(btnFacebook->image->getPositionX() - 1.5f * btnFacebook->image->getWidth(), 0);
         btnFollow->addBehavior(new BubbleBehavior());
+    }
+    // The name is centred on the bar but kept between the level star and the follow button: a name
+    // as wide as most of the bar would run under both.
+    const float centre = bar->getPositionX();
+    float room = 0.85f * w;
+    if (star) room = std::min(room, 2 * (centre - (star->getPositionX() + star->getWidth() / 2)));
+    if (btnFollow)
+        room = std::min(room,
+                        2 * (btnFollow->image->getPositionX() - btnFollow->image->getWidth() / 2 - centre));
+    nameLabel = addLabelBM(LABEL_NAME, "name", FONT_OUTLINE_LARGE, std::max(room, 0.2f * w));
+    if (nameLabel) {
+        nameLabel->setAnchorPoint(Point(0.5f, 0.5f));
+        nameLabel->setPos(centre, bar->getPositionY());
     }
     hide();
 }

@@ -78,18 +78,20 @@ void GUIInfoItemMiss::initGUI() {
     rubyButton->setPosition(0, -0.35f * bgHeight);
     Image* rubyImage = rubyButton->image;
     float rubyWidth = rubyImage->getWidth();
-    if (LabelBM* useGem = LabelBM::create(localized("text_to_use_gem").c_str(), FONT_OUTLINE_SMALL)) {
-        useGem->setAnchorPoint(Point(0.5f, 0.5f));
-        useGem->setPos(0.1f * rubyWidth, 0);
-        rubyImage->addChild(useGem, 1);
+    useGemLabel = LabelBM::create(localized("text_to_use_gem").c_str(), FONT_OUTLINE_SMALL);
+    if (useGemLabel) {
+        useGemLabel->setAnchorPoint(Point(0.5f, 0.5f));
+        useGemLabel->setPos(0.1f * rubyWidth, 0);
+        rubyImage->addChild(useGemLabel, 1);
     }
-    Image* gem = new Image(rubyImage, "payment_gem/icon_gem_small.png", -0.25f * rubyWidth, 0);
+    gemIcon = new Image(rubyImage, "payment_gem/icon_gem_small.png", -0.25f * rubyWidth, 0);
     priceLabel = LabelBM::create("1", FONT_OUTLINE_SMALL);
     if (priceLabel) {
         priceLabel->setAnchorPoint(Point(1.0f, 0.5f));
-        priceLabel->setPos(gem->getPositionX() - 0.65f * gem->getWidth(), 0);
+        priceLabel->setPos(gemIcon->getPositionX() - 0.65f * gemIcon->getWidth(), 0);
         rubyImage->addChild(priceLabel, 1);
     }
+    layoutRubyButton();
 
     if (LabelBM* text = addLabelBM(LABEL_TEXT, localized("TEXT_NOT_ENOUGH_RESOURCE"), FONT_OUTLINE_SMALL,
                                    0.85f * bgWidth)) {
@@ -147,6 +149,21 @@ void GUIInfoItemMiss::placeRow(float spanShare, float y) {
 
 void GUIInfoItemMiss::showPrice(int price) {
     if (priceLabel) priceLabel->setText(utility->pointNumber(std::max(0, price)).c_str());
+    layoutRubyButton();
+}
+
+void GUIInfoItemMiss::layoutRubyButton() {
+    // The price, the gem and the question side by side across the button's middle, whatever the
+    // length of the price: at fixed shares of a button they would write over each other.
+    if (!priceLabel || !gemIcon || !useGemLabel) return;
+    const float gap = 0.2f * gemIcon->getWidth();
+    const float total = priceLabel->getWidth() + gemIcon->getWidth() + useGemLabel->getWidth() + 2 * gap;
+    float x = -total / 2 + priceLabel->getWidth();
+    priceLabel->setPos(x, 0);
+    x += gap + gemIcon->getWidth() / 2;
+    gemIcon->setPos(x, 0);
+    x += gemIcon->getWidth() / 2 + gap + useGemLabel->getWidth() / 2;
+    useGemLabel->setPos(x, 0);
 }
 
 void GUIInfoItemMiss::initWithDataMiss(std::map<std::string, int> required) {

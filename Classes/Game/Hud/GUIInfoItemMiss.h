@@ -71,6 +71,7 @@ class GUIInfoItemMiss : public BaseGUI {
     // Centres the row of listed icons around x 0 at the given height.
     void placeRow(float spanShare, float y);
     void showPrice(int price);
+    void layoutRubyButton();
     // Shows a miss or buy listing with its price; the text moves to the centre when no item was asked for.
     void openPriced(int newMode, int price);
     // Hides the dialog after an answer, unless the listener opened it again while answering.
@@ -82,6 +83,8 @@ class GUIInfoItemMiss : public BaseGUI {
     std::vector<LabelBM*> countLabels;
     BaseButton* rubyButton = nullptr;
     LabelBM* priceLabel = nullptr;
+    LabelBM* useGemLabel = nullptr;
+    Image* gemIcon = nullptr;
     EventMissItemListener* listener = nullptr;
     std::map<std::string, int> items;
     BaseButton* checkButton = nullptr;

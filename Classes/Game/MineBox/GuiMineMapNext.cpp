@@ -18,6 +18,7 @@
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
+#include "Gui/RowLayout.h"
 #include "Gui/SweepBehavior.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
@@ -90,15 +91,18 @@ void GuiMineMapNext::initGUI() {
             priceLabel->setPos(-0.3f * w, -0.05f * h);
             picture->addChild(priceLabel);
         }
-        new Image(picture, "payment_gem/icon_gem_small.png", -0.22f * w, 0);
-        if (LabelBM* text = label(localized("text_get_now_order_boat"), FONT_OUTLINE_SMALL)) {
-            text->setPos(0.14f * w, -0.05f * h);
-            picture->addChild(text);
+        rubyIcon = new Image(picture, "payment_gem/icon_gem_small.png", -0.22f * w, 0);
+        callNowText = label(localized("text_get_now_order_boat"), FONT_OUTLINE_SMALL);
+        if (callNowText) {
+            callNowText->setPos(0.14f * w, -0.05f * h);
+            picture->addChild(callNowText);
         }
     }
     stationButton = addButton(BTN_STATION, "btn_bg.png");
     if (stationButton) {
-        stationButton->setPosition(0.8f * v.width, 0.363f * v.height);
+        // (0.8, 0.363) of the visible size is a point of the screen, not of the frame: from the
+        // frame's centre it stood off the screen's right edge.
+        stationButton->setPosition(0.8f * v.width - v.width / 2, 0.363f * v.height - v.height / 2);
         stationButton->addBehavior(new BubbleBehavior());
         stationButton->addBehavior(new DoubleTouchBehavior());
     }
@@ -124,6 +128,24 @@ void GuiMineMapNext::initGUI() {
     hide();
 }
 
+void GuiMineMapNext::layoutCallNow() {
+    if (!callNowButton || !priceLabel || !rubyIcon || !callNowText) return;
+    // Price, ruby and caption side by side on the button: at fixed shares of its width the
+    // caption ran over the price.
+    const float w = callNowButton->image->getWidth();
+    const rowlayout::Row row = rowlayout::centred(
+        {priceLabel->getContentSize().width, rubyIcon->getWidth(), callNowText->getContentSize().width},
+        0.04f * w, 0.9f * w);
+    for (LabelBM* text : {priceLabel, callNowText}) {
+        text->setAnchorPoint(eng::Point(0.5f, 0.5f));
+        text->setScale(row.scale);
+    }
+    priceLabel->setPos(row.centres[0], 0);
+    rubyIcon->setScale(row.scale);
+    rubyIcon->setPos(row.centres[1], 0);
+    callNowText->setPos(row.centres[2], 0);
+}
+
 LabelBM* GuiMineMapNext::getToolCount(int slot) const {
     return slot >= 0 && slot < static_cast<int>(toolCounts.size()) ? toolCounts[static_cast<size_t>(slot)]
                                                                    : nullptr;
@@ -139,6 +161,7 @@ void GuiMineMapNext::refresh() {
     if (!w) return;
     refreshList();
     if (priceLabel) priceLabel->setText(std::to_string(TrainConfig::share()->getRubyCallArrive()).c_str());
+    layoutCallNow();
     if (countdownLabel && utility) {
         const int left = static_cast<int>(w->getTimeArrive() - now());
         countdownLabel->setText(utility->convertToStringTime2(left).c_str());

@@ -40,9 +40,12 @@ class GuiMineMapNext : public BaseGUI {
     const std::vector<std::unique_ptr<ItemRequiredMineMap>>& getCells() const { return cells; }
 
   private:
+    void layoutCallNow();
     void clearList();
 
     LabelBM* priceLabel = nullptr;
+    Image* rubyIcon = nullptr;
+    LabelBM* callNowText = nullptr;
     LabelBM* countdownLabel = nullptr;
     LabelBM* captionLabel = nullptr;
     BaseButton* callNowButton = nullptr;

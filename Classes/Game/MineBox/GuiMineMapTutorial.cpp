@@ -16,8 +16,8 @@ namespace {
 
 const char* const kTools[] = {"tool_pickaxe", "tool_dynamite", "tool_demolition_charge", "tool_shovel"};
 
-LabelBM* text(const char* key, FontType font) {
-    return LabelBM::create(CCLocalizedString(key, key).c_str(), font, -1, eng::TextHAlignment::Center);
+LabelBM* text(const char* key, FontType font, float wrapWidth = -1) {
+    return LabelBM::create(CCLocalizedString(key, key).c_str(), font, wrapWidth, eng::TextHAlignment::Center);
 }
 
 void place(eng::Node* parent, eng::Node* node, float x, float y, float scale = 1.0f) {
@@ -88,8 +88,9 @@ void GuiMineMapTutorial::initGUI() {
     for (const auto& region : regions) {
         place(content, text(region.title, FONT_LARGE), region.x * w, 0.7f * h);
         auto* slot = new Image(content, region.picture, region.x * w, 0.46f * h);
-        place(content, text(region.detail, FONT_LARGE), region.x * w, 0.46f * h - slot->getHeight() * 0.9f,
-              0.9f);
+        // The two regions stand side by side: each detail wraps within its own half of the column.
+        place(content, text(region.detail, FONT_LARGE, 0.4f * w / 0.9f), region.x * w,
+              0.46f * h - slot->getHeight() * 0.9f, 0.9f);
     }
     // The column starts at its top.
     scrollView->setContentOffset(eng::Point(0, 0.98f * h - 3.2f * h));

@@ -11,6 +11,7 @@
 #include "Gui/CScaleSprite.h"
 #include "Utility/LabelBM.h"
 #include "Utility/ScreenUtils.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchDispatcher.h"
@@ -162,6 +163,12 @@ void GUINewspaper::update(const std::vector<NewspaperAdsItem*>* offers,
 void GUINewspaper::show() {
     if (book) book->startShow(getIndexPageLastIdVisited());
     setVisible(true);
+}
+
+void GUINewspaper::setVisible(bool visible) {
+    if (visible != isVisible() && isRunning())
+        eng::logLevel(eng::LogLevel::Info, "gui", "%s GUINewspaper", visible ? "show" : "hide");
+    eng::Layer::setVisible(visible);
 }
 
 int GUINewspaper::getIndexPageLastIdVisited() const {

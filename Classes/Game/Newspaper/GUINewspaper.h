@@ -36,6 +36,8 @@ class GUINewspaper : public eng::Layer {
     void update(const std::vector<NewspaperAdsItem*>* offers, const std::vector<NewspaperItem*>* listings);
     using eng::Layer::update;
     void show();
+    // Logs the opening and closing as the screens do, for the log's readers and the touch scripts.
+    void setVisible(bool visible) override;
     int getIndexPageLastIdVisited() const;
 
     CFlipLayer* getBook() const { return book; }

@@ -115,7 +115,9 @@ void GUIOrderBoatTable::initGUI() {
     if (itemButton) itemButton->addBehavior(new TouchTooltipBehavior());
     heldLabel = placeLabel(LABEL_HELD, "2/", FONT_OUTLINE_SMALL, 0.15f, -0.05f);
     if (heldLabel) heldLabel->setAnchorPoint(Point(1, 0.5f));
-    neededLabel = placeLabel(LABEL_NEEDED, "2", FONT_OUTLINE_SMALL, 0.145f, -0.05f);
+    // The needed count starts where the held count ends ("6/" then "4"); a start left of that end
+    // would print the two over each other.
+    neededLabel = placeLabel(LABEL_NEEDED, "2", FONT_OUTLINE_SMALL, 0.15f, -0.05f);
     if (neededLabel) neededLabel->setAnchorPoint(Point(0, 0.5f));
     goldIcon = placeImage(IMG_GOLD, "guiInfo/iconGold.png", 0.32f, 0.08f);
     goldIcon->setScale(0.6f);

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kPortraits = 5;
 constexpr float kButtonGap = 10;
+constexpr float kGap = 6;  // between a count and its picture
 
 std::string formatted(long n) {
     return utility ? utility->pointNumber(n) : std::to_string(n);
@@ -162,8 +163,16 @@ void GUINpcOrder::updateContent() {
     if (!order || order->getRequire().empty()) return;
     const auto& [item, count] = *order->getRequire().begin();
     const std::string picture = "product/" + item + ".png";
-    if (BaseButton* icon = getButton(BTN_ITEM)) icon->replaceTexture(picture);
-    if (LabelBM* label = getLabelBM(LABEL_COUNT)) label->setText(formatted(count).c_str());
+    BaseButton* icon = getButton(BTN_ITEM);
+    if (icon) icon->replaceTexture(picture);
+    if (LabelBM* label = getLabelBM(LABEL_COUNT)) {
+        label->setText(formatted(count).c_str());
+        // Beside the item's own picture, which is rarely the size of the placeholder laid out at set-up.
+        if (icon)
+            label->setPos(
+                icon->image->getPositionX() - icon->image->getWidth() / 2 - kGap - label->getWidth() / 2,
+                icon->image->getPositionY());
+    }
     LabelBM* heldLabel = getLabelBM(LABEL_HELD);
     BaseButton* heldIcon = getButton(BTN_HELD);
     if (heldLabel) {
@@ -171,7 +180,9 @@ void GUINpcOrder::updateContent() {
         heldLabel->setText(formatted(held).c_str());
         if (heldIcon) {
             heldIcon->replaceTexture(picture);
-            heldIcon->setPosition(heldLabel->getPositionX() + 10 + heldLabel->getWidth() / 2,
+            // After the count, clear of it: the icon is drawn at half its size.
+            heldIcon->setPosition(heldLabel->getPositionX() + heldLabel->getWidth() / 2 + 10 +
+                                      heldIcon->image->getWidth() * heldIcon->image->getScaleX() / 2,
                                   heldLabel->getPositionY());
         }
     }

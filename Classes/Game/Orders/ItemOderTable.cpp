@@ -1,5 +1,7 @@
 #include "Game/Orders/ItemOderTable.h"
 
+#include <algorithm>
+
 #include "Game/Orders/OrderSlot.h"
 #include "Gui/Image.h"
 #include "Utility/Utility.h"
@@ -38,11 +40,17 @@ void ItemOderTable::addRow(const std::string& key, const std::string& icon, floa
 }
 
 void ItemOderTable::initItem() {
+    // Each row steps down by a share of the icon above it, but never by less than a line of its
+    // text: the amounts would print over each other.
+    auto below = [this](const std::string& key, float iconStep) {
+        const LabelBM* label = getRowLabel(key);
+        return std::max(iconStep, label ? label->getHeight() : 0.0f);
+    };
     const float goldY = -0.3f * height;
     addRow("gold", "guiInfo/iconGold.png", 0.4f, goldY, 0.06f * width, "0");
-    const float expY = goldY - icons["gold"]->getHeight() * 0.4f / 2;
+    const float expY = goldY - below("gold", icons["gold"]->getHeight() * 0.4f / 2);
     addRow("exp", "guiInfo/iconExp.png", 0.35f, expY, 0.06f * width, "0");
-    const float voucherY = expY - 0.35f * icons["exp"]->getHeight() * 0.35f;
+    const float voucherY = expY - below("exp", 0.35f * icons["exp"]->getHeight() * 0.35f);
     addRow("voucher", "ticket/ticket.png", 0.7f, voucherY, 0.03f * width, "1");
     goldLabel = getRowLabel("gold");
     expLabel = getRowLabel("exp");

@@ -254,11 +254,15 @@ void ExchangePaymentObject::onStorePurchaseEnded() {
 }
 
 void ExchangePaymentObject::setEvent(bool active, long remainingSeconds) {
+    const bool changed = event != active;
     event = active;
     timeEvent = now() + remainingSeconds;
-    if (ConfigBuild::LANGUAGE_VERSION == 0) {
+    // The payment windows close so that their amounts are drawn again with the event; a report
+    // that changes nothing leaves them, or the window the first report opened by itself would close
+    // at the next one (the farm load asks again at once).
+    if (changed && ConfigBuild::LANGUAGE_VERSION == 0) {
         if (guiMgr && guiMgr->exchangePayment) guiMgr->exchangePayment->updateNotifyEvent();
-    } else if (ConfigBuild::LANGUAGE_VERSION == 1 && guiMgr) {
+    } else if (changed && ConfigBuild::LANGUAGE_VERSION == 1 && guiMgr) {
         if (guiMgr->exchangeGold) guiMgr->exchangeGold->hide();
         if (guiMgr->exchangeRuby) guiMgr->exchangeRuby->hide();
     }

@@ -41,6 +41,8 @@ Size pictureSize(const char* frame) {
     return sprite ? Size(sprite->getWidth(), sprite->getHeight()) : Size();
 }
 
+constexpr int kPostZOrder = -1;
+
 CScaleSprite* addSprite(Node* parent, const char* frame, const Point& anchor, const Point& at) {
     CScaleSprite* sprite = CScaleSprite::create(frame);
     if (!sprite) return nullptr;
@@ -81,12 +83,16 @@ void GUIRoadShop::initGUI() {
     }
     Size visible = Director::getInstance()->getVisibleSize();
     setPos((visible.width - w) / 2, 0);
+    CScaleSprite* right = addSprite(surface, "guiRoadShop/right_bg.png", Point(1, 0), Point(w, 0));
+    CScaleSprite* left = addSprite(surface, "guiRoadShop/left_bg.png", Point(0, 0), Point(0, 0));
+    // The neighbours' posts stand behind the stand: over it they would hide its end slots.
+    for (CScaleSprite* post : {right, left})
+        if (post) post->setZOrder(kPostZOrder);
+    // After the neighbour posts: the right post stands where the close button is, and must not hide it.
     if (BaseButton* close = addButton(BTN_CLOSE, "guiSetting/btn_close.png")) {
         close->setPosition(w - close->image->getWidth() / 2, h - close->image->getHeight());
         close->addBehavior(new BubbleBehavior());
     }
-    CScaleSprite* right = addSprite(surface, "guiRoadShop/right_bg.png", Point(1, 0), Point(w, 0));
-    CScaleSprite* left = addSprite(surface, "guiRoadShop/left_bg.png", Point(0, 0), Point(0, 0));
     previousButton = new ItemBtnFriend(BTN_PREVIOUS, true);
     addButton(previousButton, BTN_PREVIOUS);
     if (left) previousButton->setPosition(0.56f * left->getWidth(), 0.86f * left->getHeight());
@@ -129,7 +135,15 @@ void GUIRoadShop::hide() {
 }
 
 void GUIRoadShop::setName(const std::string& name) {
-    if (nameLabel) nameLabel->setText(name.c_str());
+    if (!nameLabel) return;
+    // A farm whose info came without a name (the built-in neighbour's) is named by its friend-list
+    // entry, as the visit bar names it: the plate is never left blank.
+    std::string shown = name;
+    UserInfo* info = dataMgr ? dataMgr->getCurrentInfo() : nullptr;
+    if (shown.empty() && info && friendMgr)
+        if (const FriendObj* entry = friendMgr->getObjectFriendNpc(info->getUId()))
+            shown = entry->farmName.empty() ? entry->name : entry->farmName;
+    nameLabel->setText(shown.c_str());
 }
 
 void GUIRoadShop::updateSlots(bool keepOffset) {

@@ -211,7 +211,13 @@ void GUITutorial::initWithTutAction(const ConfigTutorial& step) {
     visibleBonus(step, false);
     MapLayer* map = mapLayer();
     if (step.pos_map != Point(0, 0) && map) {
-        const Point point = map->logicToLocation(step.pos_map);
+        GameWorld* w = game ? game->world : nullptr;
+        const Model* target = w ? w->getModelByPosLogic(step.pos_map, false) : nullptr;
+        // An object's picture stands on its footprint, whose top corner is its tile: the arrow points
+        // at the footprint's middle, on the picture, not at the corner above it.
+        const Point middle =
+            target ? Point(target->getArea().width / 2, target->getArea().height / 2) : Point();
+        const Point point = map->logicToLocation(step.pos_map + middle);
         Point focus = point;
         if (step.cmd_action == cmd::kPlaceObject || step.cmd_action == cmd::kPutAnimalIntoCoop)
             focus = map->logicToLocation(step.pos_map + Point(-1.5f, 1.5f));

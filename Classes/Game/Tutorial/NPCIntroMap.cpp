@@ -35,7 +35,9 @@ void NPCIntroMap::doSelected(eng::Touch*) {
 
 void NPCIntroMap::setPosNearModel(Model* model) {
     if (!model) return;
-    const eng::Point tile = model->getPosLogic() + eng::Point(1, -1);
+    // Beside the middle of the model's footprint, on which its picture stands.
+    const eng::Size area = model->getArea();
+    const eng::Point tile = model->getPosLogic() + eng::Point(area.width / 2 + 1, area.height / 2 - 1);
     if (MapLayer* map = game && game->world ? game->world->getMapLayer() : nullptr)
         setPosition(map->logicToLocation(tile));
     updateVertexZ();

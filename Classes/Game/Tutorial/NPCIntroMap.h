@@ -15,7 +15,8 @@ class NPCIntroMap : public Model {
     NPCIntroMap(int typeCode, const std::string& typeId);
 
     void doSelected(eng::Touch* touch) override;
-    // Moves next to the model (one tile right, one up) and shows itself; nothing without a model.
+    // Moves next to the middle of the model's footprint (a tile right, a tile up) and shows itself;
+    // nothing without a model.
     void setPosNearModel(Model* model);
     void showTip(const std::string& text);
     LabelBM* getTipLabel() const { return tipLabel; }

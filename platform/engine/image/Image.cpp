@@ -126,6 +126,13 @@ bool Image::decodePng(const uint8_t* data, size_t size) {
     png_set_read_fn(png, &src, pngRead);
     png_set_user_limits(png, kMaxSide, kMaxSide);
     png_read_info(png, info);
+    png_textp texts = nullptr;
+    const int textCount = png_get_text(png, info, &texts, nullptr);
+    mirrorSymmetric_ = false;
+    for (int i = 0; i < textCount; ++i)
+        if (texts[i].key && texts[i].text && std::strcmp(texts[i].key, "Mirror") == 0 &&
+            std::strcmp(texts[i].text, "symmetric") == 0)
+            mirrorSymmetric_ = true;
     png_uint_32 w = png_get_image_width(png, info);
     png_uint_32 h = png_get_image_height(png, info);
     int colorType = png_get_color_type(png, info);
@@ -223,6 +230,12 @@ bool Image::saveToPng(const std::string& path) const {
     png_init_io(png, file.get());
     png_set_IHDR(png, info, width_, height_, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    char key[] = "Mirror", value[] = "symmetric";
+    png_text text{};
+    text.compression = PNG_TEXT_COMPRESSION_NONE;
+    text.key = key;
+    text.text = value;
+    if (mirrorSymmetric_) png_set_text(png, info, &text, 1);
     png_write_info(png, info);
     for (int y = 0; y < height_; ++y) {
         png_write_row(png, const_cast<png_bytep>(&rgba_[static_cast<size_t>(y) * width_ * 4]));

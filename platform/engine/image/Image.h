@@ -34,6 +34,12 @@ class Image {
 
     bool saveToPng(const std::string& path) const;
 
+    // The picture says (a PNG text "Mirror" of "symmetric") that mirrored it looks the same but for
+    // the writing on it: generated placeholders do, so that a mirrored one is drawn unmirrored.
+    bool isMirrorSymmetric() const { return mirrorSymmetric_; }
+    // Written with saveToPng.
+    void setMirrorSymmetric(bool symmetric) { mirrorSymmetric_ = symmetric; }
+
     static Format sniff(const uint8_t* data, size_t size);
 
   private:
@@ -43,6 +49,7 @@ class Image {
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> rgba_;
+    bool mirrorSymmetric_ = false;
 };
 
 }  // namespace eng

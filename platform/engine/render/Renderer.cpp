@@ -132,14 +132,43 @@ void Renderer::push(const QuadVertex& v, const AffineTransform& t) {
     vertices_.push_back(w);
 }
 
+namespace {
+
+// Whether a quad shows its picture mirrored left to right on the screen: the picture's right (u
+// growing) points left while its top (v falling) still points up, whatever the vertices' order.
+bool drawnMirrored(const Quad& q, const AffineTransform& t) {
+    const float du1 = q.br.u - q.bl.u, dv1 = q.br.v - q.bl.v, du2 = q.tl.u - q.bl.u, dv2 = q.tl.v - q.bl.v;
+    const float det = du1 * dv2 - du2 * dv1;
+    if (det == 0) return false;
+    auto screenX = [&](const QuadVertex& v) { return t.a * v.x + t.c * v.y; };
+    auto screenY = [&](const QuadVertex& v) { return t.b * v.x + t.d * v.y; };
+    const float dx1 = screenX(q.br) - screenX(q.bl), dy1 = screenY(q.br) - screenY(q.bl);
+    const float dx2 = screenX(q.tl) - screenX(q.bl), dy2 = screenY(q.tl) - screenY(q.bl);
+    const float xPerU = (dx1 * dv2 - dx2 * dv1) / det;
+    const float yPerV = (dy2 * du1 - dy1 * du2) / det;
+    return xPerU < 0 && yPerV < 0;
+}
+
+// The same picture unmirrored: each u reflected across the picture's span.
+void unmirror(Quad& q) {
+    const float low = std::min({q.bl.u, q.br.u, q.tl.u, q.tr.u});
+    const float high = std::max({q.bl.u, q.br.u, q.tl.u, q.tr.u});
+    for (QuadVertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) v->u = low + high - v->u;
+}
+
+}  // namespace
+
 void Renderer::drawQuads(Texture2D* texture, const Quad* quads, size_t count, const AffineTransform& toWorld,
                          const BlendFunc& blend, GLProgram* program) {
     stats_.quads += count;
     if (!context_ || count == 0) return;
     prepare(texture ? texture : placeholderTexture(), program, blend);
     vertices_.reserve(vertices_.size() + count * 6);
+    const bool keepUnmirrored = texture && texture->isMirrorSymmetric();
     for (size_t i = 0; i < count; ++i) {
-        const Quad& q = quads[i];
+        Quad q = quads[i];
+        // A picture that looks the same mirrored is drawn unmirrored, so its writing reads.
+        if (keepUnmirrored && drawnMirrored(q, toWorld)) unmirror(q);
         push(q.bl, toWorld);
         push(q.br, toWorld);
         push(q.tl, toWorld);

@@ -21,11 +21,14 @@ Texture2D::~Texture2D() {
 
 bool Texture2D::initWithImage(const Image& image) {
     if (image.empty()) return false;
-    return initWithRgba(image.getData().data(), image.getWidth(), image.getHeight());
+    if (!initWithRgba(image.getData().data(), image.getWidth(), image.getHeight())) return false;
+    mirrorSymmetric_ = image.isMirrorSymmetric();
+    return true;
 }
 
 bool Texture2D::initWithRgba(const uint8_t* rgba, int width, int height) {
     if (!rgba || width <= 0 || height <= 0) return false;
+    mirrorSymmetric_ = false;
     size_t pixels = static_cast<size_t>(width) * height;
     std::vector<uint8_t> premultiplied(rgba, rgba + pixels * 4);
     premultiplyAlpha(premultiplied.data(), pixels);

@@ -39,6 +39,8 @@ class Texture2D : public Ref {
     PixelFormat getPixelFormat() const { return requestedFormat_; }
     PixelFormat getStoredPixelFormat() const { return storedFormat_; }
     bool hasPremultipliedAlpha() const { return true; }
+    // Mirrored, its pictures look the same but for the writing on them (Image::isMirrorSymmetric).
+    bool isMirrorSymmetric() const { return mirrorSymmetric_; }
     // Smooth filtering is never switched on by the game; kept as a flag.
     void setAntiAliasTexParameters() { smooth_ = true; }
     void setAliasTexParameters() { smooth_ = false; }
@@ -61,6 +63,7 @@ class Texture2D : public Ref {
     PixelFormat storedFormat_ = PixelFormat::RGBA8888;
     std::vector<uint8_t> data_;
     bool smooth_ = false;
+    bool mirrorSymmetric_ = false;
     std::string description_;
     unsigned generation_ = 0;
     unsigned name_ = 0;

@@ -42,6 +42,11 @@ void HelperScenario::install(GameServerStandin& target) {
     target.on(kCancel, [this](FrameServer& s, const Request& r) { onCancel(s, r); });
 }
 
+// As the client does: a wait that would outlast the hire ends with it, and the helper is free again.
+void HelperScenario::endWaitPastHire() {
+    if (helper.hireEnd < helper.findReadyAt) helper.hireEnd = helper.findReadyAt = 0;
+}
+
 int HelperScenario::forced(int command) const {
     auto it = refusals.find(command);
     return it == refusals.end() ? 0 : it->second;
@@ -128,6 +133,7 @@ void HelperScenario::onBuy(FrameServer& s, const Request& r) {
     helper.boughtCount = helper.counts[index];
     helper.requested.clear();
     helper.freeHire = false;
+    endWaitPastHire();
     s.reply(r, {kBuy, 0, WireWriter().text(helper.bought).i32(helper.boughtCount).bytes()});
 }
 
@@ -151,6 +157,7 @@ void HelperScenario::onCancel(FrameServer& s, const Request& r) {
     }
     helper.requested.clear();
     helper.freeHire = false;
+    endWaitPastHire();
     s.reply(r, {kCancel, 0, {}});
 }
 

@@ -56,6 +56,7 @@ class HelperScenario {
     void onBuy(FrameServer& s, const Request& r);
     void onCollect(FrameServer& s, const Request& r);
     void onCancel(FrameServer& s, const Request& r);
+    void endWaitPastHire();
     // The forced refusal of the command, or 0.
     int forced(int command) const;
 

@@ -123,6 +123,29 @@ bool MineScenario::load(const std::string& path, std::string* error) {
     if (const Value* list = memberOf(*mine, "ores"); list && list->IsArray())
         for (const Value& ore : list->GetArray())
             if (ore.IsString()) start.ores.push_back(ore.GetString());
+    // Chests where the description puts them, inside the wall and off the entrance, in place of the
+    // generated board's; each keeps the contents of the generated chest of its rank.
+    if (const Value* list = memberOf(*mine, "chests"); list && list->IsArray()) {
+        Board placed = generatedBoard();
+        std::vector<Chest> chests;
+        for (const Value& at : list->GetArray()) {
+            if (!at.IsArray() || at.Size() != 2 || !at[0].IsInt() || !at[1].IsInt()) continue;
+            const int x = at[0].GetInt();
+            const int y = at[1].GetInt();
+            Cell* cell = placed.at(x, y);
+            if (!cell || cell->type == kWall || (x == placed.entranceX && y == placed.entranceY)) continue;
+            Chest chest = placed.chests[chests.size() % placed.chests.size()];
+            chest.x = x;
+            chest.y = y;
+            chests.push_back(chest);
+        }
+        if (!chests.empty()) {
+            for (const Chest& old : placed.chests) *placed.at(old.x, old.y) = {kSoil, 0, 3};
+            for (const Chest& chest : chests) *placed.at(chest.x, chest.y) = {kChest, 0, 1};
+            placed.chests = chests;
+            board = placed;
+        }
+    }
     return true;
 }
 

@@ -11,7 +11,9 @@
 // at once.
 //
 //   "mine": {"gateBuildSince": 0, "mineBuildStart": -1, "ores": ["ore_gold"], "pickaxes": 20,
-//            "tutorialStep": 9, "mapCurrent": true}
+//            "tutorialStep": 9, "mapCurrent": true, "chests": [[1, 3], [3, 1]]}
+//
+// "chests" puts the board's chests at those cells instead of the generated board's four.
 #include <map>
 #include <mutex>
 #include <set>

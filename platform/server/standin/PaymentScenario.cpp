@@ -161,6 +161,11 @@ void PaymentScenario::install(GameServerStandin& server) {
         std::lock_guard<std::mutex> lock(mutex);
         s.reply(r, {1055, 0, offerBody()});
     });
+    if (eventSeconds > 0) {
+        server.on(1023, [seconds = eventSeconds](FrameServer& s, const Request& r) {
+            s.reply(r, {1023, 0, WireWriter().u8(1).i64(seconds).u8(0).i32(0).bytes()});
+        });
+    }
     server.on(1057, [this](FrameServer&, const Request&) {
         std::lock_guard<std::mutex> lock(mutex);
         goldBalance += firstPayGoldPending;

@@ -76,6 +76,9 @@ class PaymentScenario {
     std::map<int, std::string> smsPrefix = {{10, "FARM 10"}, {50, "FARM 50"}, {100, "FARM 100"}};
     // Refuses every channel payment (the payment provider is down).
     bool refuseChannels = false;
+    // A payment bonus event running for this many seconds from each request of its state (1023);
+    // 0 leaves that request to the farm. Set before install.
+    int eventSeconds = 0;
     // Rubies bought with money, as each purchase is credited (the ruby-payment gift boxes count them).
     // Set before the server starts.
     std::function<void(int ruby)> onRubyPaid;

@@ -1,0 +1,155 @@
+// The farm itself played from touch scripts (tests/e2e/scripts) in the desktop host against the
+// stand-in servers: the first offer over the loaded farm, the HUD, the shop, the storage, the fields,
+// animals, machines, trees, forest and pets, the miss-item box, the level-up and the locked land.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "TouchScripts.h"
+
+namespace {
+
+using namespace e2e;
+
+std::string farmFile(const std::string& name) {
+    return std::string(FARM_E2E_SCRIPTS) + "/../farms/" + name;
+}
+
+class FarmScripts : public TouchScripts {
+  protected:
+    // The number of requests of a command.
+    static long count(const std::vector<Request>& seen, int command) {
+        return std::count_if(seen.begin(), seen.end(),
+                             [&](const Request& r) { return r.command == command; });
+    }
+    // A bitmap-font text shown in the screenshot's node tree.
+    static bool showsText(const std::string& shot, const std::string& text) {
+        const std::vector<ShownNode> nodes = readNodes(shot + ".nodes");
+        for (size_t i = 0; i < nodes.size(); ++i)
+            if (nodes[i].line.find("text=\"" + text + "\"") != std::string::npos && shown(nodes, i))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(FarmScripts, ANewPlayerClosesTheFirstOfferAndSeesTheFarm) {
+    const std::vector<Request> seen = play("first_offer.touch");
+    EXPECT_TRUE(has(seen, 1)) << "no login";
+    EXPECT_TRUE(has(seen, cmd::kGetMachineData)) << "the farm load did not reach the machines";
+    EXPECT_EQ(shownScreens("first-screen.png.nodes", "GUIFirstPay"), 1);
+    EXPECT_EQ(shownScreens("notice.png.nodes", "GUIFirstPay"), 0);
+    EXPECT_EQ(shownScreens("notice.png.nodes", "GUITextInfo"), 1);
+    EXPECT_EQ(shownScreens("farm.png.nodes", "GUITextInfo"), 0);
+    // The HUD starts at the stand-in farm's balances.
+    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "800"));
+    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "30"));
+}
+
+TEST_F(FarmScripts, TheHudCountsCollectsIntoTheWarehouseAndOpensTheShopAndTheGoldPacks) {
+    const std::vector<Request> seen = play("hud.touch");
+    for (const char* bar : {"GUIGoldInfo", "GUIExpInfo", "GUIMain"})
+        EXPECT_EQ(shownScreens("hud.png.nodes", bar), 1) << bar;
+    EXPECT_EQ(count(seen, cmd::kHarvestProduct), 1) << "the feed mill's product was not collected";
+    // The collected product shows the warehouse's fill under the level bar, its name apart from it.
+    EXPECT_TRUE(showsText("storage-bar.png", "Warehouse: ")) << "the warehouse indicator is not on show";
+    EXPECT_EQ(shownScreens("shop-open.png.nodes", "TestGUIShop"), 1);
+    EXPECT_EQ(shownScreens("shop-closed.png.nodes", "TestGUIShop"), 0);
+    EXPECT_EQ(shownScreens("gold-packs.png.nodes", "GUIExchangeGold"), 1);
+}
+
+TEST_F(FarmScripts, AFieldIsHarvestedSownWithWheatAndHarvestedAgainOnceItHasGrown) {
+    const std::vector<Request> seen = play("sow_harvest.touch", {}, true);
+    const int corn = 102;  // the corn field of the stand-in farm, ripe at the start
+    const size_t harvested = find(seen, cmd::kHarvestOnField, wireInt(corn));
+    ASSERT_LT(harvested, seen.size()) << "the ripe corn was not harvested";
+    const size_t sown = find(seen, cmd::kSeedingOnField, "crop_wheat", harvested);
+    ASSERT_LT(sown, seen.size()) << "no wheat was sown after the harvest";
+    const std::vector<int> sownFields = sownFieldsOf(seen[sown]);
+    EXPECT_NE(std::find(sownFields.begin(), sownFields.end(), corn), sownFields.end())
+        << "the emptied field was not sown";
+    // Once grown, the wheat is harvested from a field it was sown on.
+    size_t again = seen.size();
+    for (int field : sownFields)
+        again = std::min(again, find(seen, cmd::kHarvestOnField, wireInt(field), sown + 1));
+    EXPECT_LT(again, seen.size()) << "the grown wheat was not harvested";
+    EXPECT_EQ(shownScreens("seeds.png.nodes", "ContextFarm"), 1);
+    EXPECT_EQ(shownScreens("grown.png.nodes", "ContextControl"), 1);
+}
+
+TEST_F(FarmScripts, ChickenFeedIsPutIntoTheFeedMillAfterItsProductsAreCollected) {
+    const std::vector<Request> seen = play("machine.touch", {}, true);
+    const std::string feedMill = wireInt(401);
+    EXPECT_EQ(count(seen, cmd::kHarvestProduct), 2) << "the two finished products were not collected";
+    const size_t queued =
+        find(seen, cmd::kEnqueueProduct, feedMill + std::string("\0\x0c", 2) + "food_chicken");
+    EXPECT_LT(queued, seen.size()) << "no chicken feed was put into the feed mill";
+    EXPECT_EQ(shownScreens("machine.png.nodes", "ContextMachine"), 1);
+}
+
+TEST_F(FarmScripts, AFieldDraggedOutOfTheShopIsBoughtWhereItIsDropped) {
+    const std::vector<Request> seen = play("shop_field.touch");
+    EXPECT_EQ(shownScreens("shop.png.nodes", "TestGUIShop"), 1);
+    const size_t placed = find(seen, cmd::kPlaceObject, std::string("\x02\0\x0b", 3) + "empty_field");
+    ASSERT_LT(placed, seen.size()) << "the dropped field was not bought";
+    // Paid with gold: the last byte says whether rubies paid.
+    EXPECT_EQ(seen[placed].body.back(), 0);
+}
+
+TEST_F(FarmScripts, AFullSiloLeadsToItsUpgradeTheMissingItemsAreBoughtAndBothStoresAreUpgraded) {
+    const std::vector<Request> seen = play("storage.touch", {"--farm", farmFile("storage.json")});
+    EXPECT_EQ(shownScreens("full.png.nodes", "GUIFullInventory"), 1) << "the carrots did not fit the silo";
+    EXPECT_EQ(shownScreens("silo-upgrade.png.nodes", "TestGUIInventory"), 1);
+    // The silo lacks one screw and two wood panels: each is bought apart, with rubies.
+    EXPECT_LT(find(seen, cmd::kBuyMissItem, std::string("\0\x0a", 2) + "tool_screw" + wireInt(1)),
+              seen.size());
+    EXPECT_LT(find(seen, cmd::kBuyMissItem, std::string("\0\x0e", 2) + "tool_woodPanel" + wireInt(2)),
+              seen.size());
+    EXPECT_LT(find(seen, cmd::kUpgradeStorage, std::string("\x01")), seen.size())
+        << "the silo was not upgraded";
+    EXPECT_LT(find(seen, cmd::kUpgradeStorage, std::string("\x02")), seen.size())
+        << "the warehouse was not upgraded";
+    // What the silo took from the warehouse (its own two nails, the screws and panels bought) is gone.
+    EXPECT_TRUE(showsText("ware.png", "Warehouse: 7/50"));
+}
+
+TEST_F(FarmScripts, ChickensAreHarvestedFedWithFeedBoughtInTheMissItemBoxAndFinishedWithARuby) {
+    const std::vector<Request> seen = play("animals.touch", {}, true);
+    EXPECT_EQ(shownScreens("coop.png.nodes", "ContextCoop"), 1);
+    EXPECT_TRUE(has(seen, cmd::kHarvestAnimal)) << "no chicken was harvested";
+    const size_t fed = find(seen, cmd::kFeedAnimal, "");
+    ASSERT_LT(fed, seen.size()) << "no chicken was fed";
+    EXPECT_EQ(seen[fed].body.back(), 1) << "the feed was bought with a ruby";
+    EXPECT_EQ(shownScreens("miss-item.png.nodes", "GUIInfoItemMiss"), 1);
+    EXPECT_EQ(shownScreens("growing.png.nodes", "ContextProgressbar"), 1);
+    // The fed chicken, finished at once: an animal (type 1) and its id.
+    const size_t sped = find(seen, cmd::kSpeedUpGrowing, "");
+    ASSERT_LT(sped, seen.size()) << "the growing chicken was not finished with rubies";
+    EXPECT_EQ(seen[sped].body.front(), 1);
+}
+
+TEST_F(FarmScripts, ARaspberryIsPickedAndADeadAppleTreeIsCutDown) {
+    const std::vector<Request> seen = play("trees.touch", {"--farm", farmFile("trees.json")});
+    EXPECT_EQ(shownScreens("pick.png.nodes", "ContextControl"), 1);
+    // The bush's one fruit: its id, "_", the fruit's index.
+    EXPECT_LT(find(seen, cmd::kHarvestFruitTree, "502_0"), seen.size()) << "the raspberry was not picked";
+    EXPECT_LT(find(seen, cmd::kCutFruitTree, wireInt(501) + std::string("\0", 1)), seen.size())
+        << "the dead apple tree was not cut with the warehouse's axe";
+}
+
+TEST_F(FarmScripts, TheForestTreeIsClearedWithTheAxeAndTheStoneWithBoughtDynamite) {
+    const std::vector<Request> seen = play("forest.touch");
+    EXPECT_EQ(shownScreens("axe.png.nodes", "ContextControl"), 1);
+    EXPECT_LT(find(seen, cmd::kClearMapItem, wireInt(601) + std::string("\0", 1)), seen.size())
+        << "the tree was not cleared with the axe in stock";
+    EXPECT_EQ(shownScreens("buy-dynamite.png.nodes", "GUIInfoItemMiss"), 1);
+    EXPECT_LT(find(seen, cmd::kClearMapItem, wireInt(602) + std::string("\x01", 1)), seen.size())
+        << "the stone was not blasted with bought dynamite";
+}
+
+TEST_F(FarmScripts, TheWhistleCallsTheDogHomeForItsExperience) {
+    const std::vector<Request> seen = play("pets.touch");
+    EXPECT_EQ(shownScreens("pet-house.png.nodes", "ContextPetCoop"), 1);
+    EXPECT_LT(find(seen, cmd::kCallPet, wireInt(801)), seen.size()) << "the whistle was not heard";
+}
+
+}  // namespace

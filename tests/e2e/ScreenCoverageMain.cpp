@@ -1,0 +1,104 @@
+// screen_coverage: every screen the screen manager creates is photographed on show by some
+// end-to-end script. It reads what the touch-script cases kept (<build>/e2e/<script>/*.png.nodes),
+// so it runs after them.
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "Screens.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool word(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The identifier that ends just before `at` (spaces skipped), or "".
+std::string wordBefore(const std::string& text, size_t at) {
+    while (at > 0 && text[at - 1] == ' ') --at;
+    size_t start = at;
+    while (start > 0 && word(text[start - 1])) --start;
+    return text.substr(start, at - start);
+}
+
+// The identifier that starts at `at` (spaces skipped), or "".
+std::string wordAt(const std::string& text, size_t at) {
+    while (at < text.size() && text[at] == ' ') ++at;
+    size_t end = at;
+    while (end < text.size() && word(text[end])) ++end;
+    return text.substr(at, end - at);
+}
+
+// The classes of the screens GUIMgr::initGUI creates: its members handed to create(...) or assigned
+// a Screen::create().
+std::set<std::string> createdScreens(const fs::path& guiMgr) {
+    const std::string header = read(guiMgr.string() + ".h"), source = read(guiMgr.string() + ".cpp");
+    std::map<std::string, std::string> typeOf;  // member "Type* name = nullptr;" -> Type
+    for (size_t at = header.find("= nullptr;"); at != std::string::npos;
+         at = header.find("= nullptr;", at + 1)) {
+        const std::string name = wordBefore(header, at);
+        size_t star = at;
+        while (star > 0 && header[star - 1] != '*' && header[star - 1] != '\n') --star;
+        if (star > 0 && header[star - 1] == '*') typeOf[name] = wordBefore(header, star - 1);
+    }
+    std::set<std::string> out;
+    for (size_t at = source.find("create("); at != std::string::npos; at = source.find("create(", at + 1)) {
+        if (at > 0 && (word(source[at - 1]) || source[at - 1] == ':')) {
+            // "name = Type::create()"
+            size_t eq = source.rfind('=', at);
+            if (eq != std::string::npos && source.find('\n', eq) > at) {
+                const std::string name = wordBefore(source, eq);
+                if (typeOf.count(name)) out.insert(typeOf[name]);
+            }
+            continue;
+        }
+        const std::string name = wordAt(source, at + 7);
+        if (typeOf.count(name)) out.insert(typeOf[name]);
+    }
+    return out;
+}
+
+}  // namespace
+
+int main() {
+    const std::set<std::string> created = createdScreens(fs::path(FARM_SOURCE_DIR) / "Classes/Gui/GUIMgr");
+    if (created.empty()) {
+        std::cerr << "no screen found in Classes/Gui/GUIMgr.cpp\n";
+        return 1;
+    }
+    std::map<std::string, std::string> photographed;  // screen -> the first screenshot showing it
+    const fs::path kept = FARM_E2E_OUTPUT;
+    if (!fs::is_directory(kept)) {
+        std::cerr << kept << " holds no screenshots: run the end-to-end scripts first (ctest -R test_e2e)\n";
+        return 1;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(kept)) {
+        if (entry.path().extension() != ".nodes") continue;
+        const std::string png =
+            entry.path().parent_path().filename().string() + "/" + entry.path().stem().string();
+        for (const std::string& screen : e2e::screensOnShow(entry.path().string()))
+            photographed.emplace(screen, png);
+    }
+    int missing = 0;
+    for (const std::string& screen : created)
+        if (!photographed.count(screen)) {
+            std::cout << "not photographed on show by any script: " << screen << "\n";
+            ++missing;
+        }
+    std::cout << created.size() - missing << " of " << created.size() << " screens photographed\n";
+    return missing ? 1 : 0;
+}

@@ -1,0 +1,92 @@
+// The desktop host plays the farm's trade and social screens from touch scripts against the
+// stand-in servers: the truck orders, a visitor's order, the order boat, the newspaper with its offer
+// and a seller's stand, the friend bar with a visit and the way home.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "TouchScripts.h"
+
+namespace {
+
+using namespace e2e;
+
+// The first request of the command from `from` on; requests.size() if none.
+size_t next(const std::vector<Request>& requests, int command, size_t from = 0) {
+    for (size_t i = from; i < requests.size(); ++i)
+        if (requests[i].command == command) return i;
+    return requests.size();
+}
+
+TEST_F(TouchScripts, ATruckOrderIsDeliveredAndItsRewardCollectedFromTheOrderTable) {
+    const std::vector<Request> seen = play("truck_orders.touch");
+    EXPECT_EQ(shownScreens("board.png.nodes", "GUIOrderTable"), 1);
+    EXPECT_EQ(shownScreens("order.png.nodes", "GUIOrderTable"), 1);
+    EXPECT_EQ(shownScreens("collected.png.nodes", "GUIOrderTable"), 0);
+    // The second note: board slot 1 of the stand-in farm (two corn and a wheat, all in the silo),
+    // kind 2 (the board), not paid with rubies.
+    const size_t delivered = find(seen, cmd::kDeliverOrder, std::string("\x02\x01\x00", 3));
+    ASSERT_LT(delivered, seen.size()) << "the order was not delivered";
+    const size_t collected = next(seen, cmd::kReceiveTruckBonus, delivered + 1);
+    EXPECT_LT(collected, seen.size()) << "the truck's reward was not collected";
+    EXPECT_EQ(count(seen, cmd::kReceiveTruckBonus), 1);
+}
+
+TEST_F(TouchScripts, TheNewspapersOfferIsBoughtAndItsListingLeadsToTheSellersStand) {
+    const std::vector<Request> seen = play("newspaper.touch");
+    EXPECT_EQ(shownScreens("newspaper.png.nodes", "GUINewspaper"), 0);  // an engine layer, not a screen
+    EXPECT_NE(readFile("newspaper.png.nodes").find("GUINewspaper"), std::string::npos);
+    EXPECT_EQ(shownScreens("discount.png.nodes", "GuiBuyDiscount"), 1);
+    EXPECT_EQ(shownScreens("bought.png.nodes", "GuiBuyDiscount"), 0);
+    EXPECT_EQ(count(seen, cmd::kBuyDiscount), 1) << "the offer was not bought";
+    // The listing visits the built-in neighbour (user 1) and opens its stand.
+    EXPECT_LT(find(seen, cmd::kGetFriendData,
+                   std::string("\0\x01"
+                               "1",
+                               3)),
+              seen.size())
+        << "no visit to the seller";
+    EXPECT_TRUE(has(seen, cmd::kGetShopData)) << "the seller's stand was not asked for";
+    EXPECT_EQ(shownScreens("stand.png.nodes", "GUIRoadShop"), 1);
+    EXPECT_EQ(shownScreens("stand.png.nodes", "GUIBarFriendName"), 1);
+    // The built-in neighbour's stand sells through its own command.
+    EXPECT_EQ(count(seen, cmd::kBuyNpcShop), 1) << "the wheat on the stand was not bought";
+}
+
+TEST_F(TouchScripts, TheFriendBarOpensItsRowVisitsTheNeighbourAndBackHomeReturns) {
+    const std::vector<Request> seen = play("friends_visit.touch");
+    EXPECT_EQ(shownScreens("friends.png.nodes", "GUIFriend"), 1);
+    EXPECT_EQ(shownScreens("visit.png.nodes", "GUIBarFriendName"), 1);
+    EXPECT_EQ(shownScreens("visit.png.nodes", "GUIFriend"), 0);
+    EXPECT_EQ(shownScreens("home.png.nodes", "GUIBarFriendName"), 0);
+    const size_t visit = next(seen, cmd::kGetFriendData);
+    ASSERT_LT(visit, seen.size()) << "no visit";
+    // Home again: the own farm is loaded once more after the visit.
+    EXPECT_LT(next(seen, cmd::kGetMachineData, visit + 1), seen.size()) << "the own farm was not reloaded";
+}
+
+TEST_F(TouchScripts, AVisitorOnTheFarmTakesATapAndItsOrderIsDelivered) {
+    const std::vector<Request> seen = play("visitor_order.touch");
+    EXPECT_EQ(shownScreens("dialog.png.nodes", "GUINpcOrder"), 1);
+    EXPECT_EQ(shownScreens("delivered.png.nodes", "GUINpcOrder"), 0);
+    // Kind 1 is a visitor's order; the visitor slot is the one whose character was tapped.
+    const size_t delivered = next(seen, cmd::kDeliverOrder);
+    ASSERT_LT(delivered, seen.size()) << "the visitor's order was not delivered";
+    ASSERT_GE(seen[delivered].body.size(), 3u);
+    EXPECT_EQ(seen[delivered].body[0], 1);
+    EXPECT_EQ(seen[delivered].body[2], 0) << "paid with rubies though the silo held the wheat";
+}
+
+TEST_F(TouchScripts, ABoatCrateOfWheatIsFilledFromTheCrateBoard) {
+    // Paced: the visitors' slot that renews at half a minute must not be asked for before the
+    // server's clock gets there.
+    const std::vector<Request> seen = play("order_boat.touch", {}, true);
+    EXPECT_EQ(shownScreens("board.png.nodes", "GUIOrderBoatTable"), 1);
+    EXPECT_EQ(shownScreens("crate.png.nodes", "GUIOrderBoatTable"), 1);
+    EXPECT_EQ(shownScreens("filled.png.nodes", "GUIOrderBoatTable"), 1);
+    // Crate 0 (the wheat), not paid with rubies.
+    EXPECT_LT(find(seen, cmd::kFillCrateOrderBoat, std::string("\0\0", 2)), seen.size())
+        << "the crate was not filled";
+}
+
+}  // namespace
