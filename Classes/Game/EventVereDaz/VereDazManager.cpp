@@ -1,6 +1,7 @@
 #include "Game/EventVereDaz/VereDazManager.h"
 
 #include "Game.h"
+#include "Game/EventVereDaz/GUIClaimRewardVereDaz.h"
 #include "Game/EventVereDaz/GUIFeedVereDaz.h"
 #include "Game/EventVereDaz/GUIIntroEventVereDaz.h"
 #include "Game/EventVereDaz/GUIRankingVereDaz.h"
@@ -68,8 +69,17 @@ GUISpinRewardVereDaz* packScreen() {
 GUIIntroEventVereDaz* introScreen() {
     return guiMgr ? guiMgr->introEventVereDaz : nullptr;
 }
+GUIClaimRewardVereDaz* claimScreen() {
+    return guiMgr ? guiMgr->claimRewardVereDaz : nullptr;
+}
 GUIRankingVereDaz* rankingScreen() {
     return guiMgr ? guiMgr->rankingVereDaz : nullptr;
+}
+
+// The ranking on screen shows the list that was just replaced: its rows show the new one.
+void refreshShownRanking() {
+    GUIRankingVereDaz* ranking = rankingScreen();
+    if (ranking && ranking->isVisible()) ranking->refreshList();
 }
 
 void feedNotBusy() {
@@ -339,8 +349,10 @@ void VereDazManager::receiveGetInfoEvent(ReceiveEventVereDaz* reply) {
     pendingClaims = 0;
     pendingPackClaims = 0;
     state.clean();
+    refreshShownRanking();
     if (!state.load(*reply)) return;
     lastCanRecoverCombo = false;
+    claimOffered = false;
     calStateType();
 }
 
@@ -407,11 +419,22 @@ void VereDazManager::receiveGetRankingList(ReceiveRankingList* reply) {
     if (refused(*reply)) return;
     state.listRanking.clear();
     state.myGift.clear();
+    if (!state.listRewardInfo.empty()) {
+        state.listRanking = reply->rows;
+        for (RankingItem& row : state.listRanking) row.gifts.clear();
+        sortVereDazRanking();
+        calReward();
+    }
+    refreshShownRanking();
     if (state.listRewardInfo.empty()) return;
-    state.listRanking = reply->rows;
-    for (RankingItem& row : state.listRanking) row.gifts.clear();
-    sortVereDazRanking();
-    calReward();
+    // Last week's reward the goat earned is offered once a state: when the own farm loads or the new
+    // week begins.
+    const RankingItem* mine = getMyRanking();
+    if (!claimOffered && hasReward() && hasGift() && mine)
+        if (GUIClaimRewardVereDaz* claim = claimScreen()) {
+            claimOffered = true;
+            claim->showWithRank(mine->weight, mine->rank);
+        }
 }
 
 void VereDazManager::sortVereDazRanking() {
