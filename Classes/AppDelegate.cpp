@@ -50,8 +50,7 @@ void deleteGlobal(T*& global) {
 }  // namespace
 
 AppDelegate::~AppDelegate() {
-    deleteGlobal(game);
-    deleteGlobal(utility);
+    deleteGlobal(game);  // and `utility`, which the session made
     deleteGlobal(resMgr);
     deleteGlobal(config);
     deleteGlobal(objectPoolMgr);

@@ -49,7 +49,8 @@ Game::Game() {
     layerMgr = nullptr;
     resMgr = nullptr;
     srand48(static_cast<long>(time(nullptr)));
-    utility = new Utility();
+    ownUtility = std::make_unique<Utility>();
+    utility = ownUtility.get();
 }
 
 Game::~Game() {
@@ -60,6 +61,7 @@ Game::~Game() {
     mineMapWorld = nullptr;
     delete clientListener;
     clientListener = nullptr;
+    if (utility == ownUtility.get()) utility = nullptr;
 }
 
 void Game::initLayer() {

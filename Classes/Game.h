@@ -8,6 +8,7 @@
 // clock), GameConnection.cpp (connection, login, player info), GameFarmLoad.cpp (farm load, clean,
 // mine map) and GameActions.cpp (batched actions, level-up, item drops).
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class MineMapWorld;
 class GameClientListener;
 class ListenerEventUpLevel;
 class LobsterPool;
+class Utility;
 
 class SendFeedAnimal;
 class SendHarvestAnimal;
@@ -166,6 +168,10 @@ class Game {
     SendSeedingOnField* pendingSeeding = nullptr;
 
   private:
+    // The general utility the constructor makes; the global `utility` points to it while this session
+    // lives.
+    std::unique_ptr<Utility> ownUtility;
+
     // The own farm's part of the completion step: HUD, shop and storage requests, the once-per-process
     // or account-switch requests and the features' data requests.
     void completeOwnFarm();

@@ -140,6 +140,7 @@ void Preloader::creatPreload(::Layer* parent) {
     // Sized to the window, which exists only now; a second start-up in the process starts afresh.
     removeAllChildren();
     init();
+    setVisible(true);
     loginButton = nullptr;
     loadingLabel = nullptr;
     progressBar = nullptr;

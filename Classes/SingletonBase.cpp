@@ -20,13 +20,22 @@ void SingletonBase::autoDestroy() {
 
 void SingletonBase::destroyAll() {
     if (!listSingletonClass) return;
-    // The sweep walks the registry as it stands; singletons first made during it register anew
-    // and wait for the next sweep.
-    std::vector<SingletonBase*>* registry = listSingletonClass;
-    listSingletonClass = nullptr;
-    for (size_t i = 0; i < registry->size(); ++i) {
-        eng::log("destroy %d ", static_cast<int>(i));
-        (*registry)[i]->destroy();
+    // The sweep takes entries off the front of the live registry: a destroy() that destroys another
+    // singleton takes that one's entry out with it (its destructor), and a singleton first made
+    // during the sweep joins the end and is destroyed in turn, so each is destroyed exactly once.
+    // Destructors that keep making singletons would never let it end: it stops after a bound.
+    std::vector<SingletonBase*>& registry = *listSingletonClass;
+    const size_t bound = registry.size() * 4 + 64;
+    size_t index = 0;
+    while (!registry.empty() && index < bound) {
+        SingletonBase* next = registry.front();
+        registry.erase(registry.begin());
+        eng::log("destroy %d ", static_cast<int>(index++));
+        next->destroy();
     }
-    delete registry;
+    if (!registry.empty())
+        eng::log("destroyAll: %d singletons keep being made during the sweep; left alive",
+                 static_cast<int>(registry.size()));
+    delete listSingletonClass;
+    listSingletonClass = nullptr;
 }

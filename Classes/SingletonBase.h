@@ -1,8 +1,8 @@
 #pragma once
 // Base of every process-long manager reached through a static share()/shared() accessor. The
 // accessor registers the new instance with autoDestroy(); at exit destroyAll() destroys every
-// registered singleton in registration (first-use) order. A singleton deleted otherwise leaves the
-// registry. Main thread only.
+// registered singleton in registration (first-use) order, those first made during the sweep last. A
+// singleton deleted otherwise leaves the registry. Main thread only.
 #include <vector>
 
 class SingletonBase {

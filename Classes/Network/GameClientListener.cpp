@@ -327,7 +327,19 @@ void GameClientListener::addClientListener(ListenerNetworkClient* listener) {
 }
 
 void GameClientListener::removeClientListener(ListenerNetworkClient* listener) {
+    if (walking > 0) {
+        std::replace(listeners.begin(), listeners.end(), listener,
+                     static_cast<ListenerNetworkClient*>(nullptr));
+        return;
+    }
     listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+}
+
+std::vector<ListenerNetworkClient*> GameClientListener::getListeners() const {
+    std::vector<ListenerNetworkClient*> live;
+    for (ListenerNetworkClient* listener : listeners)
+        if (listener) live.push_back(listener);
+    return live;
 }
 
 void GameClientListener::onFinishConnect(bool connected) {
@@ -358,8 +370,14 @@ void GameClientListener::onReceived(CPacket* packet) {
 }
 
 void GameClientListener::offerToListeners(int command, const char* payload, int length) {
-    for (ListenerNetworkClient* listener : listeners)
-        if (listener->onListenerNetwork(command, payload, length)) return;
+    ++walking;
+    const size_t registered = listeners.size();
+    for (size_t i = 0; i < registered && i < listeners.size(); ++i) {
+        ListenerNetworkClient* listener = listeners[i];
+        if (listener && listener->onListenerNetwork(command, payload, length)) break;
+    }
+    if (--walking == 0)
+        listeners.erase(std::remove(listeners.begin(), listeners.end(), nullptr), listeners.end());
 }
 
 bool GameClientListener::handleSession(int command, const char* payload, int length) {

@@ -21,15 +21,18 @@ class GameClientListener : public ClientListener {
     GameClientListener();
     ~GameClientListener() override;
 
+    // A listener registered while a reply is being offered is offered the next replies, not that one.
     void addClientListener(ListenerNetworkClient* listener);
-    // A listener that goes away before the session leaves the list, so no reply reaches it.
+    // A listener that goes away before the session leaves the list, so no reply reaches it; also
+    // from inside a listener's handler, which then offers the reply to none of the removed.
     void removeClientListener(ListenerNetworkClient* listener);
 
     void onFinishConnect(bool connected) override;
     void onDisconnected() override;
     void onReceived(CPacket* packet) override;
 
-    const std::vector<ListenerNetworkClient*>& getListeners() const { return listeners; }
+    // The registered listeners, in registration order.
+    std::vector<ListenerNetworkClient*> getListeners() const;
     // The commands of the table, in ascending order.
     static std::vector<int> sessionCommands();
 
@@ -38,5 +41,9 @@ class GameClientListener : public ClientListener {
     bool handleSession(int command, const char* payload, int length);
     void offerToListeners(int command, const char* payload, int length);
 
+    // Handlers change the list while it is walked (a manager first made or destroyed by a reply):
+    // the walk goes by index over the live list, and a removal during it only clears the slot,
+    // which the outermost walk compacts when it ends.
     std::vector<ListenerNetworkClient*> listeners;
+    int walking = 0;
 };

@@ -64,6 +64,9 @@ void SocketClient::connect(const char* hostName, int portNumber) {
     logConnect(target.c_str(), portNumber);
     host = target;
     port = portNumber;
+    // Requests queued while there was no connection belong to none: the new one starts with its
+    // handshake.
+    emptyRequestQueue();
     if (socketUsed) createSocket();
     socketUsed = true;
     connected = currentSocket()->connectSocket(host.c_str(), port);

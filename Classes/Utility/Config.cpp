@@ -13,6 +13,7 @@
 #include "Game/Guild/GuildConfig.h"
 #include "Game/Honey/HoneyConfig.h"
 #include "Game/Honey/HoneyObjectMgr.h"
+#include "Game/Production/Forest.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Utility/ACSVParser.h"
 #include "Utility/CStringUtils.h"
@@ -70,7 +71,10 @@ Config::Config()
     : itemTypes{{"good", 1},  {"food", 2}, {"crop", 3},  {"product", 4},   {"ore", 5},     {"metal", 6},
                 {"fruit", 7}, {"tool", 8}, {"jewel", 9}, {"toolfish", 10}, {"seafood", 11}} {}
 
-Config::~Config() = default;
+Config::~Config() {
+    // The forest items keep their rows of these tables.
+    Forest::forgetConfig();
+}
 
 const ConfigTable& Config::table(const std::unique_ptr<ConfigTable>& t) {
     static const ConfigTable empty;

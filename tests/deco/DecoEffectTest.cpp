@@ -24,8 +24,6 @@ class DecoEffectClock : public ::testing::Test {
         if (made) {
             delete game;
             game = nullptr;
-            delete utility;  // made by the session object, which the game never deletes
-            utility = nullptr;
         }
     }
     static void at(long long second) { game->currentTime = second; }

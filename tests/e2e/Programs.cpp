@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -172,6 +173,16 @@ int runHost(const std::vector<std::string>& args, const std::vector<std::string>
     host.signal(SIGKILL);
     host.wait(code, std::chrono::seconds(30));
     return -1000;
+}
+
+void forgetEarlierRuns() {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    for (const char* left : {"data", "host.log", "host.out", "requests.log", "x.out"})
+        fs::remove_all(left, ignored);
+    for (const auto& entry : fs::directory_iterator("."))
+        if (entry.path().extension() == ".png" || entry.path().extension() == ".nodes")
+            fs::remove(entry.path(), ignored);
 }
 
 std::vector<int> commandsOf(const std::vector<Request>& requests) {

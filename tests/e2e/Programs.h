@@ -66,6 +66,10 @@ enum class Market { Build, Home };
 int runHost(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
             std::chrono::seconds limit = std::chrono::seconds(600), Market market = Market::Build);
 
+// Removes what an earlier run of the host left in the working folder (its data folder with the stored
+// account, its logs, its screenshots), so that the next starts as a fresh install.
+void forgetEarlierRuns();
+
 std::vector<int> commandsOf(const std::vector<Request>& requests);
 std::string readFile(const std::string& path);
 

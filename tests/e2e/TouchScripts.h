@@ -30,10 +30,7 @@ class TouchScripts : public ::testing::Test {
                               bool paced = false, Market market = Market::Build,
                               const std::vector<std::string>& hostFlags = {}) {
         // Each play starts as a fresh install: no stored account, pictures or logs of a play before.
-        for (const char* left : {"data", "host.log", "host.out", "requests.log"}) fs::remove_all(left);
-        for (const auto& entry : fs::directory_iterator("."))
-            if (entry.path().extension() == ".png" || entry.path().extension() == ".nodes")
-                fs::remove(entry.path());
+        forgetEarlierRuns();
         Standins standins;
         EXPECT_TRUE(standins.start("requests.log", flags));
         std::vector<std::string> args = {"--config-port", std::to_string(standins.configPort()),

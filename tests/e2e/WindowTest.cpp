@@ -76,6 +76,9 @@ double drawnShare(const eng::Image& image, int x0, int y0, int x1, int y1) {
 TEST(WindowMode, APointerClickClosesTheFirstOfferAndTheWindowShowsTheFarm) {
     if (!installed("/usr/bin/Xvfb") || !installed("/usr/bin/xdotool"))
         GTEST_SKIP() << "needs Xvfb and xdotool (scripts/setup installs them)";
+    // A fresh install: a stored account of a run before would skip the new player's offer, and its
+    // log would answer the waits below.
+    forgetEarlierRuns();
     // Xvfb picks a free display and prints its number.
     Process xvfb;
     ASSERT_TRUE(

@@ -266,8 +266,6 @@ class MapEffects : public Effects {
     void TearDown() override {
         delete game;
         game = nullptr;
-        delete utility;  // made by the session object
-        utility = nullptr;
         delete objectPoolMgr;
         objectPoolMgr = nullptr;
         delete dataMgr;

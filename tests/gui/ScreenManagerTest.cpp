@@ -105,6 +105,7 @@
 #include "Gui/TooltipGUI.h"
 #include "GuiTestSupport.h"
 #include "LayerMgr.h"
+#include "SingletonBase.h"
 #include "engine/director/Director.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/sprite/Sprite.h"
@@ -130,6 +131,8 @@ class ScreenManagerTest : public guitest::GuiTest {
     void TearDown() override {
         delete guiMgr;
         guiMgr = nullptr;
+        // As at the game's exit: the managers whose screens the screen manager built go right after it.
+        SingletonBase::destroyAll();
         GuiTest::TearDown();
     }
 };

@@ -12,11 +12,13 @@
 #include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
 #include "gui/GuiTestSupport.h"
+#include "support/FreshInstall.h"
 
 class HudTest : public guitest::GuiTest {
   protected:
     void SetUp() override {
         GuiTest::SetUp();
+        testsupport::forgetStoredData();
         config = new Config();
         config->readAllConfig();
         dataMgr = new DataMgr();

@@ -104,6 +104,18 @@ TEST_F(MineBoard, UsesAreBatchedAndTheSixthOrAPaidOneSendsTheBatchAtOnce) {
     EXPECT_EQ(stock("tool_dynamite"), 0);
 }
 
+// A reconnect or a return home cleans the session: uses not sent yet belong to the map being left and
+// never go out on the next connection.
+TEST_F(MineBoard, TheSessionCleanDropsTheBatchNotSentYet) {
+    applyBoard({"SSSSSSS", "eSSSSSS"});
+    for (int i = 0; i < 3; ++i) dig(1, 1, 0);
+    ASSERT_NE(mine->getToolBatch(), nullptr);
+    game->clean();
+    EXPECT_EQ(mine->getToolBatch(), nullptr);
+    for (int i = 0; i < 40; ++i) frame();  // well past the batch's delay
+    EXPECT_EQ(countSent(cmd::kUseListToolMineMap), 0u);
+}
+
 TEST_F(MineBoard, WithoutPickaxesATapOffersTenAndThePurchaseDigsTheSameCell) {
     applyMap(currentMap(boardOf({"es", "ss"}), 9, 0));
     dig(1, 1, 1);

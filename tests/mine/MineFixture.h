@@ -142,17 +142,17 @@ class MineTest : public MapFixture {
         step();
     }
     void TearDown() override {
+        // Reward flights and drops free themselves when they land; the last frames run while the
+        // connection still stands, as the game's do.
+        for (int i = 0; i < 400; ++i) frame();
         SocketClientMgr::destroyInstance();
         server.stop();
-        for (int i = 0; i < 400; ++i) frame();  // reward flights and drops free themselves when they land
         delete guiMgr;
         guiMgr = nullptr;
         effMgr->release();
         effMgr = nullptr;
         delete game;
         game = nullptr;
-        delete utility;
-        utility = nullptr;
         delete objectPoolMgr;
         objectPoolMgr = nullptr;
         delete dataMgr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,53 @@ TEST_F(GameClientListenerTest, SessionMessagesAreNotOfferedToListeners) {
           cmd::kNotifyNewSign, cmd::kInvalidSign, cmd::kChangeGameSocialId, cmd::kSignedInElsewhere})
         deliver(command, 3);
     EXPECT_TRUE(fishing.offered.empty());
+}
+
+// A feature manager that leaves the dispatcher when it goes, as the game's managers do.
+class LeavingListener : public FeatureListener {
+  public:
+    LeavingListener(GameClientListener& dispatcher, std::vector<int> reads)
+        : FeatureListener(std::move(reads), true), dispatcher(dispatcher) {
+        dispatcher.addClientListener(this);
+    }
+    ~LeavingListener() override { dispatcher.removeClientListener(this); }
+    GameClientListener& dispatcher;
+};
+
+// A handler that destroys one manager and first makes others changes the list under the walk.
+TEST_F(GameClientListenerTest, AHandlerThatChangesTheListenersDoesNotDisturbTheWalk) {
+    struct Changing : FeatureListener {
+        Changing() : FeatureListener({}, false) {}
+        bool onListenerNetwork(int command, const char* payload, int length) override {
+            FeatureListener::onListenerNetwork(command, payload, length);
+            if (onOffer) onOffer();
+            onOffer = nullptr;
+            return false;
+        }
+        std::function<void()> onOffer;
+    } changing;
+    dispatcher.addClientListener(&changing);
+    auto* destroyed = new LeavingListener(dispatcher, {});
+    dispatcher.addClientListener(&fishing);
+    dispatcher.addClientListener(&friends);
+    std::vector<std::unique_ptr<LeavingListener>> born;
+    changing.onOffer = [&] {
+        delete destroyed;
+        for (int i = 0; i < 16; ++i)
+            born.push_back(std::make_unique<LeavingListener>(dispatcher, std::vector<int>{}));
+    };
+
+    deliver(cmd::kGetFollowing);
+    EXPECT_EQ(fishing.offered,
+              std::vector<int>{cmd::kGetFollowing});  // nobody after the removed one is skipped
+    EXPECT_EQ(friends.handled, std::vector<int>{cmd::kGetFollowing});
+    for (const auto& listener : born) EXPECT_TRUE(listener->offered.empty());  // made during the walk
+
+    EXPECT_EQ(dispatcher.getListeners().size(), 3u + born.size());
+    deliver(30000);
+    EXPECT_EQ(born.back()->offered, std::vector<int>{30000});
+    born.clear();
+    EXPECT_EQ(dispatcher.getListeners().size(), 3u);
 }
 
 }  // namespace

@@ -210,6 +210,29 @@ TEST_F(SocketClientTest, ReconnectWithoutAnAddressDoesNothing) {
     fresh->release();
 }
 
+// A request made while there was no connection (after a loss, or before the first connect) belongs to
+// no connection: the next one starts with what is sent on it.
+TEST_F(SocketClientTest, RequestsQueuedWithoutAConnectionDoNotGoOutOnTheNextOne) {
+    SocketClientMgr::shared()->destroyQelClient();  // an account switch: a new client, not connected yet
+    QelClient* fresh = SocketClientMgr::shared()->getQelClient();
+    RecordingListener other;
+    fresh->setListener(&other);
+    SendGeneral stale;
+    stale.setCommandId(cmd::kGetDataMineMap);
+    stale.putData();
+    fresh->send(&stale);  // not connected: it waits in the queue
+    EXPECT_EQ(fresh->outboundSize(), 1u);
+
+    fresh->connect("127.0.0.1", server.port());
+    SendGeneral keepAlive;
+    keepAlive.setCommandId(cmd::kKeepAlive);
+    keepAlive.putData();
+    fresh->send(&keepAlive);
+    ASSERT_TRUE(server.waitForCommand(cmd::kKeepAlive));
+    EXPECT_TRUE(server.requestsFor(cmd::kGetDataMineMap).empty());
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST(DefaultSocketTest, RefusedAndUnresolvableHostsFailWithTheirLogLines) {
     testsupport::LogCapture log;
     FrameServer closed;

@@ -41,13 +41,7 @@ class FarmSession : public nettest::SessionTest {
         animationMgr = new FlashAnimationMgr();
         animationMgr->loadData();
         game->world = new GameWorld();
-        // The session object lives for the process: each test starts as a fresh process would.
-        game->firstFarmLoad = true;
-        game->mineMapReady = false;
         mineInputHandler = nullptr;
-        game->coopById.clear();
-        game->petCoopById.clear();
-        game->loadedPartCount = 0;
         AchivementMgr::destroyInstance();
         std::string error;
         ASSERT_TRUE(

@@ -11,8 +11,8 @@
 namespace testsupport {
 
 inline void addGuiPacks() {
-    for (int i = 0; std::filesystem::exists(std::string(FARM_TEST_ASSETS) + "/960_640/gui_" + std::to_string(i) +
-                                            ".plist");
+    for (int i = 0; std::filesystem::exists(std::string(FARM_TEST_ASSETS) + "/960_640/gui_" +
+                                            std::to_string(i) + ".plist");
          ++i)
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui_" + std::to_string(i) + ".plist");
 }

@@ -13,6 +13,7 @@
 #include "Network/ClientListener.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CPacket.h"
+#include "SingletonBase.h"
 #include "engine/director/Director.h"
 #include "engine/director/Engine.h"
 #include "support/LogCapture.h"
@@ -88,6 +89,9 @@ class EngineTest : public ::testing::Test {
     void SetUp() override { eng::Engine::reset(); }
     void TearDown() override {
         SocketClientMgr::destroyInstance();
+        // As at the game's exit, so that the next test starts as a fresh process: the singletons
+        // (social logins, feature managers, settings) keep no state of this one.
+        SingletonBase::destroyAll();
         eng::Engine::reset();
     }
 };

@@ -16,6 +16,7 @@
 #include "host/DesktopHost.h"
 #include "host/PhoneUtility.h"
 #include "server/standin/GameServerStandin.h"
+#include "support/FreshInstall.h"
 #include "support/NetworkFixture.h"
 
 namespace nettest {
@@ -38,14 +39,13 @@ class SessionTest : public EngineTest {
                                        "()Ljava/lang/String;",
                                        [](const std::vector<host::Value>&) { return host::Value(folder()); });
         std::remove((folder() + "userdata").c_str());
-        DataUtility::purgeSharedUserDefault();
+        testsupport::forgetStoredData();
         ASSERT_TRUE(server.start());
         GameConfig::shared()->setIpServerAndPot("127.0.0.1", server.port());
         GameConfig::shared()->setStoreType(2);
-        // The session object lives for the process, as in the game; each test starts it afresh.
-        static Game* session = new Game();
-        game = session;
-        resetSession();
+        // Each test is a fresh process: a new session object, whose flags and counters start as the
+        // game's first start has them.
+        game = new Game();
         dataMgr = new DataMgr();
         listener = new GameClientListener();
         game->clientListener = listener;
@@ -55,7 +55,8 @@ class SessionTest : public EngineTest {
         SocketClientMgr::destroyInstance();
         server.stop();
         game->clientListener = nullptr;
-        game = nullptr;  // the object stays for the next test; other suites run without a session
+        delete game;
+        game = nullptr;
         delete listener;
         delete dataMgr;
         dataMgr = nullptr;
@@ -63,17 +64,6 @@ class SessionTest : public EngineTest {
         std::remove((folder() + "userdata").c_str());
         host::DesktopHost::shared().reset();
         EngineTest::TearDown();
-    }
-
-    static void resetSession() {
-        game->loadStep = 0;
-        game->graphicsReady = false;
-        game->loggedIn = false;
-        game->currentTime = 0;
-        game->checkSocialAtStart = true;
-        game->accountSwitched = false;
-        game->inBackground = false;
-        game->farmLoaded = false;
     }
 
     static void storeAccount(const std::string& id, const std::string& sign) {

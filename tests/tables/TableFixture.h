@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Network/SocketClientMgr.h"
+#include "SingletonBase.h"
 #include "Utility/AnimalTicketConfig.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -31,13 +32,13 @@ inline std::string shippedAssetsDir() {
 class TablesTest : public ::testing::Test {
   protected:
     void TearDown() override {
-        if (TicketConfig::_ticketConfig) TicketConfig::_ticketConfig->destroy();
-        if (AnimalTicketConfig::_animalTicketConfig) AnimalTicketConfig::_animalTicketConfig->destroy();
-        if (ShopConfig::_shopConfig) ShopConfig::_shopConfig->destroy();
         delete dataMgr;
         dataMgr = nullptr;
         delete config;
         config = nullptr;
+        // As at the game's exit: every singleton goes with the tables, those that read them among
+        // them (the shop's tabs, the tickets, the fishing and honey settings).
+        SingletonBase::destroyAll();
         SocketClientMgr::destroyInstance();
         log.reset();
         eng::Engine::reset();

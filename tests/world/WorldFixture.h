@@ -42,8 +42,6 @@ class WorldFixture : public MapFixture {
     void TearDown() override {
         delete game;
         game = nullptr;
-        delete utility;  // made by the session object, which the game never deletes
-        utility = nullptr;
         delete objectPoolMgr;
         objectPoolMgr = nullptr;
         delete dataMgr;

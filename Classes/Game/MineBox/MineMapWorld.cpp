@@ -279,10 +279,14 @@ void MineMapWorld::clean() {
     curForcusCloud = nullptr;
     timeArrive = 0;
     timeDeparture = 0;
-    // The answers still due belong to the farm being left.
+    // The answers still due, and the tool uses not sent yet, belong to the farm being left: the next
+    // connection must not carry them.
     dataRequests.clear();
     singleUses.clear();
     batches.clear();
+    toolBatch.reset();
+    batchUses.clear();
+    batchTimer = 0;
     chests.clear();
     feedings.clear();
 }

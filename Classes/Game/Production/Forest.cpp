@@ -27,15 +27,23 @@ constexpr const char* kCollect = "collect_ani";
 
 }  // namespace
 
+namespace {
+bool configLoaded = false;
+}  // namespace
+
 Forest* Forest::create(int typeCode, const std::string& typeId) {
-    static bool firstCall = true;
-    if (firstCall) {
+    if (!configLoaded) {
         loadConfig();
-        firstCall = false;
+        configLoaded = true;
     }
     auto* item = new Forest();
     // A failed item was never retained: the autorelease pool frees it.
     return item->init(typeCode, typeId) ? item : nullptr;
+}
+
+void Forest::forgetConfig() {
+    configLoaded = false;
+    listForestConfig.clear();
 }
 
 void Forest::loadConfig() {

@@ -14,13 +14,15 @@
 
 class Forest : public Model, public AnimationListener, public EventMissItemListener {
   public:
-    // The item table by type id, read once for the process.
+    // The item table by type id, read on the first item made from the game tables.
     static std::map<std::string, ForestConfig> listForestConfig;
 
     // A new forest item of that kind, or none when the kind has no row or no animation.
     static Forest* create(int typeCode, const std::string& typeId);
     // Loads the items' animation table and the item table.
     static void loadConfig();
+    // The game tables went (a new session reads them again): the next item loads both again.
+    static void forgetConfig();
 
     bool init(int type, std::string typeId) override;
     bool canMoveByControl() override { return false; }

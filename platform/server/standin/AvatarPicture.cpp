@@ -26,7 +26,8 @@ void chunk(std::string& out, const char* type, const std::string& data) {
 
 std::string avatarPng(const std::string& name, int size) {
     const size_t hash = std::hash<std::string>()(name);
-    const uint8_t fill[3] = {static_cast<uint8_t>(96 + (hash & 0x7f)), static_cast<uint8_t>(96 + ((hash >> 8) & 0x7f)),
+    const uint8_t fill[3] = {static_cast<uint8_t>(96 + (hash & 0x7f)),
+                             static_cast<uint8_t>(96 + ((hash >> 8) & 0x7f)),
                              static_cast<uint8_t>(96 + ((hash >> 16) & 0x7f))};
     // Rows of RGB, each after its filter byte (none); a border a sixteenth wide, darker.
     const int border = size / 16 + 1;
@@ -41,7 +42,8 @@ std::string avatarPng(const std::string& name, int size) {
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::string packed(packedSize, '\0');
-    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, raw.data(), static_cast<uLong>(raw.size()));
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, raw.data(),
+             static_cast<uLong>(raw.size()));
     packed.resize(packedSize);
 
     std::string header;
