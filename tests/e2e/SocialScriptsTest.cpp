@@ -23,6 +23,13 @@ TEST_F(TouchScripts, ATruckOrderIsDeliveredAndItsRewardCollectedFromTheOrderTabl
     EXPECT_EQ(shownScreens("board.png.nodes", "GUIOrderTable"), 1);
     EXPECT_EQ(shownScreens("order.png.nodes", "GUIOrderTable"), 1);
     EXPECT_EQ(shownScreens("collected.png.nodes", "GUIOrderTable"), 0);
+    // The bonus under the finger: the order's own gold and experience, the percent and the total.
+    EXPECT_EQ(shownTexts("gold-bonus.png.nodes", "GUITooltipBonusOrder"),
+              (std::vector<std::string>{"260", "+20%", "312"}));
+    EXPECT_EQ(shownTexts("exp-bonus.png.nodes", "GUITooltipBonusOrder"),
+              (std::vector<std::string>{"36", "+10%", "39"}));
+    EXPECT_EQ(shownScreens("bonus-gone.png.nodes", "GUITooltipBonusOrder"), 0)
+        << "lifting the finger keeps it";
     // The second note: board slot 1 of the stand-in farm (two corn and a wheat, all in the silo),
     // kind 2 (the board), not paid with rubies.
     const size_t delivered = find(seen, cmd::kDeliverOrder, std::string("\x02\x01\x00", 3));
@@ -87,6 +94,24 @@ TEST_F(TouchScripts, ABoatCrateOfWheatIsFilledFromTheCrateBoard) {
     // Crate 0 (the wheat), not paid with rubies.
     EXPECT_LT(find(seen, cmd::kFillCrateOrderBoat, std::string("\0\0", 2)), seen.size())
         << "the crate was not filled";
+}
+
+TEST_F(TouchScripts, ABoatSentAwayUnloadedShowsTheNextBoatWhichIsCalledAtOnceForRubies) {
+    // Paced: the plane lands at the dock on the server's clock.
+    const std::vector<Request> seen = play("order_next_boat.touch", {}, true);
+    EXPECT_EQ(shownScreens("send-away.png.nodes", "GUIInfoItemMiss"), 1);
+    const size_t away = next(seen, cmd::kCastOffOrderBoat);
+    ASSERT_LT(away, seen.size()) << "the boat was not sent away";
+    EXPECT_EQ(shownScreens("next.png.nodes", "GUIOrderNextBoat"), 1);
+    // The stand-in's next boat asks for wheat, corn and chicken feed.
+    for (const char* item : {"crop_wheat", "crop_corn", "food_chicken"})
+        EXPECT_NE(readFile("next.png.nodes").find(std::string("frame=product/") + item), std::string::npos)
+            << item;
+    // Called now: the own boat's data, refreshed and paid for, after the boat left.
+    EXPECT_LT(find(seen, cmd::kGetDataOrderBoat, wireInt(100001) + std::string("\x01\x01", 2), away + 1),
+              seen.size())
+        << "the next boat was not called";
+    EXPECT_EQ(shownScreens("called.png.nodes", "GUIOrderNextBoat"), 0);
 }
 
 }  // namespace
