@@ -49,6 +49,7 @@
 
 #include "server/config/ConfigServer.h"
 #include "server/standin/AutoPlayScenario.h"
+#include "server/standin/AvatarPicture.h"
 #include "server/standin/ChatServerStandin.h"
 #include "server/standin/ChristmasScenario.h"
 #include "server/standin/DecoScenario.h"
@@ -367,6 +368,9 @@ int main(int argc, char** argv) {
         session.newPlayerTutorialStep = 0;
     }
     if (level > 0) session.newPlayerLevel = level;
+    // Profile pictures come from the stand-ins' own address, where the desktop host can fetch them.
+    configServer.onGetFile("/avatar/", "image/png",
+                           [](const std::string& name) { return standin::avatarPng(name); });
     if (!gameServer.start() || !chatServer.start() || configServer.start(configPort) < 0) {
         std::fprintf(stderr, "farm_standins: cannot listen on loopback (configuration port %d)\n",
                      configPort);
@@ -377,6 +381,7 @@ int main(int argc, char** argv) {
     } else {
         configServer.answerNormal("127.0.0.1", gameServer.port(), "127.0.0.1", chatServer.port(), country);
     }
+    farm.serveAvatarsFrom(configServer.getFileLink("/avatar/"));
     const int gamePort = gameServer.port();
     if (gameServerDown) gameServer.stop();
     std::printf("farm_standins: configuration %s, game 127.0.0.1:%d%s, chat 127.0.0.1:%d\n",

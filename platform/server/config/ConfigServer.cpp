@@ -26,6 +26,11 @@ void address(rapidjson::Writer<rapidjson::StringBuffer>& w, const char* key, con
 ConfigServer::ConfigServer() : server_(std::make_unique<httplib::Server>()) {
     answerNormal("127.0.0.1", 9000, "127.0.0.1", 9001);
     server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        for (const FileRoute& route : files_)
+            if (req.path.compare(0, route.prefix.size(), route.prefix) == 0) {
+                res.set_content(route.handler(req.path.substr(route.prefix.size())), route.contentType);
+                return;
+            }
         std::lock_guard<std::mutex> lock(mutex_);
         requests_.push_back(Request{req.target, req.path, req.get_param_value("uId"),
                                     req.get_param_value("ver"), req.get_param_value("store")});
@@ -38,6 +43,14 @@ void ConfigServer::onPost(const std::string& path, PostHandler handler) {
     server_->Post(path, [handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
         res.set_content(handler(req.body), "text/plain");
     });
+}
+
+void ConfigServer::onGetFile(const std::string& prefix, const std::string& contentType, FileHandler handler) {
+    files_.push_back({prefix, contentType, std::move(handler)});
+}
+
+std::string ConfigServer::getFileLink(const std::string& prefix) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + prefix;
 }
 
 ConfigServer::~ConfigServer() {

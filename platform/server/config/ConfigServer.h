@@ -57,9 +57,22 @@ class ConfigServer {
     // returns for its body. Register before start().
     using PostHandler = std::function<std::string(const std::string& body)>;
     void onPost(const std::string& path, PostHandler handler);
+    // A file the stand-ins serve (a profile picture): a GET of `prefix` + name is answered 200 with
+    // what the handler returns for the name, of that content type. Register before start().
+    using FileHandler = std::function<std::string(const std::string& name)>;
+    void onGetFile(const std::string& prefix, const std::string& contentType, FileHandler handler);
+    // The address files under `prefix` are served from ("http://127.0.0.1:PORT" + prefix).
+    std::string getFileLink(const std::string& prefix) const;
 
   private:
+    struct FileRoute {
+        std::string prefix;
+        std::string contentType;
+        FileHandler handler;
+    };
+
     std::unique_ptr<httplib::Server> server_;
+    std::vector<FileRoute> files_;
     std::thread thread_;
     int port_ = -1;
     mutable std::mutex mutex_;

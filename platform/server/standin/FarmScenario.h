@@ -52,6 +52,8 @@ class FarmScenario {
     Bytes body(int command, long long now, const std::string& friendId = "") const;
     // Whether the own farm (or the friend's) describes bees and honey.
     bool hasHoney(const std::string& friendId = "") const;
+    // The friends' avatars, served from `link` (see FriendFarm::serveAvatarsFrom).
+    void serveAvatarsFrom(const std::string& link) { friends.serveAvatarsFrom(link); }
 
   private:
     const rapidjson::Value& farm(const std::string& friendId) const;

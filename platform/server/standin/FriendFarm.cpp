@@ -107,6 +107,18 @@ bool FriendFarm::loadBeside(const std::string& farmFile, std::string* error) {
     return load(folder + kFileName, error);
 }
 
+void FriendFarm::serveAvatarsFrom(const std::string& link) {
+    const auto rebase = [&](FriendPlayer& p) {
+        if (p.avatar.empty()) return;
+        const size_t slash = p.avatar.rfind('/');
+        p.avatar = link + (slash == std::string::npos ? p.avatar : p.avatar.substr(slash + 1));
+    };
+    std::lock_guard<std::mutex> lock(mutex);
+    rebase(player);
+    for (auto* list : {&npcFriends, &followed, &followers})
+        for (FriendPlayer& p : *list) rebase(p);
+}
+
 int FriendFarm::friendId() const {
     std::lock_guard<std::mutex> lock(mutex);
     return farm ? player.uid : 0;

@@ -43,6 +43,10 @@ class FriendFarm {
     // outlive the server.
     void install(GameServerStandin& server, const FarmScenario& base);
 
+    // Points every avatar at `link` + its file name (what follows its last '/'), where the stand-ins
+    // serve it: the description's addresses lead nowhere a desktop host can reach.
+    void serveAvatarsFrom(const std::string& link);
+
     // The visitable friend's user id; 0 before a description is loaded.
     int friendId() const;
     const FriendPlayer& profile() const { return player; }
