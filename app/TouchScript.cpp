@@ -311,10 +311,21 @@ bool TouchScript::seek() {
                       line.text.c_str(), at.x, at.y);
         return true;
     }
-    // The map stops at its edges: a drag that moved nothing will not bring the node nearer.
-    if (pans_ > 0 && std::fabs(at.x - lastX_) < 1 && std::fabs(at.y - lastY_) < 1)
-        return fail(line.text + " stays off the middle of the frame at (" + std::to_string(at.x) + ", " +
+    // The map stops at its edges: a drag that moved nothing will not bring the node nearer. An
+    // object by the map's edge is tapped where it stands, if that is on the frame.
+    if (pans_ > 0 && std::fabs(at.x - lastX_) < 1 && std::fabs(at.y - lastY_) < 1) {
+        const eng::Point origin = director->getVisibleOrigin();
+        if (at.x >= origin.x && at.x <= origin.x + size.width && at.y >= origin.y &&
+            at.y <= origin.y + size.height) {
+            input()->tap(at, nextId_++);
+            seeking_ = false;
+            eng::logLevel(eng::LogLevel::Info, kTag, "line %d: tapped %s at (%.0f, %.0f) by the map's edge",
+                          line.number, line.text.c_str(), at.x, at.y);
+            return true;
+        }
+        return fail(line.text + " stays off the frame at (" + std::to_string(at.x) + ", " +
                     std::to_string(at.y) + ")");
+    }
     if (pans_ >= 12) return fail(line.text + " not brought near in 12 drags");
     ++pans_;
     lastX_ = at.x;

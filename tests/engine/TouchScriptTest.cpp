@@ -405,7 +405,7 @@ TEST(TouchScriptPlay, ATapOnFailsWhenTheNodeNeverShowsOrTheMapCannotBringItNear)
     };
     const Case cases[] = {
         {"0 tap-on Nothing\n", "line 1: no shown Nothing in 0 s"},
-        {"0 tap-on Target\n", "line 1: Target stays off the middle of the frame"},
+        {"0 tap-on Target\n", "line 1: Target stays off the frame"},
     };
     for (const Case& c : cases) {
         TouchScript script;
@@ -420,6 +420,63 @@ TEST(TouchScriptPlay, ATapOnFailsWhenTheNodeNeverShowsOrTheMapCannotBringItNear)
         EXPECT_EQ(status, TouchScript::Status::Failed) << c.script;
         EXPECT_EQ(script.failure().rfind(c.says, 0), 0u) << script.failure();
     }
+    eng::Engine::reset();
+}
+
+// A map already at its edge: a drag moves nothing, a tap is recorded.
+class EdgeLayer : public eng::Layer {
+  public:
+    bool init() override {
+        eng::Layer::init();
+        setTouchMode(eng::TouchMode::OneByOne);
+        setTouchEnabled(true);
+        return true;
+    }
+    bool ccTouchBegan(eng::Touch*, eng::Event*) override {
+        moved_ = false;
+        return true;
+    }
+    void ccTouchMoved(eng::Touch* t, eng::Event*) override {
+        moved_ = moved_ || t->getDelta() != eng::Point();
+    }
+    void ccTouchEnded(eng::Touch* t, eng::Event*) override {
+        if (!moved_) taps.push_back(t->getLocation());
+    }
+    std::vector<eng::Point> taps;
+
+  private:
+    bool moved_ = false;
+};
+
+TEST(TouchScriptPlay, ATapOnTapsANodeByTheMapsEdgeWhereItStandsWhenTheMapCannotBringItNearer) {
+    eng::Engine::reset();
+    eng::Director* d = eng::Director::getInstance();
+    eng::GLView::getShared()->setFrameSize(960, 640);
+    d->setGLView(eng::GLView::getShared());
+    eng::Scene* scene = eng::Scene::create();
+    auto* map = new EdgeLayer();
+    map->init();
+    map->autorelease();
+    scene->addChild(map);
+    // In the frame's lower left corner, far from the middle.
+    auto* target = new Target();
+    target->autorelease();
+    target->setPosition(eng::Point(40, 30));
+    map->addChild(target);
+    d->runWithScene(scene);
+    d->step(0.025f);
+    TouchScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("0 tap-on Target\n", error)) << error;
+    TouchScript::Status status = TouchScript::Status::Running;
+    for (int frame = 0; frame < 2000 && status == TouchScript::Status::Running; ++frame) {
+        status = script.advance(0.025);
+        d->step(0.025f);
+    }
+    ASSERT_EQ(status, TouchScript::Status::Finished) << script.failure();
+    ASSERT_EQ(map->taps.size(), 1u) << "one tap after the drag that moved nothing";
+    EXPECT_NEAR(map->taps[0].x, 40, 1);
+    EXPECT_NEAR(map->taps[0].y, 30, 1);
     eng::Engine::reset();
 }
 

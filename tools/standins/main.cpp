@@ -7,7 +7,7 @@
 //                 on] [--lucky-box-rubies N]
 //                 [--new-player] [--level N] [--gold N] [--ruby N] [--vote] [--newer-version]
 //                 [--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS]
-//                 [--dog-care-used]
+//                 [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
@@ -31,6 +31,9 @@
 // --lucky-box-rubies N makes the own farm's lucky box open for N rubies instead of for free.
 // --dog-care-used gives the player a dog care activated before and run out, so that the auto play's
 // first offer (home market) is the UFO's.
+// The weekly feeding event (home market): --weekly-weight KG starts the own goat's week at that weight
+// (packs up to it open); --weekly-last-week KG ends last week with the own goat at that weight, so
+// that its ranking reward waits to be claimed.
 #include <pthread.h>
 #include <rapidjson/document.h>
 #include <unistd.h>
@@ -131,6 +134,8 @@ int main(int argc, char** argv) {
     bool dogCareUsed = false;
     int dropOn = 0;
     int brokenLoad = 0;
+    std::optional<int> weeklyWeight;
+    std::optional<int> weeklyLastWeek;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
         if (flag == "--game-server-down") {
@@ -180,6 +185,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if ((flag == "--gold" || flag == "--ruby") && amount(argv[i + 1])) {
             (flag == "--gold" ? gold : ruby) = amount(argv[++i]);
+        } else if ((flag == "--weekly-weight" || flag == "--weekly-last-week") && amount(argv[i + 1])) {
+            (flag == "--weekly-weight" ? weeklyWeight : weeklyLastWeek) = amount(argv[++i]);
         } else if (flag == "--drop-on") {
             dropOn = std::atoi(argv[++i]);
         } else if (flag == "--broken-load") {
@@ -191,7 +198,7 @@ int main(int argc, char** argv) {
                 "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
                 "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player] [--level N] [--gold N] "
                 "[--ruby N] [--vote] [--newer-version] [--drop-on COMMAND] [--broken-load COMMAND] "
-                "[--payment-event SECONDS] [--dog-care-used]\n");
+                "[--payment-event SECONDS] [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG]\n");
             return 2;
         }
     }
@@ -308,6 +315,12 @@ int main(int argc, char** argv) {
     // The weekly feeding event's week runs on the machine's clock from day 2, half past noon.
     standin::VereDazScenario weeklyEvent(&payment);
     weeklyEvent.install(gameServer, 100001);
+    if (weeklyWeight) {
+        standin::VereDazWeek week = weeklyEvent.week();
+        week.weight = *weeklyWeight;
+        weeklyEvent.setWeek(week);
+    }
+    if (weeklyLastWeek) weeklyEvent.endLastWeek(*weeklyLastWeek);
     // The helper starts with its free hire open; the own farm offers a free lucky box, a visited one a
     // paid one.
     standin::HelperScenario helper;

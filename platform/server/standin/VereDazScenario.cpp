@@ -57,10 +57,10 @@ VereDazWeek VereDazScenario::sampleWeek() {
     }
     week.packs = {{{"gold", 200}, {"product_bread", 3}, {"ruby", 1}},
                   {{"gold", 400}, {"crop_wheat", 10}, {"ruby", 2}},
-                  {{"gold", 600}, {"product_egg", 5}, {"ruby", 3}},
+                  {{"gold", 600}, {"product_cheese", 5}, {"ruby", 3}},
                   {{"gold", 800}, {"product_bread", 6}, {"ruby", 4}},
                   {{"gold", 1000}, {"crop_wheat", 20}, {"ruby", 5}},
-                  {{"gold", 1500}, {"product_egg", 10}, {"ruby", 8}}};
+                  {{"gold", 1500}, {"product_cheese", 10}, {"ruby", 8}}};
     week.chosen.assign(week.packs.size(), -1);
     week.received.assign(week.packs.size(), false);
     return week;
@@ -248,6 +248,15 @@ void VereDazScenario::setWeekPosition(long long seconds) {
 long long VereDazScenario::weekPosition() const {
     Lock lock(mutex);
     return positionLocked();
+}
+
+void VereDazScenario::endLastWeek(int ownWeight) {
+    Lock lock(mutex);
+    const int weight = current.weight;
+    current.weight = ownWeight;
+    lastWeek = liveRankingLocked();
+    current.weight = weight;
+    current.rewardReceived = lastWeek.empty();
 }
 
 void VereDazScenario::refuse(int command, bool on) {

@@ -36,7 +36,7 @@ struct VereDazWeek {
     bool event = true;
     int weight = 0;
     // Foods handed out in turn, after each feeding and each change.
-    std::vector<VereDazItem> foods{{"product_bread", 2}, {"crop_wheat", 5}, {"product_egg", 3}};
+    std::vector<VereDazItem> foods{{"product_bread", 2}, {"crop_wheat", 5}, {"product_cheese", 3}};
     int foodWeight = 30;
     int combo = 0;
     int oldCombo = 0;
@@ -81,6 +81,9 @@ class VereDazScenario {
     // week at the next state request, as the server's week turns over).
     void setWeekPosition(long long seconds);
     long long weekPosition() const;
+    // Last week ended with the own goat at that weight among the rivals: its ranking reward waits to
+    // be claimed, and 22017 answers last week's ranking until it is.
+    void endLastWeek(int ownWeight);
     // Refuses every later request of the command (the server's own reasons), or stops doing so.
     void refuse(int command, bool refused = true);
     // Requests of the command the server granted.
