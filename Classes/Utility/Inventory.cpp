@@ -13,6 +13,7 @@
 #include "Utility/CStringUtils.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -36,7 +37,7 @@ bool Inventory::addList(const std::string& id, int count, ItemMap& items) {
     if (updated == 0) {
         items.erase(it);
     } else {
-        it->second = static_cast<int>(updated);
+        it->second = sat::toInt(updated);
     }
     return true;
 }
@@ -44,7 +45,7 @@ bool Inventory::addList(const std::string& id, int count, ItemMap& items) {
 bool Inventory::addToStore(const std::string& id, int count, bool checkCapacity, bool silo) {
     if (checkCapacity && !(silo ? canAddItemInSilo(count) : canAddItemInWare(count))) return false;
     if (!addList(id, count, silo ? siloItems : wareItems)) return false;
-    (silo ? siloTotal : wareTotal) += count;
+    sat::addTo(silo ? siloTotal : wareTotal, count);
     if (dataMgr) dataMgr->updateObjRelateInv();
     return true;
 }

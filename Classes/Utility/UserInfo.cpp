@@ -11,7 +11,7 @@ namespace {
 
 // -1 is the kind of an item id the ticket tables do not know.
 void addKind(std::map<int, int>& counts, int kind, int n) {
-    if (kind != -1) counts[kind] += n;
+    if (kind != -1) sat::addTo(counts[kind], n);
 }
 
 int countOfKind(const std::map<int, int>& counts, int kind) {

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "Utility/Saturating.h"
+
 class CmdReceiveGetPlayerInfo;
 class ReceiveGetSocialPlayerInfo;
 class FriendObj;
@@ -39,11 +41,12 @@ class UserInfo {
     void setFarmName(const std::string& value) { farmName = value; }
     void setVisitFacebook(bool value) { visitFacebook = value; }
     void setVoted(short value) { voted = value; }
-    void addExp(int n) { exp += n; }
-    void addLevel(int n) { level += n; }
-    void addGold(int n) { gold += n; }
-    // Stores the sum unclamped; the next read sees a negative count as 0.
-    void addXu(int n) { xu += n; }
+    // Sums saturate at the ends of the int range: the server's counts are not trusted to fit.
+    void addExp(int n) { sat::addTo(exp, n); }
+    void addLevel(int n) { sat::addTo(level, n); }
+    void addGold(int n) { sat::addTo(gold, n); }
+    // Stores the sum unclamped at 0; the next read sees a negative count as 0.
+    void addXu(int n) { sat::addTo(xu, n); }
     void updateSocialInfo(const std::string& name, const std::string& picture);
 
     // Counts by ticket kind (the numeric id of the ticket tables). An item id the tables do not know

@@ -31,6 +31,7 @@
 #include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
+#include "Utility/Saturating.h"
 #include "engine/base/Log.h"
 
 NoelEventMgr* NoelEventMgr::instance = nullptr;
@@ -361,9 +362,9 @@ void NoelEventMgr::processFeedItemResult(const ReceiveNoelFeedItemResult& reply)
     GUIFeedReindeer* feed = feedScreen();
     if (reply.getErrorCode() == 0 && !reply.readPastEnd()) {
         const int gained = reply.candy;
-        curCandy += gained;
-        score += gained;
-        progress += gained;
+        sat::addTo(curCandy, gained);
+        sat::addTo(score, gained);
+        sat::addTo(progress, gained);
         if (feed) {
             feed->addEffBonus(gained, gained);
             feed->updateTextLbScore();

@@ -3,6 +3,8 @@
 // (in the decoration store, and standing on the farm being shown).
 #include <string>
 
+#include "Utility/Saturating.h"
+
 struct DecoData {
     int width = 0;
     int height = 0;
@@ -30,7 +32,7 @@ struct DecoData {
 
     // One more on the map; a decoration the player placed is taken from the store when it holds one.
     void addToMap(bool fromServer);
-    void addToStore(int n) { countInStore += n; }
+    void addToStore(int n) { sat::addTo(countInStore, n); }
     // One from the map back into the store; nothing when none is counted on the map.
     void store();
     void clear() { countInStore = countOnMap = 0; }

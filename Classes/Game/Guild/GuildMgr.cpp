@@ -68,6 +68,7 @@
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
 
@@ -276,6 +277,11 @@ int GuildMgr::maxMemberGuildOwner() const {
 int GuildMgr::getNumMemGuildOwner() const {
     const MemberMap* members = getMemberListGuild(idGuildOwner);
     return members ? static_cast<int>(members->size()) : 0;
+}
+
+// The server's member count may stand at either end of the int range.
+void GuildMgr::countMember(int delta) {
+    if (ItemObjectGuild* own = getObjectGuild(idGuildOwner)) sat::addTo(own->numMember, delta);
 }
 
 void GuildMgr::setOwnGuildRecord(int numMember) {
@@ -863,7 +869,7 @@ void GuildMgr::processReponseJoinGuild(ReceiveResponsetJoinGuild* reply) {
     member->setNameUser(reply->name);
     member->role = ItemMemberGuild::kMember;
     (*members)[reply->userId] = std::move(member);
-    if (ItemObjectGuild* own = getObjectGuild(idGuildOwner)) ++own->numMember;
+    countMember(1);
     refreshWindowIfVisible();
     ChatMgr::share()->pushNotifyMsgChat(withValue("text_notify_new_mem_guild", reply->name));
 }
@@ -953,8 +959,8 @@ void GuildMgr::processLeaveGuild(ReceiveLeaveGuild* reply) {
         ChatMgr::share()->pushNotifyMsgChat(
             withValue("text_notify_mem_go_out_guild", leaver->second->getNameUser()));
         members->erase(leaver);
+        countMember(-1);  // only one who was a member leaves the count
     }
-    if (ItemObjectGuild* own = getObjectGuild(idGuildOwner)) --own->numMember;
     removeOffersOf(reply->userId);
     putDataToItemShopVisible();
     refreshWindowIfVisible();
@@ -1002,8 +1008,8 @@ void GuildMgr::processKickMemGuild(ReceiveKickMemGuild* reply) {
         ChatMgr::share()->pushNotifyMsgChat(
             withValue("text_notify_mem_kick_guild", member->second->getNameUser()));
         members->erase(member);
+        countMember(-1);
     }
-    if (ItemObjectGuild* own = getObjectGuild(idGuildOwner)) --own->numMember;
     removeOffersOf(reply->userId);
     putDataToItemShopVisible();
     refreshWindowIfVisible();
@@ -1190,7 +1196,7 @@ void GuildMgr::processNotifyBuyShop(NotifyBuyItemGuild* reply) {
         if (dataMgr) dataMgr->addItemInventory(reply->itemId, reply->count, false);
         const Point at = slotPosition(reply->slot);
         if (effMgr) {
-            if (reply->paymentFlag == 0) effMgr->addEffUseItem(at, "gold", -reply->price, 0, 3);
+            if (reply->paymentFlag == 0) effMgr->addEffUseItem(at, "gold", sat::neg(reply->price), 0, 3);
             effMgr->addEffHarvest(at, reply->itemId, reply->count, 0, nullptr, 3);
         }
         if (offer) {

@@ -195,6 +195,8 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
     void clearMembers();
     MemberMap* ownMembers();
     void setOwnGuildRecord(int numMember);
+    // Moves the own guild's member count by one member in or out.
+    void countMember(int delta);
     void removeOffersOf(int sellerId);
     void refreshWindow();
     void refreshWindowIfVisible();

@@ -36,7 +36,8 @@ void TabShopGuild::refreshItemSell(ItemShopGuild* record) {
 }
 
 Point TabShopGuild::getPosSlotCellShop(int slot) {
-    BaseButton* button = getButton(TableViewShopGuild::kFirstSlotId + slot);
+    const int id = TableViewShopGuild::buttonIdOfSlot(slot);
+    BaseButton* button = id < 0 ? nullptr : getButton(id);
     if (!button || !button->image || !button->image->getParent()) return Point();
     return button->image->getParent()->convertToWorldSpace(button->image->getPosition());
 }

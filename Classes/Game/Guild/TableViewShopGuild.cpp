@@ -27,8 +27,9 @@ void TableViewShopGuild::SaveOffSetLoad() {
 }
 
 ItemCellShopGuild* TableViewShopGuild::cellOfSlot(int slot) const {
-    if (!owner) return nullptr;
-    auto filed = owner->getButtons().find(kFirstSlotId + slot);
+    const int id = buttonIdOfSlot(slot);
+    if (!owner || id < 0) return nullptr;
+    auto filed = owner->getButtons().find(id);
     if (filed == owner->getButtons().end()) return nullptr;
     auto it = cellByButton.find(filed->second);
     return it == cellByButton.end() ? nullptr : it->second;

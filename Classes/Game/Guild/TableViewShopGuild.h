@@ -1,6 +1,7 @@
 #pragma once
 // The guild shop's strip of slots, scrolling horizontally; a tap on a slot goes to the guild manager.
 // It draws copies of the visible slots, so the manager may rebuild its maps while the strip is shown.
+#include <climits>
 #include <map>
 #include <optional>
 
@@ -13,6 +14,11 @@ class ItemCellShopGuild;
 class TableViewShopGuild : public GuildTableView {
   public:
     static constexpr int kFirstSlotId = 100;
+    // The button id of a slot's cell; -1 for a slot of the server's that no cell can have (negative,
+    // or past the last id).
+    static int buttonIdOfSlot(int slot) {
+        return slot < 0 || slot > INT_MAX - kFirstSlotId ? -1 : kFirstSlotId + slot;
+    }
 
     ENG_CREATE_FUNC(TableViewShopGuild)
 

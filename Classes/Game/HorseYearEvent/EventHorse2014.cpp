@@ -18,6 +18,7 @@
 #include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "engine/base/Log.h"
 
 EventHorse2014* EventHorse2014::_eventHorse2014 = nullptr;
@@ -130,7 +131,7 @@ int EventHorse2014::getNumItem(const std::string& id) const {
 }
 
 void EventHorse2014::addItem(const std::string& id, int n) {
-    stock[id] += n;
+    sat::addTo(stock[id], n);
 }
 
 std::string EventHorse2014::getLixiToDraw() const {

@@ -9,6 +9,7 @@
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 #include "engine/director/Director.h"
 
@@ -157,7 +158,7 @@ void GUIExpInfo::visibleTrainStation() {
 
 void GUIExpInfo::updateStorageText(Image* indicator, LabelBM* label, int delta, int real, int capacity) {
     if (!indicator || !indicator->getVisible()) return;
-    shownStorage += delta;
+    sat::addTo(shownStorage, delta);  // counts up to a total that may stand at the top of the range
     if (shownStorage > real) shownStorage = real;
     if (label) label->setText((std::to_string(shownStorage) + "/" + std::to_string(capacity)).c_str());
 }

@@ -26,6 +26,7 @@
 #include "Game/MineBox/MineGridItem.h"
 #include "Game/MineBox/MineMap.h"
 #include "Network/ListenerNetworkClient.h"
+#include "Utility/Saturating.h"
 #include "engine/base/Point.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
@@ -85,7 +86,7 @@ class MineMapWorld : public eng::Ref,
     // The current map's chests, opened or not.
     int getNumberGiftTotal() const { return numberGiftTotal; }
     int getPickaxeNum() const { return pickaxeNum; }
-    void addPickaxe(int delta) { pickaxeNum += delta; }
+    void addPickaxe(int delta) { sat::addTo(pickaxeNum, delta); }
     bool canArriveOrder() const;
     bool canDeparture() const;
     void doUpdateArriveOrder(bool paid);

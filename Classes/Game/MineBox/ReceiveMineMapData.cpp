@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "Utility/Saturating.h"
+
 namespace {
 // Type, hits done, hits total.
 constexpr int kCellBytes = 1 + 1 + 4;
@@ -59,7 +61,7 @@ void ReceiveMineMapData::readData() {
         if (!record) continue;
         record->setType(type);
         record->setNumberTotal(total);
-        record->setNumberRequired(std::max(0, total - done));
+        record->setNumberRequired(std::max(0, sat::sub(total, done)));
     }
     const int monsters = boundedCount(getShort(), kMonsterBytes);
     for (int i = 0; i < monsters; ++i) {

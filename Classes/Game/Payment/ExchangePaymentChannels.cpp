@@ -182,6 +182,8 @@ bool ExchangePaymentObject::onListenerNetworkVn(int command, const char* payload
     if (command == cmd::kUseCardTelco) {
         ReceiveUseCardTelco reply(payload, length);
         reply.readData();
+        // A success cut short is logged; the handler takes it as a failed payment.
+        if (reply.readPastEnd() && reply.getErrorCode() == 0) eng::log(CPacket::kShortReplyLog, command);
         processUseCardTelco(&reply);
         return true;
     }
@@ -324,6 +326,7 @@ bool ExchangePaymentObject::onListenerNetworkSea(int command, const char* payloa
     if (command != cmd::kInfoPaySea) return false;
     ReceiveInfoPaySea reply(payload, length);
     reply.readData();
+    if (reply.readPastEnd() && reply.getErrorCode() == 0) eng::log(CPacket::kShortReplyLog, command);
     processInfoPaySea(&reply);
     return true;
 }

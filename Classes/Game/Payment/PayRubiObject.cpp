@@ -19,6 +19,7 @@
 #include "Network/packet/SendGetDataPayRubi.h"
 #include "Network/packet/SendReceiveGiftPayRubi.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -152,8 +153,7 @@ bool PayRubiObject::onListenerNetwork(int command, const char* payload, int leng
         if (readReply(reply, ReplyBody::whole)) processGetData(&reply);
     } else if (command == cmd::kReceiveGiftPayRubi) {
         ReceiveGiftPayRubi reply(payload, length);
-        reply.readData();
-        processReceiveGift(&reply);
+        if (readReply(reply, ReplyBody::wholeOrRefused)) processReceiveGift(&reply);
     }
     return false;
 }
@@ -161,7 +161,7 @@ bool PayRubiObject::onListenerNetwork(int command, const char* payload, int leng
 void PayRubiObject::processGetData(ReceiveGetDataPayRubi* reply) {
     totalRubiPayed = reply->totalRubiPayed;
     for (int number : reply->boxesTaken) {
-        const int index = number - 1;
+        const int index = sat::sub(number, 1);
         if (index < 0 || index >= static_cast<int>(boxes.size())) continue;
         if (ObjectItemBoxGift* box = getObjectItemBoxGift(index)) box->received = true;
     }
@@ -172,7 +172,7 @@ void PayRubiObject::processGetData(ReceiveGetDataPayRubi* reply) {
 // back, so that it can be claimed again.
 void PayRubiObject::processReceiveGift(ReceiveGiftPayRubi* reply) {
     const bool readable = !reply->readPastEnd();
-    const int index = reply->boxNumber - 1;
+    const int index = sat::sub(reply->boxNumber, 1);
     if (reply->getErrorCode() != 0) {
         eng::log("gift box claim refused (error %d)", reply->getErrorCode());
         std::set<int> refused;

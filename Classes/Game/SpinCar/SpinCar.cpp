@@ -263,7 +263,7 @@ void SpinCar::processSpinCar(const ReceiveSpinCar& reply) {
     if (reply.itemId == "jack") {
         spinFree = true;
         numCurJack = static_cast<signed char>(numCurJack + 1);
-        if (numCurJack <= kLitJackpots && dataMgr) dataMgr->addGold(goldJack * numCurJack);
+        if (numCurJack <= kLitJackpots && dataMgr) dataMgr->addGold(getGoldJack(numCurJack));
     } else if (reply.itemId == "respin") {
         spinFree = true;
     } else if (DecoMgr::shared()->isDeco(reply.itemId)) {

@@ -13,6 +13,7 @@
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
 #include "Utility/RefundBook.h"
+#include "Utility/Saturating.h"
 
 class BaseGUI;
 class GUISpinCar;
@@ -58,7 +59,7 @@ class SpinCar : public SingletonBase, public ListenerNetworkClient {
     bool canSpinFree() const { return spinFree; }
     int getRubiNeed() const { return rubiNeed; }
     int getNumCurJack() const { return numCurJack; }
-    int getGoldJack(int n) const { return n * goldJack; }
+    int getGoldJack(int n) const { return sat::mul(n, goldJack); }
     const std::vector<std::string>& getListItemToSpin() const { return listItem; }
     const ObjecItemSpin& getItemSpined() const { return itemSpined; }
     bool isReceivedItemSpin() const { return itemSpined.isValid(); }

@@ -33,6 +33,7 @@
 #include "Utility/Config.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "Utility/ShopConfig.h"
 #include "engine/base/Log.h"
 
@@ -139,10 +140,11 @@ void AnimalManager::setConfirmBuyKey() {
 void AnimalManager::calculateKey(int keys, int lastTime) {
     const int t = now();
     if (keys < kMaxKeys) {
-        const int grown = t > lastTime ? (t - lastTime) / kKeySeconds : 0;
+        // In 64 bits: the server's last key time may lie at either end of the int range.
+        const long long grown = t > lastTime ? (static_cast<long long>(t) - lastTime) / kKeySeconds : 0;
         if (keys + grown < kMaxKeys) {
-            key = keys + grown;
-            lastKeyTime = lastTime + grown * kKeySeconds;
+            key = static_cast<int>(keys + grown);
+            lastKeyTime = static_cast<int>(lastTime + grown * kKeySeconds);
         } else {
             key = kMaxKeys;
             lastKeyTime = t;
@@ -314,8 +316,10 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
             return true;
         }
         case cmd::kFeedEventAnimal: {
+            // Only a feeding of ours took keys; a refusal of none gives none back.
+            const bool fed = refunds.isHolding(cmd::kFeedEventAnimal);
             if (refunds.settle(cmd::kFeedEventAnimal, error)) {
-                setKey(key + kFeedKeys);
+                if (fed) setKey(sat::add(key, kFeedKeys));
                 if (guiMgr && guiMgr->contextAnimal) guiMgr->contextAnimal->refreshItem("", 0);
                 return true;
             }
@@ -363,8 +367,7 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
             return true;
         case cmd::kFriendEventAnimal: {
             ReceiveFriendEventAnimal reply(payload, length);
-            reply.readData();
-            if (reply.readPastEnd() || reply.getErrorCode() != 0) return false;
+            if (!readReply(reply, ReplyBody::whole) || reply.getErrorCode() != 0) return false;
             applyFriendState(reply.state);
             return true;
         }
@@ -429,7 +432,7 @@ void AnimalManager::doReceiveFeedEventAnimal(const ReceiveFeedEventAnimal& reply
 }
 
 void AnimalManager::doReceiveBuyKey() {
-    setKey(key + kKeyPack);
+    setKey(sat::add(key, kKeyPack));
 }
 
 void AnimalManager::doReceiveUnlockCuteAnimal() {
