@@ -115,8 +115,11 @@ void GuiMonsterMineMap::updateContent() {
         stock->setColor(owned < needed ? eng::Color3B(255, 0, 0) : eng::Color3B(255, 255, 255));
     }
     foodFrame = "product/" + food + ".png";
-    if (BaseButton* icon = getButton(BTN_FOOD)) icon->replaceTexture(foodFrame);
+    BaseButton* icon = getButton(BTN_FOOD);
+    if (icon) icon->replaceTexture(foodFrame);
     if (need) need->setText(utility->pointNumber(needed).c_str());
+    // The need ends at the left edge of the food's own picture, which may be wider than the first.
+    if (need && icon && icon->image) need->setPositionX(bubble->getPositionX() - icon->image->getWidth() / 2);
     if (stock && need) stock->setPositionX(need->getPositionX() - need->getWidth());
 }
 
