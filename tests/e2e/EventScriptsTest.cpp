@@ -143,4 +143,38 @@ TEST_F(EventScripts, AZooAnimalIsFedForTenKeysAPackOfKeysIsBoughtAndTheOpenGateS
     EXPECT_EQ(shownScreens("intro.png.nodes", "GUIIntroForest"), 1);
 }
 
+TEST_F(EventScripts, LastWeeksRankingRewardIsOfferedAsTheFarmLoadsAndClaimedFromThePopup) {
+    // Paced: the feeding slot runs on the clock.
+    const std::vector<Request> seen =
+        play("weekly_reward.touch", {"--level", "12", "--weekly-last-week", "2000"}, true, Market::Home);
+    EXPECT_EQ(shownScreens("offer.png.nodes", "GUIClaimRewardVereDaz"), 1);
+    EXPECT_TRUE(shows("offer.png.nodes", "GUIClaimRewardVereDaz", "Your goat weighed 2000 kg"));
+    EXPECT_TRUE(shows("offer.png.nodes", "GUIClaimRewardVereDaz", "and came in at rank 3"));
+    EXPECT_EQ(count(seen, cmd::kClaimReward), 1);
+    // The third rank's 4,500 gold and 10 rubies, on the farm's 800 and 30.
+    EXPECT_TRUE(shows("gift.png.nodes", "GUIReiceiveGift", "4.500"));
+    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "5.300"));
+    EXPECT_TRUE(shows("farm.png.nodes", "GUIGoldInfo", "40"));
+    // The claim started the new week: the goat is fed again from nothing.
+    EXPECT_TRUE(shows("week.png.nodes", "GUIFeedVereDaz", "Feeding ends in"));
+    EXPECT_FALSE(shows("week.png.nodes", "GUIFeedVereDaz", "2000"));
+}
+
+TEST_F(EventScripts, ASlotPassingUnfedShowsTheLostComboWhichTheGuideRecoversForRubies) {
+    // Paced: the slot ends on the stand-in's clock.
+    const std::vector<Request> seen =
+        play("weekly_combo.touch", {"--level", "12", "--weekly-combo", "3", "--weekly-slot-ends", "25"}, true,
+             Market::Home);
+    EXPECT_EQ(shownScreens("lost.png.nodes", "GUIInfoCombo"), 1);
+    EXPECT_EQ(shownScreens("lost.png.nodes", "GUIFeedVereDaz"), 0);
+    EXPECT_TRUE(shows("lost.png.nodes", "GUIInfoCombo", "Lost combo 3: 15% more weight"));
+    EXPECT_EQ(shownScreens("broken.png.nodes", "GUIFeedVereDaz"), 1);
+    EXPECT_TRUE(shows("offer.png.nodes", "GUIIntroEventVereDaz", "Recover"));
+    EXPECT_EQ(shownScreens("confirm.png.nodes", "GUIInfoItemMiss"), 1);
+    // Three rubies for the three steps lost, and the combo back.
+    EXPECT_EQ(count(seen, cmd::kRecoverCombo), 1);
+    EXPECT_TRUE(shows("recovered.png.nodes", "GUIIntroEventVereDaz", "Combo 3: 15% more weight"));
+    EXPECT_TRUE(shows("recovered.png.nodes", "GUIGoldInfo", "27"));
+}
+
 }  // namespace

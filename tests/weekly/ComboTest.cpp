@@ -1,9 +1,10 @@
 // The combo over the week clock: a slot that passes unfed breaks the combo at the session's one-second
-// tick (and says so on the feeding screen while it is shown), a fed slot keeps it, and the broken combo
+// tick (and says so over the feeding screen while it is shown), a fed slot keeps it, and the broken combo
 // is bought back through the intro screen's combo page for one ruby a step.
 #include <gtest/gtest.h>
 
 #include "Game/EventVereDaz/CTNImageIntro.h"
+#include "Game/EventVereDaz/GUIInfoCombo.h"
 #include "Game/EventVereDaz/GUIIntroEventVereDaz.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Network/packet/CommandId.h"
@@ -37,6 +38,12 @@ TEST_F(WeeklySession, ASlotThatPassesUnfedBreaksTheComboAndTheScreenSaysSo) {
     EXPECT_TRUE(manager()->getCanRecoverCombo());
     EXPECT_EQ(manager()->getTypeLb(), VereDazManagerObject::kWaitingForSlot);
     EXPECT_TRUE(floatedOnLayer(2, "MISS COMBO"));
+    // The combo popup tells the loss over the feeding screen; its close returns there.
+    GUIInfoCombo* popup = guiMgr->infoCombo;
+    ASSERT_TRUE(waitFor([&] { return popup->isVisible() && !feedScreen()->isVisible(); }));
+    EXPECT_EQ(popup->getLostLabel()->getString(), "Lost combo 3: 15% more weight");
+    tapButton(popup, GUIInfoCombo::BTN_CLOSE);
+    ASSERT_TRUE(waitFor([&] { return feedScreen()->isVisible() && !popup->isVisible(); }));
     // The screen redrew for the wait: its timer counts to the evening slot.
     EXPECT_EQ(feedScreen()->getStateCaption()->getString(), "Next feeding in");
     EXPECT_FALSE(feedScreen()->getButton(GUIFeedVereDaz::BTN_FEED)->getVisible());

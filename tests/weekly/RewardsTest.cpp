@@ -1,6 +1,6 @@
 // The week's end and the ranking reward: the client asks for the new week a few seconds after the end,
-// learns its rank in last week's ranking, claims the rank's reward from the feeding screen and starts
-// the new week; a refused claim changes nothing.
+// learns its rank in last week's ranking, which the claim popup offers, claims the rank's reward from
+// the feeding screen or the popup and starts the new week; a refused claim changes nothing.
 #include <gtest/gtest.h>
 
 #include "Game/EventVereDaz/GUIClaimRewardVereDaz.h"
@@ -37,6 +37,13 @@ class WeekEnd : public WeeklySession {
                tickUntil(
                    [&] { return server.requestsFor(cmd::kRankingList).size() == 2 && manager()->hasGift(); });
     }
+    // The new week's ranking offers the reward in the claim popup, which the player closes.
+    bool closeTheClaimOffer() {
+        GUIClaimRewardVereDaz* claim = guiMgr->claimRewardVereDaz;
+        if (!waitFor([&] { return claim->isVisible(); })) return false;
+        tapButton(claim, GUIClaimRewardVereDaz::BTN_CLOSE);
+        return waitFor([&] { return !claim->isVisible(); });
+    }
 };
 
 TEST_F(WeekEnd, TheNewWeekBringsLastWeeksRankAndItsRewardIsClaimedOnce) {
@@ -51,6 +58,7 @@ TEST_F(WeekEnd, TheNewWeekBringsLastWeeksRankAndItsRewardIsClaimedOnce) {
     tickUntil([] { return false; }, 400);
     EXPECT_EQ(server.requestsFor(cmd::kGetEventVereDaz).size(), 2u);
 
+    ASSERT_TRUE(closeTheClaimOffer());
     ASSERT_TRUE(openFeeding());
     GUIFeedVereDaz* screen = feedScreen();
     EXPECT_TRUE(screen->getRewardPanel()->isVisible());
@@ -87,6 +95,7 @@ TEST_F(WeekEnd, TheNewWeekBringsLastWeeksRankAndItsRewardIsClaimedOnce) {
 
 TEST_F(WeekEnd, ARefusedClaimKeepsTheRewardWaitingAndTheScreenUsable) {
     ASSERT_TRUE(crossTheWeeksEnd());
+    ASSERT_TRUE(closeTheClaimOffer());
     ASSERT_TRUE(openFeeding());
     event.refuse(cmd::kClaimReward);
     tapButton(feedScreen(), GUIFeedVereDaz::BTN_CLAIM);
@@ -104,6 +113,7 @@ TEST_F(WeekEnd, WhileAPackIsOpenTheClaimButtonLeadsToThePacksFirst) {
     week.received.assign(week.packs.size(), false);
     ASSERT_TRUE(crossTheWeeksEnd());
     ASSERT_TRUE(manager()->checkHasGift());
+    ASSERT_TRUE(closeTheClaimOffer());
     ASSERT_TRUE(openFeeding());
     tapButton(feedScreen(), GUIFeedVereDaz::BTN_CLAIM);
     ASSERT_TRUE(waitFor([&] { return guiMgr->spinRewardVereDaz->isVisible(); }));
@@ -111,15 +121,22 @@ TEST_F(WeekEnd, WhileAPackIsOpenTheClaimButtonLeadsToThePacksFirst) {
     EXPECT_TRUE(server.requestsFor(cmd::kClaimReward).empty());
 }
 
-// Nothing in the game opens the combo and claim popups; they are driven directly.
-TEST_F(WeekEnd, TheClaimPopupClaimsTheRankingRewardAndTheComboPopupReturnsToTheFeeding) {
+TEST_F(WeekEnd, TheClaimPopupOffersTheRankingRewardOnceAndClaimsItAndTheComboPopupReturnsToTheFeeding) {
     ASSERT_TRUE(crossTheWeeksEnd());
     GUIClaimRewardVereDaz* claim = guiMgr->claimRewardVereDaz;
-    claim->show();
-    claim->onButtonRelease(2, nullptr);
+    ASSERT_TRUE(waitFor([&] { return claim->isVisible(); }));
+    EXPECT_EQ(claim->getRewardText(0)->getString(), "Your goat weighed 3000 kg");
+    EXPECT_EQ(claim->getRewardText(1)->getString(), "and came in at rank 3");
+    claim->onButtonRelease(3, nullptr);
+    EXPECT_TRUE(claim->isVisible()) << "no button of that id";
+    // Closed, the reward waits and is not offered again before the next state.
+    ASSERT_TRUE(closeTheClaimOffer());
     frames(10);
+    EXPECT_FALSE(claim->isVisible());
     EXPECT_TRUE(server.requestsFor(cmd::kClaimReward).empty());
-    claim->onButtonRelease(1, nullptr);
+    EXPECT_TRUE(manager()->hasReward());
+    claim->show();
+    claim->onButtonRelease(GUIClaimRewardVereDaz::BTN_CLAIM, nullptr);
     EXPECT_FALSE(claim->isVisible());
     EXPECT_TRUE(feedScreen()->isDealingChangeFood());
     ASSERT_TRUE(waitFor([&] {

@@ -7,7 +7,8 @@
 //                 on] [--lucky-box-rubies N]
 //                 [--new-player] [--level N] [--gold N] [--ruby N] [--vote] [--newer-version]
 //                 [--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS]
-//                 [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG]
+//                 [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG] [--weekly-combo N]
+//                 [--weekly-slot-ends SECONDS]
 //
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
@@ -33,7 +34,8 @@
 // first offer (home market) is the UFO's.
 // The weekly feeding event (home market): --weekly-weight KG starts the own goat's week at that weight
 // (packs up to it open); --weekly-last-week KG ends last week with the own goat at that weight, so
-// that its ranking reward waits to be claimed.
+// that its ranking reward waits to be claimed; --weekly-combo N gives the goat that combo;
+// --weekly-slot-ends SECONDS puts the week that many seconds before its noon slot of day 2 ends.
 #include <pthread.h>
 #include <rapidjson/document.h>
 #include <unistd.h>
@@ -136,6 +138,8 @@ int main(int argc, char** argv) {
     int brokenLoad = 0;
     std::optional<int> weeklyWeight;
     std::optional<int> weeklyLastWeek;
+    std::optional<int> weeklyCombo;
+    std::optional<int> weeklySlotEnds;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
         if (flag == "--game-server-down") {
@@ -187,6 +191,8 @@ int main(int argc, char** argv) {
             (flag == "--gold" ? gold : ruby) = amount(argv[++i]);
         } else if ((flag == "--weekly-weight" || flag == "--weekly-last-week") && amount(argv[i + 1])) {
             (flag == "--weekly-weight" ? weeklyWeight : weeklyLastWeek) = amount(argv[++i]);
+        } else if ((flag == "--weekly-combo" || flag == "--weekly-slot-ends") && amount(argv[i + 1])) {
+            (flag == "--weekly-combo" ? weeklyCombo : weeklySlotEnds) = amount(argv[++i]);
         } else if (flag == "--drop-on") {
             dropOn = std::atoi(argv[++i]);
         } else if (flag == "--broken-load") {
@@ -198,7 +204,8 @@ int main(int argc, char** argv) {
                 "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
                 "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player] [--level N] [--gold N] "
                 "[--ruby N] [--vote] [--newer-version] [--drop-on COMMAND] [--broken-load COMMAND] "
-                "[--payment-event SECONDS] [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG]\n");
+                "[--payment-event SECONDS] [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG] "
+                "[--weekly-combo N] [--weekly-slot-ends SECONDS]\n");
             return 2;
         }
     }
@@ -315,11 +322,14 @@ int main(int argc, char** argv) {
     // The weekly feeding event's week runs on the machine's clock from day 2, half past noon.
     standin::VereDazScenario weeklyEvent(&payment);
     weeklyEvent.install(gameServer, 100001);
-    if (weeklyWeight) {
+    if (weeklyWeight || weeklyCombo) {
         standin::VereDazWeek week = weeklyEvent.week();
-        week.weight = *weeklyWeight;
+        week.weight = weeklyWeight.value_or(week.weight);
+        week.combo = weeklyCombo.value_or(week.combo);
         weeklyEvent.setWeek(week);
     }
+    // The noon slot of day 2 runs from 12:00 to 14:00.
+    if (weeklySlotEnds) weeklyEvent.setWeekPosition(2LL * 86400 + 14 * 3600 - *weeklySlotEnds);
     if (weeklyLastWeek) weeklyEvent.endLastWeek(*weeklyLastWeek);
     // The helper starts with its free hire open; the own farm offers a free lucky box, a visited one a
     // paid one.

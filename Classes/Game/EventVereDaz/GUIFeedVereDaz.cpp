@@ -2,6 +2,7 @@
 
 #include "Animation/FlashAnimationMgr.h"
 #include "Effect/EffectMgr.h"
+#include "Game/EventVereDaz/GUIInfoCombo.h"
 #include "Game/EventVereDaz/GUIIntroEventVereDaz.h"
 #include "Game/EventVereDaz/GUIRankingVereDaz.h"
 #include "Game/EventVereDaz/GUISpinRewardVereDaz.h"
@@ -505,4 +506,9 @@ void GUIFeedVereDaz::displayIdle2() {
 void GUIFeedVereDaz::showMissCombo() {
     if (!isVisible() || !effMgr) return;
     effMgr->addEffTextMissVereDaz(Point(W / 2, W / 2), "MISS COMBO", 0);
+    // The combo popup tells what was lost; its close comes back here.
+    if (guiMgr && guiMgr->infoCombo) {
+        hide();
+        guiMgr->infoCombo->show();
+    }
 }

@@ -1,6 +1,7 @@
 #include "Game/EventVereDaz/VereDazManager.h"
 
 #include "Game.h"
+#include "Game/EventVereDaz/GUIClaimRewardVereDaz.h"
 #include "Game/EventVereDaz/GUIFeedVereDaz.h"
 #include "Game/EventVereDaz/GUIIntroEventVereDaz.h"
 #include "Game/EventVereDaz/GUIRankingVereDaz.h"
@@ -67,6 +68,9 @@ GUISpinRewardVereDaz* packScreen() {
 }
 GUIIntroEventVereDaz* introScreen() {
     return guiMgr ? guiMgr->introEventVereDaz : nullptr;
+}
+GUIClaimRewardVereDaz* claimScreen() {
+    return guiMgr ? guiMgr->claimRewardVereDaz : nullptr;
 }
 GUIRankingVereDaz* rankingScreen() {
     return guiMgr ? guiMgr->rankingVereDaz : nullptr;
@@ -341,6 +345,7 @@ void VereDazManager::receiveGetInfoEvent(ReceiveEventVereDaz* reply) {
     state.clean();
     if (!state.load(*reply)) return;
     lastCanRecoverCombo = false;
+    claimOffered = false;
     calStateType();
 }
 
@@ -412,6 +417,14 @@ void VereDazManager::receiveGetRankingList(ReceiveRankingList* reply) {
     for (RankingItem& row : state.listRanking) row.gifts.clear();
     sortVereDazRanking();
     calReward();
+    // Last week's reward the goat earned is offered once a state: when the own farm loads or the new
+    // week begins.
+    const RankingItem* mine = getMyRanking();
+    if (!claimOffered && hasReward() && hasGift() && mine)
+        if (GUIClaimRewardVereDaz* claim = claimScreen()) {
+            claimOffered = true;
+            claim->showWithRank(mine->weight, mine->rank);
+        }
 }
 
 void VereDazManager::sortVereDazRanking() {

@@ -156,6 +156,8 @@ class VereDazManager : public SingletonBase,
     int eventLevel = 12;
     // The recover offer as the feeding screen last showed it.
     bool lastCanRecoverCombo = false;
+    // The claim popup has offered the waiting ranking reward since the last event state.
+    bool claimOffered = false;
 
   private:
     struct Choice {

@@ -252,10 +252,9 @@ long long VereDazScenario::weekPosition() const {
 
 void VereDazScenario::endLastWeek(int ownWeight) {
     Lock lock(mutex);
-    const int weight = current.weight;
+    // As at the week's turn: the goat keeps its weight until the reward is claimed.
     current.weight = ownWeight;
     lastWeek = liveRankingLocked();
-    current.weight = weight;
     current.rewardReceived = lastWeek.empty();
 }
 

@@ -82,7 +82,7 @@ class VereDazScenario {
     void setWeekPosition(long long seconds);
     long long weekPosition() const;
     // Last week ended with the own goat at that weight among the rivals: its ranking reward waits to
-    // be claimed, and 22017 answers last week's ranking until it is.
+    // be claimed, and until it is the goat keeps that weight and 22017 answers last week's ranking.
     void endLastWeek(int ownWeight);
     // Refuses every later request of the command (the server's own reasons), or stops doing so.
     void refuse(int command, bool refused = true);
