@@ -145,8 +145,8 @@ void turn(Model* model, bool rotated) {
 }
 
 // A growth timer of the object's kind started at the server's time.
-Contract* contractFrom(Model* model, long long startTime) {
-    auto* contract = new Contract();
+std::unique_ptr<Contract> contractFrom(Model* model, long long startTime) {
+    auto contract = std::make_unique<Contract>();
     contract->init(model->getType(), model->getTypeId());
     contract->setStartTime(startTime);
     return contract;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/node/NodeQuery.h"
 #include "engine/node/Scene.h"
@@ -107,6 +108,10 @@ bool TouchScript::parse(const std::string& text, std::string& error) {
             if (line.text.empty()) return fail("tap-node wants the text of a node");
         } else if (command == "back") {
             line.kind = Kind::Back;
+        } else if (command == "background") {
+            line.kind = Kind::Background;
+        } else if (command == "foreground") {
+            line.kind = Kind::Foreground;
         } else if (command == "text") {
             line.kind = Kind::Text;
             line.text = rest(in);
@@ -236,6 +241,20 @@ bool TouchScript::run(const Line& line) {
         case Kind::Back:
             input()->backKey();
             break;
+        case Kind::Background:
+        case Kind::Foreground: {
+            // The phone's own transitions, as the host forwards them to the application.
+            eng::Application* app = eng::Application::getInstance();
+            if (!app) {
+                failure_ = "line " + std::to_string(line.number) + ": no application to send it to";
+                return false;
+            }
+            if (line.kind == Kind::Background)
+                app->onEnterBackground();
+            else
+                app->onEnterForeground();
+            break;
+        }
         case Kind::Text:
             if (eng::EditBox* box = eng::EditBox::editing()) {
                 box->commitEntry(line.text);

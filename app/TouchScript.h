@@ -14,6 +14,8 @@
 //   4.0 drag 100 200 300 400 0.5     down at the first point, moved every frame, up at the last;
 //                                    more points between make a path (X0 Y0 X1 Y1 X2 Y2 ... SECONDS)
 //   6.0 back                         the Android back key
+//   6.2 background                   the app leaves the screen (home key); `foreground` brings it
+//                                    back, as the phone reports both to the application
 //   7.0 text hello                   the rest of the line, confirmed in the edit box being edited
 //   8.0 screenshot farm.png          the frame as PNG, its node tree beside it (farm.png.nodes)
 //   9.0 wait cmd receive: 1001       holds the script clock until the log shows a line containing
@@ -36,7 +38,7 @@ class Node;
 
 class TouchScript {
   public:
-    enum class Kind { Tap, TapOn, TapNode, Drag, Back, Text, Screenshot, Wait, Quit };
+    enum class Kind { Tap, TapOn, TapNode, Drag, Back, Background, Foreground, Text, Screenshot, Wait, Quit };
     struct Line {
         int number = 0;  // in the file, for messages
         double time = 0;

@@ -35,10 +35,10 @@ void BM_UfoWorkPassFarmOf500(benchmark::State& state) {
             if (!model) continue;
             model->setAutoId(autoId++);
             if (kind.type == 2 && std::string(kind.id) == "crop_wheat") {
-                auto* contract = new Contract();
+                auto contract = std::make_unique<Contract>();
                 contract->setDuration(60);
                 contract->setStartTime(game->currentTime - 61);
-                static_cast<NPCAction*>(model)->setContract(contract);
+                static_cast<NPCAction*>(model)->setContract(std::move(contract));
             }
             ++placed;
         }

@@ -399,7 +399,6 @@ void EffectMgr::landed(EffHarvestFly* flight) {
 }
 
 void EffectMgr::updateTime(float) {
-    if (flyQueue_.empty() && dropQueue_.empty()) return;
     // Take the queues first: starting an effect may queue another.
     std::vector<EffHarvestFly*> flies;
     flies.swap(flyQueue_);

@@ -95,7 +95,8 @@ class EffectMgr : public eng::Ref, public AnimationListener {
     void landed(EffHarvestFly* flight);
     size_t getInFlightCount() const { return inFlight_.size(); }
 
-    // An arrived drop piece of a counter's kind, deleted by the next tick that starts a flight.
+    // An arrived drop piece of a counter's kind, deleted by the next tick (it arrives inside its own
+    // action).
     void releaseDropPiece(EffDropSupFlyMineMap* piece) { releaseList_.push_back(piece); }
 
   private:

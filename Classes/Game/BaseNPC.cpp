@@ -1,5 +1,7 @@
 #include "Game/BaseNPC.h"
 
+#include <utility>
+
 #include "Animation/FlashAnimationMgr.h"
 #include "Game/GameWorld.h"
 #include "Game/MapLayer.h"
@@ -8,10 +10,6 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/MoveTo.h"
 #include "engine/action/Sequence.h"
-
-BaseNPC::~BaseNPC() {
-    delete path;
-}
 
 bool BaseNPC::init(std::string name) {
     Model::init(modelCode(ModelKind::Character), name);
@@ -29,10 +27,8 @@ bool BaseNPC::init(std::string name) {
     return true;
 }
 
-void BaseNPC::setPosPathList(std::vector<eng::Point>* value) {
-    if (value == path) return;
-    delete path;
-    path = value;
+void BaseNPC::setPosPathList(std::vector<eng::Point> value) {
+    path = std::move(value);
 }
 
 void BaseNPC::setDirection(Direction value) {
@@ -43,7 +39,7 @@ void BaseNPC::setDirection(Direction value) {
 void BaseNPC::walk() {
     direction = 0;
     pathIndex = 0;
-    if (path && !path->empty()) motionByDes((*path)[0]);
+    if (!path.empty()) motionByDes(path[0]);
 }
 
 void BaseNPC::idle() {
@@ -88,10 +84,10 @@ void BaseNPC::moveToDes(eng::Node* node, void* data) {
     ++pathIndex;
     startPos = character->getPosition();
     delay = 0;
-    if (!path || pathIndex >= static_cast<int>(path->size())) {
+    if (pathIndex >= static_cast<int>(path.size())) {
         doneMoveToDes();
     } else {
-        motionByDes((*path)[pathIndex]);
+        motionByDes(path[pathIndex]);
     }
 }
 

@@ -20,14 +20,14 @@ class BaseNPC : public Model, public AnimationListener, public ListenerCompleteL
     static constexpr int kLegTag = 123;
 
     BaseNPC() = default;
-    ~BaseNPC() override;
+    ~BaseNPC() override = default;
 
     virtual void play();
     virtual void updateMotion(float dt);
     virtual void walk();
     virtual void idle();
-    // Takes ownership of the path.
-    virtual void setPosPathList(std::vector<eng::Point>* path);
+    // The map locations to walk through, in order; empty: none.
+    virtual void setPosPathList(std::vector<eng::Point> path);
     virtual bool init(std::string name);
     using Model::init;
     virtual void moveToDes(eng::Node* node, void* data);
@@ -60,7 +60,7 @@ class BaseNPC : public Model, public AnimationListener, public ListenerCompleteL
 
   private:
     MovingState movingState = kIdle;
-    std::vector<eng::Point>* path = nullptr;
+    std::vector<eng::Point> path;
     int pathIndex = 0;
     eng::Point startPos;
     float velocity = 130;

@@ -104,6 +104,11 @@ void FoundationBuilding::makeFoundation(bool listen) {
 
 void FoundationBuilding::removeFoundation() {
     if (!foundation) return;
+    // The end of the foundation's own movement removes it, from inside the animation's update: it
+    // hears no more of it and lives on until the frame ends.
+    foundation->setAnimationListener(nullptr);
+    foundation->retain();
+    foundation->autorelease();
     foundation->removeFromParent();
     foundation = nullptr;
 }

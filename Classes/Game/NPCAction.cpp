@@ -1,5 +1,8 @@
 #include "Game/NPCAction.h"
 
+#include <memory>
+#include <utility>
+
 #include "Context/ContextMgr.h"
 #include "Effect/EffectMgr.h"
 #include "Game/GameWorld.h"
@@ -10,20 +13,14 @@
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 
-NPCAction::~NPCAction() {
-    delete contract;
-}
-
-void NPCAction::setContract(Contract* value) {
-    if (value == contract) return;
-    delete contract;
-    contract = value;
+void NPCAction::setContract(std::unique_ptr<Contract> value) {
+    contract = std::move(value);
 }
 
 void NPCAction::signContract() {
-    auto* fresh = new Contract();
+    auto fresh = std::make_unique<Contract>();
     fresh->init(getType(), getTypeId());
-    setContract(fresh);
+    setContract(std::move(fresh));
 }
 
 bool NPCAction::canHarvest() {

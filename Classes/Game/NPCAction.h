@@ -1,16 +1,17 @@
 #pragma once
 // A map object that produces on a timer (field, farm animal, fruit tree): one growth contract and the
 // common harvest steps. What is harvested and how much come from the tables by type code and type id.
-#include "Game/Model.h"
+#include <memory>
 
-class Contract;
+#include "Game/Model.h"
+#include "Game/Production/Contract.h"
 
 class NPCAction : public Model {
   public:
-    ~NPCAction() override;
+    ~NPCAction() override = default;
 
     virtual void harvest() {}
-    virtual void setContract(Contract* value);
+    virtual void setContract(std::unique_ptr<Contract> value);
     virtual void signContract();
     virtual void action() {}
     virtual bool hasContract() { return contract != nullptr; }
@@ -22,9 +23,9 @@ class NPCAction : public Model {
     virtual void doFinishContract();
     void clean() override;
 
-    Contract* getContract() const { return contract; }
+    Contract* getContract() const { return contract.get(); }
     int getNumProduct() const;
 
   private:
-    Contract* contract = nullptr;
+    std::unique_ptr<Contract> contract;
 };

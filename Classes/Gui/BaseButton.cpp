@@ -70,7 +70,7 @@ void BaseButton::useCustomRectTouch(const Rect& area) {
 
 void BaseButton::setVisible(bool visible, bool behaviours) {
     if (image) image->setVisible(visible);
-    for (const auto& behavior : behaviors) behavior->setVisible(visible && behaviours);
+    forEachBehavior([&](BaseBehavior* behavior) { behavior->setVisible(visible && behaviours); });
 }
 
 bool BaseButton::getVisible() {
@@ -81,7 +81,7 @@ void BaseButton::setEnable(bool enable) {
     if (image) image->setEnable(enable);
     touchable = enable;
     dragEnabled = enable;
-    for (const auto& behavior : behaviors) behavior->setVisible(enable);
+    forEachBehavior([&](BaseBehavior* behavior) { behavior->setVisible(enable); });
 }
 
 bool BaseButton::isEnable() {
@@ -100,6 +100,15 @@ void BaseButton::removeAllBehavior() {
     std::vector<std::unique_ptr<BaseBehavior>> taken;
     taken.swap(behaviors);
     for (const auto& behavior : taken) behavior->clear();
+    // A walk may be inside one of them right now.
+    if (behaviorWalks > 0)
+        for (auto& behavior : taken) retiredBehaviors.push_back(std::move(behavior));
+}
+
+void BaseButton::forEachBehavior(const std::function<void(BaseBehavior*)>& hook) {
+    ++behaviorWalks;
+    for (size_t i = 0; i < behaviors.size(); ++i) hook(behaviors[i].get());
+    if (--behaviorWalks == 0) retiredBehaviors.clear();
 }
 
 BaseBehavior* BaseButton::getBehavior(int behaviorId) {
@@ -110,7 +119,7 @@ BaseBehavior* BaseButton::getBehavior(int behaviorId) {
 }
 
 void BaseButton::updatePosOfBehavior() {
-    for (const auto& behavior : behaviors) behavior->updatePos(this);
+    forEachBehavior([&](BaseBehavior* behavior) { behavior->updatePos(this); });
 }
 
 void BaseButton::doActionBubble() {

@@ -2,6 +2,7 @@
 // The button of every screen: an Image with an id, an optional bitmap-font label, a hit test that
 // can use a custom rectangle, and the behaviours it owns. The image is the scene node; the button
 // itself is a plain object owned by its screen.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ class BaseButton {
     void addBehavior(BaseBehavior* behavior);
     void removeAllBehavior();
     void removeBehavior() { removeAllBehavior(); }
+    // Runs the hook on every behaviour of the live list, in order. A hook may add or remove
+    // behaviours: one removed is not run afterwards, and is deleted only once the walk is over.
+    void forEachBehavior(const std::function<void(BaseBehavior*)>& hook);
     BaseBehavior* getBehavior(int behaviorId);
     bool hasBehavior(int behaviorId) { return getBehavior(behaviorId) != nullptr; }
     void updatePosOfBehavior();
@@ -73,6 +77,9 @@ class BaseButton {
     int bonusPercent = 0;
     int bonusFlag = 0;
     std::vector<std::unique_ptr<BaseBehavior>> behaviors;
+    // Behaviours removed while a walk runs, kept until it ends.
+    std::vector<std::unique_ptr<BaseBehavior>> retiredBehaviors;
+    int behaviorWalks = 0;
     bool touchable = true;
     bool dragEnabled = true;
     bool releaseEnabled = true;

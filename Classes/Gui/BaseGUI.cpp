@@ -320,30 +320,26 @@ void BaseGUI::ccTouchEnded(Touch* touch, Event* event) {
 }
 
 void BaseGUI::runTouchBehavior(Touch* touch, BaseButton* button) {
-    // A hook may add or remove behaviours; walk a copy so the walk stays valid.
-    const std::vector<BaseBehavior*> list = button->getBehaviors();
-    for (BaseBehavior* behavior : list) executeTouchBehavior(behavior, touch, button);
+    // A hook may add or remove behaviours: the button walks its live list.
+    button->forEachBehavior([&](BaseBehavior* behavior) { executeTouchBehavior(behavior, touch, button); });
 }
 
 void BaseGUI::runDragBehavior(Touch* touch, BaseButton* button) {
-    const std::vector<BaseBehavior*> list = button->getBehaviors();
-    for (BaseBehavior* behavior : list) executeDragBehavior(behavior, touch, button);
+    button->forEachBehavior([&](BaseBehavior* behavior) { executeDragBehavior(behavior, touch, button); });
 }
 
 void BaseGUI::runReleaseBehavior(Touch* touch, BaseButton* button) {
-    const std::vector<BaseBehavior*> list = button->getBehaviors();
-    for (BaseBehavior* behavior : list) executeReleaseBehavior(behavior, touch, button);
+    button->forEachBehavior([&](BaseBehavior* behavior) { executeReleaseBehavior(behavior, touch, button); });
 }
 
 void BaseGUI::runCancelBehavior(BaseButton* button) {
-    const std::vector<BaseBehavior*> list = button->getBehaviors();
-    for (BaseBehavior* behavior : list) executeCancelBehavior(behavior, button);
+    button->forEachBehavior([&](BaseBehavior* behavior) { executeCancelBehavior(behavior, button); });
 }
 
 void BaseGUI::runVisibleBehavior(bool visible, BaseButton* button) {
     if (!button) return;
-    const std::vector<BaseBehavior*> list = button->getBehaviors();
-    for (BaseBehavior* behavior : list) executeVisibleBehavior(visible, behavior, button);
+    button->forEachBehavior(
+        [&](BaseBehavior* behavior) { executeVisibleBehavior(visible, behavior, button); });
 }
 
 void BaseGUI::executeTouchBehavior(BaseBehavior* behavior, Touch* touch, BaseButton* button) {

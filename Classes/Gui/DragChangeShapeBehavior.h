@@ -1,10 +1,8 @@
 #pragma once
 // Shows another node in place of the button's image while the button is dragged.
 #include "Gui/BaseBehavior.h"
-
-namespace eng {
-class Node;
-}
+#include "engine/base/RefPtr.h"
+#include "engine/node/Node.h"
 
 class DragChangeShapeBehavior : public BaseBehavior {
   public:
@@ -19,7 +17,8 @@ class DragChangeShapeBehavior : public BaseBehavior {
   private:
     void attachShape();
 
-    eng::Node* shape = nullptr;
+    // Held here as well as by its parent: it has none until the button's image is placed.
+    eng::RefPtr<eng::Node> shape;
     BaseButton* button = nullptr;
     bool shapeShown = false;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The mark of an item that is new at this level, its corner on the image's centre.
 #include "Gui/BaseBehavior.h"
-
-class Image;
+#include "Gui/Image.h"
+#include "engine/base/RefPtr.h"
 
 class NewUpBehavior : public BaseBehavior {
   public:
@@ -13,5 +13,6 @@ class NewUpBehavior : public BaseBehavior {
 
   private:
     BaseButton* button = nullptr;
-    Image* badge = nullptr;
+    // Held here as well as by its parent: it may have none, or outlive it.
+    eng::RefPtr<Image> badge;
 };

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "Gui/BaseBehavior.h"
+#include "Gui/Image.h"
 #include "engine/base/Point.h"
+#include "engine/base/RefPtr.h"
 
-class Image;
 class LabelBM;
 
 class NoteBehavior : public BaseBehavior {
@@ -28,7 +29,8 @@ class NoteBehavior : public BaseBehavior {
 
   private:
     BaseButton* button = nullptr;
-    Image* note = nullptr;
+    // Held here as well as by its parent: it may have none, or outlive it.
+    eng::RefPtr<Image> note;
     eng::Point home;
     LabelBM* label = nullptr;
     int savedZOrder = 0;

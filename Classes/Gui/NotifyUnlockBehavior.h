@@ -1,8 +1,9 @@
 #pragma once
 // A notify mark with a number on a shop tab: how many of its items were just unlocked.
 #include "Gui/BaseBehavior.h"
+#include "Gui/Image.h"
+#include "engine/base/RefPtr.h"
 
-class Image;
 class LabelBM;
 
 class NotifyUnlockBehavior : public BaseBehavior {
@@ -16,6 +17,7 @@ class NotifyUnlockBehavior : public BaseBehavior {
 
   private:
     BaseButton* button = nullptr;
-    Image* badge = nullptr;
+    // Held here as well as by its parent: it may have none, or outlive it.
+    eng::RefPtr<Image> badge;
     LabelBM* label = nullptr;
 };

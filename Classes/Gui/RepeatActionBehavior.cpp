@@ -5,18 +5,33 @@
 #include "Gui/BaseGUI.h"
 #include "Gui/Image.h"
 #include "engine/base/Log.h"
+#include "engine/node/Node.h"
 
-RepeatActionBehavior::RepeatActionBehavior(BaseGUI* owner) : screen(owner) {}
+// The scheduler's target: it forwards each tick to the behaviour while the behaviour lives.
+class RepeatTimer : public eng::Node {
+  public:
+    explicit RepeatTimer(RepeatActionBehavior* behaviour) : owner(behaviour) {}
+    void tick(float dt) {
+        // The repeated action may delete the button and so the behaviour; this node outlives the call.
+        eng::RefPtr<RepeatTimer> alive(this);
+        if (owner) owner->updateAction(dt);
+    }
 
-// The button deletes its behaviours; the node part is reference counted, so leave the scheduler
-// and the running state before the object goes.
+    RepeatActionBehavior* owner = nullptr;
+};
+
+RepeatActionBehavior::RepeatActionBehavior(BaseGUI* owner)
+    : screen(owner), timer(eng::RefPtr<RepeatTimer>::adopt(new RepeatTimer(this))) {}
+
 RepeatActionBehavior::~RepeatActionBehavior() {
-    unscheduleAllSelectors();
+    timer->owner = nullptr;
+    timer->unscheduleAllSelectors();
+    if (timer->isRunning()) timer->onExit();
 }
 
 void RepeatActionBehavior::onTouchBegan(eng::Touch* touch, BaseButton* pressed) {
     if (!pressed->isEnable()) return;
-    if (!isRunning()) onEnter();
+    if (!timer->isRunning()) timer->onEnter();
     interval = 0.2f;
     step = -0.01f;
     floor = 0.05f;
@@ -27,13 +42,16 @@ void RepeatActionBehavior::onTouchBegan(eng::Touch* touch, BaseButton* pressed) 
 
 void RepeatActionBehavior::scheduleNext() {
     // Scheduling the running selector again only changes its interval.
-    schedule(&RepeatActionBehavior::updateAction, interval);
+    timer->schedule(&RepeatTimer::tick, interval);
 }
 
 void RepeatActionBehavior::updateAction(float dt) {
     if (!screen || !button) return;
+    RepeatTimer* own = timer.get();
     screen->onButtonAction(button->id, count);
-    button->image->addEffectBubble();
+    // The action removed the button, and this behaviour with it.
+    if (!own->owner) return;
+    if (button->image) button->image->addEffectBubble();
     CSound::shared()->playEffectById("func_click_button", false);
     ++count;
     interval += step;
@@ -43,6 +61,6 @@ void RepeatActionBehavior::updateAction(float dt) {
 }
 
 void RepeatActionBehavior::stop() {
-    unschedule(&RepeatActionBehavior::updateAction);
+    timer->unschedule(&RepeatTimer::tick);
     button = nullptr;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The pulsing mark behind an item whose slot opens at this level.
 #include "Gui/BaseBehavior.h"
-
-class Image;
+#include "Gui/Image.h"
+#include "engine/base/RefPtr.h"
 
 class SlotUpBehavior : public BaseBehavior {
   public:
@@ -13,5 +13,6 @@ class SlotUpBehavior : public BaseBehavior {
 
   private:
     BaseButton* button = nullptr;
-    Image* badge = nullptr;
+    // Held here as well as by its parent: it may have none, or outlive it.
+    eng::RefPtr<Image> badge;
 };

@@ -1,9 +1,9 @@
 #pragma once
 // The stick arrow beside a context-window item: hidden while the item is dragged, back on release.
 #include "Gui/BaseBehavior.h"
+#include "Gui/Image.h"
 #include "engine/base/Point.h"
-
-class Image;
+#include "engine/base/RefPtr.h"
 
 class StickBehavior : public BaseBehavior {
   public:
@@ -18,6 +18,7 @@ class StickBehavior : public BaseBehavior {
 
   private:
     BaseButton* button = nullptr;
-    Image* arrow = nullptr;
+    // Held here as well as by its parent: it may have none, or outlive it.
+    eng::RefPtr<Image> arrow;
     eng::Point arrowPos;
 };

@@ -95,6 +95,7 @@ void TooltipGUI::clean() {
     }
     for (auto* cache : {&haveCache, &needCache}) {
         for (auto& entry : *cache) {
+            if (!entry.second) continue;  // no font for it
             entry.second->setVisible(false);
             entry.second->setPos(0, 0);
         }
@@ -170,9 +171,6 @@ void TooltipGUI::creatImageIcon(const std::pair<const std::string, int>& entry, 
         icon = cached->second;
         have = haveCache[id];
         need = needCache[id];
-        icon->setVisible(true);
-        have->setVisible(true);
-        need->setVisible(true);
     } else {
         icon = addImage(ruby ? "payment_gem/icon_gem_small.png" : "product/" + id + ".png", 100 + iconCounter,
                         x, y);
@@ -182,27 +180,30 @@ void TooltipGUI::creatImageIcon(const std::pair<const std::string, int>& entry, 
             icon->setScale(0.5f);
         }
         ++iconCounter;
+        // A font that failed to load gives no label: the icon then stands alone, and is still
+        // cached so that the rows below it and the next tooltip find it.
         have = addLabelBM(30000 + iconCounter, "0", FontType(0), -1);
         need = addLabelBM(100 + iconCounter, "0", FontType(0), -1);
-        // A font that failed to load gives no label; the icon then stands alone.
-        if (!have || !need) return;
-        have->setAnchorPoint(Point(0.0f, 0.5f));
-        need->setAnchorPoint(Point(0.0f, 0.5f));
+        if (have) have->setAnchorPoint(Point(0.0f, 0.5f));
+        if (need) need->setAnchorPoint(Point(0.0f, 0.5f));
         iconCache[id] = icon;
         haveCache[id] = have;
         needCache[id] = need;
     }
-    long stock = stockOf(id);
-    have->setText(utility->pointNumber(stock).c_str());
-    have->setColor(stock < entry.second ? kShortStock : kEnoughStock);
-    need->setText(("/" + utility->pointNumber(entry.second)).c_str());
-
+    icon->setVisible(true);
     float w = icon->getWidth();
     float a = ruby ? 1.0f : 0.5f;
     float b = ruby ? 1.0f : 0.3f;
     x += a * w;
     icon->setPos(x, y);
     x += b * w;
+    if (!have || !need) return;
+    long stock = stockOf(id);
+    have->setVisible(true);
+    need->setVisible(true);
+    have->setText(utility->pointNumber(stock).c_str());
+    have->setColor(stock < entry.second ? kShortStock : kEnoughStock);
+    need->setText(("/" + utility->pointNumber(entry.second)).c_str());
     have->setPos(x, y);
     need->setPos(x + have->getWidth(), y);
     have->setZOrder(2);

@@ -35,12 +35,8 @@ ImageAsyncLoader::~ImageAsyncLoader() {
         quit = true;
     }
     requestSignal.notify_all();
+    // What is still queued is dropped without its callback, with the queues.
     if (worker.joinable()) worker.join();
-    // What is still queued is dropped without its callback.
-    for (Request& request : requests)
-        if (request.target) request.target->release();
-    for (Result& result : results)
-        if (result.request.target) result.request.target->release();
 }
 
 void ImageAsyncLoader::startWorker() {
@@ -63,7 +59,6 @@ void ImageAsyncLoader::loadImageAsync(const char* path, int pixelFormat, eng::Re
         eng::Director::getInstance()->getScheduler()->schedule(this, &ImageAsyncLoader::loadImageCallBack, 0,
                                                                false);
     ++pendingCount;
-    if (target) target->retain();
     // The scramble switch is read here, on the main thread, and travels with the request.
     Request request{path, fullPath, target, callback, pixelFormat, GameConfig::shared()->isEncryptImage()};
     {
@@ -139,10 +134,7 @@ void ImageAsyncLoader::loadImageCallBack(float) {
         eng::Texture2D::setDefaultAlphaPixelFormat(previous);
         if (texture) eng::TextureReloadRegistry::addImageTexture(texture, request.fullPath, result.decoder);
     }
-    if (request.target) {
-        if (request.callback) (request.target->*request.callback)();
-        request.target->release();
-    }
+    if (request.target && request.callback) (request.target.get()->*request.callback)();
     if (--pendingCount == 0)
         eng::Director::getInstance()->getScheduler()->unschedule(this, &ImageAsyncLoader::loadImageCallBack);
 }

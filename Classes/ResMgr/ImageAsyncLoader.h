@@ -12,6 +12,7 @@
 
 #include "SingletonBase.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/image/Image.h"
 
 using ImageLoadedCallback = void (eng::Ref::*)();
@@ -33,10 +34,12 @@ class ImageAsyncLoader : public eng::Ref, public SingletonBase {
     int getPendingCount() const { return pendingCount; }
 
   private:
+    // A request is made and ended on the main thread; the worker only moves it, so the reference to
+    // its target is taken and let go there (the engine's counts are not thread-safe).
     struct Request {
         std::string source;
         std::string fullPath;
-        eng::Ref* target = nullptr;
+        eng::RefPtr<eng::Ref> target;
         ImageLoadedCallback callback = nullptr;
         int pixelFormat = 0;
         bool scrambled = false;

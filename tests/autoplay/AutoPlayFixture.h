@@ -86,10 +86,10 @@ class AutoPlayFixture : public helpertest::HelperFixture {
     Farm* ripeField(const std::string& crop, float x, float y, int autoId) {
         Farm* f = field(crop, x, y, autoId);
         if (!f) return nullptr;
-        auto* c = new Contract();
+        auto c = std::make_unique<Contract>();
         c->setDuration(60);
         c->setStartTime(game->getCurrentTime() - 61);
-        f->setContract(c);
+        f->setContract(std::move(c));
         frames(1);
         return f;
     }
@@ -117,10 +117,10 @@ class AutoPlayFixture : public helpertest::HelperFixture {
             chicken->setAutoId(autoId * 10 + i);
             coop->addAnimal(chicken);
             if (i < ready) {
-                auto* contract = new Contract();
+                auto contract = std::make_unique<Contract>();
                 contract->init(1, chicken->getTypeId());
                 contract->setStartTime(game->getCurrentTime() - 100000);
-                chicken->setContract(contract);
+                chicken->setContract(std::move(contract));
                 chicken->idle();
                 chicken->updateTime(0);
             } else {

@@ -23,10 +23,10 @@ class Grower : public NPCAction {
   public:
     Grower(int seconds, long long start, const std::string& crop = "crop_wheat") {
         Model::init(2, crop);
-        auto* contract = new Contract();
+        auto contract = std::make_unique<Contract>();
         contract->setDuration(seconds);
         contract->setStartTime(start);
-        setContract(contract);
+        setContract(std::move(contract));
         setAutoId(41);
     }
 };

@@ -164,17 +164,18 @@ TEST_F(Effects, AFlightWithoutItsPictureStillArrivesAndTellsItsListener) {
     EXPECT_EQ(arrivals.count, 1);
 }
 
-TEST_F(Effects, MineGoldDropMakesNineFlightsAndReleasesItsPiecesLater) {
+TEST_F(Effects, MineGoldDropMakesNineFlightsAndReleasesEachPieceOnTheTickAfterItLands) {
     Arrivals arrivals;
     effMgr->addEffDropMineMap(eng::Point(400, 300), "gold", 10, 0.1f, &arrivals, 0);
     EXPECT_EQ(effMgr->getQueuedCount(), 9u);
-    for (int i = 0; i < 200; ++i) frame();
+    size_t mostWaiting = 0;
+    for (int i = 0; i < 200; ++i) {
+        frame();
+        mostWaiting = std::max(mostWaiting, effMgr->getReleaseCount());
+    }
     EXPECT_EQ(arrivals.count, 9);
-    EXPECT_EQ(effMgr->getReleaseCount(), 8u);  // waits for a tick that starts a flight
-    effMgr->addEffHarvest(eng::Point(0, 0), "exp", 1, 0, nullptr, 0);
-    frame();
-    EXPECT_EQ(effMgr->getReleaseCount(), 0u);
-    for (int i = 0; i < 60; ++i) frame();  // lets that flight land
+    EXPECT_GT(mostWaiting, 0u) << "a piece lands inside its own action and waits for one tick";
+    EXPECT_EQ(effMgr->getReleaseCount(), 0u) << "no flight needs to start for the pieces to go";
 }
 
 TEST_F(Effects, PooledCirclesAreReusedWhenTheirMovementEnds) {

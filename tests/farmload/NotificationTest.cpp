@@ -114,10 +114,10 @@ class FarmNotification : public farmtest::FarmSession {
     // A crop sown `ago` seconds before the game clock, growing for `duration` seconds.
     void sow(float x, float y, int ago, int duration) {
         auto* field = static_cast<Farm*>(place(2, "crop_wheat", x, y));
-        auto* crop = new Contract();
+        auto crop = std::make_unique<Contract>();
         crop->setStartTime(game->getCurrentTime() - ago);
         crop->setDuration(duration);
-        field->setContract(crop);
+        field->setContract(std::move(crop));
     }
     void build(const std::string& id, float x, float y, long long since) {
         static_cast<Machine*>(place(5, id, x, y))->setBuiltSince(since);

@@ -3,6 +3,7 @@
 // and not whatever stands on the tiles behind it.
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Game/Context/ContextMgr.h"
@@ -67,7 +68,11 @@ TEST_F(BuildingTaps, ATapOnTheLowerMiddleOfABuildingsPictureSelectsThatBuilding)
         EXPECT_TRUE(kinds.count(kind)) << kind << " is not on the stand-in farm";
     for (Model* model : buildings) {
         tapAt(aimAt(model));
-        EXPECT_EQ(game->world->getCurForcusModel(), model) << model->getTypeId();
+        Model* focused = game->world->getCurForcusModel();
+        EXPECT_EQ(focused, model) << model->getTypeId() << " tapped, "
+                                  << (focused ? focused->getTypeId() + " " + typeid(*focused).name()
+                                              : "nothing")
+                                  << " selected";
         guiMgr->contextMgr->hideAll();
         guiMgr->hideAll();
         frames(5);

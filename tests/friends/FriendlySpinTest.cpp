@@ -21,6 +21,7 @@
 #include "Network/packet/CommandId.h"
 #include "Utility/LabelBM.h"
 #include "Utility/UserInfo.h"
+#include "engine/base/RefPtr.h"
 #include "farmload/FarmBytes.h"
 
 namespace {
@@ -279,6 +280,15 @@ TEST_F(FriendlySpinTest, ShowingTheScreenAgainWhileSpinningResetsTheWheelAndALat
     receiveWon("gold", 100);
     step(10.0f);
     EXPECT_EQ(wheel()->getStatus(), SpinCircle::kAtRest);
+}
+
+TEST_F(FriendlySpinTest, AWheelWithoutAScreenKeepsItsSpinButtonAndFreesIt) {
+    // Leak detection fails the test program if the button outlived the wheel.
+    eng::RefPtr<SpinCircle> loose(new SpinCircle(nullptr));
+    ASSERT_NE(loose->getSpinButton(), nullptr);
+    EXPECT_EQ(loose->getSpinButton()->getImage()->getParent(), loose.get());
+    loose->checkSpin();
+    EXPECT_TRUE(loose->getSpinButton()->isEnable());
 }
 
 class GiftImageTest : public HudTest {};

@@ -9,6 +9,7 @@
 #include "Gui/NotifyUnlockBehavior.h"
 #include "Gui/SlotUpBehavior.h"
 #include "GuiTestSupport.h"
+#include "engine/base/RefPtr.h"
 
 using namespace eng;
 
@@ -100,6 +101,27 @@ TEST_F(BadgeTest, DisablingHidesTheNoteAndNotifyButNotTheLevelBadges) {
     size_t before = holder->getChildrenCount();
     s->removeButton(1);  // clear() takes the four badges out of the scene with the image
     EXPECT_EQ(holder->getChildrenCount(), before - 5);
+}
+
+TEST_F(BadgeTest, BadgesOfAButtonWithoutAPlacedImageOutliveTheFrameAndGoWithTheButton) {
+    // A row builds its buttons before their images have a parent: no badge can be attached yet.
+    eng::RefPtr<Image> picture(new Image("btn_bg.png"));
+    auto loose = std::make_unique<BaseButton>(7, picture.get());
+    auto* fresh = new NewUpBehavior();
+    auto* slot = new SlotUpBehavior();
+    auto* notify = new NotifyUnlockBehavior();
+    auto* note = new NoteBehavior();
+    for (BaseBehavior* b : std::initializer_list<BaseBehavior*>{fresh, slot, notify, note})
+        loose->addBehavior(b);
+    ASSERT_EQ(fresh->getBadge()->getParent(), nullptr);
+    step(0.1f);  // the frame's autorelease pool has drained
+
+    loose->setEnable(false);
+    loose->setVisible(true);
+    EXPECT_TRUE(notify->getBadge()->isVisible());
+    EXPECT_FALSE(fresh->getBadge()->getParent());
+    loose->removeAllBehavior();
+    loose.reset();
 }
 
 }  // namespace

@@ -118,6 +118,64 @@ TEST_F(BehaviorTest, HoldToRepeatStopsForAShortTapAndForAPressOnAnotherButton) {
     EXPECT_EQ(s->actions.size(), 1u);
 }
 
+// A behaviour whose hook takes every behaviour off its button, as a row that rebuilds itself does.
+struct Rebuilding : BaseBehavior {
+    explicit Rebuilding(Log& into) : log(into) {}
+    void onTouchBegan(Touch*, BaseButton* owner) override {
+        log.push_back("rebuild");
+        owner->removeAllBehavior();
+        log.push_back("still here " + std::to_string(owner->getBehaviors().size()));
+    }
+    Log& log;
+};
+struct Noting : BaseBehavior {
+    Noting(Log& into, std::string what) : log(into), name(std::move(what)) {}
+    void onTouchBegan(Touch*, BaseButton*) override { log.push_back(name); }
+    Log& log;
+    std::string name;
+};
+
+TEST_F(BehaviorTest, AHookThatRemovesTheBehavioursEndsTheWalkWithoutRunningTheRemovedOnes) {
+    Log log;
+    button->addBehavior(new Noting(log, "first"));
+    button->addBehavior(new Rebuilding(log));
+    button->addBehavior(new Noting(log, "after"));
+    tap(Point(200, 200));
+    EXPECT_EQ(log, (Log{"first", "rebuild", "still here 0"}));
+    EXPECT_TRUE(button->getBehaviors().empty());
+    EXPECT_EQ(s->log.back(), "A:release 1");
+
+    button->addBehavior(new Noting(log, "new"));
+    tap(Point(200, 200));
+    EXPECT_EQ(log.back(), "new");
+}
+
+// The screen's repeated action takes the held button away.
+class RemovingScreen : public RecordingScreen {
+  public:
+    RemovingScreen() : RecordingScreen("R") {}
+    void onButtonAction(int id, int count) override {
+        RecordingScreen::onButtonAction(id, count);
+        removeButton(id);
+    }
+};
+
+TEST_F(BehaviorTest, HoldToRepeatWhoseActionRemovesTheButtonStopsWithIt) {
+    RemovingScreen r;
+    r.initWithParent(3, false);
+    r.showWithoutAnimation();
+    BaseButton* held = r.addButton(5, "btn_bg.png");
+    held->setPosition(400, 400);
+    held->addBehavior(new RepeatActionBehavior(&r));
+    begin(Point(400, 400));
+    step(1.0f);
+    EXPECT_EQ(r.actions, std::vector<int>{0});
+    EXPECT_EQ(r.getButton(5), nullptr);
+    end(Point(400, 400));
+    step(0.5f);
+    EXPECT_EQ(r.actions.size(), 1u);
+}
+
 TEST_F(BehaviorTest, ContextItemRisesFollowsTheFingerAndSlidesHome) {
     auto* sound = new SoundBehavior();
     sound->soundId = "func_click_button";

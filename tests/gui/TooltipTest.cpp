@@ -13,6 +13,7 @@
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "engine/director/Director.h"
+#include "engine/io/FileUtils.h"
 
 using namespace eng;
 
@@ -76,6 +77,24 @@ TEST_F(TooltipTest, MachineTooltipShowsEachIngredientWithItsStockAndReusesTheIco
     EXPECT_FALSE(tooltip->getStoreIcon()->isVisible());
     EXPECT_FALSE(wheat->isVisible());
     EXPECT_FALSE(egg->isVisible());
+}
+
+TEST_F(TooltipTest, WithoutItsFontsTheMachineTooltipShowsTheIngredientIconsAlone) {
+    // The package's fonts are in the resolution folder: without it no label can be made.
+    FileUtils::getInstance().setSearchPaths({"common"});
+    TooltipGUI bare;
+    bare.initWithParent(3, false);
+    EXPECT_EQ(bare.getTitleLabel(), nullptr);
+    // Two ingredients fill a row; the next row is placed under the second one's icon.
+    bare.showMachineTooltip("product_cookie", false, 0);
+    ASSERT_NE(bare.getIngredientIcon("crop_wheat"), nullptr);
+    EXPECT_EQ(bare.getHaveLabel("crop_wheat"), nullptr);
+    EXPECT_TRUE(bare.getIngredientIcon("good_egg")->isVisible());
+    bare.showMachineTooltip("product_cookie", false, 0);
+    EXPECT_EQ(bare.getIconCounter(), 2) << "the icons are reused";
+    bare.showStorageTooltip("good_egg", false, 0);
+    EXPECT_FALSE(bare.getIngredientIcon("good_egg")->isVisible());
+    FileUtils::getInstance().setSearchPaths({"common", "960_640"});
 }
 
 TEST_F(TooltipTest, BonusTooltipShowsBaseBonusAndTotalAtItsFixedPlace) {

@@ -77,14 +77,36 @@ TEST_F(DiscountPopup, TooFewRubiesKeepThePopupAndTheOfferAndClosingLeavesItUnbou
 
 TEST_F(DiscountPopup, ALaterOfferReusesTheItemLabel) {
     deliverOffer({"crop_carrot", 15, 70, false});
-    popup()->show(mng()->getOffers()[0]);
+    popup()->show(0);
     CItemLabel* first = popup()->getItemLabel();
     ASSERT_NE(first, nullptr);
     popup()->hide();
     deliverOffer({"crop_corn", 4, 50, false});
-    popup()->show(mng()->getOffers()[0]);
+    popup()->show(0);
     EXPECT_EQ(popup()->getItemLabel(), first);
     EXPECT_EQ(first->getNumItem(), 4);
+}
+
+TEST_F(DiscountPopup, AnOffersReplyClosesTheOpenPopupAndItsBuyPlaceThenBuysNothing) {
+    deliverOffer({"crop_carrot", 15, 70, false});
+    tapOffer();
+    ASSERT_TRUE(popup()->isVisible());
+    BaseButton* buy = popup()->getButton(GuiBuyDiscount::BTN_BUY);
+    step(0.5f);
+    const eng::Point buyAt = buy->image->getParent()->convertToWorldSpace(buy->image->getPosition());
+
+    // The own farm loads again (a return from the background): its offers reply replaces the list.
+    deliverOffer({"crop_corn", 4, 50, false});
+    EXPECT_EQ(popup()->getOffer(), nullptr);
+    step(0.5f);
+    EXPECT_FALSE(popup()->isVisible());
+
+    me()->setXu(40);
+    tap(buyAt);
+    EXPECT_EQ(me()->getXu(), 40);
+    EXPECT_EQ(dataMgr->getNumItemInventory("crop_carrot"), 0);
+    EXPECT_EQ(dataMgr->getNumItemInventory("crop_corn"), 0);
+    EXPECT_FALSE(mng()->getOffers()[0]->getBought());
 }
 
 }  // namespace

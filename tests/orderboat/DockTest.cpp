@@ -1,7 +1,9 @@
 // The dock: its state from the server's build start and the clock, the repair for gold and the finish
 // (what is sent, paid and given), requests waiting for their reply, refusals, the tap that opens the
 // boat screens, the first-time arrow and the help icon of a friend's farm.
+#include "Animation/FlashAnimationMgr.h"
 #include "BoatFixture.h"
+#include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/packet/CommandId.h"
 
 namespace {
@@ -120,6 +122,17 @@ TEST_F(DockTest, ABuildWhoseTimeIsOverFinishesOnTheFirstTap) {
     // A late second reply changes nothing.
     dispatch(cmd::kFinishBuildDockOrderBoat, 0, {});
     EXPECT_EQ(me()->getExp(), exp + kFinishExp);
+}
+
+TEST_F(DockTest, TheFoundationsLastMovementTakesItAwayFromInsideItsOwnUpdate) {
+    Dock* d = dockBuiltSince(kNow - kBuildSeconds - 100);
+    ASSERT_EQ(d->getState(), Dock::kBuildTimeOver);
+    QELAnimation* foundation = d->getBuildingAnimation();
+    ASSERT_NE(foundation, nullptr);
+    // The end of "idle3" reaches the dock from the animation's own frame update.
+    animationMgr->playA(foundation, "idle3", 0);
+    EXPECT_TRUE(runUntil([&] { return d->getBuildingAnimation() == nullptr; }, 400));
+    frames(0.5f);
 }
 
 TEST_F(DockTest, TheRubyFinishIsSentOnceAndARefusalPutsTheClockBack) {

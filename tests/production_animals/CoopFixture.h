@@ -73,10 +73,10 @@ class CoopFixture : public WorldFixture {
     Animal* growing(Coop* coop, int autoId, long long age) {
         Animal* animal = makeAnimal(autoId);
         coop->addAnimal(animal);
-        auto* contract = new Contract();
+        auto contract = std::make_unique<Contract>();
         contract->init(1, animal->getTypeId());
         contract->setStartTime(game->currentTime - age);
-        animal->setContract(contract);
+        animal->setContract(std::move(contract));
         animal->idle();
         return animal;
     }

@@ -85,8 +85,8 @@ class FieldsFixture : public WorldFixture {
         return f;
     }
     // A contract of that length that began `ago` seconds before now.
-    static Contract* contract(int seconds, long long ago) {
-        auto* c = new Contract();
+    static std::unique_ptr<Contract> contract(int seconds, long long ago) {
+        auto c = std::make_unique<Contract>();
         c->setDuration(seconds);
         c->setStartTime(game->getCurrentTime() - ago);
         return c;

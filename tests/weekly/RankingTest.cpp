@@ -79,6 +79,37 @@ TEST_F(Ranking, TheAvatarOfARowVisitsItsPlayerAndAMadeRowVisitsNobody) {
     EXPECT_TRUE(server.requestsFor(cmd::kGetEventVereDaz).empty());
 }
 
+TEST_F(Ranking, TheWeeksEndReplacesTheListWhileItIsOpenAndAnAvatarThenVisitsTheRowShown) {
+    // Half a minute before the week ends; the ranking stays open across the turn of the week.
+    ASSERT_TRUE(openWeek(7LL * kDay - 30));
+    ASSERT_TRUE(openFeeding());
+    tapButton(feedScreen(), GUIFeedVereDaz::BTN_RANKING);
+    ASSERT_TRUE(waitFor([&] { return screen()->isVisible(); }));
+    ASSERT_NE(row(1), nullptr);
+    const size_t asked = server.requestsFor(cmd::kRankingList).size();
+
+    // The new week's state empties the list, then its ranking reply fills it again.
+    ASSERT_TRUE(tickUntil([&] { return manager()->getListRanking().empty(); }, 6000));
+    EXPECT_EQ(screen()->numberOfCellsInTableView(screen()->getTableView()), 0u);
+    ASSERT_TRUE(tickUntil([&] { return !manager()->getListRanking().empty(); }));
+    EXPECT_GT(server.requestsFor(cmd::kRankingList).size(), asked);
+    ASSERT_TRUE(screen()->isVisible());
+
+    const RankingItem second = manager()->getListRanking().at(1);
+    ASSERT_NE(row(1), nullptr);
+    ASSERT_NE(row(1)->getItem(), nullptr);
+    EXPECT_EQ(row(1)->getItem()->uId, second.uId);
+    EXPECT_EQ(row(1)->getNameLabel()->getString(), second.name);
+    ASSERT_NE(second.uId, RankingItem::kMadeRow);
+
+    server.clearRequests();
+    tapOn(row(1)->getAvatarButton());
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(cmd::kGetFriendData).empty(); }));
+    const standin::Bytes visit = server.requestsFor(cmd::kGetFriendData)[0].body;
+    standin::WireReader in(visit);
+    EXPECT_EQ(in.text(), std::to_string(second.uId));
+}
+
 TEST_F(Ranking, AvatarsComeOnlyFromWebAddressesIntoFilesNamedByThePlayersId) {
     ASSERT_TRUE(openRanking());
     // willow's picture is an https address: it is fetched into the file of his id.

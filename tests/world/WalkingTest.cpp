@@ -22,7 +22,7 @@ TEST_F(WalkingTest, OneLegPerPointThenIdle) {
     BaseNPC* npc = walker();
     npc->setPosition(Point(0, 0));
     npc->setStartPos(Point(0, 0));
-    npc->setPosPathList(new std::vector<Point>{{130, 0}, {130, 130}});
+    npc->setPosPathList(std::vector<Point>{{130, 0}, {130, 130}});
     npc->setDelay(0.5f);
     npc->setMovingState(1);
     npc->play();

@@ -1,6 +1,7 @@
 #include "Game/Achievement/CTNItemAchivement.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "Game/Achievement/ItemAchivement.h"
@@ -33,9 +34,7 @@ CTNItemAchivement::CTNItemAchivement() : Image(kFrame) {
     initItem();
 }
 
-CTNItemAchivement::~CTNItemAchivement() {
-    delete claimButton;
-}
+CTNItemAchivement::~CTNItemAchivement() = default;
 
 void CTNItemAchivement::initItem() {
     const float w = getWidth();
@@ -78,7 +77,7 @@ void CTNItemAchivement::initItem() {
     const std::string claimText = CCLocalizedString("btn_get_reward_tuan_loc", "btn_get_reward_tuan_loc");
     auto* claimImage = new Image(kClaimFrame);
     addChild(claimImage);
-    claimButton = new BaseButton(0, claimImage);
+    claimButton = std::make_unique<BaseButton>(0, claimImage);
     claimButton->addBehavior(new BubbleBehavior());
     claimButton->setText(claimText, FONT_OUTLINE_SMALL);
     const float buttonY = -0.5f * h + claimImage->getHeight() / 2;

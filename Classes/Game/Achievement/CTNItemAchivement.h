@@ -2,6 +2,8 @@
 // One row of the achievements window: name, description, progress bar with its count, the ruby reward
 // of the next tier, the tier marks and, once the goal is reached, the claim button. The row owns its
 // claim button; the window only files it under the row's claim id.
+#include <memory>
+
 #include "Gui/Image.h"
 
 namespace eng {
@@ -27,7 +29,7 @@ class CTNItemAchivement : public Image {
     static int barPercent(int count, int goal);
 
     ItemAchivement* getRecord() const { return record; }
-    BaseButton* getClaimButton() const { return claimButton; }
+    BaseButton* getClaimButton() const { return claimButton.get(); }
     Image* getClaimCopy() const { return claimCopy; }
     Image* getProgressFrame() const { return progressFrame; }
     eng::ProgressTimer* getProgressBar() const { return progressBar; }
@@ -46,7 +48,7 @@ class CTNItemAchivement : public Image {
     LabelBM* progressLabel = nullptr;
     Image* progressFrame = nullptr;
     eng::ProgressTimer* progressBar = nullptr;
-    BaseButton* claimButton = nullptr;
+    std::unique_ptr<BaseButton> claimButton;
     Image* claimCopy = nullptr;
     ItemAchivement* record = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "Game/ChristmasEvent/GUIFeedReindeer.h"
 
+#include <memory>
+
 #include "Animation/FlashAnimationMgr.h"
 #include "Effect/EffectMgr.h"
 #include "Effect/EffectStoreItem.h"
@@ -36,10 +38,11 @@ std::string text(const char* key) {
 }
 }  // namespace
 
+GUIFeedReindeer::GUIFeedReindeer() = default;
+
 GUIFeedReindeer::~GUIFeedReindeer() {
     if (bigReindeer) bigReindeer->setAnimationListener(nullptr);
     if (smallReindeer) smallReindeer->setAnimationListener(nullptr);
-    delete playerRecord;
 }
 
 void GUIFeedReindeer::initGUI() {
@@ -129,8 +132,8 @@ void GUIFeedReindeer::showGui() {
         keepButton(playerRow);
         surface->addChild(playerRow->image);
         playerRow->image->setPos(-0.377f * background->getWidth(), -0.356f * background->getHeight());
-        playerRecord = new RankingObject();
-        playerRow->addOwnItem(playerRecord);
+        playerRecord = std::make_unique<RankingObject>();
+        playerRow->addOwnItem(playerRecord.get());
     }
     if (mgr()->isMustSelect())
         visibleGuiWaitSelectFood();

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <memory>
 // The Christmas feeding screen: the two reindeer, the fullness bar, the picked food with its count and
 // tooltip, and the buttons to pick or re-pick the food, feed (a tap, or held: every 0.8 s and once
 // more on release), exchange candy, and open the ranking and the guide. Its layout follows the event's
@@ -26,7 +28,7 @@ class GUIFeedReindeer : public BaseGUI, public AnimationListener {
     enum LabelId { LB_STATUS = 2, LB_COUNTDOWN = 4, LB_FOOD_COUNT = 5 };
     static constexpr float kRepeatSeconds = 0.8f;
 
-    GUIFeedReindeer() = default;
+    GUIFeedReindeer();
     ~GUIFeedReindeer() override;
     void onButtonTouched(int id, eng::Touch* touch) override;
     void onButtonRelease(int id, eng::Touch* touch) override;
@@ -70,7 +72,7 @@ class GUIFeedReindeer : public BaseGUI, public AnimationListener {
     QELAnimation* smallReindeer = nullptr;
     Progressbar* progressBar = nullptr;
     ItemTopNoel* playerRow = nullptr;
-    RankingObject* playerRecord = nullptr;
+    std::unique_ptr<RankingObject> playerRecord;
     LabelBM* candyLabel = nullptr;
     float holdTime = 0;
     bool holding = false;

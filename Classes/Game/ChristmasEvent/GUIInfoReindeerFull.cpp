@@ -1,5 +1,7 @@
 #include "Game/ChristmasEvent/GUIInfoReindeerFull.h"
 
+#include <memory>
+
 #include "Game.h"
 #include "Game/ChristmasEvent/GUIExchangeCandyToGift.h"
 #include "Game/ChristmasEvent/GUIGuideNoel.h"
@@ -21,9 +23,9 @@ std::string text(const char* key) {
 }
 }  // namespace
 
-GUIInfoReindeerFull::~GUIInfoReindeerFull() {
-    delete playerRecord;
-}
+GUIInfoReindeerFull::GUIInfoReindeerFull() = default;
+
+GUIInfoReindeerFull::~GUIInfoReindeerFull() = default;
 
 void GUIInfoReindeerFull::initGUI() {
     const eng::Point origin = eng::Director::getInstance()->getVisibleOrigin();
@@ -65,8 +67,8 @@ void GUIInfoReindeerFull::showGui() {
         addButton(playerRow, BTN_PLAYER);
         playerRow->addBehavior(new BubbleBehavior());
         playerRow->image->setPos(-0.377f * background->getWidth(), -0.356f * background->getHeight());
-        playerRecord = new RankingObject();
-        playerRow->addOwnItem(playerRecord);
+        playerRecord = std::make_unique<RankingObject>();
+        playerRow->addOwnItem(playerRecord.get());
     }
     updateTextTime();
     updateTextScore();

@@ -2,6 +2,7 @@
 // The Christmas information screen, in one of three modes set by the event before it is shown: the
 // reindeer is full and comes back at the next window (with its countdown), the event is over and candy
 // can still be exchanged (with the exchange countdown), or the event is finished (exchange disabled).
+#include <memory>
 #include <string>
 
 #include "Gui/BaseGUI.h"
@@ -14,7 +15,7 @@ class GUIInfoReindeerFull : public BaseGUI {
     enum ButtonId { BTN_EXCHANGE = 1, BTN_CLOSE = 2, BTN_RANKING = 3, BTN_GUIDE = 4, BTN_PLAYER = 5 };
     enum LabelId { LB_INFO = 1, LB_WARNING = 2, LB_COUNTDOWN = 3 };
 
-    GUIInfoReindeerFull() = default;
+    GUIInfoReindeerFull();
     ~GUIInfoReindeerFull() override;
     void onButtonRelease(int id, eng::Touch* touch) override;
     void initGUI() override;
@@ -37,6 +38,6 @@ class GUIInfoReindeerFull : public BaseGUI {
   private:
     LabelBM* candyLabel = nullptr;
     ItemTopNoel* playerRow = nullptr;
-    RankingObject* playerRecord = nullptr;
+    std::unique_ptr<RankingObject> playerRecord;
     long timeNext = 0;
 };

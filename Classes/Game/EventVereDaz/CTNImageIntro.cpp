@@ -1,5 +1,7 @@
 #include "Game/EventVereDaz/CTNImageIntro.h"
 
+#include <memory>
+
 #include "Game/EventVereDaz/GUIIntroEventVereDaz.h"
 #include "Game/EventVereDaz/VereDazManager.h"
 #include "Gui/BaseButton.h"
@@ -47,8 +49,7 @@ CTNImageIntro::~CTNImageIntro() {
 void CTNImageIntro::dropRecoverButton() {
     if (!recoverButton) return;
     if (recoverButton->image) recoverButton->image->removeFromParent();
-    delete recoverButton;
-    recoverButton = nullptr;
+    recoverButton.reset();
 }
 
 void CTNImageIntro::refresh(int shown) {
@@ -92,8 +93,8 @@ void CTNImageIntro::buildComboPage() {
     const float h = getHeight();
     const bool offer = event->getCanRecoverCombo();
 
-    recoverButton =
-        new BaseButton(GUIIntroEventVereDaz::ID_BUTTON_RECOVER_COMBO, new Image("eventVereDaz/btnFeed.png"));
+    recoverButton = std::make_unique<BaseButton>(GUIIntroEventVereDaz::ID_BUTTON_RECOVER_COMBO,
+                                                 new Image("eventVereDaz/btnFeed.png"));
     addChild(recoverButton->image);
     recoverButton->setPosition(0.27f * w, -0.03f * h);
     recoverButton->addBehavior(new BubbleBehavior());

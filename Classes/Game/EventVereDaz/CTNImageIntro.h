@@ -1,6 +1,7 @@
 #pragma once
 // One page of the weekly feeding event's guide: pages 0 to 3 are pictures; page 4 explains the combo
 // and shows the current combo and its bonus, or the broken combo with a button to recover it.
+#include <memory>
 #include <string>
 
 #include "engine/node/Node.h"
@@ -29,7 +30,7 @@ class CTNImageIntro : public eng::Node {
 
     int getIndex() const { return index; }
     // The recover button of the combo page, owned by the page; null on the other pages.
-    BaseButton* getRecoverButton() const { return recoverButton; }
+    BaseButton* getRecoverButton() const { return recoverButton.get(); }
     void dropRecoverButton();
     LabelBM* getComboNumber() const { return comboNumber; }
     LabelBM* getComboState() const { return comboState; }
@@ -39,6 +40,6 @@ class CTNImageIntro : public eng::Node {
 
     LabelBM* comboNumber = nullptr;
     LabelBM* comboState = nullptr;
-    BaseButton* recoverButton = nullptr;
+    std::unique_ptr<BaseButton> recoverButton;
     int index = -1;
 };

@@ -77,8 +77,9 @@ void CTNRankingItemNew::clean() {
 }
 
 void CTNRankingItemNew::updateItem(const RankingItem* shown) {
-    item = shown;
+    item.reset();
     if (!shown) return;
+    item = *shown;
     gifts = shown->gifts;
     if (nameLabel) nameLabel->setText(shown->name.c_str());
     if (weightLabel) weightLabel->setText((std::to_string(shown->weight) + " kg").c_str());

@@ -1,17 +1,18 @@
 #pragma once
 // One row of the weekly ranking: the player's avatar on a button (which visits the player), the rank
 // (a medal for the first three), the name, the goat's weight in kilograms and the rank's reward.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Game/EventVereDaz/ProductObject.h"
+#include "Game/EventVereDaz/RankingItem.h"
 #include "engine/node/Node.h"
 
 class BaseButton;
 class CAvatar;
 class Image;
 class LabelBM;
-class RankingItem;
 
 class CTNRankingItemNew : public eng::Node {
   public:
@@ -34,7 +35,8 @@ class CTNRankingItemNew : public eng::Node {
 
     int getIndex() const { return index; }
     void setIndex(int value) { index = value; }
-    const RankingItem* getItem() const { return item; }
+    // The record the row shows, or none.
+    const RankingItem* getItem() const { return item ? &*item : nullptr; }
     BaseButton* getAvatarButton() const { return avatarButton; }
     CAvatar* getAvatar() const { return avatar; }
     LabelBM* getNameLabel() const { return nameLabel; }
@@ -47,7 +49,8 @@ class CTNRankingItemNew : public eng::Node {
     void addBackground();
 
     int index = 0;
-    const RankingItem* item = nullptr;
+    // A copy: the manager's list is replaced by the week's replies while the row is on screen.
+    std::optional<RankingItem> item;
     std::vector<ProductObject> gifts;
     std::vector<Image*> giftImages;
     Image* background = nullptr;

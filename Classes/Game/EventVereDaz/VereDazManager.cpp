@@ -76,6 +76,12 @@ GUIRankingVereDaz* rankingScreen() {
     return guiMgr ? guiMgr->rankingVereDaz : nullptr;
 }
 
+// The ranking on screen shows the list that was just replaced: its rows show the new one.
+void refreshShownRanking() {
+    GUIRankingVereDaz* ranking = rankingScreen();
+    if (ranking && ranking->isVisible()) ranking->refreshList();
+}
+
 void feedNotBusy() {
     if (GUIFeedVereDaz* feed = feedScreen()) feed->setDealingChangeFood(false);
 }
@@ -343,6 +349,7 @@ void VereDazManager::receiveGetInfoEvent(ReceiveEventVereDaz* reply) {
     pendingClaims = 0;
     pendingPackClaims = 0;
     state.clean();
+    refreshShownRanking();
     if (!state.load(*reply)) return;
     lastCanRecoverCombo = false;
     claimOffered = false;
@@ -412,11 +419,14 @@ void VereDazManager::receiveGetRankingList(ReceiveRankingList* reply) {
     if (refused(*reply)) return;
     state.listRanking.clear();
     state.myGift.clear();
+    if (!state.listRewardInfo.empty()) {
+        state.listRanking = reply->rows;
+        for (RankingItem& row : state.listRanking) row.gifts.clear();
+        sortVereDazRanking();
+        calReward();
+    }
+    refreshShownRanking();
     if (state.listRewardInfo.empty()) return;
-    state.listRanking = reply->rows;
-    for (RankingItem& row : state.listRanking) row.gifts.clear();
-    sortVereDazRanking();
-    calReward();
     // Last week's reward the goat earned is offered once a state: when the own farm loads or the new
     // week begins.
     const RankingItem* mine = getMyRanking();

@@ -42,14 +42,13 @@ FriendlyManager* FriendlyManager::share() {
     return _instance;
 }
 
-FriendlyManager::FriendlyManager() : spinedItem(new GiftObject()) {
+FriendlyManager::FriendlyManager() : spinedItem(std::make_unique<GiftObject>()) {
     init();
 }
 
 FriendlyManager::~FriendlyManager() {
     if (game && game->clientListener) game->clientListener->removeClientListener(this);
     clear();
-    delete spinedItem;
 }
 
 void FriendlyManager::destroy() {

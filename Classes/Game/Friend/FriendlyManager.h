@@ -32,7 +32,7 @@ class FriendlyManager : public SingletonBase, public ListenerNetworkClient {
     void checkSpin();
     bool canSpin() const { return friendlyPoint >= kSpinPrice; }
     std::vector<GiftObject*> getGiftList() const { return rawPointers(giftList); }
-    GiftObject* getSpinedItem() const { return spinedItem; }
+    GiftObject* getSpinedItem() const { return spinedItem.get(); }
     void getSpinData();
     void sendSpin();
     void resetItem();
@@ -51,5 +51,5 @@ class FriendlyManager : public SingletonBase, public ListenerNetworkClient {
 
     int friendlyPoint = 0;
     std::vector<std::unique_ptr<GiftObject>> giftList;
-    GiftObject* spinedItem = nullptr;
+    std::unique_ptr<GiftObject> spinedItem;
 };

@@ -1,6 +1,7 @@
 #include "Game/Friend/SpinCircle.h"
 
 #include <cmath>
+#include <memory>
 
 #include "CSound.h"
 #include "Effect/EffectMgr.h"
@@ -64,9 +65,13 @@ void SpinCircle::initCircle() {
 
     auto* buttonImage = new Image("helpGift/button.png");
     addChild(buttonImage, 1);
-    btnSpin = new BaseButton(1, buttonImage);
+    auto spin = std::make_unique<BaseButton>(1, buttonImage);
+    btnSpin = spin.get();
     btnSpin->addBehavior(new BubbleBehavior());
-    addBtnInGUI(1, btnSpin);
+    if (screen)
+        addBtnInGUI(1, spin.release());
+    else
+        unfiledSpin = std::move(spin);
     const float bw = buttonImage->getWidth();
     const float bh = buttonImage->getHeight();
     lbSpin = LabelBM::create(CCLocalizedString("text_spin_help_gift").c_str(), FONT_OUTLINE_LARGE, -1,

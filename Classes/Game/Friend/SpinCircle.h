@@ -1,12 +1,13 @@
 #pragma once
 // The help-gift wheel: ten gift slots around a spin button, the light that runs over them, and the
 // spin's states from the press to the collected gift.
+#include <memory>
 #include <vector>
 
 #include "Effect/EffectListener.h"
+#include "Gui/BaseButton.h"
 #include "engine/node/Node.h"
 
-class BaseButton;
 class GUIFriendlySpin;
 class GiftImage;
 class Image;
@@ -65,6 +66,8 @@ class SpinCircle : public eng::Node, public EffectListener {
     bool slotHoldsWonGift(int k) const;
 
     BaseButton* btnSpin = nullptr;
+    // The spin button when no screen files and keeps it.
+    std::unique_ptr<BaseButton> unfiledSpin;
     LabelBM* lbSpin = nullptr;
     Image* imgBackground = nullptr;
     Image* imgGlow = nullptr;

@@ -65,8 +65,8 @@ void putBackInPool(Model* model) {
     if (model && objectPoolMgr) objectPoolMgr->addObject(model);
 }
 
-Contract* contractOf(Model* model, long long start) {
-    auto* contract = new Contract();
+std::unique_ptr<Contract> contractOf(Model* model, long long start) {
+    auto contract = std::make_unique<Contract>();
     contract->init(model->getType(), model->getTypeId());
     contract->setStartTime(start);
     return contract;

@@ -91,9 +91,9 @@ void ZavaNpcModel::playHappy() {
 
 void ZavaNpcModel::setPath(const std::vector<eng::Point>& tiles) {
     MapLayer* map = mapOfWorld();
-    auto* path = new std::vector<eng::Point>();
-    for (size_t i = 1; map && i < tiles.size(); ++i) path->push_back(map->logicToLocation(tiles[i]));
-    setPosPathList(path);
+    std::vector<eng::Point> path;
+    for (size_t i = 1; map && i < tiles.size(); ++i) path.push_back(map->logicToLocation(tiles[i]));
+    setPosPathList(std::move(path));
 }
 
 void ZavaNpcModel::startMovingByPos(const eng::Point& tile) {
@@ -258,7 +258,7 @@ void ZavaNpcModel::onAnimationEvent(int, const char* movementName) {
 
 void ZavaNpcModel::clean() {
     setNpcTouchable(true);
-    setPosPathList(nullptr);
+    setPosPathList({});
     setMovingState(kIdle);
     stopAllActions();
     stopActionByTag(kLegTag);

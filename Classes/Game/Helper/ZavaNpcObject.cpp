@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 #include "GALogSender.h"
 #include "Game.h"
@@ -107,12 +108,6 @@ ZavaNpcObject::~ZavaNpcObject() {
         auto& listeners = game->upLevelListeners;
         listeners.erase(std::remove(listeners.begin(), listeners.end(), this), listeners.end());
     }
-    delete selectItemToBuy;
-    delete hireZava;
-    delete infoTimeZava;
-    delete selectItemToFind;
-    delete introZava;
-    delete guideZava;
 }
 
 void ZavaNpcObject::init() {
@@ -151,10 +146,10 @@ void ZavaNpcObject::buildFindTables() {
 }
 
 void ZavaNpcObject::initGui() {
-    auto make = [](auto*& screen) {
-        using Screen = std::remove_reference_t<decltype(*screen)>;
+    auto make = [](auto& screen) {
+        using Screen = typename std::decay_t<decltype(screen)>::element_type;
         if (screen) return;
-        screen = new Screen();
+        screen = std::make_unique<Screen>();
         screen->initWithParent(2, true);
     };
     make(selectItemToBuy);
@@ -207,8 +202,9 @@ void ZavaNpcObject::clean() {
     // lead on to the find screen, runs before the other screens close.
     zavaModel = nullptr;
     trayOrder = nullptr;
-    for (BaseGUI* screen : std::initializer_list<BaseGUI*>{introZava, selectItemToBuy, hireZava, infoTimeZava,
-                                                           selectItemToFind, guideZava})
+    for (BaseGUI* screen :
+         std::initializer_list<BaseGUI*>{introZava.get(), selectItemToBuy.get(), hireZava.get(),
+                                         infoTimeZava.get(), selectItemToFind.get(), guideZava.get()})
         if (screen && screen->isVisible()) screen->hide();
     waitingResponse = false;
     rubyTaken = goldTaken = 0;

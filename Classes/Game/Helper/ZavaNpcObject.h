@@ -8,6 +8,7 @@
 // only when the server accepted the request; a refusal gives back what the request took (the hire's
 // ruby, the offer's gold, the collected items) and clears the waiting flag.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,12 +96,12 @@ class ZavaNpcObject : public ListenerNetworkClient,
     ZavaNpcModel* getZavaModel() const { return zavaModel; }
     TrayOrderZaVa* getTrayOrder() const { return trayOrder; }
 
-    GUISelectItemToBuy* getGuiSelectItemToBuy() const { return selectItemToBuy; }
-    GUIHireZava* getGuiHireZava() const { return hireZava; }
-    GUIInfoTimeZava* getGuiInfoTimeZava() const { return infoTimeZava; }
-    GUISelectItemToFind* getGuiSelectItemToFind() const { return selectItemToFind; }
-    GUIIntroZava* getGuiIntroZava() const { return introZava; }
-    GUIGuideZavaNpc* getGuiGuideZavaNpc() const { return guideZava; }
+    GUISelectItemToBuy* getGuiSelectItemToBuy() const { return selectItemToBuy.get(); }
+    GUIHireZava* getGuiHireZava() const { return hireZava.get(); }
+    GUIInfoTimeZava* getGuiInfoTimeZava() const { return infoTimeZava.get(); }
+    GUISelectItemToFind* getGuiSelectItemToFind() const { return selectItemToFind.get(); }
+    GUIIntroZava* getGuiIntroZava() const { return introZava.get(); }
+    GUIGuideZavaNpc* getGuiGuideZavaNpc() const { return guideZava.get(); }
 
   private:
     ZavaNpcObject() = default;
@@ -130,16 +131,16 @@ class ZavaNpcObject : public ListenerNetworkClient,
     ZavaNpcModel* zavaModel = nullptr;
     TrayOrderZaVa* trayOrder = nullptr;
     bool waitingResponse = false;
-    GUISelectItemToBuy* selectItemToBuy = nullptr;
-    GUIHireZava* hireZava = nullptr;
-    GUIInfoTimeZava* infoTimeZava = nullptr;
+    std::unique_ptr<GUISelectItemToBuy> selectItemToBuy;
+    std::unique_ptr<GUIHireZava> hireZava;
+    std::unique_ptr<GUIInfoTimeZava> infoTimeZava;
     std::map<std::string, int> mapFindSilo;
     std::map<std::string, int> mapFindWarehouse;
-    GUISelectItemToFind* selectItemToFind = nullptr;
+    std::unique_ptr<GUISelectItemToFind> selectItemToFind;
     std::vector<ObjectItemHireZava> listItemHire;
     std::vector<ObjectHireZava> listHire;
-    GUIIntroZava* introZava = nullptr;
-    GUIGuideZavaNpc* guideZava = nullptr;
+    std::unique_ptr<GUIIntroZava> introZava;
+    std::unique_ptr<GUIGuideZavaNpc> guideZava;
 
     // What the request in flight took, given back when it is refused.
     int rubyTaken = 0;

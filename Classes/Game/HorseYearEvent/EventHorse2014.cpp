@@ -1,5 +1,7 @@
 #include "Game/HorseYearEvent/EventHorse2014.h"
 
+#include <memory>
+
 #include "Game.h"
 #include "Game/Deco/DecoMgr.h"
 #include "Game/HorseYearEvent/EventHorse2014Config.h"
@@ -41,22 +43,19 @@ void EventHorse2014::destroy() {
 
 EventHorse2014::~EventHorse2014() {
     if (game && game->clientListener) game->clientListener->removeClientListener(this);
-    delete exchangeGui;
-    delete selectGui;
-    delete guideGui;
 }
 
 void EventHorse2014::initGui() {
     if (!exchangeGui) {
-        exchangeGui = new GUIExchangeItemToLixi();
+        exchangeGui = std::make_unique<GUIExchangeItemToLixi>();
         exchangeGui->initWithParent(2, true);
     }
     if (!selectGui) {
-        selectGui = new GUISelectLixi();
+        selectGui = std::make_unique<GUISelectLixi>();
         selectGui->initWithParent(2, true);
     }
     if (!guideGui) {
-        guideGui = new GUIGuideEventHorse2014();
+        guideGui = std::make_unique<GUIGuideEventHorse2014>();
         guideGui->initWithParent(2, true);
     }
 }

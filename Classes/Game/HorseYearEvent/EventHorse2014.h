@@ -6,6 +6,7 @@
 // request takes locally (materials, an envelope, ruby) is given back when the server refuses it.
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,9 @@ class EventHorse2014 : public SingletonBase, public ListenerNetworkClient {
     void sendBuyItemEvent(const std::string& id, int n);
 
     bool isBuyingLixi() const { return envelopePurchasePending; }
-    GUIExchangeItemToLixi* getExchangeGui() const { return exchangeGui; }
-    GUIGuideEventHorse2014* getGuideGui() const { return guideGui; }
-    GUISelectLixi* getSelectGui() const { return selectGui; }
+    GUIExchangeItemToLixi* getExchangeGui() const { return exchangeGui.get(); }
+    GUIGuideEventHorse2014* getGuideGui() const { return guideGui.get(); }
+    GUISelectLixi* getSelectGui() const { return selectGui.get(); }
 
   private:
     EventHorse2014() = default;
@@ -76,9 +77,9 @@ class EventHorse2014 : public SingletonBase, public ListenerNetworkClient {
     bool envelopePurchasePending = false;
     bool openScreenOnData = false;
     bool eventValid = false;
-    GUIExchangeItemToLixi* exchangeGui = nullptr;
-    GUIGuideEventHorse2014* guideGui = nullptr;
-    GUISelectLixi* selectGui = nullptr;
+    std::unique_ptr<GUIExchangeItemToLixi> exchangeGui;
+    std::unique_ptr<GUIGuideEventHorse2014> guideGui;
+    std::unique_ptr<GUISelectLixi> selectGui;
     // What each request in flight took locally, in sending order (the server answers in order).
     std::deque<std::string> drawsInFlight;
     std::deque<std::map<std::string, int>> exchangesInFlight;

@@ -1,5 +1,7 @@
 #include "Game/LuckyBox/LuckyBoxObject.h"
 
+#include <memory>
+
 #include "Game.h"
 #include "Game/GameWorld.h"
 #include "Game/LuckyBox/GUIItemLuckyBox.h"
@@ -41,8 +43,6 @@ void LuckyBoxObject::destroy() {
 
 LuckyBoxObject::~LuckyBoxObject() {
     if (game && game->clientListener) game->clientListener->removeClientListener(this);
-    delete receiveGui;
-    delete itemGui;
 }
 
 void LuckyBoxObject::init() {
@@ -58,11 +58,11 @@ LuckyBoxModel* LuckyBoxObject::getBoxModel() const {
 
 void LuckyBoxObject::initGui() {
     if (!receiveGui) {
-        receiveGui = new GUIReceiveLuckyBox();
+        receiveGui = std::make_unique<GUIReceiveLuckyBox>();
         receiveGui->initWithParent(2, true);
     }
     if (!itemGui) {
-        itemGui = new GUIItemLuckyBox();
+        itemGui = std::make_unique<GUIItemLuckyBox>();
         itemGui->initWithParent(2, true);
     }
 }

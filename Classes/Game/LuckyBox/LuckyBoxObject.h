@@ -3,6 +3,8 @@
 // (the own or a visited one). An offered box stands on a random free tile; a free box opens at a
 // tap, a paid one after its ruby popup; the reward screen shows what it gave, which goes into the
 // player's own storage. A refused opening restores the offer and gives back the rubies it took.
+#include <memory>
+
 #include "Game/LuckyBox/ItemLuckyBox.h"
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
@@ -37,8 +39,8 @@ class LuckyBoxObject : public SingletonBase, public ListenerNetworkClient {
     const ItemLuckyBox& getItem() const { return item; }
     // The map's box; none before the world made it.
     LuckyBoxModel* getBoxModel() const;
-    GUIReceiveLuckyBox* getReceiveGui() const { return receiveGui; }
-    GUIItemLuckyBox* getItemGui() const { return itemGui; }
+    GUIReceiveLuckyBox* getReceiveGui() const { return receiveGui.get(); }
+    GUIItemLuckyBox* getItemGui() const { return itemGui.get(); }
 
   private:
     LuckyBoxObject() = default;
@@ -50,8 +52,8 @@ class LuckyBoxObject : public SingletonBase, public ListenerNetworkClient {
 
     ItemLuckyBox item;
     bool canReceive = false;
-    GUIReceiveLuckyBox* receiveGui = nullptr;
-    GUIItemLuckyBox* itemGui = nullptr;
+    std::unique_ptr<GUIReceiveLuckyBox> receiveGui;
+    std::unique_ptr<GUIItemLuckyBox> itemGui;
     bool boxOffered = false;
     // The rubies the opening in flight took, given back when it is refused.
     int rubyTaken = 0;

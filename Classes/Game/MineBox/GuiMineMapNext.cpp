@@ -44,9 +44,8 @@ LabelBM* label(const std::string& text, FontType font) {
 }
 }  // namespace
 
-GuiMineMapNext::~GuiMineMapNext() {
-    clearList();
-}
+// The cells go with their list; the screen's map of filed buttons only points at them.
+GuiMineMapNext::~GuiMineMapNext() = default;
 
 void GuiMineMapNext::initGUI() {
     const eng::Size v = eng::Director::getInstance()->getVisibleSize();
@@ -194,7 +193,7 @@ void GuiMineMapNext::updateTime() {
 
 void GuiMineMapNext::clearList() {
     if (listNode) listNode->removeAllChildren();
-    // The cells are filed in the screen too, which would delete them again.
+    // The cells are filed in the screen too: unfile them before they go.
     for (const auto& cell : cells) {
         auto filed = buttons.find(cell->getId());
         if (filed != buttons.end() && filed->second == cell.get()) buttons.erase(filed);

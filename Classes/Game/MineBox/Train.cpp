@@ -82,7 +82,7 @@ void Train::clean() {
     stopAllActions();
     stopActionByTag(kLegTag);
     setDelay(0);
-    setPosPathList(nullptr);
+    setPosPathList({});
     setMovingState(kIdle);
     resetParts();
     BaseNPC::clean();

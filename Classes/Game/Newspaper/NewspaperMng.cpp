@@ -62,8 +62,9 @@ void NewspaperMng::processGetNewspaperData(int refreshSeconds,
 }
 
 void NewspaperMng::processGetNewspaperAdsData(std::vector<std::unique_ptr<NewspaperAdsItem>> received) {
-    // The selected offer points into the list about to be replaced.
+    // The selected offer and the popup's offer are in the list about to be replaced.
     selectedOffer = nullptr;
+    if (guiMgr && guiMgr->buyDiscount) guiMgr->buyDiscount->offersReplaced();
     offers = std::move(received);
     if (offers.empty()) eng::MessageBox::show("Du lieu sv ads tra ve trong!", "NewspaperAdsData");
 }
@@ -81,7 +82,7 @@ void NewspaperMng::requestShowGuiBuyDiscount(int index) {
     if (index < 0 || index >= static_cast<int>(offers.size())) return;
     selectedOffer = offers[index].get();
     if (selectedOffer->getBought()) return;
-    if (guiMgr && guiMgr->buyDiscount) guiMgr->buyDiscount->show(selectedOffer);
+    if (guiMgr && guiMgr->buyDiscount) guiMgr->buyDiscount->show(index);
     if (screen()) screen()->setVisible(false);
 }
 

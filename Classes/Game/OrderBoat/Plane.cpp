@@ -98,7 +98,7 @@ void Plane::clean() {
     if (shadow) shadow->stopAllActions();
     stopAllActions();
     stopActionByTag(kLegTag);
-    setPosPathList(nullptr);
+    setPosPathList({});
     setMovingState(kIdle);
     resetParts();
     BaseNPC::clean();

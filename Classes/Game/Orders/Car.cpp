@@ -100,7 +100,7 @@ void Car::initPos() {
 
 void Car::followRoute(const std::vector<eng::Point>& route) {
     if (route.empty()) return;
-    setPosPathList(new std::vector<eng::Point>(route.begin() + 1, route.end()));
+    setPosPathList(std::vector<eng::Point>(route.begin() + 1, route.end()));
     startMovingByPos(route.front());
 }
 
@@ -234,7 +234,7 @@ void Car::clean() {
     loaded = false;
     tutorialStage = 0;
     setNpcTouchable(true);
-    setPosPathList(nullptr);
+    setPosPathList({});
     setMovingState(kIdle);
     stopAllActions();
     if (getAnimation()) getAnimation()->stop();

@@ -128,7 +128,7 @@ void HumanOrderNPC::playStart() {
 
 void HumanOrderNPC::playMovingGetOrder(float delay) {
     if (entryPath.empty()) return;
-    setPosPathList(new std::vector<eng::Point>(entryPath.begin() + 1, entryPath.end()));
+    setPosPathList(std::vector<eng::Point>(entryPath.begin() + 1, entryPath.end()));
     setDelay(delay);
     startMovingByPos(entryPath.front());
     leaving = false;
@@ -177,7 +177,7 @@ void HumanOrderNPC::playFreeMotion() {
         if (r != 3) showQuote();
         return;
     }
-    setPosPathList(new std::vector<eng::Point>{randPosFromRect()});
+    setPosPathList(std::vector<eng::Point>{randPosFromRect()});
     startMovingByPos(getPosition());
 }
 
@@ -221,7 +221,7 @@ void HumanOrderNPC::playMopvingDone() {
     freeMotion = false;
     if (exitPath.empty()) return;
     const bool onFirst = getPosition() == exitPath.front();
-    setPosPathList(new std::vector<eng::Point>(exitPath.begin() + (onFirst ? 1 : 0), exitPath.end()));
+    setPosPathList(std::vector<eng::Point>(exitPath.begin() + (onFirst ? 1 : 0), exitPath.end()));
     startMovingByPos(getPosition());
     leaving = true;
     setTouchable(false);
@@ -268,7 +268,7 @@ void HumanOrderNPC::clean() {
     setTouchable(true);
     orderSlot = -1;
     setDelay(0);
-    setPosPathList(nullptr);
+    setPosPathList({});
     setMovingState(kIdle);
     stopAllActions();
 }

@@ -43,10 +43,11 @@ BaseButton* pressable(BaseButton* button, float x, float y) {
 
 }  // namespace
 
+GUIPayRubiReceiveGift::GUIPayRubiReceiveGift() = default;
+
 GUIPayRubiReceiveGift::~GUIPayRubiReceiveGift() {
     unfileRewardButtons();
-    if (giftCodeMgr && giftCodeMgr->getPanel() == guiGiftcode) giftCodeMgr->attachPanel(nullptr);
-    delete guiGiftcode;
+    if (giftCodeMgr && giftCodeMgr->getPanel() == guiGiftcode.get()) giftCodeMgr->attachPanel(nullptr);
 }
 
 void GUIPayRubiReceiveGift::unfileRewardButtons() {
@@ -67,7 +68,7 @@ void GUIPayRubiReceiveGift::initGUI() {
     const float w = background->getWidth();
     const float h = background->getHeight();
 
-    guiGiftcode = new GUIGiftcode();
+    guiGiftcode = std::make_unique<GUIGiftcode>();
     guiGiftcode->initWithParent(surface);
     // Over the pay tab's texts, which stand at z-order 1 and 2 on the same surface.
     guiGiftcode->setZOrder(3);
@@ -143,7 +144,7 @@ void GUIPayRubiReceiveGift::show() {
         }
     }
     // The gift-code manager is made after the screens; its panel is this window's second tab.
-    if (giftCodeMgr && guiGiftcode && !giftCodeMgr->getPanel()) giftCodeMgr->attachPanel(guiGiftcode);
+    if (giftCodeMgr && guiGiftcode && !giftCodeMgr->getPanel()) giftCodeMgr->attachPanel(guiGiftcode.get());
     BaseGUI::show();
 }
 

@@ -2,6 +2,7 @@
 // The window of the ruby-payment gift boxes: the five boxes along a progress bar, the rewards of the
 // selected box, the player's total of paid ruby and a receive button; its second tab is the
 // gift-code panel.
+#include <memory>
 #include <vector>
 
 #include "Gui/BaseGUI.h"
@@ -19,7 +20,7 @@ class GUIPayRubiReceiveGift : public BaseGUI {
     static constexpr int kBoxes = 5;
     static constexpr int BTN_REWARD = 1000;
 
-    GUIPayRubiReceiveGift() = default;
+    GUIPayRubiReceiveGift();
     ~GUIPayRubiReceiveGift() override;
 
     void initGUI() override;
@@ -44,7 +45,7 @@ class GUIPayRubiReceiveGift : public BaseGUI {
     LabelBM* getLbIntro() const { return lbIntro; }
     LabelBM* getLbReceived() const { return lbReceived; }
     eng::ProgressTimer* getProgressBar() const { return progressBar; }
-    GUIGiftcode* getGiftcode() const { return guiGiftcode; }
+    GUIGiftcode* getGiftcode() const { return guiGiftcode.get(); }
 
   private:
     Image* boxImage(int index);
@@ -66,5 +67,5 @@ class GUIPayRubiReceiveGift : public BaseGUI {
     BaseButton* btnClose = nullptr;
     BaseButton* tabPay = nullptr;
     BaseButton* tabGiftcode = nullptr;
-    GUIGiftcode* guiGiftcode = nullptr;
+    std::unique_ptr<GUIGiftcode> guiGiftcode;
 };

@@ -173,9 +173,10 @@ void Farm::updateImageByTime() {
     setImageFarm();
 }
 
-void Farm::setContract(Contract* value) {
-    NPCAction::setContract(value);
-    if (value) growthStage = stageAt(now() - value->getStartTime(), quarterOf(*value));
+void Farm::setContract(std::unique_ptr<Contract> value) {
+    NPCAction::setContract(std::move(value));
+    if (const Contract* set = getContract())
+        growthStage = stageAt(now() - set->getStartTime(), quarterOf(*set));
 }
 
 void Farm::playFree() {

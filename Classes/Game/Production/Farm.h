@@ -28,7 +28,7 @@ class Farm : public NPCAction, public AnimationListener, public EventMissItemLis
     void rotate(bool flag) override;
     void clean() override;
     void harvest() override;
-    void setContract(Contract* value) override;
+    void setContract(std::unique_ptr<Contract> value) override;
     void onAnimationEvent(int type, const char* movementName) override;
     void onAnimationListen(QELAnimation* node) override;
     void onDoMissItemListener(std::map<std::string, int> items) override;

@@ -108,10 +108,10 @@ bool FruitTree::init(int code, std::string id) {
 
 void FruitTree::initFruitGrow(long long start, int value) {
     stage = value;
-    auto* contract = new Contract();
+    auto contract = std::make_unique<Contract>();
     contract->init(getType(), getTypeId());
     contract->setStartTime(start);
-    setContract(contract);
+    setContract(std::move(contract));
     if (start >= 0) {
         setState(kStateGrowing);
         updateGrowStep();

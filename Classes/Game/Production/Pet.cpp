@@ -244,17 +244,17 @@ bool Pet::doMoveToPos(const eng::Point& location, bool straight) {
     const eng::Point start = map->locationToLogic(getPosition());
     const bool found = finder->findPath(static_cast<int>(start.x), static_cast<int>(start.y),
                                         static_cast<int>(goal.x), static_cast<int>(goal.y));
-    auto* steps = new std::vector<eng::Point>();
+    std::vector<eng::Point> steps;
     for (const PosNode& step : finder->getPath()) {
-        steps->push_back(
+        steps.push_back(
             map->logicToLocation(eng::Point(static_cast<float>(step.x), static_cast<float>(step.y))));
     }
-    if (!steps->empty()) {
-        steps->back() = location;
-        steps->erase(steps->begin());
+    if (!steps.empty()) {
+        steps.back() = location;
+        steps.erase(steps.begin());
     }
-    if ((!found && straight) || steps->empty()) *steps = {location};
-    setPosPathList(steps);
+    if ((!found && straight) || steps.empty()) steps = {location};
+    setPosPathList(std::move(steps));
     startMovingByPos(map->logicToLocation(start));
     setNpcTouchable(true);
     return true;

@@ -1,6 +1,7 @@
 #include "Game/Shop/CTNItemShop.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "Game.h"
 #include "Game/Deco/DecoMgr.h"
@@ -43,9 +44,7 @@ CTNItemShop::CTNItemShop() : Image("guiShop/imgSlotShop.png") {
     initItem();
 }
 
-CTNItemShop::~CTNItemShop() {
-    delete itemButton;
-}
+CTNItemShop::~CTNItemShop() = default;
 
 LabelBM* CTNItemShop::makeLabel(const std::string& text, int font, float width, const Point& anchor, float x,
                                 float y) {
@@ -78,7 +77,7 @@ void CTNItemShop::initItem() {
 
     Image* icon = new Image(this, "guiShop/imageIconGoldShop.png", 0, 0);
     icon->setPos(0.45f * w() - icon->getWidth(), -0.4f * h() + icon->getHeight());
-    itemButton = new BaseButton(0, icon);
+    itemButton = std::make_unique<BaseButton>(0, icon);
     itemButton->addBehavior(new EmergeBehavior());
     Image* mark = new Image(icon, "guiShop/iconNewItemShop.png", 0, 0.3f * h());
     mark->setTag(kNewMarkTag);
@@ -133,7 +132,7 @@ void CTNItemShop::refresh(itemShop* shown) {
     if (detailLabel) detailLabel->setText(localized(entry->detail).c_str());
     itemButton->useDefaultTouch();
     if (entry->type == modelCode(ModelKind::Deco)) {
-        DecoMgr::shared()->createIconShopFromTypeId(itemButton, entry->id);
+        DecoMgr::shared()->createIconShopFromTypeId(itemButton.get(), entry->id);
     } else {
         itemButton->image->replaceTexture(entry->icon);
         itemButton->image->setScale(1.0f);

@@ -4,6 +4,7 @@
 // a new mark and the item's icon, which is the button dragged onto the map. The row decides whether
 // that button takes a touch. Rows are reused by the list and show the entry they were last given.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "Gui/Image.h"
@@ -31,7 +32,7 @@ class CTNItemShop : public Image {
     void refreshDeco();
     bool useAnimalTicket();
 
-    BaseButton* getItemButton() const { return itemButton; }
+    BaseButton* getItemButton() const { return itemButton.get(); }
     itemShop* getEntry() const { return entry; }
     LabelBM* getNameLabel() const { return nameLabel; }
     LabelBM* getDetailLabel() const { return detailLabel; }
@@ -72,7 +73,7 @@ class CTNItemShop : public Image {
     LabelBM* countLabel = nullptr;
     std::map<std::string, LabelBM*> ticketLabels;
     std::map<std::string, Image*> ticketIcons;
-    BaseButton* itemButton = nullptr;
+    std::unique_ptr<BaseButton> itemButton;
     itemShop* entry = nullptr;
     eng::Size rowSize;
 };

@@ -1,5 +1,7 @@
 #include "Game/Shop/GuiBuyDiscount.h"
 
+#include <vector>
+
 #include "Effect/EffectMgr.h"
 #include "Game/Newspaper/NewspaperAdsItem.h"
 #include "Game/Newspaper/NewspaperMng.h"
@@ -70,9 +72,15 @@ void GuiBuyDiscount::initGUI() {
     hide();
 }
 
-void GuiBuyDiscount::show(NewspaperAdsItem* item) {
-    if (!item) return;
-    offer = item;
+NewspaperAdsItem* GuiBuyDiscount::getOffer() const {
+    const std::vector<NewspaperAdsItem*> offers = NewspaperMng::shared()->getOffers();
+    return offerIndex >= 0 && offerIndex < static_cast<int>(offers.size()) ? offers[offerIndex] : nullptr;
+}
+
+void GuiBuyDiscount::show(int index) {
+    offerIndex = index;
+    NewspaperAdsItem* offer = getOffer();
+    if (!offer) return;
     if (title) title->setText(offer->getHeader().c_str());
     if (priceLabel) priceLabel->setNumItem(offer->getPrice());
     const std::string icon = iconOf(offer);
@@ -93,13 +101,19 @@ void GuiBuyDiscount::show(NewspaperAdsItem* item) {
 void GuiBuyDiscount::onButtonRelease(int id, Touch*) {
     if (id == BTN_CLOSE) {
         hide();
-    } else if (id == BTN_BUY && offer) {
-        NewspaperMng::shared()->requestBuyDiscount(offer);
+    } else if (id == BTN_BUY) {
+        if (NewspaperAdsItem* offer = getOffer()) NewspaperMng::shared()->requestBuyDiscount(offer);
     }
+}
+
+void GuiBuyDiscount::offersReplaced() {
+    if (isVisible()) hide();
+    offerIndex = -1;
 }
 
 void GuiBuyDiscount::buySuccess() {
     hide();
+    NewspaperAdsItem* offer = getOffer();
     if (!offer || !effMgr) return;
     const Point at = itemLabel ? itemLabel->convertToWorldSpace(Point(0, 0)) : Point(0, 0);
     effMgr->addEffUseItem(at, "ruby", -offer->getPrice(), 0, 3);

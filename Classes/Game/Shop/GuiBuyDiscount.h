@@ -14,12 +14,15 @@ class GuiBuyDiscount : public BaseGUI {
     void initGUI() override;
     void onButtonRelease(int id, eng::Touch* touch) override;
     using BaseGUI::show;
-    // Opens the popup for an offer not bought yet.
-    void show(NewspaperAdsItem* offer);
+    // Opens the popup for the newspaper's offer at that index, when it is not bought yet.
+    void show(int offerIndex);
     // After the offer was bought: closes the popup with the spend and gain effects.
     void buySuccess();
+    // The newspaper's offers were replaced: the one shown is gone, so the popup closes.
+    void offersReplaced();
 
-    NewspaperAdsItem* getOffer() const { return offer; }
+    // The offer shown, looked up in the newspaper's offers; none once they were replaced.
+    NewspaperAdsItem* getOffer() const;
     LabelBM* getTitle() const { return title; }
     CItemLabel* getItemLabel() const { return itemLabel; }
     CItemLabel* getPriceLabel() const { return priceLabel; }
@@ -30,5 +33,7 @@ class GuiBuyDiscount : public BaseGUI {
     CItemLabel* priceLabel = nullptr;
     float width = 0;
     float height = 0;
-    NewspaperAdsItem* offer = nullptr;  // not owned
+    // The offer is the manager's; its index is kept instead of a pointer into a list that the
+    // offers reply replaces.
+    int offerIndex = -1;
 };

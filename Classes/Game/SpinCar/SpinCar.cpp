@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
 
 #include "GALogSender.h"
 #include "Game.h"
@@ -55,7 +56,6 @@ void SpinCar::destroy() {
 
 SpinCar::~SpinCar() {
     if (game && game->clientListener) game->clientListener->removeClientListener(this);
-    delete guiSpinCar;
 }
 
 void SpinCar::init() {
@@ -64,12 +64,12 @@ void SpinCar::init() {
 
 void SpinCar::initGui() {
     if (guiSpinCar) return;
-    guiSpinCar = new GUISpinCar();
+    guiSpinCar = std::make_unique<GUISpinCar>();
     guiSpinCar->initWithParent(2, true);
 }
 
 BaseGUI* SpinCar::getGui() const {
-    return guiSpinCar;
+    return guiSpinCar.get();
 }
 
 int SpinCar::localDayOf(long long seconds) {

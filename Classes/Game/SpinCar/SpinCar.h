@@ -6,6 +6,7 @@
 //
 // Replies are applied only when the server accepted the request: a refused spin gives the spin back
 // and counts nothing, a refused purchase gives its rubies back.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,7 @@ class SpinCar : public SingletonBase, public ListenerNetworkClient {
     bool isSpinPending() const { return spinPending; }
     SpinCarModel* getCar() const { return spinCarModel; }
     BaseGUI* getGui() const;
-    GUISpinCar* getGuiSpinCar() const { return guiSpinCar; }
+    GUISpinCar* getGuiSpinCar() const { return guiSpinCar.get(); }
 
     void sendGetSpinCar();
     void sendSpinCar(bool flag);
@@ -107,7 +108,7 @@ class SpinCar : public SingletonBase, public ListenerNetworkClient {
     int timeStart = 0;
     bool showed = false;
     bool hasData = false;
-    GUISpinCar* guiSpinCar = nullptr;
+    std::unique_ptr<GUISpinCar> guiSpinCar;
     // A spin is waiting for its result.
     bool spinPending = false;
     RefundBook refunds;

@@ -31,12 +31,12 @@ std::string SpinCarModel::getArmatureName() {
 }
 
 void SpinCarModel::drive(const std::vector<eng::Point>& tiles) {
-    setPosPathList(nullptr);
+    setPosPathList({});
     MapLayer* map = mapOfWorld();
     if (!map || tiles.empty()) return;
     std::vector<eng::Point> locations;
     for (const eng::Point& tile : tiles) locations.push_back(map->logicToLocation(tile));
-    setPosPathList(new std::vector<eng::Point>(locations.begin() + 1, locations.end()));
+    setPosPathList(std::vector<eng::Point>(locations.begin() + 1, locations.end()));
     startMovingByPos(locations.front());
 }
 
@@ -55,7 +55,7 @@ void SpinCarModel::playGoBack() {
 
 void SpinCarModel::playIdleCar() {
     stopActionByTag(kLegTag);
-    setPosPathList(nullptr);
+    setPosPathList({});
     if (MapLayer* map = mapOfWorld()) {
         setPosLogic(homeTile());
         setPosition(map->logicToLocation(homeTile()));
@@ -97,7 +97,7 @@ bool SpinCarModel::isTouched(eng::Touch* touch) {
 void SpinCarModel::clean() {
     BaseNPC::clean();
     setNpcTouchable(true);
-    setPosPathList(nullptr);
+    setPosPathList({});
     arriving = false;
     setMovingState(kIdle);
     stopAllActions();

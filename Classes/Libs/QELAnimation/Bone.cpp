@@ -94,11 +94,12 @@ void Bone::update() {
     g.scaleY = o.scaleY + t.scaleY;
     g.pivotX = o.pivotX + t.pivotX;
     g.pivotY = o.pivotY + t.pivotY;
-    g.z = o.z + t.z;
-    g.red = o.red + t.red;
-    g.green = o.green + t.green;
-    g.blue = o.blue + t.blue;
-    g.alpha = o.alpha + t.alpha;
+    // Whole-number channels of the skeleton file: a broken file's extremes saturate.
+    g.z = saturatingInt(static_cast<double>(o.z) + t.z);
+    g.red = saturatingInt(static_cast<double>(o.red) + t.red);
+    g.green = saturatingInt(static_cast<double>(o.green) + t.green);
+    g.blue = saturatingInt(static_cast<double>(o.blue) + t.blue);
+    g.alpha = saturatingInt(static_cast<double>(o.alpha) + t.alpha);
     if (parent_) {
         const eng::AffineTransform& p = parent_->transform_;
         const eng::Point placed = p.apply(eng::Point(g.x, g.y));

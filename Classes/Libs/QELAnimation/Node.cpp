@@ -1,5 +1,7 @@
 #include "Libs/QELAnimation/Node.h"
 
+#include "Libs/QELAnimation/Geometry.h"
+
 namespace qel {
 
 void Node::setValues(float x_, float y_, float skewX_, float skewY_, float scaleX_, float scaleY_,
@@ -14,10 +16,10 @@ void Node::setValues(float x_, float y_, float skewX_, float skewY_, float scale
     pivotX = pivotX_;
     pivotY = pivotY_;
     z = z_;
-    red = static_cast<int>(red_);
-    green = static_cast<int>(green_);
-    blue = static_cast<int>(blue_);
-    alpha = static_cast<int>(alpha_);
+    red = saturatingInt(red_);
+    green = saturatingInt(green_);
+    blue = saturatingInt(blue_);
+    alpha = saturatingInt(alpha_);
 }
 
 }  // namespace qel

@@ -50,10 +50,10 @@ void TransformUtils::setOffSetNode(const Node* from, const Node* to, Node* out, 
     out->scaleY = to->scaleY - from->scaleY;
     out->pivotX = to->pivotX - from->pivotX;
     out->pivotY = to->pivotY - from->pivotY;
-    out->red = to->red - from->red;
-    out->green = to->green - from->green;
-    out->blue = to->blue - from->blue;
-    out->alpha = to->alpha - from->alpha;
+    out->red = saturatingInt(static_cast<double>(to->red) - from->red);
+    out->green = saturatingInt(static_cast<double>(to->green) - from->green);
+    out->blue = saturatingInt(static_cast<double>(to->blue) - from->blue);
+    out->alpha = saturatingInt(static_cast<double>(to->alpha) - from->alpha);
     out->skewX = shortTurn(to->skewX - from->skewX);
     out->skewY = shortTurn(to->skewY - from->skewY);
     if (turns != 0) {
@@ -62,6 +62,8 @@ void TransformUtils::setOffSetNode(const Node* from, const Node* to, Node* out, 
     }
 }
 
+// Colour channels are whole numbers from the skeleton files; a broken file's extremes (or a NaN
+// tween) saturate instead of overflowing the conversion.
 void TransformUtils::setTweenNode(const Node* from, const Node* offset, Node* out, float t) {
     const Node f = *from, o = *offset;
     out->x = f.x + o.x * t;
@@ -72,10 +74,10 @@ void TransformUtils::setTweenNode(const Node* from, const Node* offset, Node* ou
     out->scaleY = f.scaleY + o.scaleY * t;
     out->pivotX = f.pivotX + o.pivotX * t;
     out->pivotY = f.pivotY + o.pivotY * t;
-    out->red = static_cast<int>(f.red + o.red * t);
-    out->green = static_cast<int>(f.green + o.green * t);
-    out->blue = static_cast<int>(f.blue + o.blue * t);
-    out->alpha = static_cast<int>(f.alpha + o.alpha * t);
+    out->red = saturatingInt(f.red + static_cast<double>(o.red) * t);
+    out->green = saturatingInt(f.green + static_cast<double>(o.green) * t);
+    out->blue = saturatingInt(f.blue + static_cast<double>(o.blue) * t);
+    out->alpha = saturatingInt(f.alpha + static_cast<double>(o.alpha) * t);
 }
 
 }  // namespace qel

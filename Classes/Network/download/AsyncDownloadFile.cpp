@@ -26,12 +26,8 @@ void AsyncDownloadFile::purgeShared() {
 }
 
 AsyncDownloadFile::~AsyncDownloadFile() {
+    // Results nobody will report go with the queues, and let go of their targets.
     stopWorker();
-    // Results nobody will report: let go of their targets.
-    for (auto& info : results)
-        if (info->request && info->request->target) info->request->target->release();
-    for (auto& request : requests)
-        if (request->target) request->target->release();
 }
 
 std::string AsyncDownloadFile::cacheFileName(const std::string& url, const std::string& extension) {
@@ -63,7 +59,6 @@ void AsyncDownloadFile::downloadFileAsync(const char* url, const char* pathStore
         eng::Director::getInstance()->getScheduler()->schedule(this, &AsyncDownloadFile::loadFileCallBack,
                                                                0.0f, false);
     ++pending;
-    if (target) target->retain();
     auto request = std::make_unique<_AsyncStruct>();
     request->source = url;
     request->targetPath = pathStore;
@@ -118,8 +113,8 @@ void AsyncDownloadFile::loadFileCallBack(float) {
         results.pop_front();
     }
     _AsyncStruct* request = info->request.get();
-    if (request->target && request->callback) (request->target->*(request->callback))(nullptr, info.get());
-    if (request->target) request->target->release();
+    if (request->target && request->callback)
+        (request->target.get()->*(request->callback))(nullptr, info.get());
     info.reset();
     if (--pending == 0)
         eng::Director::getInstance()->getScheduler()->unschedule(this, &AsyncDownloadFile::loadFileCallBack);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace eng {
 class Node;
@@ -14,9 +15,11 @@ class Node;
 using DownloadSelector = void (eng::Ref::*)(eng::Node*, void*);
 
 struct _AsyncStruct {
-    std::string source;          // the URL (the image loader: the path asked for)
-    std::string targetPath;      // where the file is stored (the image loader: the full path found)
-    eng::Ref* target = nullptr;  // retained while the request is pending
+    std::string source;      // the URL (the image loader: the path asked for)
+    std::string targetPath;  // where the file is stored (the image loader: the full path found)
+    // Kept while the request is pending. The record is made and freed on the main thread and only
+    // moved on the worker, so the reference is taken and let go there.
+    eng::RefPtr<eng::Ref> target;
     DownloadSelector callback = nullptr;
     int pixelFormat = 0;  // image loader only
 };
