@@ -109,6 +109,9 @@ TEST_F(EventScripts, TheGoatIsFedAfterAFreeFoodChangeAndItsOpenPacksArePickedAnd
     EXPECT_EQ(shownScreens("combo.png.nodes", "GUIIntroEventVereDaz"), 1);
     EXPECT_TRUE(shows("combo.png.nodes", "GUIIntroEventVereDaz", "Combo 1: 5% more weight"));
     EXPECT_EQ(shownScreens("intro.png.nodes", "GUIIntroEventVereDaz"), 1);
+    EXPECT_EQ(shownScreens("ranking.png.nodes", "GUIRankingVereDaz"), 1);
+    EXPECT_TRUE(shows("ranking.png.nodes", "GUIRankingVereDaz", "Maple"));
+    EXPECT_TRUE(shows("ranking.png.nodes", "GUIRankingVereDaz", "4200 kg"));
     // The packs: one shuffle, a prize of each open pack picked (slot, then pack), both claimed.
     EXPECT_EQ(count(seen, cmd::kSufferSpinVereDaz), 1);
     const size_t first = find(seen, cmd::kChoosePackSpinVereDaz, std::string("\0\0", 2));

@@ -124,6 +124,8 @@ TEST_F(ZooStandin, TheGateIsPaidBuiltAndOpenedAndTheAnimalsEmerge) {
     EXPECT_FALSE(manager()->isDealing());
     EXPECT_TRUE(animal("cute_fox")->isVisible());
     EXPECT_TRUE(animal("cute_panda")->isVisible());
+    // Each came with its emerge effect, which leaves the animal once it has played.
+    EXPECT_TRUE(waitFor([&] { return !animal("cute_fox")->getEmergeEffect(); }));
     EXPECT_EQ(manager()->getFoodRequire("cute_panda")->count, 3);
     // The key clock starts with the opening.
     EXPECT_EQ(manager()->getKey(), 0);

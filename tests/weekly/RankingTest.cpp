@@ -20,10 +20,20 @@ class Ranking : public WeeklySession {
     bool openRanking() {
         if (!openWeek() || !openFeeding()) return false;
         tapButton(feedScreen(), GUIFeedVereDaz::BTN_RANKING);
-        return waitFor([&] { return screen()->isVisible() && !feedScreen()->isVisible(); });
+        if (!waitFor([&] { return screen()->isVisible() && !feedScreen()->isVisible(); })) return false;
+        topOffset = screen()->getOffsetY();
+        return true;
+    }
+    // Scrolls the list so that the row of that index stands at its top: a few rows fill the view.
+    void scrollTo(int index) {
+        const float rowHeight = screen()->tableCellSizeForIndex(screen()->getTableView(), 0).height;
+        screen()->setOffSetY(topOffset + static_cast<float>(index) * rowHeight);
+        frames(2);
     }
     static GUIRankingVereDaz* screen() { return guiMgr->rankingVereDaz; }
     static CTNRankingItemNew* row(int index) { return screen()->getRow(index); }
+
+    float topOffset = 0;
 };
 
 TEST_F(Ranking, RowsShowMedalsWeightsAndTheRewardOfTheirRankUpToElevenRows) {
@@ -42,6 +52,7 @@ TEST_F(Ranking, RowsShowMedalsWeightsAndTheRewardOfTheirRankUpToElevenRows) {
                     0.12f * w);
     EXPECT_FLOAT_EQ(row(1)->getGiftImages()[0]->getPositionX(), 0.22f * w);
     // Below the four ranked players the list is filled with made rows.
+    scrollTo(4);
     ASSERT_NE(row(4), nullptr);
     EXPECT_EQ(row(4)->getNameLabel()->getString(), "Tilora");
     EXPECT_EQ(row(4)->getWeightLabel()->getString(), "0 kg");
@@ -59,12 +70,16 @@ TEST_F(Ranking, RowsShowMedalsWeightsAndTheRewardOfTheirRankUpToElevenRows) {
 
 TEST_F(Ranking, TheAvatarOfARowVisitsItsPlayerAndAMadeRowVisitsNobody) {
     ASSERT_TRUE(openRanking());
+    scrollTo(4);
+    ASSERT_NE(row(4), nullptr);
     tapOn(row(4)->getAvatarButton());
     frames(20);
     EXPECT_TRUE(screen()->isVisible());
     EXPECT_TRUE(server.requestsFor(cmd::kGetFriendData).empty());
 
     // willow, second, is the stand-in's visitable friend.
+    scrollTo(0);
+    ASSERT_NE(row(1), nullptr);
     ASSERT_EQ(row(1)->getItem()->uId, 900002);
     server.clearRequests();
     tapOn(row(1)->getAvatarButton());
@@ -118,6 +133,8 @@ TEST_F(Ranking, AvatarsComeOnlyFromWebAddressesIntoFilesNamedByThePlayersId) {
     EXPECT_EQ(willow->getCachePath(),
               eng::FileUtils::getInstance().getWritablePath() + "_avatar_fb_900002..jpg");
     // Cedar's is a file path: nothing is fetched or read for it.
+    scrollTo(3);
+    ASSERT_NE(row(3), nullptr);
     ASSERT_EQ(row(3)->getItem()->name, "Cedar");
     EXPECT_FALSE(CAvatar::isLoading("900013"));
     EXPECT_FALSE(CAvatar::isExitsAvatarCache("900013"));

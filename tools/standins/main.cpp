@@ -5,7 +5,7 @@
 //   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] [--game-server-down]
 //                 [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] [--lucky-money-event
 //                 on] [--lucky-box-rubies N]
-//                 [--new-player] [--level N] [--gold N] [--ruby N] [--vote] [--newer-version]
+//                 [--new-player] [--level N] [--exp N] [--gold N] [--ruby N] [--vote] [--newer-version]
 //                 [--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS]
 //                 [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG] [--weekly-combo N]
 //                 [--weekly-slot-ends SECONDS]
@@ -15,7 +15,8 @@
 //
 // With --new-player a player the login creates is a beginner (level 1, tutorial not started) on the
 // beginner's farm beside the --farm file (new_player.json), which holds what the tutorial acts on.
-// --level N gives every player the server meets for the first time that level (after --new-player's).
+// --level N gives every player the server meets for the first time that level (after --new-player's),
+// --exp N that much experience into it (so that a script can reach the next level).
 // Players start with the farm description's "gold", "ruby" and "friendlyPoint" (the help-gift wheel's
 // points), or with --gold's and --ruby's.
 //
@@ -31,7 +32,8 @@
 // with SECONDS of candy exchange left. --lucky-money-event on starts the lucky-money event.
 // --lucky-box-rubies N makes the own farm's lucky box open for N rubies instead of for free.
 // --dog-care-used gives the player a dog care activated before and run out, so that the auto play's
-// first offer (home market) is the UFO's.
+// first offer (home market) is the UFO's. --chat-line BYTES opens every guild's chat history with a
+// line of that many bytes, longer than this chat server takes from a client.
 // The weekly feeding event (home market): --weekly-weight KG starts the own goat's week at that weight
 // (packs up to it open); --weekly-last-week KG ends last week with the own goat at that weight, so
 // that its ranking reward waits to be claimed; --weekly-combo N gives the goat that combo;
@@ -40,6 +42,7 @@
 #include <rapidjson/document.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -131,11 +134,13 @@ int main(int argc, char** argv) {
     int level = 0;  // 0: the default level
     std::optional<int> gold;
     std::optional<int> ruby;
+    std::optional<int> exp;
     bool vote = false;
     bool newerVersion = false;
     bool dogCareUsed = false;
     int dropOn = 0;
     int brokenLoad = 0;
+    int chatLineBytes = 0;  // a guild chat line of this many bytes opens every guild's history
     std::optional<int> weeklyWeight;
     std::optional<int> weeklyLastWeek;
     std::optional<int> weeklyCombo;
@@ -187,6 +192,8 @@ int main(int argc, char** argv) {
             paymentEvent = std::atoi(argv[++i]);
         } else if (flag == "--level" && (level = positive(argv[i + 1])) > 0) {
             ++i;
+        } else if (flag == "--exp" && amount(argv[i + 1])) {
+            exp = amount(argv[++i]);
         } else if ((flag == "--gold" || flag == "--ruby") && amount(argv[i + 1])) {
             (flag == "--gold" ? gold : ruby) = amount(argv[++i]);
         } else if ((flag == "--weekly-weight" || flag == "--weekly-last-week") && amount(argv[i + 1])) {
@@ -197,15 +204,18 @@ int main(int argc, char** argv) {
             dropOn = std::atoi(argv[++i]);
         } else if (flag == "--broken-load") {
             brokenLoad = std::atoi(argv[++i]);
+        } else if (flag == "--chat-line" && positive(argv[i + 1]) > 0) {
+            chatLineBytes = std::min(positive(argv[++i]), 65535);
         } else {
             std::fprintf(
                 stderr,
                 "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
                 "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
-                "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player] [--level N] [--gold N] "
+                "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player] [--level N] [--exp N] "
+                "[--gold N] "
                 "[--ruby N] [--vote] [--newer-version] [--drop-on COMMAND] [--broken-load COMMAND] "
                 "[--payment-event SECONDS] [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG] "
-                "[--weekly-combo N] [--weekly-slot-ends SECONDS]\n");
+                "[--weekly-combo N] [--weekly-slot-ends SECONDS] [--chat-line BYTES]\n");
             return 2;
         }
     }
@@ -356,6 +366,14 @@ int main(int argc, char** argv) {
     chatServer.setSignCheck(
         [&gameServer](int user, const std::string& sign) { return gameServer.checkSign(user, sign); });
     chatServer.setGuildDirectory([&guilds](int user) { return guilds.guildOf(user); });
+    if (chatLineBytes > 0) {
+        // Words with a letter of three bytes now and then, cut where the count ends.
+        std::string line;
+        while (line.size() < static_cast<size_t>(chatLineBytes))
+            line += "A long line sent to the guild, l\xe1\xba\xa5y. ";
+        line.resize(static_cast<size_t>(chatLineBytes));
+        chatServer.setOpeningLines({{0, line, 0}});
+    }
     // The player has fed the reindeer before: enough candy saved for the small gift bag.
     standin::ChristmasScenario christmas;
     christmas.setScore(240, 140);
@@ -394,6 +412,7 @@ int main(int argc, char** argv) {
         session.newPlayerTutorialStep = 0;
     }
     if (level > 0) session.newPlayerLevel = level;
+    if (exp) session.newPlayerExp = *exp;
     // Profile pictures come from the stand-ins' own address, where the desktop host can fetch them.
     configServer.onGetFile("/avatar/", "image/png",
                            [](const std::string& name) { return standin::avatarPng(name); });

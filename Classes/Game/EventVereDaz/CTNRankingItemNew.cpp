@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "Game/EventVereDaz/RankingItem.h"
 #include "Game/Friend/GiftImage.h"
@@ -102,6 +103,7 @@ void CTNRankingItemNew::addGift() {
     float x = n == 1 ? 0.28f * w : n == 2 ? 0.22f * w : 0.18f * w;
     const float gap = n == 2 ? 0.15f * w : 0.12f * w;
     float firstHeight = 0;
+    std::vector<GiftImage*> shown;
     for (size_t i = 0; i < n; ++i) {
         auto* icon = new GiftImage(GUIReiceiveGift::getIconName(gifts[i].id), gifts[i].num);
         background->addChild(icon);
@@ -115,7 +117,23 @@ void CTNRankingItemNew::addGift() {
             icon->setScale(0.8f * std::max(ratio, 0.8f));
         }
         giftImages.push_back(icon);
+        shown.push_back(icon);
         x += gap;
+    }
+    // The counts are written small, as on the reward packs' prizes, below their icon's middle; a long
+    // one (thousands of gold) would still run into the next gift at this step: it is written smaller,
+    // within the room before the next icon.
+    for (GiftImage* gift : shown)
+        if (LabelBM* count = gift->getLbNumber()) count->setScale(0.7f);
+    for (size_t i = 0; i + 1 < shown.size(); ++i) {
+        GiftImage* gift = shown[i];
+        GiftImage* next = shown[i + 1];
+        LabelBM* count = gift->getLbNumber();
+        if (!count || !count->isVisible()) continue;
+        const float start = gift->getPositionX() + gift->getScale() * count->getPositionX();
+        const float room = next->getPositionX() - 0.5f * next->getScale() * next->getWidth() - start - 2;
+        const float width = gift->getScale() * count->getWidth();
+        if (room > 0 && width > room) count->setScale(count->getScale() * room / width);
     }
 }
 

@@ -127,7 +127,8 @@ void EventAnimal::doActionEmerge() {
             emerge->setAnchorPoint(eng::Point(0.5f, 0.5f));
             addChild(emerge, 1);
             emerge->setAnimationListener(this);
-            animationMgr->playA(emerge, "1", 1);
+            // Once: its end takes it off the animal.
+            animationMgr->playA(emerge, "1", 0);
         }
     }
     if (QELAnimation* node = getAnimation()) {

@@ -28,15 +28,16 @@ struct GameScenario {
     // Server time of the player information; 0 means the machine's clock.
     long long serverTime = 0;
     int latestVersion = 0;
-    std::string updateLink = "https://example.invalid/update";
+    std::string updateLink = "https://pay.stand-in.example/update";
     // Error code of the 1012 push sent for a login whose sign does not match.
     int invalidSignCode = 1;
-    // Level and balances of a player the server meets for the first time (created by the login, or
-    // returning from an earlier run of the stand-in).
+    // Level, experience and balances of a player the server meets for the first time (created by the login,
+    // or returning from an earlier run of the stand-in).
     int newPlayerLevel = 1;
     int newPlayerGold = 500;
     int newPlayerRuby = 20;
     int newPlayerFriendlyPoint = 0;
+    int newPlayerExp = 0;
     // The tutorial step group of a player the login creates; a finished player by default.
     int newPlayerTutorialStep = 15;
 };
