@@ -16,11 +16,12 @@ void GUITooltipBonusOrder::initGUI() {
     tooltipBackground = addImage("context/imageBgTooltip.png", 1, 0, 0);
     tooltipBackground->setAnchorPointImage(Point(0.5f, 0.0f));
     tooltipBackground->setScale(kBackgroundScale);
-    float w = tooltipBackground->getWidth();
     float h = kBackgroundScale * tooltipBackground->getHeight();
 
     titleLabel = addLabelBM(1, "title", FontType(1), -1);
-    descriptionLabel = addLabelBM(2, "descrip", FontType(0), 0.9f * w);
+    // The bonus is a short "+N%" that never wraps; a wrapped label would be as wide as its wrap and,
+    // at the right edge where the experience bonus stands, run off the screen.
+    descriptionLabel = addLabelBM(2, "descrip", FontType(0), -1);
     timeLabel = addLabelBM(3, "time", FontType(1), -1);
     if (titleLabel) titleLabel->setPos(0, h - 0.6f * titleLabel->getHeight());
     if (descriptionLabel) descriptionLabel->setPos(0, h / 2);

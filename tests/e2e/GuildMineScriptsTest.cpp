@@ -1,6 +1,7 @@
 // The guild and the mine played from touch scripts (tests/e2e/scripts) in the desktop host against
 // the stand-in servers, on farms of their own (tests/e2e/farms): the guild house repaired, built and
-// opened, the guild window's tabs and the guild chat; the train gate, the train and the mine.
+// opened, the guild window's tabs and the guild chat; the train gate, the train and the mine, and the
+// mine's tutorial with its monster and chest.
 #include <string>
 #include <vector>
 
@@ -121,6 +122,25 @@ TEST_F(GuildMineScripts, TheMineIsRebuiltForGoldAndFinishedWithRubiesFromItsProg
     const Request* finish = first(seen, cmd::kFinishBuildMine);
     ASSERT_NE(finish, nullptr) << "the rebuilding was not finished";
     EXPECT_EQ(finish->body, std::vector<unsigned char>{1}) << "finished with rubies";
+}
+
+TEST_F(GuildMineScripts, TheMinesTutorialGuidesTheFirstDigTheMonstersFeedAndTheChestsPickaxes) {
+    const std::vector<Request> seen = play(
+        "mine_tutorial.touch", {"--farm", farm("mine_tutorial.json"), "--level", "40"}, false, Market::Home);
+    EXPECT_EQ(shownScreens("guide.png.nodes", "GuiIntroduceMineMap"), 1);
+    EXPECT_TRUE(shows("guide-gift.png", "+50")) << "the third step's pickaxes";
+    // Each step reached is reported: the tutorial runs through to the chest.
+    EXPECT_LT(find(seen, cmd::kStepTutMineMap, std::string(1, '\x09')), seen.size())
+        << "the tutorial was not finished";
+    EXPECT_TRUE(has(seen, cmd::kUseToolMineMap)) << "nothing was dug";
+    EXPECT_EQ(shownScreens("monster.png.nodes", "GuiMonsterMineMap"), 1);
+    EXPECT_TRUE(shows("monster.png", "Feed"));
+    EXPECT_TRUE(has(seen, cmd::kFeedMonsterMineMap)) << "the monster was not fed";
+    EXPECT_TRUE(has(seen, cmd::kReceiveGiftMineMap)) << "the chest was not opened";
+    // The map's only chest is its last: it announces 20 pickaxes, credited when the popup closes.
+    EXPECT_EQ(shownScreens("announce.png.nodes", "GuiEndMineMapAnnounce"), 1);
+    EXPECT_TRUE(shows("announce.png", "20"));
+    EXPECT_EQ(shownScreens("credited.png.nodes", "GuiEndMineMapAnnounce"), 0);
 }
 
 }  // namespace

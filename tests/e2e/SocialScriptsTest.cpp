@@ -1,6 +1,7 @@
 // The desktop host plays the farm's trade and social screens from touch scripts against the
-// stand-in servers: the truck orders, a visitor's order, the order boat, the newspaper with its offer
-// and a seller's stand, the friend bar with a visit and the way home.
+// stand-in servers: the truck orders with their bonus, a visitor's order, the order boat and the next
+// boat, the newspaper with its offer and a seller's stand, the own stand's sales and lock, the friend
+// bar with a visit and the way home, and the help-gift wheel.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -23,6 +24,13 @@ TEST_F(TouchScripts, ATruckOrderIsDeliveredAndItsRewardCollectedFromTheOrderTabl
     EXPECT_EQ(shownScreens("board.png.nodes", "GUIOrderTable"), 1);
     EXPECT_EQ(shownScreens("order.png.nodes", "GUIOrderTable"), 1);
     EXPECT_EQ(shownScreens("collected.png.nodes", "GUIOrderTable"), 0);
+    // The bonus under the finger: the order's own gold and experience, the percent and the total.
+    EXPECT_EQ(shownTexts("gold-bonus.png.nodes", "GUITooltipBonusOrder"),
+              (std::vector<std::string>{"260", "+20%", "312"}));
+    EXPECT_EQ(shownTexts("exp-bonus.png.nodes", "GUITooltipBonusOrder"),
+              (std::vector<std::string>{"36", "+10%", "39"}));
+    EXPECT_EQ(shownScreens("bonus-gone.png.nodes", "GUITooltipBonusOrder"), 0)
+        << "lifting the finger keeps it";
     // The second note: board slot 1 of the stand-in farm (two corn and a wheat, all in the silo),
     // kind 2 (the board), not paid with rubies.
     const size_t delivered = find(seen, cmd::kDeliverOrder, std::string("\x02\x01\x00", 3));
@@ -87,6 +95,75 @@ TEST_F(TouchScripts, ABoatCrateOfWheatIsFilledFromTheCrateBoard) {
     // Crate 0 (the wheat), not paid with rubies.
     EXPECT_LT(find(seen, cmd::kFillCrateOrderBoat, std::string("\0\0", 2)), seen.size())
         << "the crate was not filled";
+}
+
+TEST_F(TouchScripts, ABoatSentAwayUnloadedShowsTheNextBoatWhichIsCalledAtOnceForRubies) {
+    // Paced: the plane lands at the dock on the server's clock.
+    const std::vector<Request> seen = play("order_next_boat.touch", {}, true);
+    EXPECT_EQ(shownScreens("send-away.png.nodes", "GUIInfoItemMiss"), 1);
+    const size_t away = next(seen, cmd::kCastOffOrderBoat);
+    ASSERT_LT(away, seen.size()) << "the boat was not sent away";
+    EXPECT_EQ(shownScreens("next.png.nodes", "GUIOrderNextBoat"), 1);
+    // The stand-in's next boat asks for wheat, corn and chicken feed.
+    for (const char* item : {"crop_wheat", "crop_corn", "food_chicken"})
+        EXPECT_NE(readFile("next.png.nodes").find(std::string("frame=product/") + item), std::string::npos)
+            << item;
+    // Called now: the own boat's data, refreshed and paid for, after the boat left.
+    EXPECT_LT(find(seen, cmd::kGetDataOrderBoat, wireInt(100001) + std::string("\x01\x01", 2), away + 1),
+              seen.size())
+        << "the next boat was not called";
+    EXPECT_EQ(shownScreens("called.png.nodes", "GUIOrderNextBoat"), 0);
+}
+
+TEST_F(TouchScripts, WheatIsPutOnTheOwnStandAndAdvertisedFromItsSlot) {
+    const std::vector<Request> seen = play("road_shop.touch");
+    // The neighbours' posts carry their names whole, smaller where need be.
+    EXPECT_TRUE(shows("stand.png.nodes", "GUIRoadShop", "Birch farm"));
+    EXPECT_TRUE(shows("stand.png.nodes", "GUIRoadShop", "Neighbour"));
+    EXPECT_EQ(shownScreens("sale.png.nodes", "GUICreatNewSale"), 1);
+    EXPECT_EQ(shownScreens("picked.png.nodes", "GUICreatNewSale"), 1);
+    // Three wheat (half the six held) for three gold each, without an advert, in slot 0.
+    const std::string offer = std::string("\0\x0a", 2) + "crop_wheat" + std::string("\0\x03", 2) +
+                              wireInt(9) + std::string("\0\0", 2);
+    EXPECT_LT(find(seen, cmd::kPutOnShop, offer), seen.size()) << "the wheat was not put on sale";
+    EXPECT_EQ(shownScreens("on-sale.png.nodes", "GUIRoadShop"), 1);
+    EXPECT_EQ(shownScreens("edit.png.nodes", "GUIEditSale"), 1);
+    EXPECT_EQ(shownScreens("advertised.png.nodes", "GUIEditSale"), 0);
+    const size_t advert = next(seen, cmd::kCreateAd);
+    ASSERT_LT(advert, seen.size()) << "the slot was not advertised";
+    EXPECT_EQ(seen[advert].body, std::vector<unsigned char>{0});
+}
+
+TEST_F(TouchScripts, TheStandsLockIsCreatedFromTheLockTabAndOpenedWithItsPassword) {
+    const std::vector<Request> seen = play("road_shop_lock.touch");
+    EXPECT_EQ(shownScreens("lock-tab.png.nodes", "GUICreatNewSale"), 1);
+    EXPECT_TRUE(shows("lock-tab.png.nodes", "GUICreatNewSale", "Create lock"));
+    EXPECT_EQ(shownScreens("password.png.nodes", "GuiCreateLockPassShop"), 1);
+    EXPECT_EQ(shownScreens("question.png.nodes", "GuiCreateLockPassShop"), 1);
+    // The password typed twice, the first question and its answer.
+    const std::string create = std::string("\0\x05", 2) + "12345" + std::string("\x01\0\x06", 3) + "MOTHER";
+    EXPECT_LT(find(seen, cmd::kCreatePassLockShop, create), seen.size()) << "the lock was not created";
+    // Locked: the tab offers to open, clear, change and recover.
+    for (const char* button : {"Open the stand", "Remove lock", "Change password", "Forgot password"})
+        EXPECT_TRUE(shows("locked.png.nodes", "GUICreatNewSale", button)) << button;
+    EXPECT_EQ(shownScreens("unlock.png.nodes", "GuiCreateLockPassShop"), 1);
+    EXPECT_LT(find(seen, cmd::kUnlockPassLockShop, std::string("\0\x05", 2) + "12345"), seen.size())
+        << "the stand was not opened";
+    EXPECT_EQ(shownScreens("opened.png.nodes", "GuiCreateLockPassShop"), 0);
+    EXPECT_FALSE(shows("opened.png.nodes", "GUICreatNewSale", "Open the stand")) << "still on the lock tab";
+}
+
+TEST_F(TouchScripts, TheSecondMoneyPigsWheelSpinsForFriendlyPointsAndItsGiftIsCollected) {
+    const std::vector<Request> seen = play("friendly_spin.touch", {"--level", "20"});
+    EXPECT_TRUE(has(seen, cmd::kGetHelpGiftList)) << "the wheel's gifts were not asked for";
+    EXPECT_EQ(shownScreens("wheel.png.nodes", "GUIFriendlySpin"), 1);
+    EXPECT_TRUE(shows("wheel.png.nodes", "GUIFriendlySpin", "30")) << "the farm's friendly points";
+    EXPECT_EQ(count(seen, cmd::kSpinHelpGift), 1);
+    // The stand-in's first spin wins 200 gold, granted at once: 800 become 1,000; 25 points are spent.
+    EXPECT_TRUE(shows("won.png.nodes", "GUIFriendlySpin", "5"));
+    EXPECT_TRUE(shows("won.png.nodes", "GUIFriendlySpin", "x200"));
+    EXPECT_NE(readFile("won.png.nodes").find("text=\"1.000\""), std::string::npos);
+    EXPECT_EQ(shownScreens("collected.png.nodes", "GUIFriendlySpin"), 1);
 }
 
 }  // namespace

@@ -128,6 +128,13 @@ TEST_F(FriendlySpinTest, TheGiftListIsReplacedShownAndAShortReplyChangesNothing)
     EXPECT_TRUE(wheel()->getSlot(0)->getGiftImage()->getLbNumber()->isVisible());
     EXPECT_FALSE(wheel()->getSlot(2)->getGiftImage()->getLbNumber()->isVisible());
     EXPECT_EQ(wheel()->getSlot(3)->getGiftImage()->getLbNumber()->getString(), "x2");
+    // Each count hangs from its own picture's lower edge, whatever picture the slot showed before.
+    for (int k : {0, 3}) {
+        GiftImage* gift = wheel()->getSlot(k)->getGiftImage();
+        LabelBM* number = gift->getLbNumber();
+        EXPECT_FLOAT_EQ(number->getPositionY() + 0.25f * number->getHeight(), -0.5f * gift->getHeight()) << k;
+        EXPECT_FLOAT_EQ(gift->getLbNumber()->getPositionX(), 0.35f * gift->getWidth()) << k;
+    }
 
     ReplyBuilder cut(cmd::kGetHelpGiftList, 0);
     cut.putInt(3);
@@ -237,6 +244,8 @@ TEST_F(FriendlySpinTest, ASpinSendsOneRequestSlowsDownAndRestsOnTheWonGift) {
     step(0.5f);
     EXPECT_TRUE(wheel()->getResultImage()->isVisible());
     EXPECT_EQ(wheel()->getResultImage()->getLbNumber()->getString(), "x6");
+    EXPECT_LT(wheel()->getResultImage()->getLbNumber()->getPositionY(),
+              -0.5f * wheel()->getResultImage()->getHeight());
 
     spin->onTouchEnded(nullptr, nullptr);
     EXPECT_EQ(wheel()->getStatus(), SpinCircle::kIdle);

@@ -54,7 +54,14 @@ TEST_F(ItemBtnFriendTest, NamesShowWholeUnderTheSlotOrLoseWholeCharactersAtTheEn
         button->setTextName(name);
         EXPECT_EQ(button->getNameLabel()->getString(), name);
     }
-    // Too wide for the slot: cut to fit, marked as cut, and never inside a character.
+    // A little too wide: written whole, smaller, within the room; the next name starts full size.
+    button->setTextName("Birch farm");
+    EXPECT_EQ(button->getNameLabel()->getString(), "Birch farm");
+    EXPECT_LT(button->getNameLabel()->getScaleX(), 1.0f);
+    EXPECT_LE(button->getNameLabel()->getWidth(), room + 0.01f);
+    button->setTextName("Farmer");
+    EXPECT_FLOAT_EQ(button->getNameLabel()->getScaleX(), 1.0f);
+    // Too wide even when smaller: cut to fit, marked as cut, and never inside a character.
     std::string mixed;  // one-byte letters between two-byte ones
     for (int i = 0; i < 12; ++i) mixed += std::string("a") + "\xc3\x89";
     for (const std::string& name : {std::string("Abcdefghijklmnopqrstuvwxyz"), mixed}) {

@@ -235,6 +235,13 @@ TEST_F(MineScreens, TheFeedScreenShowsTheMonsterItsFoodAndTheStockAgainstTheNeed
     EXPECT_EQ(text(screen->getLabelBM(GuiMonsterMineMap::LABEL_NEED)), "2.000");
     EXPECT_EQ(screen->getFoodFrame(), "product/crop_wheat.png");
     EXPECT_EQ(screen->getTalkKey().rfind("Text_talk_info_monster_", 0), 0u);
+    // The monster, drawn at 0.7, stands in the lower left corner with its left edge on the screen's;
+    // the need ends at the left edge of the food's own picture, whatever the first picture was.
+    Image* monster = screen->getMonsterImage(5);
+    EXPECT_FLOAT_EQ(monster->getPositionX(), monster->getWidth() / 2);
+    BaseButton* food = screen->getButton(GuiMonsterMineMap::BTN_FOOD);
+    EXPECT_FLOAT_EQ(screen->getLabelBM(GuiMonsterMineMap::LABEL_NEED)->getPositionX(),
+                    food->image->getPositionX() - food->image->getWidth() / 2);
     give("crop_wheat", 500);
     screen->showWithMonster(cell(1, 0));
     EXPECT_EQ(screen->getLabelBM(GuiMonsterMineMap::LABEL_STOCK)->getColor(), eng::Color3B(255, 255, 255));

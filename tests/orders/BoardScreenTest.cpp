@@ -1,9 +1,14 @@
 // The truck order board: its notes for the board's slots, the selected slot's panel, and what its
 // deliver, delete and speed-up buttons do.
+#include <memory>
+
 #include "Gui/CScaleSprite.h"
+#include "Gui/GUITooltipBonusOrder.h"
 #include "Gui/Image.h"
 #include "Network/packet/CommandId.h"
 #include "OrderFixture.h"
+#include "engine/director/Director.h"
+#include "engine/touch/TouchDispatcher.h"
 
 namespace ordertest {
 namespace {
@@ -96,6 +101,40 @@ TEST_F(BoardScreenTest, SelectingAnOrderListsItsItemsThreeToARow) {
     select(GUIOrderTable::BTN_NOTE + 4);
     EXPECT_EQ(board->getRequireButtons().size(), 1u);
     EXPECT_EQ(board->getButton(GUIOrderTable::BTN_REQUIRE + 2), nullptr);
+}
+
+TEST_F(BoardScreenTest, AFingerOnTheRewardsGoldOrExperienceShowsItsBonusUntilLifted) {
+    auto bonus = std::make_unique<GUITooltipBonusOrder>();
+    bonus->initWithParent(3, false);
+    guiMgr->tooltipBonusOrder = bonus.get();
+    loadList(kList, 2);
+    open();
+    select(GUIOrderTable::BTN_NOTE);
+    eng::TouchDispatcher* touches = eng::Director::getInstance()->getTouchDispatcher();
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    struct Case {
+        int button;
+        const char *base, *percent, *total;
+        float x;  // of the visible width
+    };
+    // Slot 0: 100 gold with 10 % on top, 20 experience with 50 %; experience's tooltip stands further right.
+    for (const Case& c : {Case{GUIOrderTable::BTN_BONUS_GOLD, "100", "+10%", "110", 0.8f},
+                          Case{GUIOrderTable::BTN_BONUS_EXP, "20", "+50%", "30", 0.95f}}) {
+        SCOPED_TRACE(c.base);
+        BaseButton* reward = button(c.button);
+        ASSERT_NE(reward, nullptr);
+        const eng::Point at = reward->image->convertToWorldSpaceAR(eng::Point());
+        touches->touchesBegan({{1, at}});
+        EXPECT_TRUE(bonus->isVisible());
+        EXPECT_EQ(bonus->getTitleLabel()->getString(), c.base);
+        EXPECT_EQ(bonus->getDescriptionLabel()->getString(), c.percent);
+        EXPECT_EQ(bonus->getTimeLabel()->getString(), c.total);
+        EXPECT_FLOAT_EQ(bonus->getPos().x, visible.width * c.x);
+        touches->touchesEnded({{1, at}});
+        EXPECT_FALSE(bonus->isVisible());
+        EXPECT_EQ(board->getSelectedSlot(), 0);
+    }
+    guiMgr->tooltipBonusOrder = nullptr;
 }
 
 TEST_F(BoardScreenTest, ADeliverableOrderIsMarkedAndPulsesUnlessTheTruckIsLoaded) {

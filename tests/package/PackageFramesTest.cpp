@@ -179,4 +179,23 @@ kind * 64 64 c0a0d0 rect
     EXPECT_EQ(assetgen::shortLabel("product/crop_wheat.png", {"crop_"}), "wheat");
 }
 
+TEST_F(FrameNameScan, AClearLeftStripIsAShareOfTheWidthBelowOne) {
+    write("frames.txt", "pack gui_0\nframe gui/tabs_bg.png 800 560 f4e2b8 panel nolabel clear-left=0.14\n");
+    assetgen::Plan plan;
+    std::string error;
+    ASSERT_TRUE(plan.read((dir / "frames.txt").string(), error)) << error;
+    ASSERT_EQ(plan.packs.size(), 1u);
+    ASSERT_EQ(plan.packs[0].frames.size(), 1u);
+    const assetgen::Look& look = plan.packs[0].frames[0].look;
+    EXPECT_FLOAT_EQ(look.clearLeft, 0.14f);
+    EXPECT_EQ(look.shape, "panel") << "the strip is no shape";
+    EXPECT_FALSE(look.label);
+    for (const char* bad : {"clear-left=1", "clear-left=-0.1", "clear-left=x"}) {
+        write("frames.txt",
+              std::string("pack gui_0\nframe gui/tabs_bg.png 800 560 f4e2b8 panel ") + bad + "\n");
+        assetgen::Plan refused;
+        EXPECT_FALSE(refused.read((dir / "frames.txt").string(), error)) << bad;
+    }
+}
+
 }  // namespace

@@ -51,7 +51,7 @@ void expandWord(const std::string& word, std::vector<std::string>& out) {
 bool readLook(std::istringstream& in, Look& look, std::string& error) {
     std::string colour, shape, flag;
     if (!(in >> look.w >> look.h >> colour) || look.w <= 0 || look.h <= 0 || colour.size() != 6) {
-        error = "expected <w> <h> <rrggbb> [shape] [nolabel] [margin] [label=TEXT]";
+        error = "expected <w> <h> <rrggbb> [shape] [nolabel] [margin] [clear-left=F] [label=TEXT]";
         return false;
     }
     look.rgb = static_cast<unsigned>(std::strtoul(colour.c_str(), nullptr, 16));
@@ -62,6 +62,14 @@ bool readLook(std::istringstream& in, Look& look, std::string& error) {
             look.label = false;
         } else if (flag == "margin") {
             look.margin = 0.15f;
+        } else if (flag.rfind("clear-left=", 0) == 0) {
+            const char* share = flag.c_str() + 11;
+            char* end = nullptr;
+            look.clearLeft = std::strtof(share, &end);
+            if (end == share || *end != '\0' || !(look.clearLeft >= 0 && look.clearLeft < 1)) {
+                error = "clear-left takes a share of the width below 1";
+                return false;
+            }
         } else if (flag.rfind("label=", 0) == 0) {
             look.text = flag.substr(6);
             std::replace(look.text.begin(), look.text.end(), '_', ' ');

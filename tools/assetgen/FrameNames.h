@@ -20,6 +20,9 @@ struct Look {
     // A transparent border of this share of each side: the visible picture is smaller than its
     // frame, as art is that a layout places partly off the screen's edge.
     float margin = 0;
+    // A transparent strip of this share of the width on the left only: art whose window leaves room
+    // on its left for tabs that stand behind it.
+    float clearLeft = 0;
 };
 
 struct Frame {

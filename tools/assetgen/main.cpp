@@ -274,7 +274,8 @@ bool writePack(const std::string& folder, const Pack& pack, float ratio, const D
         std::string key;
         if (!f.look.label) {
             std::ostringstream k;
-            k << w << 'x' << h << ' ' << f.look.rgb << ' ' << f.look.shape << ' ' << f.look.margin;
+            k << w << 'x' << h << ' ' << f.look.rgb << ' ' << f.look.shape << ' ' << f.look.margin << ' '
+              << f.look.clearLeft;
             key = k.str();
             auto it = shared.find(key);
             if (it != shared.end()) {
@@ -310,10 +311,11 @@ bool writePack(const std::string& folder, const Pack& pack, float ratio, const D
         // A margin stays transparent: the shape and its label are drawn inside it.
         const Look& look = pictures[i]->look;
         const int mx = static_cast<int>(std::lround(w * look.margin)),
-                  my = static_cast<int>(std::lround(h * look.margin));
-        drawShape(canvas, x + mx, y + my, w - 2 * mx, h - 2 * my, look);
+                  my = static_cast<int>(std::lround(h * look.margin)),
+                  left = mx + static_cast<int>(std::lround(w * look.clearLeft));
+        drawShape(canvas, x + left, y + my, w - left - mx, h - 2 * my, look);
         if (look.label)
-            drawLabel(canvas, drawing.face, x + mx, y + my, w - 2 * mx, h - 2 * my, look,
+            drawLabel(canvas, drawing.face, x + left, y + my, w - left - mx, h - 2 * my, look,
                       look.text.empty() ? assetgen::shortLabel(pictures[i]->name, drawing.itemPrefixes)
                                         : look.text);
     }

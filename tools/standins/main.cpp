@@ -17,7 +17,8 @@
 // beginner's farm beside the --farm file (new_player.json), which holds what the tutorial acts on.
 // --level N gives every player the server meets for the first time that level (after --new-player's),
 // --exp N that much experience into it (so that a script can reach the next level).
-// Players start with the farm description's "gold" and "ruby", or with --gold's and --ruby's.
+// Players start with the farm description's "gold", "ruby" and "friendlyPoint" (the help-gift wheel's
+// points), or with --gold's and --ruby's.
 //
 // The game's system boxes: --vote lets the game ask the player to rate it; --newer-version makes the
 // server know a newer client; --drop-on closes the game connection when COMMAND first arrives;
@@ -278,6 +279,8 @@ int main(int argc, char** argv) {
             session.newPlayerGold = own["gold"].GetInt();
         if (own.IsObject() && own.HasMember("ruby") && own["ruby"].IsInt())
             session.newPlayerRuby = own["ruby"].GetInt();
+        if (own.IsObject() && own.HasMember("friendlyPoint") && own["friendlyPoint"].IsInt())
+            session.newPlayerFriendlyPoint = own["friendlyPoint"].GetInt();
     }
     session.newPlayerGold = gold.value_or(session.newPlayerGold);
     session.newPlayerRuby = ruby.value_or(session.newPlayerRuby);

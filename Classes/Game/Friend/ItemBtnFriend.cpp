@@ -1,5 +1,7 @@
 #include "Game/Friend/ItemBtnFriend.h"
 
+#include <algorithm>
+
 #include "Game/Friend/FriendObj.h"
 #include "Gui/CAvatar.h"
 #include "Gui/Image.h"
@@ -13,6 +15,8 @@ using namespace eng;
 namespace {
 // A name may run a little past its slot, into the gap between two rows.
 constexpr float kNameWidthOfSlot = 1.3f;
+// A longer name is written smaller, down to this scale, before it loses characters.
+constexpr float kSmallestNameScale = 0.6f;
 
 // Without its last character: never a part of a multi-byte one.
 void dropLastCharacter(std::string& text) {
@@ -116,9 +120,13 @@ void ItemBtnFriend::setTextLevel(int level) {
 
 void ItemBtnFriend::setTextName(const std::string& text) {
     if (!nameLabel) return;
-    // The whole name where it fits under the slot; a longer one loses whole characters at its end.
+    // The whole name where it fits under the slot, written smaller if need be; a name longer still
+    // loses whole characters at its end.
     const float room = kNameWidthOfSlot * (frame ? frame->getWidth() : 0.0f);
+    nameLabel->setScale(1.0f);
     nameLabel->setText(text.c_str());
+    if (room > 0 && nameLabel->getWidth() > room)
+        nameLabel->setScale(std::max(kSmallestNameScale, room / nameLabel->getWidth()));
     std::string shown = text;
     while (room > 0 && nameLabel->getWidth() > room && shown.size() > 1) {
         dropLastCharacter(shown);

@@ -2,6 +2,7 @@
 
 #include "Game/Friend/GiftImage.h"
 #include "Gui/Image.h"
+#include "Utility/LabelBM.h"
 
 ItemSpinSlot::ItemSpinSlot(const std::string& frameName, int) {
     autorelease();
@@ -19,6 +20,14 @@ ItemSpinSlot::~ItemSpinSlot() = default;
 void ItemSpinSlot::changeTopImage(const std::string& frameName, int count) {
     giftImage->replaceTexture(frameName, count);
     giftImage->toDefaultSize();
+    placeCountUnder(giftImage);
+}
+
+void ItemSpinSlot::placeCountUnder(GiftImage* gift) {
+    // The count keeps where the first picture put it unless moved; hanging from the picture's lower
+    // edge it stays clear of the picture, whatever the size of the gift's frame.
+    if (LabelBM* count = gift ? gift->getLbNumber() : nullptr)
+        count->setPos(0.35f * gift->getWidth(), -0.5f * gift->getHeight() - 0.25f * count->getHeight());
 }
 
 void ItemSpinSlot::changeBackgroundToNormal() {

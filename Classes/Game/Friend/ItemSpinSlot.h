@@ -18,6 +18,8 @@ class ItemSpinSlot : public eng::Node {
     void changeBackgroundToLighter();
     bool isLit() const;
     GiftImage* getGiftImage() const { return giftImage; }
+    // Moves a gift's count to hang from its picture's lower edge, clear of the picture.
+    static void placeCountUnder(GiftImage* gift);
 
   private:
     Image* imgLit = nullptr;

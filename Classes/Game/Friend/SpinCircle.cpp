@@ -254,6 +254,7 @@ void SpinCircle::doSpiningDone2() {
     showImgSpinedItem(true);
     addEffItemSpin();
     imgResult->replaceTexture(GUIReiceiveGift::getIconName(won->itemId), won->count);
+    ItemSpinSlot::placeCountUnder(imgResult);
 }
 
 void SpinCircle::showImgSpinedItem(bool show) {

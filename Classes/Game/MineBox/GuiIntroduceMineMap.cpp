@@ -12,6 +12,7 @@
 #include "Game/Tutorial/GUITutorial.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BubbleBehavior.h"
+#include "Gui/CScaleSprite.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
@@ -81,7 +82,9 @@ void GuiIntroduceMineMap::initGUI() {
     giftLabel = LabelBM::create("+50", FONT_OUTLINE_SMALL, -1, eng::TextHAlignment::Center);
     if (giftLabel) {
         giftLabel->setAnchorPoint(eng::Point(1, 0.5f));
-        giftLabel->setPosition(eng::Point(-giftImage->getWidth() / 2, 0));
+        // In the picture's own space, where its width is not scaled: the count ends at its left edge.
+        const float ownWidth = giftImage->getSprite() ? giftImage->getSprite()->getWidth() : 0.0f;
+        giftLabel->setPosition(eng::Point(-ownWidth / 2, 0));
         giftImage->addChild(giftLabel);
     }
     visibleIntroNPC(false);

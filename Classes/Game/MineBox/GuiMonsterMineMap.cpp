@@ -6,6 +6,7 @@
 #include "Game/MineBox/MineMapWorld.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BubbleBehavior.h"
+#include "Gui/CScaleSprite.h"
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "Utility/CCLocalizedString.h"
@@ -29,7 +30,10 @@ void GuiMonsterMineMap::addImgMonster() {
         Image* picture = addImage("NPC/" + monsterKey(k) + ".png", IMG_MONSTER_FIRST + k - 1, 0, 0);
         picture->setScale(0.7f);
         picture->setScaleRoot(0.7f);
-        picture->setPos(picture->getWidth() * 0.35f, picture->getHeight() * 0.4f);
+        // Placed by the picture's own size, which the 0.7 does not shrink: so it stands in the corner.
+        const float w = picture->getSprite() ? picture->getSprite()->getWidth() : 0.0f;
+        const float h = picture->getSprite() ? picture->getSprite()->getHeight() : 0.0f;
+        picture->setPos(w * 0.35f, h * 0.4f);
         monsterImages[monsterKey(k)] = picture;
     }
 }
@@ -55,7 +59,8 @@ void GuiMonsterMineMap::initGUI() {
     Image* first = monsterImages[monsterKey(1)];
     bubble = addImage("guiOrderNPC/imageTipNPC.png", IMG_BUBBLE, 0, 0);
     background = bubble;
-    bubble->setPos(first->getPositionX() + first->getWidth() * 0.8f, v.height / 2 + bubble->getHeight() / 2);
+    const float firstWidth = first->getSprite() ? first->getSprite()->getWidth() : 0.0f;
+    bubble->setPos(first->getPositionX() + firstWidth * 0.8f, v.height / 2 + bubble->getHeight() / 2);
     laterButton = addButton(BTN_LATER, "payment_gem/btn_base_gui.png");
     laterButton->setPosition(bubble->getPositionX(), laterButton->image->getHeight() * 0.7f);
     laterButton->setText(localized("text_btn_later_npc"), FONT_OUTLINE_SMALL);
@@ -115,8 +120,11 @@ void GuiMonsterMineMap::updateContent() {
         stock->setColor(owned < needed ? eng::Color3B(255, 0, 0) : eng::Color3B(255, 255, 255));
     }
     foodFrame = "product/" + food + ".png";
-    if (BaseButton* icon = getButton(BTN_FOOD)) icon->replaceTexture(foodFrame);
+    BaseButton* icon = getButton(BTN_FOOD);
+    if (icon) icon->replaceTexture(foodFrame);
     if (need) need->setText(utility->pointNumber(needed).c_str());
+    // The need ends at the left edge of the food's own picture, which may be wider than the first.
+    if (need && icon && icon->image) need->setPositionX(bubble->getPositionX() - icon->image->getWidth() / 2);
     if (stock && need) stock->setPositionX(need->getPositionX() - need->getWidth());
 }
 

@@ -19,6 +19,7 @@
 #include "Gui/RenderingSurface.h"
 #include "Gui/SweepBehavior.h"
 #include "Gui/TouchTooltipBehavior.h"
+#include "Gui/TouchTooltipOrderBonus.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
@@ -147,7 +148,17 @@ void GUIOrderTable::addItem() {
 
 void GUIOrderTable::addRewardRow(const std::string& key, const std::string& icon, float scale, float x,
                                  float labelGap, const char* text) {
-    Image* picture = new Image(rewardPanel, icon, x, 0);
+    // Gold and experience are buttons: a finger resting on one shows the order's bonus on it.
+    Image* picture = nullptr;
+    if (const int id = key == "gold" ? BTN_BONUS_GOLD : key == "exp" ? BTN_BONUS_EXP : 0) {
+        BaseButton* button = addButton(id, icon, rewardPanel);
+        button->addBehavior(new TouchTooltipOrderBonus());
+        button->bonusFlag = id == BTN_BONUS_EXP ? 1 : 0;
+        picture = button->image;
+        picture->setPos(x, 0);
+    } else {
+        picture = new Image(rewardPanel, icon, x, 0);
+    }
     picture->setScale(scale);
     rewardIcons[key] = picture;
     if (LabelBM* label = makeLabel(text, FONT_OUTLINE_SMALL, Point(1.0f, 0.5f), rewardPanel)) {
@@ -281,6 +292,14 @@ void GUIOrderTable::visibleRewardWithSlot(int slot) {
         label->setText(formatted(count).c_str());
         label->setVisible(true);
         icon->setVisible(true);
+    }
+    if (BaseButton* gold = getButton(BTN_BONUS_GOLD)) {
+        gold->bonusBase = order->getOriginalGold();
+        gold->bonusPercent = order->getGoldBonusPercent();
+    }
+    if (BaseButton* exp = getButton(BTN_BONUS_EXP)) {
+        exp->bonusBase = order->getOriginalExp();
+        exp->bonusPercent = order->getExpBonusPercent();
     }
     if (order->getGreenTicket()) {
         if (LabelBM* voucher = getRewardLabel("voucher")) voucher->setVisible(true);

@@ -25,6 +25,8 @@ class GUIOrderTable : public BaseGUI, public EffectListener, public EventListene
         BTN_CLOSE = 10001,
         BTN_DELETE = 10002,
         BTN_SPEED_UP = 11000,
+        BTN_BONUS_GOLD = 12000,
+        BTN_BONUS_EXP = 12001,
         LABEL_GUIDE = 1,
         LABEL_WAIT = 2,
         LABEL_WAIT_TIME = 200,

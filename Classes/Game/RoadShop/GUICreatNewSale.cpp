@@ -62,6 +62,16 @@ float slotFitScale(float width, float height) {
     return std::max(0.4f * slot->getWidth() / width, 0.4f * slot->getHeight() / height);
 }
 
+// A caption longer than its button's picture widens the picture, so that the words stay on it.
+void widenToCaption(BaseButton* button) {
+    LabelBM* caption = button ? button->getLabel() : nullptr;
+    CScaleSprite* picture = button && button->image ? button->image->getSprite() : nullptr;
+    if (!caption || !picture) return;
+    const float room = 0.9f * button->image->getWidth();
+    const float needed = caption->getWidth();
+    if (room > 0 && needed > room) picture->setScaleX(picture->getScaleX() * needed / room);
+}
+
 std::string timeText(int seconds) {
     return utility ? utility->convertToStringTime2(seconds) : std::to_string(seconds);
 }
@@ -147,6 +157,7 @@ void GUICreatNewSale::initLockTab() {
         BaseButton* button = addPanelButton(entry.id, "bg/btn_bg_1.png", 0.274f * w, 0);
         if (!button) continue;
         button->setText(localized(entry.caption), FONT_OUTLINE_SMALL);
+        widenToCaption(button);
         const float bh = button->image->getHeight();
         if (entry.id == BTN_UNLOCK) {
             button->setPosition(0.274f * w, belowY);
@@ -214,8 +225,10 @@ void GUICreatNewSale::showTabLockState(int state) {
             lockNotice->setVisible(true);
         }
         if (answerButton) {
-            if (lock && lock->isForgetingPass())
+            if (lock && lock->isForgetingPass()) {
                 answerButton->setText(localized("txt_btn_answer_quest_lock_pass"), FONT_OUTLINE_SMALL);
+                widenToCaption(answerButton);
+            }
             answerButton->setVisible(true);
         }
     }

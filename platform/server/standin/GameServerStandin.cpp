@@ -69,6 +69,7 @@ void GameServerStandin::onLogin(const Request& r) {
             p.exp = config.newPlayerExp;
             p.gold = config.newPlayerGold;
             p.ruby = config.newPlayerRuby;
+            p.friendlyPoint = config.newPlayerFriendlyPoint;
             p.tutorialStep = config.newPlayerTutorialStep;
             players[p.userId] = p;
             created = true;
@@ -82,6 +83,7 @@ void GameServerStandin::onLogin(const Request& r) {
                 p.exp = config.newPlayerExp;
                 p.gold = config.newPlayerGold;
                 p.ruby = config.newPlayerRuby;
+                p.friendlyPoint = config.newPlayerFriendlyPoint;
                 players[userId] = p;
             } else {
                 p = it->second;
@@ -121,12 +123,12 @@ Bytes GameServerStandin::playerInfoBody(const PlayerRecord& p, long long serverT
     w.u8(1);                        // visits through Facebook allowed
     w.u8(1);                        // payment may be used
     w.i32(0).text("");              // sub-product id, referral code
-    w.i32(0);                       // friendly points
-    w.i32(0).i32(0);                // animal tickets
-    w.i32(0).i32(0);                // two fields the client drops
-    w.u8(0);                        // voted
-    w.u8(0).i64(0);                 // shop lock state and wait end
-    w.u8(0);                        // no free speed-ups used
+    w.i32(p.friendlyPoint);
+    w.i32(0).i32(0);  // animal tickets
+    w.i32(0).i32(0);  // two fields the client drops
+    w.u8(0);          // voted
+    w.u8(0).i64(0);   // shop lock state and wait end
+    w.u8(0);          // no free speed-ups used
     return w.bytes();
 }
 

@@ -17,6 +17,8 @@ struct PlayerRecord {
     int ruby = 20;
     int exp = 0;
     int level = 1;
+    // Earned by helping friends, spent on the help-gift wheel.
+    int friendlyPoint = 0;
     std::string farmName = "Stand-in farm";
     // The tutorial's step group; 15 and above: finished.
     int tutorialStep = 15;
@@ -34,6 +36,7 @@ struct GameScenario {
     int newPlayerLevel = 1;
     int newPlayerGold = 500;
     int newPlayerRuby = 20;
+    int newPlayerFriendlyPoint = 0;
     int newPlayerExp = 0;
     // The tutorial step group of a player the login creates; a finished player by default.
     int newPlayerTutorialStep = 15;

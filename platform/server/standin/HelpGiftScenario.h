@@ -12,8 +12,10 @@ namespace standin {
 
 class HelpGiftScenario {
   public:
-    std::vector<std::pair<std::string, int>> gifts = {{"gold", 200}, {"crop_wheat", 5}, {"tool_plank", 1},
-                                                      {"ruby", 2},   {"good_egg", 3},   {"exp", 30}};
+    // The wheel's ten slots, in slot order.
+    std::vector<std::pair<std::string, int>> gifts = {
+        {"gold", 200}, {"crop_wheat", 5}, {"tool_plank", 1}, {"ruby", 2},   {"good_egg", 3},
+        {"exp", 30},   {"crop_corn", 5},  {"tool_screw", 1}, {"gold", 500}, {"good_milk", 2}};
 
     // Registers 20001 and 20002 on the server; the scenario must outlive it.
     void install(GameServerStandin& server);
