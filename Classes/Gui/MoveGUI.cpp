@@ -21,6 +21,8 @@ void MoveGUI::initAnimation(eng::Node* overlayLayer) {
     arrow = animationMgr ? animationMgr->createAnimationA("Arrow", false) : nullptr;
     if (!arrow) return;
     arrow->setAnimationListener(this);
+    // Named after its screen: it is drawn over the map, not on the screen's own surface.
+    arrow->setName("MoveGUI");
     arrow->setPosition(eng::Point(0, 0));
     // Hidden until the first hold: showing then plays "select", whose end completes the hold.
     arrow->setVisible(false);

@@ -90,6 +90,9 @@ TEST_F(DecoEffectWindow, TheInfoButtonShowsTheTooltipWhileHeld) {
     EXPECT_FALSE(window()->getTooltip()->isVisible());
     window()->onButtonTouched(ContextDecoEff::kInfoButton, nullptr);
     EXPECT_TRUE(window()->getTooltip()->isVisible());
+    // The cart's description, longer than a line of the tooltip, wraps inside it.
+    EXPECT_EQ(window()->getDetailLabel()->getString(), CCLocalizedString("deco_wheat_cart_detail_tab", ""));
+    EXPECT_LE(window()->getDetailLabel()->getWidth(), window()->getTooltip()->getWidth());
     window()->onButtonRelease(ContextDecoEff::kInfoButton, nullptr);
     EXPECT_FALSE(window()->getTooltip()->isVisible());
     // Held while the context windows close: the tooltip goes with the window.

@@ -1,6 +1,7 @@
 // The farm itself played from touch scripts (tests/e2e/scripts) in the desktop host against the
 // stand-in servers: the first offer over the loaded farm, the HUD, the shop, the storage, the fields,
-// animals, machines, trees, forest and pets, the miss-item box, the level-up and the locked land.
+// animals, machines and their upgrade, trees, forest and pets, the miss-item box, the level-up, the
+// item tooltips and the locked land.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -150,6 +151,95 @@ TEST_F(FarmScripts, TheWhistleCallsTheDogHomeForItsExperience) {
     const std::vector<Request> seen = play("pets.touch");
     EXPECT_EQ(shownScreens("pet-house.png.nodes", "ContextPetCoop"), 1);
     EXPECT_LT(find(seen, cmd::kCallPet, wireInt(801)), seen.size()) << "the whistle was not heard";
+}
+
+TEST_F(FarmScripts, TheFeedMillIsUpgradedWithRubiesForTheScrewsItLacks) {
+    const std::vector<Request> seen = play("machine_upgrade.touch", {"--level", "15"});
+    EXPECT_EQ(shownScreens("upgrade.png.nodes", "GuiUpgradeMachine"), 1);
+    EXPECT_TRUE(shows("upgrade.png.nodes", "GuiUpgradeMachine", "0/2")) << "level 2 wants two screws";
+    EXPECT_TRUE(shows("upgrade.png.nodes", "GuiUpgradeMachine", "10")) << "the rubies for two screws";
+    // The first level's slot tells its bonus while it is pressed.
+    EXPECT_TRUE(shows("bonus-tip.png.nodes", "TooltipGUI", "-5% time"));
+    EXPECT_EQ(shownScreens("confirm.png.nodes", "GUIInfoItemMiss"), 1);
+    // Paid with rubies: the flag, then the feed mill.
+    EXPECT_LT(find(seen, cmd::kUpgradeMachine, std::string("\x01") + wireInt(401)), seen.size())
+        << "the upgrade was not sent";
+    // Level 2 reached: the screen asks for level 3's three screws.
+    EXPECT_TRUE(shows("upgraded.png.nodes", "GuiUpgradeMachine", "0/3"));
+}
+
+TEST_F(FarmScripts, TheLastExperienceOfALevelOpensTheLevelUpScreenWithItsBonus) {
+    const std::vector<Request> seen = play("level_up.touch", {"--exp", "248"});
+    EXPECT_EQ(count(seen, cmd::kHarvestProduct), 2);
+    EXPECT_TRUE(shows("level-up.png.nodes", "GUIUpLevel", "You reached level 11"));
+    // Level 11 allows two more fields and gives 110 gold, which the storage has at once.
+    EXPECT_TRUE(shows("level-up.png.nodes", "GUIUpLevel", "+2"));
+    EXPECT_TRUE(shows("level-up.png.nodes", "GUIUpLevel", "+110"));
+    EXPECT_TRUE(shows("level-up.png.nodes", "GUIGoldInfo", "910"));
+    EXPECT_TRUE(shows("item-tip.png.nodes", "TooltipGUI", "Field"));
+    EXPECT_EQ(shownScreens("closed.png.nodes", "GUIUpLevel"), 0);
+}
+
+TEST_F(FarmScripts, LockedLandIsOpenedOnceItsItemsAndGoldAreBoughtWithRubies) {
+    const std::vector<Request> seen = play("land_expansion.touch", {"--level", "22", "--ruby", "100"});
+    EXPECT_EQ(shownScreens("expansion.png.nodes", "GuiExpansion"), 1);
+    EXPECT_TRUE(shows("expansion.png.nodes", "GuiExpansion", "0/2"));
+    // Each shortfall bought apart: the item and the count missing.
+    for (const std::string& item :
+         {std::string("tool_land_deed"), std::string("tool_marker_stake"), std::string("tool_mallet")})
+        EXPECT_LT(find(seen, cmd::kBuyMissItem,
+                       std::string{'\0', static_cast<char>(item.size())} + item + wireInt(2)),
+                  seen.size())
+            << item;
+    EXPECT_LT(find(seen, cmd::kBuyMissItem, std::string("\0\x04gold", 6) + wireInt(200)), seen.size())
+        << "the missing 200 gold were not bought";
+    EXPECT_TRUE(shows("stocked.png.nodes", "GuiExpansion", "2/2"));
+    EXPECT_LT(find(seen, cmd::kExpandLand,
+                   std::string("\0\x01"
+                               "1",
+                               3)),
+              seen.size())
+        << "part 1 was not opened";
+    // The thousand gold the land costs are paid; 32 of the hundred rubies bought what was missing.
+    EXPECT_TRUE(shows("expanded.png.nodes", "GUIGoldInfo", "0"));
+    EXPECT_TRUE(shows("expanded.png.nodes", "GUIGoldInfo", "68"));
+}
+
+TEST_F(FarmScripts, TheWheatCartsWheatIsCollectedAndItsWindowCountsToTheNext) {
+    const std::vector<Request> seen = play("deco_effect.touch");
+    EXPECT_LT(find(seen, cmd::kCollectProductDeco, wireInt(703)), seen.size())
+        << "the wheat was not collected";
+    EXPECT_EQ(shownScreens("deco-window.png.nodes", "ContextDecoEff"), 1);
+    EXPECT_TRUE(shows("deco-info.png.nodes", "ContextDecoEff", "Wheat cart"));
+    EXPECT_TRUE(shows("deco-info.png.nodes", "ContextDecoEff", "Brings wheat now and then"));
+}
+
+TEST_F(FarmScripts, ARedFlowerIsTakenFromTheShopsDecorationTabAndPlaced) {
+    const std::vector<Request> seen = play("shop_decor.touch");
+    EXPECT_EQ(shownScreens("decor.png.nodes", "TestGUIShop"), 1);
+    EXPECT_TRUE(shows("decor.png.nodes", "TestGUIShop", "Windmill"))
+        << "the first sub-tab lists every decoration";
+    EXPECT_TRUE(shows("flowers.png.nodes", "TestGUIShop", "Flower red"));
+    EXPECT_FALSE(shows("flowers.png.nodes", "TestGUIShop", "Windmill"))
+        << "the flowers' sub-tab lists only flowers";
+    // A decoration (type 6) from the storage.
+    EXPECT_LT(find(seen, cmd::kPlaceObject, std::string("\x06\0\x0f", 3) + "deco_flower_red"), seen.size())
+        << "the flower was not placed";
+    EXPECT_TRUE(shows("placed.png.nodes", "TestGUIShop", "1")) << "one flower is left in storage";
+}
+
+TEST_F(FarmScripts, AHeldFieldShowsTheHoldArrowIsPickedUpAndMoved) {
+    const std::vector<Request> seen = play("move_field.touch");
+    // The arrow is drawn over the map while the finger rests.
+    const std::vector<std::string> holding = screensOnShow("hold.png.nodes");
+    EXPECT_NE(std::find(holding.begin(), holding.end(), "MoveGUI"), holding.end());
+    EXPECT_EQ(shownScreens("held.png.nodes", "ContextControl"), 1) << "the field was not picked up";
+    // The corn field (type 2, id 102) to the tile it was dropped on.
+    const size_t moved = find(seen, cmd::kMoveObject, std::string("\x02") + wireInt(102));
+    ASSERT_LT(moved, seen.size()) << "the field was not moved";
+    EXPECT_NE(std::string(seen[moved].body.begin() + 5, seen[moved].body.begin() + 13),
+              wireInt(10) + wireInt(8))
+        << "it stayed on its tile";
 }
 
 }  // namespace

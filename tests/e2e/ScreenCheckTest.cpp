@@ -86,3 +86,27 @@ TEST(ScreenCheck, NamesEachLayoutFaultWithItsScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> onShow(const std::string& tree) {
+    std::ofstream("probe-show.png.nodes") << tree;
+    return e2e::screensOnShow("probe-show.png.nodes");
+}
+
+TEST(ScreenCheck, AScreenDrawingOverTheMapIsOnShowWhileItsSurfaceAndItsNamedNodeAre) {
+    const std::string map =
+        "eng::Scene tag=-1 z=0 pos=(0,0) box=(0,0 960x640)\n"
+        "  Layer tag=-1 z=0 pos=(0,0) box=(0,0 960x640)\n"
+        "    QELAnimation tag=-1 z=0 pos=(200,200) box=(200,200 0x0) name=GUIHold\n";
+    const std::string surface = "  RenderingSurface tag=-1 z=0 pos=(0,0) box=(0,0 960x640) screen=GUIHold\n";
+    const std::string hiddenSurface =
+        "  RenderingSurface tag=-1 z=0 pos=(0,0) box=(0,0 960x640) hidden screen=GUIHold\n";
+    EXPECT_EQ(onShow(map + surface), std::vector<std::string>{"GUIHold"});
+    EXPECT_TRUE(onShow(map + hiddenSurface).empty()) << "the node outlives its hidden screen";
+    std::string hiddenNode = map;
+    hiddenNode.replace(hiddenNode.find("box=(200,200 0x0)"), 17, "box=(200,200 0x0) hidden");
+    EXPECT_TRUE(onShow(hiddenNode + surface).empty()) << "a surface with nothing drawn is not on show";
+}
+
+}  // namespace

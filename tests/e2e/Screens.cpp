@@ -312,6 +312,18 @@ std::vector<std::string> screensOnShow(const std::string& nodesFile) {
                 break;
             }
     }
+    // A screen that draws over the map instead of on its surface (the hold arrow) names its node after
+    // itself: it is on show while both its surface and that node are.
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const std::string owner = attribute(nodes[i].line, "name");
+        if (owner.empty() || !shown(nodes, i)) continue;
+        for (size_t s = 0; s < nodes.size(); ++s)
+            if (nodes[s].type == "RenderingSurface" && attribute(nodes[s].line, "screen") == owner &&
+                shown(nodes, s)) {
+                out.push_back(owner);
+                break;
+            }
+    }
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include "Game/Hud/GUIUpLevel.h"
 #include "Game/Hud/ItemCellUpLevel.h"
 #include "Game/Hud/TableViewUpLevel.h"
+#include "Gui/Image.h"
 #include "HudFixture.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -143,6 +144,38 @@ TEST_F(UpLevelTest, AShorterListReusesTheRowAndUnfilesTheButtonsItNoLongerShows)
     EXPECT_FALSE(first->getLabels()[2]->isVisible());
     EXPECT_EQ(screen->getButton(GUIUpLevel::FIRST_ITEM_BUTTON), kept);
     EXPECT_EQ(screen->getButton(GUIUpLevel::FIRST_ITEM_BUTTON + 1), nullptr);
+}
+
+TEST_F(UpLevelTest, EachItemsGlowAndNewMarkStandAtItsIcon) {
+    std::vector<ItemUpLevel> list = entries(3);
+    for (ItemUpLevel& item : list) item.isNew = true;
+    screen->addItemList(list);
+    ItemCellUpLevel* first = row(0);
+    ASSERT_NE(first, nullptr);
+    // The badges are the row's images other than the buttons' own: the glow behind its icon (z 0),
+    // the new-item mark over it (z 2).
+    auto badgesAt = [&](int z) {
+        std::vector<Point> at;
+        for (Node* child : first->getChildren()) {
+            auto* image = dynamic_cast<Image*>(child);
+            if (!image || image->getZOrder() != z) continue;
+            bool own = false;
+            for (BaseButton* button : first->getButtons()) own = own || button->image == image;
+            if (!own) at.push_back(image->getPosition());
+        }
+        return at;
+    };
+    const std::vector<Point> glows = badgesAt(0);
+    const std::vector<Point> marks = badgesAt(2);
+    ASSERT_EQ(glows.size(), 3u);
+    ASSERT_EQ(marks.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        Image* icon = first->getButtons()[i]->image;
+        EXPECT_EQ(glows[i], icon->getPosition()) << i;
+        // The mark's upper left corner at the icon's middle.
+        EXPECT_GT(marks[i].x, icon->getPosition().x) << i;
+        EXPECT_LT(marks[i].y, icon->getPosition().y) << i;
+    }
 }
 
 TEST_F(UpLevelTest, ClosingLetsTheBonusFlyAndEmptiesTheList) {

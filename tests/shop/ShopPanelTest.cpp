@@ -149,6 +149,20 @@ TEST_F(ShopPanel, EachTabListsItsEntriesAndTheLevelLocksThem) {
     EXPECT_EQ(text(row("empty_field")->getDetailLabel()), localized("empty_field_detail_tab"));
 }
 
+TEST_F(ShopPanel, ARowsNameEndsShortOfItsOwnedCount) {
+    shop()->setTab(1);
+    // "Chicken habitat" is as long as a name of the tab gets.
+    for (const char* item : {"empty_field", "chicken_habitat", "cow_habitat"}) {
+        CTNItemShop* shown = row(item);
+        ASSERT_NE(shown, nullptr) << item;
+        const LabelBM* name = shown->getNameLabel();
+        const LabelBM* count = shown->getCountLabel();
+        ASSERT_TRUE(count && count->isVisible()) << item;
+        EXPECT_LE(name->getPositionX() + name->getWidth() / 2, count->getPositionX() - count->getWidth() / 2)
+            << item;
+    }
+}
+
 TEST_F(ShopPanel, ACoopOnTheFarmUnlocksItsAnimalAndTheMaximumLocksTheRow) {
     place(3, "chicken_habitat", 12, 12, 3, 3);
     shop()->setTab(2);

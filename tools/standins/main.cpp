@@ -5,7 +5,7 @@
 //   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] [--game-server-down]
 //                 [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] [--lucky-money-event
 //                 on] [--lucky-box-rubies N]
-//                 [--new-player] [--level N] [--gold N] [--ruby N] [--vote] [--newer-version]
+//                 [--new-player] [--level N] [--exp N] [--gold N] [--ruby N] [--vote] [--newer-version]
 //                 [--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS]
 //                 [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG] [--weekly-combo N]
 //                 [--weekly-slot-ends SECONDS]
@@ -15,7 +15,8 @@
 //
 // With --new-player a player the login creates is a beginner (level 1, tutorial not started) on the
 // beginner's farm beside the --farm file (new_player.json), which holds what the tutorial acts on.
-// --level N gives every player the server meets for the first time that level (after --new-player's).
+// --level N gives every player the server meets for the first time that level (after --new-player's),
+// --exp N that much experience into it (so that a script can reach the next level).
 // Players start with the farm description's "gold" and "ruby", or with --gold's and --ruby's.
 //
 // The game's system boxes: --vote lets the game ask the player to rate it; --newer-version makes the
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
     int level = 0;  // 0: the default level
     std::optional<int> gold;
     std::optional<int> ruby;
+    std::optional<int> exp;
     bool vote = false;
     bool newerVersion = false;
     bool dogCareUsed = false;
@@ -186,6 +188,8 @@ int main(int argc, char** argv) {
             paymentEvent = std::atoi(argv[++i]);
         } else if (flag == "--level" && (level = positive(argv[i + 1])) > 0) {
             ++i;
+        } else if (flag == "--exp" && amount(argv[i + 1])) {
+            exp = amount(argv[++i]);
         } else if ((flag == "--gold" || flag == "--ruby") && amount(argv[i + 1])) {
             (flag == "--gold" ? gold : ruby) = amount(argv[++i]);
         } else if ((flag == "--weekly-weight" || flag == "--weekly-last-week") && amount(argv[i + 1])) {
@@ -201,7 +205,8 @@ int main(int argc, char** argv) {
                 stderr,
                 "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
                 "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
-                "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player] [--level N] [--gold N] "
+                "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player] [--level N] [--exp N] "
+                "[--gold N] "
                 "[--ruby N] [--vote] [--newer-version] [--drop-on COMMAND] [--broken-load COMMAND] "
                 "[--payment-event SECONDS] [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG] "
                 "[--weekly-combo N] [--weekly-slot-ends SECONDS]\n");
@@ -391,6 +396,7 @@ int main(int argc, char** argv) {
         session.newPlayerTutorialStep = 0;
     }
     if (level > 0) session.newPlayerLevel = level;
+    if (exp) session.newPlayerExp = *exp;
     // Profile pictures come from the stand-ins' own address, where the desktop host can fetch them.
     configServer.onGetFile("/avatar/", "image/png",
                            [](const std::string& name) { return standin::avatarPng(name); });

@@ -51,7 +51,9 @@ void ContextDecoEff::initGUI() {
         imgTooltip->addChild(lbNameDeco);
         lbNameDeco->setPos(0, tooltipHeight / 2);
     }
-    lbDetail = LabelBM::create("max", FontType(0), -1, eng::TextHAlignment::Center);
+    // The description wraps inside the tooltip, as the item tooltip's does.
+    lbDetail =
+        LabelBM::create("max", FontType(0), 0.9f * imgTooltip->getWidth(), eng::TextHAlignment::Center);
     if (lbDetail) {
         lbDetail->setAnchorPoint(eng::Point(0.5f, 0.7f));
         imgTooltip->addChild(lbDetail);

@@ -68,6 +68,11 @@ BaseButton* ItemCellUpLevel::addBtn(const ItemUpLevel* item, ScrollView* scrollV
         image->setScaleRoot(scale);
     }
 
+    // Placed first: the glow and the new-item mark are put where the image stands when they are added.
+    float x = w * 0.2f + w * (slot - 1);
+    float y = h * 0.4f;
+    image->setPos(x, y);
+
     button->removeAllBehavior();
     button->addBehavior(new BubbleBehavior());
     button->itemId = item->id;
@@ -78,9 +83,6 @@ BaseButton* ItemCellUpLevel::addBtn(const ItemUpLevel* item, ScrollView* scrollV
     button->addBehavior(new SlotUpBehavior());
     if (item->isNew) button->addBehavior(new NewUpBehavior());
 
-    float x = w * 0.2f + w * (slot - 1);
-    float y = h * 0.4f;
-    image->setPos(x, y);
     button->setVisible(true);
     label->setVisible(true);
     label->setText(item->count >= 1 ? ("+" + std::to_string(item->count)).c_str() : "");

@@ -90,15 +90,22 @@ void GuiUpgradeMachine::initGUI() {
     rubyButton = addButton(kUpgradeWithRuby, "btn_bg_1.png");
     rubyButton->setText(upgradeNow, FontType(1));
     const float buttonWidth = rubyButton->getImage()->getWidth();
-    const float textWidth = rubyButton->getLabel() ? rubyButton->getLabel()->getWidth() : 0;
-    rubyButton->setPosText(0.4f * buttonWidth - textWidth / 2, 0);
     auto* gem = new Image("payment_gem/icon_gem_small.png");
     const float gemX = -1.8f * gem->getWidth();
     rubyButton->addIcon(gem, eng::Point(gemX, 0));
+    // The caption ends at 0.4 of the button's width; a caption longer than the room right of the gem
+    // is drawn smaller rather than over the gem and the price.
+    if (LabelBM* caption = rubyButton->getLabel()) {
+        const float room = 0.4f * buttonWidth - (gemX + 0.6f * gem->getWidth());
+        const float textWidth = caption->getWidth();
+        if (textWidth > room && room > 0) caption->setScale(room / textWidth);
+        rubyButton->setPosText(0.4f * buttonWidth - textWidth * caption->getScale() / 2, 0);
+    }
     priceLabel = LabelBM::create("00", FontType(1));
     if (priceLabel) {
+        // Beside the gem, in the button's centred space like the gem itself.
         priceLabel->setAnchorPoint(eng::Point(1, 0.5f));
-        rubyButton->getImage()->addLabel(priceLabel);
+        rubyButton->getImage()->addChild(priceLabel);
         priceLabel->setPos(gemX - 0.7f * gem->getWidth(), 0);
     }
     rubyButton->setPosition(0.2f * w, -0.07f * h);

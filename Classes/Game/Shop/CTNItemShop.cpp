@@ -87,12 +87,17 @@ void CTNItemShop::initItem() {
 
 void CTNItemShop::fitTexts() {
     if (!nameLabel || !detailLabel) return;
-    fitInto(nameLabel, textWidth(), 0.3f * h());
+    // The owned count stands at the picture's top left, reaching into the text column beside the
+    // name: the name, centred in the column, ends short of it, and the description starts under it.
+    const bool counted = countLabel && countLabel->isVisible();
+    float nameWidth = textWidth();
+    if (counted) {
+        const float countLeft = countLabel->getPositionX() - 0.5f * countLabel->getWidth();
+        nameWidth = std::min(nameWidth, 2 * (countLeft - textCentre()) - 4);
+    }
+    fitInto(nameLabel, std::max(nameWidth, 1.0f), 0.3f * h());
     float top = 0.35f * h() - 0.5f * nameLabel->getHeight();
-    // The owned count stands at the picture's top left, reaching into the text column: the
-    // description starts under it.
-    if (countLabel && countLabel->isVisible())
-        top = std::min(top, countLabel->getPositionY() - 0.5f * countLabel->getHeight());
+    if (counted) top = std::min(top, countLabel->getPositionY() - 0.5f * countLabel->getHeight());
     // The description ends above the price icons, the taller of which stands highest.
     float bottom = -0.5f * h();
     for (Image* icon : {goldIcon, rubyIcon})

@@ -34,6 +34,7 @@ void dumpInto(const Node* node, int depth, std::string& out) {
     }
     std::string own = node->describe();
     if (!own.empty()) out += " " + own;
+    if (!node->getName().empty()) out += " name=" + node->getName();
     out += "\n";
     for (const Node* child : node->getChildren()) dumpInto(child, depth + 1, out);
 }

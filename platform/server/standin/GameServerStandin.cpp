@@ -66,6 +66,7 @@ void GameServerStandin::onLogin(const Request& r) {
             p.userId = nextUserId++;
             p.sign = "sign" + std::to_string(p.userId);
             p.level = config.newPlayerLevel;
+            p.exp = config.newPlayerExp;
             p.gold = config.newPlayerGold;
             p.ruby = config.newPlayerRuby;
             p.tutorialStep = config.newPlayerTutorialStep;
@@ -78,6 +79,7 @@ void GameServerStandin::onLogin(const Request& r) {
                 p.userId = userId;
                 p.sign = sign;
                 p.level = config.newPlayerLevel;
+                p.exp = config.newPlayerExp;
                 p.gold = config.newPlayerGold;
                 p.ruby = config.newPlayerRuby;
                 players[userId] = p;

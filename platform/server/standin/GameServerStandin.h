@@ -29,11 +29,12 @@ struct GameScenario {
     std::string updateLink = "https://example.invalid/update";
     // Error code of the 1012 push sent for a login whose sign does not match.
     int invalidSignCode = 1;
-    // Level and balances of a player the server meets for the first time (created by the login, or
-    // returning from an earlier run of the stand-in).
+    // Level, experience and balances of a player the server meets for the first time (created by the login,
+    // or returning from an earlier run of the stand-in).
     int newPlayerLevel = 1;
     int newPlayerGold = 500;
     int newPlayerRuby = 20;
+    int newPlayerExp = 0;
     // The tutorial step group of a player the login creates; a finished player by default.
     int newPlayerTutorialStep = 15;
 };
