@@ -1,5 +1,7 @@
 #include "Effect/EffUseItemList.h"
 
+#include <functional>
+
 #include "Effect/EffUseItem.h"
 #include "Game.h"
 #include "Game/GameWorld.h"
@@ -11,6 +13,7 @@
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/action/Spawn.h"
+#include "engine/base/RefPtr.h"
 
 namespace {
 MapLayer* mapLayer() {
@@ -25,10 +28,6 @@ void EffUseItemList::createEff(const eng::Point& point, const std::map<std::stri
     layer_ = layer;
     listener_ = listener;
     if ((layer == 0 || layer == 1) && mapLayer()) point_ = mapLayer()->screenToLocation(point);
-    if (items_.empty()) {
-        release();
-        return;
-    }
     pLayEff();
 }
 
@@ -56,10 +55,15 @@ void EffUseItemList::createEff(const std::string& itemId, int count) {
         return;
     }
     const float sink = -0.75f * icon->getContentSize().height * icon->getScaleY();
+    eng::RefPtr<EffUseItemList> held(this);
     icon->runAction(eng::Sequence::create(
         eng::Spawn::create(eng::MoveBy::create(0.75f, eng::Point(0, sink)), eng::ScaleTo::create(0.75f, 0.5f),
                            eng::FadeTo::create(0.75f, 127)),
-        eng::CallFunc::create(this, &EffUseItemList::callBackFly, this)));
+        eng::CallFunc::create(std::function<void(eng::Node*)>([held](eng::Node* node) {
+            // The call may end the action that holds this closure: keep the list on the stack.
+            eng::RefPtr<EffUseItemList> self = held;
+            self->callBackFly(node, self.get());
+        }))));
 }
 
 void EffUseItemList::callBackFly(eng::Node* node, void* list) {
@@ -69,10 +73,5 @@ void EffUseItemList::callBackFly(eng::Node* node, void* list) {
         node->autorelease();
     }
     auto* self = static_cast<EffUseItemList*>(list);
-    if (!self) return;
-    if (!self->items_.empty()) {
-        self->pLayEff();
-    } else {
-        self->release();
-    }
+    if (self && !self->items_.empty()) self->pLayEff();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Several spent items shown one after another (in item-id order); deletes itself after the last.
+// Several spent items shown one after another (in item-id order). The icon's running action holds the
+// list, so it goes after the last item, or with the action when a teardown cuts the show short.
 #include <map>
 #include <string>
 

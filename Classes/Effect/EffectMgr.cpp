@@ -33,6 +33,7 @@
 #include "engine/action/MoveTo.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
+#include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/sprite/ParticleSystem.h"
 #include "engine/sprite/PlistValue.h"
@@ -205,7 +206,8 @@ void EffectMgr::addEffUseItem(const eng::Point& point, const std::string& itemId
 
 void EffectMgr::addEffUseItem(const eng::Point& point, const std::map<std::string, int>& items,
                               EffectListener* listener, int layer) {
-    (new EffUseItemList())->createEff(point, items, listener, layer);
+    // Held here while it starts; from then on its running icon holds it.
+    eng::RefPtr<EffUseItemList>::adopt(new EffUseItemList())->createEff(point, items, listener, layer);
 }
 
 void EffectMgr::playCollectEffect(const eng::Point& mapPoint) {

@@ -304,7 +304,11 @@ bool ACSVParser::parse(const char* s, size_t length) {
         const char ch = s[i++];
         if (ch == '\r') continue;
         if (ch == quote) {
-            if (i < length && s[i] == quote) {
+            // A quote that begins a field opens it even when a quote follows, so that a quoted
+            // empty cell ("") is empty, as CSV writers mean it, and not one quote character.
+            if (!state.inQuotes && at == field) {
+                state.inQuotes = true;
+            } else if (i < length && s[i] == quote) {
                 out[at++] = quote;
                 ++i;
             } else {

@@ -7,6 +7,7 @@
 
 #include "Utility/Utility.h"
 #include "Utility/xml_string_writer.h"
+#include "engine/base/Log.h"
 
 bool CStringUtils::replace(std::string& text, const std::string& what, const std::string& with) {
     if (what.empty()) return false;
@@ -61,6 +62,16 @@ bool CStringUtils::isItemId(const std::string& id) {
     for (unsigned char c : id)
         if (!std::isalnum(c) && c != '_') return false;
     return true;
+}
+
+std::string CStringUtils::clipText(const std::string& text, size_t maxBytes, const char* what) {
+    if (text.size() <= maxBytes) return text;
+    size_t cut = maxBytes;
+    // Back to the lead byte of the sequence the cut would break (a sequence is at most four bytes).
+    for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++back)
+        --cut;
+    eng::log("%s of %zu bytes cut to %zu", what, text.size(), cut);
+    return text.substr(0, cut);
 }
 
 std::string CStringUtils::percentEncode(const std::string& text) {

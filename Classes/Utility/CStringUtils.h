@@ -28,6 +28,10 @@ class CStringUtils {
     // An item id as the tables write them: letters, digits and underscores, at least one. Ids from the
     // server become picture paths ("product/" + id + ".png"), so nothing else may pass.
     static bool isItemId(const std::string& id);
+    // Server text cut to at most `maxBytes` for the label that shows it, never inside a UTF-8
+    // sequence; a text that was cut is logged once with `what`. Labels draw what they are given, and
+    // a text of any length stalls the frame that lays it out.
+    static std::string clipText(const std::string& text, size_t maxBytes, const char* what);
     // A value for a URL query: every byte but letters, digits and "-_.~" as %XX.
     static std::string percentEncode(const std::string& text);
 };

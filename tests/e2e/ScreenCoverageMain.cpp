@@ -74,14 +74,15 @@ std::set<std::string> createdScreens(const fs::path& guiMgr) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     const std::set<std::string> created = createdScreens(fs::path(FARM_SOURCE_DIR) / "Classes/Gui/GUIMgr");
     if (created.empty()) {
         std::cerr << "no screen found in Classes/Gui/GUIMgr.cpp\n";
         return 1;
     }
     std::map<std::string, std::string> photographed;  // screen -> the first screenshot showing it
-    const fs::path kept = FARM_E2E_OUTPUT;
+    // The build's own screenshots, or those of another build given as the one argument.
+    const fs::path kept = argc > 1 ? fs::path(argv[1]) : fs::path(FARM_E2E_OUTPUT);
     if (!fs::is_directory(kept)) {
         std::cerr << kept << " holds no screenshots: run the end-to-end scripts first (ctest -R test_e2e)\n";
         return 1;

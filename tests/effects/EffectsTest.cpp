@@ -221,6 +221,15 @@ TEST_F(Effects, SpentItemListPlaysInIdOrderAndEndsItself) {
     EXPECT_EQ(childrenOf(3), before);
 }
 
+TEST_F(Effects, ASpentItemListCutShortByTheSceneEndGoesWithItsIcon) {
+    effMgr->addEffUseItem(eng::Point(100, 100), {{"b", 1}, {"a", 2}}, nullptr, 3);
+    for (int i = 0; i < 10; ++i) frame();
+    // As at the end of the game: the scene is cleaned and released, the icon's action with it. Leak
+    // detection fails the program if the list outlived them.
+    eng::Director::getInstance()->end();
+    eng::Director::getInstance()->step(0);
+}
+
 TEST_F(Effects, RollingNumberCountsOneAFrameAndHidesFiftyStepsPastItsTarget) {
     EffChangeTextNum number;
     number.init(layerMgr->getLayerByIndex(3));

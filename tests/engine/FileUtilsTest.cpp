@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -45,10 +46,40 @@ TEST_F(FileUtilsTest, SearchPathsComeFirstAndTheRootLast) {
     EXPECT_EQ(files().fullPathForFilename("shared.csv"), (root / "common/shared.csv").string());
     EXPECT_EQ(files().fullPathForFilename("config.csv"), (root / "config.csv").string());
     EXPECT_EQ(files().fullPathForFilename("missing.png"), "missing.png");
-    EXPECT_EQ(files().fullPathForFilename("/abs/x.png"), "/abs/x.png");
+    EXPECT_EQ(files().fullPathForFilename((root / "screen.csv").string()), (root / "screen.csv").string());
     files().setSearchPaths({});
     EXPECT_EQ(files().fullPathForFilename("screen.csv"), (root / "screen.csv").string());
     EXPECT_EQ(files().getSearchPaths().size(), 0u);
+}
+
+// Picture and file names are built from server text ("product/" + id + ".png", the writable folder
+// + a user id): none may climb out of its folder, whichever call opens it.
+TEST_F(FileUtilsTest, NamesThatClimbOutOfTheirFolderAreRefused) {
+    const fs::path outside = root.parent_path() / (root.filename().string() + "-outside.csv");
+    std::ofstream(outside) << "secret";
+    write("data/saved.xml", "mine");
+    files().setSearchPaths({"common"});
+    testsupport::LogCapture log;
+    const std::string away = outside.filename().string();
+    const std::vector<std::string> refused = {"../" + away,
+                                              "common/../../" + away,
+                                              "a/../config.csv",
+                                              "..",
+                                              files().getWritablePath() + "../" + away,
+                                              (root / "common/../.." / away).string()};
+    for (const std::string& name : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(files().fullPathForFilename(name), "");
+        EXPECT_FALSE(files().getFileData(name).has_value());
+        EXPECT_FALSE(files().isFileExist(name));
+    }
+    EXPECT_EQ(log.count("refused"), refused.size() * 3);
+    // Dots that are not a step up are names like any other; full paths of the game's own files stay.
+    EXPECT_EQ(files().fullPathForFilename("icon_..png"), "icon_..png");
+    EXPECT_EQ(files().getStringFromFile("shared.csv").value_or(""), "common");
+    EXPECT_EQ(files().getStringFromFile((root / "./config.csv").string()).value_or(""), "root");
+    EXPECT_EQ(files().getStringFromFile(files().getWritablePath() + "saved.xml").value_or(""), "mine");
+    fs::remove(outside);
 }
 
 TEST_F(FileUtilsTest, WholeFileReadsAreSafeFromManyThreadsAndMissingFilesGiveNone) {

@@ -5,6 +5,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/label/LabelTTF.h"
+#include "engine/texture/Texture2D.h"
 #include "engine/ui/EditBox.h"
 
 namespace {
@@ -133,6 +134,28 @@ TEST(LabelTTF, MeasuresWithRealGlyphMetricsAndWrapsInsideItsDimensions) {
     EXPECT_EQ(boxed->getContentSize(), eng::Size(80, 40));
     boxed->setString("");
     EXPECT_EQ(boxed->getTexture(), nullptr);
+    eng::Engine::reset();
+}
+
+// A text of any length makes at most one texture of the largest size, holding the start of the text:
+// a 20,000-byte chat line once asked for hundreds of megabytes.
+TEST(LabelTTF, ATextOfAnyLengthDrawsOnlyWhatFitsItsBox) {
+    eng::Engine::reset();
+    std::string huge;
+    while (huge.size() < 20000) huge += "word ";
+    eng::LabelTTF* wrapped =
+        eng::LabelTTF::create(huge, "Arial", 30, eng::Size(300, 0), eng::TextHAlignment::Left);
+    ASSERT_TRUE(wrapped && wrapped->getTexture());
+    EXPECT_LE(wrapped->getTexture()->getPixelsHigh(), eng::LabelTTF::kMaxTexturePixels);
+    EXPECT_EQ(wrapped->getTexture()->getPixelsWide(), 300);
+    EXPECT_LE(wrapped->getContentSize().height, eng::LabelTTF::kMaxTexturePixels);
+    eng::LabelTTF* oneLine = eng::LabelTTF::create(huge, "Arial", 30);
+    ASSERT_TRUE(oneLine && oneLine->getTexture());
+    EXPECT_EQ(oneLine->getTexture()->getPixelsWide(), eng::LabelTTF::kMaxTexturePixels);
+    // A short text keeps its own size.
+    eng::LabelTTF* small =
+        eng::LabelTTF::create("word word", "Arial", 30, eng::Size(300, 0), eng::TextHAlignment::Left);
+    EXPECT_LT(small->getContentSize().height, 40);
     eng::Engine::reset();
 }
 

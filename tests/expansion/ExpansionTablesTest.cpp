@@ -105,6 +105,39 @@ TEST_F(ExpansionTablesTest, TheShippedTablesAreReadAndThePackageFileIsLeftAlone)
     EXPECT_EQ(mgr->getLinks(false).size(), 1u);
 }
 
+// The shipped tables as a standard CSV writer saves them: every cell quoted, empty ones too, and
+// CR LF line ends. They must give the same land as the files they came from.
+TEST_F(ExpansionTablesTest, TablesSavedWithEveryCellQuotedGiveTheSameLand) {
+    auto requote = [](const std::string& name) {
+        std::istringstream in(readFile(std::string(FARM_TEST_ASSETS) + "/common/config/ext/" + name));
+        std::string line, out;
+        while (std::getline(in, line)) {
+            std::string cell;
+            std::istringstream cells(line);
+            bool first = true;
+            while (std::getline(cells, cell, ',')) {
+                out += (first ? "\"" : ",\"") + cell + "\"";
+                first = false;
+            }
+            if (!line.empty() && line.back() == ',') out += ",\"\"";
+            out += "\r\n";
+        }
+        return writeTable("quoted_" + name, out);
+    };
+    const std::string parts = requote("part.csv"), links = requote("link.csv");
+    ASSERT_NE(readFile(parts).find(",\"\","), std::string::npos) << "the part table has empty cells";
+    mgr->loadPartData(parts);
+    mgr->loadBoundData(links);
+    ASSERT_EQ(mgr->getParts().size(), 2u);
+    EXPECT_EQ(mgr->getRequiredItems(),
+              (std::vector<std::string>{"tool_land_deed", "tool_marker_stake", "tool_mallet"}));
+    EXPECT_EQ(mgr->getPartData("1")->tiles.size(), 40u * 8u);
+    EXPECT_EQ(mgr->getPartData("2")->tiles.size(), 8u * 48u);
+    EXPECT_EQ(mgr->getGoldRequireToExpandLand("2"), 2000);
+    EXPECT_EQ(mgr->getLinks(true).size(), 1u);
+    EXPECT_EQ(mgr->getLinks(false).size(), 1u);
+}
+
 TEST_F(ExpansionTablesTest, TablesThatCannotBeReadLockNothing) {
     mgr->loadPartData("no/such/part.csv");
     mgr->loadBoundData("no/such/link.csv");

@@ -2,12 +2,18 @@
 // the HUD badge of the screen manager.
 #include <gtest/gtest.h>
 
+#include "Game/Guild/CellItemChat.h"
+#include "Game/Guild/GuildMgr.h"
+#include "Game/Guild/GuildNames.h"
+#include "Game/Guild/ItemMemberGuild.h"
 #include "Game/Guild/ObjectItemChat.h"
 #include "Game/Guild/TableViewChatGuild.h"
 #include "Game/Hud/GUIMain.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
+#include "engine/label/LabelTTF.h"
 #include "guild/GuildFixture.h"
+#include "support/LogCapture.h"
 #include "support/Replies.h"
 
 namespace {
@@ -128,6 +134,45 @@ TEST_F(ChatMgrTest, NoticesAndErrors) {
     EXPECT_EQ(lines().size(), 1u);
     EXPECT_FALSE(chatPanel()->isInputEnabled());
     EXPECT_FALSE(chatPanel()->getInfoButton()->getVisible());
+}
+
+// Server texts of any length are cut to what their labels show, never inside a character: a chat
+// line of 20,000 bytes, and guild and member names of the guild replies (23011, 23018, 23025).
+TEST_F(ChatMgrTest, ServerTextsAreCutToWhatTheirLabelsShow) {
+    joinGuild();
+    std::string huge;
+    while (huge.size() < 20000) huge += "a\xe1\xba\xa5";  // "a" and a three-byte letter
+    testsupport::LogCapture log;
+    receive(cmd::chat::kNotifyChatGuild, record(300, 0, huge));
+    ASSERT_EQ(lines().size(), 1u);
+    const std::string kept = lines()[0];
+    EXPECT_LE(kept.size(), guildnames::kChatLineBytes);
+    EXPECT_GE(kept.size(), guildnames::kChatLineBytes - 3);
+    EXPECT_EQ(huge.compare(0, kept.size(), kept), 0) << "the start of the line";
+    EXPECT_EQ(kept.size() % 4, 0u) << "cut between characters";
+    EXPECT_TRUE(log.has("chat line of 20000 bytes cut"));
+    WireWriter history;
+    history.i16(1).raw(record(300, 9, huge));
+    receive(cmd::chat::kGetGuildChat, history.bytes());
+    ASSERT_EQ(lines().size(), 2u);
+    EXPECT_EQ(lines()[1], kept);
+    // The row of the panel lays out only that much.
+    CellItemChat* row = CellItemChat::create();
+    row->refresh(chatMgr()->getMsgChatList().back());
+    EXPECT_EQ(row->getMessageLabel()->getString(), kept);
+    EXPECT_LT(row->getMessageLabel()->getContentSize().height, 2048);
+
+    const std::string longName(20000, 'n'), shown = longName.substr(0, guildnames::kNameBytes);
+    deliver(cmd::kResponseJoinGuild,
+            WireWriter().i32(400).i32(5).text("").text(longName).i32(7001).text("Own").bytes());
+    const ItemMemberGuild* joined = GuildMgr::share()->getItemMem(7001, 400);
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(joined->getNameUser(), shown);
+    EXPECT_EQ(lines().back().find(shown + "n"), std::string::npos) << "the join notice names the cut name";
+    deliver(cmd::kGetDataGuild, WireWriter().i32(0).i32(7001).text(longName).i16(3).i32(10).bytes());
+    EXPECT_EQ(GuildMgr::share()->getNameGuildOwner(), shown);
+    deliver(cmd::kEditInfoGuild, WireWriter().i32(12).i16(4).text(longName + "e").bytes());
+    EXPECT_EQ(GuildMgr::share()->getNameGuildOwner(), shown);
 }
 
 TEST_F(ChatMgrTest, ADeferredConnectWaitsForTheNextFrame) {

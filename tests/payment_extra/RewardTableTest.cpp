@@ -70,7 +70,7 @@ TEST_F(RewardTableTest, RowsAreTheRewardsInThreesRoundedUp) {
 }
 
 TEST_F(RewardTableTest, EachRewardIsFiledInTheOwnerWithItsPlaceAndCount) {
-    show({"gold", "ruby", "exp", "product/short"}, 12344);
+    show({"gold", "ruby", "exp", "short_icon"}, 12344);
     for (int k = 0; k < 4; ++k) {
         BaseButton* button = popup->getButton(1000 + k);
         ASSERT_NE(button, nullptr) << k;
@@ -124,17 +124,17 @@ TEST_F(RewardTableTest, AReusedRowShowsOnlyItsNewRewardsAndRefilesTheIds) {
 }
 
 TEST_F(RewardTableTest, TallIconsAreFittedToNinetyPercentOfTheRowAndShortOnesKeepTheirSize) {
-    // "product/tall" and "product/short" name frames through the item-icon rule ("product/" + id).
-    guitest::addFrame("product/product/tall.png", 60, 300);
-    guitest::addFrame("product/product/short.png", 60, 40);
-    show({"product/tall", "product/short", "product/tall"});
+    // "tall_icon" and "short_icon" name frames through the item-icon rule ("product/" + id).
+    guitest::addFrame("product/tall_icon.png", 60, 300);
+    guitest::addFrame("product/short_icon.png", 60, 40);
+    show({"tall_icon", "short_icon", "tall_icon"});
     Image* tall = popup->getButton(1000)->image;
     Image* small = popup->getButton(1001)->image;
     EXPECT_NEAR(tall->getScale(), 0.9f * kRowHeight / 300, 1e-4);
     EXPECT_NEAR(tall->getScaleRoot(), 0.9f * kRowHeight / 300, 1e-4);
     EXPECT_FLOAT_EQ(small->getScale(), 1.0f);
     // Reusing a fitted place for a short icon resets its scale.
-    show({"product/short"});
+    show({"short_icon"});
     EXPECT_FLOAT_EQ(popup->getButton(1000)->image->getScale(), 1.0f);
 }
 

@@ -15,7 +15,9 @@
 #include "Utility/DataMgr.h"
 #include "Utility/Utility.h"
 #include "farmload/FarmBytes.h"
+#include "support/LogCapture.h"
 #include "support/PlayerSession.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -160,6 +162,13 @@ TEST_F(ZooEventTest, AVisitedFarmShowsItsGateButNoAnimals) {
     EXPECT_TRUE(send(open.bytes()));
     EXPECT_EQ(zoo()->getUnlockState(), 4);
     EXPECT_FALSE(game->world->getModelByType(ModelKind::EventAnimal, "cute_fox")->isVisible());
+    {
+        // A state cut short, through the dispatcher: logged and dropped, the state kept.
+        testsupport::LogCapture log;
+        testsupport::deliverReply(*game->clientListener, cmd::kFriendEventAnimal, 0, {});
+        EXPECT_TRUE(log.has("reply 24008 is shorter than its fields, dropped"));
+        EXPECT_EQ(zoo()->getUnlockState(), 4);
+    }
     // The own farm's next data brings the own state back.
     ReplyBuilder own(cmd::kGetEventAnimalData, 0);
     own.putInt(1);

@@ -73,9 +73,9 @@ class ShellFixture : public ::testing::Test {
         std::ofstream(root + "config.csv")
             << "serverIp,serverPort,chatIp,chatPort,clientVersion,storeType,encryptImage,encryptCommon,"
                "linkRequest,"
-               "subProId,refCode\n"
-            << "string,int,string,int,int,int,int,int,string,int,string\n"
-            << "127.0.0.9,1,127.0.0.9,2,100,16,0,0," << linkRequest << ",0,0\n";
+               "subProId,refCode,paymentHosts\n"
+            << "string,int,string,int,int,int,int,int,string,int,string,string\n"
+            << "127.0.0.9,1,127.0.0.9,2,100,16,0,0," << linkRequest << ",0,0,pay.stand-in.example\n";
         eng::FileUtils::getInstance().setResourceRoot(root);
     }
 

@@ -29,6 +29,7 @@
 #include "server/config/ConfigServer.h"
 #include "server/standin/FarmScenario.h"
 #include "server/standin/GameServerStandin.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_F(SystemDialogs, MaintenanceShowsTheServersTextAsItIsAndOffersTheFanPage) {
 
 TEST_F(SystemDialogs, ANewerVersionOffersOnlyTheDownload) {
     gameServer.scenario().latestVersion = 101;  // the package is version 100
-    gameServer.scenario().updateLink = "https://example.invalid/new-client";
+    gameServer.scenario().updateLink = "https://pay.stand-in.example/new-client";
     launch();
     ASSERT_TRUE(boxShows(GuiDialog::KIND_UPDATE_VERSION));
     EXPECT_EQ(box()->getContentLabel()->getString(), text("text_update_version_alert"));
@@ -182,7 +183,7 @@ TEST_F(SystemDialogs, ANewerVersionOffersOnlyTheDownload) {
     tap(box(), MESSAGE_BUTTON_CONFIRM);
     const auto links = host::DesktopHost::shared().callsTo("openLink");
     ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(std::get<std::string>(links[0].args.at(0)), "https://example.invalid/new-client");
+    EXPECT_EQ(std::get<std::string>(links[0].args.at(0)), "https://pay.stand-in.example/new-client");
     EXPECT_TRUE(box()->isVisible()) << "back at once";
     EXPECT_EQ(box()->getSurface()->getScale(), 1.0f) << "without the opening animation";
     tapAt(eng::Point(5, 5));
@@ -190,24 +191,31 @@ TEST_F(SystemDialogs, ANewerVersionOffersOnlyTheDownload) {
     EXPECT_TRUE(gameServer.requestsFor(cmd::kGetFarmData).empty()) << "the player information was not taken";
 }
 
-TEST_F(SystemDialogs, ADownloadLinkOfAnotherSchemeIsNotOpened) {
+// The link comes from the server: it is opened only as an https page of a host that the settings
+// trust (config.csv's paymentHosts), as payment pages are.
+TEST_F(SystemDialogs, ADownloadLinkOffTheTrustedHttpsHostsIsNotOpened) {
+    gameServer.scenario().latestVersion = 101;
+    gameServer.scenario().updateLink = "https://example.invalid/new";
+    launch();
+    ASSERT_TRUE(boxShows(GuiDialog::KIND_UPDATE_VERSION));
+    testsupport::LogCapture log;
+    tap(box(), MESSAGE_BUTTON_CONFIRM);
+    EXPECT_TRUE(host::DesktopHost::shared().callsTo("openLink").empty());
+    EXPECT_TRUE(log.has("download link refused")) << "a host not on the list";
+    EXPECT_TRUE(box()->isVisible()) << "still only updating goes on";
+
     struct Case {
         const char* link;
         bool opened;
     };
-    for (const Case& c : {Case{"https://example.invalid/new", true}, Case{"HTTP://example.invalid/new", true},
-                          Case{"market://details?id=farm", true}, Case{"intent://scan#Intent;end", false},
-                          Case{"file:///sdcard/farm.apk", false}, Case{"javascript:alert(1)", false},
-                          Case{"https://", false}, Case{"", false}})
+    for (const Case& c :
+         {Case{"https://pay.stand-in.example/new", true}, Case{"HTTPS://PAY.stand-in.example/new", true},
+          Case{"http://pay.stand-in.example/new", false},
+          Case{"https://pay.stand-in.example.evil.example/", false},
+          Case{"https://evil.example@pay.stand-in.example/", false}, Case{"market://details?id=farm", false},
+          Case{"intent://scan#Intent;end", false}, Case{"file:///sdcard/farm.apk", false},
+          Case{"javascript:alert(1)", false}, Case{"https://", false}, Case{"", false}})
         EXPECT_EQ(GuiDialog::isDownloadLink(c.link), c.opened) << c.link;
-
-    gameServer.scenario().latestVersion = 101;
-    gameServer.scenario().updateLink = "intent://install#Intent;end";
-    launch();
-    ASSERT_TRUE(boxShows(GuiDialog::KIND_UPDATE_VERSION));
-    tap(box(), MESSAGE_BUTTON_CONFIRM);
-    EXPECT_TRUE(host::DesktopHost::shared().callsTo("openLink").empty());
-    EXPECT_TRUE(box()->isVisible()) << "still only updating goes on";
 }
 
 TEST_F(SystemDialogs, AFarmLoadThatFailsAsksAndRetryLoadsTheFarm) {

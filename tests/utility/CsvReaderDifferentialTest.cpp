@@ -142,7 +142,9 @@ PlainTable plainParse(const std::string& text, Layout layout) {
         const char ch = text[i];
         if (ch == '\r') continue;
         if (ch == '"') {
-            if (i + 1 < text.size() && text[i + 1] == '"') {
+            if (!inQuotes && field.empty()) {
+                inQuotes = true;  // a field's first quote opens it, even before a second one
+            } else if (i + 1 < text.size() && text[i + 1] == '"') {
                 field += '"';
                 ++i;
             } else {
@@ -309,72 +311,84 @@ TEST(CsvReaderDifferential, GeneratedQuotingCases) {
     }
 }
 
+const std::vector<std::string>& typeKeywords() {
+    static const std::vector<std::string> keywords = {"bool",   "wchar",  "uint",   "int",   "float",
+                                                      "double", "string", "INT",    "Float", "Bool",
+                                                      "text",   "",       "integer"};
+    return keywords;
+}
+
+const std::vector<std::string>& awkwardCells() {
+    static const std::vector<std::string> cells = {
+        "",
+        " ",
+        "0",
+        "1",
+        "2",
+        "-1",
+        "-0",
+        "+1",
+        "+-1",
+        "01",
+        " 12abc",
+        "abc",
+        "\t7",
+        "\v8",
+        "\f 9",
+        "2147483647",
+        "2147483648",
+        "-2147483648",
+        "-2147483649",
+        "4294967295",
+        "4294967296",
+        "-18446744073709551615",
+        "18446744073709551615",
+        "18446744073709551616",
+        "99999999999999999999999",
+        "9223372036854775807",
+        "9223372036854775808",
+        "-9223372036854775808",
+        "-9223372036854775809",
+        "0000000000000000000000000012",
+        "0.5",
+        ".5",
+        "5.",
+        ".",
+        "-.5e-3",
+        "1e",
+        "1e+",
+        "1e5x",
+        "0x1p3",
+        "0x10",
+        "0X1A",
+        "1e400",
+        "-1e400",
+        "1e-400",
+        "4.9e-324",
+        "2.4703282292062328e-324",
+        "2.2250738585072011e-308",
+        "1.7976931348623157e308",
+        "1.7976931348623159e308",
+        "3.4028235677973366e38",
+        "1.00000005960464477550",
+        "0.1000000000000000055511151231257827021181583404541015625",
+        "123456789012345678901234567890.5",
+        "inf",
+        "-Infinity",
+        "nan",
+        "NaN(12)",
+        "infinite",
+        "\"1,5\"",
+        "\"\"\"2\"\"\"",
+        "\xa0 5",
+        "\xe9",
+        "x y"};
+    return cells;
+}
+
 TEST(CsvReaderDifferential, GeneratedTypedTablesOfAwkwardNumbers) {
-    const std::vector<std::string> keywords = {"bool", "wchar", "uint", "int",  "float", "double", "string",
-                                               "INT",  "Float", "Bool", "text", "",      "integer"};
-    const std::vector<std::string> cells = {"",
-                                            " ",
-                                            "0",
-                                            "1",
-                                            "2",
-                                            "-1",
-                                            "-0",
-                                            "+1",
-                                            "+-1",
-                                            "01",
-                                            " 12abc",
-                                            "abc",
-                                            "\t7",
-                                            "\v8",
-                                            "\f 9",
-                                            "2147483647",
-                                            "2147483648",
-                                            "-2147483648",
-                                            "-2147483649",
-                                            "4294967295",
-                                            "4294967296",
-                                            "-18446744073709551615",
-                                            "18446744073709551615",
-                                            "18446744073709551616",
-                                            "99999999999999999999999",
-                                            "9223372036854775807",
-                                            "9223372036854775808",
-                                            "-9223372036854775808",
-                                            "-9223372036854775809",
-                                            "0000000000000000000000000012",
-                                            "0.5",
-                                            ".5",
-                                            "5.",
-                                            ".",
-                                            "-.5e-3",
-                                            "1e",
-                                            "1e+",
-                                            "1e5x",
-                                            "0x1p3",
-                                            "0x10",
-                                            "0X1A",
-                                            "1e400",
-                                            "-1e400",
-                                            "1e-400",
-                                            "4.9e-324",
-                                            "2.4703282292062328e-324",
-                                            "2.2250738585072011e-308",
-                                            "1.7976931348623157e308",
-                                            "1.7976931348623159e308",
-                                            "3.4028235677973366e38",
-                                            "1.00000005960464477550",
-                                            "0.1000000000000000055511151231257827021181583404541015625",
-                                            "123456789012345678901234567890.5",
-                                            "inf",
-                                            "-Infinity",
-                                            "nan",
-                                            "NaN(12)",
-                                            "infinite",
-                                            "\"1,5\"",
-                                            "\"\"\"2\"\"\"",
-                                            "\xa0 5",
-                                            "\xe9",
-                                            "x y"};
+    const std::vector<std::string>& keywords = typeKeywords();
+    const std::vector<std::string>& cells = awkwardCells();
     std::mt19937 rng(4242);
     for (int n = 0; n < 3000; ++n) {
         const size_t columns = 1 + rng() % 5;
@@ -404,6 +418,78 @@ TEST(CsvReaderDifferential, GeneratedTypedTablesOfAwkwardNumbers) {
             EXPECT_EQ(cell.ProcessDataType(type), converts) << shown(text) << " as " << t;
             EXPECT_EQ(cell.type, plain.type) << shown(text) << " as " << t;
             EXPECT_EQ(cell.value.raw, plain.raw) << shown(text) << " as " << t;
+        }
+    }
+}
+
+// A cell as a standard CSV writer writes it: always quoted, its quotes doubled.
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char ch : text) out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    return out + "\"";
+}
+
+// Tables of every column type written by a standard CSV writer (every cell quoted, CR LF line ends):
+// each cell reads back as the text written, so it converts as that text written plain does, an
+// empty quoted cell as an empty cell.
+TEST(CsvReaderDifferential, TablesOfAStandardWriterReadAsTheirTexts) {
+    const std::vector<std::string>& keywords = typeKeywords();
+    std::vector<std::string> cells = awkwardCells();
+    for (const char* text : {"\"", "a\"\"b", "x,y", "two\nlines", ""}) cells.push_back(text);
+    std::mt19937 rng(9191);
+    for (int n = 0; n < 3000; ++n) {
+        const size_t columns = 1 + rng() % 5;
+        std::vector<std::vector<std::string>> table(2);
+        for (size_t c = 0; c < columns; ++c) {
+            table[0].push_back("col" + std::to_string(c));
+            // Every keyword in turn now and then, so that each type meets an empty quoted cell.
+            table[1].push_back(n % 4 == 0 ? keywords[(n / 4 + c) % keywords.size()]
+                                          : keywords[rng() % keywords.size()]);
+        }
+        const size_t rows = 1 + rng() % 4;
+        for (size_t r = 0; r < rows; ++r) {
+            table.emplace_back();
+            for (size_t c = 0; c < columns; ++c)
+                table.back().push_back(rng() % 3 == 0 ? std::string() : cells[rng() % cells.size()]);
+        }
+        std::string quotedText, plainText;
+        bool plainWritable = true;
+        for (const auto& row : table) {
+            for (size_t c = 0; c < row.size(); ++c) {
+                quotedText += (c ? "," : "") + quoted(row[c]);
+                plainText += (c ? "," : "") + row[c];
+                plainWritable = plainWritable && row[c].find_first_of(",\"\n") == std::string::npos;
+            }
+            quotedText += "\r\n";
+            plainText += "\n";
+        }
+        compareText(quotedText, {0, 1}, "quoted table " + std::to_string(n));
+        if (HasFatalFailure()) return;
+
+        ACSVParser reader;
+        reader.SetHeaderRow(0);
+        reader.SetTypeRow(1);
+        const bool result = reader.ParseString(quotedText, ACSVParser::ENCODING_ANSI);
+        ASSERT_EQ(reader.GetRowCount(), rows) << shown(quotedText);
+        for (unsigned r = 0; r < rows; ++r) {
+            const auto& written = table[r + 2];
+            // As with a plain table, an empty cell at the end of a line is not stored.
+            const size_t stored = written.back().empty() ? written.size() - 1 : written.size();
+            ASSERT_EQ(reader.GetColumnCount(r), stored) << shown(quotedText);
+            for (unsigned c = 0; c < stored; ++c)
+                ASSERT_EQ(reader.GetContentAt(r, c).text, written[c]) << shown(quotedText);
+        }
+        if (!plainWritable) continue;
+        ACSVParser plain;
+        plain.SetHeaderRow(0);
+        plain.SetTypeRow(1);
+        ASSERT_EQ(plain.ParseString(plainText, ACSVParser::ENCODING_ANSI), result) << shown(quotedText);
+        for (unsigned r = 0; result && r < rows; ++r) {
+            for (unsigned c = 0; c < plain.GetColumnCount(r); ++c) {
+                ASSERT_EQ(reader.GetContentAt(r, c).type, plain.GetContentAt(r, c).type) << shown(quotedText);
+                ASSERT_EQ(reader.GetContentAt(r, c).value.raw, plain.GetContentAt(r, c).value.raw)
+                    << shown(quotedText);
+            }
         }
     }
 }

@@ -92,6 +92,30 @@ TEST_F(Labels, SizeIsContentTimesScale) {
     EXPECT_EQ(label->getPosition().x, 3);
 }
 
+// A text of any length (a server's, say) keeps at most one box of glyphs: the lines and the width
+// that fit the largest texture, from the start of the text.
+TEST_F(Labels, ATextOfAnyLengthDrawsOnlyWhatFitsItsBox) {
+    const std::string huge(20000, 'x');
+    LabelBM* wrapped = LabelBM::create(huge.c_str(), FONT_SMALL, 60, eng::TextHAlignment::Left);
+    ASSERT_NE(wrapped, nullptr);
+    const float box = eng::LabelBMFont::kMaxPixels;
+    EXPECT_EQ(wrapped->lineCount(), static_cast<int>(box / 10));  // lines of ten pixels
+    EXPECT_LE(wrapped->getContentSize().height, box);
+    EXPECT_EQ(wrapped->glyphs().size(), static_cast<size_t>(wrapped->lineCount()) * 10);
+    EXPECT_FLOAT_EQ(wrapped->glyphs().front().quad.tl.y, wrapped->getContentSize().height)
+        << "the first line stays at the top";
+
+    LabelBM* oneLine = LabelBM::create(huge.c_str(), FONT_SMALL, -1, eng::TextHAlignment::Left);
+    ASSERT_NE(oneLine, nullptr);
+    EXPECT_LE(oneLine->getContentSize().width, box);
+    EXPECT_EQ(oneLine->glyphs().size(), static_cast<size_t>((box + 5) / 6));  // glyphs begun inside
+    // A text that fits is laid out whole, as before.
+    oneLine->setText("xx\nxx");
+    EXPECT_EQ(oneLine->glyphs().size(), 4u);
+    EXPECT_EQ(oneLine->lineCount(), 2);
+    EXPECT_FLOAT_EQ(oneLine->getContentSize().height, 20);
+}
+
 TEST_F(Labels, CountingShowsEachStepAndEndsAtTheEnd) {
     struct Case {
         int start, end, steps;

@@ -31,7 +31,8 @@
 // with SECONDS of candy exchange left. --lucky-money-event on starts the lucky-money event.
 // --lucky-box-rubies N makes the own farm's lucky box open for N rubies instead of for free.
 // --dog-care-used gives the player a dog care activated before and run out, so that the auto play's
-// first offer (home market) is the UFO's.
+// first offer (home market) is the UFO's. --chat-line BYTES opens every guild's chat history with a
+// line of that many bytes, longer than this chat server takes from a client.
 // The weekly feeding event (home market): --weekly-weight KG starts the own goat's week at that weight
 // (packs up to it open); --weekly-last-week KG ends last week with the own goat at that weight, so
 // that its ranking reward waits to be claimed; --weekly-combo N gives the goat that combo;
@@ -40,6 +41,7 @@
 #include <rapidjson/document.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -137,6 +139,7 @@ int main(int argc, char** argv) {
     bool dogCareUsed = false;
     int dropOn = 0;
     int brokenLoad = 0;
+    int chatLineBytes = 0;  // a guild chat line of this many bytes opens every guild's history
     std::optional<int> weeklyWeight;
     std::optional<int> weeklyLastWeek;
     std::optional<int> weeklyCombo;
@@ -200,6 +203,8 @@ int main(int argc, char** argv) {
             dropOn = std::atoi(argv[++i]);
         } else if (flag == "--broken-load") {
             brokenLoad = std::atoi(argv[++i]);
+        } else if (flag == "--chat-line" && positive(argv[i + 1]) > 0) {
+            chatLineBytes = std::min(positive(argv[++i]), 65535);
         } else {
             std::fprintf(
                 stderr,
@@ -209,7 +214,7 @@ int main(int argc, char** argv) {
                 "[--gold N] "
                 "[--ruby N] [--vote] [--newer-version] [--drop-on COMMAND] [--broken-load COMMAND] "
                 "[--payment-event SECONDS] [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG] "
-                "[--weekly-combo N] [--weekly-slot-ends SECONDS]\n");
+                "[--weekly-combo N] [--weekly-slot-ends SECONDS] [--chat-line BYTES]\n");
             return 2;
         }
     }
@@ -358,6 +363,14 @@ int main(int argc, char** argv) {
     chatServer.setSignCheck(
         [&gameServer](int user, const std::string& sign) { return gameServer.checkSign(user, sign); });
     chatServer.setGuildDirectory([&guilds](int user) { return guilds.guildOf(user); });
+    if (chatLineBytes > 0) {
+        // Words with a letter of three bytes now and then, cut where the count ends.
+        std::string line;
+        while (line.size() < static_cast<size_t>(chatLineBytes))
+            line += "A long line sent to the guild, l\xe1\xba\xa5y. ";
+        line.resize(static_cast<size_t>(chatLineBytes));
+        chatServer.setOpeningLines({{0, line, 0}});
+    }
     // The player has fed the reindeer before: enough candy saved for the small gift bag.
     standin::ChristmasScenario christmas;
     christmas.setScore(240, 140);

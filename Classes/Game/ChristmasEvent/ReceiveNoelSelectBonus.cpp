@@ -14,6 +14,6 @@ void ReceiveNoelSelectBonus::readData() {
         BonusObjectNoel gift;
         gift.itemId = getString();
         gift.count = getInt();
-        gifts.push_back(gift);
+        if (keepItemId(gift.itemId, "bonus gift")) gifts.push_back(gift);
     }
 }

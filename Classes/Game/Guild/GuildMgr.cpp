@@ -13,6 +13,7 @@
 #include "Game/Guild/GUITableChat.h"
 #include "Game/Guild/GUITableGuild.h"
 #include "Game/Guild/GuildConfig.h"
+#include "Game/Guild/GuildNames.h"
 #include "Game/Hud/GUIFullInventory.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUIMain.h"
@@ -492,8 +493,7 @@ void GuildMgr::processGetData(ReceiveGetDataGuild* reply) {
     clear();
     idGuildOwner = reply->guildId;
     builtSince = reply->builtSince;
-    nameGuildOwner = reply->name;
-    if (utility) utility->filterStr(nameGuildOwner);
+    nameGuildOwner = guildnames::name(reply->name);
     levelRequireGuildOwner = reply->levelRequire;
     logoGuildOwner = reply->logo;
     if (GUIMain* main = hud()) main->setVisibleBtnChat(false);
@@ -785,7 +785,7 @@ void GuildMgr::processEditInfoGuild(ResponseEditInfoGuild* reply) {
     floatText(localized("text_edit_info_guild_success"));
     levelRequireGuildOwner = reply->levelRequire;
     logoGuildOwner = reply->logo;
-    nameGuildOwner = reply->name;
+    nameGuildOwner = guildnames::name(reply->name);
     if (ItemObjectGuild* own = getObjectGuild(idGuildOwner)) {
         own->levelRequire = reply->levelRequire;
         own->idLogo = reply->logo;
@@ -853,9 +853,7 @@ void GuildMgr::processReponseJoinGuild(ReceiveResponsetJoinGuild* reply) {
     }
     if (reply->userId == myId()) {
         ChatMgr::share()->clearChatMsg();
-        std::string guildName = reply->guildName;
-        if (utility) utility->filterStr(guildName);
-        popup(withValue("text_info_accecpt_join_guild", guildName));
+        popup(withValue("text_info_accecpt_join_guild", guildnames::name(reply->guildName)));
         doGetData();
         hideWindow();
         return;
@@ -868,10 +866,11 @@ void GuildMgr::processReponseJoinGuild(ReceiveResponsetJoinGuild* reply) {
     member->level = reply->level;
     member->setNameUser(reply->name);
     member->role = ItemMemberGuild::kMember;
+    const std::string name = member->getNameUser();
     (*members)[reply->userId] = std::move(member);
     countMember(1);
     refreshWindowIfVisible();
-    ChatMgr::share()->pushNotifyMsgChat(withValue("text_notify_new_mem_guild", reply->name));
+    ChatMgr::share()->pushNotifyMsgChat(withValue("text_notify_new_mem_guild", name));
 }
 
 void GuildMgr::processNotifyGuild(NotifyGuild* reply) {
@@ -881,9 +880,10 @@ void GuildMgr::processNotifyGuild(NotifyGuild* reply) {
     switch (error) {
         case 0:
             if (type == 0) {
-                if (!hadInGuild()) popup(withValue("text_not_accept_join_guild", reply->text));
+                if (!hadInGuild())
+                    popup(withValue("text_not_accept_join_guild", guildnames::name(reply->text)));
             } else if (type == 9) {
-                message = withValue("text_request_join_guild", reply->text);
+                message = withValue("text_request_join_guild", guildnames::name(reply->text));
             }
             break;
         case 3:
@@ -1191,6 +1191,7 @@ void GuildMgr::processNotifySellShop(NotifySellItemGuild* reply) {
 }
 
 void GuildMgr::processNotifyBuyShop(NotifyBuyItemGuild* reply) {
+    if (!reply->keepItemId(reply->itemId, "guild shop sale")) return;
     ItemShopGuild* offer = find(shopGuildList, reply->slot);
     if (reply->buyerId == myId()) {
         if (dataMgr) dataMgr->addItemInventory(reply->itemId, reply->count, false);

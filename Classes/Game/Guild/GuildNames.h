@@ -6,6 +6,10 @@
 namespace guildnames {
 
 constexpr size_t kShortFormBytes = 9;
+// The longest server texts the guild's labels are given (see CStringUtils::clipText): a name fits its
+// row, a chat line a few rows of the chat panel. Players type at most 50 characters.
+constexpr size_t kNameBytes = 64;
+constexpr size_t kChatLineBytes = 300;
 
 inline std::string shortForm(const std::string& name) {
     if (name.size() <= kShortFormBytes - 1) return name;
@@ -22,5 +26,7 @@ inline float textSize(float size) {
 
 // The chat word filter of the records' name setters; without the utilities the text stays as it is.
 void filter(std::string& text);
+// A name from the server as the records keep it: cut to kNameBytes, then filtered.
+std::string name(const std::string& text);
 
 }  // namespace guildnames

@@ -4,8 +4,7 @@
 #include "Utility/CCLocalizedString.h"
 
 void ItemMemberGuild::setNameUser(const std::string& name) {
-    nameUser = name;
-    guildnames::filter(nameUser);
+    nameUser = guildnames::name(name);
 }
 
 std::string ItemMemberGuild::getRoleStr() const {

@@ -11,8 +11,7 @@ std::string ItemObjectGuild::getNameGuild(bool shortForm) const {
 }
 
 void ItemObjectGuild::setNameGuild(const std::string& name) {
-    nameGuild = name;
-    guildnames::filter(nameGuild);
+    nameGuild = guildnames::name(name);
 }
 
 void ItemObjectGuild::refresh(const ItemObjectGuild& other) {

@@ -9,8 +9,7 @@ std::string ItemRequireMember::getNameUser() const {
 }
 
 void ItemRequireMember::setNameUser(const std::string& name) {
-    nameUser = name;
-    guildnames::filter(nameUser);
+    nameUser = guildnames::name(name);
 }
 
 bool ItemRequireMember::isExprired() const {

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Game/Guild/GuildNames.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/Utility.h"
 
 namespace {
@@ -30,7 +31,7 @@ void ObjectItemChat::setMember(const ItemMemberGuild* sender) {
 }
 
 void ObjectItemChat::setMessageChat(const std::string& text) {
-    message = text;
+    message = CStringUtils::clipText(text, guildnames::kChatLineBytes, "chat line");
     guildnames::filter(message);
 }
 

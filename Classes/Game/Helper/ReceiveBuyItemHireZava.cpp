@@ -6,4 +6,8 @@ void ReceiveBuyItemHireZava::readData() {
     parseHeader();
     itemId = getString();
     count = getInt();
+    if (!itemId.empty() && !keepItemId(itemId, "helper's bought item")) {
+        itemId.clear();
+        count = 0;
+    }
 }

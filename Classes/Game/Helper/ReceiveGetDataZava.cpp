@@ -17,4 +17,13 @@ void ReceiveGetDataZava::readData() {
         hours[i] = getInt();
         discount[i] = getInt();
     }
+    // An unusable id is no item: nothing asked for, nothing held for the player.
+    if (!itemRequest.empty() && !keepItemId(itemRequest, "helper's wanted item")) {
+        itemRequest.clear();
+        for (short& n : nums) n = 0;
+    }
+    if (!itemStore.empty() && !keepItemId(itemStore, "helper's found item")) {
+        itemStore.clear();
+        numItemStore = 0;
+    }
 }

@@ -9,4 +9,8 @@ void ReceiveRequestItemHireZava::readData() {
     itemId = getString();
     for (short& n : nums) n = static_cast<short>(getShort());
     for (short& p : prices) p = static_cast<short>(getShort());
+    if (!itemId.empty() && !keepItemId(itemId, "helper's wanted item")) {
+        itemId.clear();
+        for (short& n : nums) n = 0;
+    }
 }

@@ -208,7 +208,7 @@ void EventHorse2014::processExchangeLuck(const ReceiveExchangeLuckHorse2014& rep
         if (exchangeGui && exchangeGui->isVisible()) exchangeGui->refresh();
         return;
     }
-    addItem(reply.itemId, reply.count);
+    if (reply.keepItemId(reply.itemId, "envelope")) addItem(reply.itemId, reply.count);
     if (selectGui) selectGui->showGuiSelectLixi();
     if (exchangeGui) exchangeGui->hide();
 }
@@ -251,7 +251,7 @@ void EventHorse2014::processBuyItemEvent(const ReceiveBuyItemEvent& reply) {
         if (exchangeGui && exchangeGui->isVisible()) exchangeGui->refresh();
         return;
     }
-    addItem(reply.itemId, reply.count);
+    if (reply.keepItemId(reply.itemId, "purchase")) addItem(reply.itemId, reply.count);
     if (exchangeGui) exchangeGui->refresh();
     if (EventHorse2014Config::isItemLixi(reply.itemId)) {
         if (selectGui) selectGui->showGuiSelectLixi();

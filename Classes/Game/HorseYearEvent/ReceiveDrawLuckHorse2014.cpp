@@ -13,6 +13,6 @@ void ReceiveDrawLuckHorse2014::readData() {
         ItemObject entry;
         entry.itemId = getString();
         entry.count = getInt();
-        items.push_back(entry);
+        if (keepItemId(entry.itemId, "drawn gift")) items.push_back(entry);
     }
 }

@@ -10,8 +10,10 @@
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/Config.h"
 #include "Utility/ConfigMapSprite.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 
 using namespace eng;
@@ -72,7 +74,13 @@ void GUIReiceiveGift::createScroll() {
 void GUIReiceiveGift::addItemList(const std::vector<ObjectItemGift*>& list, ListenerGiftReceive* listener) {
     clean();
     for (const ObjectItemGift* item : list) {
-        if (item) items.push_back(*item);
+        if (!item) continue;
+        // Gifts come from the server; an id that is not one names no picture the popup may open.
+        if (!CStringUtils::isItemId(item->getItemId())) {
+            eng::log("gift popup entry with an unusable item id, left out");
+            continue;
+        }
+        items.push_back(*item);
     }
     for (ObjectItemGift& item : items) itemList.push_back(&item);
     giftListener = listener;

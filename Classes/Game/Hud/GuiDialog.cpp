@@ -1,9 +1,5 @@
 #include "Game/Hud/GuiDialog.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstring>
-
 #include "CDialog.h"
 #include "Game.h"
 #include "Gui/Image.h"
@@ -112,14 +108,7 @@ void GuiDialog::showDialogMaintain(const char* message) {
 }
 
 bool GuiDialog::isDownloadLink(const std::string& url) {
-    for (const char* scheme : {"https://", "http://", "market://"}) {
-        const size_t n = std::strlen(scheme);
-        if (url.size() > n && std::equal(scheme, scheme + n, url.begin(), [](char a, char b) {
-                return a == std::tolower(static_cast<unsigned char>(b));
-            }))
-            return true;
-    }
-    return false;
+    return GameConfig::shared()->isPaymentPageAllowed(url);
 }
 
 void GuiDialog::onActionMessageBox(BaseGUI*, MessageActionId id) {
@@ -140,7 +129,7 @@ void GuiDialog::onActionMessageBox(BaseGUI*, MessageActionId id) {
             if (const std::string& link = GameConfig::shared()->getLinkDownLoad(); isDownloadLink(link))
                 CDialog::shared()->openLink(link.c_str());
             else
-                eng::log("download link refused: not a web or store address");
+                eng::log("download link refused: not an https page of a trusted host");
             // Only updating goes on from here: the box is back at once.
             reshowWithoutAnimation();
             return;

@@ -37,8 +37,8 @@ class GuiDialog : public CMessageBox, public MessageBoxListener {
                          const std::string& yesText, const std::string& noText);
 
     int getKind() const { return kind; }
-    // The server's download link is opened only as a web or store address: any other scheme would
-    // hand the phone whatever the link names.
+    // The server's download link is opened only on the https hosts the settings trust for payment
+    // pages: anything else would hand the phone whatever the link names.
     static bool isDownloadLink(const std::string& url);
 
   private:

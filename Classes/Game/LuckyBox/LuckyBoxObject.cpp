@@ -15,6 +15,7 @@
 #include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGeneral.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
 
@@ -77,6 +78,9 @@ bool LuckyBoxObject::onListenerNetwork(int command, const char* payload, int len
         reply.readData();
         if (reply.getErrorCode() != 0 || reply.readPastEnd()) {
             eng::log("lucky box offer not usable (error %d, %d bytes)", reply.getErrorCode(), length);
+        } else if (!reply.item.empty() && !CStringUtils::isItemId(reply.item)) {
+            // The prize goes to storage and names the box's picture.
+            eng::log("lucky box offer with an unusable item id, dropped");
         } else {
             processGetDataBox(reply);
         }

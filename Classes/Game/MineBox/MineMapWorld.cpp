@@ -699,7 +699,10 @@ void MineMapWorld::sendFeedMonster(int x, int y, int count) {
 
 void MineMapWorld::precessReceiveItemDrop(ReceiveDropItemMineMap* drop) {
     if (!drop) return;
-    if (!drop->itemId.empty() && drop->itemId != "null") {
+    const bool nothing = drop->itemId.empty() || drop->itemId == "null";
+    if (!nothing && (!CStringUtils::isItemId(drop->itemId) || drop->count <= 0)) {
+        eng::log("mine drop with an unusable item id or a count below one, not added");
+    } else if (!nothing) {
         if (effMgr && mineMap)
             effMgr->addEffDropMineMap(mineMap->logicToScreen(eng::Point(static_cast<float>(drop->x) + 0.5f,
                                                                         static_cast<float>(drop->y) + 0.5f)),

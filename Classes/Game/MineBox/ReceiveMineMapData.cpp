@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "Utility/CStringUtils.h"
 #include "Utility/Saturating.h"
+#include "engine/base/Log.h"
 
 namespace {
 // Type, hits done, hits total.
@@ -39,7 +41,13 @@ void ReceiveMineMapData::readChest(const std::string& contents, MineGridItem* re
     if (doc.HasParseError() || !doc.IsObject()) return;
     for (const auto& member : doc.GetObject()) {
         if (!member.value.IsInt()) continue;
-        record->getGifts().emplace_back(member.name.GetString(), member.value.GetInt());
+        const std::string item(member.name.GetString(), member.name.GetStringLength());
+        // The contents go to storage and name the pictures the popup shows.
+        if (!CStringUtils::isItemId(item) || member.value.GetInt() <= 0) {
+            eng::log("mine chest entry with an unusable item id or a count below one, left out");
+            continue;
+        }
+        record->getGifts().emplace_back(item, member.value.GetInt());
     }
 }
 

@@ -126,6 +126,7 @@ void ExchangePaymentObject::doSendCard(bool isGold, int number, const char* firs
         SendUseCardTelco request;
         request.putData(getNetworkProvider(number), a, b, needsPhone(number) ? getPhoneNumber() : "", kind);
         send(request);
+        ++cardRequestsPending;
         return;
     }
     if (market < 2 || market > 5) return;
@@ -149,6 +150,16 @@ void ExchangePaymentObject::doSendCard(bool isGold, int number, const char* firs
             break;
     }
     send(request);
+    ++cardRequestsPending;
+}
+
+bool ExchangePaymentObject::takeCardAnswer(int command) {
+    if (cardRequestsPending == 0) {
+        eng::log("reply %d answers no card payment asked, dropped", command);
+        return false;
+    }
+    --cardRequestsPending;
+    return true;
 }
 
 void ExchangePaymentObject::doGetLinkAtmExchange() {
@@ -180,6 +191,7 @@ void ExchangePaymentObject::doLauchViewAtmPay(bool isGold) {
 
 bool ExchangePaymentObject::onListenerNetworkVn(int command, const char* payload, int length) {
     if (command == cmd::kUseCardTelco) {
+        if (!takeCardAnswer(command)) return true;
         ReceiveUseCardTelco reply(payload, length);
         reply.readData();
         // A success cut short is logged; the handler takes it as a failed payment.
@@ -324,6 +336,7 @@ std::string ExchangePaymentObject::getContentSmsSea(const ItemPaymentConfig& pac
 
 bool ExchangePaymentObject::onListenerNetworkSea(int command, const char* payload, int length) {
     if (command != cmd::kInfoPaySea) return false;
+    if (!takeCardAnswer(command)) return true;
     ReceiveInfoPaySea reply(payload, length);
     reply.readData();
     if (reply.readPastEnd() && reply.getErrorCode() == 0) eng::log(CPacket::kShortReplyLog, command);

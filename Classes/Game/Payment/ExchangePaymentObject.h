@@ -166,6 +166,8 @@ class ExchangePaymentObject : public SingletonBase,
     bool showProcessingOnReturn = false;
 
   private:
+    // Takes one pending card request for its answer; false (with a log line) when none was sent.
+    bool takeCardAnswer(int command);
     ExchangePaymentObject();
     ~ExchangePaymentObject() override;
     std::map<std::string, bool>* providerGroup(int group);
@@ -187,6 +189,8 @@ class ExchangePaymentObject : public SingletonBase,
     std::map<std::string, bool> smsProviders;
     bool dealingPayment = true;
     bool waitingReply = false;
+    // Card requests (1017, 1024) sent and not answered yet: an answer to none is not the player's.
+    int cardRequestsPending = 0;
     bool event = false;
     int paramEventGold = 0;
     int paramEventRubi = 0;

@@ -23,6 +23,7 @@
 #include "Network/GameClientListener.h"
 #include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
 #include "engine/io/UserDefault.h"
@@ -153,9 +154,11 @@ bool SpinCar::onListenerNetwork(int command, const char* payload, int length) {
         }
         case cmd::kSpinCar: {
             ReceiveSpinCar reply(payload, length);
-            if (readReply(reply, ReplyBody::whole)) {
+            const bool read = readReply(reply, ReplyBody::whole);
+            if (read && CStringUtils::isItemId(reply.itemId)) {
                 processSpinCar(reply);
             } else {
+                if (read) eng::log("spin car prize with an unusable item id, dropped");
                 refused(command, -1);
             }
             break;

@@ -11,8 +11,12 @@ void ReceiveFeedEventAnimal::readData() {
         RewardObj reward;
         reward.itemId = getString();
         reward.count = getInt();
-        rewards.push_back(reward);
+        if (keepItemId(reward.itemId, "feeding reward")) rewards.push_back(reward);
     }
     nextItemId = getString();
     nextCount = getInt();
+    if (!nextItemId.empty() && !keepItemId(nextItemId, "next food")) {
+        nextItemId.clear();
+        nextCount = 0;
+    }
 }

@@ -1,5 +1,6 @@
 #include "Network/packet/CPacket.h"
 
+#include "Utility/CStringUtils.h"
 #include "engine/base/Log.h"
 
 CPacket::CPacket() = default;
@@ -16,6 +17,12 @@ void CPacket::parseHeader() {
     controllerId = getByte();
     commandId = static_cast<short>(getShort());
     errorCode = static_cast<signed char>(getByte());
+}
+
+bool CPacket::keepItemId(const std::string& id, const char* what) const {
+    if (CStringUtils::isItemId(id)) return true;
+    eng::log("reply %d: %s with an unusable item id, left out", static_cast<int>(commandId), what);
+    return false;
 }
 
 bool CPacket::keepsAfterRead(ReplyBody body, const char* shortLog) const {

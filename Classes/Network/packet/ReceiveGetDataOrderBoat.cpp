@@ -30,10 +30,24 @@ void ReceiveGetDataOrderBoat::readData() {
         crate.helpAsked = getBool();
         crate.friendId = getInt();
         crate.friendName = getString();
+        // Crates keep their places (replies name them by position); one whose item this client
+        // cannot hold has nothing it could load.
+        if (!crate.itemId.empty() && !keepItemId(crate.itemId, "crate")) {
+            crate.itemId.clear();
+            crate.count = 0;
+            crate.filled = true;
+        }
         crates.push_back(std::move(crate));
     }
     const int m = boundedCount(getShort(), kMinItemBytes);
-    for (int i = 0; i < m; ++i) nextItems.push_back(getString());
+    for (int i = 0; i < m; ++i) {
+        std::string item = getString();
+        if (keepItemId(item, "next boat's item")) nextItems.push_back(std::move(item));
+    }
     bonusItem = getString();
     bonusItemCount = getByte();
+    if (!bonusItem.empty() && !keepItemId(bonusItem, "boat bonus")) {
+        bonusItem.clear();
+        bonusItemCount = 0;
+    }
 }

@@ -11,6 +11,7 @@ void ReceiveGetDataShopGuild::readData() {
     for (int i = 0; i < n && !readPastEnd(); ++i) {
         ItemShopGuild offer;
         offer.readEntry(*this, false);
+        if (!offer.itemId.empty() && !keepItemId(offer.itemId, "guild shop offer")) offer.clean();
         offers.push_back(offer);
     }
 }

@@ -16,6 +16,7 @@ void ReceiveGetNewspaperAdsData::readData() {
     if (readPastEnd()) return;
     // A negative count would take items away and a percent outside 0..100 would make the price pay
     // out rubies: such an offer cannot be bought.
+    if (!keepItemId(itemId, "discount offer")) return;
     if (count < 1 || percent < 0 || percent > 100) {
         eng::log("discount offer %s x%d at %d%% dropped", itemId.c_str(), count, percent);
         return;

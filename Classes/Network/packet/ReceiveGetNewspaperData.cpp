@@ -34,8 +34,8 @@ void ReceiveGetNewspaperData::readData() {
         eng::log("level paper %d", listing->sellerLevel);
     }
     DecoMgr* deco = DecoMgr::shared();
-    auto timed = [deco](const std::unique_ptr<NewspaperItem>& listing) {
-        return deco->getDecoEff(listing->itemId) != nullptr;
+    auto timed = [this, deco](const std::unique_ptr<NewspaperItem>& listing) {
+        return !keepItemId(listing->itemId, "listing") || deco->getDecoEff(listing->itemId) != nullptr;
     };
     listings.erase(std::remove_if(listings.begin(), listings.end(), timed), listings.end());
 }

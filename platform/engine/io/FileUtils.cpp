@@ -29,7 +29,23 @@ bool isRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool hasParentStep(const std::string& name) {
+    for (size_t start = 0; start <= name.size();) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        if (end - start == 2 && name.compare(start, 2, "..") == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool FileUtils::isAllowedName(const std::string& name) const {
+    if (!hasParentStep(name)) return true;
+    logLevel(LogLevel::Warn, "files", "file name %.120s refused: it climbs out of its folder", name.c_str());
+    return false;
+}
 
 FileUtils& FileUtils::getInstance() {
     static FileUtils utils;
@@ -75,7 +91,9 @@ std::vector<std::string> FileUtils::getSearchPaths() const {
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    if (name.empty() || isAbsolutePath(name)) return name;
+    if (name.empty()) return name;
+    if (!isAllowedName(name)) return "";
+    if (isAbsolutePath(name)) return name;
     std::vector<std::string> dirs;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -103,7 +121,7 @@ std::vector<std::string> FileUtils::getMissingNames() const {
 
 std::optional<std::vector<unsigned char>> FileUtils::getFileData(const std::string& path,
                                                                  const char* mode) const {
-    const std::string full = isAbsolutePath(path) ? path : fullPathForFilename(path);
+    const std::string full = fullPathForFilename(path);
     if (full.empty() || !isRegularFile(full)) return std::nullopt;
     FILE* f = std::fopen(full.c_str(), "rb");
     if (!f) return std::nullopt;
@@ -127,8 +145,8 @@ std::optional<std::string> FileUtils::getStringFromFile(const std::string& path)
 }
 
 bool FileUtils::isFileExist(const std::string& path) const {
-    if (isAbsolutePath(path)) return isRegularFile(path);
-    return isRegularFile(fullPathForFilename(path));
+    const std::string full = fullPathForFilename(path);
+    return !full.empty() && isRegularFile(full);
 }
 
 void FileUtils::setWritablePath(const std::string& directory) {

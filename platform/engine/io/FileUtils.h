@@ -20,10 +20,12 @@ class FileUtils {
     std::vector<std::string> getSearchPaths() const;
 
     // An absolute path is itself; otherwise the first existing file among search path + name;
-    // otherwise the name unchanged.
+    // otherwise the name unchanged. Names are built from server text too ("product/" + id + ".png",
+    // the writable folder + a user id), so a name with a ".." component is refused: empty, with a
+    // log line.
     std::string fullPathForFilename(const std::string& name) const;
-    // The whole file ("r" and "rb" read the same bytes here); none when it cannot be read. A relative
-    // name is looked up first.
+    // The whole file ("r" and "rb" read the same bytes here); none when it cannot be read or is
+    // refused as above. A relative name is looked up first.
     std::optional<std::vector<unsigned char>> getFileData(const std::string& path,
                                                           const char* mode = "rb") const;
     std::optional<std::string> getStringFromFile(const std::string& path) const;
@@ -45,6 +47,8 @@ class FileUtils {
   private:
     FileUtils();
     static std::string withSlash(const std::string& dir);
+    // Whether a name may be opened at all (see fullPathForFilename); logs a refusal.
+    bool isAllowedName(const std::string& name) const;
 
     mutable std::mutex mutex_;
     std::string root_;

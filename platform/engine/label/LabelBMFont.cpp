@@ -81,15 +81,25 @@ void LabelBMFont::relayout() {
     float scale = Director::getInstance()->getContentScaleFactor();
     float widthInPixels = width_ > 0 ? width_ * scale : 0;
     TextLayoutResult layout = TextLayout::layout(*font_, utf8ToUtf32(text_), widthInPixels, alignment_);
-    lines_ = static_cast<int>(layout.lineWidths.size());
-    lineTexts_.assign(layout.lineWidths.size(), std::u32string());
+    // Only the lines and the width that fit the largest texture a label may make are kept: a text
+    // of any length costs one box of glyphs.
+    const float lineHeight = font_->lineHeight();
+    size_t shownLines = layout.lineWidths.size();
+    if (lineHeight > 0 && layout.height > kMaxPixels)
+        shownLines = std::max<size_t>(1, static_cast<size_t>(kMaxPixels / lineHeight));
+    lines_ = static_cast<int>(shownLines);
+    lineTexts_.assign(shownLines, std::u32string());
     for (const PlacedGlyph& placed : layout.glyphs)
-        if (placed.line >= 0 && static_cast<size_t>(placed.line) < lineTexts_.size())
+        if (placed.line >= 0 && static_cast<size_t>(placed.line) < shownLines && placed.x < kMaxPixels)
             lineTexts_[static_cast<size_t>(placed.line)] += placed.cp;
     widest_ = 0;
-    for (float w : layout.lineWidths) widest_ = std::max(widest_, w / scale);
-    float height = layout.height;
+    for (size_t i = 0; i < shownLines; ++i)
+        widest_ = std::max(widest_, std::min(layout.lineWidths[i], kMaxPixels) / scale);
+    const float height = std::min(layout.height, lineHeight * static_cast<float>(shownLines));
+    const float width = std::min(layout.width, kMaxPixels);
     for (const PlacedGlyph& placed : layout.glyphs) {
+        if (placed.line < 0 || static_cast<size_t>(placed.line) >= shownLines || placed.x >= kMaxPixels)
+            continue;
         const BitmapGlyph* g = font_->glyph(placed.cp);
         if (!g || g->width == 0 || g->height == 0) continue;
         Glyph glyph{placed.cp, g->page, Quad()};
@@ -109,7 +119,7 @@ void LabelBMFont::relayout() {
         q.bl.v = q.br.v = (g->y + g->height) / th;
         glyphs_.push_back(glyph);
     }
-    setContentSize(Size(layout.width / scale, height / scale));
+    setContentSize(Size(width / scale, height / scale));
     recolor();
 }
 

@@ -21,6 +21,9 @@ class Texture2D;
 class LabelBMFont : public Node, public ColorCapable, public LabelProtocol {
   public:
     static constexpr float kAutomaticWidth = -1;
+    // The widest and highest box of glyphs a label keeps, in font pixels: lines below it and glyphs
+    // right of it are not drawn.
+    static constexpr float kMaxPixels = 2048;
 
     // Null when the font cannot be read.
     static LabelBMFont* create(const std::string& text, const std::string& fntFile,

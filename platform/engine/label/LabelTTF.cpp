@@ -80,8 +80,12 @@ void LabelTTF::rebuild() {
     }
     TextLayoutResult layout =
         TextLayout::layout(*font, utf8ToUtf32(displayedText()), dimsPx.width, hAlignment_);
-    int width = static_cast<int>(std::ceil(dimsPx.width > 0 ? dimsPx.width : layout.width));
-    int height = static_cast<int>(std::ceil(dimsPx.height > 0 ? dimsPx.height : layout.height));
+    // The box is the dimensions, or the text's own size up to the largest texture: only glyphs that
+    // reach it are drawn, so a text of any length costs one box of pixels.
+    int width = std::min(kMaxTexturePixels,
+                         static_cast<int>(std::ceil(dimsPx.width > 0 ? dimsPx.width : layout.width)));
+    int height = std::min(kMaxTexturePixels,
+                          static_cast<int>(std::ceil(dimsPx.height > 0 ? dimsPx.height : layout.height)));
     if (width <= 0 || height <= 0 || layout.glyphs.empty()) {
         setTexture(nullptr);
         setTextureRect(Rect(Point(), Size(width / scale, height / scale)));
@@ -91,10 +95,15 @@ void LabelTTF::rebuild() {
     if (vAlignment_ == TextVAlignment::Center) top = (height - layout.height) / 2;
     if (vAlignment_ == TextVAlignment::Bottom) top = height - layout.height;
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 0);
+    const float lineHeight = font->lineHeight();
     for (const PlacedGlyph& g : layout.glyphs) {
+        const float lineTop = top + g.line * lineHeight;
+        // A line's height of slack: accents and descenders may reach a little past their line.
+        if (lineTop >= height + lineHeight || lineTop + 2 * lineHeight <= 0 || g.x >= width + lineHeight)
+            continue;
         FreeTypeFont::Bitmap bm = font->render(g.cp);
         int ox = static_cast<int>(std::lround(g.x)) + bm.left;
-        int oy = static_cast<int>(std::lround(top + g.line * font->lineHeight() + font->ascender())) - bm.top;
+        int oy = static_cast<int>(std::lround(lineTop + font->ascender())) - bm.top;
         for (int y = 0; y < bm.height; ++y) {
             int py = oy + y;
             if (py < 0 || py >= height) continue;

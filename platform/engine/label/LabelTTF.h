@@ -1,7 +1,8 @@
 #pragma once
 // A label in a system font (DejaVu Sans through FreeType): the text is laid out with real glyph
 // metrics, wrapped inside the dimensions when they have a width, aligned in both directions, and
-// drawn as a white-on-clear texture tinted by the label's colour.
+// drawn as a white-on-clear texture tinted by the label's colour. Only what fits the box (the
+// dimensions, or at most kMaxTexturePixels each way) is drawn.
 #include <string>
 
 #include "engine/base/Color.h"
@@ -12,6 +13,9 @@ namespace eng {
 
 class LabelTTF : public Sprite, public LabelProtocol {
   public:
+    // The widest and highest texture a label makes, in pixels: what lies beyond is not drawn.
+    static constexpr int kMaxTexturePixels = 2048;
+
     static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize);
     static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize,
                             const Size& dimensions, TextHAlignment hAlignment,

@@ -17,6 +17,22 @@ Bytes recordBody(int sender, int type, const std::string& message, int time) {
 }
 }  // namespace
 
+void ChatServerStandin::setOpeningLines(std::vector<ChatLine> opening) {
+    std::lock_guard<std::mutex> lock(usersMutex);
+    openingLines = std::move(opening);
+}
+
+std::deque<ChatLine>& ChatServerStandin::linesOf(int guildId) {
+    auto found = lines.find(guildId);
+    if (found != lines.end()) return found->second;
+    std::deque<ChatLine>& held = lines[guildId];
+    for (const ChatLine& line : openingLines) {
+        held.push_back(line);
+        ++posted[guildId];
+    }
+    return held;
+}
+
 void ChatServerStandin::setSignCheck(SignCheck check) {
     std::lock_guard<std::mutex> lock(usersMutex);
     signCheck = std::move(check);
@@ -106,7 +122,7 @@ ChatServerStandin::ChatServerStandin() {
         if (user == userByConnection.end()) return;
         int count = 0;
         if (guild && guild == guildOf(user->second))
-            count = std::min(posted[guild] - seenUpTo[user->second], static_cast<int>(lines[guild].size()));
+            count = std::min(posted[guild] - seenUpTo[user->second], static_cast<int>(linesOf(guild).size()));
         s.reply(r, {23024, 0, WireWriter().i32(count).bytes()});
     });
     on(23023, [this](FrameServer& s, const Request& r) {
@@ -119,7 +135,7 @@ ChatServerStandin::ChatServerStandin() {
         if (!guild || guild != guildOf(user->second)) {
             out.i16(0);
         } else {
-            const std::deque<ChatLine>& held = lines[guild];
+            const std::deque<ChatLine>& held = linesOf(guild);
             out.i16(static_cast<int>(held.size()));
             for (const ChatLine& line : held)
                 out.raw(recordBody(line.senderId, kChatMessage, line.message, line.time));
@@ -157,7 +173,7 @@ ChatServerStandin::ChatServerStandin() {
             sender = user->second;
             const int guild = guildOf(sender);
             if (!guild) return;
-            std::deque<ChatLine>& held = lines[guild];
+            std::deque<ChatLine>& held = linesOf(guild);
             held.push_back({sender, message, time});
             if (held.size() > kHistory) held.pop_front();
             ++posted[guild];

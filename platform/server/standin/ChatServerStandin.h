@@ -45,6 +45,9 @@ class ChatServerStandin : public FrameServer {
     void setClock(long long fixedSeconds) { fixedTime = fixedSeconds; }
 
     std::deque<ChatLine> history(int guildId) const;
+    // Lines every guild's history begins with, as another client posted them, beyond the length this
+    // server takes from a client: what a client must bear of a server that bounds nothing.
+    void setOpeningLines(std::vector<ChatLine> opening);
     // The player logged in on a connection, 0 when none.
     int userOf(int connection) const;
 
@@ -56,7 +59,10 @@ class ChatServerStandin : public FrameServer {
 
     mutable std::mutex usersMutex;
     std::map<int, int> userByConnection;
+    // A guild's lines, the opening lines put in first; the caller holds usersMutex.
+    std::deque<ChatLine>& linesOf(int guildId);
     std::map<int, std::deque<ChatLine>> lines;
+    std::vector<ChatLine> openingLines;
     // Lines ever posted to a guild, and how many of its guild's lines a player has fetched: the
     // difference is the player's unread count.
     std::map<int, int> posted;

@@ -26,7 +26,7 @@ struct GameScenario {
     // Server time of the player information; 0 means the machine's clock.
     long long serverTime = 0;
     int latestVersion = 0;
-    std::string updateLink = "https://example.invalid/update";
+    std::string updateLink = "https://pay.stand-in.example/update";
     // Error code of the 1012 push sent for a login whose sign does not match.
     int invalidSignCode = 1;
     // Level, experience and balances of a player the server meets for the first time (created by the login,
