@@ -31,6 +31,7 @@
 #include "Network/packet/SendSeedingOnField.h"
 #include "Network/packet/SendUpdateXu.h"
 #include "Utility/DataMgr.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -150,6 +151,12 @@ void Game::sendUpdateXu() {
 
 void Game::doGetEventInfo(bool active, long remaining) {
     ExchangePaymentObject* payment = ExchangePaymentObject::share();
+    // A running sell-off promotion holds the bonus until its end, through every reload of the farm;
+    // its end asks for this reply again.
+    if (payment->isPromotionRunning()) {
+        eng::log("payment event (%d) waits: a sell-off promotion runs", active ? 1 : 0);
+        return;
+    }
     payment->setParamEventGold(0);
     payment->setParamEventRubi(active ? 100 : 0);
     payment->setEvent(active, remaining);

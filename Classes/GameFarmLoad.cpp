@@ -517,6 +517,8 @@ void Game::initDataComplete() {
         loadGameFromMapConfig();
         loadTitleMapConfig();
         initEventAnimalData();
+        // The weekly ranking cup stands beside the event animal from the own farm's first view.
+        if (isMyFarm() && world->getModelByType(ModelKind::Fixed, "tuan_loc")) world->getGiftBoxVereDaz();
     }
     GameConfig::shared()->deleteCacheAvatar();
     if (isMyFarm()) {
@@ -592,6 +594,7 @@ void Game::completeOwnFarm() {
             CDialog::shared()->sendLogLogin(me->getPayId().c_str(), "facebook", "null", "null");
         showDialogLoginFb();
     } else {
+        const bool accountSwitchReload = accountSwitched;
         if (accountSwitched) {
             accountSwitched = false;
             if (friendMgr) friendMgr->reloadFollowFriend();
@@ -599,6 +602,7 @@ void Game::completeOwnFarm() {
             payment->doGetLinkAtmExchange();
         }
         if (friendMgr) friendMgr->reloadInfoFriend();
+        if (!accountSwitchReload) SpinCar::share()->refreshAfterReload();
         SpinCar::share()->showCarOnFarm();
     }
     if (tutorialMgr) tutorialMgr->doCheckLevelFinishTut(me->getLevel());

@@ -132,7 +132,9 @@ void FoundationBuilding::showArrowFirst() const {
     if (DataUtility::sharedUserDefault()->getBoolForKey(arrowKey)) return;
     Image* arrow = guiMgr && guiMgr->tutorial ? guiMgr->tutorial->getArrow() : nullptr;
     if (!arrow) return;
-    const eng::Point at = screenPosition();
+    // The arrow lives on the map layer: it is placed in the layer's coordinates so that it stays on the
+    // building however the map is panned or zoomed.
+    const eng::Point at = getPosition();
     arrow->setPos(at.x, at.y);
     arrow->setVisible(true);
     arrow->addEffArrowVertical();

@@ -15,6 +15,7 @@ ChatClient::~ChatClient() {
 }
 
 void ChatClient::disconnect() {
+    cancelConnect();
     connected = false;
     emptyRequestQueue();
     closeCurrentSocket();
@@ -27,6 +28,10 @@ void ChatClient::logConnect(const char* host, int port) const {
 void ChatClient::beforeSend(CPacket* packet) {
     eng::log("OUT: %d", packet->getCommandId());
     if (tutorialMgr) tutorialMgr->onGameMessage(packet);
+}
+
+void ChatClient::afterSend(CPacket*) {
+    if (tutorialMgr) tutorialMgr->onGameMessageQueued();
 }
 
 void ChatClient::onWritten(int result) {

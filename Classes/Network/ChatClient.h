@@ -13,6 +13,7 @@ class ChatClient : public SocketClient {
   protected:
     void logConnect(const char* host, int port) const override;
     void beforeSend(CPacket* packet) override;
+    void afterSend(CPacket* packet) override;
     void onWritten(int result) override;
     void onRead(int bytes, int lastValidSize) override;
 };

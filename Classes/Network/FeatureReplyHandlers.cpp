@@ -22,6 +22,7 @@
 #include "Network/packet/ReceiveDataNewOrder.h"
 #include "Network/packet/ReceiveDataOrderNpc.h"
 #include "Network/packet/ReceiveDeliverOrder.h"
+#include "Network/packet/ReceiveGeneral.h"
 #include "Network/packet/ReceiveGetFriendList.h"
 #include "Network/packet/ReceiveGetInfoFriendFacebook.h"
 #include "Network/packet/ReceiveGetNewspaperAdsData.h"
@@ -138,6 +139,13 @@ void onNewspaperData(int, const char* payload, int length) {
     ReceiveGetNewspaperData reply(payload, length);
     if (readReply(reply, ReplyBody::wholeOrRefused))
         NewspaperMng::shared()->processGetNewspaperData(reply.refreshSeconds, std::move(reply.listings));
+}
+
+// The purchase of the newspaper's offer: only the error byte is read.
+void onBuyDiscount(int, const char* payload, int length) {
+    ReceiveGeneral reply(payload, length);
+    reply.readData();
+    NewspaperMng::shared()->processBuyDiscount(reply.getErrorCode());
 }
 
 void onNewspaperAds(int, const char* payload, int length) {

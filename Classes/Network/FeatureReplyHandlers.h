@@ -21,6 +21,7 @@ void onNpcShopBuy(int command, const char* payload, int length);
 void onRoadShopItemSold(int command, const char* payload, int length);
 void onNewspaperData(int command, const char* payload, int length);
 void onNewspaperAds(int command, const char* payload, int length);
+void onBuyDiscount(int command, const char* payload, int length);
 
 void onGiftCode(int command, const char* payload, int length);
 void onFinishedTutorials(int command, const char* payload, int length);

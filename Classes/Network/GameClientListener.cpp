@@ -92,18 +92,21 @@ void onPlayerInfo(int, const char* payload, int length) {
     if (game) game->processGetPlayerInfo(&reply);
 }
 
-// Whatever its error byte: the records take the account only while the player has none; the store keeps
-// the id text as sent. Without its body the push names no account, and storing empty texts would lose
+// Whatever its error byte: the records take the account only while the player has none, and the store
+// keeps only what the records took (the id text as sent), so that the next start logs in as the player
+// this session plays. Without its body the push names no account, and storing empty texts would lose
 // the stored one.
 void onNotifyUserId(int, const char* payload, int length) {
     CmdReceiveNotifyUserId reply(payload, length);
     if (!readReply(reply, ReplyBody::whole)) return;
-    if (dataMgr && dataMgr->getMyInfo()->getUId() == -1) {
-        const int id = std::atoi(reply.userId.c_str());  // text that is no number gives 0
-        for (UserInfo* record : {dataMgr->getMyInfo(), dataMgr->getCurrentInfo()}) {
-            record->setUId(id);
-            record->setSign(reply.sign);
-        }
+    if (!dataMgr || dataMgr->getMyInfo()->getUId() != -1) {
+        eng::log("account push %d left: the player has an account", reply.getCommandId());
+        return;
+    }
+    const int id = std::atoi(reply.userId.c_str());  // text that is no number gives 0
+    for (UserInfo* record : {dataMgr->getMyInfo(), dataMgr->getCurrentInfo()}) {
+        record->setUId(id);
+        record->setSign(reply.sign);
     }
     storeIdentity(&reply.userId, &reply.sign);
 }
@@ -300,6 +303,7 @@ const std::unordered_map<int, ReplyHandler>& sessionHandlers() {
         {cmd::kNotifyItemSold, onRoadShopItemSold},
         {cmd::kGetDataNewspaper, onNewspaperData},
         {cmd::kGetDataNewspaperAds, onNewspaperAds},
+        {cmd::kBuyDiscount, onBuyDiscount},
         {cmd::kGiftCode, onGiftCode},
         {cmd::kGetTutFinish, onFinishedTutorials},
         {cmd::kGetAchievementData, onAchievementData},

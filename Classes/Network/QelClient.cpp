@@ -42,6 +42,7 @@ void QelClient::beforeSend(CPacket* packet) {
 
 void QelClient::afterSend(CPacket*) {
     lastSendTime = sessionClock();
+    if (tutorialMgr) tutorialMgr->onGameMessageQueued();
 }
 
 void QelClient::beforeDispatch() {

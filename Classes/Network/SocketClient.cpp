@@ -35,6 +35,11 @@ void SocketClient::stopThread() {
     closeCurrentSocket();
     notifyReader();
     if (readerThread.joinable()) readerThread.join();
+    joinConnector();
+}
+
+void SocketClient::joinConnector() {
+    if (connector.joinable()) connector.join();
 }
 
 void SocketClient::notifyReader() {
@@ -62,6 +67,56 @@ void SocketClient::connect(const char* hostName, int portNumber) {
     if (socketUsed) createSocket();
     socketUsed = true;
     connected = currentSocket()->connectSocket(host.c_str(), port);
+    paused = false;
+    notifyReader();
+    if (listener) listener->onFinishConnect(connected);
+}
+
+void SocketClient::connectInBackground(const char* hostName, int portNumber) {
+    if (connecting) return;
+    joinConnector();
+    const std::string target = hostName ? hostName : "";
+    logConnect(target.c_str(), portNumber);
+    host = target;
+    port = portNumber;
+    connecting = true;
+    attemptTicket = connectTicket;
+    connectEnded = false;
+    auto fresh = std::make_shared<DefaultSocket>();
+    connector = std::thread([this, fresh, target, portNumber] {
+        const bool ok = fresh->connectSocket(target.c_str(), portNumber);
+        {
+            std::lock_guard<std::mutex> lock(connectMutex);
+            connectedSocket = fresh;
+            connectResult = ok;
+        }
+        connectEnded = true;
+    });
+}
+
+void SocketClient::finishBackgroundConnect() {
+    joinConnector();
+    connecting = false;
+    std::shared_ptr<CommonSocket> fresh;
+    bool ok = false;
+    {
+        std::lock_guard<std::mutex> lock(connectMutex);
+        fresh.swap(connectedSocket);
+        ok = connectResult;
+    }
+    if (attemptTicket != connectTicket) {
+        // Disconnected while it ran: the connection is not wanted any more.
+        if (fresh) fresh->closeSocket();
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(socketMutex);
+        if (socket) socket->closeSocket();
+        socket = fresh;
+        ++socketGeneration;
+    }
+    socketUsed = true;
+    connected = ok && fresh;
     paused = false;
     notifyReader();
     if (listener) listener->onFinishConnect(connected);
@@ -204,6 +259,7 @@ void SocketClient::closeCurrentSocket() {
 }
 
 void SocketClient::disconnect() {
+    cancelConnect();
     connected = false;
     emptyRequestQueue();
     emptyInboundQueue();
@@ -255,6 +311,10 @@ void SocketClient::unscheduleDispatch() {
 }
 
 void SocketClient::dispatchResponseCallbacks(float) {
+    if (connecting && connectEnded.exchange(false)) {
+        finishBackgroundConnect();
+        return;
+    }
     if (disconnectPending.exchange(false)) {
         if (listener) listener->onDisconnected();
         return;

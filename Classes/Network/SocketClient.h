@@ -29,6 +29,10 @@ class SocketClient : public eng::Ref {
     void setListener(ClientListener* listener) { this->listener = listener; }
     // Blocks for at most the socket's connect time-out, then reports onFinishConnect.
     void connect(const char* host, int port);
+    // Connects on a worker thread so that the frame goes on; the dispatch reports onFinishConnect on
+    // the main thread once the attempt has ended. Nothing is started while an attempt runs.
+    void connectInBackground(const char* host, int port);
+    bool isConnecting() const { return connecting; }
     void send(CPacket* packet);
     void send(const char* bytes, int length);
     void processSending();
@@ -79,6 +83,8 @@ class SocketClient : public eng::Ref {
     void emptyInboundQueue();
     void closeCurrentSocket();
     void notifyReader();
+    // A background attempt still running is forgotten: its socket is closed when it ends.
+    void cancelConnect() { ++connectTicket; }
 
     std::atomic<bool> sending{false};
     std::atomic<bool> connected{false};
@@ -90,6 +96,9 @@ class SocketClient : public eng::Ref {
 
   private:
     void networkThread();
+    // Main thread: the background attempt has ended; its socket becomes the client's.
+    void finishBackgroundConnect();
+    void joinConnector();
     std::shared_ptr<CommonSocket> currentSocket(unsigned* generation = nullptr) const;
     void onConnectionClose(unsigned generation);
 
@@ -116,4 +125,15 @@ class SocketClient : public eng::Ref {
 
     std::string host;
     int port = 0;
+
+    // The background connect: its thread, the socket it connects and its result, handed over under
+    // connectMutex; the ticket it started with (a disconnect moves the ticket on).
+    std::thread connector;
+    std::mutex connectMutex;
+    std::shared_ptr<CommonSocket> connectedSocket;
+    bool connectResult = false;
+    std::atomic<bool> connectEnded{false};
+    bool connecting = false;
+    unsigned connectTicket = 0;
+    unsigned attemptTicket = 0;
 };

@@ -142,7 +142,7 @@ TEST_F(AutoPlayServiceTest, OrderingACropPlantedNowhereKeepsASeed) {
     }
 }
 
-TEST_F(AutoPlayServiceTest, TheMachinesQueuedOutputCountsOnceWhenItsInputsAreOrdered) {
+TEST_F(AutoPlayServiceTest, TheMachinesQueuedOutputCountsOnceAndInputsAreOrderedPerRun) {
     running(0, kNow + 3600);
     Machine* mill = machine("feed_mill", 4, 4, 401);
     ASSERT_NE(mill, nullptr);
@@ -151,11 +151,17 @@ TEST_F(AutoPlayServiceTest, TheMachinesQueuedOutputCountsOnceWhenItsInputsAreOrd
     ASSERT_TRUE(mill->enqueueProductAuto("food_chicken").empty());
     ASSERT_EQ(mill->countProductCanHarvest("food_chicken"), 3);
     ASSERT_EQ(stock("crop_wheat"), 1);
-    // Five ordered: two more items are wanted, and wheat is ordered for them (the one held is kept
-    // as seed, wheat growing nowhere).
+    // Five ordered: two more items are wanted, one run of three; its one wheat is the one held, kept as
+    // seed (wheat grows nowhere), so one wheat is ordered.
     service->pushItemAuto({{"food_chicken", 5}}, 1);
     EXPECT_EQ(service->getNumItem("food_chicken"), 5);
-    EXPECT_EQ(service->getNumItem("crop_wheat"), 2);
+    EXPECT_EQ(service->getNumItem("crop_wheat"), 1);
+    // Six more: eight wanted beyond the queued three make three runs, so three wheat, not eight.
+    service->doOrderItemAuto("crop_wheat", 0);
+    give("crop_wheat", -stock("crop_wheat"));
+    service->pushItemAuto({{"food_chicken", 6}}, 1);
+    EXPECT_EQ(service->getNumItem("food_chicken"), 11);
+    EXPECT_EQ(service->getNumItem("crop_wheat"), 3);
 }
 
 }  // namespace

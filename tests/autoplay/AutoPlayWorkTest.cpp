@@ -109,16 +109,16 @@ TEST_F(AutoPlayWorkTest, ACoopsGoodOrdersTheMissingFoodAndTheUfoWorksTheNextOrde
     ASSERT_FALSE(ufo->isFlyingToTarget());
 
     // Two eggs collected; no food in stock, so all three chickens stay hungry and three food are
-    // ordered, and with them the wheat they are made of.
+    // ordered, and with them the wheat of the one run that makes three.
     EXPECT_EQ(stock("good_egg"), 2);
     EXPECT_EQ(eggs->getNumRequire(), 3);
     EXPECT_TRUE(coop->isHasHungryAnimal());
     EXPECT_EQ(food->getNumRequire(), 3);
-    // The wheat order (1 + 3 for the food) went on where the UFO stood: the far field was harvested
-    // without a flight (4 - 2).
+    // The wheat order (1 + 1 for the food) went on where the UFO stood: the far field was harvested
+    // without a flight (2 - 2).
     EXPECT_EQ(sent(cmd::kHarvestOnField), std::vector<Bytes>{WireWriter().i16(1).i32(31).bytes()});
     EXPECT_NE(ufo->getPosition(), wheatField->getPosition());
-    EXPECT_EQ(wheat->getNumRequire(), 2);
+    EXPECT_EQ(wheat->getNumRequire(), 0);
     // The pass has ended and reported what is left.
     EXPECT_FALSE(service->isDoingAuto());
     EXPECT_FALSE(sent(cmd::kItemAutoMap).empty());

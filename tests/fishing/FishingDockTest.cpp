@@ -140,6 +140,26 @@ TEST_F(FishingDockTest, QuickFinishEndsTheTimeButTheFinishNeedsATap) {
     EXPECT_EQ(fishing->getBoatFishObject(1)->getState(), 1);
 }
 
+TEST_F(FishingDockTest, ARefusedFinishGivesNothingAndTheDockWaitsForAnotherTap) {
+    setLevel(20);
+    reply(cmd::kGetFishingData, data(game->currentTime - 601, {}));
+    ASSERT_EQ(fishing->getStateDockFishing(), 4);
+    const int nets = stock("toolfish_fishing_net");
+    fishing->doSelectedFishingHouse(nullptr);
+    ASSERT_TRUE(fishing->isRequestPending());
+    offer(cmd::kFinishFishTent, farmtest::ReplyBuilder(cmd::kFinishFishTent, 9).bytes());
+    EXPECT_FALSE(fishing->isRequestPending());
+    EXPECT_EQ(fishing->getStateDockFishing(), 4);
+    EXPECT_EQ(stock("toolfish_fishing_net"), nets);
+    EXPECT_EQ(fishing->getBoatFishObject(1), nullptr);
+    // The next tap asks again, and the finish the server takes gives the bonus once.
+    fishing->doSelectedFishingHouse(nullptr);
+    EXPECT_EQ(sent(cmd::kFinishFishTent, 2).size(), 2u);
+    offer(cmd::kFinishFishTent, header(cmd::kFinishFishTent));
+    EXPECT_EQ(fishing->getStateDockFishing(), 3);
+    EXPECT_EQ(stock("toolfish_fishing_net"), nets + 3);
+}
+
 TEST_F(FishingDockTest, EveryHandledReplyClearsThePendingRequest) {
     reply(cmd::kGetFishingData, data(0, {{"", 0, 1}}));
     for (int command : {cmd::kUnlockFishTent, cmd::kFinishFishTent, cmd::kQuickBuildFishTent,

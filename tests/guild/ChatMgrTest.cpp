@@ -2,6 +2,8 @@
 // the HUD badge of the screen manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Game/Guild/CellItemChat.h"
 #include "Game/Guild/GuildMgr.h"
 #include "Game/Guild/GuildNames.h"
@@ -9,6 +11,8 @@
 #include "Game/Guild/ObjectItemChat.h"
 #include "Game/Guild/TableViewChatGuild.h"
 #include "Game/Hud/GUIMain.h"
+#include "Network/ChatClient.h"
+#include "Network/SocketClientMgr.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "engine/label/LabelTTF.h"
@@ -182,6 +186,39 @@ TEST_F(ChatMgrTest, ADeferredConnectWaitsForTheNextFrame) {
     chatMgr()->updateTime(0.025f);
     EXPECT_FALSE(chatMgr()->isConnectPending());
     EXPECT_TRUE(chat.waitForConnections(1));
+}
+
+TEST_F(ChatMgrTest, ARefusedLoginIsNotAConnectionAndIsTriedAgainEachTimeLaterUpToALimit) {
+    chatMgr()->disConnect();
+    chat.setSignCheck([](int, const std::string&) { return false; });
+    const int before = chat.connectionsAccepted();
+    // The connection is made off the frame: the call returns before the server is reached.
+    chatMgr()->initChat(1);
+    EXPECT_TRUE(SocketClientMgr::shared()->getChatClient()->isConnecting());
+    EXPECT_FALSE(chatMgr()->isSuccessConnectServer());
+    ASSERT_TRUE(nettest::stepUntil([&] { return chatMgr()->getFailedAttempts() == 1; }));
+    EXPECT_FALSE(chatMgr()->isSuccessConnectServer());
+    EXPECT_FALSE(chatMgr()->isLoggedIn());
+    EXPECT_EQ(lines().back(), CCLocalizedString("text_chat_login_refused", "text_chat_login_refused"));
+    EXPECT_TRUE(chatMgr()->isConnectPending());
+    EXPECT_NEAR(chatMgr()->getRetryDelay(), ChatMgr::kFirstRetrySeconds, 0.1f);
+    // Each next attempt waits twice as long, and after the last one in a row none is armed.
+    for (int attempt = 2; attempt <= ChatMgr::kMaxAttempts; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ASSERT_TRUE(nettest::stepUntil([&] { return chatMgr()->getFailedAttempts() == attempt; }, 12000));
+        if (attempt < ChatMgr::kMaxAttempts) {
+            const float wait = ChatMgr::kFirstRetrySeconds * static_cast<float>(1 << (attempt - 1));
+            EXPECT_NEAR(chatMgr()->getRetryDelay(), std::min(ChatMgr::kLastRetrySeconds, wait), 0.1f);
+        }
+    }
+    EXPECT_FALSE(chatMgr()->isConnectPending());
+    EXPECT_EQ(chat.connectionsAccepted(), before + ChatMgr::kMaxAttempts);
+    // The next guild load starts over, and a login the server takes connects the chat.
+    chat.setSignCheck([this](int user, const std::string& sign) { return server.checkSign(user, sign); });
+    chatMgr()->initChat(1);
+    ASSERT_TRUE(nettest::stepUntil([&] { return chatMgr()->isLoggedIn(); }));
+    EXPECT_TRUE(chatMgr()->isSuccessConnectServer());
+    EXPECT_EQ(chatMgr()->getFailedAttempts(), 0);
 }
 
 }  // namespace

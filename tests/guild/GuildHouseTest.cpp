@@ -6,6 +6,7 @@
 #include "Game/Context/ContextProgressbar.h"
 #include "Game/Deco/GuildHouseModel.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
+#include "Game/Hud/GUIMain.h"
 #include "Game/InputHandler.h"
 #include "Game/MapLayer.h"
 #include "LayerMgr.h"
@@ -106,6 +107,78 @@ TEST_F(GuildHouseTest, TheProgressWindowFinishesTheBuildAtOnceForTheFullRubyPric
     EXPECT_EQ(server.requestsFor(cmd::kQuickFinishUnlockGuild).at(0).body, (standin::Bytes{111}));
     EXPECT_EQ(house->foundationName(true), "foundation3x3finish");
     EXPECT_LT(mgr()->getBuiltSince() + GuildConfig::share()->getTimeUnlock(), game->getCurrentTime());
+}
+
+// The server refuses the house's requests from here on.
+void refuseHouse(standin::GameServerStandin& server) {
+    for (int command : {cmd::kUnlockGuild, cmd::kFinishUnlockGuild, cmd::kQuickFinishUnlockGuild})
+        server.on(command, [command](standin::FrameServer& s, const standin::Request& r) {
+            s.reply(r, {command, 7, {}});
+        });
+}
+
+TEST_F(GuildHouseTest, ARefusedUnlockGivesTheGoldBackAndTheHouseStaysLocked) {
+    const int gold = me()->getGold();
+    refuseHouse(server);
+    tapHouse();
+    tapButton(guiMgr->infoItemMiss->getButton(GUIInfoItemMiss::BTN_CHECK));
+    ASSERT_TRUE(until([&] { return !server.requestsFor(cmd::kUnlockGuild).empty() && !mgr()->isWaiting(); }));
+    EXPECT_EQ(me()->getGold(), gold);
+    EXPECT_EQ(mgr()->getStateGuild(), GuildMgr::kLocked);
+    EXPECT_EQ(house->getFoundation() == nullptr || !house->getFoundation()->isVisible(), true);
+    EXPECT_TRUE(house->getImageModel()->isVisible());
+}
+
+TEST_F(GuildHouseTest, ARefusedQuickFinishGivesTheRubiesBackAndTheHouseBuildsOn) {
+    mgr()->doUnlockGuild(false);
+    ASSERT_TRUE(until([&] { return mgr()->getStateGuild() == GuildMgr::kBuilding && !mgr()->isWaiting(); }));
+    const long long since = mgr()->getBuiltSince();
+    me()->addXu(3 * GuildConfig::share()->getRubyQuickTime(0) - me()->getXu());
+    const int rubies = me()->getXu();
+    server.off(cmd::kQuickFinishUnlockGuild);  // the answer is the test's
+
+    ContextProgressbar* progress = guiMgr->contextProgressbar;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // The first window moved the map to the house; the second opens as the context manager opens it.
+        if (attempt == 0)
+            tapHouse();
+        else
+            mgr()->doOpendContext(house);
+        ASSERT_TRUE(progress->isVisible());
+        tapButton(progress->getRubyButton());  // the ruby button asks twice
+        tapButton(progress->getRubyButton());
+    }
+    // The second finish, while the first waits for its answer, is neither sent nor charged.
+    const int charged = rubies - me()->getXu();
+    EXPECT_GT(charged, 0);
+    ASSERT_TRUE(until([&] { return !server.requestsFor(cmd::kQuickFinishUnlockGuild).empty(); }));
+    settle();
+    EXPECT_EQ(server.requestsFor(cmd::kQuickFinishUnlockGuild).size(), 1u);
+    EXPECT_TRUE(mgr()->isWaiting());
+
+    deliver(cmd::kQuickFinishUnlockGuild, {}, 7);
+    EXPECT_FALSE(mgr()->isWaiting());
+    EXPECT_EQ(me()->getXu(), rubies);
+    EXPECT_EQ(mgr()->getBuiltSince(), since);
+    EXPECT_EQ(mgr()->getStateGuild(), GuildMgr::kBuilding);
+}
+
+TEST_F(GuildHouseTest, ARefusedOpeningLeavesTheHouseBuiltToBeOpenedAgain) {
+    guilds.setHouse(kLeader,
+                    static_cast<int>(farmtest::kServerTime) - GuildConfig::share()->getTimeUnlock() - 10);
+    mgr()->doGetData();
+    ASSERT_TRUE(until([&] { return mgr()->getStateGuild() == GuildMgr::kBuilt && !mgr()->isWaiting(); }));
+    refuseHouse(server);
+    tapHouse();
+    ASSERT_TRUE(
+        until([&] { return !server.requestsFor(cmd::kFinishUnlockGuild).empty() && !mgr()->isWaiting(); }));
+    EXPECT_EQ(mgr()->getStateGuild(), GuildMgr::kBuilt);
+    EXPECT_FALSE(guiMgr->mainHud->getButton(GUIMain::BTN_CHAT)->getVisible());
+    EXPECT_TRUE(server.requestsFor(cmd::kGetAllGuild).empty());
+    // The house still answers a tap with the opening.
+    server.off(cmd::kFinishUnlockGuild);
+    tapHouse();
+    EXPECT_EQ(server.requestsFor(cmd::kFinishUnlockGuild).size(), 2u);
 }
 
 TEST_F(GuildHouseTest, BelowTheUnlockLevelATapPaysNothingAndSendsNothing) {

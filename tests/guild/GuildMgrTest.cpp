@@ -9,6 +9,7 @@
 #include "Network/GameClientListener.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/DataUtility.h"
+#include "Utility/Inventory.h"
 #include "guild/GuildFixture.h"
 
 namespace {
@@ -147,12 +148,33 @@ TEST_F(GuildMgrTest, ARefusedSaleGivesTheItemsBackAndTheCountNeverGoesBelowZero)
     mgr()->doPutItemToSell("crop_wheat", 4, 30, 1);
     EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), held - 4);
     EXPECT_EQ(mgr()->getNumItemSellOwner(), 1);
+    // The second refusal answers no sale of ours: it gives nothing, whatever it names.
     for (int error : {static_cast<int>('G'), 5}) {
         deliver(cmd::kSellItemGuild, WireWriter().i32(0).i32(4).i32(0).text("crop_wheat").bytes(), error);
         EXPECT_EQ(mgr()->getNumItemSellOwner(), 0);
     }
-    EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), held + 4);
+    EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), held);
     ASSERT_TRUE(nettest::stepUntil([&] { return sent(cmd::kGetDataShopUser) >= 3; }));
+}
+
+TEST_F(GuildMgrTest, ARefusedSaleGivesBackWhatItTookIntoAFullSiloAndNotWhatTheRefusalNames) {
+    joinGuild();
+    dataMgr->addItemInventory("crop_wheat", 6, false);
+    const int held = dataMgr->getNumItemInventory("crop_wheat");
+    const int corn = dataMgr->getNumItemInventory("crop_corn");
+    mgr()->doPutItemToSell("crop_wheat", 4, 30, 1);
+    // The silo fills up while the sale is on its way.
+    Inventory* storage = dataMgr->getInventory();
+    storage->setTotalSilo(storage->getCapacitySiloStorage());
+    ASSERT_FALSE(dataMgr->canAddItemInventory("crop_wheat", 4));
+    // A refusal as its header alone, or one naming another stack, gives back the four wheat taken.
+    deliver(cmd::kSellItemGuild, WireWriter().i32(0).i32(900).i32(0).text("crop_corn").bytes(), 5);
+    EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), held);
+    EXPECT_EQ(dataMgr->getNumItemInventory("crop_corn"), corn);
+    mgr()->doPutItemToSell("crop_wheat", 2, 30, 2);
+    deliver(cmd::kSellItemGuild, Bytes{}, 5);
+    EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), held);
+    EXPECT_EQ(mgr()->getNumItemSellOwner(), 0);
 }
 
 TEST_F(GuildMgrTest, BuyingWithExactlyThePriceBuysAndOneGoldLessAsksForRuby) {

@@ -193,6 +193,48 @@ TEST_F(HoneyControllerTest, CollectingAFullBeehiveSendsItAndTheReplyFillsTheStor
     EXPECT_EQ(dataMgr->getNumItemInventory(hive->product), before + 1);
 }
 
+TEST_F(HoneyControllerTest, ARefusedCollectLeavesTheBeehiveFullAndAddsNothing) {
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{hive->nectarStore, idleBees(1)}, {0, {}}}));
+    const int before = dataMgr->getNumItemInventory(hive->product);
+    const int exp = dataMgr->getMyInfo()->getExp();
+    record()->doHarvestBeehive(0);
+    ASSERT_EQ(beehive(0)->getCurNectar(), 0);
+    const std::vector<char> refusal = testsupport::replyPayload(cmd::kCollectHoney, 3, ints({0, kTree}));
+    EXPECT_FALSE(
+        honey->onListenerNetwork(cmd::kCollectHoney, refusal.data(), static_cast<int>(refusal.size())));
+    EXPECT_EQ(beehive(0)->getCurNectar(), hive->nectarStore);
+    EXPECT_TRUE(record()->canHarvestBeehive(0));
+    EXPECT_EQ(dataMgr->getNumItemInventory(hive->product), before);
+    EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp);
+    // Collected again, the answer the server takes fills the storage once.
+    record()->doHarvestBeehive(0);
+    EXPECT_FALSE(reply(cmd::kCollectHoney, ints({0, kTree})));
+    EXPECT_EQ(dataMgr->getNumItemInventory(hive->product), before + 1);
+}
+
+TEST_F(HoneyControllerTest, ARefusedCutGivesTheToolBackAndTheDeadFlowerStaysToBeCutAgain) {
+    const std::string tool = HoneyConfig::shared()->getBushFlowerConfig()->toolCut;
+    reply(cmd::kBushFlowerData, flowerReply({{55, 0, 12, 10}}));
+    dataMgr->addItemInventory(tool, 1 - dataMgr->getNumItemInventory(tool), false);
+    honey->cutBussFlower(honey->getBushFlower(55)->getBushFlowerModel());
+    ASSERT_EQ(honey->getBushFlower(55), nullptr);
+    ASSERT_EQ(dataMgr->getNumItemInventory(tool), 0);
+    step(2.0f);  // the cut plays out and its model leaves the map
+    const std::vector<char> refusal = testsupport::replyPayload(cmd::kCutBushFlower, 1, {});
+    EXPECT_FALSE(
+        honey->onListenerNetwork(cmd::kCutBushFlower, refusal.data(), static_cast<int>(refusal.size())));
+    EXPECT_EQ(dataMgr->getNumItemInventory(tool), 1);
+    BushFlowerObject* flower = honey->getBushFlower(55);
+    ASSERT_NE(flower, nullptr);
+    EXPECT_TRUE(flower->isRealDead());
+    ASSERT_NE(flower->getBushFlowerModel(), nullptr);
+    EXPECT_EQ(flower->getBushFlowerModel()->getPosLogic(), eng::Point(12, 10));
+    EXPECT_EQ(flower->getBushFlowerModel()->getParent(), world->getMapLayer());
+    honey->cutBussFlower(flower->getBushFlowerModel());
+    EXPECT_EQ(honey->getBushFlower(55), nullptr);
+    EXPECT_EQ(sent(cmd::kCutBushFlower).size(), 2u);
+}
+
 TEST_F(HoneyControllerTest, UpgradeWithNectarWithRubyOrRefused) {
     const int unlock = tree->getInfoLevel(1)->nectarUnlock;
     reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, unlock, {{0, {}}}));

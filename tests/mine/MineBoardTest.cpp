@@ -206,6 +206,28 @@ TEST_F(MineBoard, RefusedActionsGiveBackWhatTheyTookAndPutTheBoardBack) {
     EXPECT_EQ(mine->getCallNowState(), MineMapWorld::kCallNone);
 }
 
+TEST_F(MineBoard, AnswersFarBehindStillMatchTheirRequestsAndThePlayerWaitsForThem) {
+    applyBoard({"eSSmc"});
+    dataMgr->getMyInfo()->setXu(40);
+    mine->doGetMineMapNow();  // paid with 10 rubies
+    ASSERT_EQ(dataMgr->getMyInfo()->getXu(), 30);
+    for (int i = 0; i < 70; ++i) mine->sendGetDataMineMap(false, false);
+    // So many requests wait that a feeding is not taken: nothing leaves the storage, nothing is sent.
+    give("crop_wheat", 5);
+    cell(3, 0)->feed();
+    EXPECT_EQ(stock("crop_wheat"), 5);
+    EXPECT_EQ(record(3, 0)->getNumberRequired(), 2);
+    // The first answer is the paid call's, however many came after it: refused, its rubies come back.
+    EXPECT_TRUE(offer(cmd::kGetDataMineMap, {}, 4));
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 40);
+    for (int i = 0; i < 10; ++i) offer(cmd::kGetDataMineMap, {}, 4);
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 40);
+    // Once the server has caught up, the feeding goes.
+    cell(3, 0)->feed();
+    EXPECT_EQ(stock("crop_wheat"), 3);
+    EXPECT_EQ(countSent(cmd::kFeedMonsterMineMap), 1u);
+}
+
 TEST_F(MineBoard, ServerDropsFlyFromTheirCellAndNothingIsNothing) {
     applyBoard({"es"});
     const int gold = stock("gold");

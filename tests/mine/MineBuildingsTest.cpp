@@ -2,13 +2,17 @@
 // dispatcher, the train's runs, and the mine building's rebuild, mining and ore.
 #include "Game/Deco/Mine.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
+#include "Game/MapLayer.h"
 #include "Game/MineBox/GuiMineMapNext.h"
 #include "Game/MineBox/Train.h"
 #include "Game/MineBox/TrainConfig.h"
 #include "Game/MineBox/TrainGate.h"
 #include "Game/Product.h"
+#include "Game/Tutorial/GUITutorial.h"
+#include "Gui/Image.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/DataUtility.h"
 #include "Utility/LabelBM.h"
 #include "mine/MineFixture.h"
 
@@ -79,6 +83,23 @@ TEST_F(MineBuildings, TheGateOpensAtLevelFortyAndAsksForItsGoldOrTheMissingGold)
     EXPECT_EQ(gate->getGateState(), TrainGate::kRepairing);
     EXPECT_EQ(gate->getBuiltime(), kNow);
     EXPECT_TRUE(gate->isReady());
+}
+
+TEST_F(MineBuildings, TheFirstTimeArrowStandsOnTheGateWhereverTheMapIsPannedAndZoomed) {
+    setLevel(40);
+    DataUtility::sharedUserDefault()->setBoolForKey(TrainGate::kShowedKey, false);
+    MapLayer* map = game->world->getMapLayer();
+    map->setScale(1.6f);
+    map->setPosition(map->getPosition() + eng::Point(-230, 140));
+    TrainGate* gate = gateFrom(-1);
+    ASSERT_NE(gate, nullptr);
+    Image* arrow = guiMgr->tutorial->getArrow();
+    ASSERT_TRUE(arrow->isVisible());
+    ASSERT_EQ(arrow->getParent(), map);
+    const eng::Point onScreen = map->convertToWorldSpace(arrow->getPosition());
+    const eng::Point gateOnScreen = map->convertToWorldSpace(gate->getPosition());
+    EXPECT_NEAR(onScreen.x, gateOnScreen.x, 0.5f);
+    EXPECT_NEAR(onScreen.y, gateOnScreen.y, 0.5f);
 }
 
 TEST_F(MineBuildings, ARefusedRepairGivesTheGoldBackAndTheGateTakesRequestsAgain) {

@@ -243,7 +243,7 @@ TEST_F(MineScreens, TheFeedScreenShowsTheMonsterItsFoodAndTheStockAgainstTheNeed
     EXPECT_FALSE(screen->isVisible());
 }
 
-TEST_F(MineScreens, FeedingTakesTheNeedOrBuysTheShortfallWithoutTakingThePlayersOwnFood) {
+TEST_F(MineScreens, FeedingTakesTheNeedAndBuyingTheShortfallFeedsTheWholeNeedFromStorage) {
     enter({"emm"});
     GuiMonsterMineMap* screen = guiMgr->monsterMineMap;
     give("crop_wheat", 2);
@@ -257,7 +257,8 @@ TEST_F(MineScreens, FeedingTakesTheNeedOrBuysTheShortfallWithoutTakingThePlayers
     give("crop_wheat", 2);
     cell(1, 0)->feed();
     EXPECT_EQ(stock("crop_wheat"), 2);
-    // One of two: the dialog asks for the full need; paying sends 0 and the player keeps the one.
+    // One of two: the dialog asks for the full need; paying buys the one missing and sends 0, and the
+    // monster eats both, the bought one and the player's own, as the server counts it.
     dataMgr->getMyInfo()->setXu(50);
     dataMgr->addItemInventory("crop_wheat", -1, false);
     cell(2, 0)->feed();
@@ -265,7 +266,7 @@ TEST_F(MineScreens, FeedingTakesTheNeedOrBuysTheShortfallWithoutTakingThePlayers
     EXPECT_EQ(guiMgr->infoItemMiss->getItems(), (std::map<std::string, int>{{"crop_wheat", 2}}));
     guiMgr->infoItemMiss->onButtonRelease(GUIInfoItemMiss::BTN_RUBY, nullptr);
     EXPECT_EQ(sent(cmd::kFeedMonsterMineMap, 2)[1], (Bytes{0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(stock("crop_wheat"), 1);
+    EXPECT_EQ(stock("crop_wheat"), 0);
     EXPECT_EQ(record(2, 0)->getNumberRequired(), 0);
     // The monster eats, then leaves the floor open behind a puff of smoke.
     EXPECT_EQ(cell(2, 0)->getMonsterAni()->getCurrentAnimationId(), "eat");

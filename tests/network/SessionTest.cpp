@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Network/packet/CommandId.h"
+#include "support/LogCapture.h"
 #include "support/SessionFixture.h"
 
 namespace {
@@ -98,31 +99,33 @@ TEST_F(SessionTest, InvalidSignForgetsTheAccountForAnyErrorCode) {
     EXPECT_EQ(server.requestsFor(cmd::kLogin)[2].frame, loginFrame(-1, "sign100001"));
 }
 
-TEST_F(SessionTest, ANewIdPushIsStoredAsSentAndTakenOnlyByAPlayerWithoutOne) {
+TEST_F(SessionTest, ANewIdPushIsTakenAndStoredOnlyByAPlayerWithoutOne) {
     storeAccount("777", "s777");
     ASSERT_TRUE(logIn());
+    testsupport::LogCapture log;
     for (int error : {0, 5}) {
-        // Whatever the error byte: the text is stored as it came, the records keep their account.
-        const std::string id = error ? "0042" : "0041";
-        server.pushNewIdentity(cmd::kNotifyUserId, error, id, "other" + std::to_string(error));
-        ASSERT_TRUE(stepUntil([&] { return stored("_user") == id; })) << error;
-        EXPECT_EQ(stored("_user_sign"), "other" + std::to_string(error));
+        // Whatever the error byte: a player with an account keeps it, in the records and in the store,
+        // so that the next start logs in as the player this session plays.
+        const size_t left = log.count("account push 1004 left");
+        server.pushNewIdentity(cmd::kNotifyUserId, error, error ? "0042" : "0041", "other");
+        ASSERT_TRUE(stepUntil([&] { return log.count("account push 1004 left") > left; })) << error;
+        EXPECT_EQ(stored("_user"), "777") << error;
+        EXPECT_EQ(stored("_user_sign"), "s777");
         EXPECT_EQ(dataMgr->getMyInfo()->getUId(), 777);
         EXPECT_EQ(dataMgr->getCurrentInfo()->getSign(), "s777");
     }
     // Without its body the push names no account: the stored one stays.
     server.push({cmd::kNotifyUserId, 5, {}});
-    server.push({cmd::kKeepAlive, 0, {}});
-    ASSERT_TRUE(stepUntil([&] { return client()->inboundSize() == 0; }));
-    for (int i = 0; i < 5; ++i) director()->step(0.025f);
-    EXPECT_EQ(stored("_user"), "0042");
-    // A player without an account takes it, in both records.
+    ASSERT_TRUE(stepUntil([&] { return log.has("reply 1004 is shorter than its fields, dropped"); }));
+    EXPECT_EQ(stored("_user"), "777");
+    // A player without an account takes it, in both records and in the store, the text as it came.
     dataMgr->getMyInfo()->setUId(-1);
-    server.pushNewIdentity(cmd::kNotifyUserId, 3, "55", "s55");
+    server.pushNewIdentity(cmd::kNotifyUserId, 3, "0055", "s55");
     ASSERT_TRUE(stepUntil([&] { return dataMgr->getMyInfo()->getUId() == 55; }));
     EXPECT_EQ(dataMgr->getCurrentInfo()->getUId(), 55);
     EXPECT_EQ(dataMgr->getMyInfo()->getSign(), "s55");
-    EXPECT_EQ(stored("_user"), "55");
+    EXPECT_EQ(stored("_user"), "0055");
+    EXPECT_EQ(stored("_user_sign"), "s55");
 }
 
 TEST_F(SessionTest, IdentityPushesChangeTheAccountOnlyWhenTheyMay) {

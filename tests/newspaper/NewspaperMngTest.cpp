@@ -143,6 +143,28 @@ TEST_F(NewspaperMngTest, BuyingTheOfferNeedsItsWholePrice) {
     mng()->requestShowGuiBuyDiscount(3);
 }
 
+TEST_F(NewspaperMngTest, ARefusedPurchaseTakesTheBatchBackAndReturnsTheRubies) {
+    deliverOffer({"crop_carrot", 15, 70, false});
+    NewspaperAdsItem* offer = mng()->getOffers()[0];
+    me()->setXu(40);
+    mng()->requestBuyDiscount(offer);
+    ASSERT_EQ(me()->getXu(), 9);
+    ASSERT_EQ(dataMgr->getNumItemInventory("crop_carrot"), 15);
+    // Five of the batch are used before the answer comes: what is left goes back.
+    dataMgr->addItemInventory("crop_carrot", -5, false);
+    deliver(cmd::kBuyDiscount, {}, 4);
+    EXPECT_EQ(me()->getXu(), 40);
+    EXPECT_EQ(dataMgr->getNumItemInventory("crop_carrot"), 0);
+    EXPECT_FALSE(offer->getBought());
+    // An answer with no purchase waiting, and an accepted one, change nothing.
+    deliver(cmd::kBuyDiscount, {}, 4);
+    mng()->requestBuyDiscount(offer);
+    deliver(cmd::kBuyDiscount, {});
+    EXPECT_EQ(me()->getXu(), 9);
+    EXPECT_EQ(dataMgr->getNumItemInventory("crop_carrot"), 15);
+    EXPECT_TRUE(offer->getBought());
+}
+
 TEST_F(NewspaperMngTest, VisitsRememberOneItemPerSellerAndSkipGoneBatches) {
     deliverPaper(60, {listing("crop_wheat", 3, 900002), listing("crop_corn", 2, 900002),
                       listing("crop_carrot", 0, 900003)});

@@ -156,6 +156,16 @@ TEST_F(BoardScreenTest, TheSpeedUpCostsThreeRubyAndAsksForThePaidOrder) {
     EXPECT_EQ(board->getRequireButtons().size(), 1u);
 }
 
+TEST_F(BoardScreenTest, ASpeedUpWaitingForItsOrderIsNotPaidTwice) {
+    loadList(kList, 2);
+    open();
+    select(GUIOrderTable::BTN_WAIT + 1);
+    dataMgr->addXu(10 - stock("ruby"));
+    for (int tap = 0; tap < 3; ++tap) select(GUIOrderTable::BTN_SPEED_UP);
+    EXPECT_EQ(stock("ruby"), 7);
+    EXPECT_EQ(countSent(cmd::kGetNewOrder), 1u);
+}
+
 TEST_F(BoardScreenTest, DeletingAsksFirstAndOnlyYesDeletes) {
     loadList(kList, 2);
     open();

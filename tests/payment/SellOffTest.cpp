@@ -197,3 +197,28 @@ TEST_F(SellOffTest, AReloadWhileTheDealRunsAsksAgainAndHoldsPurchasesUntilTheAns
     settle();
     EXPECT_EQ(server.requestsFor(cmd::kGetInfoPackageSellOff).size(), asked + 1);
 }
+
+TEST_F(SellOffTest, APromotionKeepsItsPercentsThroughTheFarmLoadsPaymentEventAndEndsWithTheDeal) {
+    offer(1, "{\"ruby\":50,\"gold\":20}", 3600);
+    ASSERT_TRUE(hub->getEvent());
+    ASSERT_TRUE(guiMgr->exchangeRuby->isVisible());  // once per event
+    guiMgr->exchangeRuby->hide();
+    // A return to the farm: its load's payment event says there is none, then the deal comes again.
+    deliver(cmd::kGetEventInfo, WireWriter().u8(0).i64(0).u8(0).i32(0).bytes());
+    EXPECT_TRUE(hub->getEvent());
+    EXPECT_EQ(hub->getParamEventRubi(), 50);
+    EXPECT_EQ(hub->getParamEventGold(), 20);
+    offer(1, "{\"ruby\":50,\"gold\":20}", 3500);
+    EXPECT_FALSE(guiMgr->exchangeRuby->isVisible()) << "the payment screen opens once, not on every return";
+    // The deal's end takes its bonus away and asks for the server's own payment event again.
+    const size_t asked = server.requestsFor(cmd::kGetEventInfo).size();
+    game->currentTime = kNow + 3500;
+    frame();
+    EXPECT_FALSE(hub->getEvent());
+    EXPECT_EQ(hub->getParamEventRubi(), 0);
+    EXPECT_EQ(hub->getParamEventGold(), 0);
+    EXPECT_EQ(sent(cmd::kGetEventInfo, asked + 1).size(), asked + 1);
+    deliver(cmd::kGetEventInfo, WireWriter().u8(1).i64(600).u8(0).i32(0).bytes());
+    EXPECT_TRUE(hub->getEvent());
+    EXPECT_EQ(hub->getParamEventRubi(), 100);
+}

@@ -167,6 +167,22 @@ TEST_F(SpinCarStandin, TheCarStaysForItsHourAcrossAReturnHomeAndThenDrivesOff) {
     EXPECT_TRUE(parked == game->world->getNpcs().end() || !parked->second->isVisible());
 }
 
+TEST_F(SpinCarStandin, AReturnHomeOnAnotherDayAsksForTheDaysState) {
+    loadWithTheCarParked();
+    const size_t asked = server.requestsFor(cmd::kGetSpinCar).size();
+    // The same day: the state the car has is today's.
+    reloadOwnFarm();
+    frames(20);
+    EXPECT_EQ(server.requestsFor(cmd::kGetSpinCar).size(), asked);
+    // Past midnight: the return home asks for the new day's free spin and jackpots, once.
+    server.scenario().serverTime = game->getCurrentTime() + 86400;
+    reloadOwnFarm();
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor(cmd::kGetSpinCar).size() == asked + 1; }));
+    reloadOwnFarm();
+    frames(20);
+    EXPECT_EQ(server.requestsFor(cmd::kGetSpinCar).size(), asked + 1);
+}
+
 TEST_F(SpinCarStandin, ARefusedSpinGivesTheSpinBackAndARefusedPurchaseItsRubies) {
     loadWithTheCarParked();
     openTheWheel();

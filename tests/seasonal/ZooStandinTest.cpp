@@ -2,6 +2,7 @@
 // touch dispatch is paid for, built for 12 hours and opened; the animals emerge and one is fed by
 // dragging its food from its window onto it. Refused requests give back what they took.
 #include "Game/Context/ContextAnimal.h"
+#include "Game/Context/ContextProgressbar.h"
 #include "Game/Deco/ZooGate.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUITextInfo.h"
@@ -14,6 +15,7 @@
 #include "Utility/Inventory.h"
 #include "server/standin/ZooScenario.h"
 #include "support/PlayerSession.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -174,6 +176,40 @@ TEST_F(ZooStandin, ARefusedUnlockGivesTheGoldBackAndLeavesTheGateLocked) {
     EXPECT_EQ(gold(), 2500);
     EXPECT_EQ(manager()->getUnlockState(), 1);
     EXPECT_EQ(gate()->getFoundation(), nullptr);
+}
+
+TEST_F(ZooStandin, TheBuildingGateIsFinishedForRubyOnceAndItsAnswerOffTheMapFreesTheManager) {
+    standin::ZooRecord building = zoo.state();
+    building.state = 2;
+    building.buildStart = farmtest::kServerTime;
+    zoo.setState(building);
+    ASSERT_TRUE(loadFarm());
+    ASSERT_TRUE(waitFor([&] { return manager()->getUnlockState() == 2; }));
+    dataMgr->addXu(500);
+    const int rubies = dataMgr->getMyInfo()->getXu();
+    server.off(cmd::kQuickUnlockAnimal);  // the answer is the test's
+
+    ContextProgressbar* progress = guiMgr->contextProgressbar;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        tapOn(gate());
+        ASSERT_TRUE(progress->isVisible());
+        tapOn(progress->getRubyButton());  // the ruby button asks twice
+        tapOn(progress->getRubyButton());
+    }
+    const int charged = rubies - dataMgr->getMyInfo()->getXu();
+    EXPECT_GT(charged, 0);
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(cmd::kQuickUnlockAnimal).empty(); }));
+    frames(20);
+    EXPECT_EQ(server.requestsFor(cmd::kQuickUnlockAnimal).size(), 1u);
+    EXPECT_TRUE(manager()->isDealing());
+
+    // The answer lands while the gate is not on the shown map.
+    game->world->removeModel(gate());
+    ASSERT_EQ(gate(), nullptr);
+    testsupport::deliverReply(*game->clientListener, cmd::kQuickUnlockAnimal, 0, {});
+    EXPECT_FALSE(manager()->isDealing());
+    EXPECT_EQ(manager()->getUnlockState(), 3);
+    EXPECT_EQ(rubies - dataMgr->getMyInfo()->getXu(), charged);
 }
 
 }  // namespace

@@ -183,6 +183,17 @@ TEST_F(TutorialSteps, TheServerKeepsTheReportedGroupSoALoadResumesThereAndEndsAf
     EXPECT_FALSE(overlay()->isVisible());
 }
 
+TEST_F(TutorialSteps, TheReportOfAStepGoesOutAfterThePacketThatCompletedIt) {
+    ASSERT_TRUE(loadAtStep(0));
+    overlay()->hide();
+    act(cmd::kSeedingOnField);
+    ASSERT_EQ(reported(1), std::vector<int>{1});
+    const std::vector<int> order = from(cmd::kSeedingOnField);
+    ASSERT_FALSE(order.empty());
+    const auto report = std::find(order.begin(), order.end(), cmd::kUpdateStatusTut);
+    ASSERT_NE(report, order.end()) << "the step's report follows the sowing";
+}
+
 TEST_F(TutorialSteps, FinishedPlayerNeverSeesTheTutorial) {
     ASSERT_TRUE(loadAtStep(15));
     EXPECT_TRUE(tutorialMgr->isFinishTutorial());

@@ -62,9 +62,29 @@ TEST_F(WeeklySession, TheOwnFarmLoadAsksForTheWeekThenItsTiersAndPacksThenTheRan
     EXPECT_EQ(rows[4].name, "Tilora");
     EXPECT_EQ(rows[10].rank, 11);
     EXPECT_EQ(rows[0].gifts.size(), 3u);
-    // The goat stands on the farm in its normal look; the cup waits for the first redraw of the packs.
+    // The goat stands on the farm in its normal look.
     ASSERT_NE(goat(), nullptr);
     EXPECT_EQ(movement(goat()), "idle");
+}
+
+TEST_F(WeeklySession, AnEventOffAfterALoadedWeekLeavesTheStateNotLoaded) {
+    ASSERT_TRUE(openWeek());
+    ASSERT_TRUE(manager()->hasInfoDone());
+    VereDazWeek off = week;
+    off.event = false;
+    event.setWeek(off);
+    const size_t asked = server.requestsFor(cmd::kGetEventVereDaz).size();
+    game->reloadMyFarm(dataMgr->getMyInfo()->getUId());
+    ASSERT_TRUE(waitFor([&] {
+        return game->farmLoaded && server.requestsFor(cmd::kGetEventVereDaz).size() > asked &&
+               !manager()->hasInfoDone();
+    }));
+    EXPECT_FALSE(manager()->hasEvent());
+    EXPECT_EQ(manager()->getTypeLb(), VereDazManagerObject::kNoFeeding);
+    // The tick idles: nothing is asked again until the next load.
+    const size_t after = server.requestsFor(cmd::kGetEventVereDaz).size();
+    ASSERT_FALSE(tickUntil([] { return false; }, 200));
+    EXPECT_EQ(server.requestsFor(cmd::kGetEventVereDaz).size(), after);
 }
 
 TEST_F(WeeklySession, OutsideTheHomeMarketTheGoatOnlySaysComingSoonAndNoEventReplyIsTaken) {

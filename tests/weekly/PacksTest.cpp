@@ -201,5 +201,23 @@ TEST_F(WeeklySession, ALevelUpToTheEventsLevelPutsTheCupBesideTheGoat) {
     EXPECT_TRUE(waitFor([&] { return guiMgr->spinRewardVereDaz->isVisible(); }));
 }
 
+TEST_F(WeeklySession, TheCupStandsBesideTheGoatFromEveryLoadOfTheFarm) {
+    ASSERT_TRUE(openWeek());
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        GiftBoxVereDaz* cup = game->world->peekGiftBoxVereDaz();
+        ASSERT_NE(cup, nullptr);
+        EXPECT_TRUE(cup->isVisible());
+        EXPECT_EQ(cup->getPosLogic(), goat()->getPosLogic() - eng::Point(1, 0));
+        EXPECT_FALSE(guiMgr->spinRewardVereDaz->isVisible());
+        if (load == 0) {
+            game->reloadMyFarm(dataMgr->getMyInfo()->getUId());
+            ASSERT_TRUE(waitFor([&] { return game->farmLoaded; }));
+        }
+    }
+    tapTiles(game->world->peekGiftBoxVereDaz());
+    EXPECT_TRUE(waitFor([&] { return guiMgr->spinRewardVereDaz->isVisible(); }));
+}
+
 }  // namespace
 }  // namespace weeklytest

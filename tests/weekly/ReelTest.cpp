@@ -117,6 +117,26 @@ TEST_F(Reel, HidingTheReelStopsItUntilTheNextSpin) {
     EXPECT_NE(a->getPositionY(), at);
 }
 
+TEST_F(Reel, AReelHiddenWithItsScreenStopsToo) {
+    Node* screenRoot = Node::create();
+    scene->addChild(screenRoot);
+    reel->retain();
+    reel->removeFromParentAndCleanup(false);
+    screenRoot->addChild(reel);
+    reel->release();
+    Node* a = item(40);
+    reel->playAnimation();
+    frames(3);
+    screenRoot->setVisible(false);
+    frames(1);
+    EXPECT_FALSE(reel->isSpinning());
+    EXPECT_TRUE(reel->isVisible());
+    const float at = a->getPositionY();
+    screenRoot->setVisible(true);
+    frames(5);
+    EXPECT_FLOAT_EQ(a->getPositionY(), at);
+}
+
 TEST_F(Reel, TheSelectionWindowIsTheBandFrom43To75PerCentStrictly) {
     struct Case {
         float y;

@@ -105,6 +105,9 @@ std::optional<int> amount(const char* text) {
     return whole(text, 0);
 }
 
+// The error byte of a request refused with --refuse.
+constexpr int kRefusedError = 9;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,6 +147,8 @@ int main(int argc, char** argv) {
     std::optional<int> weeklyLastWeek;
     std::optional<int> weeklyCombo;
     std::optional<int> weeklySlotEnds;
+    std::vector<int> refused;
+    bool refuseChatLogin = false;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
         if (flag == "--game-server-down") {
@@ -168,6 +173,10 @@ int main(int argc, char** argv) {
         }
         if (flag == "--dog-care-used") {
             dogCareUsed = true;
+            continue;
+        }
+        if (flag == "--refuse-chat-login") {
+            refuseChatLogin = true;
             continue;
         }
         if (i + 1 >= argc) flag = "";  // every other flag takes a value
@@ -205,6 +214,8 @@ int main(int argc, char** argv) {
             brokenLoad = std::atoi(argv[++i]);
         } else if (flag == "--chat-line" && positive(argv[i + 1]) > 0) {
             chatLineBytes = std::min(positive(argv[++i]), 65535);
+        } else if (flag == "--refuse" && positive(argv[i + 1]) > 0) {
+            refused.push_back(positive(argv[++i]));
         } else {
             std::fprintf(
                 stderr,
@@ -214,7 +225,8 @@ int main(int argc, char** argv) {
                 "[--gold N] "
                 "[--ruby N] [--vote] [--newer-version] [--drop-on COMMAND] [--broken-load COMMAND] "
                 "[--payment-event SECONDS] [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG] "
-                "[--weekly-combo N] [--weekly-slot-ends SECONDS] [--chat-line BYTES]\n");
+                "[--weekly-combo N] [--weekly-slot-ends SECONDS] [--chat-line BYTES] [--refuse COMMAND]... "
+                "[--refuse-chat-login]\n");
             return 2;
         }
     }
@@ -360,8 +372,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     guilds.install(gameServer);
-    chatServer.setSignCheck(
-        [&gameServer](int user, const std::string& sign) { return gameServer.checkSign(user, sign); });
+    // With --refuse-chat-login the chat server refuses every login, as it does a sign it does not know.
+    chatServer.setSignCheck([&gameServer, refuseChatLogin](int user, const std::string& sign) {
+        return !refuseChatLogin && gameServer.checkSign(user, sign);
+    });
     chatServer.setGuildDirectory([&guilds](int user) { return guilds.guildOf(user); });
     if (chatLineBytes > 0) {
         // Words with a letter of three bytes now and then, cut where the count ends.
@@ -397,6 +411,11 @@ int main(int argc, char** argv) {
             *dropped = true;
         });
     }
+    // Every request of the command is refused, as the server does for its own reasons.
+    for (int command : refused)
+        gameServer.on(command, [command](standin::FrameServer& s, const standin::Request& r) {
+            s.reply(r, {command, kRefusedError, {}});
+        });
     if (brokenLoad > 0)
         gameServer.on(brokenLoad, [brokenLoad](standin::FrameServer& s, const standin::Request& r) {
             // Three records announced, none of them there.

@@ -365,9 +365,12 @@ void AutoPlayObject::pushItemProductAt(ItemAutoObject* record, int depth) {
     }
     const int rest = record->getNumRequire() - pending;
     if (rest <= 0) return;
+    // The recipe is per run, and a run makes outputNum items: the inputs are ordered for the runs.
+    const int perRun = std::max(1, outputNumOf(item));
+    const int runs = rest / perRun + (rest % perRun != 0 ? 1 : 0);
     const auto requirement =
         CStringUtils::populateMap(cellText(findRow(config->getProductTable(), item), "requirement"));
-    pushItemAutoAt(requirement, rest, depth + 1);
+    pushItemAutoAt(requirement, runs, depth + 1);
 }
 
 void AutoPlayObject::pushItemIndividual(const std::string& itemId, int n) {

@@ -307,6 +307,8 @@ bool ContextProgressbar::finishByOwner(Model* target, std::string& analyticsItem
         }
         case ModelKind::Fixed:
             if (!isZooGate(target)) return false;
+            // One finish at a time: a second tap before the answer would be charged again.
+            if (AnimalManager::share()->isDealing()) return false;
             AnimalManager::share()->setIsDealing(true);
             AnimalManager::share()->sendQuickUnlock(price);
             return true;
@@ -330,7 +332,7 @@ bool ContextProgressbar::finishByOwner(Model* target, std::string& analyticsItem
             return FishingObject::share()->doQuickSailIn(boatIndex(target));
         case ModelKind::GuildHouse:
             analyticsItem = "guild_build";
-            return GuildMgr::share()->doQuickFinishUnlock();
+            return GuildMgr::share()->doQuickFinishUnlock(price);
         case ModelKind::TrainGate: {
             analyticsItem = "train_build";
             TrainGate* gate = world ? world->getTrainGate() : nullptr;

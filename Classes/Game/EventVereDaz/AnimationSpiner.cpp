@@ -106,7 +106,10 @@ void AnimationSpiner::stopPlay() {
 }
 
 void AnimationSpiner::loopPlay(float dt) {
-    if (!isVisible()) {
+    // Hidden with its screen counts as hidden: a reel nobody sees does not spin on.
+    bool shown = isVisible();
+    for (const Node* up = getParent(); shown && up; up = up->getParent()) shown = up->isVisible();
+    if (!shown) {
         stopPlay();
         elapsed = 0;
         return;

@@ -39,6 +39,9 @@ void VereDazManagerObject::clean() {
     hasGift = false;
     rewardReceived = true;
     typeLb = kNoFeeding;
+    // Emptied is not loaded: a state with the event off must not leave last week's state current.
+    infoDone = false;
+    event = false;
 }
 
 bool VereDazManagerObject::load(const ReceiveEventVereDaz& reply) {

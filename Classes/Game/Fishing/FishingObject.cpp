@@ -170,6 +170,12 @@ bool FishingObject::onListenerNetwork(int command, const char* payload, int leng
             processUnlockDockFishing();
             break;
         case cmd::kFinishFishTent:
+            // A refused finish leaves the dock finished but not built: the bonus and the first boat
+            // come with the finish the server takes, after another tap.
+            if (const int error = RefundBook::errorOf(payload, length)) {
+                eng::log("dock finish refused (error %d)", error);
+                break;
+            }
             processFinishBuiltDockFishing();
             break;
         case cmd::kBuildBoatFishing:

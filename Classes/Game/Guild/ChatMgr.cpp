@@ -1,5 +1,7 @@
 #include "Game/Guild/ChatMgr.h"
 
+#include <algorithm>
+
 #include "Game.h"
 #include "Game/Guild/GUITableChat.h"
 #include "Game/Guild/GUITableGuild.h"
@@ -26,6 +28,7 @@
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/GameConfig.h"
+#include "Utility/RefundBook.h"
 #include "engine/base/Log.h"
 
 ChatMgr* ChatMgr::instance = nullptr;
@@ -84,6 +87,7 @@ ChatMgr::~ChatMgr() {
 // --- Connection ---
 
 void ChatMgr::initChat(float delay) {
+    failedAttempts = 0;
     if (delay > 0) {
         connectPending = false;
         connectDelay = 0;
@@ -109,16 +113,42 @@ void ChatMgr::connectChatServer() {
     ChatClient* client = chatClient();
     client->setListener(this);
     GameConfig* settings = GameConfig::shared();
-    client->connect(settings->getIpServerChat().c_str(), settings->getPortServerChat());
+    // The frame goes on while the chat server is reached; onFinishConnect reports the attempt.
+    client->connectInBackground(settings->getIpServerChat().c_str(), settings->getPortServerChat());
 }
 
 void ChatMgr::clean() {
-    if (connected) disConnect();
+    // A chat that never connected has no client to make now.
+    SocketClientMgr* sockets = SocketClientMgr::existing();
+    ChatClient* client = sockets ? sockets->findChatClient() : nullptr;
+    if (connected || (client && client->isConnecting())) {
+        const bool pending = connectPending;
+        disConnect();
+        connectPending = pending;
+    }
 }
 
 void ChatMgr::disConnect() {
     chatClient()->disconnect();
     connected = false;
+    loggedIn = false;
+    connectPending = false;
+}
+
+void ChatMgr::retryLater() {
+    connected = false;
+    loggedIn = false;
+    ++failedAttempts;
+    if (failedAttempts >= kMaxAttempts) {
+        eng::log("chat: %d attempts in a row failed, no more until the guild loads again", failedAttempts);
+        connectPending = false;
+        return;
+    }
+    float wait = kFirstRetrySeconds;
+    for (int i = 1; i < failedAttempts && wait < kLastRetrySeconds; ++i) wait *= 2;
+    connectDelay = std::min(wait, kLastRetrySeconds);
+    connectPending = true;
+    eng::log("chat: attempt %d failed, the next in %.0f s", failedAttempts, connectDelay);
 }
 
 void ChatMgr::doLeaveGuild() {
@@ -139,10 +169,11 @@ void ChatMgr::onFinishConnect(bool ok) {
     connected = false;
     pushNotifyDisconect();
     eng::log("Ket noi khong thanh cong server chat");
+    retryLater();
 }
 
 void ChatMgr::onDisconnected() {
-    chatClient()->reconnect();
+    retryLater();
 }
 
 // The same login as on the game socket. The sign is never written to the log.
@@ -168,6 +199,16 @@ void ChatMgr::onReceived(CPacket* packet) {
             break;
         }
         case cmd::kLogin:
+            if (const int error = RefundBook::errorOf(payload, length)) {
+                // Not connected to the chat: the server keeps this socket out of every guild.
+                eng::log("chat: login refused (error %d)", error);
+                chatClient()->disconnect();
+                pushNotice(CCLocalizedString("text_chat_login_refused", "text_chat_login_refused"), true);
+                retryLater();
+                break;
+            }
+            loggedIn = true;
+            failedAttempts = 0;
             processLoginSucess();
             break;
         case cmd::kError: {

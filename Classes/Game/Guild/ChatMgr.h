@@ -18,6 +18,11 @@ class ItemDataNotifyChat;
 class ChatMgr : public ClientListener, public SingletonBase {
   public:
     static constexpr size_t kMaxLines = 50;
+    // The waits between attempts double from the first to the last; after the last attempt in a row
+    // fails, the chat waits for the next guild load to connect again.
+    static constexpr float kFirstRetrySeconds = 2.0f;
+    static constexpr float kLastRetrySeconds = 64.0f;
+    static constexpr int kMaxAttempts = 8;
 
     static ChatMgr* share();
     void destroy() override;
@@ -32,6 +37,12 @@ class ChatMgr : public ClientListener, public SingletonBase {
     void disConnect();
     bool isSuccessConnectServer() const { return connected; }
     bool isConnectPending() const { return connectPending; }
+    // The chat server took the login on the current connection.
+    bool isLoggedIn() const { return loggedIn; }
+    // Connection attempts lost or refused in a row since the last login the server took.
+    int getFailedAttempts() const { return failedAttempts; }
+    // Seconds before the next attempt, once one is armed.
+    float getRetryDelay() const { return connectDelay; }
     void doLeaveGuild();
 
     void doSendChat(const std::string& text);
@@ -69,9 +80,14 @@ class ChatMgr : public ClientListener, public SingletonBase {
     void sendLogin();
     void refreshChatPanel();
     void refreshWindowIfVisible();
+    // A lost or refused connection is tried again later, each time later than the last, and not at all
+    // after kMaxAttempts in a row: a server that keeps refusing is not hammered.
+    void retryLater();
 
     std::list<std::unique_ptr<ObjectItemChat>> msgChatList;
     bool connected = false;
+    bool loggedIn = false;
+    int failedAttempts = 0;
     float connectDelay = 0;
     bool connectPending = false;
 

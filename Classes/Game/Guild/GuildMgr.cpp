@@ -64,6 +64,7 @@
 #include "Network/packet/SendSearchGuild.h"
 #include "Network/packet/SendSellItemGuild.h"
 #include "Network/packet/SendUnlockGuild.h"
+#include "Network/packet/SendUpdateGold.h"
 #include "Network/packet/SendUpdateXu.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
@@ -222,6 +223,8 @@ void GuildMgr::reset() {
 void GuildMgr::clean() {
     clear();
     reset();
+    refunds.clear();
+    unlockBoughtWithRuby = false;
     isWaitingServer = false;
     numItemSellOwner = 0;
     isSearchGuild = false;
@@ -435,7 +438,10 @@ bool GuildMgr::onListenerNetwork(int command, const char* payload, int length) {
             handleReply(this, &GuildMgr::processLeaveGuild, payload, length, command);
             break;
         case cmd::kUnlockGuild:
-            processUnlockGuild();
+            if (RefundBook::errorOf(payload, length) != 0)
+                processHouseRefused(command, RefundBook::errorOf(payload, length));
+            else
+                processUnlockGuild();
             break;
         case cmd::kGetDataGuild:
             handleReply(this, &GuildMgr::processGetData, payload, length, command);
@@ -444,17 +450,23 @@ bool GuildMgr::onListenerNetwork(int command, const char* payload, int length) {
             handleReply(this, &GuildMgr::processGetListJoin, payload, length, command);
             break;
         case cmd::kFinishUnlockGuild:
-            processFinishUnlock();
-            break;
         case cmd::kQuickFinishUnlockGuild:
-            processQuickFinishUnlock();
+            if (RefundBook::errorOf(payload, length) != 0)
+                processHouseRefused(command, RefundBook::errorOf(payload, length));
+            else if (command == cmd::kFinishUnlockGuild)
+                processFinishUnlock();
+            else
+                processQuickFinishUnlock();
             break;
         case cmd::kGetShopGuild:
             handleReply(this, &GuildMgr::processGetDataShop, payload, length, command);
             break;
-        case cmd::kSellItemGuild:
-            handleReply(this, &GuildMgr::processSellShop, payload, length, command);
+        case cmd::kSellItemGuild: {
+            // A refusal may come as its header alone: what it gives back is known here.
+            ReceiveSellItemGuild reply(payload, length);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) processSellShop(&reply);
             break;
+        }
         case cmd::kBuyItemGuild:
             handleReply(this, &GuildMgr::processBuyShop, payload, length, command);
             break;
@@ -1105,6 +1117,7 @@ void GuildMgr::doPutItemToSell(const std::string& itemId, int num, int price, in
     }
     offer->timeExpired = static_cast<int>(now() + GuildConfig::share()->getTimeExpriredShop());
     if (dataMgr) dataMgr->addItemInventory(itemId, -num, true);
+    refunds.hold(cmd::kSellItemGuild, itemId, num);
     ++numItemSellOwner;
     sendSellItem(num, itemId, price, slot);
     isWaitingServer = true;
@@ -1117,6 +1130,9 @@ void GuildMgr::doPutItemToSell(const std::string& itemId, int num, int price, in
 
 void GuildMgr::processSellShop(ReceiveSellItemGuild* reply) {
     const int error = reply->getErrorCode();
+    // What the sale took left the storage at the request: it comes back whatever the storage holds now,
+    // and it is the request's items, not what the refusal names.
+    refunds.settle(cmd::kSellItemGuild, error);
     if (error == 0) return;
     if (error == kErrorSellOtherSlot)
         floatText(localized("text_error_sell_slot_orther_guild"));
@@ -1124,7 +1140,6 @@ void GuildMgr::processSellShop(ReceiveSellItemGuild* reply) {
         floatText(localized("text_error_trading_guild") + " " + std::to_string(error));
     sendGetDataShopUser();
     numItemSellOwner = std::max(0, numItemSellOwner - 1);
-    if (dataMgr && reply->count > 0) dataMgr->addItemInventory(reply->itemId, reply->count, true);
 }
 
 void GuildMgr::doReadyBuyItem(ItemShopGuild* offer) {
@@ -1318,13 +1333,33 @@ void GuildMgr::doUnlockGuild(bool withRuby) {
     isWaitingServer = true;
     const int price = GuildConfig::share()->getPriceUnlock();
     if (dataMgr) dataMgr->addGold(-price);
+    refunds.hold(cmd::kUnlockGuild, "gold", price);
+    unlockBoughtWithRuby = withRuby;
     if (effMgr) effMgr->addEffUseItem(at, "gold", -price, 0, 1);
     sendUnlockGuild(withRuby);
 }
 
 void GuildMgr::processUnlockGuild() {
+    refunds.settle(cmd::kUnlockGuild, 0);
     builtSince = now();
     if (GuildHouseModel* model = house()) model->refresh();
+}
+
+void GuildMgr::processHouseRefused(int command, int error) {
+    refunds.settle(command, error);
+    if (command == cmd::kUnlockGuild && unlockBoughtWithRuby && game) {
+        // The dialog bought the missing gold with ruby on this side only: the server's balances hold.
+        game->sendUpdateXu();
+        SendUpdateGold request;
+        request.putData();
+        if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&request);
+    }
+    if (command == cmd::kUnlockGuild) unlockBoughtWithRuby = false;
+    // The state stays what it was; the house is drawn for it again (an opening may have begun).
+    if (GuildHouseModel* model = house()) model->refresh();
+    if (GUIMain* main = hud()) main->setVisibleBtnChat(getStateGuild() == kOpen);
+    eng::log("guild house: reply %d refused (error %d)", command, error);
+    floatText(localized(kRefusedText));
 }
 
 void GuildMgr::doOpendContext(Model* model) {
@@ -1332,14 +1367,18 @@ void GuildMgr::doOpendContext(Model* model) {
     if (guiMgr && guiMgr->contextProgressbar) guiMgr->contextProgressbar->initWithModelAction(model);
 }
 
-bool GuildMgr::doQuickFinishUnlock() {
+bool GuildMgr::doQuickFinishUnlock(int rubies) {
     if (isWaitingServer) return false;
     if (!dataMgr || !dataMgr->checkUseGem(GuildConfig::share()->getRubyQuickTime(0), true)) return false;
+    // One quick finish at a time: a second one would be charged for a house already built.
+    isWaitingServer = true;
+    refunds.hold(cmd::kQuickFinishUnlockGuild, "ruby", rubies);
     sendQuickFinishUnlockGuild();
     return true;
 }
 
 void GuildMgr::processQuickFinishUnlock() {
+    refunds.settle(cmd::kQuickFinishUnlockGuild, 0);
     builtSince = now() - GuildConfig::share()->getTimeUnlock() - 1;
     if (GuildHouseModel* model = house()) model->refresh();
 }

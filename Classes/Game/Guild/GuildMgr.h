@@ -19,6 +19,7 @@
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
 #include "Utility/RawPointers.h"
+#include "Utility/RefundBook.h"
 #include "engine/base/Point.h"
 
 class GuildHouseModel;
@@ -139,7 +140,8 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
     void doUnlockGuild(bool withRuby);
     void doOpenBoxGuild();
     void doOpendContext(Model* house);
-    bool doQuickFinishUnlock();
+    // `rubies` is what the progress window takes when this answers true; a refusal gives it back.
+    bool doQuickFinishUnlock(int rubies = 0);
 
     // --- Sends ---
     void sendGetAllGuild();
@@ -183,6 +185,8 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
     void processUnlockGuild();
     void processFinishUnlock();
     void processQuickFinishUnlock();
+    // A refused 23009, 23013 or 23014: the house keeps its state and what the request took comes back.
+    void processHouseRefused(int command, int error);
 
   private:
     GuildMgr();
@@ -235,6 +239,10 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
     std::string editName;
     int actionConfirm = kConfirmHouse;
     int numItemSellOwner = 0;
+    // What the house's unlock, its quick finish and the shop's sales took, until their replies.
+    RefundBook refunds;
+    // The unlock in flight had its missing gold bought with ruby in the miss-item dialog.
+    bool unlockBoughtWithRuby = false;
 
     static GuildMgr* instance;
 };

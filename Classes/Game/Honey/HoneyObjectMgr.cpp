@@ -112,6 +112,21 @@ HoneyObjectMgr::~HoneyObjectMgr() {
 
 bool HoneyObjectMgr::onListenerNetwork(int command, const char* payload, int length) {
     // A refused action gives back what it took; its reply has nothing to apply.
+    // What a collect emptied and a cut removed is kept here, whatever the reply carries.
+    if (command == cmd::kCollectHoney && !collects.empty()) {
+        if (const int error = RefundBook::errorOf(payload, length)) {
+            eng::log("honey collect refused (error %d)", error);
+            undoRefusedCollect();
+            return false;
+        }
+        collects.pop_front();
+    }
+    if (command == cmd::kCutBushFlower && !cuts.empty()) {
+        if (RefundBook::errorOf(payload, length) != 0)
+            undoRefusedCut();
+        else
+            cuts.pop_front();
+    }
     if (refunds.isHolding(command) && refunds.settle(command, RefundBook::errorOf(payload, length))) {
         if (command == cmd::kPutBee) dropRefusedBee();
         if (command == cmd::kPutBee) doUpdateBeeWorking();
@@ -192,6 +207,7 @@ void HoneyObjectMgr::sendCutBushFlower(int flowerAutoId, int boughtWithRuby) {
 
 void HoneyObjectMgr::processGetBehiveTree(const ResponseDataBeehiveTree& reply) {
     clearBeehiveTreeData();
+    collects.clear();
     GameWorld* w = world();
     const int nectarStore = beehiveConfig() ? beehiveConfig()->nectarStore : 0;
     for (const Beehive_Tree_Data& entry : reply.trees) {
@@ -257,27 +273,51 @@ void HoneyObjectMgr::processGetBehiveTree(const ResponseDataBeehiveTree& reply) 
 
 void HoneyObjectMgr::processGetBushFlower(const ResponseDataBushFlower& reply) {
     clearBushFlowerData();
+    cuts.clear();
+    for (const Bush_Flower_Data& entry : reply.flowers) placeBushFlower(entry);
+}
+
+BushFlowerObject* HoneyObjectMgr::placeBushFlower(const Bush_Flower_Data& entry) {
     GameWorld* w = world();
-    for (const Bush_Flower_Data& entry : reply.flowers) {
-        auto* model = w ? dynamic_cast<BushFlowerModel*>(w->createModel(ModelKind::BushFlower, "bush_flower"))
-                        : nullptr;
-        if (model) {
-            // A flower recycled from the farm before still names the record the clear above deleted.
-            model->setBushFlowerObject(nullptr);
-            const eng::Point tile(static_cast<float>(entry.x), static_cast<float>(entry.y));
-            model->setPosLogic(tile);
-            model->setPostionFromLogicPos(tile);
-            model->setAutoId(entry.autoId);
-            w->addModel(model);
-        }
-        auto* flower = new BushFlowerObject();
-        flower->setData(entry.nectar, 0, entry.autoId);
-        storeRecord(flowers, flower, entry.autoId);
-        if (model) {
-            model->setBushFlowerObject(flower);
-            flower->setBushFlowerModel(model);
-        }
+    auto* model =
+        w ? dynamic_cast<BushFlowerModel*>(w->createModel(ModelKind::BushFlower, "bush_flower")) : nullptr;
+    if (model) {
+        // A flower recycled from the farm before still names the record the clear above deleted.
+        model->setBushFlowerObject(nullptr);
+        const eng::Point tile(static_cast<float>(entry.x), static_cast<float>(entry.y));
+        model->setPosLogic(tile);
+        model->setPostionFromLogicPos(tile);
+        model->setAutoId(entry.autoId);
+        w->addModel(model);
     }
+    auto* flower = new BushFlowerObject();
+    flower->setData(entry.nectar, 0, entry.autoId);
+    storeRecord(flowers, flower, entry.autoId);
+    if (model) {
+        model->setBushFlowerObject(flower);
+        flower->setBushFlowerModel(model);
+    }
+    return flower;
+}
+
+void HoneyObjectMgr::undoRefusedCollect() {
+    const Collect collect = collects.front();
+    collects.pop_front();
+    BeehiveTreeObject* tree = getBeehiveTree(collect.treeAutoId);
+    BeehiveObject* beehive = tree ? tree->getBeehiveObject(collect.index) : nullptr;
+    if (!beehive) return;
+    beehive->setNectar(collect.nectar);
+    if (tree->getBeehiveModel()) tree->getBeehiveModel()->setAniPlayBeehive(beehive);
+    refreshTreeContext(tree);
+    doUpdateBeeWorking();
+}
+
+void HoneyObjectMgr::undoRefusedCut() {
+    const Bush_Flower_Data cut = cuts.front();
+    cuts.pop_front();
+    eng::log("flower cut refused: flower %d stays", cut.autoId);
+    // The cut model leaves the map when its animation ends; a new one stands in its place.
+    if (!getBushFlower(cut.autoId)) placeBushFlower(cut);
 }
 
 // --- Scheduling ---
@@ -336,6 +376,9 @@ void HoneyObjectMgr::refreshTreeContext(BeehiveTreeObject* tree) {
 
 void HoneyObjectMgr::doCollectHoney(int beehiveIndex, BeehiveTreeObject* tree) {
     if (!tree) return;
+    // The beehive was emptied just before; only a full one is collected.
+    const Beehive_Config* config = beehiveConfig();
+    collects.push_back(Collect{tree->getAutoId(), beehiveIndex, config ? config->nectarStore : 0});
     sendCollectHoney(tree->getAutoId(), beehiveIndex);
     // The last full beehive emptied, the bag has nothing more to collect.
     refreshTreeContext(tree);
@@ -450,6 +493,9 @@ void HoneyObjectMgr::completeCut(BushFlowerModel* model, int boughtWithRuby) {
     dataMgr->addItemInventory(config->toolCut, -1, true);
     sendCutBushFlower(flower->getAutoId(), boughtWithRuby);
     refunds.hold(cmd::kCutBushFlower, config->toolCut, 1);
+    const eng::Point tile = model->getPosLogic();
+    cuts.push_back(Bush_Flower_Data{flower->getCurNectar(), static_cast<int>(tile.x),
+                                    static_cast<int>(tile.y), flower->getAutoId()});
     model->cut();
     removeBushFlowerObj(flower);
     pendingCut = nullptr;

@@ -2,6 +2,7 @@
 // The one controller of bees and honey: the shown farm's beehive trees and bush flowers, rebuilt from
 // the server's two data replies; which idle bee flies to which flower; and the player's honey actions,
 // each applied at once, sent, and completed by its reply.
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Game/Honey/BushFlowerObject.h"
 #include "Game/Hud/EventMissItemListener.h"
 #include "Network/ListenerNetworkClient.h"
+#include "Network/packet/ResponseDataBushFlower.h"
 #include "SingletonBase.h"
 #include "Utility/RefundBook.h"
 
@@ -110,6 +112,21 @@ class HoneyObjectMgr : public SingletonBase, public ListenerNetworkClient, publi
     static HoneyObjectMgr* instance;
     std::map<int, std::unique_ptr<BeehiveTreeObject>> trees;
     std::map<int, std::unique_ptr<BushFlowerObject>> flowers;
+    // A flower of the farm, its model placed on the map and linked to its record.
+    BushFlowerObject* placeBushFlower(const Bush_Flower_Data& entry);
+    // The collect (20005) or the cut (20007) was refused: the beehive or the flower is back as the
+    // server still has it.
+    void undoRefusedCollect();
+    void undoRefusedCut();
+
+    // A beehive emptied for a collect whose reply has not come: its tree, index and nectar before.
+    struct Collect {
+        int treeAutoId = 0;
+        int index = 0;
+        int nectar = 0;
+    };
     BushFlowerModel* pendingCut = nullptr;
     RefundBook refunds;
+    std::deque<Collect> collects;
+    std::deque<Bush_Flower_Data> cuts;
 };

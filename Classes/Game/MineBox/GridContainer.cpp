@@ -400,6 +400,7 @@ void GridContainer::refresh() {
 
 void GridContainer::feed() {
     if (!gridItem || !readyToEat || !dataMgr) return;
+    if (MineMapWorld* w = world(); w && !w->canSendMore()) return;
     const std::string food = gridItem->getFoodRequired();
     const int need = gridItem->getNumberRequired();
     const int have = dataMgr->getNumItemInventory(food);
@@ -418,8 +419,10 @@ void GridContainer::onDoMissItemListener(std::map<std::string, int> missing) {
     const std::string food = gridItem->getFoodRequired();
     auto it = missing.find(food);
     const int bought = it == missing.end() ? 0 : it->second;
-    // Paid with ruby: the food just bought goes to the monster, the player's own food stays stored.
-    eatFood(gridItem->getNumberRequired(), bought, bought);
+    // Paid with ruby: the monster eats its whole need, the food just bought and the player's own, as the
+    // server takes it for a feeding sent with count 0.
+    const int need = gridItem->getNumberRequired();
+    eatFood(need, need, bought);
 }
 
 void GridContainer::eatFood(int count, int takenFromStorage, int bought) {
@@ -430,7 +433,8 @@ void GridContainer::eatFood(int count, int takenFromStorage, int bought) {
     dataMgr->addItemInventory(food, -takenFromStorage, true);
     addEffUseItem(food, count);
     if (w) {
-        w->noteFeeding(before, bought > 0 ? 0 : takenFromStorage, bought);
+        // A refusal gives back the player's own food; what the dialog bought was never sold.
+        w->noteFeeding(before, std::max(0, takenFromStorage - bought), bought);
         w->sendFeedMonster(posLogicX, posLogicY, bought > 0 ? 0 : count);
     }
     doEat(count);

@@ -55,7 +55,7 @@
 namespace {
 
 constexpr int kTrainNpc = 10;
-// The answers of requests kept for a server that never answers some of them.
+// Requests waiting for their replies beyond which the player's actions wait for the server.
 constexpr size_t kMaxInFlight = 64;
 
 const int hx[] = {1, 0, -1, 0};
@@ -160,8 +160,16 @@ MineMapWorld::~MineMapWorld() {
 
 template <class Entry>
 void MineMapWorld::keep(std::deque<Entry>& queue, Entry entry) {
+    // Never shortened here: each reply takes the front, so a dropped entry would shift every later match.
     queue.push_back(std::move(entry));
-    if (queue.size() > kMaxInFlight) queue.pop_front();
+}
+
+bool MineMapWorld::canSendMore() const {
+    const size_t waiting =
+        dataRequests.size() + singleUses.size() + batches.size() + chests.size() + feedings.size();
+    if (waiting < kMaxInFlight) return true;
+    eng::log("mine: %d requests wait for the server, the action is not taken", static_cast<int>(waiting));
+    return false;
 }
 
 // --- Creation and data ---
@@ -528,7 +536,7 @@ void MineMapWorld::attackByTool(int tool, const eng::Point& target) {
     const ToolRule* r = rule(tool);
     if (!r || !dataMgr) return;
     const int stock = dataMgr->getInventory()->getNumByType(r->itemId);
-    if (!canAttackByTool(tool, target)) return;
+    if (!canAttackByTool(tool, target) || !canSendMore()) return;
     if (stock < 1) {
         pendingTool = tool;
         pendingToolPos = target;
@@ -638,6 +646,7 @@ void MineMapWorld::sendListToolUse() {
 // --- Chests, monsters and drops ---
 
 void MineMapWorld::doGetGiftAt(int x, int y) {
+    if (!canSendMore()) return;
     sendListToolUse();
     GridContainer* cell = node(x, y);
     MineGridItem* record = cell ? cell->getGridItem() : nullptr;

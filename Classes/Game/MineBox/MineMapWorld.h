@@ -153,6 +153,9 @@ class MineMapWorld : public eng::Ref,
     // it was before, kept to put it back if the server refuses.
     void sendFeedMonster(int x, int y, int count);
     void noteFeeding(const MineGridItem& before, int takenFromStorage, int boughtWithRuby);
+    // False (with a log line) while so many requests wait for their replies that one more could not be
+    // matched to its reply: the player's action is not taken until the server catches up.
+    bool canSendMore() const;
     void precessReceiveItemDrop(ReceiveDropItemMineMap* drop);
     bool canTackeEffect(int x, int y) const;
     bool isDatAt(int x, int y) const;

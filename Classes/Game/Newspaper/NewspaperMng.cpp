@@ -1,5 +1,6 @@
 #include "Game/Newspaper/NewspaperMng.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Game/Friend/FriendMgr.h"
@@ -13,6 +14,7 @@
 #include "Network/packet/SendGetDataNewspaperAds.h"
 #include "Network/packet/SendRequestBuyDiscount.h"
 #include "Utility/DataMgr.h"
+#include "engine/base/Log.h"
 #include "engine/ui/MessageBox.h"
 
 namespace {
@@ -94,8 +96,28 @@ void NewspaperMng::requestBuyDiscount(NewspaperAdsItem* offer) {
     dataMgr->addItemInventory(offer->getItemId(), offer->getNum(), false);
     dataMgr->addXu(-price);
     offer->setBought(true);
+    purchases.push_back(Purchase{offer->getItemId(), offer->getNum(), price});
     if (guiMgr && guiMgr->buyDiscount) guiMgr->buyDiscount->buySuccess();
     sendEmpty<SendRequestBuyDiscount>();
+}
+
+void NewspaperMng::processBuyDiscount(int error) {
+    if (purchases.empty()) return;
+    const Purchase purchase = purchases.front();
+    purchases.pop_front();
+    if (error == 0 || !dataMgr) return;
+    eng::log("newspaper offer refused (error %d): %d %s and %d rubies given back", error, purchase.count,
+             purchase.itemId.c_str(), purchase.price);
+    // What was used of the batch since is not taken twice.
+    const int held = dataMgr->getNumItemInventory(purchase.itemId);
+    dataMgr->addItemInventory(purchase.itemId, -std::min(held, purchase.count), false);
+    dataMgr->addXu(purchase.price);
+    for (const auto& offer : offers)
+        if (offer->getBought() && offer->getItemId() == purchase.itemId &&
+            offer->getPrice() == purchase.price) {
+            offer->setBought(false);
+            break;
+        }
 }
 
 int NewspaperMng::gotoFriendFromItem(int index) {

@@ -1,6 +1,7 @@
 #pragma once
 // The newspaper: the listings of advertised road-side shop stacks that the server chooses, the
 // discount offer, the refresh countdown of the cached pages and the sellers visited from them.
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ class NewspaperMng {
     void requestPaperDiscountData();
     void requestShowGuiBuyDiscount(int index);
     void requestBuyDiscount(NewspaperAdsItem* offer);
+    // The answer to the purchase (21003): a refusal takes the batch back and returns the rubies.
+    void processBuyDiscount(int error);
     // The seller's id when a visit to the listing's seller started; 0 otherwise.
     int gotoFriendFromItem(int index);
     bool isIdVisited(const NewspaperItem* listing) const;
@@ -45,6 +48,13 @@ class NewspaperMng {
     float countdown = 0;
     NewspaperAdsItem* selectedOffer = nullptr;
     std::map<int, std::string> visitedSellers;
+    // The purchases sent and not answered yet, in the order they went out.
+    struct Purchase {
+        std::string itemId;
+        int count = 0;
+        int price = 0;
+    };
+    std::deque<Purchase> purchases;
 
     static NewspaperMng* _newpaperMng;
 };

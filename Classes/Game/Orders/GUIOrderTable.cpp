@@ -436,8 +436,11 @@ void GUIOrderTable::doDeleteOrder() {
 void GUIOrderTable::onTouchSpeedUp(eng::Touch* touch) {
     if (!dataMgr || !dataMgr->checkUseGem(kSpeedUpPrice, true)) return;
     if (!waitTime || !waitTime->isVisible()) return;
-    // Paid only for a slot that is there to be renewed.
-    if (!boardOrder(selectedSlot)) return;
+    // Paid only for a slot that is there to be renewed, and once: a second tap before the new order
+    // arrives would pay again for the same order.
+    if (!boardOrder(selectedSlot) || !npcOrderMgr ||
+        npcOrderMgr->isNewOrderPending(NpcOrderMgr::kBoard, selectedSlot))
+        return;
     dataMgr->addXu(-kSpeedUpPrice);
     if (effMgr && touch) effMgr->addEffUseItem(touch->getLocation(), "ruby", kSpeedUpPrice, 0, 3);
     npcOrderMgr->sendGetNewOrder(selectedSlot, NpcOrderMgr::kBoard, 1);

@@ -323,6 +323,11 @@ int NpcOrderMgr::getRetryCount(int kind, int slot) const {
     return it == retryCounts.end() ? 0 : it->second;
 }
 
+bool NpcOrderMgr::isNewOrderPending(int kind, int slot) const {
+    return std::find(newOrdersSent.begin(), newOrdersSent.end(), std::make_pair(kind, slot)) !=
+           newOrdersSent.end();
+}
+
 void NpcOrderMgr::sendGetNewOrder(int slot, int kind, char paid) {
     lastPaid[{kind, slot}] = paid;
     newOrdersSent.emplace_back(kind, slot);

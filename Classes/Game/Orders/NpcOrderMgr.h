@@ -87,6 +87,8 @@ class NpcOrderMgr : public EventMissItemListener, public EffectListener {
     OrderBoatMgr* getOrderBoatMgr() { return &orderBoatMgr; }
     // Error-16 retries of 10009 in a row for one slot of a kind.
     int getRetryCount(int kind, int slot) const;
+    // A new order of the slot has been asked for and not answered yet.
+    bool isNewOrderPending(int kind, int slot) const;
 
   private:
     void fillList(SlotMap& slots, int kind, const std::string& json);

@@ -253,6 +253,17 @@ void ExchangePaymentObject::onStorePurchaseEnded() {
     receiptSent = false;
 }
 
+bool ExchangePaymentObject::isPromotionRunning() const {
+    return promotionEnd > now();
+}
+
+void ExchangePaymentObject::endPromotion() {
+    promotionEnd = 0;
+    paramEventGold = 0;
+    paramEventRubi = 0;
+    setEvent(false, 0);
+}
+
 void ExchangePaymentObject::setEvent(bool active, long remainingSeconds) {
     const bool changed = event != active;
     event = active;

@@ -81,6 +81,13 @@ class ExchangePaymentObject : public SingletonBase,
     void setParamEventRubi(int percent) { paramEventRubi = percent; }
     int getParamEventGold() const { return paramEventGold; }
     int getParamEventRubi() const { return paramEventRubi; }
+    // A sell-off promotion sets the bonus and the event until the game-clock second `end`; until then
+    // the payment event reply of a farm load leaves them as the promotion set them.
+    void setPromotionEnd(long long end) { promotionEnd = end; }
+    bool isPromotionRunning() const;
+    bool hasPromotionEnded() const { return promotionEnd != 0 && !isPromotionRunning(); }
+    // The promotion is over: its bonus and event end with it.
+    void endPromotion();
 
     // Screens.
     void showGuiPayment(bool smsTab, bool gold, bool third);
@@ -198,6 +205,7 @@ class ExchangePaymentObject : public SingletonBase,
     bool setupNotSuccess = false;
     bool payVuri = false;
     long long timeEvent = 0;
+    long long promotionEnd = 0;
     std::map<int, int> goldMoneyLog;
     std::map<int, int> rubyMoneyLog;
     bool paySmsVuri = true;

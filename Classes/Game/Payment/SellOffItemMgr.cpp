@@ -16,6 +16,7 @@
 #include "Network/packet/ReceiveGeneral.h"
 #include "Network/packet/ReceiveGetInfoPackageSellOff.h"
 #include "Network/packet/SendBuyPackageSellOff.h"
+#include "Network/packet/SendGetEventInfo.h"
 #include "Network/packet/SendGetInfoPackageSellOff.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
@@ -132,6 +133,7 @@ void SellOffItemMgr::processReceiveInfoSellOff(ReceiveGetInfoPackageSellOff* rep
             if (entry.getItemId() == "gold") hub->setParamEventGold(entry.getCount());
             if (entry.getItemId() == "ruby") hub->setParamEventRubi(entry.getCount());
         }
+        hub->setPromotionEnd(timeEnd);
         hub->setEvent(true, static_cast<long>(timeEnd - now()));
     }
     if (GUISellOffITem* screen = popup()) screen->refresh();
@@ -182,6 +184,14 @@ long SellOffItemMgr::getTimeRemain() const {
 
 void SellOffItemMgr::updateTime(float) {
     if (active && checkTimeExpire()) active = false;
+    ExchangePaymentObject* hub = ExchangePaymentObject::share();
+    if (hub->hasPromotionEnded()) {
+        // The promotion's bonus ends with it; the server's own payment event, if any, is asked again.
+        hub->endPromotion();
+        SendGetEventInfo request;
+        request.putData();
+        send(request);
+    }
 }
 
 void SellOffItemMgr::clearList() {

@@ -201,6 +201,7 @@ void SpinCar::processGetSpinCar(const ReceiveGetSpinCar& reply) {
     goldJack = reply.goldJack;
     rubiNeed = reply.rubiNeed;
     hasData = true;
+    stateDay = localDayOf(now());
     listItem = reply.items;
     if (listItem.size() >= static_cast<size_t>(kSlotCount)) {
         // The two special prizes have their own pictures at fixed places.
@@ -314,6 +315,10 @@ void SpinCar::clean() {
         guiSpinCar->getCircleSpinWheel()->cancelSpin();
     spinPending = false;
     refunds.clear();
+}
+
+void SpinCar::refreshAfterReload() {
+    if (hasData && localDayOf(now()) != stateDay) doGetDataSpinCar();
 }
 
 void SpinCar::showCarOnFarm() {

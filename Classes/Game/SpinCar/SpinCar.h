@@ -56,6 +56,9 @@ class SpinCar : public SingletonBase, public ListenerNetworkClient {
     void clean();
     // The own farm shown again: the car back at its stop while its visit runs, out of sight otherwise.
     void showCarOnFarm();
+    // The own farm loaded again: a state told on another local day is asked again, since the daily
+    // spin and the jackpot count renew at midnight.
+    void refreshAfterReload();
 
     bool canSpinFree() const { return spinFree; }
     int getRubiNeed() const { return rubiNeed; }
@@ -108,6 +111,8 @@ class SpinCar : public SingletonBase, public ListenerNetworkClient {
     int timeStart = 0;
     bool showed = false;
     bool hasData = false;
+    // The local day of the game clock when the last state reply came.
+    int stateDay = 0;
     std::unique_ptr<GUISpinCar> guiSpinCar;
     // A spin is waiting for its result.
     bool spinPending = false;

@@ -498,7 +498,7 @@ void TutorialMgr::onGameMessage(CPacket* packet) {
     if (numActDone >= cur->num_action) {
         waitAction = false;
         numActDone = 0;
-        doAddBonus();
+        stepDoneByMessage = true;
         return;
     }
     if (cur->cmd_action == cmd::kSpeedUpGrowing) {
@@ -510,6 +510,12 @@ void TutorialMgr::onGameMessage(CPacket* packet) {
     // has none before it and stays.
     if (indexStepCur > 0) --indexStepCur;
     doStep(indexStepCur);
+}
+
+void TutorialMgr::onGameMessageQueued() {
+    if (!stepDoneByMessage) return;
+    stepDoneByMessage = false;
+    doAddBonus();
 }
 
 void TutorialMgr::onListenerEvent() {
@@ -639,6 +645,7 @@ void TutorialMgr::clean() {
     indexStepCur = 0;
     finished = true;
     numActDone = 0;
+    stepDoneByMessage = false;
     levelCur = -1;
     hideForUpLevel = false;
     finishedOnServer = false;

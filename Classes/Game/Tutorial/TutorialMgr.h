@@ -44,6 +44,9 @@ class TutorialMgr : public EffectListener {
     // Once per game second.
     void updateTime();
     void onGameMessage(CPacket* packet);
+    // The packet onGameMessage saw has been queued: a step it completed gives its bonus and moves on
+    // now, so that what that sends (1006) follows the packet on the wire.
+    void onGameMessageQueued();
     // The bonus flight carrying the manager arrived.
     void onListenerEvent() override;
     // The overlay closed a talk or demonstration.
@@ -112,6 +115,8 @@ class TutorialMgr : public EffectListener {
     int bonusPaidBelow = 0;
     // A step's bonus flight is on its way and ends the step when it lands.
     bool bonusFlightPending = false;
+    // A packet completed the current step; its bonus waits for the packet to be queued.
+    bool stepDoneByMessage = false;
 };
 
 // The single tutorial, made by the game session at start-up.

@@ -346,10 +346,10 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
                 return true;
             }
             unlockState = ZooState::kUnlocked;
-            if (gate()) {
-                redrawGate();
-                dealing = false;
-            }
+            // The answer may land on another farm: the gate is drawn when the own farm is back, but
+            // the manager is free again now.
+            dealing = false;
+            if (gate()) redrawGate();
             return true;
         case cmd::kFinishUnlockAnimal:
             if (refunds.settle(cmd::kFinishUnlockAnimal, error)) {
@@ -359,10 +359,10 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
                 return true;
             }
             unlockState = ZooState::kOpen;
+            dealing = false;
             if (gate()) {
                 redrawGate();
                 sendGetData();
-                dealing = false;
             }
             return true;
         case cmd::kFriendEventAnimal: {

@@ -112,7 +112,7 @@ constexpr int kBuyNpcShop = 11010;           // SendRequestBuyNPCShop / ReceiveB
 constexpr int kBuyPet = 16004;               // SendBuyPet / ReceivePutNewAnimalInCoop
 constexpr int kGetDataNewspaper = 21001;     // SendGetDataNewspaper / ReceiveGetNewspaperData
 constexpr int kGetDataNewspaperAds = 21002;  // SendGetDataNewspaperAds / ReceiveGetNewspaperAdsData
-constexpr int kBuyDiscount = 21003;          // SendRequestBuyDiscount / not read
+constexpr int kBuyDiscount = 21003;          // SendRequestBuyDiscount / header only
 
 // Payment and promotions
 constexpr int kUpdateRuby = 1002;              // SendUpdateXu / ReceiveNotifyUpdateRubyGold

@@ -126,7 +126,7 @@ void HoneyScenario::install(GameServerStandin& server) {
     server.on(20004, [this](FrameServer& s, const Request& r) { onPutBee(s, r); });
     server.on(20005, [this](FrameServer& s, const Request& r) { onIndexReply(s, r, 20005); });
     server.on(20006, [this](FrameServer& s, const Request& r) { onUpgrade(s, r); });
-    server.on(20007, [this](FrameServer&, const Request& r) { onCut(r); });
+    server.on(20007, [this](FrameServer& s, const Request& r) { onCut(s, r); });
     server.on(20012, [this](FrameServer& s, const Request& r) { onIndexReply(s, r, 20012); });
 }
 
@@ -191,7 +191,8 @@ void HoneyScenario::onUpgrade(FrameServer& s, const Request& r) {
             {20006, 0, WireWriter().i32(static_cast<int>(numberOf(tree, "autoId"))).i32(newIndex).bytes()});
 }
 
-void HoneyScenario::onCut(const Request& r) {
+// The flower leaves the farm; a flower the farm does not have is refused.
+void HoneyScenario::onCut(FrameServer& s, const Request& r) {
     WireReader in(r.body);
     const int flowerId = in.i32();
     in.u8();
@@ -199,13 +200,15 @@ void HoneyScenario::onCut(const Request& r) {
     std::lock_guard<std::mutex> lock(mutex);
     Value& honey = const_cast<Value&>(memberOf(own(), "honey"));
     Value* flowers = mutableArray(honey, "flowers");
-    if (!flowers) return;
-    for (auto it = flowers->Begin(); it != flowers->End(); ++it) {
-        if (numberOf(*it, "autoId") == flowerId) {
-            flowers->Erase(it);
-            return;
+    if (flowers)
+        for (auto it = flowers->Begin(); it != flowers->End(); ++it) {
+            if (numberOf(*it, "autoId") == flowerId) {
+                flowers->Erase(it);
+                s.reply(r, {20007, 0, {}});
+                return;
+            }
         }
-    }
+    s.reply(r, {20007, 1, {}});
 }
 
 }  // namespace standin

@@ -37,7 +37,7 @@ class HoneyScenario {
     void onPutBee(FrameServer& s, const Request& r);
     void onIndexReply(FrameServer& s, const Request& r, int command);
     void onUpgrade(FrameServer& s, const Request& r);
-    void onCut(const Request& r);
+    void onCut(FrameServer& s, const Request& r);
 
     mutable std::mutex mutex;
     rapidjson::Document doc;

@@ -144,9 +144,12 @@ void RoadShopScenario::install(GameServerStandin& server, int ownId) {
         std::lock_guard<std::mutex> lock(mutex);
         s.reply(r, {21002, 0, offerBody(offer)});
     });
-    server.on(21003, [this](FrameServer&, const Request&) {
+    // The offer is sold once; a second purchase is refused.
+    server.on(21003, [this](FrameServer& s, const Request& r) {
         std::lock_guard<std::mutex> lock(mutex);
+        const bool sold = offer.bought;
         offer.bought = true;
+        s.reply(r, {21003, sold ? 1 : 0, {}});
     });
 }
 

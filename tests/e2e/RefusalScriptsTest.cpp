@@ -1,0 +1,57 @@
+// Requests the stand-in server refuses, played from touch scripts (tests/e2e/scripts) in the desktop
+// host: the refusal is shown, what the request took comes back, and the object stays as the server
+// keeps it, so that the next tap asks again.
+#include <string>
+#include <vector>
+
+#include "Network/packet/CommandId.h"
+#include "TouchScripts.h"
+
+namespace {
+
+using namespace e2e;
+
+class RefusalScripts : public TouchScripts {
+  protected:
+    static std::string farm(const std::string& name) {
+        return std::string(FARM_E2E_SCRIPTS) + "/../farms/" + name;
+    }
+    static size_t indexOf(const std::vector<Request>& seen, int command, size_t from = 0) {
+        for (size_t i = from; i < seen.size(); ++i)
+            if (seen[i].command == command) return i;
+        return seen.size();
+    }
+    // A bitmap-font or system-font text of the screenshot's node tree.
+    static bool showsText(const std::string& shot, const std::string& text) {
+        const std::string nodes = readFile(shot + ".nodes");
+        return nodes.find("text=\"" + text + "\"") != std::string::npos ||
+               nodes.find("texture=text: " + text + "\n") != std::string::npos;
+    }
+};
+
+TEST_F(RefusalScripts, ARefusedGuildHouseRepairLeavesTheRuinAndAsksTheBalancesAgain) {
+    const std::vector<Request> seen =
+        play("guild_house_refused.touch", {"--farm", farm("guildmine.json"), "--refuse", "23009"});
+    const size_t repair = indexOf(seen, cmd::kUnlockGuild);
+    ASSERT_LT(repair, seen.size()) << "the guild house was not repaired";
+    EXPECT_EQ(seen[repair].body, std::vector<unsigned char>{1}) << "the gold short was bought with rubies";
+    // The dialog's ruby purchase was the client's alone: both balances are asked of the server.
+    EXPECT_LT(indexOf(seen, cmd::kUpdateRuby, repair), seen.size());
+    EXPECT_LT(indexOf(seen, cmd::kUpdateGold, repair), seen.size());
+    EXPECT_EQ(count(seen, cmd::kQuickFinishUnlockGuild), 0);
+    EXPECT_EQ(count(seen, cmd::kFinishUnlockGuild), 0);
+    EXPECT_TRUE(showsText("house-refused.png", "The guild refused this request."));
+    // Still in ruins, the house offers the repair again.
+    EXPECT_EQ(shownScreens("house-asked-again.png.nodes", "GUIInfoItemMiss"), 1);
+}
+
+TEST_F(RefusalScripts, ARefusedChatLoginIsShownInTheChatPanelAndTriedAgainLater) {
+    play("chat_refused.touch", {"--farm", farm("guild_leader.json"), "--refuse-chat-login"});
+    EXPECT_EQ(shownScreens("chat-refused.png.nodes", "GUITableChat"), 1);
+    EXPECT_TRUE(showsText("chat-refused.png", "The chat server refused the login. It will try again later."));
+    EXPECT_FALSE(showsText("chat-refused.png", "Connected to the chat."));
+    const std::string log = readFile("host.log");
+    EXPECT_NE(log.find("chat: attempt 1 failed, the next in 2 s"), std::string::npos);
+}
+
+}  // namespace
