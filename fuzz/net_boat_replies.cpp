@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "Game/OrderBoat/OrderBoatMgr.h"
-#include "Network/packet/NotifyHelpOrderBoat.h"
-#include "Network/packet/ReceiveCastOffOrderBoat.h"
-#include "Network/packet/ReceiveFillOrderBoat.h"
-#include "Network/packet/ReceiveGetDataOrderBoat.h"
-#include "Network/packet/ReceiveNeedHelpOrder.h"
+#include "Game/OrderBoat/net/NotifyHelpOrderBoat.h"
+#include "Game/OrderBoat/net/ReceiveCastOffOrderBoat.h"
+#include "Game/OrderBoat/net/ReceiveFillOrderBoat.h"
+#include "Game/OrderBoat/net/ReceiveGetDataOrderBoat.h"
+#include "Game/OrderBoat/net/ReceiveNeedHelpOrder.h"
 #include "engine/base/Log.h"
 #include "support/ReplyFuzz.h"
 

@@ -7,8 +7,8 @@
 
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Friend/FriendObj.h"
-#include "Network/packet/ReceiveGetFriendList.h"
-#include "Network/packet/ReceiveGetInfoFriendFacebook.h"
+#include "Game/Friend/net/ReceiveGetFriendList.h"
+#include "Game/Social/ReceiveGetInfoFriendFacebook.h"
 #include "Network/packet/ReceiveGetSocialPlayerInfo.h"
 #include "engine/base/Log.h"
 #include "support/ReplyFuzz.h"

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "Game/Deco/net/ReceiveDataMining.h"
+#include "Game/Deco/net/ReceiveGetDataMine.h"
 #include "Game/MineBox/ReceiveDropItemMineMap.h"
 #include "Game/MineBox/ReceiveFinishMineMap.h"
 #include "Game/MineBox/ReceiveGiftMineMap.h"
 #include "Game/MineBox/ReceiveMineMapData.h"
-#include "Network/packet/ReceiveDataMining.h"
-#include "Network/packet/ReceiveGetDataMine.h"
 #include "support/ReplyFuzz.h"
 
 using fuzzsupport::checkBounds;

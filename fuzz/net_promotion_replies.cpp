@@ -8,9 +8,9 @@
 
 #include "Game/Payment/PayRubiObject.h"
 #include "Game/Payment/SellOffItemMgr.h"
+#include "Game/Payment/net/ReceiveGetDataPayRubi.h"
+#include "Game/Payment/net/ReceiveGetInfoPackageSellOff.h"
 #include "Network/SocketClientMgr.h"
-#include "Network/packet/ReceiveGetDataPayRubi.h"
-#include "Network/packet/ReceiveGetInfoPackageSellOff.h"
 #include "SingletonBase.h"
 #include "Utility/DataMgr.h"
 #include "support/ReplyFuzz.h"

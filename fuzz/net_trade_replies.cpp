@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "Game/Newspaper/NewspaperAdsItem.h"
-#include "Network/packet/ReceiveBuyRoadsideItem.h"
-#include "Network/packet/ReceiveGetNewspaperAdsData.h"
-#include "Network/packet/ReceiveGetNewspaperData.h"
-#include "Network/packet/ReceiveGetShopData.h"
-#include "Network/packet/ReceiveNotifyItemSold.h"
+#include "Game/Newspaper/ReceiveGetNewspaperAdsData.h"
+#include "Game/Newspaper/ReceiveGetNewspaperData.h"
+#include "Game/RoadShop/net/ReceiveBuyRoadsideItem.h"
+#include "Game/RoadShop/net/ReceiveGetShopData.h"
+#include "Game/RoadShop/net/ReceiveNotifyItemSold.h"
 #include "engine/base/Log.h"
 #include "support/ReplyFuzz.h"
 

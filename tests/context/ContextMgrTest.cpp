@@ -14,9 +14,9 @@
 #include "Game/Production/Machine.h"
 #include "Game/Production/Pet.h"
 #include "Game/Production/PetCoop.h"
+#include "Game/Production/net/FruitGroup.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/packet/CommandId.h"
-#include "Network/packet/FruitGroup.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/Inventory.h"
 

@@ -1,11 +1,11 @@
 // The opened-parts reply (7004) as the dispatcher receives it: read in arrival order, applied whatever
 // its error byte, and a body cut short dropped whole; the request bodies of 7004 and 9016.
 #include "ExpansionFixture.h"
+#include "Game/Expansion/ReceiveGetExpansionData.h"
+#include "Game/Expansion/SendExpandLand.h"
+#include "Game/Expansion/SendGetExpansionData.h"
 #include "Network/GameClientListener.h"
 #include "Network/packet/CommandId.h"
-#include "Network/packet/ReceiveGetExpansionData.h"
-#include "Network/packet/SendExpandLand.h"
-#include "Network/packet/SendGetExpansionData.h"
 #include "server/standin/Wire.h"
 #include "support/Replies.h"
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "Game/Achievement/AchivementMgr.h"
+#include "Game/Production/net/SendFeedAnimal.h"
+#include "Game/Production/net/SendHarvestAnimal.h"
+#include "Game/Production/net/SendSeedingOnField.h"
+#include "Game/net/NotifyItemDrop.h"
 #include "ListenerEventUpLevel.h"
 #include "Network/packet/CommandId.h"
-#include "Network/packet/NotifyItemDrop.h"
-#include "Network/packet/SendFeedAnimal.h"
-#include "Network/packet/SendHarvestAnimal.h"
-#include "Network/packet/SendSeedingOnField.h"
 #include "farmload/FarmBytes.h"
 #include "support/AchievementSeed.h"
 #include "support/SessionFixture.h"

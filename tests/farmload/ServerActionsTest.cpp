@@ -2,8 +2,8 @@
 // bought with ruby (and the ruby given back when it refuses), and the bonus item a field harvest drops.
 #include <gtest/gtest.h>
 
+#include "Game/Production/net/SendHarvestOnField.h"
 #include "Network/packet/CommandId.h"
-#include "Network/packet/SendHarvestOnField.h"
 #include "support/FarmSessionFixture.h"
 
 namespace {

@@ -3,17 +3,17 @@
 
 #include <vector>
 
+#include "Game/Honey/net/ResponseCollectHoney.h"
+#include "Game/Honey/net/ResponseDataBeehiveTree.h"
+#include "Game/Honey/net/ResponseDataBushFlower.h"
+#include "Game/Honey/net/ResponsePlaceBee.h"
+#include "Game/Honey/net/SendCollectHoney.h"
+#include "Game/Honey/net/SendCutBushFlower.h"
+#include "Game/Honey/net/SendGetGeneralData.h"
+#include "Game/Honey/net/SendPutBee.h"
+#include "Game/Honey/net/SendQuickFullNectar.h"
+#include "Game/Honey/net/SendUpgradeBeehiveTree.h"
 #include "Network/packet/CommandId.h"
-#include "Network/packet/ResponseCollectHoney.h"
-#include "Network/packet/ResponseDataBeehiveTree.h"
-#include "Network/packet/ResponseDataBushFlower.h"
-#include "Network/packet/ResponsePlaceBee.h"
-#include "Network/packet/SendCollectHoney.h"
-#include "Network/packet/SendCutBushFlower.h"
-#include "Network/packet/SendGetGeneralData.h"
-#include "Network/packet/SendPutBee.h"
-#include "Network/packet/SendQuickFullNectar.h"
-#include "Network/packet/SendUpgradeBeehiveTree.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include "Game/Honey/net/ResponseDataBeehiveTree.h"
+#include "Game/Honey/net/ResponseDataBushFlower.h"
 #include "Network/packet/CommandId.h"
-#include "Network/packet/ResponseDataBeehiveTree.h"
-#include "Network/packet/ResponseDataBushFlower.h"
 #include "server/standin/HoneyScenario.h"
 #include "support/Replies.h"
 

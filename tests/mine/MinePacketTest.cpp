@@ -7,6 +7,12 @@
 #include <memory>
 #include <tuple>
 
+#include "Game/Deco/net/ReceiveDataMining.h"
+#include "Game/Deco/net/ReceiveGetDataMine.h"
+#include "Game/Deco/net/SendBuildMine.h"
+#include "Game/Deco/net/SendFinishBuildMine.h"
+#include "Game/Deco/net/SendHarvestMine.h"
+#include "Game/Deco/net/SendMining.h"
 #include "Game/MineBox/ReceiveDropItemMineMap.h"
 #include "Game/MineBox/ReceiveFinishMineMap.h"
 #include "Game/MineBox/ReceiveGiftMineMap.h"
@@ -21,12 +27,6 @@
 #include "Game/MineBox/SendUseToolMineMap.h"
 #include "Game/MineBox/SendUserListToolMineMap.h"
 #include "Network/packet/CommandId.h"
-#include "Network/packet/ReceiveDataMining.h"
-#include "Network/packet/ReceiveGetDataMine.h"
-#include "Network/packet/SendBuildMine.h"
-#include "Network/packet/SendFinishBuildMine.h"
-#include "Network/packet/SendHarvestMine.h"
-#include "Network/packet/SendMining.h"
 #include "farmload/FarmBytes.h"
 #include "server/standin/MineScenario.h"
 #include "server/standin/Wire.h"

@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "Game/Achievement/SendGetAchivementData.h"
+#include "Game/Deco/net/SendGetDataMine.h"
+#include "Game/Deco/net/SendGetPosStorage.h"
+#include "Game/Production/net/CmdSendGetFarmData.h"
+#include "Game/Production/net/SendGetFruitTreeData.h"
+#include "Game/net/SendGetMapItemData.h"
 #include "Network/packet/CmdReceiveGetPlayerInfo.h"
 #include "Network/packet/CmdReceiveNotifyUserId.h"
-#include "Network/packet/CmdSendGetFarmData.h"
 #include "Network/packet/CmdSendGetPlayerInfo.h"
 #include "Network/packet/CmdSendHandshake.h"
 #include "Network/packet/CmdSendLogin.h"
@@ -14,11 +19,6 @@
 #include "Network/packet/ReceiveError.h"
 #include "Network/packet/SendDeviceInfo.h"
 #include "Network/packet/SendGeneral.h"
-#include "Network/packet/SendGetAchivementData.h"
-#include "Network/packet/SendGetDataMine.h"
-#include "Network/packet/SendGetFruitTreeData.h"
-#include "Network/packet/SendGetMapItemData.h"
-#include "Network/packet/SendGetPosStorage.h"
 #include "Network/packet/SendRequestChangeGameSocialId.h"
 #include "support/LogCapture.h"
 

@@ -2,9 +2,9 @@
 // cached pages and their refresh, the discount offer's price and purchase, and the visits to sellers.
 #include <gtest/gtest.h>
 
+#include "Game/Newspaper/ReceiveGetNewspaperAdsData.h"
+#include "Game/Newspaper/ReceiveGetNewspaperData.h"
 #include "Network/packet/CommandId.h"
-#include "Network/packet/ReceiveGetNewspaperAdsData.h"
-#include "Network/packet/ReceiveGetNewspaperData.h"
 #include "NewspaperFixture.h"
 #include "engine/ui/MessageBox.h"
 

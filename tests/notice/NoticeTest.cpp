@@ -5,6 +5,7 @@
 
 #include "CDialog.h"
 #include "Game/Deco/MailBoxModel.h"
+#include "Game/Notice/CmdGetContentNotice.h"
 #include "Game/Notice/GuiListNotice.h"
 #include "Game/Notice/GuiNoticeView.h"
 #include "Game/Notice/ImageView.h"
@@ -14,7 +15,6 @@
 #include "Gui/BaseButton.h"
 #include "Gui/CItemLabel.h"
 #include "Network/download/AsyncStruct.h"
-#include "Network/packet/CmdGetContentNotice.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/GameConfig.h"
 #include "engine/io/FileUtils.h"

@@ -6,9 +6,9 @@
 #include "Game/Payment/GUIFirstPay.h"
 #include "Game/Payment/ItemCellFirstPay.h"
 #include "Game/Payment/TableViewFirstPay.h"
+#include "Game/Payment/net/ReceivePromoteFirstPay.h"
 #include "Gui/Image.h"
 #include "Network/packet/CommandId.h"
-#include "Network/packet/ReceivePromoteFirstPay.h"
 #include "PaymentFixture.h"
 
 using standin::WireReader;

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "CoopFixture.h"
+#include "Game/Production/net/SendFeedAnimal.h"
+#include "Game/Production/net/SendHarvestAnimal.h"
 #include "Libs/QELAnimation/Animation.h"
-#include "Network/packet/SendFeedAnimal.h"
-#include "Network/packet/SendHarvestAnimal.h"
 #include "engine/touch/Touch.h"
 
 namespace {

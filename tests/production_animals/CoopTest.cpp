@@ -6,7 +6,7 @@
 
 #include "CoopFixture.h"
 #include "Game/MapObject.h"
-#include "Network/packet/SendFeedAnimal.h"
+#include "Game/Production/net/SendFeedAnimal.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "FieldsFixture.h"
+#include "Game/Production/net/SendFeedAnimal.h"
+#include "Game/Production/net/SendHarvestAnimal.h"
+#include "Game/Production/net/SendHarvestFruitTree.h"
+#include "Game/Production/net/SendHarvestOnField.h"
+#include "Game/Production/net/SendSeedingOnField.h"
 #include "Network/packet/CommandId.h"
-#include "Network/packet/SendFeedAnimal.h"
-#include "Network/packet/SendHarvestAnimal.h"
-#include "Network/packet/SendHarvestFruitTree.h"
-#include "Network/packet/SendHarvestOnField.h"
-#include "Network/packet/SendSeedingOnField.h"
 #include "Utility/DataMgr.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "FieldsFixture.h"
+#include "Game/Production/net/SendHarvestOnField.h"
+#include "Game/Production/net/SendSeedingOnField.h"
 #include "Libs/QELAnimation/Animation.h"
-#include "Network/packet/SendHarvestOnField.h"
-#include "Network/packet/SendSeedingOnField.h"
 #include "Utility/DataMgr.h"
 #include "engine/sprite/Sprite.h"
 

@@ -14,8 +14,8 @@
 #include "FieldsFixture.h"
 #include "Game/ObjectPoolMgr.h"
 #include "Game/Production/Forest.h"
+#include "Game/Production/net/SendClearMapItem.h"
 #include "Network/packet/CommandId.h"
-#include "Network/packet/SendClearMapItem.h"
 #include "Utility/DataMgr.h"
 #include "engine/io/FileUtils.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Friend/FriendObj.h"
-#include "Network/packet/ReceiveGetFriendList.h"
+#include "Game/Friend/net/ReceiveGetFriendList.h"
 #include "RoadShopFixture.h"
 
 namespace roadshoptest {

@@ -7,8 +7,8 @@
 
 #include "Game.h"
 #include "Game/Setting/GUIVoteTillora.h"
+#include "Game/Setting/SendRequestVoteTillora.h"
 #include "GuiTestSupport.h"
-#include "Network/packet/SendRequestVoteTillora.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
 #include "host/DesktopHost.h"

@@ -3,10 +3,10 @@
 
 #include "Game/Hud/GUIGiftcode.h"
 #include "Game/Hud/GiftCodeMgr.h"
+#include "Game/Hud/ReceiveGift.h"
 #include "Gui/RenderingSurface.h"
 #include "Network/GameClientListener.h"
 #include "Network/packet/CommandId.h"
-#include "Network/packet/ReceiveGift.h"
 #include "ServerFixture.h"
 #include "engine/ui/EditBox.h"
 #include "server/standin/Wire.h"

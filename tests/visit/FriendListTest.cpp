@@ -8,11 +8,11 @@
 
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Friend/FriendObj.h"
+#include "Game/Friend/net/ReceiveGetFollowing.h"
+#include "Game/Friend/net/ReceiveGetFriendList.h"
 #include "Network/GameClientListener.h"
 #include "Network/packet/CPacket.h"
 #include "Network/packet/CommandId.h"
-#include "Network/packet/ReceiveGetFollowing.h"
-#include "Network/packet/ReceiveGetFriendList.h"
 #include "Network/packet/ReceiveGetSocialPlayerInfo.h"
 #include "Utility/DataMgr.h"
 #include "farmload/FarmBytes.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Game/Friend/FriendObj.h"
+#include "Game/Friend/net/SendGetInfoFriendFacebook.h"
 #include "Network/packet/CommandId.h"
-#include "Network/packet/SendGetInfoFriendFacebook.h"
 #include "VisitFixture.h"
 
 namespace visittest {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "Game/Friend/net/ReceiveGetFollowing.h"
+#include "Game/Friend/net/ReceiveGetFriendList.h"
+#include "Game/Production/net/ReceiveGetFieldData.h"
 #include "Network/packet/CommandId.h"
-#include "Network/packet/ReceiveGetFieldData.h"
-#include "Network/packet/ReceiveGetFollowing.h"
-#include "Network/packet/ReceiveGetFriendList.h"
 #include "server/standin/FarmScenario.h"
 #include "server/standin/FriendFarm.h"
 #include "support/Replies.h"

@@ -9,9 +9,9 @@
 
 #include "Game/Honey/BeehiveTreeObject.h"
 #include "Game/Honey/BushFlowerObject.h"
+#include "Game/Honey/net/ResponseDataBushFlower.h"
 #include "Game/Hud/EventMissItemListener.h"
 #include "Network/ListenerNetworkClient.h"
-#include "Network/packet/ResponseDataBushFlower.h"
 #include "SingletonBase.h"
 #include "Utility/RefundBook.h"
 

@@ -1,12 +1,12 @@
 #include "Game/Hud/GUIChangeName.h"
 
+#include "Game/Hud/SendRequestChangeFarmName.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BubbleBehavior.h"
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
-#include "Network/packet/SendRequestChangeFarmName.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "engine/director/Director.h"

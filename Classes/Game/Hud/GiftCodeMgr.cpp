@@ -5,11 +5,11 @@
 #include "Game/Hud/GUIGiftcode.h"
 #include "Game/Hud/GUIReiceiveGift.h"
 #include "Game/Hud/ObjectItemGift.h"
+#include "Game/Hud/ReceiveGift.h"
+#include "Game/Hud/SendGiftCode.h"
 #include "Gui/GUIMgr.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
-#include "Network/packet/ReceiveGift.h"
-#include "Network/packet/SendGiftCode.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 

@@ -6,7 +6,7 @@
 #include "Game/GameWorld.h"
 #include "Game/MapLayer.h"
 #include "Game/Orders/NpcOrderMgr.h"
-#include "Network/packet/ReceiveTruckData.h"
+#include "Game/Orders/net/ReceiveTruckData.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
 

@@ -10,8 +10,8 @@
 
 #include "Game/Hud/EventMissItemListener.h"
 #include "Game/NPCAction.h"
+#include "Game/Production/net/FruitGroup.h"
 #include "Libs/QELAnimation/AnimationListener.h"
-#include "Network/packet/FruitGroup.h"
 #include "Utility/RawPointers.h"
 
 struct FruitTreeConfig;

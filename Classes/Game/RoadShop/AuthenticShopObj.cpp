@@ -1,16 +1,16 @@
 #include "Game/RoadShop/AuthenticShopObj.h"
 
 #include "Game.h"
+#include "Game/RoadShop/net/ReceiveForgetPassShop.h"
+#include "Game/RoadShop/net/SendAnswerForgetPass.h"
+#include "Game/RoadShop/net/SendCreatePassLockShop.h"
+#include "Game/RoadShop/net/SendDoneTimeForgetPass.h"
+#include "Game/RoadShop/net/SendForgetPassShop.h"
+#include "Game/RoadShop/net/SendLockPassword.h"
+#include "Game/RoadShop/net/SendNewPassLockShop.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CommandId.h"
-#include "Network/packet/ReceiveForgetPassShop.h"
-#include "Network/packet/SendAnswerForgetPass.h"
-#include "Network/packet/SendCreatePassLockShop.h"
-#include "Network/packet/SendDoneTimeForgetPass.h"
-#include "Network/packet/SendForgetPassShop.h"
-#include "Network/packet/SendLockPassword.h"
-#include "Network/packet/SendNewPassLockShop.h"
 
 namespace {
 

@@ -1,0 +1,16 @@
+#include "Game/Deco/net/ReceiveGetDataMine.h"
+
+namespace {
+constexpr int kMinOreBytes = 2;
+}  // namespace
+
+ReceiveGetDataMine::ReceiveGetDataMine(const char* payload, int length) : CPacket(payload, length) {}
+
+void ReceiveGetDataMine::readData() {
+    parseHeader();
+    // A refusal carries only its header.
+    if (getErrorCode() != 0) return;
+    buildStart = static_cast<int>(getLong());
+    const int n = boundedCount(getShort(), kMinOreBytes);
+    for (int i = 0; i < n; ++i) ores.push_back(getString());
+}

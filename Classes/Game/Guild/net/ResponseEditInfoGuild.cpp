@@ -1,0 +1,10 @@
+#include "Game/Guild/net/ResponseEditInfoGuild.h"
+
+ResponseEditInfoGuild::ResponseEditInfoGuild(const char* payload, int length) : CPacket(payload, length) {}
+
+void ResponseEditInfoGuild::readData() {
+    parseHeader();
+    levelRequire = getInt();
+    logo = getShort();
+    name = getString();
+}

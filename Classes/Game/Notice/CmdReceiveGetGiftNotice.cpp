@@ -1,0 +1,6 @@
+#include "Game/Notice/CmdReceiveGetGiftNotice.h"
+
+void CmdReceiveGetGiftNotice::readData() {
+    parseHeader();
+    index = getInt();
+}

@@ -1,0 +1,10 @@
+#include "Game/Orders/net/ReceiveDataNewOrder.h"
+
+ReceiveDataNewOrder::ReceiveDataNewOrder(const char* payload, int length) : CPacket(payload, length) {}
+
+void ReceiveDataNewOrder::readData() {
+    parseHeader();
+    json = getString();
+    kind = static_cast<signed char>(getByte());
+    slot = static_cast<signed char>(getByte());
+}

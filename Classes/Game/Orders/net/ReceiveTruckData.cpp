@@ -1,0 +1,18 @@
+#include "Game/Orders/net/ReceiveTruckData.h"
+
+ReceiveTruckData::ReceiveTruckData() = default;
+
+ReceiveTruckData::ReceiveTruckData(const char* payload, int length) : CPacket(payload, length) {}
+
+void ReceiveTruckData::readData() {
+    parseHeader();
+    gold = getInt();
+    exp = getInt();
+    goldPercent = getInt();
+    expPercent = getInt();
+    unused = getInt();
+    extraGold = getInt();
+    extraExp = getInt();
+    goldBonus = static_cast<int>(static_cast<long long>(gold) * goldPercent / 100);
+    expBonus = static_cast<int>(static_cast<long long>(exp) * expPercent / 100);
+}

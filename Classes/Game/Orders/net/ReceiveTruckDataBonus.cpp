@@ -1,0 +1,8 @@
+#include "Game/Orders/net/ReceiveTruckDataBonus.h"
+
+ReceiveTruckDataBonus::ReceiveTruckDataBonus(const char* payload, int length) : CPacket(payload, length) {}
+
+void ReceiveTruckDataBonus::readData() {
+    parseHeader();
+    ticket = getString();
+}

@@ -1,0 +1,12 @@
+#include "Game/Production/net/ReceivePutNewAnimalInCoop.h"
+
+ReceivePutNewAnimalInCoop::ReceivePutNewAnimalInCoop(const char* payload, int length)
+    : CPacket(payload, length) {}
+
+bool ReceivePutNewAnimalInCoop::readData() {
+    parseHeader();
+    autoId = getInt();
+    x = getInt();
+    y = getInt();
+    return !readPastEnd();
+}

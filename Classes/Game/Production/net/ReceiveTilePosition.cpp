@@ -1,0 +1,9 @@
+#include "Game/Production/net/ReceiveTilePosition.h"
+
+ReceiveTilePosition::ReceiveTilePosition(const char* payload, int length) : CPacket(payload, length) {}
+
+void ReceiveTilePosition::readData() {
+    parseHeader();
+    x = getInt();
+    y = getInt();
+}

@@ -1,0 +1,36 @@
+#include "Game/RoadShop/net/ReceiveGetShopData.h"
+
+#include <utility>
+
+#include "Utility/CStringUtils.h"
+#include "engine/base/Log.h"
+
+namespace {
+// item id (empty), count, price, advertised, sold, buyer id, buyer name, buyer avatar, advert seconds
+constexpr int kMinSlotBytes = 2 + 2 + 4 + 1 + 1 + 4 + 2 + 2 + 4;
+}  // namespace
+
+ReceiveGetShopData::ReceiveGetShopData(const char* payload, int length) : CPacket(payload, length) {}
+
+void ReceiveGetShopData::readData() {
+    parseHeader();
+    freeAdSeconds = getInt();
+    const int count = boundedCount(getShort(), kMinSlotBytes);
+    for (int i = 0; i < count && !readPastEnd(); ++i) {
+        auto slot = std::make_unique<RoadShopItem>();
+        slot->itemId = getString();
+        slot->count = static_cast<short>(getShort());
+        slot->price = getInt();
+        slot->advertised = getByte() != 0;
+        slot->sold = getByte() != 0;
+        slot->buyerId = getInt();
+        slot->buyerName = getString();
+        slot->buyerAvatar = getString();
+        slot->setTimeAdsLeft(getInt());
+        if (!slot->itemId.empty() && !CStringUtils::isItemId(slot->itemId)) {
+            eng::log("stand slot %d with an unusable item id, shown free", i);
+            slot->clean();
+        }
+        slots.push_back(std::move(slot));
+    }
+}

@@ -1,0 +1,8 @@
+#include "Game/RoadShop/net/ReceiveSlotReply.h"
+
+ReceiveSlotReply::ReceiveSlotReply(const char* payload, int length) : CPacket(payload, length) {}
+
+void ReceiveSlotReply::readData() {
+    parseHeader();
+    slot = getByte();
+}

@@ -1,6 +1,0 @@
-#include "Network/packet/CmdReceiveGetGiftNotice.h"
-
-void CmdReceiveGetGiftNotice::readData() {
-    parseHeader();
-    index = getInt();
-}

@@ -1,8 +1,0 @@
-#include "Network/packet/NotifyChatGuild.h"
-
-NotifyChatGuild::NotifyChatGuild(const char* payload, int length) : CPacket(payload, length) {}
-
-void NotifyChatGuild::readData() {
-    parseHeader();
-    record.readFrom(*this);
-}

@@ -1,8 +1,0 @@
-#include "Network/packet/NotifyFirstPay.h"
-
-NotifyFirstPay::NotifyFirstPay(const char* payload, int length) : CPacket(payload, length) {}
-
-void NotifyFirstPay::readData() {
-    parseHeader();
-    ruby = getInt();
-}

@@ -1,8 +1,0 @@
-#pragma once
-// Reply to a buy from the built-in neighbour's road-side shop (command 11010).
-#include "Network/packet/ReceiveSlotReply.h"
-
-class ReceiveBuyNPCShop : public ReceiveSlotReply {
-  public:
-    using ReceiveSlotReply::ReceiveSlotReply;
-};

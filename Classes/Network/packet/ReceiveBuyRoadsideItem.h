@@ -1,8 +1,0 @@
-#pragma once
-// Reply to a buy from another player's road-side shop (command 11003).
-#include "Network/packet/ReceiveSlotReply.h"
-
-class ReceiveBuyRoadsideItem : public ReceiveSlotReply {
-  public:
-    using ReceiveSlotReply::ReceiveSlotReply;
-};

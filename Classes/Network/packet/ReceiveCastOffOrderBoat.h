@@ -1,8 +1,0 @@
-#pragma once
-// Reply to an untouched boat sent away (command 6005).
-#include "Network/packet/ReceiveNextBoat.h"
-
-class ReceiveCastOffOrderBoat : public ReceiveNextBoat {
-  public:
-    using ReceiveNextBoat::ReceiveNextBoat;
-};

@@ -1,8 +1,0 @@
-#include "Network/packet/ReceiveCreateGuild.h"
-
-ReceiveCreateGuild::ReceiveCreateGuild(const char* payload, int length) : CPacket(payload, length) {}
-
-void ReceiveCreateGuild::readData() {
-    parseHeader();
-    guildId = getInt();
-}

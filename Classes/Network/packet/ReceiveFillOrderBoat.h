@@ -1,8 +1,0 @@
-#pragma once
-// Reply to the owner's fill of a crate (command 6002).
-#include "Network/packet/ReceiveCrateResult.h"
-
-class ReceiveFillOrderBoat : public ReceiveCrateResult {
-  public:
-    using ReceiveCrateResult::ReceiveCrateResult;
-};

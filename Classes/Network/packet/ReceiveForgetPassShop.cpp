@@ -1,8 +1,0 @@
-#include "Network/packet/ReceiveForgetPassShop.h"
-
-ReceiveForgetPassShop::ReceiveForgetPassShop(const char* payload, int length) : CPacket(payload, length) {}
-
-void ReceiveForgetPassShop::readData() {
-    parseHeader();
-    if (getErrorCode() == 0) waitEnd = getLong();
-}

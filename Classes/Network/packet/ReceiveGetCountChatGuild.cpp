@@ -1,9 +1,0 @@
-#include "Network/packet/ReceiveGetCountChatGuild.h"
-
-ReceiveGetCountChatGuild::ReceiveGetCountChatGuild(const char* payload, int length)
-    : CPacket(payload, length) {}
-
-void ReceiveGetCountChatGuild::readData() {
-    parseHeader();
-    count = getInt();
-}

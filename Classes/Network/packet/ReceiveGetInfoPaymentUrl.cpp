@@ -1,9 +1,0 @@
-#include "Network/packet/ReceiveGetInfoPaymentUrl.h"
-
-ReceiveGetInfoPaymentUrl::ReceiveGetInfoPaymentUrl(const char* payload, int length)
-    : CPacket(payload, length) {}
-
-void ReceiveGetInfoPaymentUrl::readData() {
-    parseHeader();
-    json = getString();
-}

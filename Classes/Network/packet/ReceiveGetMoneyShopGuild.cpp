@@ -1,9 +1,0 @@
-#include "Network/packet/ReceiveGetMoneyShopGuild.h"
-
-ReceiveGetMoneyShopGuild::ReceiveGetMoneyShopGuild(const char* payload, int length)
-    : CPacket(payload, length) {}
-
-void ReceiveGetMoneyShopGuild::readData() {
-    parseHeader();
-    slot = getInt();
-}

@@ -1,6 +1,0 @@
-#include "Network/packet/ReceiveGetTutFinish.h"
-
-void ReceiveGetTutFinish::readData() {
-    parseHeader();
-    finished = getByte() != 0;
-}

@@ -1,8 +1,0 @@
-#include "Network/packet/ReceiveGiftPayRubi.h"
-
-ReceiveGiftPayRubi::ReceiveGiftPayRubi(const char* payload, int length) : CPacket(payload, length) {}
-
-void ReceiveGiftPayRubi::readData() {
-    parseHeader();
-    boxNumber = getByte();
-}

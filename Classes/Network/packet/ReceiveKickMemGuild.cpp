@@ -1,8 +1,0 @@
-#include "Network/packet/ReceiveKickMemGuild.h"
-
-ReceiveKickMemGuild::ReceiveKickMemGuild(const char* payload, int length) : CPacket(payload, length) {}
-
-void ReceiveKickMemGuild::readData() {
-    parseHeader();
-    userId = getInt();
-}

@@ -1,8 +1,0 @@
-#include "Network/packet/ReceiveNeedHelpOrder.h"
-
-ReceiveNeedHelpOrder::ReceiveNeedHelpOrder(const char* payload, int length) : CPacket(payload, length) {}
-
-void ReceiveNeedHelpOrder::readData() {
-    parseHeader();
-    index = getByte();
-}

@@ -1,8 +1,0 @@
-#pragma once
-// Reply to food put into a pet house (command 16003): the house's tile.
-#include "Network/packet/ReceiveTilePosition.h"
-
-class ReceivePushFoodPetHouse : public ReceiveTilePosition {
-  public:
-    using ReceiveTilePosition::ReceiveTilePosition;
-};

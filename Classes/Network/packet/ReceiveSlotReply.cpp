@@ -1,8 +1,0 @@
-#include "Network/packet/ReceiveSlotReply.h"
-
-ReceiveSlotReply::ReceiveSlotReply(const char* payload, int length) : CPacket(payload, length) {}
-
-void ReceiveSlotReply::readData() {
-    parseHeader();
-    slot = getByte();
-}

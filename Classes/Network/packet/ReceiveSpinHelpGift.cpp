@@ -1,9 +1,0 @@
-#include "Network/packet/ReceiveSpinHelpGift.h"
-
-ReceiveSpinHelpGift::ReceiveSpinHelpGift(const char* payload, int length) : CPacket(payload, length) {}
-
-void ReceiveSpinHelpGift::readData() {
-    parseHeader();
-    itemId = getString();
-    count = getInt();
-}

@@ -1,9 +1,0 @@
-#include "Network/packet/ReceiveTilePosition.h"
-
-ReceiveTilePosition::ReceiveTilePosition(const char* payload, int length) : CPacket(payload, length) {}
-
-void ReceiveTilePosition::readData() {
-    parseHeader();
-    x = getInt();
-    y = getInt();
-}

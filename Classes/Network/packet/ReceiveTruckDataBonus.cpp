@@ -1,8 +1,0 @@
-#include "Network/packet/ReceiveTruckDataBonus.h"
-
-ReceiveTruckDataBonus::ReceiveTruckDataBonus(const char* payload, int length) : CPacket(payload, length) {}
-
-void ReceiveTruckDataBonus::readData() {
-    parseHeader();
-    ticket = getString();
-}

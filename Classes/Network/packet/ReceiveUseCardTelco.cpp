@@ -1,8 +1,0 @@
-#include "Network/packet/ReceiveUseCardTelco.h"
-
-ReceiveUseCardTelco::ReceiveUseCardTelco(const char* payload, int length) : CPacket(payload, length) {}
-
-void ReceiveUseCardTelco::readData() {
-    parseHeader();
-    kind = getString();
-}

@@ -1,9 +1,0 @@
-#include "Network/packet/ResponseCollectHoney.h"
-
-ResponseCollectHoney::ResponseCollectHoney(const char* payload, int length) : CPacket(payload, length) {}
-
-void ResponseCollectHoney::readData() {
-    parseHeader();
-    beehiveIndex = getInt();
-    treeAutoId = getInt();
-}

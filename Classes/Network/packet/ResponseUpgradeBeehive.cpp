@@ -1,9 +1,0 @@
-#include "Network/packet/ResponseUpgradeBeehive.h"
-
-ResponseUpgradeBeehive::ResponseUpgradeBeehive(const char* payload, int length) : CPacket(payload, length) {}
-
-void ResponseUpgradeBeehive::readData() {
-    parseHeader();
-    treeAutoId = getInt();
-    beehiveIndex = getInt();
-}

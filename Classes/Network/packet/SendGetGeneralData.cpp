@@ -1,9 +1,0 @@
-#include "Network/packet/SendGetGeneralData.h"
-
-SendGetGeneralData::SendGetGeneralData() : CPacket(1000) {
-    setControllerId(1);
-}
-
-void SendGetGeneralData::putData() {
-    pack();
-}
