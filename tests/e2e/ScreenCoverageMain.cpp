@@ -72,6 +72,18 @@ std::set<std::string> createdScreens(const fs::path& guiMgr) {
     return out;
 }
 
+// Screens GUIMgr creates that no play of the desktop host can show, and why. Each is still built
+// and tested directly; giving it a way in would add what the game does not do.
+const std::map<std::string, std::string> kUnreachable = {
+    {"CMessageBox",
+     "the plain box is never shown itself; the system boxes the scripts photograph are its "
+     "subclasses GuiDialog and GUIErrorLoadGame"},
+    {"GUIChangeGame",
+     "opens only when a social login names another farm, and the desktop host answers no social "
+     "login"},
+    {"ContextMonster", "nothing in the game opens it: a tap on a mine monster opens the feed screen"},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,12 +106,25 @@ int main(int argc, char** argv) {
         for (const std::string& screen : e2e::screensOnShow(entry.path().string()))
             photographed.emplace(screen, png);
     }
-    int missing = 0;
-    for (const std::string& screen : created)
+    int missing = 0, unreachable = 0;
+    for (const std::string& screen : created) {
+        const auto why = kUnreachable.find(screen);
+        if (why != kUnreachable.end()) {
+            if (photographed.count(screen))
+                std::cout << screen << " is photographed now: take it off the unreachable list\n";
+            else
+                std::cout << "left, not reachable in the desktop host: " << screen << " (" << why->second
+                          << ")\n";
+            missing += photographed.count(screen) ? 1 : 0;
+            ++unreachable;
+            continue;
+        }
         if (!photographed.count(screen)) {
             std::cout << "not photographed on show by any script: " << screen << "\n";
             ++missing;
         }
-    std::cout << created.size() - missing << " of " << created.size() << " screens photographed\n";
+    }
+    std::cout << created.size() - unreachable - missing << " of " << created.size() - unreachable
+              << " reachable screens photographed\n";
     return missing ? 1 : 0;
 }

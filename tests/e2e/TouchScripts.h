@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -47,8 +48,12 @@ class TouchScripts : public ::testing::Test {
         // Every picture a screen or the map asks for is in the package.
         for (size_t at = log.find("no frame "); at != std::string::npos; at = log.find("no frame ", at + 1))
             ADD_FAILURE() << script << ": " << log.substr(at, log.find('\n', at) - at);
+        // The whole-program run plays every script a second time, beside the cases: it checks its
+        // screens but keeps none, so that the kept ones are never written by two plays at once.
+        const char* keep = std::getenv("FARM_E2E_KEEP");
+        const bool keeping = !keep || std::string(keep) != "0";
         const std::string kept = std::string(FARM_E2E_OUTPUT) + "/" + script.substr(0, script.find('.'));
-        fs::create_directories(kept);
+        if (keeping) fs::create_directories(kept);
         for (const auto& entry : fs::directory_iterator(".")) {
             if (entry.path().extension() == ".png") {
                 // Every screen the script visits is drawn whole: text in its box, pictures of their
@@ -57,7 +62,7 @@ class TouchScripts : public ::testing::Test {
                 for (const std::string& fault : screenFaults(entry.path().string(), labelled))
                     ADD_FAILURE() << script << ", " << entry.path().filename().string() << ": " << fault;
             }
-            if (entry.path().extension() == ".png" || entry.path().extension() == ".nodes")
+            if (keeping && (entry.path().extension() == ".png" || entry.path().extension() == ".nodes"))
                 fs::copy_file(entry.path(), kept + "/" + entry.path().filename().string(),
                               fs::copy_options::overwrite_existing);
         }

@@ -10,6 +10,7 @@
 #include "Game/Deco/Stogage.h"
 #include "Game/Deco/TempleHouse.h"
 #include "Game/Production/Machine.h"
+#include "Game/Production/Pet.h"
 #include "Game/Production/PetCoop.h"
 #include "Gui/ZSprite.h"
 #include "Libs/QELAnimation/QELAnimation.h"
@@ -67,8 +68,17 @@ TEST_F(BuildingTaps, ATapOnTheLowerMiddleOfABuildingsPictureSelectsThatBuilding)
     for (const char* kind : {"feed_mill", "pet_house_dog", "silo", "wareHouse", "templeHouse"})
         EXPECT_TRUE(kinds.count(kind)) << kind << " is not on the stand-in farm";
     for (Model* model : buildings) {
-        tapAt(aimAt(model));
-        Model* focused = game->world->getCurForcusModel();
+        // A pet walks about the farm and may stand in front of the building when the finger comes
+        // down; it rightly takes that tap, so the player taps again once it walked on.
+        Model* focused = nullptr;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            tapAt(aimAt(model));
+            focused = game->world->getCurForcusModel();
+            if (!dynamic_cast<Pet*>(focused) || focused == model) break;
+            guiMgr->contextMgr->hideAll();
+            guiMgr->hideAll();
+            frames(30);
+        }
         EXPECT_EQ(focused, model) << model->getTypeId() << " tapped, "
                                   << (focused ? focused->getTypeId() + " " + typeid(*focused).name()
                                               : "nothing")
