@@ -1,14 +1,5 @@
-#include "Network/MapReplyHandlers.h"
+#include "Game/OrderBoat/OrderBoatReplies.h"
 
-#include "Game.h"
-#include "Game/Deco/DecoMgr.h"
-#include "Game/Deco/Mine.h"
-#include "Game/Deco/net/ReceiveCollectRewardDeco.h"
-#include "Game/Deco/net/ReceiveDataMining.h"
-#include "Game/Deco/net/ReceiveGetDataMine.h"
-#include "Game/Deco/net/ReceiveGetPosStorage.h"
-#include "Game/GameWorld.h"
-#include "Game/MineBox/TrainGate.h"
 #include "Game/OrderBoat/Dock.h"
 #include "Game/OrderBoat/OrderBoatMgr.h"
 #include "Game/OrderBoat/net/NotifyHelpOrderBoat.h"
@@ -19,38 +10,13 @@
 #include "Game/OrderBoat/net/ReceiveHelpOrderBoat.h"
 #include "Game/OrderBoat/net/ReceiveNeedHelpOrder.h"
 #include "Game/Orders/NpcOrderMgr.h"
-#include "Game/Production/net/ReceiveFinishBuildMachine.h"
-#include "Game/Production/net/ReceiveGetGroupFruitData.h"
-#include "Game/Production/net/ReceivePushFoodPetHouse.h"
-#include "Game/Production/net/ReceivePutNewAnimalInCoop.h"
-#include "Game/Production/net/ReceiveSpeedUpBuilding.h"
-#include "Game/net/NotifyItemDrop.h"
-#include "Game/net/ReceivePlaceObject.h"
+#include "Game/net/FarmReplyReading.h"
 #include "Network/packet/CommandId.h"
-#include "Network/packet/ReceiveGeneral.h"
 
 namespace {
 
-GameWorld* world() {
-    return game ? game->world : nullptr;
-}
-
 OrderBoatMgr* orderBoat() {
     return npcOrderMgr ? npcOrderMgr->getOrderBoatMgr() : nullptr;
-}
-
-// The unlock (first command) and the built-done (second) of a building on the map: applied on success;
-// a refused request is given back by the building.
-template <class Building>
-void answerBuilding(Building* building, int command, int unlockCommand, const char* payload, int length) {
-    ReceiveGeneral reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused) || !building) return;
-    if (reply.getErrorCode() != 0)
-        building->processRequestRefused(command);
-    else if (command == unlockCommand)
-        building->processUnlockBuilt();
-    else
-        building->processBuiltDone();
 }
 
 // A crate filled by the player (6002) or by a helper (6004): the crate the server names, or the one
@@ -63,77 +29,6 @@ void answerFill(int command, const char* payload, int length, Process process) {
     char index = static_cast<char>(reply.index), bought = static_cast<char>(reply.bought);
     boat->takeAnsweredFill(command, !reply.readPastEnd(), index, bought);
     (boat->*process)(static_cast<char>(reply.getErrorCode()), index, bought);
-}
-
-}  // namespace
-
-namespace handlers {
-
-void onPlaceObject(int, const char* payload, int length) {
-    ReceivePlaceObject reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && world())
-        world()->processPlaceObjCmd(&reply);
-}
-
-void onPlaceAnimal(int, const char* payload, int length) {
-    ReceivePutNewAnimalInCoop reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && world())
-        world()->processPlaceAnimal(&reply);
-}
-
-void onMachineBuilt(int command, const char* payload, int length) {
-    ReceiveFinishBuildMachine reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused) || !world()) return;
-    if (reply.getErrorCode() == 0)
-        world()->processBuiltMachineFinish(reply.x, reply.y);
-    else
-        world()->processMachineBuildRefused(command, reply.x, reply.y);
-}
-
-void onSpeedUpBuilding(int command, const char* payload, int length) {
-    ReceiveSpeedUpBuilding reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused) || !world()) return;
-    if (reply.getErrorCode() == 0)
-        world()->processSpeedUpBuildingMachine(reply.x, reply.y);
-    else
-        world()->processMachineBuildRefused(command, reply.x, reply.y);
-}
-
-void onPetFood(int, const char* payload, int length) {
-    ReceivePushFoodPetHouse reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused) || !world()) return;
-    if (reply.getErrorCode() == 0)
-        world()->processPutFood(reply.x, reply.y);
-    else if (reply.readPastEnd())
-        world()->processPutFoodRefused();
-    else
-        world()->processPutFoodRefused(reply.x, reply.y);
-}
-
-void onGroupFruit(int, const char* payload, int length) {
-    ReceiveGetGroupFruitData reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && world())
-        world()->processGroupFruit(reply.x, reply.y, reply.autoId, reply.groups);
-}
-
-void onItemDrop(int, const char* payload, int length) {
-    NotifyItemDrop push(payload, length);
-    if (readReply(push, ReplyBody::whole) && game) game->processDropItem(&push);
-}
-
-// A refused collection carries no reward and maybe no tile: the decoration is only freed.
-void onDecoReward(int, const char* payload, int length) {
-    ReceiveCollectRewardDeco reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0)
-        DecoMgr::shared()->processGetRewardDeco(&reply);
-    else
-        DecoMgr::shared()->processRewardRefused();
-}
-
-void onStoragePositions(int, const char* payload, int length) {
-    ReceiveGetPosStorage reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && game)
-        game->initStorage(&reply);
 }
 
 void onOrderBoatData(int, const char* payload, int length) {
@@ -169,8 +64,8 @@ void onOrderBoatDeparture(int, const char* payload, int length) {
 }
 
 void onDockBuilding(int command, const char* payload, int length) {
-    answerBuilding(world() ? world()->getDock() : nullptr, command, cmd::kBuildDockOrderBoat, payload,
-                   length);
+    farmreplies::answerBuilding(farmreplies::world() ? farmreplies::world()->getDock() : nullptr, command,
+                                cmd::kBuildDockOrderBoat, payload, length);
 }
 
 // Acted on whatever its error byte: without its body it names no crate.
@@ -180,29 +75,22 @@ void onOrderBoatHelped(int, const char* payload, int length) {
         orderBoat()->processDoNotifyHelpOrderBoat(push.index, push.friendId, push.friendName);
 }
 
-void onTrainGateBuilding(int command, const char* payload, int length) {
-    answerBuilding(world() ? world()->getTrainGate() : nullptr, command, cmd::kUnlockTrainGate, payload,
-                   length);
-}
+}  // namespace
 
-void onMineData(int, const char* payload, int length) {
-    ReceiveGetDataMine reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && game)
-        game->initMineData(&reply);
+const ReplyTable& orderBoatReplies() {
+    static const ReplyTable table{
+        "order boat",
+        {
+            {cmd::kGetDataOrderBoat, onOrderBoatData},
+            {cmd::kFillCrateOrderBoat, onFillOrderBoat},
+            {cmd::kNeedHelpOrderBoat, onNeedHelpOrderBoat},
+            {cmd::kHelpOrderBoat, onHelpOrderBoat},
+            {cmd::kCastOffOrderBoat, onCastOffOrderBoat},
+            {cmd::kDepartureOrderBoat, onOrderBoatDeparture},
+            {cmd::kBuildDockOrderBoat, onDockBuilding},
+            {cmd::kFinishBuildDockOrderBoat, onDockBuilding},
+            {cmd::kNotifyHelpOrderBoat, onOrderBoatHelped},
+        },
+    };
+    return table;
 }
-
-void onMineBuilding(int command, const char* payload, int length) {
-    answerBuilding(world() ? world()->getMine() : nullptr, command, cmd::kBuildMine, payload, length);
-}
-
-void onMining(int command, const char* payload, int length) {
-    ReceiveDataMining reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
-    if (reply.getErrorCode() == 0) {
-        if (game) game->pushDataMining(&reply);
-    } else if (Mine* mine = world() ? world()->getMine() : nullptr) {
-        mine->processRequestRefused(command);
-    }
-}
-
-}  // namespace handlers

@@ -1,70 +1,39 @@
-#include "Network/FarmLoadHandlers.h"
+#include "Game/Production/ProductionReplies.h"
 
-#include "Game.h"
-#include "Game/Deco/DecoMgr.h"
-#include "Game/Deco/net/ReceiveDynamicDataDeco.h"
-#include "Game/Deco/net/ReceiveGetDecoData.h"
-#include "Game/Deco/net/SendGetDynamicDataDeco.h"
-#include "Game/Expansion/ExpansionMgr.h"
-#include "Game/Expansion/ReceiveGetExpansionData.h"
 #include "Game/Expansion/SendGetExpansionData.h"
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Orders/NpcOrderMgr.h"
+#include "Game/Production/net/ReceiveFinishBuildMachine.h"
 #include "Game/Production/net/ReceiveGetAnimalData.h"
 #include "Game/Production/net/ReceiveGetCoopData.h"
 #include "Game/Production/net/ReceiveGetDataPet.h"
 #include "Game/Production/net/ReceiveGetDataPetCoop.h"
 #include "Game/Production/net/ReceiveGetFieldData.h"
 #include "Game/Production/net/ReceiveGetFruitTreeData.h"
+#include "Game/Production/net/ReceiveGetGroupFruitData.h"
 #include "Game/Production/net/ReceiveGetMachineData.h"
+#include "Game/Production/net/ReceivePushFoodPetHouse.h"
+#include "Game/Production/net/ReceivePutNewAnimalInCoop.h"
+#include "Game/Production/net/ReceiveSpeedUpBuilding.h"
 #include "Game/Production/net/SendGetAnimalData.h"
 #include "Game/Production/net/SendGetCoopData.h"
 #include "Game/Production/net/SendGetDataPet.h"
 #include "Game/Production/net/SendGetDataPetCoop.h"
 #include "Game/Production/net/SendGetMachineData.h"
-#include "Game/net/ReceiveGetMapItemData.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
-#include "Utility/DataMgr.h"
+#include "Game/net/FarmReplyReading.h"
+#include "Network/packet/CommandId.h"
 
 namespace {
 
-// A farm-load reply: a success whose readers ran short would leave a farm with objects missing, so the
-// load stops there and the session asks the player to load again. A refusal goes on with what it
-// carried (an empty list when it came as its header alone).
-template <class Reply>
-bool readLoad(Reply& reply) {
-    if (readReply(reply, ReplyBody::wholeOrRefused,
-                  "farm reply %d is shorter than its records, the load stops"))
-        return true;
-    if (game) game->processLoadFailed(reply.getCommandId());
-    return false;
-}
-
-template <class Request>
-void sendNext() {
-    Request request;
-    request.putData();
-    SocketClientMgr::shared()->getQelClient()->send(&request);
-}
-
-bool ownFarm() {
-    return dataMgr && dataMgr->isMyFarm();
-}
-
-}  // namespace
-
-namespace handlers {
-
 void onFieldData(int, const char* payload, int length) {
     ReceiveGetFieldData reply(payload, length);
-    if (!readLoad(reply) || !game || !dataMgr) return;
+    if (!farmreplies::readLoad(reply) || !game || !dataMgr) return;
     game->initFieldData(reply.fields);
     SendGetExpansionData expansion;
     expansion.putData(dataMgr->getCurrentInfo()->getUId());
     SocketClientMgr::shared()->getQelClient()->send(&expansion);
-    if (ownFarm()) {
-        sendNext<SendGetCoopData>();
+    if (farmreplies::ownFarm()) {
+        farmreplies::sendNext<SendGetCoopData>();
     } else if (friendMgr) {
         friendMgr->sendGetFruitTreeData();
         friendMgr->sendGetDecorationData();
@@ -75,67 +44,37 @@ void onFieldData(int, const char* payload, int length) {
 
 void onCoopData(int, const char* payload, int length) {
     ReceiveGetCoopData reply(payload, length);
-    if (!readLoad(reply) || !game || !dataMgr) return;
+    if (!farmreplies::readLoad(reply) || !game || !dataMgr) return;
     game->initCoopData(reply.coops);
-    if (!ownFarm()) {
+    if (!farmreplies::ownFarm()) {
         if (friendMgr) friendMgr->sendGetAnimalData();
         return;
     }
     const int level = dataMgr->getMyInfo()->getLevel();
     if (npcOrderMgr && level > 2) npcOrderMgr->sendGetDataOrderNpc();
     if (npcOrderMgr && level >= 4) npcOrderMgr->sendGetDataOrderNeighbor();
-    sendNext<SendGetAnimalData>();
-    sendNext<SendGetDataPetCoop>();
+    farmreplies::sendNext<SendGetAnimalData>();
+    farmreplies::sendNext<SendGetDataPetCoop>();
 }
 
 void onAnimalData(int, const char* payload, int length) {
     ReceiveGetAnimalData reply(payload, length);
-    if (!readLoad(reply) || !game) return;
+    if (!farmreplies::readLoad(reply) || !game) return;
     game->initAnimalData(reply.animals);
-    if (ownFarm())
-        sendNext<SendGetMachineData>();
+    if (farmreplies::ownFarm())
+        farmreplies::sendNext<SendGetMachineData>();
     else if (friendMgr)
         friendMgr->sendGetMapItemData();
 }
 
 void onMachineData(int, const char* payload, int length) {
     ReceiveGetMachineData reply(payload, length);
-    if (readLoad(reply) && game) game->initMachineData(reply.machines);
-}
-
-void onMapItemData(int, const char* payload, int length) {
-    ReceiveGetMapItemData reply(payload, length);
-    if (!readLoad(reply)) return;
-    if (game) game->initMapItemData(reply.items);
-    if (!ownFarm() && friendMgr) friendMgr->sendGetMachineData();
+    if (farmreplies::readLoad(reply) && game) game->initMachineData(reply.machines);
 }
 
 void onFruitTreeData(int, const char* payload, int length) {
     ReceiveGetFruitTreeData reply(payload, length);
-    if (readLoad(reply) && game) game->initFruitTreeData(reply.trees);
-}
-
-// Applied whatever its error byte: a refusal without a body locks every part. A list cut short locks
-// nothing rather than keep the land of the farm shown before.
-void onExpansionData(int, const char* payload, int length) {
-    ReceiveGetExpansionData reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused))
-        ExpansionMgr::shared()->processDataOpened(reply.parts);
-    else
-        ExpansionMgr::shared()->clearAll();
-}
-
-void onDecoData(int, const char* payload, int length) {
-    ReceiveGetDecoData reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused) || reply.getErrorCode() != 0) return;
-    DecoMgr::shared()->processGetData(&reply);
-    if (game && game->isMyFarm()) sendNext<SendGetDynamicDataDeco>();
-}
-
-void onDynamicDecoData(int, const char* payload, int length) {
-    ReceiveDynamicDataDeco reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0)
-        DecoMgr::shared()->processGetDynamicData(&reply);
+    if (farmreplies::readLoad(reply) && game) game->initFruitTreeData(reply.trees);
 }
 
 // The pets are asked for whatever the answer.
@@ -143,8 +82,8 @@ void onPetCoopData(int, const char* payload, int length) {
     ReceiveGetDataPetCoop reply(payload, length);
     if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && game)
         game->initPetCoop(&reply);
-    if (ownFarm())
-        sendNext<SendGetDataPet>();
+    if (farmreplies::ownFarm())
+        farmreplies::sendNext<SendGetDataPet>();
     else if (friendMgr)
         friendMgr->sendGetPetData();
 }
@@ -155,4 +94,67 @@ void onPetData(int, const char* payload, int length) {
         game->initPet(&reply);
 }
 
-}  // namespace handlers
+void onPlaceAnimal(int, const char* payload, int length) {
+    ReceivePutNewAnimalInCoop reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && farmreplies::world())
+        farmreplies::world()->processPlaceAnimal(&reply);
+}
+
+void onMachineBuilt(int command, const char* payload, int length) {
+    ReceiveFinishBuildMachine reply(payload, length);
+    if (!readReply(reply, ReplyBody::wholeOrRefused) || !farmreplies::world()) return;
+    if (reply.getErrorCode() == 0)
+        farmreplies::world()->processBuiltMachineFinish(reply.x, reply.y);
+    else
+        farmreplies::world()->processMachineBuildRefused(command, reply.x, reply.y);
+}
+
+void onSpeedUpBuilding(int command, const char* payload, int length) {
+    ReceiveSpeedUpBuilding reply(payload, length);
+    if (!readReply(reply, ReplyBody::wholeOrRefused) || !farmreplies::world()) return;
+    if (reply.getErrorCode() == 0)
+        farmreplies::world()->processSpeedUpBuildingMachine(reply.x, reply.y);
+    else
+        farmreplies::world()->processMachineBuildRefused(command, reply.x, reply.y);
+}
+
+void onPetFood(int, const char* payload, int length) {
+    ReceivePushFoodPetHouse reply(payload, length);
+    if (!readReply(reply, ReplyBody::wholeOrRefused) || !farmreplies::world()) return;
+    if (reply.getErrorCode() == 0)
+        farmreplies::world()->processPutFood(reply.x, reply.y);
+    else if (reply.readPastEnd())
+        farmreplies::world()->processPutFoodRefused();
+    else
+        farmreplies::world()->processPutFoodRefused(reply.x, reply.y);
+}
+
+void onGroupFruit(int, const char* payload, int length) {
+    ReceiveGetGroupFruitData reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && farmreplies::world())
+        farmreplies::world()->processGroupFruit(reply.x, reply.y, reply.autoId, reply.groups);
+}
+
+}  // namespace
+
+const ReplyTable& productionReplies() {
+    static const ReplyTable table{
+        "production",
+        {
+            {cmd::kGetFarmData, onFieldData},
+            {cmd::kGetCoopData, onCoopData},
+            {cmd::kGetAnimalData, onAnimalData},
+            {cmd::kGetMachineData, onMachineData},
+            {cmd::kGetFruitTreeData, onFruitTreeData},
+            {cmd::kGetDataPetCoop, onPetCoopData},
+            {cmd::kGetDataPet, onPetData},
+            {cmd::kPutAnimalIntoCoop, onPlaceAnimal},
+            {cmd::kBuyPet, onPlaceAnimal},
+            {cmd::kFinishBuilt, onMachineBuilt},
+            {cmd::kSpeedUpBuilding, onSpeedUpBuilding},
+            {cmd::kPutFoodPetHouse, onPetFood},
+            {cmd::kGroupFruitData, onGroupFruit},
+        },
+    };
+    return table;
+}
