@@ -87,6 +87,13 @@ class Game {
     bool reconnect();
     void reloadNewGame();
     void processReplySetInfoSocial(ReceiveSetSocialInfo* reply);
+    // The session's screens, shown when the screen manager has them.
+    static void showConnectionError();
+    static void showServerError(int error, int failedCommand);
+    static void showUpdateVersion();
+    static void showSignedInElsewhere();
+    // A ruby balance may follow a payment: the paid total of the gift boxes is asked again.
+    static void askPaidTotal();
 
     // --- Farm load (GameFarmLoad.cpp) ---
     void processContinueLoadGame();

@@ -19,7 +19,9 @@
 #include "Game/Hud/GUIGoldInfo.h"
 #include "Game/Hud/GUIMain.h"
 #include "Game/Hud/GUITextInfo.h"
+#include "Game/Hud/GuiDialog.h"
 #include "Game/Payment/ExchangePaymentObject.h"
+#include "Game/Payment/PayRubiObject.h"
 #include "Game/RoadShop/RoadShopMng.h"
 #include "Game/Shop/TestGUIShop.h"
 #include "Game/Social/ReceiveSetSocialInfo.h"
@@ -75,6 +77,27 @@ void Game::connectToServer() {
     client->setListener(clientListener);
     GameConfig* settings = GameConfig::shared();
     client->connect(settings->getServerIp().c_str(), settings->getServerPort());
+}
+
+void Game::showConnectionError() {
+    if (guiMgr && guiMgr->dialog) guiMgr->dialog->showDialogConnectionError();
+}
+
+void Game::showServerError(int error, int failedCommand) {
+    if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->showWithError(error, failedCommand);
+}
+
+void Game::showUpdateVersion() {
+    if (guiMgr && guiMgr->dialog) guiMgr->dialog->showDialogUpdateVersion();
+}
+
+void Game::showSignedInElsewhere() {
+    if (guiMgr && guiMgr->disconnect)
+        guiMgr->disconnect->showText(CCLocalizedString("text_info_account_sign_another_where"));
+}
+
+void Game::askPaidTotal() {
+    PayRubiObject::share()->doGetData();
 }
 
 void Game::processConnectSuccess() {

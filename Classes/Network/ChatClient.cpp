@@ -1,6 +1,6 @@
 #include "Network/ChatClient.h"
 
-#include "Game/Tutorial/TutorialMgr.h"
+#include "Network/SendWatch.h"
 #include "Network/packet/CPacket.h"
 #include "engine/base/Log.h"
 
@@ -27,11 +27,11 @@ void ChatClient::logConnect(const char* host, int port) const {
 
 void ChatClient::beforeSend(CPacket* packet) {
     eng::log("OUT: %d", packet->getCommandId());
-    if (tutorialMgr) tutorialMgr->onGameMessage(packet);
+    if (sendWatch().sending) sendWatch().sending(packet);
 }
 
 void ChatClient::afterSend(CPacket*) {
-    if (tutorialMgr) tutorialMgr->onGameMessageQueued();
+    if (sendWatch().queued) sendWatch().queued();
 }
 
 void ChatClient::onWritten(int result) {

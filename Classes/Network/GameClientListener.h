@@ -1,14 +1,14 @@
 #pragma once
 // The game socket's dispatcher: it starts the handshake when the socket connects, hands a lost
-// connection to the session, and routes every received frame: the commands the session reads itself
-// (handshake, login, the farm-load chain, the map's objects and some features) to their handlers in one
-// table, every other command to the registered feature listeners in registration order until one
-// takes it.
+// connection to the session, and routes every received frame: a command of the reply tables (the
+// session's own and the features', see ReplyTable.h) to its handler, every other command to the
+// registered feature listeners in registration order until one takes it.
 //
 // A reply whose readers ran past its payload is dropped whole with a log line; no handler sees it.
 #include <vector>
 
 #include "Network/ClientListener.h"
+#include "Network/ReplyTable.h"
 
 class CPacket;
 class ListenerNetworkClient;
@@ -18,7 +18,10 @@ class GameClientListener : public ClientListener {
     // Error code of the signed-in-elsewhere push (1051).
     static constexpr int kSignedInElsewhereError = 82;
 
+    // Routes the tables of the composition root's list (replyTables()).
     GameClientListener();
+    // A command claimed by two of the tables is logged, and fails an assertion in a debug build.
+    explicit GameClientListener(const std::vector<const ReplyTable*>& tables);
     ~GameClientListener() override;
 
     // A listener registered while a reply is being offered is offered the next replies, not that one.
@@ -33,17 +36,18 @@ class GameClientListener : public ClientListener {
 
     // The registered listeners, in registration order.
     std::vector<ListenerNetworkClient*> getListeners() const;
-    // The commands of the table, in ascending order.
+    // The commands of the reply tables, in ascending order.
     static std::vector<int> sessionCommands();
 
   private:
-    // The commands of the table; false when the command is not one of them.
+    // The commands of the reply tables; false when the command is not one of them.
     bool handleSession(int command, const char* payload, int length);
     void offerToListeners(int command, const char* payload, int length);
 
     // Handlers change the list while it is walked (a manager first made or destroyed by a reply):
     // the walk goes by index over the live list, and a removal during it only clears the slot,
     // which the outermost walk compacts when it ends.
+    ReplyRoutes routes;
     std::vector<ListenerNetworkClient*> listeners;
     int walking = 0;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// A feature manager that takes the replies the dispatcher's switch does not handle. The payload is the
+// A feature manager that takes the replies no reply table routes (ReplyTable.h). The payload is the
 // whole received payload (controller id, command id, error code, body); the listener reads its own
 // reply object over it and returns true when it took the reply.
 class ListenerNetworkClient {

@@ -1,7 +1,7 @@
 #include "Network/QelClient.h"
 
 #include "Game.h"
-#include "Game/Tutorial/TutorialMgr.h"
+#include "Network/SendWatch.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/SendGeneral.h"
 #include "engine/base/Log.h"
@@ -37,12 +37,12 @@ void QelClient::logConnect(const char* host, int) const {
 }
 
 void QelClient::beforeSend(CPacket* packet) {
-    if (tutorialMgr) tutorialMgr->onGameMessage(packet);
+    if (sendWatch().sending) sendWatch().sending(packet);
 }
 
 void QelClient::afterSend(CPacket*) {
     lastSendTime = sessionClock();
-    if (tutorialMgr) tutorialMgr->onGameMessageQueued();
+    if (sendWatch().queued) sendWatch().queued();
 }
 
 void QelClient::beforeDispatch() {

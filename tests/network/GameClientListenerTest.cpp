@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "Network/GameClientListener.h"
 #include "Network/ListenerNetworkClient.h"
+#include "Network/ReplyTable.h"
 #include "Network/packet/CPacket.h"
 #include "Network/packet/CommandId.h"
 #include "support/NetworkFixture.h"
@@ -140,6 +142,140 @@ TEST_F(GameClientListenerTest, AHandlerThatChangesTheListenersDoesNotDisturbTheW
     EXPECT_EQ(born.back()->offered, std::vector<int>{30000});
     born.clear();
     EXPECT_EQ(dispatcher.getListeners().size(), 3u);
+}
+
+// Handlers of made-up tables, which note what reached them.
+std::vector<std::string> tableCalls;
+void firstHandler(int command, const char*, int length) {
+    tableCalls.push_back("first " + std::to_string(command) + " " + std::to_string(length));
+}
+void secondHandler(int command, const char*, int) {
+    tableCalls.push_back("second " + std::to_string(command));
+}
+
+class ReplyTablesTest : public ::testing::Test {
+  protected:
+    ReplyTablesTest() { tableCalls.clear(); }
+    testsupport::LogCapture log;
+    ReplyTable first{"first", {{31001, firstHandler}, {31002, firstHandler}}};
+    ReplyTable second{"second", {{31003, secondHandler}}};
+    ReplyTable clashing{"clashing", {{31004, secondHandler}, {31002, secondHandler}}};
+};
+
+TEST_F(ReplyTablesTest, ACommandGoesToItsTableAndNoOtherReachesTheTables) {
+    GameClientListener dispatcher({&first, &second});
+    FeatureListener listener({31001, 31003, 31005}, true);
+    dispatcher.addClientListener(&listener);
+    for (int command : {31001, 31003, 31005}) dispatcher.onReceived(framePacket(command, 0, {7}).get());
+    EXPECT_EQ(tableCalls, (std::vector<std::string>{"first 31001 5", "second 31003"}));  // the whole payload
+    EXPECT_EQ(listener.offered, std::vector<int>{31005});
+}
+
+TEST_F(ReplyTablesTest, ACommandClaimedByTwoTablesIsReportedAndTheFirstKeepsIt) {
+    ReplyRoutes routes({&first, &clashing});
+    EXPECT_EQ(routes.clashes(), std::vector<int>{31002});
+    EXPECT_TRUE(log.has("reply 31002 is claimed by the tables first and clashing; first keeps it"));
+    routes.find(31002)(31002, nullptr, 0);
+    EXPECT_EQ(tableCalls, std::vector<std::string>{"first 31002 0"});
+    EXPECT_EQ(routes.commands(), (std::vector<int>{31001, 31002, 31004}));
+    EXPECT_EQ(routes.find(31003), nullptr);
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEBUG_DEATH(GameClientListener({&first, &clashing}), "claimed by two tables");
+}
+
+// The game's list of tables routes the commands the session and its features read, each once.
+TEST_F(ReplyTablesTest, TheGamesTablesRouteTheSessionsAndTheFeaturesCommands) {
+    std::vector<int> expected = {cmd::kHandshake,
+                                 cmd::kLogin,
+                                 cmd::kError,
+                                 cmd::kGetPlayerInfo,
+                                 cmd::kNotifyUserId,
+                                 cmd::kNotifyNewSign,
+                                 cmd::kInvalidSign,
+                                 cmd::kChangeGameSocialId,
+                                 cmd::kSetInfoSocial,
+                                 cmd::kAuthenTokenVuri,
+                                 cmd::kResetAccountVuri,
+                                 cmd::kSignedInElsewhere,
+                                 cmd::kUpdateRuby,
+                                 cmd::kUpdateGold,
+                                 cmd::kGetEventInfo,
+                                 cmd::kGetStorageData,
+                                 cmd::kBuyMissItem,
+                                 cmd::kCreatePassLockShop,
+                                 cmd::kUnlockPassLockShop,
+                                 cmd::kClearLockShop,
+                                 cmd::kNewPassLockShop,
+                                 cmd::kAnswerForgetPass,
+                                 cmd::kDoneTimeForgetPass,
+                                 cmd::kForgetPassShop,
+                                 cmd::kGetFarmData,
+                                 cmd::kGetCoopData,
+                                 cmd::kGetAnimalData,
+                                 cmd::kGetMachineData,
+                                 cmd::kGetMapItemData,
+                                 cmd::kGetFruitTreeData,
+                                 cmd::kGetExpansionData,
+                                 cmd::kGetDecoData,
+                                 cmd::kGetDynamicDataDeco,
+                                 cmd::kGetDataPetCoop,
+                                 cmd::kGetDataPet,
+                                 cmd::kPlaceObject,
+                                 cmd::kPutAnimalIntoCoop,
+                                 cmd::kBuyPet,
+                                 cmd::kFinishBuilt,
+                                 cmd::kSpeedUpBuilding,
+                                 cmd::kPutFoodPetHouse,
+                                 cmd::kGroupFruitData,
+                                 cmd::kNotifyItemDrop,
+                                 cmd::kCollectProductDeco,
+                                 cmd::kGetPosStorage,
+                                 cmd::kGetDataOrderBoat,
+                                 cmd::kFillCrateOrderBoat,
+                                 cmd::kNeedHelpOrderBoat,
+                                 cmd::kHelpOrderBoat,
+                                 cmd::kCastOffOrderBoat,
+                                 cmd::kDepartureOrderBoat,
+                                 cmd::kBuildDockOrderBoat,
+                                 cmd::kFinishBuildDockOrderBoat,
+                                 cmd::kNotifyHelpOrderBoat,
+                                 cmd::kUnlockTrainGate,
+                                 cmd::kFinishBuildTrainGate,
+                                 cmd::kGetDataMine,
+                                 cmd::kBuildMine,
+                                 cmd::kFinishBuildMine,
+                                 cmd::kMining,
+                                 cmd::kGetOrderNpc,
+                                 cmd::kDeliverOrder,
+                                 cmd::kDeleteOrder,
+                                 cmd::kGetNewOrder,
+                                 cmd::kGetTruckData,
+                                 cmd::kReceiveTruckBonus,
+                                 cmd::kGetFriendList,
+                                 cmd::kGetDataNpcFriend,
+                                 cmd::kGetPlayerInfoSocial,
+                                 cmd::kGetInfoFriendFacebook,
+                                 cmd::kGetInfoFriendVuri,
+                                 cmd::kGetShopData,
+                                 cmd::kBuyRoadsideItem,
+                                 cmd::kBuyNpcShop,
+                                 cmd::kNotifyItemSold,
+                                 cmd::kGetDataNewspaper,
+                                 cmd::kGetDataNewspaperAds,
+                                 cmd::kBuyDiscount,
+                                 cmd::kGiftCode,
+                                 cmd::kGetTutFinish,
+                                 cmd::kGetAchievementData,
+                                 cmd::kGetRewardAchievement,
+                                 cmd::kGetAchievementDetail,
+                                 cmd::kGetListNotice,
+                                 cmd::kGetContentNotice,
+                                 cmd::kGetBonusNotice};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(GameClientListener::sessionCommands(), expected);
+    EXPECT_TRUE(ReplyRoutes(replyTables()).clashes().empty());
+    EXPECT_FALSE(log.has("is claimed by the tables"));
 }
 
 }  // namespace

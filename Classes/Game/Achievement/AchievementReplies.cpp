@@ -1,0 +1,43 @@
+#include "Game/Achievement/AchievementReplies.h"
+
+#include "Game/Achievement/AchivementMgr.h"
+#include "Game/Achievement/ReceiveAchivementData.h"
+#include "Game/Achievement/ReceiveAchivementDetail.h"
+#include "Game/Achievement/ReceiveGetRewardAchivement.h"
+#include "Network/packet/CommandId.h"
+
+namespace {
+
+void onAchievementData(int, const char* payload, int length) {
+    ReceiveAchivementData reply(payload, length);
+    if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
+    AchivementMgr* achievements = AchivementMgr::getInstance();
+    achievements->initAchivementData(&reply);
+    achievements->initAchivementDataAfterCmd();
+}
+
+// The claim is settled by the error code alone: a refusal may come without the body.
+void onAchievementReward(int, const char* payload, int length) {
+    ReceiveGetRewardAchivement reply(payload, length);
+    reply.readData();
+    AchivementMgr::getInstance()->doReceiveReward(&reply);
+}
+
+void onAchievementDetail(int, const char* payload, int length) {
+    ReceiveAchivementDetail reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused)) AchivementMgr::getInstance()->updateDetail(&reply);
+}
+
+}  // namespace
+
+const ReplyTable& achievementReplies() {
+    static const ReplyTable table{
+        "achievements",
+        {
+            {cmd::kGetAchievementData, onAchievementData},
+            {cmd::kGetRewardAchievement, onAchievementReward},
+            {cmd::kGetAchievementDetail, onAchievementDetail},
+        },
+    };
+    return table;
+}

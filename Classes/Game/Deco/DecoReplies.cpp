@@ -1,0 +1,83 @@
+#include "Game/Deco/DecoReplies.h"
+
+#include "Game/Deco/DecoMgr.h"
+#include "Game/Deco/Mine.h"
+#include "Game/Deco/net/ReceiveCollectRewardDeco.h"
+#include "Game/Deco/net/ReceiveDataMining.h"
+#include "Game/Deco/net/ReceiveDynamicDataDeco.h"
+#include "Game/Deco/net/ReceiveGetDataMine.h"
+#include "Game/Deco/net/ReceiveGetDecoData.h"
+#include "Game/Deco/net/ReceiveGetPosStorage.h"
+#include "Game/Deco/net/SendGetDynamicDataDeco.h"
+#include "Game/net/FarmReplyReading.h"
+#include "Network/packet/CommandId.h"
+
+namespace {
+
+void onDecoData(int, const char* payload, int length) {
+    ReceiveGetDecoData reply(payload, length);
+    if (!readReply(reply, ReplyBody::wholeOrRefused) || reply.getErrorCode() != 0) return;
+    DecoMgr::shared()->processGetData(&reply);
+    if (game && game->isMyFarm()) farmreplies::sendNext<SendGetDynamicDataDeco>();
+}
+
+void onDynamicDecoData(int, const char* payload, int length) {
+    ReceiveDynamicDataDeco reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0)
+        DecoMgr::shared()->processGetDynamicData(&reply);
+}
+
+// A refused collection carries no reward and maybe no tile: the decoration is only freed.
+void onDecoReward(int, const char* payload, int length) {
+    ReceiveCollectRewardDeco reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0)
+        DecoMgr::shared()->processGetRewardDeco(&reply);
+    else
+        DecoMgr::shared()->processRewardRefused();
+}
+
+void onStoragePositions(int, const char* payload, int length) {
+    ReceiveGetPosStorage reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && game)
+        game->initStorage(&reply);
+}
+
+void onMineData(int, const char* payload, int length) {
+    ReceiveGetDataMine reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && game)
+        game->initMineData(&reply);
+}
+
+void onMineBuilding(int command, const char* payload, int length) {
+    farmreplies::answerBuilding(farmreplies::world() ? farmreplies::world()->getMine() : nullptr, command,
+                                cmd::kBuildMine, payload, length);
+}
+
+void onMining(int command, const char* payload, int length) {
+    ReceiveDataMining reply(payload, length);
+    if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
+    if (reply.getErrorCode() == 0) {
+        if (game) game->pushDataMining(&reply);
+    } else if (Mine* mine = farmreplies::world() ? farmreplies::world()->getMine() : nullptr) {
+        mine->processRequestRefused(command);
+    }
+}
+
+}  // namespace
+
+const ReplyTable& decoReplies() {
+    static const ReplyTable table{
+        "decorations",
+        {
+            {cmd::kGetDecoData, onDecoData},
+            {cmd::kGetDynamicDataDeco, onDynamicDecoData},
+            {cmd::kCollectProductDeco, onDecoReward},
+            {cmd::kGetPosStorage, onStoragePositions},
+            {cmd::kGetDataMine, onMineData},
+            {cmd::kBuildMine, onMineBuilding},
+            {cmd::kFinishBuildMine, onMineBuilding},
+            {cmd::kMining, onMining},
+        },
+    };
+    return table;
+}

@@ -1,0 +1,32 @@
+#include "Game/Hud/GiftCodeReplies.h"
+
+#include "Game/Hud/GiftCodeMgr.h"
+#include "Game/Hud/ReceiveGift.h"
+#include "Network/packet/CommandId.h"
+
+namespace {
+
+// The reply's own error field decides; a refusal that came as its header alone gives the header's
+// error byte instead.
+void onGiftCode(int, const char* payload, int length) {
+    ReceiveGift reply(payload, length);
+    if (!readReply(reply, ReplyBody::wholeOrRefused) || !giftCodeMgr) return;
+    if (reply.readPastEnd())
+        giftCodeMgr->raiseError(reply.getErrorCode());
+    else if (reply.error == 0)
+        giftCodeMgr->receiveGift(reply.count, reply.itemIds, reply.amounts);
+    else
+        giftCodeMgr->raiseError(reply.error);
+}
+
+}  // namespace
+
+const ReplyTable& giftCodeReplies() {
+    static const ReplyTable table{
+        "gift code",
+        {
+            {cmd::kGiftCode, onGiftCode},
+        },
+    };
+    return table;
+}

@@ -1,0 +1,42 @@
+#include "Game/Newspaper/NewspaperReplies.h"
+
+#include "Game/Newspaper/NewspaperMng.h"
+#include "Game/Newspaper/ReceiveGetNewspaperAdsData.h"
+#include "Game/Newspaper/ReceiveGetNewspaperData.h"
+#include "Network/packet/CommandId.h"
+#include "Network/packet/ReceiveGeneral.h"
+
+namespace {
+
+void onNewspaperData(int, const char* payload, int length) {
+    ReceiveGetNewspaperData reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused))
+        NewspaperMng::shared()->processGetNewspaperData(reply.refreshSeconds, std::move(reply.listings));
+}
+
+void onNewspaperAds(int, const char* payload, int length) {
+    ReceiveGetNewspaperAdsData reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused))
+        NewspaperMng::shared()->processGetNewspaperAdsData(std::move(reply.offers));
+}
+
+// The purchase of the newspaper's offer: only the error byte is read.
+void onBuyDiscount(int, const char* payload, int length) {
+    ReceiveGeneral reply(payload, length);
+    reply.readData();
+    NewspaperMng::shared()->processBuyDiscount(reply.getErrorCode());
+}
+
+}  // namespace
+
+const ReplyTable& newspaperReplies() {
+    static const ReplyTable table{
+        "newspaper",
+        {
+            {cmd::kGetDataNewspaper, onNewspaperData},
+            {cmd::kGetDataNewspaperAds, onNewspaperAds},
+            {cmd::kBuyDiscount, onBuyDiscount},
+        },
+    };
+    return table;
+}

@@ -1,0 +1,62 @@
+#include "Game/Orders/OrderReplies.h"
+
+#include "Game/Orders/NpcOrderMgr.h"
+#include "Game/Orders/net/ReceiveDataNewOrder.h"
+#include "Game/Orders/net/ReceiveDataOrderNpc.h"
+#include "Game/Orders/net/ReceiveDeliverOrder.h"
+#include "Game/Orders/net/ReceiveTimeRenewOrder.h"
+#include "Game/Orders/net/ReceiveTruckData.h"
+#include "Game/Orders/net/ReceiveTruckDataBonus.h"
+#include "Network/packet/CommandId.h"
+
+namespace {
+
+// An order reply handed to the order manager as it was read.
+template <class Reply>
+void answerOrders(const char* payload, int length, void (NpcOrderMgr::*process)(Reply*)) {
+    Reply reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused) && npcOrderMgr) (npcOrderMgr->*process)(&reply);
+}
+
+void onOrderData(int, const char* payload, int length) {
+    answerOrders<ReceiveDataOrderNpc>(payload, length, &NpcOrderMgr::receiveDataOrder);
+}
+
+void onDeliverOrder(int, const char* payload, int length) {
+    answerOrders<ReceiveDeliverOrder>(payload, length, &NpcOrderMgr::processDeliverOrder);
+}
+
+void onOrderRenewTime(int, const char* payload, int length) {
+    answerOrders<ReceiveTimeRenewOrder>(payload, length, &NpcOrderMgr::processSetTimeRenewOrder);
+}
+
+void onNewOrder(int, const char* payload, int length) {
+    answerOrders<ReceiveDataNewOrder>(payload, length, &NpcOrderMgr::receiveDataNewOrder);
+}
+
+void onTruckData(int, const char* payload, int length) {
+    answerOrders<ReceiveTruckData>(payload, length, &NpcOrderMgr::processGetTruckData);
+}
+
+void onTruckBonus(int, const char* payload, int length) {
+    ReceiveTruckDataBonus reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && npcOrderMgr)
+        npcOrderMgr->receiveTruckBonusTicket(&reply);
+}
+
+}  // namespace
+
+const ReplyTable& orderReplies() {
+    static const ReplyTable table{
+        "orders",
+        {
+            {cmd::kGetOrderNpc, onOrderData},
+            {cmd::kDeliverOrder, onDeliverOrder},
+            {cmd::kDeleteOrder, onOrderRenewTime},
+            {cmd::kGetNewOrder, onNewOrder},
+            {cmd::kGetTruckData, onTruckData},
+            {cmd::kReceiveTruckBonus, onTruckBonus},
+        },
+    };
+    return table;
+}

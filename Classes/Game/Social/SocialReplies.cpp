@@ -1,0 +1,44 @@
+#include "Game/Social/SocialReplies.h"
+
+#include "Game.h"
+#include "Game/Social/ReceiveGetInfoFriendFacebook.h"
+#include "Game/Social/ReceiveSetSocialInfo.h"
+#include "Game/Social/SocialMgr.h"
+#include "Network/packet/CommandId.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+// A cut reply keeps the lists read before the cut; the friend lists are rebuilt from them.
+void onSocialFriends(int command, const char* payload, int length) {
+    ReceiveGetInfoFriendFacebook reply(payload, length);
+    reply.readData();
+    if (reply.readPastEnd()) eng::log("reply %d is cut, its whole lists kept", command);
+    SocialMgr* social = SocialMgr::shared();
+    if (command == cmd::kGetInfoFriendFacebook)
+        social->getFacebookMgr()->setInfoDataFriendVuri(&reply);
+    else
+        social->getRiroRez()->setInfoDataFriendVuri(&reply);
+}
+
+// A refused reply carries no body: there is no linked farm to act on.
+void onSocialInfoSet(int, const char* payload, int length) {
+    ReceiveSetSocialInfo reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && game)
+        game->processReplySetInfoSocial(&reply);
+}
+
+}  // namespace
+
+const ReplyTable& socialReplies() {
+    static const ReplyTable table{
+        "social",
+        {
+            {cmd::kGetInfoFriendFacebook, onSocialFriends},
+            {cmd::kGetInfoFriendVuri, onSocialFriends},
+            {cmd::kSetInfoSocial, onSocialInfoSet},
+            {cmd::kAuthenTokenVuri, onSocialInfoSet},
+        },
+    };
+    return table;
+}

@@ -1,0 +1,25 @@
+#include "Game/Tutorial/TutorialReplies.h"
+
+#include "Game/Tutorial/ReceiveGetTutFinish.h"
+#include "Game/Tutorial/TutorialMgr.h"
+#include "Network/packet/CommandId.h"
+
+namespace {
+
+void onFinishedTutorials(int, const char* payload, int length) {
+    ReceiveGetTutFinish reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused) && tutorialMgr)
+        tutorialMgr->processGetFinishedTut(&reply);
+}
+
+}  // namespace
+
+const ReplyTable& tutorialReplies() {
+    static const ReplyTable table{
+        "tutorial",
+        {
+            {cmd::kGetTutFinish, onFinishedTutorials},
+        },
+    };
+    return table;
+}

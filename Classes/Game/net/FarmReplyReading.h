@@ -1,0 +1,55 @@
+#pragma once
+// What the replies about the farm on screen share: its world, whose farm it is, the load chain's
+// reading rule and next request, and the answers of the buildings that are unlocked and then built.
+#include "Game.h"
+#include "Game/GameWorld.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/ReceiveGeneral.h"
+#include "Utility/DataMgr.h"
+
+namespace farmreplies {
+
+inline GameWorld* world() {
+    return game ? game->world : nullptr;
+}
+
+inline bool ownFarm() {
+    return dataMgr && dataMgr->isMyFarm();
+}
+
+// A farm-load reply: a success whose readers ran short would leave a farm with objects missing, so the
+// load stops there and the session asks the player to load again. A refusal goes on with what it
+// carried (an empty list when it came as its header alone).
+template <class Reply>
+bool readLoad(Reply& reply) {
+    if (readReply(reply, ReplyBody::wholeOrRefused,
+                  "farm reply %d is shorter than its records, the load stops"))
+        return true;
+    if (game) game->processLoadFailed(reply.getCommandId());
+    return false;
+}
+
+// The load chain's next request, which carries no body.
+template <class Request>
+void sendNext() {
+    Request request;
+    request.putData();
+    SocketClientMgr::shared()->getQelClient()->send(&request);
+}
+
+// The unlock (first command) and the built-done (second) of a building on the map: applied on success;
+// a refused request is given back by the building.
+template <class Building>
+void answerBuilding(Building* building, int command, int unlockCommand, const char* payload, int length) {
+    ReceiveGeneral reply(payload, length);
+    if (!readReply(reply, ReplyBody::wholeOrRefused) || !building) return;
+    if (reply.getErrorCode() != 0)
+        building->processRequestRefused(command);
+    else if (command == unlockCommand)
+        building->processUnlockBuilt();
+    else
+        building->processBuiltDone();
+}
+
+}  // namespace farmreplies

@@ -1,0 +1,42 @@
+#include "Game/net/MapReplies.h"
+
+#include "Game/Friend/FriendMgr.h"
+#include "Game/net/FarmReplyReading.h"
+#include "Game/net/NotifyItemDrop.h"
+#include "Game/net/ReceiveGetMapItemData.h"
+#include "Game/net/ReceivePlaceObject.h"
+#include "Network/packet/CommandId.h"
+
+namespace {
+
+void onPlaceObject(int, const char* payload, int length) {
+    ReceivePlaceObject reply(payload, length);
+    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && farmreplies::world())
+        farmreplies::world()->processPlaceObjCmd(&reply);
+}
+
+void onItemDrop(int, const char* payload, int length) {
+    NotifyItemDrop push(payload, length);
+    if (readReply(push, ReplyBody::whole) && game) game->processDropItem(&push);
+}
+
+void onMapItemData(int, const char* payload, int length) {
+    ReceiveGetMapItemData reply(payload, length);
+    if (!farmreplies::readLoad(reply)) return;
+    if (game) game->initMapItemData(reply.items);
+    if (!farmreplies::ownFarm() && friendMgr) friendMgr->sendGetMachineData();
+}
+
+}  // namespace
+
+const ReplyTable& mapReplies() {
+    static const ReplyTable table{
+        "farm map",
+        {
+            {cmd::kPlaceObject, onPlaceObject},
+            {cmd::kNotifyItemDrop, onItemDrop},
+            {cmd::kGetMapItemData, onMapItemData},
+        },
+    };
+    return table;
+}
