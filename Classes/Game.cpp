@@ -46,6 +46,7 @@ constexpr float kReconnectDelay = 5.0f;
 }  // namespace
 
 Game::Game() {
+    wireLowerLayers();
     layerMgr = nullptr;
     resMgr = nullptr;
     srand48(static_cast<long>(time(nullptr)));

@@ -3,6 +3,7 @@
 // pool and the session object with its farm world, for the world benchmarks; torn down when it goes
 // out of scope.
 #include "BenchScene.h"
+#include "Game.h"
 #include "Game/GameWorld.h"
 #include "Game/MapLayer.h"
 #include "Game/Model.h"
@@ -11,6 +12,7 @@ class WorldBenchFarm {
   public:
     WorldBenchFarm() {
         scene = bench::freshScene();
+        Game::wireLowerLayers();  // as the game does at start-up
         config = new Config();
         config->readAllConfig();
         animationMgr = new FlashAnimationMgr();

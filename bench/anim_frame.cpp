@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "BenchScene.h"
+#include "Game.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 
 namespace {
 
 void BM_ThirtyAnimationsOneFrame(benchmark::State& state) {
     eng::Scene* scene = bench::freshScene();
+    Game::wireLowerLayers();  // as the game does at start-up
     config = new Config();
     config->readAllConfig();
     animationMgr = new FlashAnimationMgr();

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Animation/FlashAnimationMgr.h"
+#include "Game.h"
 #include "Libs/QELAnimation/BaseFactory.h"
 #include "Utility/Config.h"
 #include "Utility/ScreenUtils.h"
@@ -17,6 +18,7 @@ void BM_LoadMapSkeletons(benchmark::State& state) {
     view->setFrameSize(960, 640);
     eng::Director::getInstance()->setGLView(view);
     ScreenUtils::share()->setupScreenScale();
+    Game::wireLowerLayers();  // as the game does at start-up
     config = new Config();
     config->readAllConfig();
     for (auto _ : state) {

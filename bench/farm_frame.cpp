@@ -72,6 +72,7 @@ class StandinFarmSession {
         layerMgr = new LayerMgr();
         layerMgr->addLayers(scene);
         objectPoolMgr = new ObjectPoolMgr();
+        Game::wireLowerLayers();  // as the game does at start-up
         config = new Config();
         config->readAllConfig();
         animationMgr = new FlashAnimationMgr();

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchScene.h"
+#include "Game.h"
 #include "Game/MineBox/MineBoardLayer.h"
 #include "Game/MineBox/MineMap.h"
 #include "Game/MineBox/MineMapWorld.h"
@@ -59,6 +60,7 @@ struct MineScene {
         game = new Game();
         layerMgr = new LayerMgr();
         layerMgr->addLayers(scene);
+        Game::wireLowerLayers();  // as the game does at start-up
         config = new Config();
         config->readAllConfig();
         animationMgr = new FlashAnimationMgr();

@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "Game/Friend/FriendMgr.h"
-#include "Game/Friend/FriendObj.h"
 #include "Game/Friend/net/ReceiveGetFriendList.h"
 #include "Game/Social/ReceiveGetInfoFriendFacebook.h"
 #include "Network/packet/ReceiveGetSocialPlayerInfo.h"
+#include "Utility/FriendObj.h"
 #include "engine/base/Log.h"
 #include "support/ReplyFuzz.h"
 

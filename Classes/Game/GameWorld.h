@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/ModelKind.h"
+#include "Utility/ModelKind.h"
 #include "engine/base/Point.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"

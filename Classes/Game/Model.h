@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "Game/ModelKind.h"
 #include "Game/ObjecPool.h"
+#include "Utility/ModelKind.h"
 #include "engine/base/Color.h"
 #include "engine/base/Point.h"
 #include "engine/base/Size.h"

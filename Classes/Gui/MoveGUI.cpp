@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "Animation/FlashAnimationMgr.h"
-#include "Game/Model.h"
 #include "LayerMgr.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "engine/node/Node.h"
 
 namespace {
 // The map layer stands at z 0 of screen layer 0 and the world's overlay at z 1.
@@ -33,10 +33,10 @@ void MoveGUI::initAnimation(eng::Node* overlayLayer) {
     }
 }
 
-void MoveGUI::setModel(Model* target) {
+void MoveGUI::setModel(eng::Node* target) {
     model = target;
-    // Map objects are scene nodes; the arrow goes to where the object's node stands.
-    auto* node = dynamic_cast<eng::Node*>(target);
+    // The arrow goes to where the object's node stands.
+    eng::Node* node = target;
     if (!node || !arrow) return;
     eng::Node* holder = node->getParent();
     eng::Point world = holder ? holder->convertToWorldSpace(node->getPosition()) : node->getPosition();
@@ -44,7 +44,7 @@ void MoveGUI::setModel(Model* target) {
     arrow->setPosition(overlay ? overlay->convertToNodeSpace(world) : world);
 }
 
-void MoveGUI::setPos(float x, float y, Model* target) {
+void MoveGUI::setPos(float x, float y, eng::Node* target) {
     BaseGUI::setPos(x, y);
     model = target;
 }

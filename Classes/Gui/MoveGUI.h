@@ -8,7 +8,6 @@
 namespace eng {
 class Node;
 }
-class Model;
 class QELAnimation;
 
 class MoveGUI : public BaseGUI, public AnimationListener {
@@ -20,14 +19,15 @@ class MoveGUI : public BaseGUI, public AnimationListener {
     // Creates the arrow above the map: on the given overlay layer, or, without one, on screen
     // layer 0 above the map layer, which is where the world's overlay layer stands.
     void initAnimation(eng::Node* overlayLayer = nullptr);
-    void setModel(Model* target);
+    // The map object held (a map object is a node of the map layer).
+    void setModel(eng::Node* target);
     using BaseGUI::setPos;
-    void setPos(float x, float y, Model* target);
+    void setPos(float x, float y, eng::Node* target);
     bool isPressDone() const { return pressDone; }
     QELAnimation* getArrow() const { return arrow; }
 
   private:
     bool pressDone = false;
     QELAnimation* arrow = nullptr;
-    Model* model = nullptr;
+    eng::Node* model = nullptr;
 };

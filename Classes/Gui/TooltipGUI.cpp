@@ -1,6 +1,5 @@
 #include "Gui/TooltipGUI.h"
 
-#include "Game/EventVereDaz/VereDazManager.h"
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
@@ -211,17 +210,14 @@ void TooltipGUI::creatImageIcon(const std::pair<const std::string, int>& entry, 
     x += have->getWidth() + need->getWidth();
 }
 
-void TooltipGUI::showFoodVereDazTolltip(const std::string& item) {
+void TooltipGUI::showFoodVereDazTolltip(const std::string& item, int weight, int percent, int combo) {
     clean();
-    VereDazManager* event = VereDazManager::share();
-    int weight = event->getFoodWeight();
-    int percent = event->getIncreasePercent();
     std::string name =
         utility->replaceString(localized("tooltip_food_tuan_loc_name"), "@Name", localized(item + "_name"));
     showLabel(leftTitleLabel, utility->replaceString(name, "#", std::to_string(weight)));
-    std::string combo = utility->replaceString(localized("tooltip_food_tuan_loc_combo"), "@",
-                                               std::to_string(event->getCombo()));
-    showLabel(leftDescriptionLabel, utility->replaceString(combo, "#Num", std::to_string(percent)));
+    std::string comboText =
+        utility->replaceString(localized("tooltip_food_tuan_loc_combo"), "@", std::to_string(combo));
+    showLabel(leftDescriptionLabel, utility->replaceString(comboText, "#Num", std::to_string(percent)));
     showLabel(leftTimeLabel, utility->replaceString(localized("tooltip_food_tuan_loc_sum"), "@Num",
                                                     std::to_string(weight * (percent + 100) / 100)));
     showIfHidden();

@@ -13,7 +13,8 @@ class TooltipGUI : public BaseGUI {
 
     void showStorageTooltip(const std::string& item, bool slow, int percent);
     void showMachineTooltip(const std::string& item, bool slow, int percent);
-    void showFoodVereDazTolltip(const std::string& item);
+    // The weekly feeding event's food: its weight, the combo and the bonus percent the event gives.
+    void showFoodVereDazTolltip(const std::string& item, int weight, int percent, int combo);
     void showTipUnlock(int level);
     void showTipWithString(const std::string& text);
     void showBonusOrderTooltip(int base, int percent);

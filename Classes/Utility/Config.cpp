@@ -6,20 +6,10 @@
 #include <set>
 
 #include "GALogSender.h"
-#include "Game.h"
-#include "Game/Deco/DecoMgr.h"
-#include "Game/Fishing/FishingConfig.h"
-#include "Game/GameWorld.h"
-#include "Game/Guild/GuildConfig.h"
-#include "Game/Honey/HoneyConfig.h"
-#include "Game/Honey/HoneyObjectMgr.h"
-#include "Game/Production/Forest.h"
-#include "Game/Tutorial/TutorialMgr.h"
 #include "Utility/ACSVParser.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
 #include "Utility/ScreenUtils.h"
-#include "Utility/ShopConfig.h"
 #include "Utility/TicketConfig.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
@@ -27,6 +17,7 @@
 
 int MAX_LEVEL = 0;
 Config* config = nullptr;
+Config::FeatureHooks Config::features;
 
 namespace {
 
@@ -42,8 +33,20 @@ std::string packagePath(const std::string& name) {
 }
 
 // The fishing settings may have no lobster pool at all.
-const LobsterPoolConfig* lobsterPool() {
-    return FishingConfig::share()->getLobsterPoolConfig();
+std::optional<Config::LobsterPoolFigures> lobsterPool() {
+    return Config::features.lobsterPool ? Config::features.lobsterPool() : std::nullopt;
+}
+
+bool freeInTutorial(const std::string& id) {
+    return Config::features.freeInTutorial && Config::features.freeInTutorial(id);
+}
+
+int featurePrice(ModelKind kind, const std::string& id) {
+    return Config::features.featurePrice ? Config::features.featurePrice(kind, id) : 0;
+}
+
+int rubyForTime(ModelKind kind, long remaining) {
+    return Config::features.rubyForTime ? Config::features.rubyForTime(kind, remaining) : 0;
 }
 
 bool isNoBonus(const std::string& text) {
@@ -73,7 +76,7 @@ Config::Config()
 
 Config::~Config() {
     // The forest items keep their rows of these tables.
-    Forest::forgetConfig();
+    if (features.forgetTables) features.forgetTables();
 }
 
 const ConfigTable& Config::table(const std::unique_ptr<ConfigTable>& t) {
@@ -186,7 +189,7 @@ void Config::readAllConfig() {
     readConfigPayment();
     loadCommonItemConfig();
     for (const auto& t : late) load(t);
-    HoneyConfig::shared()->loadConfig();
+    if (features.readFeatureTables) features.readFeatureTables();
 }
 
 void Config::readConfigLevel() {
@@ -388,7 +391,7 @@ void Config::loadCommonAnimalProduct(const std::string& keyColumn, const std::st
 
 void Config::loadLevelProducts() {
     for (const auto& [id, row] : getMachineTable()) {
-        if (ShopConfig::isMachineItemFeaturesOpen(id)) continue;
+        if (isMachineItemFeaturesOpen(id)) continue;
         for (const ItemWithLevel& p : parseUnlockList(cellText(&row, "productUnlock"))) {
             unlockLevelByItem.emplace(p.id, p.level);
         }
@@ -604,7 +607,7 @@ std::vector<ItemUpLevel> Config::getItemUnlockByLevel(int from, int to) const {
 void Config::pushItemUnlockLevelToList(int from, int to, const ConfigTable& t,
                                        std::vector<ItemUpLevel>& list) const {
     for (const auto& [id, row] : t) {
-        if (ShopConfig::isMachineItemFeaturesOpen(id)) continue;
+        if (isMachineItemFeaturesOpen(id)) continue;
         int level = cellInt(&row, "level");
         if (from < level && level <= to)
             list.push_back(ItemUpLevel{id, 0, cellText(&row, "nameIconShop"), true, false});
@@ -625,7 +628,7 @@ void Config::pusItemAddLevelToList(int from, int to, const ConfigTable& t,
     const ConfigRow* fromRow = findRow(getLevelTable(), std::to_string(from));
     const ConfigRow* toRow = findRow(getLevelTable(), std::to_string(to));
     for (const auto& [id, row] : t) {
-        if (ShopConfig::isMachineItemFeaturesOpen(id)) continue;
+        if (isMachineItemFeaturesOpen(id)) continue;
         if (!fromRow || !fromRow->count(id)) continue;
         int d = cellInt(toRow, id) - cellInt(fromRow, id);
         if (d > 0) list.push_back(ItemUpLevel{id, d, cellText(&row, "nameIconShop"), false, false});
@@ -879,8 +882,12 @@ int Config::getExpHarvestMineWithType(const std::string& kind) const {
 
 namespace {
 
-GameWorld* farmWorld() {
-    return game ? game->world : nullptr;
+int countOnFarm(ModelKind kind, const std::string& id) {
+    return Config::features.countOnFarm ? Config::features.countOnFarm(kind, id) : 0;
+}
+
+int petsOnFarm(ModelKind kind, const std::string& id) {
+    return Config::features.petsOnFarm ? Config::features.petsOnFarm(kind, id) : 0;
 }
 
 }  // namespace
@@ -889,13 +896,10 @@ int Config::getPriceItem(int modelType, const std::string& id) const {
     switch (modelType) {
         case modelCode(ModelKind::Animal):
             return getPriceAnimal(modelType, id);
-        case modelCode(ModelKind::Machine): {
-            GameWorld* world = farmWorld();
-            int owned = world ? world->getNumModelByType(ModelKind::Machine, id) : 0;
-            return getPriceMachine(id, owned + 1);
-        }
+        case modelCode(ModelKind::Machine):
+            return getPriceMachine(id, countOnFarm(ModelKind::Machine, id) + 1);
         case modelCode(ModelKind::Deco):
-            return DecoMgr::shared()->getPriceItem(id);
+            return featurePrice(ModelKind::Deco, id);
         case modelCode(ModelKind::Field):
             return cellInt(findRow(getFieldTable(), id), "price");
         case modelCode(ModelKind::Coop):
@@ -904,20 +908,14 @@ int Config::getPriceItem(int modelType, const std::string& id) const {
             return cellInt(findRow(getFruitTreeTable(), id), "price");
         case modelCode(ModelKind::PetHouse):
             return cellInt(findRow(getPetHouseTable(), id), "price");
-        case modelCode(ModelKind::BeehiveTree): {
-            const BeehiveTree_Config* tree = HoneyConfig::shared()->getBeehiveTreeConfig();
-            return tree ? tree->price : 0;
-        }
-        case modelCode(ModelKind::BushFlower): {
-            const BushFlower_Config* flower = HoneyConfig::shared()->getBushFlowerConfig();
-            return flower ? flower->price : 0;
-        }
+        case modelCode(ModelKind::BeehiveTree):
+            return featurePrice(ModelKind::BeehiveTree, id);
+        case modelCode(ModelKind::BushFlower):
+            return featurePrice(ModelKind::BushFlower, id);
         case modelCode(ModelKind::LobsterMachine):
             return lobsterPool() ? lobsterPool()->price : 0;
-        case modelCode(ModelKind::Bee): {
-            const Bee_Config* bee = HoneyConfig::shared()->getBeeConfig();
-            return bee ? bee->getPrice(HoneyObjectMgr::shared()->getLevelBeehiveTree()) : 0;
-        }
+        case modelCode(ModelKind::Bee):
+            return featurePrice(ModelKind::Bee, id);
         default:
             return 0;
     }
@@ -938,17 +936,8 @@ bool Config::isUnlocked(const std::string& id) const {
 }
 
 int Config::getPriceAnimal(int modelType, const std::string& animal) const {
-    GameWorld* world = farmWorld();
     const std::optional<ModelKind> kind = modelKindFromCode(modelType);
-    return getPriceAnimalWithOwned(animal, world && kind ? world->getNumPetByType(*kind, animal) : 0);
-}
-
-std::vector<std::string> Config::getListDecoPriority(int priority) const {
-    std::vector<std::string> out;
-    for (const auto& [id, data] : DecoMgr::shared()->getListDecoData()) {
-        if (data.priority == priority) out.push_back(id);
-    }
-    return out;
+    return getPriceAnimalWithOwned(animal, kind ? petsOnFarm(*kind, animal) : 0);
 }
 
 // ---- Ruby prices -----------------------------------------------------------------------------------
@@ -1045,7 +1034,7 @@ int Config::calculateGemToBuyMapItem(const std::map<std::string, int>& items, bo
 }
 
 int Config::calculateGemFromTimeOfModel(int modelType, const std::string& id, long remaining) const {
-    if (tutorialMgr && tutorialMgr->isActionGrownFreeRuby(id, 1)) return 0;
+    if (freeInTutorial(id)) return 0;
     switch (modelType) {
         case 1:
             return cellInt(findRow(getAnimalTable(), id), "instantPrice");
@@ -1062,11 +1051,11 @@ int Config::calculateGemFromTimeOfModel(int modelType, const std::string& id, lo
         case 25:
             return cellInt(findRow(getDockBoatTable(), id), "rubyQuickFinishPlaneDock");
         case 27:
-            return FishingConfig::share()->getRubiQuickFinishFishing(remaining);
+            return rubyForTime(ModelKind::FishingHouse, remaining);
         case 29:
-            return FishingConfig::share()->getRubiQuickLobtser(remaining);
+            return rubyForTime(ModelKind::LobsterMachine, remaining);
         case 31:
-            return GuildConfig::share()->getRubyQuickTime(remaining);
+            return rubyForTime(ModelKind::GuildHouse, remaining);
         case 36:
             return cellInt(findRow(getTrainTable(), id), "rubyQuickFinishPlaneDock");
         default:
@@ -1076,7 +1065,7 @@ int Config::calculateGemFromTimeOfModel(int modelType, const std::string& id, lo
 
 int Config::calculateGemFromTimeOfProduct(const std::string& product, long) const {
     int price = cellInt(findRow(getProductTable(), product), "instantPrice");
-    return tutorialMgr && tutorialMgr->isActionGrownFreeRuby(product, 1) ? 0 : price;
+    return freeInTutorial(product) ? 0 : price;
 }
 
 int Config::calcultateGemExpandSlotMachine(const std::string& machine, int slots) const {
@@ -1088,4 +1077,10 @@ int Config::calcultateGemExpandSlotMachine(const std::string& machine, int slots
 int Config::getOriginalGold(int level) const {
     if (level > 59) level = 60;
     return cellInt(findRow(getLevelTable(), std::to_string(level)), "goldCharge");
+}
+
+bool Config::isMachineItemFeaturesOpen(const std::string& id) {
+    static const char* const ids[] = {"revive_depot", "dynamite_shop", "saw_mill",
+                                      "black_smith",  "mini_dairy",    "mini_sugar_mill"};
+    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
 }

@@ -2,6 +2,7 @@
 // The game's balance data: every game data table, loaded once at start-up and read-only afterwards,
 // with the economy queries the features ask of it (times, harvests, prices, ruby prices, unlocks,
 // capacities, upgrade requirements).
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "Utility/ItemPaymentConfig.h"
 #include "Utility/ItemUpLevel.h"
 #include "Utility/ItemWithLevel.h"
+#include "Utility/ModelKind.h"
 
 namespace acsvparser {
 class ACSVParser;
@@ -26,6 +28,34 @@ extern int MAX_LEVEL;
 
 class Config {
   public:
+    // The lobster pool's figures, which the fishing settings hold.
+    struct LobsterPoolFigures {
+        int time = 0;
+        int price = 0;
+    };
+    // What the tables ask of the farm on screen and of the features that keep settings of their
+    // own. The session wires these once at start-up (Game::wireLowerLayers) so that the tables name
+    // no feature; an unset hook answers as a farm without that feature would.
+    struct FeatureHooks {
+        // Reads the settings a feature keeps itself, last of readAllConfig (the honey settings).
+        std::function<void()> readFeatureTables;
+        // Runs before the tables go: objects that keep rows of them drop those rows (the forest).
+        std::function<void()> forgetTables;
+        // How many objects, and how many pets, of a kind and id the farm on screen holds.
+        std::function<int(ModelKind, const std::string&)> countOnFarm;
+        std::function<int(ModelKind, const std::string&)> petsOnFarm;
+        // The gold price of an object whose settings a feature keeps (decorations, the bee tree, its
+        // flowers and its bees).
+        std::function<int(ModelKind, const std::string&)> featurePrice;
+        // None when the fishing settings hold no lobster pool.
+        std::function<std::optional<LobsterPoolFigures>()> lobsterPool;
+        // Ruby to end a feature's wait now (fishing, the lobster pool, the guild house).
+        std::function<int(ModelKind, long remaining)> rubyForTime;
+        // Whether the tutorial makes finishing this item free.
+        std::function<bool(const std::string&)> freeInTutorial;
+    };
+    static FeatureHooks features;
+
     Config();
     ~Config();
     Config(const Config&) = delete;
@@ -183,9 +213,10 @@ class Config {
     int getMaxPrice(const std::string& id) const;
     // The decoration loader adds its own maximum prices (the first source of an id wins).
     void addMaxPrice(const std::string& id, int price) { maxPriceByItem.emplace(id, price); }
-    std::vector<std::string> getListDecoPriority(int priority) const;
     std::vector<std::string> getListToolToMining() const;
     int getExpHarvestMineWithType(const std::string& kind) const;
+    // Machines of the home-market features, left out of the level lists.
+    static bool isMachineItemFeaturesOpen(const std::string& id);
 
   private:
     static const ConfigTable& table(const std::unique_ptr<ConfigTable>& t);

@@ -1,21 +1,5 @@
 #include "Utility/DataMgr.h"
 
-#include "Game.h"
-#include "Game/Deco/DecoMgr.h"
-#include "Game/Deco/OrderTable.h"
-#include "Game/Expansion/GuiExpansion.h"
-#include "Game/Fishing/GUIExpandBoat.h"
-#include "Game/GameWorld.h"
-#include "Game/Hud/GUIBarFriendName.h"
-#include "Game/Hud/GUIExpInfo.h"
-#include "Game/Hud/GUIGoldInfo.h"
-#include "Game/Hud/GUITicketTable.h"
-#include "Game/MineBox/MineMapWorld.h"
-#include "Game/Orders/GUIOrderTable.h"
-#include "Game/Payment/ExchangePaymentObject.h"
-#include "Game/Shop/TestGUIInventory.h"
-#include "Game/ZooEvent/GUIEventAnimalInfo.h"
-#include "Gui/GUIMgr.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CmdReceiveGetPlayerInfo.h"
@@ -29,24 +13,26 @@
 
 DataMgr* dataMgr = nullptr;
 
+DataMgr::Hooks DataMgr::hooks;
+
 namespace {
 
-// A screen of the screen manager, or none before the screens exist.
-template <typename Screen>
-Screen* screen(Screen* GUIMgr::*member) {
-    return guiMgr ? guiMgr->*member : nullptr;
+// Runs a hook the session may have left unset.
+template <typename Hook, typename... Args>
+void notify(const Hook& hook, Args&&... args) {
+    if (hook) hook(std::forward<Args>(args)...);
 }
 
 void refreshGold() {
-    if (GUIGoldInfo* gold = screen(&GUIMgr::goldInfo)) gold->updateGold();
+    notify(DataMgr::hooks.goldChanged);
 }
 
 void refreshExp() {
-    if (GUIExpInfo* exp = screen(&GUIMgr::expInfo)) exp->updateExp();
+    notify(DataMgr::hooks.expChanged);
 }
 
 void refreshTickets() {
-    if (GUITicketTable* tickets = screen(&GUIMgr::ticketTable)) tickets->refresh();
+    notify(DataMgr::hooks.ticketsChanged);
 }
 
 }  // namespace
@@ -77,7 +63,7 @@ void DataMgr::addExp(int n) {
         }
         myInfo.setExp(exp);
         myInfo.addLevel(reached - level);
-        if (game) game->doUplevel(level, reached);
+        notify(hooks.levelUp, level, reached);
     }
     refreshExp();
 }
@@ -104,21 +90,21 @@ void DataMgr::updateGem(int value) {
 
 bool DataMgr::checkUseGem(int amount, bool openPayment) {
     if (myInfo.getXu() >= amount) return true;
-    if (openPayment) ExchangePaymentObject::share()->showGuiPayment(false, false, false);
+    if (openPayment) notify(hooks.openPayment);
     return false;
 }
 
 void DataMgr::addPickaxe(int n) {
-    if (game && game->mineMapWorld) game->mineMapWorld->addPickaxe(n);
+    notify(hooks.addPickaxe, n);
 }
 
 int DataMgr::getPickaxeNum() const {
-    return game && game->mineMapWorld ? game->mineMapWorld->getPickaxeNum() : 0;
+    return hooks.pickaxeCount ? hooks.pickaxeCount() : 0;
 }
 
 void DataMgr::addTicket(const std::string& id, int n) {
     myInfo.addTicket(id, n);
-    if (guiMgr && guiMgr->ticketTable) guiMgr->ticketTable->refresh();
+    refreshTickets();
 }
 
 int DataMgr::getTicket(const std::string& id) const {
@@ -127,7 +113,7 @@ int DataMgr::getTicket(const std::string& id) const {
 
 void DataMgr::addAnimalTicket(const std::string& id, int n) {
     myInfo.addAnimalTicket(id, n);
-    if (guiMgr && guiMgr->eventAnimalInfo) guiMgr->eventAnimalInfo->refresh();
+    notify(hooks.animalTicketsChanged);
 }
 
 int DataMgr::getAnimalTicket(const std::string& id) const {
@@ -149,8 +135,8 @@ bool DataMgr::addItemInventory(const std::string& id, int count, bool checkCapac
         addAnimalTicket(id, count);
     } else if (config && config->isKey(id)) {
         // Keys are never stored.
-    } else if (DecoMgr::shared()->isDeco(id)) {
-        DecoMgr::shared()->addDecoToStore(id, count);
+    } else if (hooks.isDeco && hooks.isDeco(id)) {
+        notify(hooks.addDeco, id, count);
     } else {
         return inventory.addItem(id, count, checkCapacity);
     }
@@ -169,17 +155,12 @@ int DataMgr::getNumItemInventory(const std::string& id) {
 
 bool DataMgr::canAddItemInventory(const std::string& id, int count) const {
     if (id == "ruby") return true;
-    if (DecoMgr::shared()->getDecoEff(id)) return true;
+    if (hooks.hasDecoEffect && hooks.hasDecoEffect(id)) return true;
     return inventory.canAddItem(id, count);
 }
 
 void DataMgr::updateObjRelateInv() {
-    if (TestGUIInventory* storage = screen(&GUIMgr::inventory)) storage->updateInv();
-    if (game && game->world) {
-        if (OrderTable* board = game->world->getOrderTable()) board->updateOrder();
-    }
-    GUIOrderTable* orders = screen(&GUIMgr::orderTable);
-    if (orders && orders->isVisible()) orders->refresh();
+    notify(hooks.storageChanged);
 }
 
 void DataMgr::initPlayerInfo(const CmdReceiveGetPlayerInfo* reply) {
@@ -187,6 +168,7 @@ void DataMgr::initPlayerInfo(const CmdReceiveGetPlayerInfo* reply) {
     currentInfo->setData(reply);
     if (isMyFarm()) {
         myInfo.copyData(currentInfo);
+        notify(hooks.ownInfoApplied, myInfo);
         currentInfo = &myInfo;
         refreshExp();
         refreshGold();
@@ -199,7 +181,7 @@ void DataMgr::setCurPlayerInfoSocial(const ReceiveGetSocialPlayerInfo* reply) {
     // A profile that arrives after its farm was left must not rename the farm on screen.
     if (reply->userId != currentInfo->getUId()) return;
     currentInfo->setData(reply);
-    if (guiMgr && guiMgr->barFriendName) guiMgr->barFriendName->refreshWithUserInfo(currentInfo);
+    notify(hooks.shownPlayerChanged, currentInfo);
 }
 
 void DataMgr::initInventory(const ReceiveStorageData* reply) {
@@ -238,12 +220,7 @@ void DataMgr::processBuyItemMissSuccess(const ReceiveBuyMissItemSuccess* reply) 
         return;
     }
     addItemInventory(reply->itemId, reply->count, false);
-    if (TestGUIInventory* storage = screen(&GUIMgr::inventory)) storage->visibleUpgradeInv();
-    refreshTickets();
-    GuiExpansion* expansion = screen(&GUIMgr::expansion);
-    if (expansion && expansion->isVisible()) expansion->updateUpgradeItems();
-    GUIExpandBoat* boats = screen(&GUIMgr::expandBoat);
-    if (boats && boats->isVisible()) boats->updateUpgradeItems();
+    notify(hooks.missingItemsBought);
 }
 
 void DataMgr::dropBuyItemMiss() {

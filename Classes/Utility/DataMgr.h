@@ -2,10 +2,11 @@
 // The player's state: the own record, the record of the farm on screen, the silo and warehouse and
 // the road-side shop's lock. Every reward and cost reaches the player through it by item id.
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 
-#include "Game/RoadShop/AuthenticShopObj.h"
+#include "Utility/AuthenticShopObj.h"
 #include "Utility/Inventory.h"
 #include "Utility/UserInfo.h"
 
@@ -16,6 +17,38 @@ class ReceiveStorageData;
 
 class DataMgr {
   public:
+    // What the player state tells the screens and the features when its values change, and the
+    // items that features keep themselves. The session wires these once at start-up
+    // (Game::wireLowerLayers) so that the player state names no feature; an unset hook does nothing
+    // and answers as if no feature held anything.
+    struct Hooks {
+        // The own player went up from one level to a higher one (the session's level-up fan-out).
+        std::function<void(int, int)> levelUp;
+        // The HUD's figures: gold and ruby, experience, tickets, animal tickets.
+        std::function<void()> goldChanged;
+        std::function<void()> expChanged;
+        std::function<void()> ticketsChanged;
+        std::function<void()> animalTicketsChanged;
+        // After every change the storage applied: what shows the storage and the orders.
+        std::function<void()> storageChanged;
+        // After items bought with ruby were added: the screens that listed them as missing.
+        std::function<void()> missingItemsBought;
+        // The record of the farm on screen took a new profile (the visit bar).
+        std::function<void(UserInfo*)> shownPlayerChanged;
+        // The own record took the player-information reply (the friendly points' keeper).
+        std::function<void(const UserInfo&)> ownInfoApplied;
+        // The player lacks ruby for something he chose to buy.
+        std::function<void()> openPayment;
+        // Pickaxes, which the mine keeps.
+        std::function<void(int)> addPickaxe;
+        std::function<int()> pickaxeCount;
+        // Decorations, which the decoration store keeps; `hasDecoEffect` for kinds with an effect.
+        std::function<bool(const std::string&)> isDeco;
+        std::function<void(const std::string&, int)> addDeco;
+        std::function<bool(const std::string&)> hasDecoEffect;
+    };
+    static Hooks hooks;
+
     DataMgr();
     ~DataMgr();
     DataMgr(const DataMgr&) = delete;

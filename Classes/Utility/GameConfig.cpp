@@ -6,8 +6,6 @@
 #include <sstream>
 
 #include "DeviceInfo.h"
-#include "Game/Friend/FriendMgr.h"
-#include "Game/Friend/SmsMgr.h"
 #include "Utility/ACSVParser.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataUtility.h"
@@ -15,6 +13,7 @@
 #include "engine/io/FileUtils.h"
 
 GameConfig* GameConfig::instance = nullptr;
+GameConfig::Hooks GameConfig::hooks;
 
 namespace {
 const char* const kDoubleRuby = "ruby_setting_double";
@@ -137,14 +136,14 @@ bool GameConfig::isNeedReloadAvatar() {
 
 void GameConfig::deleteCacheAvatar() {
     if (!isNeedReloadAvatar()) return;
-    SmsMgr::deleteCacheAvatar();
+    if (hooks.clearAvatarCache) hooks.clearAvatarCache();
     saveNeedReloadAvatarToCache(false);
     refreshAvatar = true;
 }
 
 void GameConfig::doRefreshAvatarOwner() {
     if (!refreshAvatar) return;
-    if (friendMgr) friendMgr->refreshAvatar();
+    if (hooks.refreshOwnAvatar) hooks.refreshOwnAvatar();
     refreshAvatar = false;
 }
 

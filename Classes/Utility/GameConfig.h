@@ -1,6 +1,7 @@
 #pragma once
 // The settings one installation runs with, read once from "config.csv" at the resource root; the
 // server configuration answer and the login replace some of them later.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,16 @@
 
 class GameConfig : public SingletonBase {
   public:
+    // What the avatar refresh asks of the friend features. The session wires these once at start-up
+    // (Game::wireLowerLayers) so that the settings name no feature.
+    struct Hooks {
+        // Empties the host's cache of avatar pictures.
+        std::function<void()> clearAvatarCache;
+        // Sends the own avatar again to what shows it.
+        std::function<void()> refreshOwnAvatar;
+    };
+    static Hooks hooks;
+
     static GameConfig* shared();
     void destroy() override;
 

@@ -2,10 +2,6 @@
 
 #include <rapidjson/document.h>
 
-#include "Game.h"
-#include "Game/GameWorld.h"
-#include "Game/Hud/GUIInfoItemMiss.h"
-#include "Gui/GUIMgr.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/SendGetStorageData.h"
@@ -16,11 +12,12 @@
 #include "Utility/Saturating.h"
 #include "engine/base/Log.h"
 
+Inventory::Hooks Inventory::hooks;
+
 namespace {
 
-// Whether some field of the farm on screen grows the crop now.
 bool cropGrowing(const std::string& cropId) {
-    return game && game->world && game->world->hasCropInMap(cropId);
+    return Inventory::hooks.cropGrowing && Inventory::hooks.cropGrowing(cropId);
 }
 
 }  // namespace
@@ -134,10 +131,7 @@ bool Inventory::useRequirement(const ItemMap& requirement) {
 bool Inventory::checkLastItemAndShowNotify(const std::string& id, int n,
                                            EventMissItemListener* listener) const {
     if (getNumByType(id) != n || !config || !config->isItemCrop(id) || cropGrowing(id)) return false;
-    if (guiMgr && guiMgr->infoItemMiss) {
-        guiMgr->infoItemMiss->initWithDataLast({{id, n}});
-        guiMgr->infoItemMiss->setEventMissItemListener(listener);
-    }
+    if (hooks.showLastItem) hooks.showLastItem(id, n, listener);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The player's storage: the silo (crops and fruit) and the warehouse (everything else), each with a
 // level that fixes its capacity and a running total of the units it holds.
+#include <functional>
 #include <map>
 #include <string>
 
@@ -9,6 +10,17 @@ class EventMissItemListener;
 class Inventory {
   public:
     using ItemMap = std::map<std::string, int>;
+
+    // What the storage asks of the farm on screen and the miss-item box. The session wires these
+    // once at start-up (Game::wireLowerLayers) so that the storage names no feature; unset, no crop
+    // grows and nothing is shown.
+    struct Hooks {
+        // Whether some field of the farm on screen grows the crop now.
+        std::function<bool(const std::string&)> cropGrowing;
+        // Shows the miss-item box for the last units of a crop, answering to `listener`.
+        std::function<void(const std::string&, int, EventMissItemListener*)> showLastItem;
+    };
+    static Hooks hooks;
 
     // Changing goods. With `checkCapacity` an addition that does not fit, or a removal of more than
     // is held, is refused. The totals change only by what a store actually applied.

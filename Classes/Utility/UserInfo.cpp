@@ -1,10 +1,9 @@
 #include "Utility/UserInfo.h"
 
-#include "Game/Friend/FriendObj.h"
-#include "Game/Friend/FriendlyManager.h"
 #include "Network/packet/CmdReceiveGetPlayerInfo.h"
 #include "Network/packet/ReceiveGetSocialPlayerInfo.h"
 #include "Utility/AnimalTicketConfig.h"
+#include "Utility/FriendObj.h"
 #include "Utility/TicketConfig.h"
 
 namespace {
@@ -69,7 +68,6 @@ void UserInfo::copyData(UserInfo* from) {
     level = from->level;
     exp = from->exp;
     friendlyPoint = from->friendlyPoint;
-    FriendlyManager::share()->setFriendlyPoint(friendlyPoint);
     payId = from->payId;
     payName = from->payName;
     voted = from->voted;

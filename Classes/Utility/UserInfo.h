@@ -70,6 +70,7 @@ class UserInfo {
     // The shown player's profile: user id, farm name, level, avatar, user name, Facebook visit and id.
     void setData(const ReceiveGetSocialPlayerInfo* profile);
     // Takes over another record's progress and payment fields (not its identity, names or tickets).
+    // The own record's friendly points reach the friendly wheel through DataMgr::Hooks.
     void copyData(UserInfo* from);
 
   private:

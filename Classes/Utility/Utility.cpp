@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Game/Hud/GuiDialog.h"
-#include "Gui/GUIMgr.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataUtility.h"
@@ -28,6 +26,7 @@
 #endif
 
 Utility* utility = nullptr;
+std::function<void(const std::string&)> Utility::showMaintenance;
 
 namespace {
 
@@ -368,7 +367,7 @@ bool Utility::parseMaintain(std::string json) {
     int man = doc.HasMember("man") && doc["man"].IsInt() ? doc["man"].GetInt() : 0;
     std::string text = doc.HasMember("txt") && doc["txt"].IsString() ? doc["txt"].GetString() : "";
     if (man < 1) return false;
-    if (guiMgr && guiMgr->dialog) guiMgr->dialog->showDialogMaintain(text.c_str());
+    if (showMaintenance) showMaintenance(text);
     return true;
 }
 

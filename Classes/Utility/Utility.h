@@ -4,6 +4,7 @@
 // the market tables, processor-time logging, the maintenance check, and the data scrambler.
 #include <cstddef>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,10 @@ class Texture2D;
 class Utility {
   public:
     using TableMap = std::map<std::string, std::map<std::string, std::string>>;
+
+    // Shows the maintenance dialog with the service's text. The session wires it once at start-up
+    // (Game::wireLowerLayers), so that the helpers name no screen; unset, nothing is shown.
+    static std::function<void(const std::string&)> showMaintenance;
 
     // Reads the chat filter words of "config/ext/chat_filter.json".
     Utility();

@@ -52,8 +52,8 @@ TEST_F(DecoTest, ShippedTablesGiveDecorationsFencesAndEffects) {
     EXPECT_EQ(mgr->getDecoEff("deco_flower_red"), nullptr);
     // The effect rows are also the trade price caps of their decorations.
     EXPECT_EQ(config->getMaxPrice("deco_wheat_cart"), 400);
-    // Config's priority groups come from the records.
-    const std::vector<std::string> group1 = config->getListDecoPriority(1);
+    // The priority groups come from the records.
+    const std::vector<std::string> group1 = mgr->getListDecoPriority(1);
     EXPECT_NE(std::find(group1.begin(), group1.end(), "deco_flower_red"), group1.end());
     EXPECT_EQ(std::find(group1.begin(), group1.end(), "deco_bench"), group1.end());
     EXPECT_GT(mgr->getIconSize(), 0);

@@ -4,12 +4,12 @@
 
 #include "Game.h"
 #include "Game/Friend/FriendMgr.h"
-#include "Game/Friend/FriendObj.h"
 #include "Game/Friend/VozozFarm.h"
 #include "Game/GameWorld.h"
 #include "Game/Production/Coop.h"
 #include "Game/Production/Farm.h"
 #include "Game/Production/PetCoop.h"
+#include "Utility/FriendObj.h"
 #include "support/FarmSessionFixture.h"
 
 namespace farmtest {

@@ -8,10 +8,10 @@
 
 #include "Game/Fishing/FishingObject.h"
 #include "Game/Fishing/LobsterPool.h"
+#include "Game/Shop/ShopConfig.h"
 #include "Game/Shop/TestGUIShop.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
-#include "Utility/ShopConfig.h"
 #include "Utility/itemShop.h"
 #include "server/standin/FishingScenario.h"
 #include "server/standin/Wire.h"

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "Game/Friend/FriendMgr.h"
-#include "Game/Friend/FriendObj.h"
 #include "Game/Social/FacebookMgr.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "SocialHttpFixture.h"
+#include "Utility/FriendObj.h"
 #include "engine/director/Director.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/ScriptedTransport.h"

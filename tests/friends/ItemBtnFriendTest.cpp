@@ -1,10 +1,10 @@
 // The friend row button: what each row kind shows, the name fitted under it, the level text and the avatar
 // reuse.
-#include "Game/Friend/FriendObj.h"
 #include "Game/Friend/ItemBtnFriend.h"
 #include "Gui/CAvatar.h"
 #include "Gui/CScaleSprite.h"
 #include "HudFixture.h"
+#include "Utility/FriendObj.h"
 #include "Utility/Utility.h"
 #include "engine/sprite/SpriteFrameCache.h"
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Game/Friend/FriendMgr.h"
-#include "Game/Friend/FriendObj.h"
 #include "Game/Social/RiroRez.h"
 #include "Game/Social/SendAuthenTokenVuri.h"
 #include "Game/Social/SocialMgr.h"
@@ -13,6 +12,7 @@
 #include "Network/SocketClientMgr.h"
 #include "SocialHttpFixture.h"
 #include "Utility/ConfigBuild.h"
+#include "Utility/FriendObj.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/ScriptedTransport.h"
 #include "farmload/FarmBytes.h"

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Game/Friend/FriendMgr.h"
-#include "Game/Friend/FriendObj.h"
 #include "Game/Social/FacebookMgr.h"
 #include "Game/Social/ReceiveGetInfoFriendFacebook.h"
 #include "Game/Social/SendSetInfoSocial.h"
@@ -15,6 +14,7 @@
 #include "Network/packet/CPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/DataUtility.h"
+#include "Utility/FriendObj.h"
 #include "farmload/FarmBytes.h"
 
 namespace {

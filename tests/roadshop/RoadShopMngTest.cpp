@@ -2,9 +2,9 @@
 // the advert end, the buy replies and the sold push, and the neighbour choice over the friend list.
 #include <gtest/gtest.h>
 
-#include "Game/Friend/FriendObj.h"
 #include "Game/Friend/net/ReceiveGetFriendList.h"
 #include "RoadShopFixture.h"
+#include "Utility/FriendObj.h"
 
 namespace roadshoptest {
 namespace {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Effect/EffectMgr.h"
-#include "Game/RoadShop/AuthenticShopObj.h"
 #include "Game/RoadShop/GUICreatNewSale.h"
 #include "Game/RoadShop/GuiCreateLockPassShop.h"
 #include "Game/RoadShop/RoadShopMng.h"
@@ -15,6 +14,7 @@
 #include "LayerMgr.h"
 #include "Network/packet/CommandId.h"
 #include "SingletonBase.h"
+#include "Utility/AuthenticShopObj.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/LabelBM.h"

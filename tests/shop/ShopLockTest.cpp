@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "Game/RoadShop/AuthenticShopObj.h"
 #include "Game/RoadShop/GuiCreateLockPassShop.h"
 #include "Network/GameClientListener.h"
 #include "Network/packet/CPacket.h"
 #include "Network/packet/CommandId.h"
 #include "ShopFixture.h"
+#include "Utility/AuthenticShopObj.h"
 #include "engine/ui/EditBox.h"
 
 namespace {

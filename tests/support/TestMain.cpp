@@ -10,8 +10,13 @@
 #include <filesystem>
 #include <string>
 
+#include "Game.h"
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    // The lower layers reach the features through the hooks the game wires at start-up; a test that
+    // makes its tables or player state without a Game sees them wired the same way.
+    Game::wireLowerLayers();
 
     const char* base = std::getenv("TMPDIR");
     const std::string parent = base && *base ? base : "/tmp";

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include "Game.h"
-#include "Game/Friend/FriendObj.h"
 #include "Network/QelClient.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveBuyMissItemSuccess.h"
@@ -12,6 +11,7 @@
 #include "Network/packet/SendUpgradeStorage.h"
 #include "TableFixture.h"
 #include "Utility/DataUtility.h"
+#include "Utility/FriendObj.h"
 #include "host/DesktopHost.h"
 #include "host/PhoneUtility.h"
 

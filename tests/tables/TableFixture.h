@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "Game/Shop/ShopConfig.h"
 #include "Network/SocketClientMgr.h"
 #include "SingletonBase.h"
 #include "Utility/AnimalTicketConfig.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
-#include "Utility/ShopConfig.h"
 #include "Utility/TicketConfig.h"
 #include "engine/director/Engine.h"
 #include "engine/io/FileUtils.h"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Game/Friend/FriendMgr.h"
-#include "Game/Friend/FriendObj.h"
 #include "Game/Friend/net/ReceiveGetFollowing.h"
 #include "Game/Friend/net/ReceiveGetFriendList.h"
 #include "Network/GameClientListener.h"
@@ -15,6 +14,7 @@
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetSocialPlayerInfo.h"
 #include "Utility/DataMgr.h"
+#include "Utility/FriendObj.h"
 #include "farmload/FarmBytes.h"
 #include "support/LogCapture.h"
 #include "support/NetworkFixture.h"

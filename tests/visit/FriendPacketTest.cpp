@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Game/Friend/FriendObj.h"
 #include "Game/Friend/net/ReceiveGetFollower.h"
 #include "Game/Friend/net/ReceiveGetFollowing.h"
 #include "Game/Friend/net/ReceiveGetFriendList.h"
@@ -25,6 +24,7 @@
 #include "Game/Social/ReceiveGetInfoFriendFacebook.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetSocialPlayerInfo.h"
+#include "Utility/FriendObj.h"
 #include "farmload/FarmBytes.h"
 
 namespace {

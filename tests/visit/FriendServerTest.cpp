@@ -2,9 +2,9 @@
 // answers, following the visited farm's owner, and the social friends' ids split over requests that fit.
 #include <gtest/gtest.h>
 
-#include "Game/Friend/FriendObj.h"
 #include "Game/Friend/net/SendGetInfoFriendFacebook.h"
 #include "Network/packet/CommandId.h"
+#include "Utility/FriendObj.h"
 #include "VisitFixture.h"
 
 namespace visittest {

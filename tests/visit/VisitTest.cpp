@@ -3,8 +3,8 @@
 // reloading the own farm from the player information.
 #include <gtest/gtest.h>
 
-#include "Game/Friend/FriendObj.h"
 #include "Network/packet/CommandId.h"
+#include "Utility/FriendObj.h"
 #include "VisitFixture.h"
 
 namespace visittest {

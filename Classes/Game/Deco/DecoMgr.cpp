@@ -198,6 +198,14 @@ std::map<std::string, DecoData> DecoMgr::getListDecoData() {
     return listDecoData;
 }
 
+std::vector<std::string> DecoMgr::getListDecoPriority(int priority) const {
+    std::vector<std::string> out;
+    for (const auto& [id, data] : listDecoData) {
+        if (data.priority == priority) out.push_back(id);
+    }
+    return out;
+}
+
 std::map<std::string, DecoData> DecoMgr::getListDecoDataOnShop() {
     std::map<std::string, DecoData> out;
     for (const auto& [id, data] : listDecoData)

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Game/Deco/DecoData.h"
 #include "Game/Deco/DecoEffect.h"
@@ -45,6 +46,8 @@ class DecoMgr : public SingletonBase {
     DecoData* getDecoRecord(const std::string& id);
     // Copies of the records, by id.
     std::map<std::string, DecoData> getListDecoData();
+    // The ids of the kinds of that priority, in id order.
+    std::vector<std::string> getListDecoPriority(int priority) const;
     // The kinds the shop lists: on sale, or with some in the store.
     std::map<std::string, DecoData> getListDecoDataOnShop();
     // The timed effect of a decoration kind, or none.

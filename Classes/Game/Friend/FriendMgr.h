@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/Friend/FriendObj.h"
 #include "Network/ListenerNetworkClient.h"
+#include "Utility/FriendObj.h"
 #include "Utility/RawPointers.h"
 
 class ReceiveGetFriendList;

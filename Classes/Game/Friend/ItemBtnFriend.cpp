@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Game/Friend/FriendObj.h"
 #include "Gui/CAvatar.h"
 #include "Gui/Image.h"
+#include "Utility/FriendObj.h"
 #include "Utility/LabelBM.h"
 #include "Utility/ScreenUtils.h"
 #include "Utility/Utility.h"

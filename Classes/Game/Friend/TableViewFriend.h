@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "Game/Friend/FriendObj.h"
 #include "Game/Friend/ItemBtnFriend.h"
 #include "Gui/ForwardingTableLayer.h"
+#include "Utility/FriendObj.h"
 #include "engine/base/Size.h"
 #include "engine/node/Layer.h"
 #include "engine/ui/TableView.h"

@@ -4,7 +4,6 @@
 
 #include "Game.h"
 #include "Game/Friend/FriendMgr.h"
-#include "Game/Friend/FriendObj.h"
 #include "Game/Friend/ItemBtnFriend.h"
 #include "Game/RoadShop/GUICreatNewSale.h"
 #include "Game/RoadShop/GUIEditSale.h"
@@ -24,6 +23,7 @@
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
+#include "Utility/FriendObj.h"
 #include "Utility/ScreenUtils.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"

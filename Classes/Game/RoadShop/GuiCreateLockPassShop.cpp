@@ -2,10 +2,10 @@
 
 #include "Effect/EffectMgr.h"
 #include "Game/Hud/InputBox.h"
-#include "Game/RoadShop/AuthenticShopObj.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BubbleBehavior.h"
 #include "Gui/Image.h"
+#include "Utility/AuthenticShopObj.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"

@@ -7,7 +7,6 @@
 #include "Game/Achievement/AchivementMgr.h"
 #include "Game/Deco/RoadShopModel.h"
 #include "Game/Friend/FriendMgr.h"
-#include "Game/Friend/FriendObj.h"
 #include "Game/GameWorld.h"
 #include "Game/Hud/GUIFullInventory.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
@@ -30,6 +29,7 @@
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
+#include "Utility/FriendObj.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 

@@ -1,11 +1,11 @@
 #include "Game/Shop/TableViewShop.h"
 
 #include "Game/Shop/CTNItemShop.h"
+#include "Game/Shop/ShopConfig.h"
 #include "Game/Shop/TestGUIShop.h"
 #include "Gui/BaseButton.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/TableSetup.h"
-#include "Utility/ShopConfig.h"
 #include "Utility/itemShop.h"
 #include "engine/ui/TableViewCell.h"
 

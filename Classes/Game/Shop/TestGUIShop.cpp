@@ -25,6 +25,7 @@
 #include "Game/Production/net/SendBuyPet.h"
 #include "Game/Production/net/SendPutAnimalIntoCoop.h"
 #include "Game/Shop/CTNItemShop.h"
+#include "Game/Shop/ShopConfig.h"
 #include "Game/Shop/TableViewDecoSeparate.h"
 #include "Game/Shop/TableViewShop.h"
 #include "Gui/BaseButton.h"
@@ -42,7 +43,6 @@
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
 #include "Utility/ScreenUtils.h"
-#include "Utility/ShopConfig.h"
 #include "Utility/TicketConfig.h"
 #include "Utility/itemShop.h"
 #include "engine/action/CallFunc.h"
@@ -389,7 +389,7 @@ void TestGUIShop::showNotifyNewDecoration() {
     DataUtility* store = DataUtility::sharedUserDefault();
     if (store->getBoolForKey(kNewDecoShownKey, false)) return;
     const std::vector<std::string> decorations =
-        config ? config->getListDecoPriority(1) : std::vector<std::string>();
+        config ? DecoMgr::shared()->getListDecoPriority(1) : std::vector<std::string>();
     visibleIconNewItemByList(decorations);
     setCacheViewNotifyDeco(true);
     const int count = static_cast<int>(decorations.size());

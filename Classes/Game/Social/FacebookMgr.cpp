@@ -2,7 +2,6 @@
 
 #include "GALogSender.h"
 #include "Game/Friend/FriendMgr.h"
-#include "Game/Friend/FriendObj.h"
 #include "Game/Friend/GUIFriend.h"
 #include "Game/Setting/GUISetting.h"
 #include "Game/Social/SocialAnswer.h"
@@ -11,6 +10,7 @@
 #include "Network/packet/CommandId.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/ConfigBuild.h"
+#include "Utility/FriendObj.h"
 #include "engine/base/RefPtr.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpRequest.h"

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "Game/Friend/FriendMgr.h"
-#include "Game/Friend/FriendObj.h"
 #include "Game/Setting/GUISetting.h"
 #include "Game/Social/SendAuthenTokenVuri.h"
 #include "Game/Social/SendResetAccountVuri.h"
@@ -19,6 +18,7 @@
 #include "Utility/CStringUtils.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
+#include "Utility/FriendObj.h"
 #include "Utility/UserInfo.h"
 #include "Utility/Utility.h"
 #include "engine/base/RefPtr.h"

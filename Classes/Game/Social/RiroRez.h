@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "Game/Friend/FriendObj.h"
+#include "Utility/FriendObj.h"
 #include "engine/base/Ref.h"
 
 class ReceiveGetInfoFriendFacebook;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Effect/EffectListener.h"
-#include "Game/ModelKind.h"
 #include "Game/Tutorial/ConfigTutorial.h"
+#include "Utility/ModelKind.h"
 
 class CPacket;
 class Model;

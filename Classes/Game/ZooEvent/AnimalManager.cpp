@@ -10,6 +10,7 @@
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/MapLayer.h"
 #include "Game/Production/net/SendRefreshEnqueue.h"
+#include "Game/Shop/ShopConfig.h"
 #include "Game/ZooEvent/EventAnimal.h"
 #include "Game/ZooEvent/GUIEventAnimalInfo.h"
 #include "Game/ZooEvent/GUIIntroForest.h"
@@ -34,7 +35,6 @@
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Saturating.h"
-#include "Utility/ShopConfig.h"
 #include "engine/base/Log.h"
 
 AnimalManager* AnimalManager::instance = nullptr;

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "Game/Friend/FriendObj.h"
 #include "Network/packet/CPacket.h"
+#include "Utility/FriendObj.h"
 
 class ReceiveGetFriendList : public CPacket {
   public:

@@ -1,4 +1,4 @@
-#include "Utility/ShopConfig.h"
+#include "Game/Shop/ShopConfig.h"
 
 #include <algorithm>
 #include <memory>
@@ -75,12 +75,6 @@ void ShopConfig::init() {
                    {TAB_DECO_VEHICLE, "deco_vehicle"}, {TAB_DECO_FENCE, "deco_fence"},
                    {TAB_DECO_SPECIAL, "deco_special"}, {TAB_DECO_GOLD, "deco_gold"},
                    {TAB_DECO_RUBY, "deco_ruby"},       {TAB_DECO_TICKET, "deco_ticket"}};
-}
-
-bool ShopConfig::isMachineItemFeaturesOpen(const std::string& id) {
-    static const char* const ids[] = {"revive_depot", "dynamite_shop", "saw_mill",
-                                      "black_smith",  "mini_dairy",    "mini_sugar_mill"};
-    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
 }
 
 void ShopConfig::sortListByLevel(ShopList& list) {

@@ -35,8 +35,6 @@ class ShopConfig : public SingletonBase {
     int getIndexItem(int tab, const std::string& id);
     void upOrderMachineShop();
 
-    // Machines of the home-market features, left out of the level lists.
-    static bool isMachineItemFeaturesOpen(const std::string& id);
     // Higher priority first, then lower level, then name.
     static void sortListByLevel(ShopList& list);
 

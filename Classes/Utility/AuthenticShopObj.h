@@ -41,7 +41,9 @@ class AuthenticShopObj {
     // Forgets both typed passwords.
     void forgetTyped();
 
-    // Each sends its command at once; none waits for the reply or changes the state.
+    // Each sends its command at once; none waits for the reply or changes the state. These and the
+    // reply of 1063 are the road shop's packets: they are written beside them, in
+    // Game/RoadShop/AuthenticShopObjRequests.cpp.
     void sendCreateLock(const std::string& password, char question, const std::string& answer);
     void sendUnlockShop(const std::string& password);
     void sendClearPass(const std::string& password);
