@@ -30,43 +30,52 @@ class TouchScripts : public ::testing::Test {
     std::vector<Request> play(const std::string& script, const std::vector<std::string>& flags = {},
                               bool paced = false, Market market = Market::Build,
                               const std::vector<std::string>& hostFlags = {}) {
-        // Each play starts as a fresh install: no stored account, pictures or logs of a play before.
-        forgetEarlierRuns();
-        Standins standins;
-        EXPECT_TRUE(standins.start("requests.log", flags));
-        std::vector<std::string> args = {"--config-port", std::to_string(standins.configPort()),
-                                         "--touch",       std::string(FARM_E2E_SCRIPTS) + "/" + script,
-                                         "--log",         "host.log"};
-        if (paced) args.push_back("--realtime");
-        args.insert(args.end(), hostFlags.begin(), hostFlags.end());
-        const int code = runHost(args, {}, std::chrono::seconds(600), market);
-        const std::string log = readFile("host.log");
-        // Sanitizer reports go to the host's standard output, not to its log.
-        EXPECT_EQ(code, 0) << script << " failed; its log:\n"
-                           << tail(log) << "\nits output:\n"
-                           << tail(readFile("host.out"));
-        // Every picture a screen or the map asks for is in the package.
-        for (size_t at = log.find("no frame "); at != std::string::npos; at = log.find("no frame ", at + 1))
-            ADD_FAILURE() << script << ": " << log.substr(at, log.find('\n', at) - at);
-        // The whole-program run plays every script a second time, beside the cases: it checks its
-        // screens but keeps none, so that the kept ones are never written by two plays at once.
-        const char* keep = std::getenv("FARM_E2E_KEEP");
-        const bool keeping = !keep || std::string(keep) != "0";
-        const std::string kept = std::string(FARM_E2E_OUTPUT) + "/" + script.substr(0, script.find('.'));
-        if (keeping) fs::create_directories(kept);
-        for (const auto& entry : fs::directory_iterator(".")) {
-            if (entry.path().extension() == ".png") {
-                // Every screen the script visits is drawn whole: text in its box, pictures of their
-                // own, the map seen.
-                static const std::set<std::string> labelled = labelledFrames();
-                for (const std::string& fault : screenFaults(entry.path().string(), labelled))
-                    ADD_FAILURE() << script << ", " << entry.path().filename().string() << ": " << fault;
+        for (int attempt = 1;; ++attempt) {
+            // Each play starts as a fresh install: no stored account, pictures or logs of a play before.
+            forgetEarlierRuns();
+            Standins standins;
+            EXPECT_TRUE(standins.start("requests.log", flags));
+            std::vector<std::string> args = {"--config-port", std::to_string(standins.configPort()),
+                                             "--touch",       std::string(FARM_E2E_SCRIPTS) + "/" + script,
+                                             "--log",         "host.log"};
+            if (paced) args.push_back("--realtime");
+            args.insert(args.end(), hostFlags.begin(), hostFlags.end());
+            const int code = runHost(args, {}, std::chrono::seconds(600), market);
+            // LeakSanitizer's own tracer now and then dies while it stops the host's threads at
+            // exit ("Tracer caught signal"): the leak check did not run, which says nothing of the
+            // game, so the play runs once more.
+            if (code != 0 && attempt == 1 &&
+                readFile("host.out").find("Tracer caught signal") != std::string::npos)
+                continue;
+            const std::string log = readFile("host.log");
+            // Sanitizer reports go to the host's standard output, not to its log.
+            EXPECT_EQ(code, 0) << script << " failed; its log:\n"
+                               << tail(log) << "\nits output:\n"
+                               << tail(readFile("host.out"));
+            // Every picture a screen or the map asks for is in the package.
+            for (size_t at = log.find("no frame "); at != std::string::npos;
+                 at = log.find("no frame ", at + 1))
+                ADD_FAILURE() << script << ": " << log.substr(at, log.find('\n', at) - at);
+            // The whole-program run plays every script a second time, beside the cases: it checks its
+            // screens but keeps none, so that the kept ones are never written by two plays at once.
+            const char* keep = std::getenv("FARM_E2E_KEEP");
+            const bool keeping = !keep || std::string(keep) != "0";
+            const std::string kept = std::string(FARM_E2E_OUTPUT) + "/" + script.substr(0, script.find('.'));
+            if (keeping) fs::create_directories(kept);
+            for (const auto& entry : fs::directory_iterator(".")) {
+                if (entry.path().extension() == ".png") {
+                    // Every screen the script visits is drawn whole: text in its box, pictures of their
+                    // own, the map seen.
+                    static const std::set<std::string> labelled = labelledFrames();
+                    for (const std::string& fault : screenFaults(entry.path().string(), labelled))
+                        ADD_FAILURE() << script << ", " << entry.path().filename().string() << ": " << fault;
+                }
+                if (keeping && (entry.path().extension() == ".png" || entry.path().extension() == ".nodes"))
+                    fs::copy_file(entry.path(), kept + "/" + entry.path().filename().string(),
+                                  fs::copy_options::overwrite_existing);
             }
-            if (keeping && (entry.path().extension() == ".png" || entry.path().extension() == ".nodes"))
-                fs::copy_file(entry.path(), kept + "/" + entry.path().filename().string(),
-                              fs::copy_options::overwrite_existing);
+            return standins.stop();
         }
-        return standins.stop();
     }
     // The host's flags for the season's map layout, which places the Christmas reindeer and the
     // festive horse beside the shipped layout's buildings.

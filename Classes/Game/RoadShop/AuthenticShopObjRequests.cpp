@@ -22,7 +22,6 @@ void sendAndWipe(Request& request) {
     for (int i = 0; i < request.getCapacity(); ++i) p[i] = 0;
 }
 
-
 }  // namespace
 
 void AuthenticShopObj::sendCreateLock(const std::string& password, char question, const std::string& answer) {
