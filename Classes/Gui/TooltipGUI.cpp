@@ -220,6 +220,19 @@ void TooltipGUI::showFoodVereDazTolltip(const std::string& item, int weight, int
     showLabel(leftDescriptionLabel, utility->replaceString(comboText, "#Num", std::to_string(percent)));
     showLabel(leftTimeLabel, utility->replaceString(localized("tooltip_food_tuan_loc_sum"), "@Num",
                                                     std::to_string(weight * (percent + 100) / 100)));
+    // The three lines share the bubble: each keeps to its third of the height and to the width
+    // right of where it starts, shrinking a long food name or large figures instead of spilling.
+    if (tooltipBackground) {
+        const float w = tooltipBackground->getWidth(), h = tooltipBackground->getHeight();
+        float y = 5 * h / 6;
+        for (LabelBM* label : {leftTitleLabel, leftDescriptionLabel, leftTimeLabel}) {
+            if (label) {
+                label->fitInto(0.9f * w, h / 3, 0.9f);
+                label->setPos(-0.45f * w, y);
+            }
+            y -= h / 3;
+        }
+    }
     showIfHidden();
 }
 

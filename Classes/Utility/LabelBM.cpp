@@ -111,3 +111,11 @@ void LabelBM::onUpdateActionTwink(float dt) {
         setScale(1.1f);
     }
 }
+
+void LabelBM::fitInto(float width, float height, float largest) {
+    const eng::Size size = getContentSize();
+    float scale = largest;
+    if (size.width * scale > width && size.width > 0) scale = width / size.width;
+    if (size.height * scale > height && size.height > 0) scale = height / size.height;
+    setScale(scale);
+}

@@ -17,6 +17,8 @@ class LabelBM : public eng::LabelBMFont {
     void setFontType(FontType type);
     void setText(const char* text) { setString(text ? text : ""); }
     void setPos(float x, float y) { setPosition(x, y); }
+    // Scales the text down (never past `largest`) until it fits a box of width x height.
+    void fitInto(float width, float height, float largest = 1.0f);
     // The content size times the scale.
     float getWidth() const { return getContentSize().width * getScaleX(); }
     float getHeight() const { return getContentSize().height * getScaleY(); }

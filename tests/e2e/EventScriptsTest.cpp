@@ -103,6 +103,9 @@ TEST_F(EventScripts, TheGoatIsFedAfterAFreeFoodChangeAndItsOpenPacksArePickedAnd
     EXPECT_EQ(count(seen, cmd::kChangeVereDazFood), 1);
     ASSERT_EQ(count(seen, cmd::kFeedVereDaz), 1);
     EXPECT_EQ(seen[find(seen, cmd::kFeedVereDaz, "")].body.at(0), 0);
+    // The bread's tooltip: its 30 kg, no combo yet, so 30 kg in all.
+    EXPECT_TRUE(shows("tip.png.nodes", "TooltipGUI", "Bread: 30 kg"));
+    EXPECT_TRUE(shows("tip.png.nodes", "TooltipGUI", "You get 30 kg"));
     EXPECT_TRUE(shows("changed.png.nodes", "GUIFeedVereDaz", "x5")) << "the wheat the change brought";
     // 350 kg and the wheat's 30.
     EXPECT_TRUE(shows("fed.png.nodes", "GUIFeedVereDaz", "380"));

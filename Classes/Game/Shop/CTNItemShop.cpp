@@ -107,12 +107,7 @@ void CTNItemShop::fitTexts() {
 }
 
 void CTNItemShop::fitInto(LabelBM* label, float width, float height) {
-    label->setScale(1);
-    const Size size = label->getContentSize();
-    float scale = 1;
-    if (size.width > width) scale = width / size.width;
-    if (size.height * scale > height) scale = height / size.height;
-    label->setScale(scale);
+    label->fitInto(width, height);
 }
 
 Node* CTNItemShop::getNewMark() {
