@@ -119,3 +119,13 @@ void LabelBM::fitInto(float width, float height, float largest) {
     if (size.height * scale > height && size.height > 0) scale = height / size.height;
     setScale(scale);
 }
+
+LabelBM* LabelBM::createCentred(eng::Node* parent, const std::string& text, FontType font, float x, float y,
+                                int z, float width) {
+    LabelBM* made = create(text.c_str(), font, width, eng::TextHAlignment::Center);
+    if (!made) return nullptr;
+    made->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    made->setPos(x, y);
+    if (parent) parent->addChild(made, z);
+    return made;
+}

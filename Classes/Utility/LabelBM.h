@@ -12,6 +12,9 @@ class LabelBM : public eng::LabelBMFont {
     static LabelBM* create(const char* text, FontType type, float width = -1,
                            eng::TextHAlignment alignment = eng::TextHAlignment::Left);
     static FontItem getFontItem(FontType type);
+    // A text centred on (x, y) of `parent` (added at `z` when there is a parent); null without its font.
+    static LabelBM* createCentred(eng::Node* parent, const std::string& text, FontType font, float x, float y,
+                                  int z = 0, float width = -1);
     ~LabelBM() override;
 
     void setFontType(FontType type);

@@ -19,15 +19,6 @@ std::string text(const char* key) {
     return CCLocalizedString(key, key);
 }
 
-LabelBM* label(Node* parent, const std::string& value, FontType font, float x, float y) {
-    LabelBM* made = LabelBM::create(value.c_str(), font, -1, TextHAlignment::Center);
-    if (!made) return nullptr;
-    made->setAnchorPoint(Point(0.5f, 0.5f));
-    made->setPos(x, y);
-    parent->addChild(made);
-    return made;
-}
-
 }  // namespace
 
 void GUIClaimRewardVereDaz::initGUI() {
@@ -36,7 +27,7 @@ void GUIClaimRewardVereDaz::initGUI() {
     background = addImage("bg_common_popup.png", 0, 0, 0);
     const float W = background->getWidth();
     const float H = background->getHeight();
-    label(background, text("title_ranking_tuan_loc"), FONT_OUTLINE_LARGE, 0, 0.38f * H);
+    LabelBM::createCentred(background, text("title_ranking_tuan_loc"), FONT_OUTLINE_LARGE, 0, 0.38f * H);
     if (BaseButton* close = addButton(BTN_CLOSE, "guiOrderTable/btnCloseInfo.png")) {
         close->setPosition(0.45f * W, 0.36f * H);
         close->addBehavior(new BubbleBehavior());
@@ -44,8 +35,8 @@ void GUIClaimRewardVereDaz::initGUI() {
     // The feeding screen's reward plate, with the same two lines.
     auto* plate = new Image(background, "eventVereDaz/slot_doat_giai.png", 0, 0.05f * H);
     const float p = plate->getHeight();
-    rewardTexts[0] = label(plate, text("text_get_reward_1"), FONT_LARGE, 0, 0.32f * p);
-    rewardTexts[1] = label(plate, text("text_get_reward_2"), FONT_LARGE, 0, 0.08f * p);
+    rewardTexts[0] = LabelBM::createCentred(plate, text("text_get_reward_1"), FONT_LARGE, 0, 0.32f * p);
+    rewardTexts[1] = LabelBM::createCentred(plate, text("text_get_reward_2"), FONT_LARGE, 0, 0.08f * p);
     if (BaseButton* claim = addButton(BTN_CLAIM, "eventVereDaz/btnClaimReward.png")) {
         claim->setPosition(0, -0.3f * H);
         claim->addBehavior(new BubbleBehavior());

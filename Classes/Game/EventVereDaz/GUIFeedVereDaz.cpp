@@ -42,15 +42,6 @@ VereDazManager* event() {
     return VereDazManager::share();
 }
 
-LabelBM* label(Node* parent, const std::string& value, FontType font, float x, float y, int z = 0) {
-    LabelBM* made = LabelBM::create(value.c_str(), font, -1, TextHAlignment::Center);
-    if (!made) return nullptr;
-    made->setAnchorPoint(Point(0.5f, 0.5f));
-    made->setPos(x, y);
-    if (parent) parent->addChild(made, z);
-    return made;
-}
-
 void setShown(Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
@@ -83,7 +74,7 @@ void GUIFeedVereDaz::initGUI() {
         close->setPosition(0.45f * W, 0.36f * H);
         close->addBehavior(new BubbleBehavior());
     }
-    label(background, text("title_feed_tuan_loc"), FONT_OUTLINE_LARGE, 0, 0.38f * H);
+    LabelBM::createCentred(background, text("title_feed_tuan_loc"), FONT_OUTLINE_LARGE, 0, 0.38f * H);
     if (BaseButton* intro = addButton(BTN_INTRO, "eventVereDaz/btnTut.png")) {
         intro->setPosition(0.3f * W, 0.38f * H);
         intro->addBehavior(new BubbleBehavior());
@@ -101,8 +92,9 @@ void GUIFeedVereDaz::initGUI() {
     weightPicture = new Image("eventVereDaz/imageWeight.png");
     background->addChild(weightPicture, 2);
     weightPicture->setPos(-0.37f * W, -0.35f * H);
-    weightLabel = label(weightPicture, "100", FONT_NUMBER, -0.02f * weightPicture->getWidth(),
-                        -0.05f * weightPicture->getHeight());
+    weightLabel =
+        LabelBM::createCentred(weightPicture, "100", FONT_NUMBER, -0.02f * weightPicture->getWidth(),
+                               -0.05f * weightPicture->getHeight());
     rightGoat = goat(scenePicture, "right_goat", 0.27f * w, -0.2f * h);
     leftGoat = goat(scenePicture, "left_goat", -0.27f * w, -0.2f * h);
     desk = new Image("eventVereDaz/desk.png");
@@ -125,18 +117,20 @@ void GUIFeedVereDaz::initGUI() {
     if (BaseButton* change = addButton(BTN_CHANGE_FOOD, changePicture, feedingPanel)) {
         change->setPosition(0.19f * W, -0.25f * H);
         change->addBehavior(new BubbleBehavior());
-        changeCaption = label(change->image, text("btn_change_food"), FONT_OUTLINE_SMALL, 0, 0);
+        changeCaption =
+            LabelBM::createCentred(change->image, text("btn_change_food"), FONT_OUTLINE_SMALL, 0, 0);
         rubyIcon = new Image(change->image, "payment_gem/icon_gem_small.png", 0, 0);
-        priceLabel = label(change->image, "2", FONT_OUTLINE_SMALL, 0, 0);
+        priceLabel = LabelBM::createCentred(change->image, "2", FONT_OUTLINE_SMALL, 0, 0);
     }
     if (BaseButton* combo = addButton(BTN_COMBO, "eventVereDaz/ImageCombo.png", feedingPanel)) {
         combo->setPosition(-0.48f * w, 0.48f * h);
         combo->addBehavior(new BubbleBehavior());
-        comboLabel = label(combo->image, "10", FONT_OUTLINE_LARGE, 0, 0.1f * combo->image->getHeight());
+        comboLabel = LabelBM::createCentred(combo->image, "10", FONT_OUTLINE_LARGE, 0,
+                                            0.1f * combo->image->getHeight());
     }
-    stateCaption = label(feedingPanel, "", FONT_LARGE, -0.24f * W, -0.38f * H);
+    stateCaption = LabelBM::createCentred(feedingPanel, "", FONT_LARGE, -0.24f * W, -0.38f * H);
     if (stateCaption) stateCaption->setAnchorPoint(Point(0, 0.5f));
-    timeLabel = label(feedingPanel, "", FONT_OUTLINE_SMALL, 0, -0.38f * H);
+    timeLabel = LabelBM::createCentred(feedingPanel, "", FONT_OUTLINE_SMALL, 0, -0.38f * H);
     if (timeLabel) {
         timeLabel->setAnchorPoint(Point(0, 0.5f));
         timeLabel->setColor(Color3B(0, 255, 0));
@@ -156,9 +150,9 @@ void GUIFeedVereDaz::initGUI() {
     }
     auto* plate = new Image(rewardPanel, "eventVereDaz/slot_doat_giai.png", 0, 0.15f * H);
     const float p = plate->getHeight();
-    rewardTexts[0] = label(plate, text("text_get_reward_1"), FONT_LARGE, 0, 0.32f * p);
-    rewardTexts[1] = label(plate, text("text_get_reward_2"), FONT_LARGE, 0, 0.08f * p);
-    rewardTexts[2] = label(plate, text("text_get_reward_3"), FONT_LARGE, 0, 0.2f * p);
+    rewardTexts[0] = LabelBM::createCentred(plate, text("text_get_reward_1"), FONT_LARGE, 0, 0.32f * p);
+    rewardTexts[1] = LabelBM::createCentred(plate, text("text_get_reward_2"), FONT_LARGE, 0, 0.08f * p);
+    rewardTexts[2] = LabelBM::createCentred(plate, text("text_get_reward_3"), FONT_LARGE, 0, 0.2f * p);
     setShown(rewardTexts[2], false);
     new Image(rewardPanel, "eventVereDaz/de1.png", 0.27f * W, -0.2f * H);
     new Image(rewardPanel, "eventVereDaz/de2.png", -0.37f * W, 0.05f * H);

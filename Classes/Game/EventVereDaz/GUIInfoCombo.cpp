@@ -19,15 +19,6 @@ std::string text(const char* key) {
     return CCLocalizedString(key, key);
 }
 
-LabelBM* label(Node* parent, const std::string& value, FontType font, float x, float y) {
-    LabelBM* made = LabelBM::create(value.c_str(), font, -1, TextHAlignment::Center);
-    if (!made) return nullptr;
-    made->setAnchorPoint(Point(0.5f, 0.5f));
-    made->setPos(x, y);
-    parent->addChild(made);
-    return made;
-}
-
 }  // namespace
 
 void GUIInfoCombo::initGUI() {
@@ -40,13 +31,13 @@ void GUIInfoCombo::initGUI() {
         close->setPosition(0.41f * W, 0.38f * H);
         close->addBehavior(new BubbleBehavior());
     }
-    label(background, text("text_intro_combo"), FONT_OUTLINE_LARGE, 0, 0.38f * H);
+    LabelBM::createCentred(background, text("text_intro_combo"), FONT_OUTLINE_LARGE, 0, 0.38f * H);
     auto* picture = new Image(background, "eventVereDaz/ImageCombo.png", 0, 0.17f * H);
-    comboNumber = label(picture, "0", FONT_OUTLINE_LARGE, 0, 0.1f * picture->getHeight());
-    lostLabel = label(background, "", FONT_OUTLINE_SMALL, 0, 0);
+    comboNumber = LabelBM::createCentred(picture, "0", FONT_OUTLINE_LARGE, 0, 0.1f * picture->getHeight());
+    lostLabel = LabelBM::createCentred(background, "", FONT_OUTLINE_SMALL, 0, 0);
     if (lostLabel) lostLabel->setColor(Color3B(255, 0, 0));
-    label(background, text("text_description_intro_combo"), FONT_SMALL, 0, -0.12f * H);
-    label(background, text("text_description_intro_combo2"), FONT_SMALL, 0, -0.2f * H);
+    LabelBM::createCentred(background, text("text_description_intro_combo"), FONT_SMALL, 0, -0.12f * H);
+    LabelBM::createCentred(background, text("text_description_intro_combo2"), FONT_SMALL, 0, -0.2f * H);
     hide();
 }
 

@@ -23,15 +23,6 @@ std::string text(const char* key) {
     return CCLocalizedString(key, key);
 }
 
-LabelBM* label(Node* parent, const std::string& value, FontType font, float x, float y) {
-    LabelBM* made = LabelBM::create(value.c_str(), font, -1, TextHAlignment::Center);
-    if (!made) return nullptr;
-    made->setAnchorPoint(Point(0.5f, 0.5f));
-    made->setPos(x, y);
-    if (parent) parent->addChild(made);
-    return made;
-}
-
 Point screenCentre() {
     const Size visible = Director::getInstance()->getVisibleSize();
     return Point(visible.width / 2, visible.height / 2);
@@ -47,7 +38,7 @@ void GUISpinRewardVereDaz::initGUI() {
     background = addImage("bg_common_popup.png", 0, 0, 0);
     W = background->getWidth();
     H = background->getHeight();
-    label(background, text("tittle_spin_reward_gui"), FONT_OUTLINE_LARGE, 0, 0.38f * H);
+    LabelBM::createCentred(background, text("tittle_spin_reward_gui"), FONT_OUTLINE_LARGE, 0, 0.38f * H);
     if (BaseButton* close = addButton(BTN_CLOSE, "guiOrderTable/btnCloseInfo.png")) {
         close->setPosition(0.45f * W, 0.38f * H);
         close->addBehavior(new BubbleBehavior());
@@ -56,12 +47,14 @@ void GUISpinRewardVereDaz::initGUI() {
     if (shuffleButton) {
         shuffleButton->setPosition(-0.25f * W, -0.48f * H);
         shuffleButton->addBehavior(new BubbleBehavior());
-        LabelBM* caption = label(shuffleButton->image, text("btn_suffer_reward"), FONT_OUTLINE_SMALL, 0, 0);
+        LabelBM* caption =
+            LabelBM::createCentred(shuffleButton->image, text("btn_suffer_reward"), FONT_OUTLINE_SMALL, 0, 0);
         const float captionWidth = caption ? caption->getWidth() : 0;
         if (caption) caption->setPos(-0.2f * captionWidth, 0);
         const float priceX = -0.2f * captionWidth + 0.8f * captionWidth;
-        LabelBM* price = label(shuffleButton->image, std::to_string(VereDazManager::share()->shufflePrice),
-                               FONT_OUTLINE_SMALL, priceX, 0);
+        LabelBM* price = LabelBM::createCentred(shuffleButton->image,
+                                                std::to_string(VereDazManager::share()->shufflePrice),
+                                                FONT_OUTLINE_SMALL, priceX, 0);
         new Image(shuffleButton->image, "payment_gem/icon_gem_small.png",
                   priceX + 1.6f * (price ? price->getWidth() : 0), 0);
     }
@@ -107,7 +100,7 @@ void GUISpinRewardVereDaz::initGUI() {
         auto* lit = new Image(picture, "eventVereDaz/img_weight_light_spin.png", -0.27f * s, 0.53f * t);
         darkMarkers.push_back(dark);
         litMarkers.push_back(lit);
-        LabelBM* threshold = label(picture, "1000", FONT_LARGE, 0, 0.53f * t);
+        LabelBM* threshold = LabelBM::createCentred(picture, "1000", FONT_LARGE, 0, 0.53f * t);
         if (threshold)
             threshold->setPos(dark->getPositionX() + 0.6f * dark->getWidth() + 0.5f * threshold->getWidth(),
                               dark->getPositionY());

@@ -60,15 +60,6 @@ RiroRez* messagingService() {
     return social ? social->getRiroRez() : nullptr;
 }
 
-LabelBM* label(Node* parent, const std::string& value, FontType font, float x, float y, float width = -1) {
-    LabelBM* made = LabelBM::create(value.c_str(), font, width, TextHAlignment::Center);
-    if (!made) return nullptr;
-    made->setAnchorPoint(Point(0.5f, 0.5f));
-    made->setPos(x, y);
-    if (parent) parent->addChild(made, 1);
-    return made;
-}
-
 size_t length(EditBox* box) {
     return box ? std::string(box->getText()).size() : 0;
 }
@@ -158,12 +149,13 @@ void GUIExchangePayment::initGUI() {
     initCardInput();
     initATM();
 
-    lbTitle = label(surface, "", FONT_OUTLINE_LARGE, 0, 0.4f * h);
+    lbTitle = LabelBM::createCentred(surface, "", FONT_OUTLINE_LARGE, 0, 0.4f * h, 1);
     setTitle(text("text_title_exchange_payment_card"));
     imgCongrats = new Image(surface, "payment_gem/bg_congrats.png", 0, 0);
     imgDiscount = new Image(surface, "payment_gem/img_discount_100_2.png", -0.3f * w, 0.45f * h);
-    lbDiscount = label(imgDiscount, "00", FONT_OUTLINE_LARGE, 0, 0);
-    lbWarningSim = label(surface, "(*) " + text("txt_warning_sms_pre_pair_sim"), FONT_SMALL, 0, -0.47f * h);
+    lbDiscount = LabelBM::createCentred(imgDiscount, "00", FONT_OUTLINE_LARGE, 0, 0, 1);
+    lbWarningSim = LabelBM::createCentred(surface, "(*) " + text("txt_warning_sms_pre_pair_sim"), FONT_SMALL,
+                                          0, -0.47f * h, 1);
     if (lbWarningSim) {
         lbWarningSim->setColor(Color3B(159, 4, 0));
         lbWarningSim->setVisible(false);
@@ -187,7 +179,8 @@ void GUIExchangePayment::setTitle(const std::string& words) {
 void GUIExchangePayment::initATM() {
     const float w = bgWidth;
     const float h = bgHeight;
-    lbGuideAtm = label(surface, text("text_guide_pay_atm"), FONT_OUTLINE_SMALL, 0, 0.2f * h, 0.7f * w);
+    lbGuideAtm = LabelBM::createCentred(surface, text("text_guide_pay_atm"), FONT_OUTLINE_SMALL, 0, 0.2f * h,
+                                        1, 0.7f * w);
     btnPayAtm = addButton(BTN_PAY_ATM, "bg/btn_bg_1.png");
     if (btnPayAtm) {
         btnPayAtm->setPosition(0, -0.2f * h);
@@ -195,7 +188,7 @@ void GUIExchangePayment::initATM() {
         btnPayAtm->setText(text("text_btn_pay_atm"), FONT_OUTLINE_SMALL);
     }
     imgLineAtm = new Image(surface, "guiNewspaper/line.png", 0, 0.14f * h);
-    lbOldAtm = label(surface, "00", FONT_OUTLINE_SMALL, 0, 0.02f * h);
+    lbOldAtm = LabelBM::createCentred(surface, "00", FONT_OUTLINE_SMALL, 0, 0.02f * h, 1);
 }
 
 void GUIExchangePayment::resetTabPictures() {
@@ -677,11 +670,11 @@ void GUIExchangePayment::initCardInput() {
     nodeInputCard = Node::create();
     surface->addChild(nodeInputCard, 2);
     iconProvider = new Image(nodeInputCard, "payment_gem/icon_viettel.png", 0, 0.16f * h);
-    if (LabelBM* code = label(nodeInputCard, text("text_code_card_pay"), FONT_OUTLINE_SMALL,
-                              (market() == 5 ? -0.45f : -0.43f) * w, -0.1f * h))
+    if (LabelBM* code = LabelBM::createCentred(nodeInputCard, text("text_code_card_pay"), FONT_OUTLINE_SMALL,
+                                               (market() == 5 ? -0.45f : -0.43f) * w, -0.1f * h, 1))
         code->setAnchorPoint(Point(0, 0.5f));
-    lbNumberCard =
-        label(nodeInputCard, text("text_number_card_pay"), FONT_OUTLINE_SMALL, -0.43f * w, -0.25f * h);
+    lbNumberCard = LabelBM::createCentred(nodeInputCard, text("text_number_card_pay"), FONT_OUTLINE_SMALL,
+                                          -0.43f * w, -0.25f * h, 1);
     if (lbNumberCard) lbNumberCard->setAnchorPoint(Point(0, 0.5f));
     new Image(nodeInputCard, "payment_gem/bg_input_text.png", 0.1f * w, -0.1f * h);
     imgBgNumberCard = new Image(nodeInputCard, "payment_gem/bg_input_text.png", 0.1f * w, -0.25f * h);

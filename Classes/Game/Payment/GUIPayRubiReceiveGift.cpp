@@ -24,16 +24,6 @@ std::string text(const char* key) {
     return CCLocalizedString(key, key);
 }
 
-LabelBM* label(Node* parent, const std::string& value, FontType font, float width, float x, float y,
-               int z = 1) {
-    LabelBM* made = LabelBM::create(value.c_str(), font, width, TextHAlignment::Center);
-    if (!made) return nullptr;
-    made->setAnchorPoint(Point(0.5f, 0.5f));
-    made->setPos(x, y);
-    if (parent) parent->addChild(made, z);
-    return made;
-}
-
 BaseButton* pressable(BaseButton* button, float x, float y) {
     if (!button) return nullptr;
     button->setPosition(x, y);
@@ -88,7 +78,8 @@ void GUIPayRubiReceiveGift::initGUI() {
         tabGiftcode->image->setLighter(false);
         tabGiftcode->image->setZOrder(-1);
     }
-    label(surface, text("title_gui_pay_rubi_receive_gift"), FONT_OUTLINE_LARGE, -1, 0, 0.4f * h);
+    LabelBM::createCentred(surface, text("title_gui_pay_rubi_receive_gift"), FONT_OUTLINE_LARGE, 0, 0.4f * h,
+                           1, -1);
     new Image(surface, "bg/bg_view_popup3.png", 0, -0.126f * h);
 
     auto* barBackground = new Image(surface, "payment_gem/bar_progress.png", 0, 0.158f * h);
@@ -117,17 +108,21 @@ void GUIPayRubiReceiveGift::initGUI() {
         x += 0.2f * w;
     }
 
-    lbIntro = label(surface, text("text_intro_pay_rubi"), FONT_OUTLINE_SMALL, 0.7f * w, 0, -0.1f * h);
-    lbReceived = label(surface, text("text_received_gift_pay_rubi"), FONT_LARGE, -1, 0, -0.1f * h, 2);
+    lbIntro = LabelBM::createCentred(surface, text("text_intro_pay_rubi"), FONT_OUTLINE_SMALL, 0, -0.1f * h,
+                                     1, 0.7f * w);
+    lbReceived =
+        LabelBM::createCentred(surface, text("text_received_gift_pay_rubi"), FONT_LARGE, 0, -0.1f * h, 2, -1);
     if (lbReceived) lbReceived->setRotation(-15);
-    LabelBM* caption = label(surface, text("text_payed_rubi"), FONT_OUTLINE_SMALL, -1, -0.3f * w, 0.32f * h);
+    LabelBM* caption = LabelBM::createCentred(surface, text("text_payed_rubi"), FONT_OUTLINE_SMALL, -0.3f * w,
+                                              0.32f * h, 1, -1);
     const float captionX = caption ? caption->getPositionX() : -0.3f * w;
     const float captionWidth = caption ? caption->getWidth() : 0;
-    lbTotal = label(surface, "0", FONT_OUTLINE_SMALL, -1, captionX + captionWidth * 0.6f, 0.32f * h);
+    lbTotal = LabelBM::createCentred(surface, "0", FONT_OUTLINE_SMALL, captionX + captionWidth * 0.6f,
+                                     0.32f * h, 1, -1);
     if (lbTotal) lbTotal->setAnchorPoint(Point(0, 0.5f));
     imgGem = new Image(surface, "payment_gem/icon_gem_small.png", 0, 0.32f * h);
-    if (LabelBM* note = label(surface, text("text_note_gui_pay_rubi_receive_gift"), FONT_SMALL, -1, -0.4f * w,
-                              -0.43f * h))
+    if (LabelBM* note = LabelBM::createCentred(surface, text("text_note_gui_pay_rubi_receive_gift"),
+                                               FONT_SMALL, -0.4f * w, -0.43f * h, 1, -1))
         note->setAnchorPoint(Point(0, 0.5f));
     hide();
 }

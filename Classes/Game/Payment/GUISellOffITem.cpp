@@ -23,15 +23,6 @@ std::string text(const char* key) {
     return CCLocalizedString(key, key);
 }
 
-LabelBM* label(Node* parent, const std::string& value, FontType font, float x, float y) {
-    LabelBM* made = LabelBM::create(value.c_str(), font, -1, TextHAlignment::Center);
-    if (!made) return nullptr;
-    made->setAnchorPoint(Point(0.5f, 0.5f));
-    made->setPos(x, y);
-    if (parent) parent->addChild(made, 1);
-    return made;
-}
-
 }  // namespace
 
 void GUISellOffITem::initGUI() {
@@ -42,15 +33,15 @@ void GUISellOffITem::initGUI() {
     const float h = background->getHeight();
 
     new Image(surface, "gui_sell_off/img_title.png", 0, 0.39f * h);
-    label(surface, text("title_gui_sell_off"), FONT_OUTLINE_LARGE, 0, 0.41f * h);
+    LabelBM::createCentred(surface, text("title_gui_sell_off"), FONT_OUTLINE_LARGE, 0, 0.41f * h, 1);
 
     promoNode = Node::create();
     surface->addChild(promoNode, 1);
     const std::string promoFile = utility ? utility->getFileContentByLocal("gui_sell_off/bg_promo.png")
                                           : std::string("gui_sell_off/bg_promo.png");
     auto* promoPicture = new Image(promoNode, promoFile, 0, -0.05f * h);
-    promoLabel = label(promoNode, "200%", FONT_OUTLINE_LARGE, promoPicture->getWidth() / 5,
-                       promoPicture->getHeight() / 5);
+    promoLabel = LabelBM::createCentred(promoNode, "200%", FONT_OUTLINE_LARGE, promoPicture->getWidth() / 5,
+                                        promoPicture->getHeight() / 5, 1);
 
     if (BaseButton* close = addButton(BTN_CLOSE, "guiOrderTable/btnCloseInfo.png")) {
         close->setPosition(0.45f * w, 0.36f * h);
@@ -67,15 +58,18 @@ void GUISellOffITem::initGUI() {
         buyButton->setPosition(0, -0.36f * h);
         buyButton->addBehavior(new BubbleBehavior());
         buyButton->addBehavior(new DoubleTouchBehavior());
-        actionLabel = label(buyButton->image, "BTN_ACTION", FONT_OUTLINE_SMALL, 0, 0);
+        actionLabel = LabelBM::createCentred(buyButton->image, "BTN_ACTION", FONT_OUTLINE_SMALL, 0, 0, 1);
         auto* gem = new Image(buyButton->image, "payment_gem/icon_gem_small.png", 0, 0);
         gem->setTag(123);
     }
-    LabelBM* caption = label(surface, text("text_time_remain"), FONT_SMALL, -0.1f * w, -0.23f * h);
-    timeLabel = label(surface, "00:00", FONT_OUTLINE_SMALL,
-                      (caption ? caption->getPositionX() + caption->getWidth() / 2 : -0.1f * w), -0.23f * h);
+    LabelBM* caption =
+        LabelBM::createCentred(surface, text("text_time_remain"), FONT_SMALL, -0.1f * w, -0.23f * h, 1);
+    timeLabel = LabelBM::createCentred(
+        surface, "00:00", FONT_OUTLINE_SMALL,
+        (caption ? caption->getPositionX() + caption->getWidth() / 2 : -0.1f * w), -0.23f * h, 1);
     if (timeLabel) timeLabel->setAnchorPoint(Point(0, 0.5f));
-    detailLabel = label(surface, text("text_detail_gui_sell_off"), FONT_SMALL, 0, 0.22f * h);
+    detailLabel =
+        LabelBM::createCentred(surface, text("text_detail_gui_sell_off"), FONT_SMALL, 0, 0.22f * h, 1);
     hide();
 }
 
@@ -102,7 +96,7 @@ BaseButton* GUISellOffITem::addBtnItem(const std::string& itemId) {
 LabelBM* GUISellOffITem::addLabelItem(const std::string& itemId) {
     auto it = itemLabels.find(itemId);
     if (it != itemLabels.end()) return it->second;
-    LabelBM* made = label(surface, "000", FONT_OUTLINE_SMALL, 0, 0);
+    LabelBM* made = LabelBM::createCentred(surface, "000", FONT_OUTLINE_SMALL, 0, 0, 1);
     if (made) made->setZOrder(2);
     itemLabels[itemId] = made;
     return made;
