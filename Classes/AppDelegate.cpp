@@ -12,6 +12,8 @@
 #include "Game/Guild/ChatMgr.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Game/Hud/GiftCodeMgr.h"
+#include "Game/InputHandler.h"
+#include "Game/Model.h"
 #include "Game/ObjectPoolMgr.h"
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Payment/ExchangePaymentObject.h"
@@ -34,6 +36,7 @@
 #include "engine/director/GLView.h"
 #include "engine/http/HttpClient.h"
 #include "engine/texture/Texture2D.h"
+#include "engine/touch/Touch.h"
 
 namespace eng {
 Application* createApplication() {
@@ -67,6 +70,14 @@ AppDelegate::~AppDelegate() {
     SingletonBase::destroyAll();
     eng::HttpClient::destroyInstance();
     GALogSender::destroyInstance();
+}
+
+// The farm's own pick: a pet or a visitor walking in front of a building takes its touch.
+const eng::Node* AppDelegate::touchTargetAt(const eng::Point& at) {
+    if (!inputHandler) return nullptr;
+    eng::Touch probe(-1);
+    probe.setTouchInfo(at, eng::Director::getInstance()->convertToUI(at));
+    return inputHandler->modelForTouch(&probe);
 }
 
 bool AppDelegate::onLaunchFinished() {

@@ -11,4 +11,5 @@ class AppDelegate : public eng::Application {
     bool onLaunchFinished() override;
     void onEnterBackground() override;
     void onEnterForeground() override;
+    const eng::Node* touchTargetAt(const eng::Point& at) override;
 };

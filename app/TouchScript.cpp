@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/director/Application.h"
@@ -36,6 +37,57 @@ std::string rest(std::istringstream& in) {
 
 eng::HostInput* input() {
     return eng::Director::getInstance()->getHostInput();
+}
+
+bool related(const eng::Node* a, const eng::Node* b) {
+    for (const eng::Node* up = a; up; up = up->getParent())
+        if (up == b) return true;
+    for (const eng::Node* up = b; up; up = up->getParent())
+        if (up == a) return true;
+    return false;
+}
+
+// What the node and its shown descendants draw, in world space; empty if nothing.
+bool drawnBox(const eng::Node* node, eng::Rect& box, bool& any) {
+    if (!node->isVisible()) return any;
+    const eng::Size& size = node->getContentSize();
+    if (size.width > 0 && size.height > 0) {
+        const eng::Point a = node->convertToWorldSpace(eng::Point(0, 0));
+        const eng::Point b = node->convertToWorldSpace(eng::Point(size.width, size.height));
+        const eng::Rect own(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+        box = any ? box.unionWithRect(own) : own;
+        any = true;
+    }
+    for (const eng::Node* child : node->getChildren()) drawnBox(child, box, any);
+    return any;
+}
+
+// Where a tap reaches the target: the point asked for, unless the game says the touch would act on
+// something else there (a dog walking in front of the building); then the nearest point of the
+// target's picture that reaches it, as a player taps past the dog. The point asked for when none
+// does: the game routes the tap as it always has.
+eng::Point reachablePoint(const eng::Node* target, const eng::Point& at) {
+    eng::Application* app = eng::Application::getInstance();
+    if (!app) return at;
+    const eng::Node* picked = app->touchTargetAt(at);
+    if (!picked || related(picked, target)) return at;
+    eng::Rect box;
+    bool any = false;
+    if (!drawnBox(target, box, any)) return at;
+    constexpr int kSteps = 8;
+    std::vector<eng::Point> candidates;
+    for (int i = 0; i <= kSteps; ++i)
+        for (int j = 0; j <= kSteps; ++j)
+            candidates.emplace_back(box.getMinX() + box.size.width * static_cast<float>(i) / kSteps,
+                                    box.getMinY() + box.size.height * static_cast<float>(j) / kSteps);
+    std::stable_sort(candidates.begin(), candidates.end(), [&](const eng::Point& p, const eng::Point& q) {
+        return p.distance(at) < q.distance(at);
+    });
+    for (const eng::Point& p : candidates) {
+        const eng::Node* there = app->touchTargetAt(p);
+        if (there && related(there, target)) return p;
+    }
+    return at;
 }
 
 eng::Point gl(float x, float y) {
@@ -324,10 +376,15 @@ bool TouchScript::seek() {
     const eng::Point off = centre - at;
     // Near enough the middle to be clear of the HUD at the frame's edges.
     if (std::fabs(off.x) <= size.width * 0.3f && std::fabs(off.y) <= size.height * 0.3f) {
-        input()->tap(at, nextId_++);
+        const eng::Point tapAt = reachablePoint(found, at);
+        input()->tap(tapAt, nextId_++);
         seeking_ = false;
-        eng::logLevel(eng::LogLevel::Info, kTag, "line %d: tapped %s at (%.0f, %.0f)", line.number,
-                      line.text.c_str(), at.x, at.y);
+        if (tapAt.x != at.x || tapAt.y != at.y)
+            eng::logLevel(eng::LogLevel::Info, kTag, "line %d: tapped %s at (%.0f, %.0f), past what stands at (%.0f, %.0f)",
+                          line.number, line.text.c_str(), tapAt.x, tapAt.y, at.x, at.y);
+        else
+            eng::logLevel(eng::LogLevel::Info, kTag, "line %d: tapped %s at (%.0f, %.0f)", line.number,
+                          line.text.c_str(), at.x, at.y);
         return true;
     }
     // The map stops at its edges: a drag that moved nothing will not bring the node nearer. An

@@ -22,6 +22,8 @@ class EffTextFly : public eng::Ref {
   private:
     void fly(const eng::Point& point, const std::string& text, int layer, int fontType,
              const eng::Color3B* colour);
+    eng::Point insideFrame(const eng::Point& point) const;
 
+    static constexpr float kRise = 50;  // how far the text rises before it fades
     LabelBM* label_ = nullptr;
 };

@@ -144,6 +144,12 @@ Model* InputHandler::getModelByTouch(eng::Touch* touch) {
     return touchableOrNull(onTouchBeganObjetOnMap(touch));
 }
 
+Model* InputHandler::modelForTouch(eng::Touch* touch) {
+    GameWorld* w = world();
+    if (!w || !touch || !w->getMapLayer()->isVisible() || loading()) return nullptr;
+    return getModelByTouch(touch);
+}
+
 bool InputHandler::releaseControl(bool clearFocus) {
     GameWorld* w = world();
     Model* control = w->getCurControlModel();

@@ -28,6 +28,8 @@ class InputHandler : public eng::Layer {
     void updateTime(float dt);
 
     Model* getModelByTouch(eng::Touch* touch);
+    // The model a touch would act on; null when the map would not take it (hidden, loading).
+    Model* modelForTouch(eng::Touch* touch);
     Model* onTouchBeganNpc(eng::Touch* touch);
     Model* onTouchBeganObjetOnMap(eng::Touch* touch);
     void onObjectTouch(Model* model, eng::Touch* touch);

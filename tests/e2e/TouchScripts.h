@@ -48,8 +48,9 @@ class TouchScripts : public ::testing::Test {
                 readFile("host.out").find("Tracer caught signal") != std::string::npos)
                 continue;
             const std::string log = readFile("host.log");
-            // Sanitizer reports go to the host's standard output, not to its log.
-            EXPECT_EQ(code, 0) << script << " failed; its log:\n"
+            // Sanitizer reports go to the host's standard output, not to its log. The script's own
+            // failure comes first: a long log is cut where CI shows it.
+            EXPECT_EQ(code, 0) << script << " failed: " << scriptFailure(log) << "\nits log:\n"
                                << tail(log) << "\nits output:\n"
                                << tail(readFile("host.out"));
             // Every picture a screen or the map asks for is in the package.
@@ -74,6 +75,11 @@ class TouchScripts : public ::testing::Test {
                     fs::copy_file(entry.path(), kept + "/" + entry.path().filename().string(),
                                   fs::copy_options::overwrite_existing);
             }
+            // The logs of a kept play stay beside its pictures, to be read after a failure.
+            if (keeping)
+                for (const char* file : {"host.log", "host.out", "requests.log"})
+                    if (fs::exists(file))
+                        fs::copy_file(file, kept + "/" + file, fs::copy_options::overwrite_existing);
             return standins.stop();
         }
     }
@@ -81,6 +87,12 @@ class TouchScripts : public ::testing::Test {
     // festive horse beside the shipped layout's buildings.
     static std::vector<std::string> seasonLayout() {
         return {"--layout", std::string(FARM_TEST_ASSETS) + "/standin/season_layout.csv"};
+    }
+    // The host's line that says which script line failed and why; empty if there is none.
+    static std::string scriptFailure(const std::string& log) {
+        const size_t at = log.rfind("touch script ");
+        if (at == std::string::npos) return "";
+        return log.substr(at, log.find('\n', at) - at);
     }
     static std::string tail(const std::string& text) {
         return text.size() > 6000 ? text.substr(text.size() - 6000) : text;

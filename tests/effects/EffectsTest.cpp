@@ -204,6 +204,37 @@ TEST_F(Effects, FloatingTextRisesAndGoes) {
     EXPECT_EQ(childrenOf(2), before);
 }
 
+TEST_F(Effects, AFloatingTextFromTheFramesEdgeIsReadWholeAllTheWayUp) {
+    const eng::Size frameSize = eng::Director::getInstance()->getVisibleSize();
+    const std::string text = "Reach level 22 to expand this land.";
+    const struct {
+        eng::Point from;
+        bool moved;
+    } cases[] = {{{10, 300}, true},
+                 {{frameSize.width - 5, 300}, true},
+                 {{480, frameSize.height - 10}, true},
+                 {{480, 2}, true},
+                 {{480, 300}, false},
+                 {{-400, 300}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.y);
+        const std::vector<eng::Node*> old = children(2);
+        effMgr->addEffText(c.from, text, 2);
+        auto* label = dynamic_cast<LabelBM*>(added(2, old));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->getPosition().x != c.from.x || label->getPosition().y != c.from.y, c.moved);
+        for (int i = 0; i < 60 && c.from.x >= 0; ++i) {
+            const eng::Rect box = label->getBoundingBox();
+            ASSERT_GE(box.getMinX(), 0);
+            ASSERT_LE(box.getMaxX(), frameSize.width);
+            ASSERT_GE(box.getMinY(), 0);
+            ASSERT_LE(box.getMaxY(), frameSize.height);
+            frame();
+        }
+        for (int i = 0; i < 21; ++i) frame();
+    }
+}
+
 TEST_F(Effects, SpentItemListPlaysInIdOrderAndEndsItself) {
     const size_t before = childrenOf(3);
     const std::vector<eng::Node*> old = children(3);

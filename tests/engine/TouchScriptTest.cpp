@@ -480,4 +480,81 @@ TEST(TouchScriptPlay, ATapOnTapsANodeByTheMapsEdgeWhereItStandsWhenTheMapCannotB
     eng::Engine::reset();
 }
 
+// The application's own pick, as the game's: a walker stands over part of the target's picture and
+// takes the touches there; `knows` false is an application that cannot say.
+struct PickingApp : eng::Application {
+    bool onLaunchFinished() override { return true; }
+    void onEnterBackground() override {}
+    void onEnterForeground() override {}
+    const eng::Node* touchTargetAt(const eng::Point& at) override {
+        if (!knows) return nullptr;
+        if (walkerBox.containsPoint(at)) return walker;
+        return picture && pictureBox().containsPoint(at) ? picture : nullptr;
+    }
+    eng::Rect pictureBox() const {
+        const eng::Point corner = picture->convertToWorldSpace(eng::Point(0, 0));
+        return eng::Rect(corner, picture->getContentSize());
+    }
+    bool knows = true;
+    const eng::Node* walker = nullptr;
+    const eng::Node* picture = nullptr;
+    eng::Rect walkerBox;
+};
+
+TEST(TouchScriptPlay, ATapOnGoesPastAFigureTheGameSaysWouldTakeTheTouch) {
+    for (const bool knows : {true, false}) {
+        SCOPED_TRACE(knows ? "the game picks" : "the game cannot say");
+        eng::Engine::reset();
+        eng::Director* d = eng::Director::getInstance();
+        eng::GLView::getShared()->setFrameSize(960, 640);
+        d->setGLView(eng::GLView::getShared());
+        eng::Scene* scene = eng::Scene::create();
+        auto* map = new EdgeLayer();
+        map->init();
+        map->autorelease();
+        scene->addChild(map);
+        // Near the middle, so that no drag is needed; its picture spans 100 x 80 above it.
+        auto* target = new Target();
+        target->autorelease();
+        target->setPosition(eng::Point(480, 300));
+        map->addChild(target);
+        auto* picture = new eng::Node();
+        picture->autorelease();
+        picture->setContentSize(eng::Size(100, 80));
+        picture->setPosition(eng::Point(-50, 0));
+        target->addChild(picture);
+        auto* walker = new eng::Node();
+        walker->autorelease();
+        map->addChild(walker);
+        d->runWithScene(scene);
+        d->step(0.025f);
+        PickingApp app;
+        app.knows = knows;
+        app.walker = walker;
+        app.picture = picture;
+        // The dog in front of the lower middle of the picture, where the script asks to tap.
+        app.walkerBox = eng::Rect(455, 290, 50, 40);
+        TouchScript script;
+        std::string error;
+        ASSERT_TRUE(script.parse("0 tap-on Target 0 -20\n", error)) << error;
+        TouchScript::Status status = TouchScript::Status::Running;
+        for (int frame = 0; frame < 200 && status == TouchScript::Status::Running; ++frame) {
+            status = script.advance(0.025);
+            d->step(0.025f);
+        }
+        ASSERT_EQ(status, TouchScript::Status::Finished) << script.failure();
+        ASSERT_EQ(map->taps.size(), 1u);
+        const eng::Point tap = map->taps[0];
+        if (knows) {
+            EXPECT_FALSE(app.walkerBox.containsPoint(tap)) << tap.x << "," << tap.y;
+            EXPECT_TRUE(app.pictureBox().containsPoint(tap)) << tap.x << "," << tap.y;
+            EXPECT_LT(tap.distance(eng::Point(480, 320)), 40) << "the nearest free point of the picture";
+        } else {
+            EXPECT_NEAR(tap.x, 480, 1);
+            EXPECT_NEAR(tap.y, 320, 1);
+        }
+        eng::Engine::reset();
+    }
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include "Game/Context/ContextMgr.h"
 #include "Game/Deco/Stogage.h"
 #include "Game/Deco/TempleHouse.h"
+#include "Game/InputHandler.h"
+#include "Game/MapLayer.h"
 #include "Game/Production/Machine.h"
 #include "Game/Production/Pet.h"
 #include "Game/Production/PetCoop.h"
@@ -87,6 +89,35 @@ TEST_F(BuildingTaps, ATapOnTheLowerMiddleOfABuildingsPictureSelectsThatBuilding)
         guiMgr->hideAll();
         frames(5);
     }
+}
+
+// The pick the desktop host's touch script asks for before it taps: the dog in front of a building
+// takes the touch there, the building has it once the dog is gone, and a hidden map takes none.
+TEST_F(BuildingTaps, TheFarmsPickNamesTheDogStandingInFrontOfABuilding) {
+    ASSERT_TRUE(loadOwnFarm());
+    // The pets come with their own reply, after the farm load.
+    ASSERT_TRUE(waitFor([&] { return !game->world->getPets().empty(); }));
+    Model* mill = nullptr;
+    for (Model* model : game->world->getModels())
+        if (dynamic_cast<Machine*>(model) && model->getTypeId() == "feed_mill") mill = model;
+    ASSERT_NE(mill, nullptr);
+    Pet* dog = dynamic_cast<Pet*>(game->world->getPets().front());
+    ASSERT_NE(dog, nullptr);
+    const eng::Point at = aimAt(mill);
+    eng::Touch probe(-1);
+    probe.setTouchInfo(at, eng::Director::getInstance()->convertToUI(at));
+    MapLayer* map = game->world->getMapLayer();
+    const eng::Point aimed = map->screenToLocation(at - eng::Director::getInstance()->getVisibleOrigin());
+    dog->stopAllActions();
+    dog->setPosition(aimed + eng::Point(2000, 2000));
+    EXPECT_EQ(inputHandler->modelForTouch(&probe), mill);
+    // The dog's picture centred on the point.
+    const eng::Rect dogBox = pictureBox(dog);
+    dog->setPosition(dog->getPosition() + aimed - eng::Point(dogBox.getMidX(), dogBox.getMidY()));
+    EXPECT_EQ(inputHandler->modelForTouch(&probe), dog);
+    map->setVisible(false);
+    EXPECT_EQ(inputHandler->modelForTouch(&probe), nullptr);
+    map->setVisible(true);
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ Application* Application::getInstance() {
     return instance_;
 }
 
+const Node* Application::touchTargetAt(const Point&) {
+    return nullptr;
+}
+
 bool Application::run() {
     return onLaunchFinished();
 }

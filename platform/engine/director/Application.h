@@ -5,6 +5,9 @@
 
 namespace eng {
 
+class Node;
+struct Point;
+
 class Application {
   public:
     Application();
@@ -15,6 +18,11 @@ class Application {
     virtual bool onLaunchFinished() = 0;
     virtual void onEnterBackground() = 0;
     virtual void onEnterForeground() = 0;
+
+    // The node a touch at the point (GL points) would act on, as far as the application can tell;
+    // null when it cannot say. A tool that taps a node it looked for (the desktop host's touch
+    // script) taps where the touch reaches that node, not a figure walking in front of it.
+    virtual const Node* touchTargetAt(const Point& at);
 
     // Runs the launch callback; false when it failed, and the host should stop.
     bool run();
