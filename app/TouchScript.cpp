@@ -54,7 +54,8 @@ bool drawnBox(const eng::Node* node, eng::Rect& box, bool& any) {
     if (size.width > 0 && size.height > 0) {
         const eng::Point a = node->convertToWorldSpace(eng::Point(0, 0));
         const eng::Point b = node->convertToWorldSpace(eng::Point(size.width, size.height));
-        const eng::Rect own(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+        const eng::Rect own(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                            std::fabs(b.y - a.y));
         box = any ? box.unionWithRect(own) : own;
         any = true;
     }
@@ -380,8 +381,9 @@ bool TouchScript::seek() {
         input()->tap(tapAt, nextId_++);
         seeking_ = false;
         if (tapAt.x != at.x || tapAt.y != at.y)
-            eng::logLevel(eng::LogLevel::Info, kTag, "line %d: tapped %s at (%.0f, %.0f), past what stands at (%.0f, %.0f)",
-                          line.number, line.text.c_str(), tapAt.x, tapAt.y, at.x, at.y);
+            eng::logLevel(eng::LogLevel::Info, kTag,
+                          "line %d: tapped %s at (%.0f, %.0f), past what stands at (%.0f, %.0f)", line.number,
+                          line.text.c_str(), tapAt.x, tapAt.y, at.x, at.y);
         else
             eng::logLevel(eng::LogLevel::Info, kTag, "line %d: tapped %s at (%.0f, %.0f)", line.number,
                           line.text.c_str(), at.x, at.y);
