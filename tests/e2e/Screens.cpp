@@ -399,14 +399,17 @@ std::vector<std::string> screenFaults(const std::string& png, const std::set<std
         return faults;
     }
     // A text is on the screen or wholly off it (a list clips its own rows), never cut by the frame's
-    // edge; a few points of a line's box may stand out.
+    // edge; a few points of a line's box may stand out, and a tenth of it more while the bubble of a
+    // HUD icon or button (a 0.2 s swell to 117 %) swells it.
     const float frameW = static_cast<float>(picture.getWidth()),
                 frameH = static_cast<float>(picture.getHeight());
     for (size_t i = 0; i < nodes.size(); ++i) {
         const ShownNode& n = nodes[i];
         if (!hasText(n) || !shown(nodes, i) || inList(nodes, i)) continue;
         const bool off = n.x >= frameW || n.y >= frameH || n.x + n.w <= 0 || n.y + n.h <= 0;
-        const bool in = n.x >= -4 && n.y >= -4 && n.x + n.w <= frameW + 4 && n.y + n.h <= frameH + 4;
+        const float slackX = 4 + 0.1f * n.w, slackY = 4 + 0.1f * n.h;
+        const bool in =
+            n.x >= -slackX && n.y >= -slackY && n.x + n.w <= frameW + slackX && n.y + n.h <= frameH + slackY;
         if (!off && !in) faults.push_back(onScreen(nodes, i) + "a text cut by the screen's edge: " + n.line);
     }
     layoutFaults(nodes, frameW, frameH, faults);
