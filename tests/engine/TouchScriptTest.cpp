@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DesktopHost.h"
@@ -302,16 +303,35 @@ class PanLayer : public eng::Layer {
 
 class Target : public eng::Node {};
 
-TEST(TouchScriptPlay, ATapOnANodeDragsTheMapUntilTheNodeIsNearTheMiddleAndTapsIt) {
+// A fresh engine with a 960x640 frame and a scene holding a map layer of type M, not yet running.
+template <class M>
+std::pair<eng::Scene*, M*> freshScene() {
     eng::Engine::reset();
     eng::Director* d = eng::Director::getInstance();
     eng::GLView::getShared()->setFrameSize(960, 640);
     d->setGLView(eng::GLView::getShared());
     eng::Scene* scene = eng::Scene::create();
-    auto* map = new PanLayer();
+    auto* map = new M();
     map->init();
     map->autorelease();
     scene->addChild(map);
+    return {scene, map};
+}
+
+// Plays the script frame by frame, as the host does, until it ends or `frames` have run.
+TouchScript::Status playFrames(TouchScript& script, int frames) {
+    eng::Director* d = eng::Director::getInstance();
+    TouchScript::Status status = TouchScript::Status::Running;
+    for (int frame = 0; frame < frames && status == TouchScript::Status::Running; ++frame) {
+        status = script.advance(0.025);
+        d->step(0.025f);
+    }
+    return status;
+}
+
+TEST(TouchScriptPlay, ATapOnANodeDragsTheMapUntilTheNodeIsNearTheMiddleAndTapsIt) {
+    auto [scene, map] = freshScene<PanLayer>();
+    eng::Director* d = eng::Director::getInstance();
     // Two frames' worth off to the lower left, and a hidden one of the same class nearer, not taken.
     auto* hiddenTarget = new Target();
     hiddenTarget->autorelease();
@@ -327,11 +347,7 @@ TEST(TouchScriptPlay, ATapOnANodeDragsTheMapUntilTheNodeIsNearTheMiddleAndTapsIt
     TouchScript script;
     std::string error;
     ASSERT_TRUE(script.parse("0 tap-on Target 0 -20\n0.1 back\n", error)) << error;
-    TouchScript::Status status = TouchScript::Status::Running;
-    for (int frame = 0; frame < 2000 && status == TouchScript::Status::Running; ++frame) {
-        status = script.advance(0.025);
-        d->step(0.025f);
-    }
+    const TouchScript::Status status = playFrames(script, 2000);
     ASSERT_EQ(status, TouchScript::Status::Finished) << script.failure();
     ASSERT_EQ(map->taps.size(), 1u) << "one tap, after drags that moved the map";
     const eng::Point at = target->convertToWorldSpace(eng::Point(0, 0));
@@ -353,15 +369,8 @@ class NamedTarget : public eng::Node {
 };
 
 TEST(TouchScriptPlay, ATapOnWithAWordTakesTheNodeOfThatClassWhoseDescriptionHoldsIt) {
-    eng::Engine::reset();
+    auto [scene, map] = freshScene<PanLayer>();
     eng::Director* d = eng::Director::getInstance();
-    eng::GLView::getShared()->setFrameSize(960, 640);
-    d->setGLView(eng::GLView::getShared());
-    eng::Scene* scene = eng::Scene::create();
-    auto* map = new PanLayer();
-    map->init();
-    map->autorelease();
-    scene->addChild(map);
     // Two of one class side by side: the first in the tree is not the one named.
     for (const auto& [name, x] : {std::pair<const char*, float>{"bakery", 400}, {"feed_mill", 560}}) {
         auto* target = new NamedTarget(name);
@@ -375,11 +384,7 @@ TEST(TouchScriptPlay, ATapOnWithAWordTakesTheNodeOfThatClassWhoseDescriptionHold
     std::string error;
     ASSERT_TRUE(script.parse("0 tap-on NamedTarget 0 10 feed_mill\n", error)) << error;
     EXPECT_EQ(script.lines()[0].holding, "feed_mill");
-    TouchScript::Status status = TouchScript::Status::Running;
-    for (int frame = 0; frame < 200 && status == TouchScript::Status::Running; ++frame) {
-        status = script.advance(0.025);
-        d->step(0.025f);
-    }
+    const TouchScript::Status status = playFrames(script, 200);
     ASSERT_EQ(status, TouchScript::Status::Finished) << script.failure();
     ASSERT_EQ(map->taps.size(), 1u);
     EXPECT_NEAR(map->taps[0].x, 560, 1);
@@ -412,11 +417,7 @@ TEST(TouchScriptPlay, ATapOnFailsWhenTheNodeNeverShowsOrTheMapCannotBringItNear)
         std::string error;
         ASSERT_TRUE(script.parse(c.script, error)) << error;
         script.setWaitLimit(std::chrono::milliseconds(0));
-        TouchScript::Status status = TouchScript::Status::Running;
-        for (int frame = 0; frame < 2000 && status == TouchScript::Status::Running; ++frame) {
-            status = script.advance(0.025);
-            d->step(0.025f);
-        }
+        const TouchScript::Status status = playFrames(script, 2000);
         EXPECT_EQ(status, TouchScript::Status::Failed) << c.script;
         EXPECT_EQ(script.failure().rfind(c.says, 0), 0u) << script.failure();
     }
@@ -449,15 +450,8 @@ class EdgeLayer : public eng::Layer {
 };
 
 TEST(TouchScriptPlay, ATapOnTapsANodeByTheMapsEdgeWhereItStandsWhenTheMapCannotBringItNearer) {
-    eng::Engine::reset();
+    auto [scene, map] = freshScene<EdgeLayer>();
     eng::Director* d = eng::Director::getInstance();
-    eng::GLView::getShared()->setFrameSize(960, 640);
-    d->setGLView(eng::GLView::getShared());
-    eng::Scene* scene = eng::Scene::create();
-    auto* map = new EdgeLayer();
-    map->init();
-    map->autorelease();
-    scene->addChild(map);
     // In the frame's lower left corner, far from the middle.
     auto* target = new Target();
     target->autorelease();
@@ -468,11 +462,7 @@ TEST(TouchScriptPlay, ATapOnTapsANodeByTheMapsEdgeWhereItStandsWhenTheMapCannotB
     TouchScript script;
     std::string error;
     ASSERT_TRUE(script.parse("0 tap-on Target\n", error)) << error;
-    TouchScript::Status status = TouchScript::Status::Running;
-    for (int frame = 0; frame < 2000 && status == TouchScript::Status::Running; ++frame) {
-        status = script.advance(0.025);
-        d->step(0.025f);
-    }
+    const TouchScript::Status status = playFrames(script, 2000);
     ASSERT_EQ(status, TouchScript::Status::Finished) << script.failure();
     ASSERT_EQ(map->taps.size(), 1u) << "one tap after the drag that moved nothing";
     EXPECT_NEAR(map->taps[0].x, 40, 1);
@@ -504,15 +494,8 @@ struct PickingApp : eng::Application {
 TEST(TouchScriptPlay, ATapOnGoesPastAFigureTheGameSaysWouldTakeTheTouch) {
     for (const bool knows : {true, false}) {
         SCOPED_TRACE(knows ? "the game picks" : "the game cannot say");
-        eng::Engine::reset();
+        auto [scene, map] = freshScene<EdgeLayer>();
         eng::Director* d = eng::Director::getInstance();
-        eng::GLView::getShared()->setFrameSize(960, 640);
-        d->setGLView(eng::GLView::getShared());
-        eng::Scene* scene = eng::Scene::create();
-        auto* map = new EdgeLayer();
-        map->init();
-        map->autorelease();
-        scene->addChild(map);
         // Near the middle, so that no drag is needed; its picture spans 100 x 80 above it.
         auto* target = new Target();
         target->autorelease();
@@ -537,11 +520,7 @@ TEST(TouchScriptPlay, ATapOnGoesPastAFigureTheGameSaysWouldTakeTheTouch) {
         TouchScript script;
         std::string error;
         ASSERT_TRUE(script.parse("0 tap-on Target 0 -20\n", error)) << error;
-        TouchScript::Status status = TouchScript::Status::Running;
-        for (int frame = 0; frame < 200 && status == TouchScript::Status::Running; ++frame) {
-            status = script.advance(0.025);
-            d->step(0.025f);
-        }
+        const TouchScript::Status status = playFrames(script, 200);
         ASSERT_EQ(status, TouchScript::Status::Finished) << script.failure();
         ASSERT_EQ(map->taps.size(), 1u);
         const eng::Point tap = map->taps[0];
