@@ -153,12 +153,6 @@ void Game::sendGetPlayerInfo() {
 }
 
 void Game::intDataInfo(CmdReceiveGetPlayerInfo* reply) {
-    // A refusal that came without its body carries no clock, settings or tutorial step: those keep
-    // what they have (the player records are not filled from a refusal anyway).
-    if (reply->readPastEnd()) {
-        eng::log("player information refused (error %d) without its fields", reply->getErrorCode());
-        return;
-    }
     currentTime = reply->serverTime;
     dataMgr->initPlayerInfo(reply);
     GameConfig::shared()->setSubProId(reply->subProductId);
@@ -169,11 +163,12 @@ void Game::intDataInfo(CmdReceiveGetPlayerInfo* reply) {
     }
 }
 
+// Without a reply (a refusal that came without its fields) the clock, settings, tutorial step and
+// payment switch keep what they have, and the load goes on.
 void Game::processGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
-    intDataInfo(reply);
+    if (reply) intDataInfo(reply);
     if (isMyFarm()) {
-        if (guiMgr && guiMgr->goldInfo && !reply->readPastEnd())
-            guiMgr->goldInfo->setCanUsePayment(reply->canUsePayment);
+        if (reply && guiMgr && guiMgr->goldInfo) guiMgr->goldInfo->setCanUsePayment(reply->canUsePayment);
         SendDeviceInfo device;
         device.putData(getPhoneNumber(), getMailAccount(), getIMEI());
         SocketClientMgr::shared()->getQelClient()->send(&device);

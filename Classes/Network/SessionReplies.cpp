@@ -64,7 +64,12 @@ void onServerError(int, const char* payload, int length) {
 
 void onPlayerInfo(int, const char* payload, int length) {
     CmdReceiveGetPlayerInfo reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
+    if (!readReply(reply, ReplyBody::whole)) {
+        // A refusal without its fields names no clock, settings or step (the player records are not
+        // filled from a refusal anyway): the load goes on with what the game has.
+        if (reply.getErrorCode() != 0 && game) game->processGetPlayerInfo(nullptr);
+        return;
+    }
     GameConfig* settings = GameConfig::shared();
     if (settings->hasNewVersion(reply.latestVersion)) {
         settings->setLink(reply.updateLink);

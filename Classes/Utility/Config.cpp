@@ -9,6 +9,7 @@
 #include "Utility/ACSVParser.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "Utility/ScreenUtils.h"
 #include "Utility/TicketConfig.h"
 #include "Utility/Utility.h"
@@ -976,15 +977,16 @@ int Config::calculateGemFromGold(int gold) const {
 
 int Config::calculateGemFromGem(int ruby) const {
     int held = dataMgr ? dataMgr->getMyInfo()->getXu() : 0;
-    return held >= ruby ? 0 : ruby - held;
+    return held >= ruby ? 0 : sat::sub(ruby, held);
 }
 
 int Config::calculateGemFromTicket(const std::string& ticket, int count) const {
     int id = TicketConfig::share()->getId(ticket);
     if (id <= 0) return 0;
-    int missing = count - (dataMgr ? dataMgr->getTicket(ticket) : 0);
+    // Counts come from the server (an order's need, the tickets held): the price is taken in 64 bits.
+    const int missing = sat::sub(count, dataMgr ? dataMgr->getTicket(ticket) : 0);
     if (missing <= 0) return 0;
-    return missing * TicketConfig::share()->getRubiPrice(id);
+    return std::max(0, sat::mul(missing, TicketConfig::share()->getRubiPrice(id)));
 }
 
 int Config::calculateGemFromItem(const std::string& id, int count) const {
@@ -993,13 +995,13 @@ int Config::calculateGemFromItem(const std::string& id, int count) const {
     if (isTicket(id)) return calculateGemFromTicket(id, count);
     if (id == "tool_pickaxe") {
         // Ten pickaxes a ruby, for those the player does not hold yet.
-        const int missing = std::max(0, count - (dataMgr ? dataMgr->getPickaxeNum() : 0));
+        const int missing = std::max(0, sat::sub(count, dataMgr ? dataMgr->getPickaxeNum() : 0));
         return missing / 10 + (missing % 10 > 0 ? 1 : 0);
     }
     const ConfigRow* row = rubyPriceRow(id);
     if (!row) return 0;
     int held = dataMgr ? dataMgr->getInventory()->getNumByType(id) : 0;
-    return std::max(0, (count - held) * cellInt(row, "rPrice"));
+    return std::max(0, sat::mul(sat::sub(count, held), cellInt(row, "rPrice")));
 }
 
 int Config::calculateGemToBuyItem(const std::string& id, int count) const {
@@ -1009,7 +1011,7 @@ int Config::calculateGemToBuyItem(const std::string& id, int count) const {
     if (id == "key") return 10;
     const ConfigRow* row = rubyPriceRow(id);
     if (!row) return 0;
-    return std::max(0, count * cellInt(row, "rPrice"));
+    return std::max(0, sat::mul(count, cellInt(row, "rPrice")));
 }
 
 int Config::priceItems(const std::map<std::string, int>& items, bool log,
@@ -1017,7 +1019,7 @@ int Config::priceItems(const std::map<std::string, int>& items, bool log,
     int total = 0;
     for (const auto& [id, count] : items) {
         int ruby = (this->*price)(id, count);
-        total += ruby;
+        sat::addTo(total, ruby);
         if (log)
             GALogSender::share()->sendBusinessEvent("RESOURCE", "buy_item", id, "item_miss_action", ruby,
                                                     "ruby", "AREA_LEVEL_");
@@ -1070,8 +1072,9 @@ int Config::calculateGemFromTimeOfProduct(const std::string& product, long) cons
 
 int Config::calcultateGemExpandSlotMachine(const std::string& machine, int slots) const {
     const ConfigRow* row = findRow(getMachineTable(), machine);
-    return (slots - cellInt(row, "initQueueSize") - 1) * cellInt(row, "expandInc") +
-           cellInt(row, "firstExpand");
+    // The slot count is the machine's from the server: the price is taken in 64 bits.
+    const long long extra = static_cast<long long>(slots) - cellInt(row, "initQueueSize") - 1;
+    return sat::toInt(extra * cellInt(row, "expandInc") + cellInt(row, "firstExpand"));
 }
 
 int Config::getOriginalGold(int level) const {

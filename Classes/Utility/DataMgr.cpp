@@ -190,6 +190,12 @@ void DataMgr::initInventory(const ReceiveStorageData* reply) {
 }
 
 bool DataMgr::sendBuyItemMiss(const std::string& itemId, int count, int price) {
+    // The count and price come from server counts (a need, a stock): a purchase of nothing, or at a
+    // price below 0, would pay the player.
+    if (count <= 0 || price < 0) {
+        eng::log("missing-item purchase of %d at %d rubies refused", count, price);
+        return false;
+    }
     if (!checkUseGem(price, true)) return false;
     SendBuyMissItem request;
     request.itemId = itemId;

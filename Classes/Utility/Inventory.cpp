@@ -201,6 +201,15 @@ bool validStore(const rapidjson::Document& doc, const char* items, const char* l
     return lv != doc.MemberEnd() && lv->value.IsInt() && tt != doc.MemberEnd() && tt->value.IsInt();
 }
 
+// A store's level names a row of its upgrade table (its capacity, the next upgrade's needs): one past
+// the table is refused and the level held kept.
+int storeLevel(int level, int held, const ConfigTable* upgrades) {
+    if (!upgrades || upgrades->empty() || (level >= 0 && level < static_cast<int>(upgrades->size())))
+        return level;
+    eng::log("Inventory: storage level %d past its table refused", level);
+    return held;
+}
+
 }  // namespace
 
 bool Inventory::applyStorageJson(const std::string& json) {
@@ -216,7 +225,8 @@ bool Inventory::applyStorageJson(const std::string& json) {
         for (const auto& m : doc["silo"].GetObject())
             if (CStringUtils::isItemId(m.name.GetString()))
                 addSilo(m.name.GetString(), m.value.GetInt(), false);
-        siloLevel = doc["siloLevel"].GetInt();
+        siloLevel = storeLevel(doc["siloLevel"].GetInt(), siloLevel,
+                               config ? &config->getUpgradeSiloTable() : nullptr);
         siloTotal = doc["siloTotal"].GetInt();
     }
     if (doc.HasMember("wareHouse")) {
@@ -224,7 +234,8 @@ bool Inventory::applyStorageJson(const std::string& json) {
         for (const auto& m : doc["wareHouse"].GetObject())
             if (CStringUtils::isItemId(m.name.GetString()))
                 addWare(m.name.GetString(), m.value.GetInt(), false);
-        wareLevel = doc["wareHouseLevel"].GetInt();
+        wareLevel = storeLevel(doc["wareHouseLevel"].GetInt(), wareLevel,
+                               config ? &config->getUpgradeWareTable() : nullptr);
         wareTotal = doc["wareHouseTotal"].GetInt();
     }
     return true;

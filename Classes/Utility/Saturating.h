@@ -12,12 +12,34 @@ inline int toInt(long long v) {
     return static_cast<int>(v);
 }
 
-inline int add(int a, int b) { return toInt(static_cast<long long>(a) + b); }
-inline int sub(int a, int b) { return toInt(static_cast<long long>(a) - b); }
-inline int mul(int a, int b) { return toInt(static_cast<long long>(a) * b); }
-inline int neg(int a) { return toInt(-static_cast<long long>(a)); }
+inline int add(int a, int b) {
+    return toInt(static_cast<long long>(a) + b);
+}
+inline int sub(int a, int b) {
+    return toInt(static_cast<long long>(a) - b);
+}
+inline int mul(int a, int b) {
+    return toInt(static_cast<long long>(a) * b);
+}
+inline int neg(int a) {
+    return toInt(-static_cast<long long>(a));
+}
 
 // a += b, saturated.
-inline void addTo(int& a, int b) { a = add(a, b); }
+inline void addTo(int& a, int b) {
+    a = add(a, b);
+}
+
+// An amount with a bonus of `percent` on top, amount × (100 + percent) / 100 truncated, in 64 bits: no
+// int amount or percent overflows it.
+inline long long withPercent(int amount, int percent) {
+    return static_cast<long long>(amount) * (100LL + percent) / 100;
+}
+
+// a / b, or `otherwise` where the quotient does not exist (b is 0) or leaves 64 bits.
+inline long long divOr(long long a, long long b, long long otherwise) {
+    if (b == 0 || (b == -1 && a == LLONG_MIN)) return otherwise;
+    return a / b;
+}
 
 }  // namespace sat

@@ -14,6 +14,7 @@
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 #include "engine/director/Director.h"
 #include "engine/node/Node.h"
@@ -172,10 +173,10 @@ void GUIInfoItemMiss::initWithDataMiss(std::map<std::string, int> required) {
     setTextMissItem();
     int price = 0;
     for (const auto& [item, count] : items) {
-        if (config) price += config->calculateGemFromItem(item, count);
+        if (config) sat::addTo(price, config->calculateGemFromItem(item, count));
         int stock = stockOf(item);
         if (stock >= count) continue;
-        addItemRow(iconOf(item, MODE_MISS, false), count - stock);
+        addItemRow(iconOf(item, MODE_MISS, false), sat::sub(count, stock));
         AutoPlayObject* autoPlay = AutoPlayObject::share();
         if (!ufoButton->getVisible() && autoPlay->isItemAuto(item) && autoPlay->isUnlockUfosLevel()) {
             ufoButton->setVisible(true);
@@ -233,7 +234,7 @@ void GUIInfoItemMiss::initWithDataConfirm2(std::map<std::string, int> toBuy) {
     setTextConfirmItem();
     int price = 0;
     for (const auto& [item, count] : items) {
-        if (config) price += config->calculateGemToBuyItem(item, count);
+        if (config) sat::addTo(price, config->calculateGemToBuyItem(item, count));
         addItemRow(iconOf(item, MODE_BUY_CONFIRM, false), count);
     }
     openPriced(MODE_BUY_CONFIRM, price);
@@ -335,8 +336,8 @@ void GUIInfoItemMiss::onTouchBtnGem(Touch*) {
                 for (const auto& [item, count] : items) {
                     int stock = dataMgr->getNumItemInventory(item);
                     if (stock >= count) continue;
-                    dataMgr->addItemInventory(item, count - stock, false);
-                    bought[item] = count - stock;
+                    dataMgr->addItemInventory(item, sat::sub(count, stock), false);
+                    bought[item] = sat::sub(count, stock);
                 }
                 listener->onDoMissItemListener(bought);
                 dataMgr->addXu(-price);

@@ -6,14 +6,11 @@
 
 namespace {
 
-// The reply's own error field decides; a refusal that came as its header alone gives the header's
-// error byte instead.
+// The reply's own error field decides (a refusal cut short reads the header's error byte there).
 void onGiftCode(int, const char* payload, int length) {
     ReceiveGift reply(payload, length);
     if (!readReply(reply, ReplyBody::wholeOrRefused) || !giftCodeMgr) return;
-    if (reply.readPastEnd())
-        giftCodeMgr->raiseError(reply.getErrorCode());
-    else if (reply.error == 0)
+    if (reply.error == 0)
         giftCodeMgr->receiveGift(reply.count, reply.itemIds, reply.amounts);
     else
         giftCodeMgr->raiseError(reply.error);

@@ -4,6 +4,7 @@
 #include "Utility/CStringUtils.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 
 NewspaperAdsItem::NewspaperAdsItem(const NewspaperAdsItem* other) {
     if (other) *this = *other;
@@ -24,8 +25,9 @@ void NewspaperAdsItem::setInfo(const std::string& item, int num, float percentPa
     percent = percentPaid;
     bought = isBought;
     const int stored = dataMgr ? dataMgr->getNumItemInventory(itemId) : 0;
-    defaultPrice = config ? config->calculateGemFromItem(itemId, stored + count) : 0;
-    price = static_cast<int>(static_cast<float>(defaultPrice) * percent / 100.0f);
+    defaultPrice = config ? config->calculateGemFromItem(itemId, sat::add(stored, count)) : 0;
+    // In 64 bits: the full price may be near the top of the int range (a stock held at its bound).
+    price = sat::toInt(static_cast<long long>(defaultPrice) * static_cast<int>(percent) / 100);
     header = CCLocalizedString("text_discount_header", "text_discount_header");
     description = CCLocalizedString("text_discount_description", "text_discount_description");
     CStringUtils::replace(description, "@PERCENT@", static_cast<int>(100 - percent));

@@ -120,6 +120,11 @@ void NewspaperMng::processBuyDiscount(int error) {
         }
 }
 
+// An answer without its error byte tells nothing: the oldest purchase stands as it was made.
+void NewspaperMng::dropBuyDiscount() {
+    if (!purchases.empty()) purchases.pop_front();
+}
+
 int NewspaperMng::gotoFriendFromItem(int index) {
     if (index < 0 || index >= static_cast<int>(listings.size())) return 0;
     const NewspaperItem* listing = listings[index].get();

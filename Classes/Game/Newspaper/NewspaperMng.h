@@ -31,6 +31,7 @@ class NewspaperMng {
     void requestBuyDiscount(NewspaperAdsItem* offer);
     // The answer to the purchase (21003): a refusal takes the batch back and returns the rubies.
     void processBuyDiscount(int error);
+    void dropBuyDiscount();
     // The seller's id when a visit to the listing's seller started; 0 otherwise.
     int gotoFriendFromItem(int index);
     bool isIdVisited(const NewspaperItem* listing) const;

@@ -15,16 +15,19 @@ void onNewspaperData(int, const char* payload, int length) {
 }
 
 void onNewspaperAds(int, const char* payload, int length) {
+    // The offer is applied whatever the error byte: a reply without all of it has none to apply.
     ReceiveGetNewspaperAdsData reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused))
+    if (readReply(reply, ReplyBody::whole))
         NewspaperMng::shared()->processGetNewspaperAdsData(std::move(reply.offers));
 }
 
 // The purchase of the newspaper's offer: only the error byte is read.
 void onBuyDiscount(int, const char* payload, int length) {
     ReceiveGeneral reply(payload, length);
-    reply.readData();
-    NewspaperMng::shared()->processBuyDiscount(reply.getErrorCode());
+    if (readReply(reply, ReplyBody::wholeOrRefused))
+        NewspaperMng::shared()->processBuyDiscount(reply.getErrorCode());
+    else
+        NewspaperMng::shared()->dropBuyDiscount();
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ void ReceiveGetNewspaperAdsData::readData() {
     const int count = static_cast<short>(getShort());
     const int percent = getInt();
     const bool bought = getByte() > 0;
-    if (readPastEnd()) return;
     // A negative count would take items away and a percent outside 0..100 would make the price pay
     // out rubies: such an offer cannot be bought.
     if (!keepItemId(itemId, "discount offer")) return;

@@ -27,6 +27,8 @@
 #include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DockBoatConfig.h"
+#include "Utility/Saturating.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -87,7 +89,11 @@ void OrderBoatMgr::initData(ReceiveGetDataOrderBoat* reply) {
     bonusTicket = reply->bonusTicket;
     arrivalTime = reply->arrivalTime;
     departureTime = reply->departureTime;
-    callNowCount = reply->callNowCount;
+    // The call-now price grows with the calls made; a count below 0 would make it fall to nothing.
+    if (reply->callNowCount >= 0)
+        callNowCount = reply->callNowCount;
+    else
+        eng::log("boat call count %d refused", reply->callNowCount);
     bonusItem = reply->bonusItem;
     bonusItemCount = reply->bonusItemCount;
     for (const CrateObject& record : reply->crates) {
@@ -319,11 +325,12 @@ void OrderBoatMgr::doCastOff() {
 }
 
 int OrderBoatMgr::getPriceCallNow() const {
-    return DockBoatConfig::share()->getRubyCallArrive() * (callNowCount + 1);
+    return sat::mul(DockBoatConfig::share()->getRubyCallArrive(), sat::add(callNowCount, 1));
 }
 
 void OrderBoatMgr::doGetOrderBoatNow() {
     const int price = getPriceCallNow();
+    if (price < 0) return;  // a table price below 0 would pay the player
     if (!dataMgr || !dataMgr->checkUseGem(price, true)) return;
     doUpdateArriveOrder(true);
     dataMgr->addXu(-price);

@@ -27,7 +27,7 @@ void answerFill(int command, const char* payload, int length, Process process) {
     OrderBoatMgr* boat = orderBoat();
     if (!readReply(reply, ReplyBody::wholeOrRefused) || !boat) return;
     char index = static_cast<char>(reply.index), bought = static_cast<char>(reply.bought);
-    boat->takeAnsweredFill(command, !reply.readPastEnd(), index, bought);
+    boat->takeAnsweredFill(command, reply.namesCrate, index, bought);
     (boat->*process)(static_cast<char>(reply.getErrorCode()), index, bought);
 }
 

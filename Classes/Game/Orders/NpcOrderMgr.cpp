@@ -36,10 +36,13 @@
 #include "Game/Tutorial/GUITutorial.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Gui/GUIMgr.h"
+#include "Gui/VisibleRect.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "Utility/TicketConfig.h"
 #include "engine/base/Log.h"
 
@@ -70,9 +73,10 @@ int integer32(const Value& order, const char* key) {
     return v < INT32_MIN || v > INT32_MAX ? 0 : static_cast<int>(v);
 }
 
-// Adds the item counts of an object member; entries that are not 32-bit integers are left out.
+// Adds the item counts of an object member; entries that are not 32-bit integers, or below `least`,
+// are left out.
 template <class Push>
-void items(const Value& order, const char* key, Push push) {
+void items(const Value& order, const char* key, int least, Push push) {
     auto it = order.FindMember(key);
     if (it == order.MemberEnd() || !it->value.IsObject()) return;
     for (const auto& entry : it->value.GetObject()) {
@@ -85,6 +89,10 @@ void items(const Value& order, const char* key, Push push) {
             eng::log("order %s entry %s is not an integer, left out", key, item.c_str());
             continue;
         }
+        if (entry.value.GetInt() < least) {
+            eng::log("order %s entry %s x%d out of range, left out", key, item.c_str(), entry.value.GetInt());
+            continue;
+        }
         push(item, entry.value.GetInt());
     }
 }
@@ -93,8 +101,11 @@ void items(const Value& order, const char* key, Push push) {
 std::unique_ptr<OrderSlot> readOrder(const Value& order, bool goldAndExpAreShown) {
     auto owned = std::make_unique<OrderSlot>();
     OrderSlot* slot = owned.get();
-    items(order, "require", [slot](const std::string& item, int count) { slot->pushRequire(item, count); });
-    items(order, "reward", [slot, goldAndExpAreShown](const std::string& item, int amount) {
+    // A delivery takes what is required and adds the reward: a need below 1 or a reward below 0 would
+    // turn one into the other.
+    items(order, "require", 1,
+          [slot](const std::string& item, int count) { slot->pushRequire(item, count); });
+    items(order, "reward", 0, [slot, goldAndExpAreShown](const std::string& item, int amount) {
         slot->pushReward(item, amount);
         if (item == "gold") {
             slot->setOriginalGold(amount);
@@ -145,6 +156,13 @@ eng::Point screenOf(eng::Node* node) {
     GameWorld* w = world();
     if (!node || !w || !w->getMapLayer()) return eng::Point();
     return w->getMapLayer()->locationToScreen(node->getPosition());
+}
+
+// The truck's reward is added to the player's gold and experience: one below 0 would take them away.
+int truckReward(int amount, const char* what) {
+    if (amount >= 0) return amount;
+    eng::log("truck %s %d refused", what, amount);
+    return 0;
 }
 
 int myLevel() {
@@ -227,8 +245,8 @@ void NpcOrderMgr::fillList(SlotMap& slots, int kind, const std::string& json) {
             slot->setExpBonusPercent(expPercent);
             const long long gold = slot->getOriginalGold();
             const long long exp = slot->getOriginalExp();
-            slot->setGoldNumber(static_cast<int>(gold + gold * goldPercent / 100));
-            slot->setExpNumber(static_cast<int>(exp + exp * expPercent / 100));
+            slot->setGoldNumber(sat::toInt(gold + gold * goldPercent / 100));
+            slot->setExpNumber(sat::toInt(exp + exp * expPercent / 100));
         } else {
             slot->setAvatar(integer32(order, "avatar"));
         }
@@ -270,7 +288,7 @@ void NpcOrderMgr::receiveDataNewOrder(ReceiveDataNewOrder* reply) {
     if (!reply) return;
     int kind = reply->kind;
     int number = reply->slot;
-    const bool carried = !reply->readPastEnd();
+    const bool carried = reply->namesSlot;
     auto answered = newOrdersSent.begin();
     if (carried)
         answered = std::find(newOrdersSent.begin(), newOrdersSent.end(), std::make_pair(kind, number));
@@ -306,7 +324,10 @@ void NpcOrderMgr::receiveDataNewOrder(ReceiveDataNewOrder* reply) {
         retryCounts.erase({kind, number});
         return;
     }
-    if (reply->getErrorCode() != kRetryError) return;
+    if (reply->getErrorCode() != kRetryError) {
+        giveBackSpeedUp(kind, number, reply->getErrorCode());
+        return;
+    }
     int& retries = retryCounts[{kind, number}];
     if (retries > kMaxRetries) {
         if (guiMgr && guiMgr->disconnect)
@@ -316,6 +337,20 @@ void NpcOrderMgr::receiveDataNewOrder(ReceiveDataNewOrder* reply) {
     auto paid = lastPaid.find({kind, number});
     sendGetNewOrder(number, kind, paid == lastPaid.end() ? 0 : paid->second);
     ++retries;
+}
+
+// The board's speed-up took its rubies when the request went out; a refusal charged nothing, so they
+// come back and the player is told, and the slot may be sped up again.
+void NpcOrderMgr::giveBackSpeedUp(int kind, int slot, int error) {
+    auto paid = lastPaid.find({kind, slot});
+    if (kind != kBoard || paid == lastPaid.end() || paid->second == 0) return;
+    paid->second = 0;
+    const int price = GUIOrderTable::kSpeedUpPrice;
+    eng::log("new order refused (error %d): %d rubies given back", error, price);
+    if (dataMgr) dataMgr->addXu(price);
+    if (effMgr)
+        effMgr->addEffText(VisibleRect::center(), CCLocalizedString("text_order_speed_up_refused", "text"),
+                           3);
 }
 
 int NpcOrderMgr::getRetryCount(int kind, int slot) const {
@@ -419,8 +454,8 @@ void NpcOrderMgr::setRenew(int kind, int slot, long long renew, bool now) {
 void NpcOrderMgr::processDeliverOrder(ReceiveDeliverOrder* reply) {
     if (!reply || reply->getErrorCode() != 0) return;
     setRenew(reply->kind, reply->slot, reply->timeRenew, reply->renewNow != 0);
-    truckExtraGold = reply->extraGold;
-    truckExtraExp = reply->extraExp;
+    truckExtraGold = truckReward(reply->extraGold, "extra gold");
+    truckExtraExp = truckReward(reply->extraExp, "extra exp");
     truckBonusPending = truckExp > 0 || truckGold > 0;
 }
 
@@ -486,10 +521,10 @@ void NpcOrderMgr::processGetTruckData(ReceiveTruckData* reply) {
 
 void NpcOrderMgr::setTructData(ReceiveTruckData* cargo) {
     if (!cargo) return;
-    truckExtraGold = cargo->extraGold;
-    truckExtraExp = cargo->extraExp;
-    truckExp = cargo->exp;
-    truckGold = cargo->gold;
+    truckExtraGold = truckReward(cargo->extraGold, "extra gold");
+    truckExtraExp = truckReward(cargo->extraExp, "extra exp");
+    truckExp = truckReward(cargo->exp, "exp");
+    truckGold = truckReward(cargo->gold, "gold");
     if (cargo->exp > 0 || cargo->gold > 0) {
         if (Car* car = truck()) car->playStateHaveBonus();
     }
@@ -511,8 +546,8 @@ bool NpcOrderMgr::receiveTruckBonus() {
         }
     }
     if (dataMgr) {
-        dataMgr->addExp(truckExp + truckExtraExp);
-        dataMgr->addGold(truckGold + truckExtraGold);
+        dataMgr->addExp(sat::add(truckExp, truckExtraExp));
+        dataMgr->addGold(sat::add(truckGold, truckExtraGold));
     }
     sendReceiveTruckBonus();
     truckExp = 0;

@@ -91,6 +91,7 @@ class NpcOrderMgr : public EventMissItemListener, public EffectListener {
     bool isNewOrderPending(int kind, int slot) const;
 
   private:
+    void giveBackSpeedUp(int kind, int slot, int error);
     void fillList(SlotMap& slots, int kind, const std::string& json);
     void replaceSlot(SlotMap& slots, std::unique_ptr<OrderSlot> order);
     void setRenew(int kind, int slot, long long renew, bool now);

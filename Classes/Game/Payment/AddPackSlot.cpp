@@ -10,6 +10,7 @@
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "Utility/LabelBM.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 
 using namespace eng;
@@ -69,7 +70,7 @@ int AddPackSlot::packAmount() const {
     if (server != 0) return server;
     const long long base =
         static_cast<long long>(config ? config->getOriginalGold(level) : 0) * kGoldPrices[packIndex];
-    return static_cast<int>(base * (1 + kGoldBonus[packIndex]));
+    return sat::toInt(static_cast<long long>(base * (1 + kGoldBonus[packIndex])));
 }
 
 std::string AddPackSlot::bonusText(long long bonus) const {
@@ -113,7 +114,7 @@ void AddPackSlot::refresh() {
         level = shown->getLevel();
     }
     amount = packAmount();
-    const long long bonus = static_cast<long long>(amount) * (percent + 100) / 100;
+    const int bonus = sat::toInt(sat::withPercent(amount, percent));
     if (amountLabel) amountLabel->setText(points(amount).c_str());
     if (bonusLabel) bonusLabel->setText(bonusText(bonus).c_str());
     PaymentLayout::strikeThrough(strikeLine, amountLabel);

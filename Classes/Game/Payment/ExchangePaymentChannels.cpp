@@ -193,10 +193,14 @@ bool ExchangePaymentObject::onListenerNetworkVn(int command, const char* payload
     if (command == cmd::kUseCardTelco) {
         if (!takeCardAnswer(command)) return true;
         ReceiveUseCardTelco reply(payload, length);
-        reply.readData();
-        // A success cut short is logged; the handler takes it as a failed payment.
-        if (reply.readPastEnd() && reply.getErrorCode() == 0) eng::log(CPacket::kShortReplyLog, command);
-        processUseCardTelco(&reply);
+        if (readReply(reply, ReplyBody::wholeOrRefused)) {
+            processUseCardTelco(&reply);
+        } else {
+            // A success cut short names no balance to ask for: the card screen is told it failed.
+            if (guiMgr && guiMgr->exchangePayment) guiMgr->exchangePayment->setCanShowGuiCard(true);
+            shortToast("text_card_payment_unsuccess");
+            waitingReply = false;
+        }
         return true;
     }
     if (command == cmd::kGetLinkPayAtm) {
@@ -209,7 +213,7 @@ bool ExchangePaymentObject::onListenerNetworkVn(int command, const char* payload
 
 void ExchangePaymentObject::processUseCardTelco(ReceiveUseCardTelco* reply) {
     if (guiMgr && guiMgr->exchangePayment) guiMgr->exchangePayment->setCanShowGuiCard(true);
-    if (reply->getErrorCode() != 0 || reply->readPastEnd()) {
+    if (reply->getErrorCode() != 0) {
         shortToast("text_card_payment_unsuccess");
     } else {
         askBalance(reply->kind);
@@ -338,14 +342,15 @@ bool ExchangePaymentObject::onListenerNetworkSea(int command, const char* payloa
     if (command != cmd::kInfoPaySea) return false;
     if (!takeCardAnswer(command)) return true;
     ReceiveInfoPaySea reply(payload, length);
-    reply.readData();
-    if (reply.readPastEnd() && reply.getErrorCode() == 0) eng::log(CPacket::kShortReplyLog, command);
-    processInfoPaySea(&reply);
+    if (readReply(reply, ReplyBody::wholeOrRefused))
+        processInfoPaySea(&reply);
+    else
+        shortToast("text_card_payment_unsuccess");  // a success cut short names no way to pay
     return true;
 }
 
 void ExchangePaymentObject::processInfoPaySea(ReceiveInfoPaySea* reply) {
-    if (reply->getErrorCode() != 0 || reply->readPastEnd()) {
+    if (reply->getErrorCode() != 0) {
         shortToast("text_card_payment_unsuccess");
         return;
     }

@@ -1,5 +1,6 @@
 #include "Game/Payment/ExchangePaymentObject.h"
 
+#include <climits>
 #include <cstdlib>
 
 #include "CDialog.h"
@@ -416,8 +417,7 @@ bool ExchangePaymentObject::onListenerNetwork(int command, const char* payload, 
         }
         case cmd::kOtpVerifyPaymentSea: {
             ReceiveGeneral reply(payload, length);
-            reply.readData();
-            processVerifyOtp(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused)) processVerifyOtp(&reply);
             return true;
         }
         default:
@@ -445,10 +445,16 @@ void ExchangePaymentObject::fillTable(const std::string& json, std::map<int, int
     }
     for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
         if (!it->value.IsInt()) continue;  // an amount of another type is skipped
-        const int price = std::atoi(it->name.GetString());
+        // The price is the name's leading digits (0 without any); a price or amount below 0, or a
+        // price past the int range, names no pack.
+        const long long price = std::strtoll(it->name.GetString(), nullptr, 10);
         const int amount = it->value.GetInt();
-        table.emplace(price, amount);
-        putMapMoneyToLog(isGold, amount, price);
+        if (price < 0 || price > INT_MAX || amount < 0) {
+            eng::log("price table entry out of range, left out");
+            continue;
+        }
+        table.emplace(static_cast<int>(price), amount);
+        putMapMoneyToLog(isGold, amount, static_cast<int>(price));
     }
 }
 
@@ -463,7 +469,11 @@ void ExchangePaymentObject::processInfoData(ReceiveInfoExchange* reply) {
     fillTable(reply->cardRuby, cardRubyTable, false);
     fillTable(reply->pcardGold, pcardGoldTable, true);
     fillTable(reply->pcardRuby, pcardRubyTable, false);
-    moneyPerRuby = reply->moneyPerRuby;
+    // The bank link's figure is a price: one not above 0 keeps the figure held.
+    if (reply->moneyPerRuby > 0)
+        moneyPerRuby = reply->moneyPerRuby;
+    else
+        eng::log("money per ruby %d refused", reply->moneyPerRuby);
     if (guiMgr && guiMgr->exchangePayment) guiMgr->exchangePayment->hide();
 }
 
@@ -556,8 +566,15 @@ void ExchangePaymentObject::processGetInfoIAPPayment(ReceiveGetInfoIAPPayment* r
             eng::log("store amounts are not a JSON object, left empty");
             continue;
         }
-        for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it)
-            if (it->value.IsInt()) table->emplace(it->name.GetString(), it->value.GetInt());
+        for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
+            if (!it->value.IsInt()) continue;
+            // An amount below 0 is no pack to show (0 means the built-in amount).
+            if (it->value.GetInt() < 0) {
+                eng::log("store amount %d refused", it->value.GetInt());
+                continue;
+            }
+            table->emplace(it->name.GetString(), it->value.GetInt());
+        }
     }
 }
 

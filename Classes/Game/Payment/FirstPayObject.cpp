@@ -14,6 +14,7 @@
 #include "Network/packet/SendGeneral.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ void FirstPayObject::processInfoData(ReceivePromoteFirstPay* reply) {
     minLevel = reply->minLevel;
     rubyPercent = reply->rubyPercent;
     active = reply->active;
-    goldBonus = reply->goldBonus;
+    // The gold bonus is given on the first payment: one below 0 would take gold away.
+    goldBonus = reply->goldBonus < 0 ? 0 : reply->goldBonus;
+    if (reply->goldBonus < 0) eng::log("first-payment gold bonus %d refused", reply->goldBonus);
     rubyRequire = reply->rubyRequire;
     rewardItems = reply->items;
 }

@@ -21,6 +21,7 @@
 #include "ResMgr/ResMgr.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
+#include "Utility/Saturating.h"
 #include "Utility/ScreenUtils.h"
 #include "Utility/Utility.h"
 #include "engine/director/Director.h"
@@ -493,12 +494,12 @@ void GUIExchangePayment::showConfirmSms() {
         detail = CCLocalizedString("text_detail_confirm_exchange_gold", "text_detail");
         detail = replaceToken(
             detail, "%GOLD%",
-            points(static_cast<long long>(configSelected.gold) * (payment->getParamEventGold() + 100) / 100));
+            points(sat::toInt(sat::withPercent(configSelected.gold, payment->getParamEventGold()))));
     } else {
         detail = CCLocalizedString("text_detail_confirm_exchange_gem", "text_detail");
         detail = replaceToken(
             detail, "%RUBI%",
-            points(static_cast<long long>(configSelected.ruby) * (payment->getParamEventRubi() + 100) / 100));
+            points(sat::toInt(sat::withPercent(configSelected.ruby, payment->getParamEventRubi()))));
     }
     detail = replaceToken(detail, "%TIEN%", points(configSelected.value));
     detail = replaceToken(detail, "%UNIT%", payment->getCurrencyUnit());
@@ -524,8 +525,10 @@ void GUIExchangePayment::visibleBtnAtm(bool show) {
     if (!show || !payment->getEvent()) return;
     if (imgLineAtm) imgLineAtm->setVisible(true);
     if (lbOldAtm) {
-        const long long before =
-            static_cast<long long>(payment->getMoneyPerRuby()) * 100 / (payment->getParamEventRubi() + 100);
+        // A bonus of -100% or less has no figure before it: the guide's own figure stands.
+        const long long money = payment->getMoneyPerRuby();
+        const long long bonus = 100LL + payment->getParamEventRubi();
+        const int before = bonus > 0 ? sat::toInt(sat::divOr(money * 100, bonus, money)) : sat::toInt(money);
         lbOldAtm->setVisible(true);
         lbOldAtm->setText(replaceToken(guide, "%RUBI%", points(before)).c_str());
     }

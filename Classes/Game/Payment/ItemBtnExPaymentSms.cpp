@@ -4,6 +4,7 @@
 #include "Game/Payment/PaymentLayout.h"
 #include "Gui/Image.h"
 #include "Utility/LabelBM.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 
 using namespace eng;
@@ -48,9 +49,9 @@ void ItemBtnExPaymentSms::showIcons(bool gold) {
 
 void ItemBtnExPaymentSms::refresh(bool event, int percent, bool gold) {
     showIcons(gold);
-    const long long amount = base(gold);
+    const int amount = base(gold);
     if (event) {
-        setTextLbTextMoney(points(amount * (percent + 100) / 100));
+        setTextLbTextMoney(points(sat::toInt(sat::withPercent(amount, percent))));
         if (lbOldMoney) lbOldMoney->setText(points(amount).c_str());
         PaymentLayout::strikeThrough(imgLine, lbOldMoney);
     } else {

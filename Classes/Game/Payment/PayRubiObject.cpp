@@ -171,12 +171,12 @@ void PayRubiObject::processGetData(ReceiveGetDataPayRubi* reply) {
 // A box is granted once, for a claim of ours that the server accepted. A refused claim gives the box
 // back, so that it can be claimed again.
 void PayRubiObject::processReceiveGift(ReceiveGiftPayRubi* reply) {
-    const bool readable = !reply->readPastEnd();
+    // A refusal without its body reads box 0, which names no claim: it refuses every claim waiting.
     const int index = sat::sub(reply->boxNumber, 1);
     if (reply->getErrorCode() != 0) {
         eng::log("gift box claim refused (error %d)", reply->getErrorCode());
         std::set<int> refused;
-        if (readable && pendingClaims.count(index))
+        if (pendingClaims.count(index))
             refused.insert(index);
         else
             refused = pendingClaims;
@@ -187,7 +187,7 @@ void PayRubiObject::processReceiveGift(ReceiveGiftPayRubi* reply) {
         if (gui && gui->isVisible()) gui->refresh();
         return;
     }
-    if (!readable || !pendingClaims.count(index)) return;
+    if (!pendingClaims.count(index)) return;
     pendingClaims.erase(index);
     ObjectItemBoxGift* box = getObjectItemBoxGift(index);
     if (!box) return;

@@ -18,6 +18,7 @@
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGeneral.h"
 #include "Network/packet/SendGetEventInfo.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -85,8 +86,14 @@ bool SellOffItemMgr::onListenerNetwork(int command, const char* payload, int len
         busy = false;
     } else if (command == cmd::kBuyPackageSellOff) {
         ReceiveGeneral reply(payload, length);
-        reply.readData();
-        processBuyPacket(&reply);
+        if (readReply(reply, ReplyBody::wholeOrRefused)) {
+            processBuyPacket(&reply);
+        } else if (buying) {
+            // An answer without its error byte says neither way: nothing is added, and the deal may
+            // be bought again.
+            buying = false;
+            busy = false;
+        }
     }
     return false;
 }
@@ -107,11 +114,18 @@ void SellOffItemMgr::processReceiveInfoSellOff(ReceiveGetInfoPackageSellOff* rep
     if (reply->type == DEAL_PROMO_PAYMENT) {
         for (const char* key : {"gold", "ruby"}) {
             int percent = 0;
-            if (isObject && intMember(doc, key, percent)) listItem.emplace_back(key, percent);
+            if (!isObject || !intMember(doc, key, percent)) continue;
+            // A bonus below nothing would take from the purchase (and -100% leaves no price before it).
+            if (percent < 0) {
+                eng::log("sell-off bonus of %d%% on %s refused", percent, key);
+                continue;
+            }
+            listItem.emplace_back(key, percent);
         }
     } else if (reply->type == DEAL_ITEM_RUBY || reply->type == DEAL_ITEM_AND_CHARGE) {
         // A pack without its price cannot be sold: no deal.
-        if (!isObject || !intMember(doc, "ruby", rubyPrice)) {
+        // A negative price would pay the player for buying it.
+        if (!isObject || !intMember(doc, "ruby", rubyPrice) || rubyPrice < 0) {
             eng::log("sell-off pack without a ruby price, not offered");
             reset();
             typeDeal = DEAL_NONE;
@@ -119,8 +133,18 @@ void SellOffItemMgr::processReceiveInfoSellOff(ReceiveGetInfoPackageSellOff* rep
         }
         auto items = doc.FindMember("item");
         if (items != doc.MemberEnd() && items->value.IsObject()) {
-            for (auto it = items->value.MemberBegin(); it != items->value.MemberEnd(); ++it)
-                if (it->value.IsInt()) listItem.emplace_back(it->name.GetString(), it->value.GetInt());
+            for (auto it = items->value.MemberBegin(); it != items->value.MemberEnd(); ++it) {
+                if (!it->value.IsInt()) continue;
+                const std::string id = it->name.GetString();
+                // The pack's items reach the storage and their pictures: a count below 1 would take
+                // items away, an unusable id names no item.
+                if (it->value.GetInt() <= 0 || !CStringUtils::isItemId(id)) {
+                    eng::log("sell-off pack item %s x%d left out",
+                             CStringUtils::isItemId(id) ? id.c_str() : "?", it->value.GetInt());
+                    continue;
+                }
+                listItem.emplace_back(id, it->value.GetInt());
+            }
         }
     }
     active = true;

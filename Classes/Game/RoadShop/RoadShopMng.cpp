@@ -30,6 +30,7 @@
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "Utility/FriendObj.h"
+#include "Utility/Saturating.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 
@@ -214,11 +215,11 @@ void RoadShopMng::processResultBuyItem(char slot, int error) {
         }
     } else if (record && record->count > 0 && dataMgr) {
         Point at = slotPoint(slot);
-        dataMgr->addGold(-record->price);
+        dataMgr->addGold(sat::neg(record->price));
         // The server has delivered the stack: it is stored even if the storage filled up meanwhile.
         dataMgr->addItemInventory(record->itemId, record->count, false);
         if (effMgr) {
-            effMgr->addEffUseItem(at, "gold", -record->price, 0, 3);
+            effMgr->addEffUseItem(at, "gold", sat::neg(record->price), 0, 3);
             effMgr->addEffHarvest(at, record->itemId, record->count, 0, nullptr, 0);
         }
     }

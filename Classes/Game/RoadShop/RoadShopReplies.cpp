@@ -21,7 +21,7 @@ void answerRoadShopBuy(const char* payload, int length) {
     Reply reply(payload, length);
     if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
     RoadShopMng* shop = RoadShopMng::shared();
-    const int slot = reply.readPastEnd() ? shop->getSlotBuying() : reply.slot;
+    const int slot = reply.namesSlot ? reply.slot : shop->getSlotBuying();
     shop->processResultBuyItem(static_cast<char>(slot), reply.getErrorCode());
 }
 

@@ -35,7 +35,7 @@ void CmdReceiveGetPlayerInfo::readData() {
     shopLockState = static_cast<signed char>(getByte());
     shopLockWaitEnd = getLong();
     const int count = boundedCount(getByte(), kMinSpeedUpEntry);
-    for (int i = 0; i < count && !readPastEnd(); ++i) {
+    for (int i = 0; i < count; ++i) {
         std::string item = getString();
         const int used = getInt();
         freeSpeedUps.emplace(std::move(item), used);

@@ -6,4 +6,6 @@ void ReceiveCrateResult::readData() {
     parseHeader();
     index = getByte();
     bought = getByte();
+    // A refusal may come as its header alone: it names no crate.
+    namesCrate = !readPastEnd();
 }

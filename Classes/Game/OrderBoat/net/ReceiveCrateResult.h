@@ -9,4 +9,5 @@ class ReceiveCrateResult : public CPacket {
 
     int index = 0;
     int bought = 0;
+    bool namesCrate = false;  // index and bought were in the body
 };

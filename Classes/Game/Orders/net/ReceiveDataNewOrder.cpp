@@ -7,4 +7,6 @@ void ReceiveDataNewOrder::readData() {
     json = getString();
     kind = static_cast<signed char>(getByte());
     slot = static_cast<signed char>(getByte());
+    // A refusal may come as its header alone: it names no slot, and the manager takes the oldest asked.
+    namesSlot = !readPastEnd();
 }

@@ -12,4 +12,5 @@ class ReceiveDataNewOrder : public CPacket {
     std::string json;
     signed char kind = 0;
     signed char slot = 0;
+    bool namesSlot = false;  // kind and slot were in the body
 };

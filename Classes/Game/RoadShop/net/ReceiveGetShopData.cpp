@@ -16,7 +16,7 @@ void ReceiveGetShopData::readData() {
     parseHeader();
     freeAdSeconds = getInt();
     const int count = boundedCount(getShort(), kMinSlotBytes);
-    for (int i = 0; i < count && !readPastEnd(); ++i) {
+    for (int i = 0; i < count; ++i) {
         auto slot = std::make_unique<RoadShopItem>();
         slot->itemId = getString();
         slot->count = static_cast<short>(getShort());
@@ -29,6 +29,11 @@ void ReceiveGetShopData::readData() {
         slot->setTimeAdsLeft(getInt());
         if (!slot->itemId.empty() && !CStringUtils::isItemId(slot->itemId)) {
             eng::log("stand slot %d with an unusable item id, shown free", i);
+            slot->clean();
+        } else if (!slot->itemId.empty() && slot->price < 0) {
+            // A buy takes the price and a sale's collection adds it: one below 0 would turn one into
+            // the other.
+            eng::log("stand slot %d at %d gold, shown free", i, slot->price);
             slot->clean();
         }
         slots.push_back(std::move(slot));

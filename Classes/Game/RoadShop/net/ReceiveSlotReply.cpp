@@ -5,4 +5,6 @@ ReceiveSlotReply::ReceiveSlotReply(const char* payload, int length) : CPacket(pa
 void ReceiveSlotReply::readData() {
     parseHeader();
     slot = getByte();
+    // A refusal may come as its header alone: it names no slot.
+    namesSlot = !readPastEnd();
 }

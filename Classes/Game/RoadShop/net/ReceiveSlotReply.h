@@ -9,4 +9,5 @@ class ReceiveSlotReply : public CPacket {
     void readData();
 
     int slot = -1;
+    bool namesSlot = false;  // the slot was in the body
 };
