@@ -144,13 +144,13 @@ void onSignedInElsewhere(int, const char* payload, int length) {
     Game::showSignedInElsewhere();
 }
 
-// A refusal carries no body: its error code alone gives the ruby back.
+// A refusal carries no body: its error code alone gives the ruby back. A success that names no item
+// the storage can take, or a count below 1, adds nothing.
 void onBuyMissingItem(int, const char* payload, int length) {
     ReceiveBuyMissItemSuccess reply(payload, length);
-    reply.parseHeader();
     if (!dataMgr) return;
-    if (reply.getErrorCode() == 0 &&
-        (!readReply(reply, ReplyBody::whole) || !CStringUtils::isItemId(reply.itemId)))
+    const bool read = readReply(reply, ReplyBody::wholeOrRefused);
+    if (!read || (reply.getErrorCode() == 0 && (!CStringUtils::isItemId(reply.itemId) || reply.count <= 0)))
         dataMgr->dropBuyItemMiss();
     else
         dataMgr->processBuyItemMissSuccess(&reply);

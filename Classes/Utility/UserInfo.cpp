@@ -5,6 +5,7 @@
 #include "Utility/AnimalTicketConfig.h"
 #include "Utility/FriendObj.h"
 #include "Utility/TicketConfig.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -76,7 +77,12 @@ void UserInfo::copyData(UserInfo* from) {
 void UserInfo::setData(const CmdReceiveGetPlayerInfo* reply) {
     gold = reply->gold;
     xu = reply->ruby;
-    level = reply->level;
+    // Levels start at 1: the level-up walks the table up from the level held, which one below would
+    // never reach.
+    if (reply->level >= 1)
+        level = reply->level;
+    else
+        eng::log("player level %d refused, %d kept", reply->level, level);
     exp = reply->exp;
     payId = reply->paymentId;
     payName = reply->paymentName;

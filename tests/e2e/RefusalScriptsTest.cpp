@@ -54,4 +54,23 @@ TEST_F(RefusalScripts, ARefusedChatLoginIsShownInTheChatPanelAndTriedAgainLater)
     EXPECT_NE(log.find("chat: attempt 1 failed, the next in 2 s"), std::string::npos);
 }
 
+TEST_F(RefusalScripts, ARefusedBoardSpeedUpGivesTheRubiesBackAndSaysSo) {
+    const std::vector<Request> seen = play("order_speed_up_refused.touch", {"--refuse", "10009"});
+    // Both taps asked for the waiting slot's order, paid: the first refusal left the slot waiting.
+    ASSERT_EQ(count(seen, cmd::kGetNewOrder), 2);
+    for (const Request& r : seen) {
+        if (r.command == cmd::kGetNewOrder) {
+            EXPECT_EQ(r.body, (std::vector<unsigned char>{2, 3, 1}));
+        }
+    }
+    const std::string log = readFile("host.log");
+    size_t given = 0;
+    for (size_t at = log.find("new order refused (error 9): 3 rubies given back"); at != std::string::npos;
+         at = log.find("new order refused (error 9): 3 rubies given back", at + 1))
+        ++given;
+    EXPECT_EQ(given, 2u);
+    EXPECT_TRUE(showsText("refused.png", "The new order was refused. Your rubies are given back."));
+    EXPECT_EQ(shownScreens("refused.png.nodes", "GUIOrderTable"), 1);
+}
+
 }  // namespace

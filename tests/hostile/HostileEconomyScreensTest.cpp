@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "Game/GameWorld.h"
-#include "Game/MapLayer.h"
 #include "Game/Hud/GUIConfirm.h"
-#include "Game/Hud/GiftCodeMgr.h"
 #include "Game/Hud/GUIExpInfo.h"
 #include "Game/Hud/GUIGoldInfo.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUIReiceiveGift.h"
+#include "Game/Hud/GiftCodeMgr.h"
+#include "Game/MapLayer.h"
 #include "Game/OrderBoat/Dock.h"
 #include "Game/OrderBoat/GUIOrderNextBoat.h"
 #include "Game/OrderBoat/OrderBoatMgr.h"
@@ -37,15 +37,14 @@
 #include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
-#include "Utility/DockBoatConfig.h"
 #include "Utility/DataMgr.h"
+#include "Utility/DockBoatConfig.h"
 #include "Utility/Inventory.h"
 #include "Utility/Utility.h"
+#include "gui/GuiTestSupport.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/Wire.h"
-#include "gui/GuiTestSupport.h"
 #include "support/LogCapture.h"
-#include "support/NetworkFixture.h"
 #include "support/PlayerSession.h"
 #include "support/Replies.h"
 
@@ -67,8 +66,9 @@ class HostileEconomy : public farmtest::PlayerSession, public ::testing::WithPar
     // not draw: sizes that keep the buttons apart and give the lists their cells.
     void addFrames() override {
         guitest::addFrame("gui_sell_off/icon_sell_off.png", 60, 60);
-        for (const char* tab : {"payment_gem/btn_card_rubi.png", "payment_gem/btn_sms_rubi.png",
-                                "payment_gem/btn_atm_rubi.png", "payment_gem/btn_tab_iap.png", "payment_gem/btn_dcb.png"})
+        for (const char* tab :
+             {"payment_gem/btn_card_rubi.png", "payment_gem/btn_sms_rubi.png", "payment_gem/btn_atm_rubi.png",
+              "payment_gem/btn_tab_iap.png", "payment_gem/btn_dcb.png"})
             guitest::addFrame(tab, 80, 100);
         guitest::addFrame("payment_gem/bg_exchange_rubi.png", 800, 560);
         guitest::addFrame("payment_gem/bgSlotBagExchange.png", 100, 80);
@@ -107,9 +107,9 @@ class HostileEconomy : public farmtest::PlayerSession, public ::testing::WithPar
         frame();
     }
     void closeScreens() {
-        const std::vector<BaseGUI*> screens = {guiMgr->exchangePayment, guiMgr->exchangeRuby, guiMgr->confirm,
-                                               guiMgr->sellOffItem,     guiMgr->infoItemMiss, guiMgr->orderTable,
-                                               guiMgr->orderNextBoat,   guiMgr->receiveGift};
+        const std::vector<BaseGUI*> screens = {
+            guiMgr->exchangePayment, guiMgr->exchangeRuby, guiMgr->confirm,       guiMgr->sellOffItem,
+            guiMgr->infoItemMiss,    guiMgr->orderTable,   guiMgr->orderNextBoat, guiMgr->receiveGift};
         for (BaseGUI* screen : screens)
             if (screen) screen->hide();
         frames(10);
@@ -140,15 +140,23 @@ TEST_P(HostileEconomy, PaymentPercentsAndTheSellOffPackAtTheirExtremes) {
     hub->setPayProviderSea(true, "sms", PROVIDER_BLUE);
     // Tables of every channel, so that whichever tab a market opens lists packs.
     const std::string table = "{\"10\":10,\"30\":2147483647,\"20000\":1000,\"50000\":2147483647}";
-    deliver(cmd::kGetInfoExchange,
-            WireWriter().text(table).text(table).text(table).text(table).text(table).text(table).i32(400).bytes());
+    deliver(cmd::kGetInfoExchange, WireWriter()
+                                       .text(table)
+                                       .text(table)
+                                       .text(table)
+                                       .text(table)
+                                       .text(table)
+                                       .text(table)
+                                       .i32(400)
+                                       .bytes());
     const int gold = me->getGold();
     const int ruby = me->getXu();
     for (int percent : kPercents) {
         SCOPED_TRACE(percent);
         log.clear();
         const int before = hub->getParamEventRubi();
-        const std::string deal = "{\"ruby\":" + std::to_string(percent) + ",\"gold\":" + std::to_string(percent) + "}";
+        const std::string deal =
+            "{\"ruby\":" + std::to_string(percent) + ",\"gold\":" + std::to_string(percent) + "}";
         deliver(cmd::kGetInfoPackageSellOff,
                 WireWriter().text("").u8(1).text(deal).i32(static_cast<int>(now())).i32(3600).bytes());
         const int bonus = hub->getParamEventRubi();
@@ -172,7 +180,8 @@ TEST_P(HostileEconomy, PaymentPercentsAndTheSellOffPackAtTheirExtremes) {
             ASSERT_TRUE(packs->isVisible());
             for (int i = 0; i < AddPackSlot::kPacks; ++i) {
                 AddPackSlot* slot = packs->getSlot(i);
-                EXPECT_EQ(slot->getBonusLabel()->getString(), std::to_string(shownWithBonus(slot->getAmount(), bonus)))
+                EXPECT_EQ(slot->getBonusLabel()->getString(),
+                          std::to_string(shownWithBonus(slot->getAmount(), bonus)))
                     << i;
             }
             press(packs, packs->getSlot(0)->getId());
@@ -191,14 +200,16 @@ TEST_P(HostileEconomy, PaymentPercentsAndTheSellOffPackAtTheirExtremes) {
                     first = pack;
                     firstId = id;
                 }
-                EXPECT_EQ(pack->getLbTextMoney()->getString(), points(shownWithBonus(pack->getConfig().ruby, bonus)))
+                EXPECT_EQ(pack->getLbTextMoney()->getString(),
+                          points(shownWithBonus(pack->getConfig().ruby, bonus)))
                     << pack->getConfig().value;
             }
             EXPECT_GT(listed, 0);
             if (first) press(window, firstId);
             if (guiMgr->confirm->isVisible()) {
-                EXPECT_NE(guiMgr->confirm->getLabelBM(GUIConfirm::LABEL_DETAIL)->getString().find(
-                              points(shownWithBonus(first->getConfig().ruby, bonus))),
+                EXPECT_NE(guiMgr->confirm->getLabelBM(GUIConfirm::LABEL_DETAIL)
+                              ->getString()
+                              .find(points(shownWithBonus(first->getConfig().ruby, bonus))),
                           std::string::npos);
             }
             if (market() == 0) {
@@ -221,8 +232,13 @@ TEST_P(HostileEconomy, PaymentPercentsAndTheSellOffPackAtTheirExtremes) {
     server.off(cmd::kBuyPackageSellOff);  // answered below
     const int start = static_cast<int>(now());
     SellOffItemMgr* deals = SellOffItemMgr::share();
-    deliver(cmd::kGetInfoPackageSellOff,
-            WireWriter().text("").u8(DEAL_ITEM_RUBY).text(R"({"ruby":-5,"item":{"food_chicken":2}})").i32(start).i32(3600).bytes());
+    deliver(cmd::kGetInfoPackageSellOff, WireWriter()
+                                             .text("")
+                                             .u8(DEAL_ITEM_RUBY)
+                                             .text(R"({"ruby":-5,"item":{"food_chicken":2}})")
+                                             .i32(start)
+                                             .i32(3600)
+                                             .bytes());
     EXPECT_TRUE(log.has("sell-off pack without a ruby price, not offered"));
     EXPECT_FALSE(deals->isRunning());
     EXPECT_FALSE(guiMgr->goldInfo->getButton(GUIGoldInfo::BTN_SELL_OFF)->getVisible());
@@ -273,8 +289,8 @@ TEST_P(HostileEconomy, OrdersBoatAndGiftsAtTheirExtremes) {
         R"({"0":{"require":{"crop_wheat":2147483647,"crop_corn":-5},"reward":{"gold":-10,"exp":5},"avaiable":1,)"
         R"("timeRenew":0,"isGreen":0,"goldLevelBonus":0,"expLevelBonus":0,"curGoldPercent":2147483647,)"
         R"("curExpPercent":0},"1":{"require":{},"reward":{},"avaiable":0,"timeRenew":)" +
-        std::to_string(at + 600) + R"(,"isGreen":0,"goldLevelBonus":0,"expLevelBonus":0,"curGoldPercent":0,)" +
-        R"("curExpPercent":0}})";
+        std::to_string(at + 600) +
+        R"(,"isGreen":0,"goldLevelBonus":0,"expLevelBonus":0,"curGoldPercent":0,)" + R"("curExpPercent":0}})";
     deliver(cmd::kGetOrderNpc, WireWriter().text(board).u8(NpcOrderMgr::kBoard).bytes());
     EXPECT_TRUE(log.has("order require entry crop_corn x-5 out of range, left out"));
     EXPECT_TRUE(log.has("order reward entry gold x-10 out of range, left out"));
@@ -288,10 +304,10 @@ TEST_P(HostileEconomy, OrdersBoatAndGiftsAtTheirExtremes) {
     dataMgr->updateGem(10);
     const std::string refusedText = CCLocalizedString("text_order_speed_up_refused", "");
     auto waitForAsk = [&](size_t asked) {
-        return nettest::stepUntil([&] { return server.requestsFor(cmd::kGetNewOrder).size() > asked; }, 400,
-                                  [this] { frame(); });
+        return waitFor([&] { return server.requestsFor(cmd::kGetNewOrder).size() > asked; });
     };
-    const std::string newOrder = R"({"require":{"crop_corn":1},"reward":{"gold":4},"avaiable":1,"timeRenew":0})";
+    const std::string newOrder =
+        R"({"require":{"crop_corn":1},"reward":{"gold":4},"avaiable":1,"timeRenew":0})";
     const standin::Bytes withBody = WireWriter().text(newOrder).u8(NpcOrderMgr::kBoard).u8(1).bytes();
     // Each answer follows a speed-up tap, which takes 3 rubies: a refusal (as its header alone or
     // with its body) gives them back and says so; the retry error asks again, still paid, and the
@@ -340,6 +356,7 @@ TEST_P(HostileEconomy, OrdersBoatAndGiftsAtTheirExtremes) {
     closeScreens();
 
     // The boat's call count at its extremes: below 0 is refused, the price saturates.
+    server.off(cmd::kGetDataOrderBoat);  // the call-now asks for the boat again: this test answers
     OrderBoatMgr* boat = npcOrderMgr->getOrderBoatMgr();
     const int base = DockBoatConfig::share()->getRubyCallArrive();
     for (int calls : {INT_MIN, -1, 0, INT_MAX}) {

@@ -107,7 +107,7 @@ void GUIExpInfo::updateExp() {
     UserInfo* info = dataMgr->getCurrentInfo();
     int level = info->getLevel();
     int exp = info->getExp();
-    int needed = config ? config->getExpByLevel(level + 1) : 0;
+    int needed = config ? config->getExpByLevel(sat::add(level, 1)) : 0;
     if (expText) expText->setText((utility->pointNumber(exp) + "/" + utility->pointNumber(needed)).c_str());
     if (levelLabel) levelLabel->setText(utility->pointNumber(level).c_str());
     // Without a table row there is nothing to divide by: the bar shows full.

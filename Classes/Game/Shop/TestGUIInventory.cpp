@@ -16,6 +16,7 @@
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 #include "engine/director/Director.h"
 #include "engine/touch/Touch.h"
@@ -330,7 +331,7 @@ void TestGUIInventory::onTouchBtnAddGem(int id, Touch* touch) {
     if (dataMgr->isBuyingItemMiss(item)) return;
     const int price = config->calculateGemFromItem(item, need);
     // Sends 1009, takes the ruby at once and gives it back should the server refuse.
-    if (!dataMgr->sendBuyItemMiss(item, need - have, price)) return;
+    if (!dataMgr->sendBuyItemMiss(item, sat::sub(need, have), price)) return;  // a stock may be below 0
     if (effMgr && touch && upgradePane) {
         const Point local = upgradePane->convertToNodeSpace(touch->getLocation());
         effMgr->addEffUseItem(local, "ruby", price, 0, 3);

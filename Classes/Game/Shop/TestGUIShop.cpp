@@ -42,6 +42,7 @@
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
+#include "Utility/Saturating.h"
 #include "Utility/ScreenUtils.h"
 #include "Utility/TicketConfig.h"
 #include "Utility/itemShop.h"
@@ -700,8 +701,9 @@ int TestGUIShop::buyBee(BeeModel* bee, itemShop* entry, char boughtWithRuby) {
         honey->sendPutBee(record->getTreeAutoId(), record->getBeehiveIndex(), boughtWithRuby);
         // A refused placement gives the price back.
         RefundBook::Items price = entry->tickets;
-        if (entry->price > 0 && config) price["gold"] += config->getPriceItem(entry->type, entry->id);
-        if (entry->ruby > 0) price["ruby"] += entry->ruby;
+        if (entry->price > 0 && config)
+            sat::addTo(price["gold"], config->getPriceItem(entry->type, entry->id));
+        if (entry->ruby > 0) sat::addTo(price["ruby"], entry->ruby);
         honey->holdBeePrice(price);
     }
     return 1;
