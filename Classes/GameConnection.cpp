@@ -153,7 +153,13 @@ void Game::sendGetPlayerInfo() {
 }
 
 void Game::intDataInfo(CmdReceiveGetPlayerInfo* reply) {
-    currentTime = reply->serverTime;
+    // The game clock counts on from the server's: one before 1970 or past the year 9999 is no clock
+    // (every wait and countdown is taken from it), and the clock held stays.
+    constexpr long long kLatestClock = 253402300799LL;
+    if (reply->serverTime >= 0 && reply->serverTime <= kLatestClock)
+        currentTime = reply->serverTime;
+    else
+        eng::log("server time %lld refused, the clock kept", reply->serverTime);
     dataMgr->initPlayerInfo(reply);
     GameConfig::shared()->setSubProId(reply->subProductId);
     GameConfig::shared()->setRefCode(reply->refCode);

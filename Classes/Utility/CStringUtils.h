@@ -32,6 +32,9 @@ class CStringUtils {
     // sequence; a text that was cut is logged once with `what`. Labels draw what they are given, and
     // a text of any length stalls the frame that lays it out.
     static std::string clipText(const std::string& text, size_t maxBytes, const char* what);
+    // The longest player name from the server a label is given: a name fits its row (players type at
+    // most 50 characters).
+    static constexpr size_t kPlayerNameBytes = 64;
     // A value for a URL query: every byte but letters, digits and "-_.~" as %XX.
     static std::string percentEncode(const std::string& text);
 };

@@ -36,6 +36,14 @@ inline long long withPercent(int amount, int percent) {
     return static_cast<long long>(amount) * (100LL + percent) / 100;
 }
 
+// a - b of two 64-bit values (times, mostly), at the nearer end of the 64-bit range where it would
+// leave it.
+inline long long sub64(long long a, long long b) {
+    long long out = 0;
+    if (__builtin_sub_overflow(a, b, &out)) return b < 0 ? LLONG_MAX : LLONG_MIN;
+    return out;
+}
+
 // a / b, or `otherwise` where the quotient does not exist (b is 0) or leaves 64 bits.
 inline long long divOr(long long a, long long b, long long otherwise) {
     if (b == 0 || (b == -1 && a == LLONG_MIN)) return otherwise;

@@ -10,6 +10,7 @@
 #include <climits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Game/GameWorld.h"
@@ -33,15 +34,20 @@
 #include "Game/Payment/GUISellOffITem.h"
 #include "Game/Payment/ItemBtnExPaymentSms.h"
 #include "Game/Payment/SellOffItemMgr.h"
+#include "Game/RoadShop/GUIRoadShop.h"
+#include "Game/RoadShop/RoadShopItem.h"
+#include "Game/RoadShop/RoadShopMng.h"
 #include "Gui/GUIMgr.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DockBoatConfig.h"
 #include "Utility/Inventory.h"
 #include "Utility/Utility.h"
 #include "gui/GuiTestSupport.h"
+#include "hostile/ReplyShapes.h"
 #include "server/standin/OrderBoatScenario.h"
 #include "server/standin/Wire.h"
 #include "support/LogCapture.h"
@@ -432,5 +438,117 @@ TEST_P(HostileEconomy, OrdersBoatAndGiftsAtTheirExtremes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMarket, HostileEconomy, ::testing::Values(0, 1, 2, 3, 4, 5));
+
+// The economy's replies, whose handlers read the same in every market, played once.
+class HostileEconomyReplies : public HostileEconomy {};
+
+// Shapes of the orders, the boat, the road stand, the newspaper, the gift code and the missing-item
+// answer (see hostile/ReplyShapes.h).
+const std::vector<std::pair<int, const char*>> kEconomyShapes = {
+    {cmd::kGetOrderNpc, "sb=2"},
+    {cmd::kDeliverOrder, "b=2blbii"},
+    {cmd::kDeleteOrder, "b=2blb"},
+    {cmd::kGetNewOrder, "sb=2b"},
+    {cmd::kGetTruckData, "iiiiiii"},
+    {cmd::kReceiveTruckBonus, "s"},
+    {cmd::kGetDataOrderBoat, "shllliH[shhhbbis]H[s]sb"},
+    {cmd::kFillCrateOrderBoat, "bb"},
+    {cmd::kNeedHelpOrderBoat, "b"},
+    {cmd::kHelpOrderBoat, "bb"},
+    {cmd::kCastOffOrderBoat, "lH[s]"},
+    {cmd::kDepartureOrderBoat, "lH[s]"},
+    {cmd::kNotifyHelpOrderBoat, "bis"},
+    {cmd::kGetShopData, "iH[shibbissi]"},
+    {cmd::kBuyRoadsideItem, "b"},
+    {cmd::kBuyNpcShop, "b"},
+    {cmd::kNotifyItemSold, "biss"},
+    {cmd::kGetDataNewspaperAds, "shib"},
+    {cmd::kBuyDiscount, ""},
+    {cmd::kGiftCode, "i=0I[si]"},
+    {cmd::kBuyMissItem, "si"},
+};
+
+// Every hostile body of every shape through the dispatcher, with the board and the stand open: no
+// sanitizer report, a body its reader finds short is logged as dropped, and no body takes more than a
+// few frames' work (a 20,000-byte buyer name used to be cut a character at a time as it was drawn).
+TEST_P(HostileEconomyReplies, EveryReplySurvivesEveryBody) {
+    guiMgr->orderTable->show();
+    guiMgr->roadShop->show();
+    const std::vector<std::string> texts = {"gold", "ruby", "exp", "crop_wheat", "food_chicken", "key"};
+    std::vector<std::string> silent;
+    for (const auto& [command, fields] : kEconomyShapes) {
+        for (const hostile::Variant& v : hostile::variantsOf(fields, texts)) {
+            log.clear();
+            deliver(command, v.body);
+            bool told = false;
+            for (const std::string& line : log.lines)
+                told = told || (line.find("IndexOutOfBoundsException") == std::string::npos &&
+                                line.rfind("cmd receive:", 0) != 0);
+            if (v.malformed && !told)
+                silent.push_back(std::to_string(command) + " " + fields + ": " + v.name);
+        }
+    }
+    // Times at the ends of the 64-bit range, counted down on open screens: the board's waiting slot and
+    // the next boat's arrival.
+    closeScreens();
+    server.off(cmd::kGetDataOrderBoat);
+    for (long long end : {LLONG_MIN, LLONG_MAX}) {
+        SCOPED_TRACE(end);
+        const std::string waiting =
+            R"({"1":{"require":{},"reward":{},"avaiable":0,"timeRenew":)" + std::to_string(end) +
+            R"(,"isGreen":0,"goldLevelBonus":0,"expLevelBonus":0,"curGoldPercent":0,"curExpPercent":0}})";
+        deliver(cmd::kGetOrderNpc, WireWriter().text(waiting).u8(NpcOrderMgr::kBoard).bytes());
+        guiMgr->orderTable->show();
+        press(guiMgr->orderTable, GUIOrderTable::BTN_WAIT + 1);
+        frames(45);
+        closeScreens();
+        deliver(cmd::kGetDataOrderBoat, WireWriter()
+                                            .text("ticket_blue")
+                                            .i16(5)
+                                            .i64(end)
+                                            .i64(end)
+                                            .i64(0)
+                                            .i32(0)
+                                            .u8(0)
+                                            .i16(0)
+                                            .i16(1)
+                                            .text("crop_wheat")
+                                            .text("")
+                                            .u8(0)
+                                            .bytes());
+        eng::Touch finger(1);
+        input->onObjectSelected(game->world->getDock(), &finger);
+        frames(45);
+        closeScreens();
+    }
+
+    // A sold slot's buyer is drawn by name: the name is cut where it is read.
+    const std::string longName(20000, 'n');
+    deliver(cmd::kGetShopData, WireWriter()
+                                   .i32(0)
+                                   .i16(1)
+                                   .text("crop_wheat")
+                                   .i16(2)
+                                   .i32(10)
+                                   .u8(0)
+                                   .u8(1)
+                                   .i32(7)
+                                   .text(longName)
+                                   .text("")
+                                   .i32(0)
+                                   .bytes());
+    RoadShopItem* sold = RoadShopMng::shared()->getShopItem(0);
+    ASSERT_NE(sold, nullptr);
+    EXPECT_EQ(sold->buyerName, std::string(CStringUtils::kPlayerNameBytes, 'n'));
+    frames(60);
+    EXPECT_TRUE(silent.empty()) << "dropped without a log line:\n"
+                                << [&] {
+                                       std::string all;
+                                       for (const std::string& s : silent) all += "  " + s + "\n";
+                                       return all;
+                                   }();
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeMarket, HostileEconomyReplies, ::testing::Values(0));
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "Network/packet/CommandId.h"
 #include "support/LogCapture.h"
 #include "support/SessionFixture.h"
@@ -186,6 +188,22 @@ TEST_F(SessionTest, NewSignAndAccountChangeReconnectWithTheNewIdentity) {
     EXPECT_EQ(dataMgr->getMyInfo()->getUId(), 888);
     EXPECT_EQ(SocketClientMgr::shared()->getQelClients().size(), 3u);
 }
+
+// A server clock before 1970 or past the year 9999 is no clock: the session keeps its own, which every
+// wait and countdown is taken from, and says so.
+class RefusedClock : public SessionTest, public ::testing::WithParamInterface<long long> {};
+
+TEST_P(RefusedClock, KeepsTheSessionClock) {
+    testsupport::LogCapture log;
+    server.scenario().serverTime = GetParam();
+    game->currentTime = 777;
+    ASSERT_TRUE(logIn());
+    EXPECT_EQ(game->getCurrentTime(), 777);
+    EXPECT_TRUE(log.has("server time " + std::to_string(GetParam()) + " refused, the clock kept"));
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, RefusedClock,
+                         ::testing::Values(-1LL, LLONG_MIN, LLONG_MAX, 253402300800LL));
 
 TEST_F(SessionTest, KeepAliveFollowsTheSessionClockAndNotTheBackground) {
     server.scenario().serverTime = 1000;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Game/Deco/DecoMgr.h"
+#include "Utility/CStringUtils.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -24,7 +25,8 @@ void ReceiveGetNewspaperData::readData() {
         listing->count = static_cast<short>(getShort());
         listing->price = getInt();
         listing->sellerId = getInt();
-        listing->sellerName = getString();
+        listing->sellerName =
+            CStringUtils::clipText(getString(), CStringUtils::kPlayerNameBytes, "seller name");
         listing->sellerPicture = getString();
         listings.push_back(std::move(listing));
     }

@@ -10,6 +10,7 @@
 #include "Gui/RenderingSurface.h"
 #include "Gui/TouchTooltipBehavior.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 #include "engine/director/Director.h"
 #include "engine/node/Node.h"
@@ -24,7 +25,7 @@ std::string localized(const char* key) {
     return CCLocalizedString(key, key);
 }
 int secondsToArrival(const OrderBoatMgr* mgr) {
-    return static_cast<int>(mgr->getArrivalTime() - (game ? game->getCurrentTime() : 0));
+    return sat::toInt(sat::sub64(mgr->getArrivalTime(), game ? game->getCurrentTime() : 0));
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "Game/Orders/net/ReceiveTruckData.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
+#include "Utility/Saturating.h"
 
 namespace {
 
@@ -84,6 +85,6 @@ void OrderSlot::updateTime() {
 }
 
 long long OrderSlot::getTimeToWait() const {
-    const long long left = timeRenew - (game ? game->getCurrentTime() : 0);
+    const long long left = sat::sub64(timeRenew, game ? game->getCurrentTime() : 0);
     return left >= 1 ? left : 0;
 }

@@ -20,6 +20,7 @@
 #include "Network/packet/SendGetEventInfo.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 
@@ -158,7 +159,7 @@ void SellOffItemMgr::processReceiveInfoSellOff(ReceiveGetInfoPackageSellOff* rep
             if (entry.getItemId() == "ruby") hub->setParamEventRubi(entry.getCount());
         }
         hub->setPromotionEnd(timeEnd);
-        hub->setEvent(true, static_cast<long>(timeEnd - now()));
+        hub->setEvent(true, static_cast<long>(sat::sub64(timeEnd, now())));
     }
     if (GUISellOffITem* screen = popup()) screen->refresh();
 }
@@ -203,7 +204,7 @@ bool SellOffItemMgr::checkTimeExpire() const {
 }
 
 long SellOffItemMgr::getTimeRemain() const {
-    return static_cast<long>(timeEnd - now());
+    return static_cast<long>(sat::sub64(timeEnd, now()));
 }
 
 void SellOffItemMgr::updateTime(float) {

@@ -32,6 +32,7 @@
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
+#include "Utility/Saturating.h"
 #include "Utility/ScreenUtils.h"
 #include "Utility/Utility.h"
 #include "engine/action/Ease.h"
@@ -216,7 +217,7 @@ void GUICreatNewSale::showTabLockState(int state) {
         if (BaseButton* unlock = getButton(BTN_UNLOCK)) unlock->setEnable(lock && lock->isLockingShop());
     } else if (state == LOCK_GUI_FORGET) {
         const long long now = game ? game->getCurrentTime() : 0;
-        const long long left = lock ? std::max(0LL, lock->getTimeNextPass() - now) : 0;
+        const long long left = lock ? std::max(0LL, sat::sub64(lock->getTimeNextPass(), now)) : 0;
         std::string text = localized("txt_text_pre_answer_forget_pass_detail");
         if (utility)
             utility->replace(text, "@", timeText(static_cast<int>(std::min<long long>(left, 0x7fffffff))));

@@ -1,5 +1,7 @@
 #include "Game/OrderBoat/net/ReceiveGetDataOrderBoat.h"
 
+#include "Utility/CStringUtils.h"
+
 namespace {
 // Item text, count, gold, exp, filled, help asked, friend id, friend name.
 constexpr int kMinCrateBytes = 2 + 2 + 2 + 2 + 1 + 1 + 4 + 2;
@@ -29,7 +31,7 @@ void ReceiveGetDataOrderBoat::readData() {
         crate.filled = getBool();
         crate.helpAsked = getBool();
         crate.friendId = getInt();
-        crate.friendName = getString();
+        crate.friendName = CStringUtils::clipText(getString(), CStringUtils::kPlayerNameBytes, "helper name");
         // Crates keep their places (replies name them by position); one whose item this client
         // cannot hold has nothing it could load.
         if (!crate.itemId.empty() && !keepItemId(crate.itemId, "crate")) {

@@ -1,5 +1,7 @@
 #include "Game/Orders/net/ReceiveTruckData.h"
 
+#include "Utility/Saturating.h"
+
 ReceiveTruckData::ReceiveTruckData() = default;
 
 ReceiveTruckData::ReceiveTruckData(const char* payload, int length) : CPacket(payload, length) {}
@@ -13,6 +15,6 @@ void ReceiveTruckData::readData() {
     unused = getInt();
     extraGold = getInt();
     extraExp = getInt();
-    goldBonus = static_cast<int>(static_cast<long long>(gold) * goldPercent / 100);
-    expBonus = static_cast<int>(static_cast<long long>(exp) * expPercent / 100);
+    goldBonus = sat::toInt(static_cast<long long>(gold) * goldPercent / 100);
+    expBonus = sat::toInt(static_cast<long long>(exp) * expPercent / 100);
 }

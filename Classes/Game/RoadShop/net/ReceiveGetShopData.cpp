@@ -24,7 +24,7 @@ void ReceiveGetShopData::readData() {
         slot->advertised = getByte() != 0;
         slot->sold = getByte() != 0;
         slot->buyerId = getInt();
-        slot->buyerName = getString();
+        slot->buyerName = CStringUtils::clipText(getString(), CStringUtils::kPlayerNameBytes, "buyer name");
         slot->buyerAvatar = getString();
         slot->setTimeAdsLeft(getInt());
         if (!slot->itemId.empty() && !CStringUtils::isItemId(slot->itemId)) {
