@@ -12,13 +12,23 @@ inline int toInt(long long v) {
     return static_cast<int>(v);
 }
 
-inline int add(int a, int b) { return toInt(static_cast<long long>(a) + b); }
-inline int sub(int a, int b) { return toInt(static_cast<long long>(a) - b); }
-inline int mul(int a, int b) { return toInt(static_cast<long long>(a) * b); }
-inline int neg(int a) { return toInt(-static_cast<long long>(a)); }
+inline int add(int a, int b) {
+    return toInt(static_cast<long long>(a) + b);
+}
+inline int sub(int a, int b) {
+    return toInt(static_cast<long long>(a) - b);
+}
+inline int mul(int a, int b) {
+    return toInt(static_cast<long long>(a) * b);
+}
+inline int neg(int a) {
+    return toInt(-static_cast<long long>(a));
+}
 
 // a += b, saturated.
-inline void addTo(int& a, int b) { a = add(a, b); }
+inline void addTo(int& a, int b) {
+    a = add(a, b);
+}
 
 // A time of the game clock from the server (whole seconds, in 64 bits) brought within +-2^62, where
 // its sum or difference with the clock, another such time or an int duration cannot overflow.

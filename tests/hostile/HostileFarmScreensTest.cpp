@@ -79,7 +79,8 @@ class HostileFarmScreens : public farmtest::PlayerSession, public ::testing::Wit
     // A line past the dispatcher's note of the reply and the buffer's report of a read beyond its end.
     bool loggedBeyondTheBuffer() const {
         for (const std::string& line : log.lines)
-            if (line.find("IndexOutOfBoundsException") == std::string::npos && line.rfind("cmd receive:", 0) != 0)
+            if (line.find("IndexOutOfBoundsException") == std::string::npos &&
+                line.rfind("cmd receive:", 0) != 0)
                 return true;
         return false;
     }
@@ -110,7 +111,8 @@ standin::HelperState unhired(const standin::HelperHireOffer (&hires)[3]) {
 // refused hire gives its ruby back.
 void HostileFarmScreens::helperHireOffers() {
     ZavaNpcObject* zava = ZavaNpcObject::share();
-    deliver(cmd::kGetDataZava, standin::HelperScenario::stateBody(unhired({{10, 1, 0}, {30, 4, 20}, {60, 24, 33}})));
+    deliver(cmd::kGetDataZava,
+            standin::HelperScenario::stateBody(unhired({{10, 1, 0}, {30, 4, 20}, {60, 24, 33}})));
     zava->openGui();
     GUIHireZava* screen = zava->getGuiHireZava();
     ASSERT_TRUE(screen->isVisible());
@@ -137,7 +139,8 @@ void HostileFarmScreens::helperHireOffers() {
         SCOPED_TRACE(c.what);
         log.clear();
         // Offer 0 is the one drawn on slot 102; the screen stays open while the data arrives.
-        deliver(cmd::kGetDataZava, standin::HelperScenario::stateBody(unhired({c.offer, {30, 4, 20}, {60, 24, 33}})));
+        deliver(cmd::kGetDataZava,
+                standin::HelperScenario::stateBody(unhired({c.offer, {30, 4, 20}, {60, 24, 33}})));
         screen->refresh();
         ItemSlotHire* slot = screen->getSlot(GUIHireZava::kFirstSlot + 2);
         EXPECT_EQ(slot->hasObject(), c.sound);
@@ -281,7 +284,8 @@ void HostileFarmScreens::achievementProgress() {
     // Every type at tier 0: type 1 (server id 2) below 0, type 2 (3) at the most, type 3 (4) at the fewest.
     WireWriter records;
     records.i16(25);
-    for (int id = 1; id <= 25; ++id) records.u8(id).u8(0).i32(id == 2 ? -1 : id == 3 ? INT_MAX : id == 4 ? INT_MIN : 0);
+    for (int id = 1; id <= 25; ++id)
+        records.u8(id).u8(0).i32(id == 2 ? -1 : id == 3 ? INT_MAX : id == 4 ? INT_MIN : 0);
     deliver(cmd::kGetAchievementData, records.bytes());
     EXPECT_TRUE(logged("achievement 2: progress -1 out of range"));
     EXPECT_TRUE(logged("achievement 4: progress -2147483648 out of range"));
@@ -318,7 +322,9 @@ void HostileFarmScreens::decorationStore() {
     guiMgr->shop->setTab(5);
     log.clear();
     const int flowers = decos->getCountInStore("deco_flower_red");
-    deliver(cmd::kGetDecoData, WireWriter().i16(2).text("deco_flower_red").i16(-32768).text("deco_bench").i16(32767).i16(0).bytes());
+    deliver(
+        cmd::kGetDecoData,
+        WireWriter().i16(2).text("deco_flower_red").i16(-32768).text("deco_bench").i16(32767).i16(0).bytes());
     EXPECT_TRUE(logged("decoration deco_flower_red: store count -32768 out of range"));
     EXPECT_EQ(decos->getCountInStore("deco_flower_red"), flowers);
     EXPECT_EQ(decos->getCountInStore("deco_bench"), 32767);
@@ -356,8 +362,8 @@ void HostileFarmScreens::autoPlayOrders() {
         EXPECT_EQ(logged("auto-play order of " + std::to_string(count)), GetParam() == 0);
         EXPECT_LE(autoPlay->getNumItem(item), AutoPlayConfigObject::kMaxOrderItem);
         EXPECT_GE(autoPlay->getNumItem(item), 0);
-        for (int id : {GUIUfosAuto::kTabUfo, GUIUfosAuto::kTabOrder, GUIUfosAuto::kIncrease, GUIUfosAuto::kDecrease,
-                       GUIUfosAuto::kOrder})
+        for (int id : {GUIUfosAuto::kTabUfo, GUIUfosAuto::kTabOrder, GUIUfosAuto::kIncrease,
+                       GUIUfosAuto::kDecrease, GUIUfosAuto::kOrder})
             screen->onButtonRelease(id, nullptr);
         frames(3);
     }
@@ -400,7 +406,8 @@ TEST_P(HostileFarmScreens, FarmRepliesSurviveEveryBodyWithTheirScreensOpen) {
     const int rubies = me()->getXu();
     std::vector<std::string> silent;
     for (const Shape& shape : kFarmReplies) {
-        for (const hostile::Variant& v : hostile::variantsOf(shape.fields, {"gold", "ruby", "crop_wheat", "../x"})) {
+        for (const hostile::Variant& v :
+             hostile::variantsOf(shape.fields, {"gold", "ruby", "crop_wheat", "../x"})) {
             log.clear();
             deliver(shape.command, v.body);
             const bool emptyList = !shape.emptyListAt.empty() &&
@@ -413,11 +420,12 @@ TEST_P(HostileFarmScreens, FarmRepliesSurviveEveryBodyWithTheirScreensOpen) {
     frames(30);
     EXPECT_EQ(me()->getGold(), gold);
     EXPECT_EQ(me()->getXu(), rubies);
-    EXPECT_TRUE(silent.empty()) << "dropped without a log line:\n" << [&] {
-        std::string all;
-        for (const std::string& line : silent) all += "  " + line + "\n";
-        return all;
-    }();
+    EXPECT_TRUE(silent.empty()) << "dropped without a log line:\n"
+                                << [&] {
+                                       std::string all;
+                                       for (const std::string& line : silent) all += "  " + line + "\n";
+                                       return all;
+                                   }();
 }
 
 // One farm load per market for all the screens: the load is what takes the time.
