@@ -84,14 +84,16 @@ void ItemTopNoel::addIconTop(int rank) {
         rankIcon = new Image(frame);
         rankIcon->setPos(0.311f * image->getWidth(), 0.22f * image->getHeight());
         image->addChild(rankIcon, 2);
-        rankLabel = LabelBM::create("", FONT_OUTLINE_SMALL, -1, eng::TextHAlignment::Center);
-        if (rankLabel) {
-            rankLabel->setAnchorPoint(eng::Point(0.5f, 0.5f));
-            rankLabel->setPos(0, 0.12f * rankIcon->getHeight());
-            rankIcon->addChild(rankLabel);
-        }
     } else {
+        // A new picture lets go of the icon's children, the rank label with them.
         rankIcon->setImage(frame);
+        rankLabel = nullptr;
+    }
+    rankLabel = LabelBM::create("", FONT_OUTLINE_SMALL, -1, eng::TextHAlignment::Center);
+    if (rankLabel) {
+        rankLabel->setAnchorPoint(eng::Point(0.5f, 0.5f));
+        rankLabel->setPos(0, 0.12f * rankIcon->getHeight());
+        rankIcon->addChild(rankLabel);
     }
     setTextLbTop(rank);
 }

@@ -215,8 +215,9 @@ void HoneyObjectMgr::processGetBehiveTree(const ResponseDataBeehiveTree& reply) 
     const BeehiveTree_Config* treeTable = HoneyConfig::shared()->getBeehiveTreeConfig();
     const int maxLevel = treeTable ? static_cast<int>(treeTable->infoLevel.size()) : 0;
     for (Beehive_Tree_Data entry : reply.trees) {
-        // A level the table does not hold prices no upgrade and draws no picture: the tree is left out.
-        if (entry.level < 0 || entry.level > maxLevel) {
+        // A level the table does not hold prices no upgrade and draws no picture: the tree is left out
+        // (without the table there is nothing to hold it against).
+        if (entry.level < 0 || (treeTable && !treeTable->infoLevel.empty() && entry.level > maxLevel)) {
             eng::log("beehive tree %d at level %d beyond the table's %d, left out", entry.autoId, entry.level,
                      maxLevel);
             continue;
