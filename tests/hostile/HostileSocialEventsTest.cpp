@@ -14,6 +14,10 @@
 #include "Game/ChristmasEvent/ItemTopNoel.h"
 #include "Game/ChristmasEvent/NoelEventMgr.h"
 #include "Game/ChristmasEvent/RankingObject.h"
+#include "Game/Context/ContextProgressbar.h"
+#include "Game/Fishing/FishBoatObject.h"
+#include "Game/Fishing/FishingModel.h"
+#include "Game/Fishing/FishingObject.h"
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Friend/FriendlyManager.h"
 #include "Game/Friend/GUIFriendlySpin.h"
@@ -277,7 +281,8 @@ TEST_F(HostileSocialEvents, FriendlyPointsSaturateRefuseNegativesAndASpinThatWin
         friendly->addPoint(5);  // a boat help
         EXPECT_EQ(friendly->getFriendlyPoint(), INT_MAX);
 
-        deliver(cmd::kGetHelpGiftList, WireWriter().i32(2).text("gold").i32(50).text("crop_wheat").i32(3).bytes());
+        deliver(cmd::kGetHelpGiftList,
+                WireWriter().i32(2).text("gold").i32(50).text("crop_wheat").i32(3).bytes());
         frames(10);
         const int goldBefore = gold();
         struct Spin {
@@ -299,9 +304,8 @@ TEST_F(HostileSocialEvents, FriendlyPointsSaturateRefuseNegativesAndASpinThatWin
             EXPECT_TRUE(logged(spin.line));
             EXPECT_EQ(gold(), goldBefore);
             // A nonsensical prize was still a spin; a refusal or an unreadable answer gives the points back.
-            EXPECT_EQ(friendly->getFriendlyPoint(), spin.error == 0 && spin.body.size() > 8
-                                                        ? 100 - FriendlyManager::kSpinPrice
-                                                        : 100);
+            EXPECT_EQ(friendly->getFriendlyPoint(),
+                      spin.error == 0 && spin.body.size() > 8 ? 100 - FriendlyManager::kSpinPrice : 100);
         }
         wheel->hide();
         frames(5);
@@ -376,14 +380,76 @@ TEST_F(HostileSocialEvents, HoneyNectarOutOfItsStoreIsTakenAtItsBoundAndRefusedF
     }
 }
 
+// --- The fishing dock ---
+
+TEST_F(HostileSocialEvents, DockRefusalsThroughTheDispatcherGiveBackWhatTheSpeedUpTook) {
+    enterFarm();
+    FishingObject* fishing = FishingObject::share();
+    ContextProgressbar* window = guiMgr->contextProgressbar;
+    ASSERT_NE(window, nullptr);
+    for (int m = 0; m < kMarkets; ++m) {
+        SCOPED_TRACE("market " + std::to_string(m));
+        ConfigBuild::LANGUAGE_VERSION = m;
+        // A dock built long ago with one boat out on a trip.
+        deliver(cmd::kGetFishingData, WireWriter()
+                                          .i64(0)
+                                          .i16(1)
+                                          .text("")
+                                          .i64(0)
+                                          .u8(1)
+                                          .i16(0)
+                                          .i64(0)
+                                          .u8(2)
+                                          .i32(20)
+                                          .i32(30)
+                                          .u8(0)
+                                          .bytes());
+        deliver(cmd::kSailOutFishing, WireWriter().u8(1).text("toolfish_mystery_net").bytes());
+        ASSERT_NE(fishing->getBoatFishObject(1), nullptr);
+        ASSERT_EQ(fishing->getBoatFishObject(1)->getState(), 2);
+        Model* boat = nullptr;
+        for (Model* model : game->world->getModels()) {
+            auto* figure = dynamic_cast<FishingModel*>(model);
+            if (figure && figure->getIndex() == 1) boat = model;
+        }
+        ASSERT_NE(boat, nullptr);
+        dataMgr->getMyInfo()->setXu(1000);
+        window->initWithModelAction(boat);
+        frames(5);
+        window->onButtonRelease(ContextProgressbar::kRubyButton, nullptr);
+        const int price = 1000 - ruby();
+        EXPECT_GT(price, 0);
+        deliver(cmd::kQuickSailIn, {}, 2);
+        EXPECT_EQ(ruby(), 1000) << "the refused speed-up gives its rubies back";
+        EXPECT_EQ(fishing->getBoatFishObject(1)->getState(), 2);
+
+        // Granted with a catch out of its sense: nothing of it reaches the storage.
+        const int fillets = stock("seafood_fish_fillet");
+        window->initWithModelAction(boat);
+        frames(5);
+        window->onButtonRelease(ContextProgressbar::kRubyButton, nullptr);
+        deliver(cmd::kQuickSailIn,
+                WireWriter().i16(2).text("seafood_fish_fillet").i32(-5).text("../x").i32(2).u8(1).bytes());
+        EXPECT_EQ(stock("seafood_fish_fillet"), fillets);
+        EXPECT_EQ(ruby(), 1000 - price);
+        frames(5);
+    }
+}
+
 // --- The guild shop ---
 
 standin::Bytes offers(const std::vector<ItemShopGuild>& list, int expiry) {
     WireWriter w;
     w.i16(static_cast<int>(list.size()));
     for (const ItemShopGuild& o : list)
-        w.i32(o.slot).text(o.itemId).i32(o.num).i32(o.price).i32(expiry).i32(o.uIdSeller).text(o.avatarSeller).text(
-            "");
+        w.i32(o.slot)
+            .text(o.itemId)
+            .i32(o.num)
+            .i32(o.price)
+            .i32(expiry)
+            .i32(o.uIdSeller)
+            .text(o.avatarSeller)
+            .text("");
     return w.bytes();
 }
 
@@ -405,9 +471,10 @@ TEST_F(HostileSocialEvents, GuildShopLeavesOutOffersOutOfSenseAndKeepsNamesCut) 
     for (int m = 0; m < kMarkets; ++m) {
         SCOPED_TRACE("market " + std::to_string(m));
         ConfigBuild::LANGUAGE_VERSION = m;
-        deliver(cmd::kGetShopGuild, offers({offer(1, "crop_wheat", 1, -100, "Bo"), offer(2, "crop_wheat", -1, 5, "Bo"),
-                                            offer(-1, "crop_wheat", 1, 5, "Bo"), offer(3, "crop_corn", 2, 40, kLongText)},
-                                           later));
+        deliver(cmd::kGetShopGuild,
+                offers({offer(1, "crop_wheat", 1, -100, "Bo"), offer(2, "crop_wheat", -1, 5, "Bo"),
+                        offer(-1, "crop_wheat", 1, 5, "Bo"), offer(3, "crop_corn", 2, 40, kLongText)},
+                       later));
         EXPECT_EQ(guild->getItemShopGuild(1), nullptr);
         EXPECT_EQ(guild->getItemShopGuild(2), nullptr);
         EXPECT_EQ(guild->getItemShopGuild(-1), nullptr);
@@ -475,8 +542,10 @@ TEST_F(HostileSocialEvents, SpinCarKeepsItsValuesWhenTheServerSendsNonsenseAndIt
 
         const int before = ruby();
         car->initGui();
-        if (GUISpinCar* screen = car->getGuiSpinCar()) screen->onButtonRelease(GUISpinCar::kBtnBuy, nullptr);
-        else car->doBuySpinRuby();
+        if (GUISpinCar* screen = car->getGuiSpinCar())
+            screen->onButtonRelease(GUISpinCar::kBtnBuy, nullptr);
+        else
+            car->doBuySpinRuby();
         EXPECT_EQ(ruby(), before - 5);
         deliver(cmd::kBuySpinCar, WireWriter().i32(5).i32(INT_MIN).bytes());
         EXPECT_EQ(car->getRubiNeed(), 5);
@@ -544,9 +613,15 @@ TEST_F(HostileSocialEvents, AZooReplyDuringAVisitWaitsForTheOwnFarmAndIsDrawnOnT
     deliver(cmd::kFriendEventAnimal, WireWriter().u8(1).bytes());
     ASSERT_EQ(zoo->getUnlockState(), ZooState::kLocked);
     // The own zoo, open with 20 keys and an animal, arrives while the friend's farm is shown.
-    deliver(cmd::kGetEventAnimalData,
-            WireWriter().i32(4).i32(20).i32(static_cast<int>(game->getCurrentTime())).i32(1).text("cute_fox").text(
-                "crop_wheat").i32(2).bytes());
+    deliver(cmd::kGetEventAnimalData, WireWriter()
+                                          .i32(4)
+                                          .i32(20)
+                                          .i32(static_cast<int>(game->getCurrentTime()))
+                                          .i32(1)
+                                          .text("cute_fox")
+                                          .text("crop_wheat")
+                                          .i32(2)
+                                          .bytes());
     EXPECT_EQ(zoo->getUnlockState(), ZooState::kLocked) << "the friend's gate keeps the friend's state";
     EXPECT_TRUE(zoo->holdsDataForHome());
     EXPECT_EQ(zoo->getFoodRequire("cute_fox"), nullptr);
