@@ -20,6 +20,7 @@
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ScrollView.h"
 #include "mine/MineFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -278,6 +279,30 @@ TEST_F(MineScreens, FeedingTakesTheNeedAndBuyingTheShortfallFeedsTheWholeNeedFro
     // The monster eats, then leaves the floor open behind a puff of smoke.
     EXPECT_EQ(cell(2, 0)->getMonsterAni()->getCurrentAnimationId(), "eat");
     ASSERT_TRUE(nettest::stepUntil([&] { return record(2, 0)->getType() == MineGridItem::kFloor; }, 200));
+}
+
+TEST_F(MineScreens, AMonsterWhoseFoodIsNoItemIdIsNeitherDrawnWithItNorFed) {
+    // The map arrives through the dispatcher with the monster's food a path, not an item id.
+    Board board = boardOf({"em"});
+    board.monsters[0].food = "../../evil";
+    testsupport::LogCapture log;
+    deliver(cmd::kGetDataMineMap, standin::MineScenario::dataBody(currentMap(board)));
+    EXPECT_TRUE(log.has("reply 7005: monster food with an unusable item id, left out"));
+    game->visitMineMap(true);
+    frames(20);
+    ASSERT_TRUE(record(1, 0)->isMonster());
+    EXPECT_EQ(record(1, 0)->getFoodRequired(), "");
+    GuiMonsterMineMap* screen = guiMgr->monsterMineMap;
+    screen->showWithMonster(cell(1, 0));
+    EXPECT_EQ(screen->getFoodFrame(), "");
+    EXPECT_FALSE(screen->getButton(GuiMonsterMineMap::BTN_FOOD)->image->isVisible());
+    const int wheat = stock("crop_wheat");
+    if (screen->isVisible()) press(screen->getButton(GuiMonsterMineMap::BTN_FEED));
+    cell(1, 0)->feed();
+    EXPECT_TRUE(log.has("mine monster without a usable food, not fed"));
+    EXPECT_EQ(stock("crop_wheat"), wheat);
+    EXPECT_EQ(countSent(cmd::kFeedMonsterMineMap), 0u);
+    EXPECT_FALSE(guiMgr->infoItemMiss->isVisible());
 }
 
 TEST_F(MineScreens, TheMonsterPopupNamesItsMonsterSitsOnScreenAndFeedsByDrag) {
