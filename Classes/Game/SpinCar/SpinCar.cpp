@@ -257,7 +257,9 @@ void SpinCar::setTimeStartInit() {
     eng::UserDefault* store = eng::UserDefault::getInstance();
     showed = store->getBoolForKey(kKeyShowed, true);
     const int current = now();
-    timeStart = static_cast<int>(store->getDoubleForKey(kKeyTimeStart, current));
+    // A stored time outside the int range (a damaged file) or not a number counts as none.
+    const double stored = store->getDoubleForKey(kKeyTimeStart, current);
+    timeStart = stored >= INT_MIN && stored <= INT_MAX ? static_cast<int>(stored) : current;
     if (timeStart == current) {
         store->setDoubleForKey(kKeyTimeStart, timeStart);
         store->flush();
