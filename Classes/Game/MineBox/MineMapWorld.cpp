@@ -771,8 +771,10 @@ bool MineMapWorld::onListenerNetwork(int command, const char* payload, int lengt
                 return true;
             }
             if (!chests.empty()) chests.pop_front();
+            // Pickaxes are only ever given: a count below none takes none.
+            if (reply.count < 0) eng::log("mine map gift of %d pickaxes, refused", reply.count);
             if (GuiEndMineMapAnnounce* popup = guiMgr ? guiMgr->endMineMapAnnounce : nullptr) {
-                popup->setNumProduct(reply.count);
+                popup->setNumProduct(std::max(0, reply.count));
                 popup->show();
             }
             return true;
