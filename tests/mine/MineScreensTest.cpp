@@ -1,6 +1,8 @@
 // The mine's screens: the HUD's tools, chests and clock, the next-map timetable, the end-of-map popup,
 // the feed screen, the monster context popup and the help page; buttons pressed through the engine's
 // touch dispatch.
+#include <climits>
+
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Game/MineBox/ContextMonster.h"
@@ -220,6 +222,21 @@ TEST_F(MineScreens, TheEndOfMapPopupCreditsItsPickaxesOnceAndNothingForZero) {
     EXPECT_FALSE(popup->isVisible());
     guiMgr->hideAll();
     EXPECT_EQ(mine->getPickaxeNum(), pickaxes + 30);
+}
+
+TEST_F(MineScreens, AMapGiftOfANegativePickaxeCountTakesNone) {
+    GuiEndMineMapAnnounce* popup = guiMgr->endMineMapAnnounce;
+    enter({"es"});
+    const int pickaxes = mine->getPickaxeNum();
+    testsupport::LogCapture log;
+    for (int count : {-1, INT_MIN}) {
+        deliver(cmd::kReceiveGiftMineMap, standin::WireWriter().text("").i32(count).bytes());
+        ASSERT_TRUE(popup->isVisible());
+        EXPECT_EQ(text(popup->getCountLabel()), "0");
+        popup->hide();
+        EXPECT_EQ(mine->getPickaxeNum(), pickaxes);
+    }
+    EXPECT_TRUE(log.has("mine map gift of -1 pickaxes, refused"));
 }
 
 TEST_F(MineScreens, TheFeedScreenShowsTheMonsterItsFoodAndTheStockAgainstTheNeed) {
