@@ -601,6 +601,51 @@ TEST_F(HostileSocialEvents, NoticeGiftsOutOfSenseAreLeftOutAndTheRestIsCreditedO
     }
 }
 
+// --- The zoo (the home market only) ---
+
+TEST_F(HostileSocialEvents, ZooFoodsAndRewardsOutOfTheirSenseAreLeftOut) {
+    enterFarm();
+    AnimalManager* zoo = AnimalManager::share();
+    deliver(cmd::kGetEventAnimalData, WireWriter()
+                                          .i32(4)
+                                          .i32(20)
+                                          .i32(static_cast<int>(game->getCurrentTime()))
+                                          .i32(3)
+                                          .text("cute_fox")
+                                          .text("../../evil")
+                                          .i32(2)
+                                          .text("cute_panda")
+                                          .text("crop_wheat")
+                                          .i32(INT_MIN)
+                                          .text("cute_owl")
+                                          .text("crop_corn")
+                                          .i32(3)
+                                          .bytes());
+    EXPECT_EQ(zoo->getFoodRequire("cute_fox"), nullptr);
+    EXPECT_EQ(zoo->getFoodRequire("cute_panda"), nullptr);
+    ASSERT_NE(zoo->getFoodRequire("cute_owl"), nullptr);
+    EXPECT_TRUE(log.has("reply 24001: animal food with an unusable item id, left out"));
+    EXPECT_TRUE(logged("reply 24001: animal cute_panda asks for -2147483648 food, left out"));
+
+    const int goldBefore = gold();
+    const int wheat = stock("crop_wheat");
+    deliver(cmd::kFeedEventAnimal, WireWriter()
+                                       .text("cute_owl")
+                                       .i32(2)
+                                       .text("gold")
+                                       .i32(-100)
+                                       .text("crop_wheat")
+                                       .i32(INT_MIN)
+                                       .text("crop_corn")
+                                       .i32(-1)
+                                       .bytes());
+    EXPECT_EQ(gold(), goldBefore);
+    EXPECT_EQ(stock("crop_wheat"), wheat);
+    EXPECT_TRUE(logged("reply 24002: feeding reward gold with a count of -100, left out"));
+    EXPECT_EQ(zoo->getFoodRequire("cute_owl")->itemId, "") << "a next food of -1 is no next food";
+    EXPECT_EQ(zoo->getFoodRequire("cute_owl")->count, 0);
+}
+
 // --- The zoo, visiting ---
 
 TEST_F(HostileSocialEvents, AZooReplyDuringAVisitWaitsForTheOwnFarmAndIsDrawnOnTheWayHome) {
