@@ -104,10 +104,13 @@ bool EventHorse2014::onListenerNetwork(int command, const char* payload, int len
             ReceiveBuyItemEvent reply(payload, length);
             const bool ok = accepted(reply, "purchase");
             const Purchase purchase = takeOldest(purchasesInFlight);
-            if (ok)
-                processBuyItemEvent(reply);
-            else
+            if (!ok) {
                 purchaseRefused(purchase);
+                return true;
+            }
+            processBuyItemEvent(reply);
+            // The envelope bought is settled whatever the answer names.
+            if (EventHorse2014Config::isItemLixi(purchase.id)) envelopePurchasePending = false;
             return true;
         }
         case cmd::kExchangeLuckHorse: {
