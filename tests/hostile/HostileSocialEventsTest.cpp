@@ -252,6 +252,15 @@ TEST_F(HostileSocialEvents, LuckyMoneyLeavesOutUnusableIdsAndCountsBelowOne) {
         EXPECT_EQ(stock("crop_wheat"), wheat);
         EXPECT_EQ(event->getNumItem("ei_vip"), 0) << "both draws were granted: the envelopes are spent";
 
+        // A granted envelope purchase whose answer names no usable item still ends the purchase.
+        dataMgr->getMyInfo()->setXu(100000);
+        event->buyItem("ei_vip", 1);
+        ASSERT_TRUE(event->isBuyingLixi());
+        deliver(cmd::kBuyItemEvent, WireWriter().text("../ei_vip").i32(1).bytes());
+        EXPECT_FALSE(event->isBuyingLixi());
+        EXPECT_EQ(event->getNumItem("ei_vip"), 0);
+        log.clear();
+
         // Purchases and exchanges the server grants with nonsense credit nothing.
         for (int command : {cmd::kBuyItemEvent, cmd::kExchangeLuckHorse}) {
             deliver(command, WireWriter().text("ei_lucky").i32(INT_MIN).bytes());
