@@ -1,6 +1,7 @@
 #include "Game/GameWorld.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "Context/ContextMgr.h"
@@ -74,6 +75,7 @@
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
 
@@ -133,8 +135,13 @@ GameWorld* GameWorld::current() {
 // --- Grid and occupancy ---
 
 int GameWorld::getKey(const eng::Point& tile) const {
-    const int width = static_cast<int>(mapLayer->getMapSize().width);
-    return static_cast<int>(tile.y) * width * 3 + static_cast<int>(tile.x) + 32;
+    // Tiles named by the server are not trusted: one far off the map (or not a number) gets a key that
+    // no table holds, since only tiles inside the map are entered, instead of a conversion or a product
+    // past the int range.
+    constexpr float kFar = 65536;
+    if (!(std::fabs(tile.x) < kFar && std::fabs(tile.y) < kFar)) return INT_MIN;
+    const long long width = static_cast<long long>(mapLayer->getMapSize().width);
+    return sat::toInt(static_cast<long long>(tile.y) * width * 3 + static_cast<long long>(tile.x) + 32);
 }
 
 eng::Point GameWorld::getPosByKey(int key) const {

@@ -50,4 +50,11 @@ inline long long divOr(long long a, long long b, long long otherwise) {
     return a / b;
 }
 
+// A time of the game clock from the server (whole seconds, in 64 bits) brought within +-2^62, where
+// its sum or difference with the clock, another such time or an int duration cannot overflow.
+inline long long boundTime(long long t) {
+    constexpr long long kLimit = 1LL << 62;
+    return t > kLimit ? kLimit : t < -kLimit ? -kLimit : t;
+}
+
 }  // namespace sat

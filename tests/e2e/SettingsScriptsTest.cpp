@@ -1,10 +1,14 @@
 // The desktop host plays the settings, the achievements, the mail box, the tickets, the gift codes, the
 // rate-the-game popup and the system boxes from touch scripts (tests/e2e/scripts) against the stand-in
 // servers.
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TouchScripts.h"
+#include "engine/image/Image.h"
 
 namespace {
 
@@ -27,6 +31,41 @@ class SettingsScripts : public TouchScripts {
     }
 };
 
+// The tutorial's hint shown on the main screen's layer, drawn after (over) the HUD's panels.
+bool hintOnTop(const std::string& nodesFile, const std::string& hint) {
+    const std::vector<ShownNode> nodes = readNodes(nodesFile);
+    size_t lastPanel = 0, text = 0;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (!shown(nodes, i)) continue;
+        if (nodes[i].line.find(" screen=GUIGoldInfo") != std::string::npos ||
+            nodes[i].line.find(" screen=GUIMain") != std::string::npos)
+            lastPanel = i;
+        if (nodes[i].line.find("text=\"" + hint + "\"") != std::string::npos) text = i;
+    }
+    return text > lastPanel && lastPanel > 0;
+}
+
+bool shownText(const std::string& nodesFile, const std::string& text) {
+    const std::vector<ShownNode> nodes = readNodes(nodesFile);
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (shown(nodes, i) && nodes[i].line.find("text=\"" + text + "\"") != std::string::npos) return true;
+    return false;
+}
+
+// The HUD's Friends button (bottom right) in colour, as enabled; greyed while disabled.
+bool friendButtonColoured(const std::string& png) {
+    eng::Image picture;
+    if (!picture.initWithImageFile(png)) return false;
+    int spread = 0;
+    for (int y = 580; y <= 590; y += 2)
+        for (int x = 914; x <= 934; x += 4) {
+            const uint32_t p = picture.pixelAt(x, y);
+            const int r = static_cast<int>(p >> 24), g = (p >> 16) & 255, b = (p >> 8) & 255;
+            spread += std::max({r, g, b}) - std::min({r, g, b});
+        }
+    return spread / 36 > 40;
+}
+
 // The step groups the client reported, in order.
 std::vector<int> groupsReported(const std::vector<Request>& requests) {
     std::vector<int> groups;
@@ -36,13 +75,20 @@ std::vector<int> groupsReported(const std::vector<Request>& requests) {
     return groups;
 }
 
-TEST_F(SettingsScripts, ANewPlayerIsLedThroughTheTutorialByWhatTheirFarmHolds) {
+TEST_F(SettingsScripts, ANewPlayerIsLedThroughTheTutorialByWhatTheirFarmHoldsToItsEnd) {
     const std::vector<Request> seen = play("new_player.touch", {"--new-player"});
     EXPECT_EQ(shownScreens("first-screen.png.nodes", "GUIFirstPay"), 1);
     EXPECT_EQ(shownScreens("welcome.png.nodes", "GUITutorial"), 1);
     EXPECT_TRUE(shows("welcome.png.nodes", "GUITutorial", "Welcome to your farm! Let me show you around."));
-    // Every action step tells at once what to do, and each is done the way a player does it.
-    EXPECT_NE(readFile("sow.png.nodes").find("text=\"Sow wheat on this field.\""), std::string::npos);
+    EXPECT_FALSE(friendButtonColoured("sow.png")) << "no visits while the tutorial runs";
+    // Every action step tells at once what to do, over the main screen's panels, and each is done
+    // the way a player does it.
+    for (const auto& [picture, hint] : std::vector<std::pair<const char*, const char*>>{
+             {"sow.png", "Sow wheat on this field."},
+             {"feed.png", "Your chickens are hungry: feed them."},
+             {"bake.png", "Bake some bread."},
+             {"truck.png", "Deliver an order on the order board."}})
+        EXPECT_TRUE(hintOnTop(std::string(picture) + ".nodes", hint)) << picture;
     const size_t sown = find(seen, cmd::kSeedingOnField, "crop_wheat");
     ASSERT_LT(sown, seen.size());
     EXPECT_EQ(sownFieldsOf(seen[sown]), (std::vector<int>{101, 102, 103})) << "the three bare fields";
@@ -52,11 +98,57 @@ TEST_F(SettingsScripts, ANewPlayerIsLedThroughTheTutorialByWhatTheirFarmHolds) {
     EXPECT_TRUE(shows("speed-up.png.nodes", "ContextProgressbar", "0")) << "the speed-up is free";
     EXPECT_TRUE(has(seen, cmd::kSpeedUpGrowing));
     EXPECT_EQ(shownScreens("bakery.png.nodes", "ContextMachine"), 1);
-    EXPECT_LT(find(seen, cmd::kEnqueueProduct, "product_bread"), seen.size());
-    EXPECT_EQ(groupsReported(seen), (std::vector<int>{1, 2}));
-    // The board order's step: the truck drives up for it, and only the arrow is on the screen.
+    const size_t baked = find(seen, cmd::kEnqueueProduct, "product_bread");
+    EXPECT_LT(baked, seen.size());
+    // The steps' experience: levels 2, 3 and 4, each screen closed by the player; level 4 asks for
+    // the board's orders.
+    for (const auto& [picture, level] : std::vector<std::pair<const char*, const char*>>{
+             {"level-2.png", "You reached level 2"}, {"level-4.png", "You reached level 4"}})
+        EXPECT_TRUE(shows(std::string(picture) + ".nodes", "GUIUpLevel", level)) << picture;
+    EXPECT_EQ(shownScreens("level-3.png.nodes", "GUIUpLevel"), 1);
+    const size_t boardList = find(seen, cmd::kGetOrderNpc, std::string("\x02", 1), baked);
+    ASSERT_LT(boardList, seen.size()) << "the board's orders asked for at level 4";
+    // The board step: the truck's board with the beginner farm's two orders, the wheat one delivered.
     EXPECT_EQ(shownScreens("truck.png.nodes", "GUITutorial"), 0);
     EXPECT_NE(readFile("truck.png.nodes").find("frame=guiTut/imgArrowTut.png"), std::string::npos);
+    EXPECT_EQ(shownScreens("board.png.nodes", "GUIOrderTable"), 1);
+    EXPECT_TRUE(shows("board.png.nodes", "GUIOrderTable", "60"));
+    EXPECT_TRUE(shows("board.png.nodes", "GUIOrderTable", "90"));
+    const size_t delivered = find(seen, cmd::kDeliverOrder, std::string("\x02\x00\x00", 3), boardList);
+    ASSERT_LT(delivered, seen.size()) << "board slot 0 delivered";
+    // The closing demonstration and the farewell: the last group reported, the HUD given back.
+    EXPECT_EQ(shownScreens("demonstration.png.nodes", "GUITutorial"), 1);
+    EXPECT_TRUE(shows("demonstration.png.nodes", "GUITutorial", "Well done!"));
+    EXPECT_TRUE(shows("farewell.png.nodes", "GUITutorial", "You are ready to run your farm. Have fun!"));
+    EXPECT_EQ(groupsReported(seen), (std::vector<int>{1, 2, 3, 4, 15}));
+    EXPECT_LT(find(seen, cmd::kUpdateStatusTut, std::string("\x00\x0f", 2), delivered), seen.size());
+    // The farm after the farewell: level 4 with the farewell's 20 experience, visits open again, the
+    // tip gone and the board's mark on the order table.
+    EXPECT_EQ(shownScreens("farm.png.nodes", "GUITutorial"), 0);
+    EXPECT_TRUE(shows("farm.png.nodes", "GUIExpInfo", "4"));
+    EXPECT_TRUE(shows("farm.png.nodes", "GUIExpInfo", "20/100"));
+    EXPECT_TRUE(friendButtonColoured("farm.png")) << "the HUD's Friends button enabled";
+    EXPECT_FALSE(shownText("farm.png.nodes", "Deliver an order on the order board.")) << "the tip gone";
+}
+
+TEST_F(SettingsScripts, ABeginnerWhoLeavesAtTheBoardStepComesBackToItAndFinishesTheTutorial) {
+    const std::vector<Request> seen = play("new_player_return.touch", {"--new-player"});
+    // The return loads the own farm again: the server's group 3 and the level 4 it brought.
+    const size_t returned = find(seen, cmd::kGetPlayerInfo, "", find(seen, cmd::kEnqueueProduct, "") + 1);
+    ASSERT_LT(returned, seen.size()) << "the player information asked for again";
+    EXPECT_TRUE(shows("returned.png.nodes", "GUIExpInfo", "4"));
+    EXPECT_TRUE(hintOnTop("returned.png.nodes", "Deliver an order on the order board."));
+    EXPECT_NE(readFile("returned.png.nodes").find("frame=guiTut/imgArrowTut.png"), std::string::npos);
+    const size_t boardList = find(seen, cmd::kGetOrderNpc, std::string("\x02", 1), returned);
+    ASSERT_LT(boardList, seen.size()) << "the farm load asks for the board at level 4";
+    EXPECT_TRUE(shows("board.png.nodes", "GUIOrderTable", "60"));
+    const size_t delivered = find(seen, cmd::kDeliverOrder, std::string("\x02\x00\x00", 3), boardList);
+    ASSERT_LT(delivered, seen.size());
+    // No step before the board's was played again: each group is reported once.
+    EXPECT_EQ(groupsReported(seen), (std::vector<int>{1, 2, 3, 4, 15}));
+    EXPECT_TRUE(shows("farewell.png.nodes", "GUITutorial", "You are ready to run your farm. Have fun!"));
+    EXPECT_TRUE(friendButtonColoured("farm.png"));
+    EXPECT_TRUE(shows("farm.png.nodes", "GUIExpInfo", "20/100"));
 }
 
 TEST_F(SettingsScripts, TheSettingsSwitchSoundAndVisitsReportAProblemAndRenameTheFarm) {

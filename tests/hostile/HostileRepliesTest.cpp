@@ -52,10 +52,9 @@ struct Shape {
 
 // Ids that route a count to each of the player's counters: currencies, experience, the mine's
 // pickaxes, tickets, animal tickets, the decoration store, silo and warehouse, keys (never stored).
-const std::vector<std::string> kCounterIds = {"gold",         "exp",         "ruby",
-                                              "tool_pickaxe", "ticket_blue", "ticket_animal_1",
-                                              "deco_flower_red", "crop_wheat", "food_chicken",
-                                              "key"};
+const std::vector<std::string> kCounterIds = {
+    "gold",       "exp",          "ruby", "tool_pickaxe", "ticket_blue", "ticket_animal_1", "deco_flower_red",
+    "crop_wheat", "food_chicken", "key"};
 
 const std::vector<Shape> kGuildAndChat = {
     {cmd::kGetAllGuild, "H[isiiih]", {}, false, true},
@@ -125,7 +124,7 @@ const std::vector<Shape> kEvents = {
     {cmd::kSufferSpinVereDaz, "H[H[si]]H[i]"},
     {cmd::kClaimSpinVereDaz, ""},
     {cmd::kGetEventAnimalData, "i=4iiI[ssi]"},  // an open zoo: state, keys, last key time, animals
-    {cmd::kGetEventAnimalData, "i=2i"},       // an unlocking one: state, start
+    {cmd::kGetEventAnimalData, "i=2i"},         // an unlocking one: state, start
     {cmd::kFeedEventAnimal, "sI[si]si"},
     {cmd::kBuyKey, ""},
     {cmd::kUnlockCuteAnimal, ""},
@@ -229,18 +228,20 @@ class HostileReplies : public farmtest::PlayerSession {
             }
         }
         frames(60);
-        EXPECT_TRUE(silent.empty()) << "dropped without a log line:\n" << [&] {
-            std::string all;
-            for (const std::string& s : silent) all += "  " + s + "\n";
-            return all;
-        }();
+        EXPECT_TRUE(silent.empty()) << "dropped without a log line:\n"
+                                    << [&] {
+                                           std::string all;
+                                           for (const std::string& s : silent) all += "  " + s + "\n";
+                                           return all;
+                                       }();
     }
 
     // A line past the dispatcher's note of the reply and the buffer's report of a read beyond its end:
     // the consumer told what it did with the reply.
     bool loggedBeyondTheBuffer() const {
         for (const std::string& line : log.lines)
-            if (line.find("IndexOutOfBoundsException") == std::string::npos && line.rfind("cmd receive:", 0) != 0)
+            if (line.find("IndexOutOfBoundsException") == std::string::npos &&
+                line.rfind("cmd receive:", 0) != 0)
                 return true;
         return false;
     }
@@ -308,60 +309,95 @@ TEST_F(HostileReplies, StoredExtremesSaturateInLaterReplies) {
     const int kMax = INT_MAX;
     const int kMin = INT_MIN;
     const std::vector<Row> rows = {
-        {"gold won twice", {{cmd::kSpinCar, item("gold", kMax)}, {cmd::kSpinCar, item("gold", kMax)}},
-         [&] { return me->getGold(); }, kMax},
-        {"gold lost twice", {{cmd::kSpinCar, item("gold", kMin)}, {cmd::kSpinCar, item("gold", kMin)}},
-         [&] { return me->getGold(); }, kMin},
-        {"rubies", {{cmd::kSpinCar, item("ruby", kMax)}, {cmd::kSpinCar, item("ruby", kMax)}},
-         [&] { return me->getXu(); }, kMax},
-        {"tickets", {{cmd::kSpinCar, item("ticket_blue", kMax)}, {cmd::kSpinCar, item("ticket_blue", kMax)}},
-         [&] { return dataMgr->getTicket("ticket_blue"); }, kMax},
+        {"gold won twice",
+         {{cmd::kSpinCar, item("gold", kMax)}, {cmd::kSpinCar, item("gold", kMax)}},
+         [&] { return me->getGold(); },
+         kMax},
+        // A prize that would take gold is no prize: refused, the gold stays.
+        {"gold lost twice",
+         {{cmd::kSpinCar, item("gold", kMin)}, {cmd::kSpinCar, item("gold", kMin)}},
+         [&] { return me->getGold(); },
+         kMax},
+        {"rubies",
+         {{cmd::kSpinCar, item("ruby", kMax)}, {cmd::kSpinCar, item("ruby", kMax)}},
+         [&] { return me->getXu(); },
+         kMax},
+        {"tickets",
+         {{cmd::kSpinCar, item("ticket_blue", kMax)}, {cmd::kSpinCar, item("ticket_blue", kMax)}},
+         [&] { return dataMgr->getTicket("ticket_blue"); },
+         kMax},
         {"animal tickets",
          {{cmd::kSpinCar, item("ticket_animal_1", kMax)}, {cmd::kSpinCar, item("ticket_animal_1", kMax)}},
-         [&] { return dataMgr->getAnimalTicket("ticket_animal_1"); }, kMax},
-        {"pickaxes", {{cmd::kSpinCar, item("tool_pickaxe", kMax)}, {cmd::kSpinCar, item("tool_pickaxe", kMax)}},
-         [&] { return game->mineMapWorld->getPickaxeNum(); }, kMax},
+         [&] { return dataMgr->getAnimalTicket("ticket_animal_1"); },
+         kMax},
+        {"pickaxes",
+         {{cmd::kSpinCar, item("tool_pickaxe", kMax)}, {cmd::kSpinCar, item("tool_pickaxe", kMax)}},
+         [&] { return game->mineMapWorld->getPickaxeNum(); },
+         kMax},
         {"decoration store",
          {{cmd::kSpinCar, item("deco_flower_red", kMax)}, {cmd::kSpinCar, item("deco_flower_red", kMax)}},
-         [&] { return DecoMgr::shared()->getDecoRecord("deco_flower_red")->countInStore; }, kMax},
-        {"silo count", {{cmd::kSpinCar, item("crop_wheat", kMax)}, {cmd::kSpinCar, item("crop_wheat", kMax)}},
-         [&] { return storage->getNumSilo("crop_wheat"); }, kMax},
+         [&] { return DecoMgr::shared()->getDecoRecord("deco_flower_red")->countInStore; },
+         kMax},
+        {"silo count",
+         {{cmd::kSpinCar, item("crop_wheat", kMax)}, {cmd::kSpinCar, item("crop_wheat", kMax)}},
+         [&] { return storage->getNumSilo("crop_wheat"); },
+         kMax},
         {"silo total", {}, [&] { return storage->getTotalSilo(); }, kMax},
         {"warehouse count and total",
-         {{cmd::kFeedEventAnimal,
-           WireWriter().text("a").i32(2).text("food_chicken").i32(kMax).text("food_chicken").i32(kMax).text("").i32(0).bytes()}},
-         [&] { return storage->getNumWare("food_chicken") == kMax ? storage->getTotalWare() : 0; }, kMax},
+         {{cmd::kFeedEventAnimal, WireWriter()
+                                      .text("a")
+                                      .i32(2)
+                                      .text("food_chicken")
+                                      .i32(kMax)
+                                      .text("food_chicken")
+                                      .i32(kMax)
+                                      .text("")
+                                      .i32(0)
+                                      .bytes()}},
+         [&] { return storage->getNumWare("food_chicken") == kMax ? storage->getTotalWare() : 0; },
+         kMax},
         // The spin car's jackpot is its gold times the jackpots lit.
         {"jackpot",
          {{cmd::kUpdateGold, WireWriter().i64(0).bytes()},
           {cmd::kGetSpinCar, WireWriter().u8(1).i32(5).u8(1).i32(kMax).u8(0).i16(0).bytes()},
           {cmd::kSpinCar, item("jack", 1)}},
-         [&] { return me->getGold(); }, kMax},
+         [&] { return me->getGold(); },
+         kMax},
         // The zoo's keys: grown since a last key time at the start of the int range, then bought.
         {"keys grown since the earliest time",
          {{cmd::kGetEventAnimalData, WireWriter().i32(4).i32(5).i32(kMin).i32(0).bytes()}},
-         [&] { return zoo->getKey(); }, AnimalManager::kMaxKeys},
+         [&] { return zoo->getKey(); },
+         AnimalManager::kMaxKeys},
         {"keys bought on the most keys",
-         {{cmd::kGetEventAnimalData, WireWriter().i32(4).i32(kMax).i32(0).i32(0).bytes()}, {cmd::kBuyKey, {}}},
-         [&] { return zoo->getKey(); }, kMax},
-        {"a refused feeding that was never sent gives no keys", {{cmd::kFeedEventAnimal, {}, 7}},
-         [&] { return zoo->getKey(); }, kMax},
+         {{cmd::kGetEventAnimalData, WireWriter().i32(4).i32(kMax).i32(0).i32(0).bytes()},
+          {cmd::kBuyKey, {}}},
+         [&] { return zoo->getKey(); },
+         kMax},
+        {"a refused feeding that was never sent gives no keys",
+         {{cmd::kFeedEventAnimal, {}, 7}},
+         [&] { return zoo->getKey(); },
+         kMax},
         // The own guild at the ends of the member count; a member joins, one leaves, one who is no
         // member is kicked.
         {"a member joins a full count",
          {{cmd::kGetDataGuild, WireWriter().i32(0).i32(5).text("Own").i16(1).i32(1).bytes()},
-          {cmd::kGetGuild, WireWriter().i16(1).i32(77).i32(10).text("m").text("").u8(0).i32(0).i32(5).bytes()},
+          {cmd::kGetGuild,
+           WireWriter().i16(1).i32(77).i32(10).text("m").text("").u8(0).i32(0).i32(5).bytes()},
           {cmd::kGetAllGuild, guildList(kMax)},
-          {cmd::kResponseJoinGuild, WireWriter().i32(88).i32(10).text("").text("n").i32(5).text("Own").bytes()}},
-         ownGuildMembers, kMax},
+          {cmd::kResponseJoinGuild,
+           WireWriter().i32(88).i32(10).text("").text("n").i32(5).text("Own").bytes()}},
+         ownGuildMembers,
+         kMax},
         {"a member leaves an empty count",
          {{cmd::kGetAllGuild, guildList(kMin)}, {cmd::kLeaveGuild, WireWriter().i32(77).i32(0).bytes()}},
-         ownGuildMembers, kMin},
+         ownGuildMembers,
+         kMin},
         {"one who is no member is kicked or leaves",
          {{cmd::kGetAllGuild, guildList(10)},
           {cmd::kKickMemGuild, WireWriter().i32(999).bytes()},
           {cmd::kLeaveGuild, WireWriter().i32(998).i32(0).bytes()}},
-         ownGuildMembers, 10},
+         ownGuildMembers,
+         10},
     };
     for (const Row& row : rows) {
         for (const Step& step : row.steps) {

@@ -1,6 +1,8 @@
 // The mine's screens: the HUD's tools, chests and clock, the next-map timetable, the end-of-map popup,
 // the feed screen, the monster context popup and the help page; buttons pressed through the engine's
 // touch dispatch.
+#include <climits>
+
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Game/MineBox/ContextMonster.h"
@@ -20,6 +22,7 @@
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ScrollView.h"
 #include "mine/MineFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -221,6 +224,21 @@ TEST_F(MineScreens, TheEndOfMapPopupCreditsItsPickaxesOnceAndNothingForZero) {
     EXPECT_EQ(mine->getPickaxeNum(), pickaxes + 30);
 }
 
+TEST_F(MineScreens, AMapGiftOfANegativePickaxeCountTakesNone) {
+    GuiEndMineMapAnnounce* popup = guiMgr->endMineMapAnnounce;
+    enter({"es"});
+    const int pickaxes = mine->getPickaxeNum();
+    testsupport::LogCapture log;
+    for (int count : {-1, INT_MIN}) {
+        deliver(cmd::kReceiveGiftMineMap, standin::WireWriter().text("").i32(count).bytes());
+        ASSERT_TRUE(popup->isVisible());
+        EXPECT_EQ(text(popup->getCountLabel()), "0");
+        popup->hide();
+        EXPECT_EQ(mine->getPickaxeNum(), pickaxes);
+    }
+    EXPECT_TRUE(log.has("mine map gift of -1 pickaxes, refused"));
+}
+
 TEST_F(MineScreens, TheFeedScreenShowsTheMonsterItsFoodAndTheStockAgainstTheNeed) {
     Board board = boardOf({"em"});
     *board.at(1, 0) = {11, 0, 2000};
@@ -278,6 +296,30 @@ TEST_F(MineScreens, FeedingTakesTheNeedAndBuyingTheShortfallFeedsTheWholeNeedFro
     // The monster eats, then leaves the floor open behind a puff of smoke.
     EXPECT_EQ(cell(2, 0)->getMonsterAni()->getCurrentAnimationId(), "eat");
     ASSERT_TRUE(nettest::stepUntil([&] { return record(2, 0)->getType() == MineGridItem::kFloor; }, 200));
+}
+
+TEST_F(MineScreens, AMonsterWhoseFoodIsNoItemIdIsNeitherDrawnWithItNorFed) {
+    // The map arrives through the dispatcher with the monster's food a path, not an item id.
+    Board board = boardOf({"em"});
+    board.monsters[0].food = "../../evil";
+    testsupport::LogCapture log;
+    deliver(cmd::kGetDataMineMap, standin::MineScenario::dataBody(currentMap(board)));
+    EXPECT_TRUE(log.has("reply 7005: monster food with an unusable item id, left out"));
+    game->visitMineMap(true);
+    frames(20);
+    ASSERT_TRUE(record(1, 0)->isMonster());
+    EXPECT_EQ(record(1, 0)->getFoodRequired(), "");
+    GuiMonsterMineMap* screen = guiMgr->monsterMineMap;
+    screen->showWithMonster(cell(1, 0));
+    EXPECT_EQ(screen->getFoodFrame(), "");
+    EXPECT_FALSE(screen->getButton(GuiMonsterMineMap::BTN_FOOD)->image->isVisible());
+    const int wheat = stock("crop_wheat");
+    if (screen->isVisible()) press(screen->getButton(GuiMonsterMineMap::BTN_FEED));
+    cell(1, 0)->feed();
+    EXPECT_TRUE(log.has("mine monster without a usable food, not fed"));
+    EXPECT_EQ(stock("crop_wheat"), wheat);
+    EXPECT_EQ(countSent(cmd::kFeedMonsterMineMap), 0u);
+    EXPECT_FALSE(guiMgr->infoItemMiss->isVisible());
 }
 
 TEST_F(MineScreens, TheMonsterPopupNamesItsMonsterSitsOnScreenAndFeedsByDrag) {

@@ -2,6 +2,7 @@
 // screen, the market names of the demonstrations and the arrow of action steps.
 #include <gtest/gtest.h>
 
+#include "Game/Hud/GUIUpLevel.h"
 #include "Game/MapLayer.h"
 #include "Gui/BaseButton.h"
 #include "Gui/Image.h"
@@ -74,6 +75,24 @@ TEST_F(TutorialOverlay, HiddenForTheLevelUpScreenTheStepStaysOpen) {
     overlay()->show();
     EXPECT_TRUE(overlay()->isVisible());
     EXPECT_EQ(overlay()->getIntroLabel()->getString(), text("tut_intro_1")) << "the same talk comes back";
+}
+
+// The sowing step's experience raises the level as the step ends: the level-up screen opens over the
+// next action step, which shows only its arrow, and closing it brings back no empty overlay.
+TEST_F(TutorialOverlay, ALevelUpOverAnActionStepLeavesTheOverlayHiddenWhenItCloses) {
+    ASSERT_TRUE(loadAtStep(0));
+    overlay()->hide();
+    ASSERT_EQ(step(1).cmd_action, cmd::kSeedingOnField);
+    ASSERT_GT(step(1).exp, 0);
+    act(cmd::kSeedingOnField);
+    ASSERT_TRUE(guiMgr->upLevel->isVisible());
+    ASSERT_EQ(tutorialMgr->indexStepCur, 2);
+    EXPECT_FALSE(overlay()->isVisible());
+    EXPECT_FALSE(tutorialMgr->hideForUpLevel);
+    guiMgr->upLevel->onButtonRelease(GUIUpLevel::BTN_CLOSE, nullptr);
+    EXPECT_FALSE(guiMgr->upLevel->isVisible());
+    EXPECT_FALSE(overlay()->isVisible()) << "the feeding step shows only its arrow";
+    EXPECT_TRUE(overlay()->getArrow()->isVisible());
 }
 
 TEST_F(TutorialOverlay, TheFarewellGivesNothingWhenClosed) {

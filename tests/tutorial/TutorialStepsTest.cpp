@@ -80,12 +80,14 @@ TEST_F(TutorialSteps, NewPlayerIsLedThroughEveryStepByTheCommandsSent) {
     EXPECT_EQ(step(4).cmd_action, 1011);
     act(cmd::kSpeedUpGrowing, 1);
 
-    // The bakery's queue, then the order board, with the tip beside the board.
+    // The bakery's queue, then the order board, with the tip beside the board. The steps' experience
+    // have brought the beginner to level 4 on the way, where the board's orders are asked for.
     ASSERT_EQ(tutorialMgr->indexStepCur, 5);
     EXPECT_EQ(step(5).pos_map, eng::Point(13, 9));
     act(cmd::kEnqueueProduct);
     ASSERT_EQ(tutorialMgr->indexStepCur, 6);
     EXPECT_TRUE(tutorialMgr->isTutOrderTable());
+    EXPECT_EQ(dataMgr->getMyInfo()->getLevel(), 4);
     const Model* board = game->world->getOrderTable();
     ASSERT_NE(board, nullptr);
     EXPECT_TRUE(tutorialMgr->npcIntroMap->isVisible());
@@ -108,7 +110,7 @@ TEST_F(TutorialSteps, NewPlayerIsLedThroughEveryStepByTheCommandsSent) {
     overlay()->hide();
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + 20);
 
-    EXPECT_EQ(reported(4), (std::vector<int>{1, 2, 3, 15})) << "the last group finishes it on the server";
+    EXPECT_EQ(reported(5), (std::vector<int>{1, 2, 3, 4, 15})) << "the last group finishes it on the server";
     EXPECT_EQ(server.requestsFor(cmd::kUpdateStatusTut)[0].body, WireWriter().i16(1).bytes());
     EXPECT_EQ(cachedStep(), 7);
     // Nothing reacts to packets once it is over.
@@ -158,6 +160,8 @@ TEST_F(TutorialSteps, TheBeginnersFarmHoldsWhatEachStepActsOn) {
 }
 
 TEST_F(TutorialSteps, TheServerKeepsTheReportedGroupSoALoadResumesThereAndEndsAfterTheLast) {
+    // The level the group's experience brought the beginner to, as the server counts it.
+    server.scenario().progressAfterTutorialGroup = {{1, {2, 0}}};
     ASSERT_TRUE(loadAtStep(0));
     overlay()->hide();
     act(cmd::kSeedingOnField);
@@ -170,6 +174,7 @@ TEST_F(TutorialSteps, TheServerKeepsTheReportedGroupSoALoadResumesThereAndEndsAf
     ASSERT_TRUE(reload());
     EXPECT_FALSE(tutorialMgr->isFinishTutorial());
     EXPECT_EQ(tutorialMgr->indexStepCur, 2);
+    EXPECT_EQ(dataMgr->getMyInfo()->getLevel(), 2) << "the level the server kept";
     // Played to the end, the last group tells the server it is over.
     act(cmd::kFeedAnimal);
     act(cmd::kSpeedUpGrowing, 1);
@@ -177,7 +182,7 @@ TEST_F(TutorialSteps, TheServerKeepsTheReportedGroupSoALoadResumesThereAndEndsAf
     act(cmd::kDeliverOrder);
     overlay()->hide();
     ASSERT_TRUE(tutorialMgr->isFinishTutorial());
-    ASSERT_EQ(reported(4).back(), 15);
+    ASSERT_EQ(reported(5).back(), 15);
     ASSERT_TRUE(reload());
     EXPECT_TRUE(tutorialMgr->isFinishTutorial());
     EXPECT_FALSE(overlay()->isVisible());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "Effect/EffTextFly.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
@@ -11,6 +12,7 @@
 #include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/LabelBM.h"
+#include "support/LogCapture.h"
 #include "weekly/WeeklyFixture.h"
 
 namespace weeklytest {
@@ -43,6 +45,33 @@ std::vector<int> eventCommands(const standin::GameServerStandin& server) {
         if (r.commandId >= cmd::kGetEventVereDaz && r.commandId <= cmd::kClaimSpinVereDaz)
             out.push_back(r.commandId);
     return out;
+}
+
+// The week's replies out of their sense, as the stand-in sends them through the dispatcher: rewards
+// with no item id or a count below one are left out, and a food asked at a negative count is no food,
+// whose feed button takes and gives nothing.
+TEST_F(WeeklySession, RewardsAndFoodsOutOfTheirSenseAreLeftOutAndFeedNothing) {
+    week.tiers[0] = {{"../../evil", 5}, {"crop_wheat", -1}, {"crop_corn", 2}, {"crop_corn", INT_MIN}};
+    week.foods = {{"crop_wheat", -2}};
+    testsupport::LogCapture log;
+    ASSERT_TRUE(openWeek());
+    VereDazManager* event = manager();
+    ASSERT_FALSE(event->getListRewardInfo().empty());
+    const std::vector<ProductObject>& first = event->getListRewardInfo()[0].products;
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].id, "crop_corn");
+    EXPECT_EQ(first[0].num, 2);
+    EXPECT_TRUE(log.has("reward with an unusable item id, left out"));
+    EXPECT_TRUE(log.has("weekly event: reward crop_wheat with a count of -1, left out"));
+    EXPECT_TRUE(log.has("weekly event: food crop_wheat at -2 a feeding, left out"));
+    EXPECT_EQ(event->getFood(), "");
+    ASSERT_TRUE(openFeeding());
+    const int wheat = held("crop_wheat");
+    const size_t feeds = server.requestsFor(cmd::kFeedVereDaz).size();
+    tapButton(feedScreen(), GUIFeedVereDaz::BTN_FEED);
+    frames(40);
+    EXPECT_EQ(held("crop_wheat"), wheat);
+    EXPECT_EQ(server.requestsFor(cmd::kFeedVereDaz).size(), feeds);
 }
 
 TEST_F(WeeklySession, TheOwnFarmLoadAsksForTheWeekThenItsTiersAndPacksThenTheRanking) {

@@ -219,11 +219,11 @@ TEST_F(PlacementTest, AShopDropSendsThePlacementAndTheReplyNamesTheTile) {
         payload.insert(payload.end(), b.begin(), b.end());
     }
     ReceivePlaceObject reply(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size()));
-    ASSERT_TRUE(reply.readData());
+    ASSERT_TRUE(readReply(reply, ReplyBody::wholeOrRefused));
     world->processPlaceObjCmd(&reply);
     EXPECT_EQ(bought->getAutoId(), 321);
     ReceivePlaceObject again(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size()));
-    ASSERT_TRUE(again.readData());
+    ASSERT_TRUE(readReply(again, ReplyBody::wholeOrRefused));
     bought->setAutoId(9);
     world->processPlaceObjCmd(&again);  // an object that has its id keeps it
     EXPECT_EQ(bought->getAutoId(), 9);

@@ -16,11 +16,14 @@ void onAchievementData(int, const char* payload, int length) {
     achievements->initAchivementDataAfterCmd();
 }
 
-// The claim is settled by the error code alone: a refusal may come without the body.
+// The claim is settled by the error code alone: a refusal may come without the body. A success cut
+// short is dropped; it still answered the oldest claim, which stands as the player made it.
 void onAchievementReward(int, const char* payload, int length) {
     ReceiveGetRewardAchivement reply(payload, length);
-    reply.readData();
-    AchivementMgr::getInstance()->doReceiveReward(&reply);
+    if (readReply(reply, ReplyBody::wholeOrRefused))
+        AchivementMgr::getInstance()->doReceiveReward(&reply);
+    else
+        AchivementMgr::getInstance()->keepOldestClaim();
 }
 
 void onAchievementDetail(int, const char* payload, int length) {

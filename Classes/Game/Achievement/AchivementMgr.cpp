@@ -20,6 +20,7 @@
 #include "Utility/Config.h"
 #include "Utility/ConfigTable.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "engine/base/Log.h"
 
 AchivementMgr* AchivementMgr::instance = nullptr;
@@ -137,6 +138,10 @@ void AchivementMgr::initAchivementData(ReceiveAchivementData* reply) {
                 eng::log("achievement %d: tier %d out of range, ignored", record.type, record.tier);
                 continue;
             }
+            if (record.count < 0) {
+                eng::log("achievement %d: progress %d out of range, ignored", record.type, record.count);
+                continue;
+            }
             ItemAchivement& entry = listAchivement[static_cast<size_t>(record.type - 1)];
             entry.tier = record.tier;
             entry.count = record.count;
@@ -173,10 +178,16 @@ void AchivementMgr::initAchivementAtIndex(int type, int tier) {
 void AchivementMgr::updateAchivement(int type, int amount, long long time) {
     ItemAchivement* record = getRecord(type);
     if (!record || record->tier > 2) return;
+    if (amount < 0) {
+        // The amounts of some types are server values (a sale's gold, a crate's gold).
+        eng::log("achievement %d: amount %d out of range, not counted", type, amount);
+        return;
+    }
     std::deque<long long>* queue = queueOf(type);
     if (time == -1 || !queue) {
-        // A type without a time window counts the amount even when the feeder passed a time.
-        record->count += amount;
+        // A type without a time window counts the amount even when the feeder passed a time; the
+        // server's progress plus every local amount stays at the most an int holds.
+        sat::addTo(record->count, amount);
     } else {
         queue->push_back(time);
         const int window = windowSeconds(type, record->tier);

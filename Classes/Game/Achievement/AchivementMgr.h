@@ -38,6 +38,10 @@ class AchivementMgr : public SingletonBase {
     // is asked for again.
     void noteClaim(int type, int rubies);
     void doReceiveReward(ReceiveGetRewardAchivement* reply);
+    // The oldest claim was answered by a reply that could not be read: it stands as made.
+    void keepOldestClaim() {
+        if (!pendingClaims.empty()) pendingClaims.pop_front();
+    }
     // Forgets the claims whose answers will never come (the session was cleaned or the connection
     // dropped); nothing when there is no instance.
     static void forgetPendingClaims() {

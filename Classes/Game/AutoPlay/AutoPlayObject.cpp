@@ -256,6 +256,12 @@ void AutoPlayObject::processGetData(const ReceiveDataAutoPlay& reply) {
     activeUfos = reply.activeUfos;
     GameWorld* w = world();
     for (const auto& [item, count] : reply.items) {
+        // An order the UFO cannot take (below 0 or past the table's cap) is refused, not clamped into
+        // another order.
+        if (count < 0 || count > AutoPlayConfigObject::share()->getNumMaxOrderItem(item)) {
+            eng::log("auto-play order of %d %s out of range, ignored", count, item.c_str());
+            continue;
+        }
         if (ItemAutoObject* record = getRecord(item)) record->setNumrequire(count);
         if (!config || config->getIdStoreByType(item) != 1 || count <= 0 || !w) continue;
         for (Model* model : w->getCoops()) {

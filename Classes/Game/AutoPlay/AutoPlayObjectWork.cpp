@@ -23,6 +23,7 @@
 #include "Utility/ConfigTable.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
+#include "Utility/Saturating.h"
 
 namespace {
 
@@ -262,7 +263,7 @@ void AutoPlayObject::doAutoItemProduct(ItemAutoObject* record) {
                 // The last of a crop planted nowhere is kept as seed; one more is ordered.
                 if (ordered <= 0) pushItemIndividual(input, 1);
             } else if (needed > have) {
-                const int missing = needed - have - ordered;
+                const int missing = sat::sub(sat::sub(needed, have), ordered);
                 if (missing > 0) pushItemIndividual(input, missing);
             }
         }
@@ -310,7 +311,7 @@ void AutoPlayObject::pushItemAutoAt(const std::map<std::string, int>& items, int
     for (const auto& [item, n] : items) {
         ItemAutoObject* record = getRecord(item);
         if (!record) continue;
-        const int need = n * multiplier;
+        const int need = sat::mul(n, multiplier);
         const int have = record->getNumRequire() > 0 ? 0 : stockOf(item);
         if (config && config->isItemCrop(item) && w && !w->hasCropInMap(item)) {
             // One more than asked: the seed to plant again.
@@ -319,7 +320,7 @@ void AutoPlayObject::pushItemAutoAt(const std::map<std::string, int>& items, int
                 continue;
             }
             if (have == n) {
-                record->addNumRequire(n * (multiplier - 1) + 1);
+                record->addNumRequire(sat::add(sat::mul(n, sat::sub(multiplier, 1)), 1));
                 continue;
             }
         }
@@ -328,11 +329,11 @@ void AutoPlayObject::pushItemAutoAt(const std::map<std::string, int>& items, int
             case kGood:
             case kCrop:
             case kFruit:
-                record->addNumRequire(need - have);
+                record->addNumRequire(sat::sub(need, have));
                 break;
             case kFood:
             case kProduct:
-                record->addNumRequire(need - have);
+                record->addNumRequire(sat::sub(need, have));
                 pushItemProductAt(record, depth);
                 break;
             default:

@@ -9,9 +9,10 @@ void ReceiveDataAutoPlay::readData() {
     activeDogCare = getByte() != 0;
     activeUfos = getByte() != 0;
     const int n = boundedCount(static_cast<signed char>(getByte()), 6);
-    for (int i = 0; i < n && !readPastEnd(); ++i) {
+    // The count is bounded by the bytes left; a list cut short is dropped whole by its reading.
+    for (int i = 0; i < n; ++i) {
         std::string id = getString();
         const int count = getInt();
-        if (!readPastEnd()) items.emplace(std::move(id), count);
+        items.emplace(std::move(id), count);
     }
 }

@@ -1,5 +1,6 @@
 #include "Game/ChristmasEvent/GUIFeedReindeer.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Animation/FlashAnimationMgr.h"
@@ -22,6 +23,7 @@
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 #include "engine/action/CallFunc.h"
 #include "engine/director/Director.h"
@@ -218,7 +220,7 @@ void GUIFeedReindeer::updateTextLbScore() {
 
 void GUIFeedReindeer::updateProgressBar() {
     if (!progressBar) return;
-    progressBar->setPercent(100.0f * std::max(mgr()->getEventProcess(), 0.05f), false);
+    progressBar->setPercent(100.0f * std::clamp(mgr()->getEventProcess(), 0.05f, 1.0f), false);
 }
 
 void GUIFeedReindeer::onButtonTouched(int id, eng::Touch*) {
@@ -287,9 +289,8 @@ void GUIFeedReindeer::updateTime(float dt) {
         if (event->isDuringTimeFeed()) {
             countdown->setVisible(true);
             countdown->setText(
-                utility
-                    ? utility->convertToStringTime2(static_cast<int>(event->getWindowEnd() - now())).c_str()
-                    : "");
+                utility ? utility->convertToStringTime2(sat::toInt(event->getWindowEnd() - now())).c_str()
+                        : "");
         } else {
             const long long left = event->getFeedStart() - now();
             if (left < 1) {
@@ -297,7 +298,7 @@ void GUIFeedReindeer::updateTime(float dt) {
                 hide();
                 return;
             }
-            countdown->setText(utility ? utility->convertToStringTime2(static_cast<int>(left)).c_str() : "");
+            countdown->setText(utility ? utility->convertToStringTime2(sat::toInt(left)).c_str() : "");
         }
     }
     if (event->hasSelectedItem() && event->isDuringTimeSelectFood()) {

@@ -14,6 +14,7 @@
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 #include "engine/director/Director.h"
 
@@ -117,8 +118,7 @@ void GUIInfoReindeerFull::updateTextTime() {
             hide();
             return;
         }
-        if (countdown && utility)
-            countdown->setText(utility->convertToStringTime2(static_cast<int>(left)).c_str());
+        if (countdown && utility) countdown->setText(utility->convertToStringTime2(sat::toInt(left)).c_str());
         return;
     }
     timeNext = event->getTimeExchangCandy();
@@ -126,8 +126,7 @@ void GUIInfoReindeerFull::updateTextTime() {
         hide();
         return;
     }
-    if (countdown && utility)
-        countdown->setText(utility->convertToStringTime2(static_cast<int>(timeNext)).c_str());
+    if (countdown && utility) countdown->setText(utility->convertToStringTime2(sat::toInt(timeNext)).c_str());
 }
 
 void GUIInfoReindeerFull::updateTextScore() {

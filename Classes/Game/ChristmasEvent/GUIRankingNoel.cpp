@@ -85,7 +85,7 @@ void GUIRankingNoel::addTopList() {
     float x = 0.09f * w;
     const float y = 0.2f * h;
     bool placedLower = false;
-    const std::vector<RankingObject*>& list = NoelEventMgr::shared()->getListRanking();
+    const std::vector<RankingObject*> list = NoelEventMgr::shared()->getListRanking();
     const int n = static_cast<int>(list.size());
     auto place = [&](int i) {
         ItemTopNoel* row = creatBtnItemTop(BTN_ROW + i);
@@ -97,6 +97,8 @@ void GUIRankingNoel::addTopList() {
         placedLower = true;
         return row;
     };
+    // A shorter list than the one shown before leaves no row with a player it no longer holds.
+    for (ItemTopNoel* row : top) row->addItem(emptyRecord);
     for (int i = 0; i < n; ++i) {
         if (!list[i]) continue;
         if (i < 3) {
@@ -105,7 +107,7 @@ void GUIRankingNoel::addTopList() {
         }
         place(i)->addItem(list[i]);
     }
-    for (int i = std::max(n, 3); i < kPaddedRanks; ++i) place(i);
+    for (int i = std::max(n, 3); i < kPaddedRanks; ++i) place(i)->addItem(emptyRecord);
     if (!scroll || !container) return;
     container->setContentSize(placedLower ? eng::Size(x, h) : eng::Size(x, y));
     scroll->setContainer(container);
@@ -114,9 +116,13 @@ void GUIRankingNoel::addTopList() {
 }
 
 void GUIRankingNoel::showGui() {
+    refreshList();
+    BaseGUI::show();
+}
+
+void GUIRankingNoel::refreshList() {
     cleanItemTop();
     addTopList();
-    BaseGUI::show();
 }
 
 bool GUIRankingNoel::onTouchBegan(eng::Touch* touch, eng::Event* event) {

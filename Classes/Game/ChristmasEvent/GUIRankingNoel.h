@@ -28,6 +28,8 @@ class GUIRankingNoel : public BaseGUI, public eng::ScrollViewDelegate {
     void scrollUpdateDelegate(eng::ScrollView*) override {}
 
     void showGui();
+    // The rows show the manager's list as it is now.
+    void refreshList();
     void createScroll();
     ItemTopNoel* creatBtnItemTop(int id);
     void cleanItemTop();

@@ -14,9 +14,7 @@ ItemTopNoel::ItemTopNoel(int buttonId) : BaseButton(buttonId, new Image("guiFrie
     init();
 }
 
-ItemTopNoel::~ItemTopNoel() {
-    row = nullptr;
-}
+ItemTopNoel::~ItemTopNoel() = default;
 
 void ItemTopNoel::init() {
     const float w = image->getWidth();
@@ -40,10 +38,16 @@ void ItemTopNoel::init() {
 }
 
 void ItemTopNoel::addItem(const RankingObject* shown) {
-    row = shown;
+    row.reset();
     if (!shown) return;
+    row = *shown;
     std::string name = shown->name;
-    if (name.size() > kNameBytes) name.resize(kNameBytes);
+    if (name.size() > kNameBytes) {
+        // Never inside a UTF-8 sequence: back to the lead byte of the one the cut would break.
+        size_t cut = kNameBytes;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+        name.resize(cut);
+    }
     if (nameLabel) nameLabel->setText(name.c_str());
     if (scoreLabel) scoreLabel->setText(std::to_string(shown->score).c_str());
     creatAvatar(shown->avatar, shown->userId);
@@ -80,14 +84,16 @@ void ItemTopNoel::addIconTop(int rank) {
         rankIcon = new Image(frame);
         rankIcon->setPos(0.311f * image->getWidth(), 0.22f * image->getHeight());
         image->addChild(rankIcon, 2);
-        rankLabel = LabelBM::create("", FONT_OUTLINE_SMALL, -1, eng::TextHAlignment::Center);
-        if (rankLabel) {
-            rankLabel->setAnchorPoint(eng::Point(0.5f, 0.5f));
-            rankLabel->setPos(0, 0.12f * rankIcon->getHeight());
-            rankIcon->addChild(rankLabel);
-        }
     } else {
+        // A new picture lets go of the icon's children, the rank label with them.
         rankIcon->setImage(frame);
+        rankLabel = nullptr;
+    }
+    rankLabel = LabelBM::create("", FONT_OUTLINE_SMALL, -1, eng::TextHAlignment::Center);
+    if (rankLabel) {
+        rankLabel->setAnchorPoint(eng::Point(0.5f, 0.5f));
+        rankLabel->setPos(0, 0.12f * rankIcon->getHeight());
+        rankIcon->addChild(rankLabel);
     }
     setTextLbTop(rank);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // One player's row on the Christmas screens: the slot frame with the avatar, the rank icon with its
 // number, a heart with the score and the farm name (cut to 7 bytes).
+#include <optional>
 #include <string>
 
+#include "Game/ChristmasEvent/RankingObject.h"
 #include "Gui/BaseButton.h"
 #include "Gui/Image.h"
 #include "engine/base/RefPtr.h"
@@ -10,7 +12,6 @@
 class CAvatar;
 class Image;
 class LabelBM;
-class RankingObject;
 
 class ItemTopNoel : public BaseButton {
   public:
@@ -34,7 +35,8 @@ class ItemTopNoel : public BaseButton {
     LabelBM* getScoreLabel() const { return scoreLabel; }
     LabelBM* getRankLabel() const { return rankLabel; }
     Image* getRankIcon() const { return rankIcon; }
-    const RankingObject* getRow() const { return row; }
+    // The record the row shows, or none.
+    const RankingObject* getRow() const { return row ? &*row : nullptr; }
 
   private:
     CAvatar* avatar = nullptr;
@@ -43,6 +45,7 @@ class ItemTopNoel : public BaseButton {
     Image* heart = nullptr;
     LabelBM* scoreLabel = nullptr;
     LabelBM* nameLabel = nullptr;
-    const RankingObject* row = nullptr;
+    // A copy: the ranking reply replaces the manager's list while the row is on screen.
+    std::optional<RankingObject> row;
     eng::RefPtr<Image> frame;
 };

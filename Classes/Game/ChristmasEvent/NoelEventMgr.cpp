@@ -6,6 +6,7 @@
 #include "Game/ChristmasEvent/GUIExchangeCandyToGift.h"
 #include "Game/ChristmasEvent/GUIFeedReindeer.h"
 #include "Game/ChristmasEvent/GUIInfoReindeerFull.h"
+#include "Game/ChristmasEvent/GUIRankingNoel.h"
 #include "Game/ChristmasEvent/GUISpinerItemNoel.h"
 #include "Game/ChristmasEvent/ReceiveMyNoelEventInfo.h"
 #include "Game/ChristmasEvent/ReceiveNoelEventStatic.h"
@@ -71,13 +72,26 @@ NoelEventMgr::~NoelEventMgr() {
     clearListRanking();
 }
 
+namespace {
+// The oldest request in flight, or `none` when the reply answers nothing of ours.
+template <class T>
+T takeOldest(std::deque<T>& inFlight, T none = T()) {
+    if (inFlight.empty()) return none;
+    T oldest = std::move(inFlight.front());
+    inFlight.pop_front();
+    return oldest;
+}
+}  // namespace
+
 bool NoelEventMgr::onListenerNetwork(int command, const char* payload, int length) {
     if (command < cmd::kGetNoelEventStatics || command > cmd::kGetNoelRanking) return false;
+    // A body shorter than its fields is dropped whole (readReply logs it); a refusal may come as its
+    // header alone. A dropped answer to a request that took something gives it back as a refusal does.
     switch (command) {
         case cmd::kGetNoelEventStatics: {
             ReceiveNoelEventStatic reply(payload, length);
-            reply.readData();
-            if (reply.getErrorCode() == 0 && !reply.readPastEnd())
+            if (!readReply(reply, ReplyBody::wholeOrRefused)) break;
+            if (reply.getErrorCode() == 0)
                 processNoelEventStatic(reply);
             else
                 eng::log("noel statics not usable (error %d)", reply.getErrorCode());
@@ -85,8 +99,8 @@ bool NoelEventMgr::onListenerNetwork(int command, const char* payload, int lengt
         }
         case cmd::kGetMyNoelEventInfo: {
             ReceiveMyNoelEventInfo reply(payload, length);
-            reply.readData();
-            if (reply.getErrorCode() == 0 && !reply.readPastEnd())
+            if (!readReply(reply, ReplyBody::wholeOrRefused)) break;
+            if (reply.getErrorCode() == 0)
                 processMyNoelEventInfo(reply.score, reply.candy);
             else
                 eng::log("noel info not usable (error %d)", reply.getErrorCode());
@@ -94,8 +108,8 @@ bool NoelEventMgr::onListenerNetwork(int command, const char* payload, int lengt
         }
         case cmd::kGetListItemToSelect: {
             ReceiveNoelListItem reply(payload, length);
-            reply.readData();
-            if (reply.getErrorCode() == 0 && !reply.readPastEnd())
+            if (!readReply(reply, ReplyBody::wholeOrRefused)) break;
+            if (reply.getErrorCode() == 0)
                 processGetListItem(reply);
             else
                 eng::log("noel food list not usable (error %d)", reply.getErrorCode());
@@ -103,39 +117,44 @@ bool NoelEventMgr::onListenerNetwork(int command, const char* payload, int lengt
         }
         case cmd::kSelectItemEvent: {
             ReceiveNoelSelectItem reply(payload, length);
-            reply.readData();
-            const int ruby = picksInFlight.empty() ? 0 : picksInFlight.front();
-            if (!picksInFlight.empty()) picksInFlight.pop_front();
-            if (reply.getErrorCode() == 0 && !reply.readPastEnd()) {
+            const bool read = readReply(reply, ReplyBody::wholeOrRefused);
+            const int ruby = takeOldest(picksInFlight);
+            if (read && reply.getErrorCode() == 0) {
                 processSelectItemFood(reply.food, reply.candyValue);
                 break;
             }
-            // Refused: the pick is still to be made, and a paid re-pick gets its ruby back.
-            eng::log("noel food pick refused (error %d)", reply.getErrorCode());
-            if (ruby > 0 && dataMgr) dataMgr->addXu(ruby);
-            if (!hasSelectedItem()) mustSelect = true;
-            if (guiMgr && guiMgr->spinerItemNoel) guiMgr->spinerItemNoel->hide();
-            if (GUIFeedReindeer* feed = feedScreen()) {
-                if (feed->isVisible()) feed->showGui();
-            }
+            if (read) eng::log("noel food pick refused (error %d)", reply.getErrorCode());
+            pickRefused(ruby);
             break;
         }
         case cmd::kFeedNoelItem: {
             ReceiveNoelFeedItemResult reply(payload, length);
-            reply.readData();
-            processFeedItemResult(reply);
+            const bool read = readReply(reply, ReplyBody::wholeOrRefused);
+            const std::pair<std::string, int> taken = takeOldest(feedsInFlight);
+            if (read && reply.getErrorCode() == 0) {
+                processFeedItemResult(reply);
+                break;
+            }
+            if (read) eng::log("noel feeding refused (error %d)", reply.getErrorCode());
+            feedRefused(taken);
             break;
         }
         case cmd::kSelectNoelBonus: {
             ReceiveNoelSelectBonus reply(payload, length);
-            reply.readData();
-            processSelectBonus(reply);
+            const bool read = readReply(reply, ReplyBody::wholeOrRefused);
+            const int price = takeOldest(exchangesInFlight);
+            if (read && reply.getErrorCode() == 0) {
+                processSelectBonus(reply);
+                break;
+            }
+            if (read) eng::log("noel gift bag refused (error %d)", reply.getErrorCode());
+            exchangeRefused(price);
             break;
         }
         case cmd::kGetNoelRanking: {
             ReceiveNoelRanking reply(payload, length);
-            reply.readData();
-            if (reply.getErrorCode() == 0 && !reply.readPastEnd())
+            if (!readReply(reply, ReplyBody::wholeOrRefused)) break;
+            if (reply.getErrorCode() == 0)
                 processRankingList(reply);
             else
                 eng::log("noel ranking not usable (error %d)", reply.getErrorCode());
@@ -249,10 +268,14 @@ void NoelEventMgr::visibleGui() {
 }
 
 void NoelEventMgr::processMyNoelEventInfo(int newScore, int candy) {
+    if (newScore < 0 || candy < 0) {
+        eng::log("noel info with a score of %d and %d candy, refused", newScore, candy);
+        return;
+    }
     score = newScore;
     // The server answers in order: the exchanges still unanswered were asked after this count was made.
     curCandy = candy;
-    for (int price : exchangesInFlight) curCandy -= price;
+    for (int price : exchangesInFlight) curCandy = sat::sub(curCandy, price);
     refreshScreensScore();
 }
 
@@ -354,38 +377,48 @@ void NoelEventMgr::onDoLassItemListener(std::map<std::string, int>) {
 }
 
 void NoelEventMgr::processFeedItemResult(const ReceiveNoelFeedItemResult& reply) {
-    std::pair<std::string, int> taken;
-    if (!feedsInFlight.empty()) {
-        taken = feedsInFlight.front();
-        feedsInFlight.pop_front();
-    }
     GUIFeedReindeer* feed = feedScreen();
-    if (reply.getErrorCode() == 0 && !reply.readPastEnd()) {
-        const int gained = reply.candy;
-        sat::addTo(curCandy, gained);
-        sat::addTo(score, gained);
-        sat::addTo(progress, gained);
-        if (feed) {
-            feed->addEffBonus(gained, gained);
-            feed->updateTextLbScore();
-            feed->updateProgressBar();
-        }
-        if (isFull()) {
-            if (feed) feed->hide();
-            openEventGui();
-        }
+    const int gained = reply.candy;
+    if (gained < 0) {
+        // Candy is only ever earned: a loss is no count the event knows; the feeding itself stands.
+        eng::log("noel feeding gained %d candy, refused", gained);
+        if (feed) feed->updateTextNumFood();
         return;
     }
+    sat::addTo(curCandy, gained);
+    sat::addTo(score, gained);
+    sat::addTo(progress, gained);
+    if (feed) {
+        feed->addEffBonus(gained, gained);
+        feed->updateTextLbScore();
+        feed->updateProgressBar();
+    }
+    if (isFull()) {
+        if (feed) feed->hide();
+        openEventGui();
+    }
+}
+
+void NoelEventMgr::feedRefused(const std::pair<std::string, int>& taken) {
     // The food taken for the refused feeding goes back; the server's storage is asked for as well.
-    eng::log("noel feeding refused (error %d)", reply.getErrorCode());
     if (dataMgr && !taken.first.empty() && taken.second > 0)
         dataMgr->addItemInventory(taken.first, taken.second, false);
     if (dataMgr) {
         dataMgr->getInventory()->sendGetDataSilo();
         dataMgr->getInventory()->sendGetDataWare();
     }
-    if (feed) feed->hide();
+    if (GUIFeedReindeer* feed = feedScreen()) feed->hide();
     openEventGui();
+}
+
+void NoelEventMgr::pickRefused(int ruby) {
+    // The pick is still to be made, and a paid re-pick gets its ruby back.
+    if (ruby > 0 && dataMgr) dataMgr->addXu(ruby);
+    if (!hasSelectedItem()) mustSelect = true;
+    if (guiMgr && guiMgr->spinerItemNoel) guiMgr->spinerItemNoel->hide();
+    if (GUIFeedReindeer* feed = feedScreen()) {
+        if (feed->isVisible()) feed->showGui();
+    }
 }
 
 int NoelEventMgr::getCandyRequreExchange(int bag) {
@@ -396,26 +429,27 @@ int NoelEventMgr::getCandyRequreExchange(int bag) {
 
 void NoelEventMgr::doExchangeCandy(int bag) {
     const int price = getCandyRequreExchange(bag);
-    curCandy -= price;
+    curCandy = sat::sub(curCandy, price);
     exchangesInFlight.push_back(price);
     requestSelectBonus(bag);
     refreshScreensScore();
 }
 
+void NoelEventMgr::exchangeRefused(int price) {
+    // The candy comes back and no gift is credited.
+    sat::addTo(curCandy, price);
+    refreshScreensScore();
+    if (GUIExchangeCandyToGift* exchange = exchangeScreen()) exchange->hide();
+    openEventGui();
+}
+
 void NoelEventMgr::processSelectBonus(const ReceiveNoelSelectBonus& reply) {
-    const int price = exchangesInFlight.empty() ? 0 : exchangesInFlight.front();
-    if (!exchangesInFlight.empty()) exchangesInFlight.pop_front();
-    if (reply.getErrorCode() != 0 || reply.readPastEnd()) {
-        // Refused: the candy comes back and no gift is credited.
-        eng::log("noel gift bag refused (error %d)", reply.getErrorCode());
-        curCandy += price;
-        refreshScreensScore();
-        if (GUIExchangeCandyToGift* exchange = exchangeScreen()) exchange->hide();
-        openEventGui();
-        return;
-    }
     std::vector<ObjectItemGift> gifts;
     for (const BonusObjectNoel& gift : reply.gifts) {
+        if (gift.count <= 0) {
+            eng::log("noel gift %s with a count of %d, left out", gift.itemId.c_str(), gift.count);
+            continue;
+        }
         if (DecoMgr::shared()->isDeco(gift.itemId)) {
             DecoMgr::shared()->addDecoToStore(gift.itemId, gift.count);
         } else if (dataMgr) {
@@ -446,4 +480,6 @@ void NoelEventMgr::processRankingList(const ReceiveNoelRanking& reply) {
     clearListRanking();
     for (const RankingObject& row : reply.rows) ranking.emplace_back(new RankingObject(row));
     sortRankingList();
+    // An open ranking shows the list just replaced; its rows hold copies, so they show the new one.
+    if (guiMgr && guiMgr->rankingNoel && guiMgr->rankingNoel->isVisible()) guiMgr->rankingNoel->refreshList();
 }

@@ -96,6 +96,10 @@ class NoelEventMgr : public EventMissItemListener, public SingletonBase, public 
     ~NoelEventMgr() override;
     // Sends 22005 and takes the units off at once; a refusal gives them back.
     void sendFeed(char boughtWithRuby, int count);
+    // A refused (or unreadable) answer to a feeding, a food pick or a gift bag: what it took comes back.
+    void feedRefused(const std::pair<std::string, int>& taken);
+    void pickRefused(int ruby);
+    void exchangeRefused(int price);
     void refreshScreensScore();
 
     std::vector<std::unique_ptr<RankingObject>> ranking;

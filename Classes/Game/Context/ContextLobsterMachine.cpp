@@ -21,6 +21,7 @@
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "Utility/LabelBM.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 #include "engine/director/Director.h"
 
@@ -43,7 +44,8 @@ LobsterPool* ContextLobsterMachine::pool() {
 }
 
 long ContextLobsterMachine::Timer::elapsed() const {
-    return (game ? game->getCurrentTime() : 0) - start;
+    // The start and the clock come from the server: bounded, so that the difference cannot overflow.
+    return (game ? sat::boundTime(game->getCurrentTime()) : 0) - sat::boundTime(start);
 }
 
 float ContextLobsterMachine::Timer::ratio() const {
@@ -202,7 +204,7 @@ void ContextLobsterMachine::setTimeOnProgress() {
     progressbar->setPercent(ratio * 100, false);
     const long remaining = timer.duration - timer.elapsed();
     if (timeLabel && utility)
-        timeLabel->setText(utility->convertToStringTime2(static_cast<int>(remaining)).c_str());
+        timeLabel->setText(utility->convertToStringTime2(sat::toInt(remaining)).c_str());
     if (priceLabel) priceLabel->setText(std::to_string(timer.price()).c_str());
 }
 

@@ -36,10 +36,17 @@
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 #include "engine/director/Director.h"
 
 namespace {
+
+// Seconds from a start to now. The starts and the clock come from the server: bounded, so that the
+// difference cannot overflow.
+long long since(long long now, long long start) {
+    return sat::boundTime(now) - sat::boundTime(start);
+}
 
 // The zoo gate unlocks in half a day.
 constexpr long long kZooGateUnlockSeconds = 43200;
@@ -166,7 +173,7 @@ void ContextProgressbar::getTimeAndRubi(Model* target, long long& elapsed, long 
     const long long now = game ? game->getCurrentTime() : 0;
     if (auto* grower = dynamic_cast<NPCAction*>(target)) {
         if (Contract* contract = grower->getContract()) {
-            elapsed = now - contract->getStartTime();
+            elapsed = since(now, contract->getStartTime());
             total = contract->getContractTime();
         }
         return;
@@ -175,43 +182,44 @@ void ContextProgressbar::getTimeAndRubi(Model* target, long long& elapsed, long 
     switch (kind) {
         case ModelKind::Machine:
             if (auto* machine = dynamic_cast<Machine*>(target)) {
-                elapsed = now - machine->getBuiltSince();
+                elapsed = since(now, machine->getBuiltSince());
                 total = config ? config->getBuildTimeMachine(typeId) : 0;
             }
             break;
         case ModelKind::Fixed:
             if (isZooGate(target)) {
-                elapsed = std::min(now - AnimalManager::share()->getStartUnlockTime(), kZooGateUnlockSeconds);
+                elapsed =
+                    std::min(since(now, AnimalManager::share()->getStartUnlockTime()), kZooGateUnlockSeconds);
                 total = kZooGateUnlockSeconds;
             }
             break;
         case ModelKind::Mine:
             if (Mine* mine = world ? world->getMine() : nullptr) {
-                elapsed = now - mine->getBuiltime();
+                elapsed = since(now, mine->getBuiltime());
                 total = mine->getUnlockTime();
             }
             break;
         case ModelKind::Dock:
             if (Dock* dock = world ? world->getDock() : nullptr) {
-                elapsed = now - dock->getBuiltime();
+                elapsed = since(now, dock->getBuiltime());
                 total = dock->getUnlockTime();
             }
             break;
         case ModelKind::FishingHouse:
-            elapsed = now - FishingObject::share()->getBuildSince();
+            elapsed = since(now, FishingObject::share()->getBuildSince());
             total = FishingConfig::share()->getTimeUnlockFishing();
             break;
         case ModelKind::FishingBoat:
-            elapsed = now - FishingObject::share()->getTimeStartBoatFishing(boatIndex(target));
+            elapsed = since(now, FishingObject::share()->getTimeStartBoatFishing(boatIndex(target)));
             total = FishingObject::share()->getTimeFishing(boatIndex(target));
             break;
         case ModelKind::GuildHouse:
-            elapsed = now - GuildMgr::share()->getBuiltSince();
+            elapsed = since(now, GuildMgr::share()->getBuiltSince());
             total = GuildConfig::share()->getTimeUnlock();
             break;
         case ModelKind::TrainGate:
             if (TrainGate* gate = world ? world->getTrainGate() : nullptr) {
-                elapsed = now - gate->getBuiltime();
+                elapsed = since(now, gate->getBuiltime());
                 total = gate->getUnlockTime();
             }
             break;
@@ -233,7 +241,7 @@ void ContextProgressbar::setTimeOnProgress() {
             Utility::getRubiWithTime(fullPrice, static_cast<long>(total), static_cast<long>(elapsed));
         const long long remaining = total - elapsed;
         progressBar->setPercent(static_cast<float>(std::max(0.0, fraction) * 100), false);
-        if (utility) setLabel(timeLabel, utility->convertToStringTime2(static_cast<int>(remaining)));
+        if (utility) setLabel(timeLabel, utility->convertToStringTime2(sat::toInt(remaining)));
         // A long time ("9 minutes 59 seconds") shrinks to the bar it is written on.
         if (timeLabel) {
             const float room = 0.95f * progressBar->getWidth();

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 
 void DecoData::addToMap(bool fromServer) {
-    ++countOnMap;
+    sat::addTo(countOnMap, 1);
     if (countInStore > 0 && !fromServer) --countInStore;
 }
 
@@ -13,5 +13,5 @@ void DecoData::store() {
         return;
     }
     --countOnMap;
-    ++countInStore;
+    sat::addTo(countInStore, 1);
 }

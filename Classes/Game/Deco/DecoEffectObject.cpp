@@ -4,14 +4,15 @@
 #include "Game/Deco/DecoEffect.h"
 
 namespace {
+// The clock comes from the server too: bounded like the starts, so that no difference overflows.
 long long now() {
-    return game ? game->getCurrentTime() : 0;
+    return game ? sat::boundTime(game->getCurrentTime()) : 0;
 }
 }  // namespace
 
 void DecoEffectObject::init(const DecoEffect* effect, long long start) {
     decoEffect = effect;
-    startTime = start;
+    setStartTime(start);
     numProduct = 0;
     isInited = false;
 }

@@ -4,6 +4,8 @@
 // in 64 bits like every time of the game clock.
 #include <string>
 
+#include "Utility/Saturating.h"
+
 struct DecoEffect;
 
 class DecoEffectObject {
@@ -21,7 +23,9 @@ class DecoEffectObject {
     std::string getIdItemEff() const;
 
     long long getStartTime() const { return startTime; }
-    void setStartTime(long long start) { startTime = start; }
+    // A start from the server is bounded so that the sums with the period and the clock cannot
+    // overflow.
+    void setStartTime(long long start) { startTime = sat::boundTime(start); }
     int getNumProduct() const { return numProduct; }
     bool getIsInited() const { return isInited; }
     const DecoEffect* getDecoEffect() const { return decoEffect; }

@@ -1,6 +1,7 @@
 #include "Game/Deco/DecoMgr.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "Animation/FlashAnimationMgr.h"
@@ -30,6 +31,7 @@
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/ConfigTable.h"
+#include "Utility/Saturating.h"
 #include "Utility/ScreenUtils.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
@@ -262,13 +264,18 @@ int DecoMgr::getCountOfItemOnMap(std::string id) {
 
 int DecoMgr::getTotalCountOfItem(std::string id) {
     const DecoData* data = getDecoRecord(id);
-    return data ? data->countInStore + data->countOnMap : 0;
+    return data ? sat::add(data->countInStore, data->countOnMap) : 0;
 }
 
 int DecoMgr::getPriceItem(std::string id) {
+    constexpr long long kIntRange = INT_MAX;
     const DecoData* data = getDecoRecord(id);
     if (!data || data->gold <= 0) return 0;
-    return data->gold + data->priceIncrease * (data->countInStore + data->countOnMap);
+    // The counts come from the server and the step from the table: in 64 bits, where the sum and the
+    // product cannot overflow, and no further than the most an int holds (which no purse reaches past).
+    const long long owned = std::max(0LL, static_cast<long long>(data->countInStore) + data->countOnMap);
+    const long long step = std::clamp(data->priceIncrease * owned, -kIntRange, kIntRange);
+    return std::max(sat::toInt(data->gold + step), 0);
 }
 
 void DecoMgr::setItemStoreCount(std::string id, int count) {
@@ -298,7 +305,8 @@ void DecoMgr::refreshShop(bool listChanged) {
 void DecoMgr::addDecoToStore(std::string id, int count) {
     DecoData* data = getDecoRecord(id);
     if (!data) return;
-    const bool listChanged = listChanges(data, count >= 1 ? data->countInStore : data->countInStore + count);
+    const bool listChanged =
+        listChanges(data, count >= 1 ? data->countInStore : sat::add(data->countInStore, count));
     data->addToStore(count);
     refreshShop(listChanged);
 }
@@ -469,7 +477,14 @@ void DecoMgr::processGetData(ReceiveGetDecoData* reply) {
     if (!reply) return;
     if (game) game->initDecoData(reply->placed, {});
     for (const DecoStoreObject& record : reply->stored) {
-        if (DecoData* data = getDecoRecord(record.typeId)) data->countInStore = record.count;
+        DecoData* data = getDecoRecord(record.typeId);
+        if (!data) continue;
+        if (record.count < 0) {
+            eng::log("decoration %s: store count %d out of range, ignored", record.typeId.c_str(),
+                     record.count);
+            continue;
+        }
+        data->countInStore = record.count;
     }
     changedCountInShop = true;
 }

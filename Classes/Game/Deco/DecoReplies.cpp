@@ -27,10 +27,11 @@ void onDynamicDecoData(int, const char* payload, int length) {
         DecoMgr::shared()->processGetDynamicData(&reply);
 }
 
-// A refused collection carries no reward and maybe no tile: the decoration is only freed.
+// A refused collection carries no reward and maybe no tile: the decoration is only freed, as it is
+// for a reward that names no usable item.
 void onDecoReward(int, const char* payload, int length) {
     ReceiveCollectRewardDeco reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0)
+    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && !reply.reward.empty())
         DecoMgr::shared()->processGetRewardDeco(&reply);
     else
         DecoMgr::shared()->processRewardRefused();

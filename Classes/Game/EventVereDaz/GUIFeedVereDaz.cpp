@@ -381,6 +381,7 @@ void GUIFeedVereDaz::doActionFeed() {
     VereDazManager* manager = event();
     const std::string food = manager->getFood();
     const int n = manager->getFoodNum();
+    if (food.empty() || n <= 0) return;  // no food this slot (the reply that named it was logged)
     if (manager->meetRequiredFeed()) {
         dataMgr->addItemInventory(food, -n, true);
         VereDazManager::Charge taken;

@@ -7,7 +7,7 @@
 
 #include "Game/EventVereDaz/ProductObject.h"
 #include "Game/EventVereDaz/RewardInfoItem.h"
-#include "Network/packet/MessageBuffer.h"
+#include "Network/packet/CPacket.h"
 
 namespace veredaz {
 
@@ -26,13 +26,15 @@ inline bool readFlag(MessageBuffer& in) {
     return in.getByte() != 0;
 }
 
-// An int16 count, then that many items of a string id and an int32 count.
-std::vector<ProductObject> readProducts(MessageBuffer& in);
+// An int16 count, then that many items of a string id and an int32 count; an item with an unusable
+// id or a count below one is logged and left out.
+std::vector<ProductObject> readProducts(CPacket& in);
 // An int16 count, then that many item lists as readProducts reads them.
-std::vector<RewardInfoItem> readRewardLists(MessageBuffer& in);
+std::vector<RewardInfoItem> readRewardLists(CPacket& in);
 // An int16 count, then that many int32.
 std::vector<int> readInts(MessageBuffer& in);
-// A food: its string id and int32 count, then the int32 weight one feeding adds.
-void readFood(MessageBuffer& in, ProductObject& food, int& foodWeight);
+// A food: its string id and int32 count, then the int32 weight one feeding adds. A food with an
+// unusable id or a count below one is logged and read as none.
+void readFood(CPacket& in, ProductObject& food, int& foodWeight);
 
 }  // namespace veredaz

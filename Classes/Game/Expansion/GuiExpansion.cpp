@@ -16,6 +16,7 @@
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "engine/director/Director.h"
 #include "engine/touch/Touch.h"
 
@@ -169,14 +170,14 @@ int GuiExpansion::ownedGold() {
 
 bool GuiExpansion::everythingInStock() const {
     for (const auto& [item, required] : requirements)
-        if (required - owned(item) >= 1) return false;
+        if (owned(item) < required) return false;
     return ownedGold() >= ExpansionMgr::shared()->getGoldRequireToExpandLand(partName);
 }
 
 void GuiExpansion::updateUpgradeItems() {
     for (const auto& [item, required] : requirements) {
         const int have = owned(item);
-        const bool enough = required - have < 1;
+        const bool enough = have >= required;
         LabelBM* count = getCountLabel(item);
         if (count) {
             count->setText((std::to_string(have) + "/" + std::to_string(required)).c_str());
@@ -238,7 +239,7 @@ void GuiExpansion::onTouchBtnAddGem(int id, eng::Touch* touch) {
 void GuiExpansion::buyShortfall(const std::string& itemId, int required, int held, eng::Touch* touch) {
     // The price counts the holdings off itself: it is asked for the whole requirement.
     const int ruby = rubyFor(itemId, required);
-    if (!dataMgr || !dataMgr->sendBuyItemMiss(itemId, required - held, ruby)) return;
+    if (!dataMgr || !dataMgr->sendBuyItemMiss(itemId, sat::sub(required, held), ruby)) return;
     if (effMgr && touch)
         effMgr->addEffUseItem(surface->convertToNodeSpace(touch->getLocation()), "ruby", ruby, 0, 3);
     GALogSender::share()->sendBusinessEvent("RESOURCE", "buy_item", itemId, "expand_map", ruby, "ruby",

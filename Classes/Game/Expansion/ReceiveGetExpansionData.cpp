@@ -14,6 +14,7 @@ void ReceiveGetExpansionData::readData() {
     parseHeader();
     eng::log("read packet expandata map");
     const int count = readListCount(*this, kMinNameBytes);
-    for (int i = 0; i < count && !readPastEnd(); ++i) parts.push_back(getString());
+    // The count is bounded by the bytes left; a list cut short is dropped whole by its reading.
+    for (int i = 0; i < count; ++i) parts.push_back(getString());
     eng::log("read packet expandata map done");
 }

@@ -29,6 +29,7 @@
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
 #include "Utility/RefundBook.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
 
@@ -325,7 +326,7 @@ bool BoatFishing::checkHarvestItem(int index) {
     int lobsters = 0;
     int others = 0;
     for (const OutputObjectBoat& entry : *entries)
-        (FishingConfig::isFoodLobster(entry.itemId) ? lobsters : others) += entry.count;
+        sat::addTo(FishingConfig::isFoodLobster(entry.itemId) ? lobsters : others, entry.count);
     Inventory* inventory = dataMgr ? dataMgr->getInventory() : nullptr;
     const bool fits = others == 0 || (inventory && inventory->canAddItemInWare(others));
     // Any lobster of the catch needs room in a built pool, not only a catch that begins with one.
@@ -363,6 +364,6 @@ int BoatFishing::getNumFishProductHarvest(int index) const {
     int total = 0;
     if (entries)
         for (const OutputObjectBoat& entry : *entries)
-            if (FishingConfig::isFoodFish(entry.itemId)) total += entry.count;
+            if (FishingConfig::isFoodFish(entry.itemId)) sat::addTo(total, entry.count);
     return total;
 }

@@ -16,6 +16,7 @@
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
+#include "Utility/Saturating.h"
 #include "engine/director/Director.h"
 #include "engine/touch/Touch.h"
 
@@ -163,7 +164,7 @@ void GUIExpandBoat::updateUpgradeItems() {
         auto found = requirements.find(rows[r]);
         const int required = found == requirements.end() ? 0 : found->second;
         const int owned = wareCount(rows[r]);
-        const bool enough = required - owned < 1;
+        const bool enough = owned >= required;
         Row& row = rowParts[r];
         if (row.count) {
             row.count->setText((std::to_string(owned) + "/" + std::to_string(required)).c_str());
@@ -226,7 +227,7 @@ void GUIExpandBoat::onTouchBtnAddGem(int id, eng::Touch*) {
         Image* image = button->image;
         at = image->getParent()->convertToWorldSpace(image->getPosition() - Point(image->getWidth(), 0));
     }
-    buyShortfall(item, required->second - owned, rubyFor(item, required->second), at);
+    buyShortfall(item, sat::sub(required->second, owned), rubyFor(item, required->second), at);
 }
 
 void GUIExpandBoat::buyShortfall(const std::string& itemId, int count, int ruby, const eng::Point& effectAt) {

@@ -15,6 +15,7 @@
 #include "Network/packet/CommandId.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "Utility/UserInfo.h"
 #include "engine/base/Log.h"
 
@@ -61,18 +62,22 @@ void FriendlyManager::init() {
 }
 
 void FriendlyManager::setFriendlyPoint(int points) {
+    if (points < 0) {
+        eng::log("friendly points of %d refused, %d kept", points, friendlyPoint);
+        return;
+    }
     friendlyPoint = points;
     if (GUIFriendlySpin* screen = wheel()) screen->updateFriendlyPointLb();
 }
 
 void FriendlyManager::addPoint(int n) {
-    friendlyPoint += n;
+    sat::addTo(friendlyPoint, n);
     checkSpin();
 }
 
 void FriendlyManager::addPoint2(int n) {
     if (GUIFriendlySpin* screen = wheel()) screen->doAction(n);
-    friendlyPoint += n;
+    sat::addTo(friendlyPoint, n);
     checkSpin();
 }
 
@@ -105,13 +110,14 @@ bool FriendlyManager::onListenerNetwork(int command, const char* payload, int le
         return true;
     }
     if (command == cmd::kSpinHelpGift) {
+        // A refusal, or an answer too short to read, wins nothing and gives the points back.
         ReceiveSpinHelpGift reply(payload, length);
-        reply.parseHeader();
-        if (reply.getErrorCode() != 0) {
+        if (!readReply(reply, ReplyBody::wholeOrRefused))
+            processRefusedSpin(-1);
+        else if (reply.getErrorCode() != 0)
             processRefusedSpin(reply.getErrorCode());
-        } else if (readReply(reply, ReplyBody::whole)) {
+        else
             processReceiveSpin(reply);
-        }
         return true;
     }
     return false;
@@ -141,8 +147,8 @@ void FriendlyManager::processRefusedSpin(int error) {
 }
 
 void FriendlyManager::processReceiveSpin(const ReceiveSpinHelpGift& reply) {
-    const bool usable = CStringUtils::isItemId(reply.itemId);
-    if (!usable) eng::log("help-gift spin won an unusable item id, nothing granted");
+    const bool usable = CStringUtils::isItemId(reply.itemId) && reply.count > 0;
+    if (!usable) eng::log("help-gift spin won an unusable item id or a count below one, nothing granted");
     spinedItem->itemId = usable ? reply.itemId : "";
     spinedItem->count = usable ? reply.count : 0;
     if (GUIFriendlySpin* screen = wheel()) screen->stopSpin();

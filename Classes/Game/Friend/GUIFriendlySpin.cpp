@@ -9,6 +9,7 @@
 #include "Gui/Image.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/LabelBM.h"
+#include "Utility/Saturating.h"
 #include "engine/director/Director.h"
 
 using namespace eng;
@@ -102,7 +103,7 @@ void GUIFriendlySpin::updateFriendlyPointLb() {
 
 void GUIFriendlySpin::doAction(int n) {
     const int points = FriendlyManager::share()->getFriendlyPoint();
-    if (lbPoint) lbPoint->doAction(points, points + n, 30, "", "");
+    if (lbPoint) lbPoint->doAction(points, sat::add(points, n), 30, "", "");
     if (imgSmile) imgSmile->addEffectBubble3Time();
 }
 

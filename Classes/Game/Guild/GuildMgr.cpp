@@ -243,7 +243,7 @@ int GuildMgr::getStateGuild() const {
 }
 
 int GuildMgr::getTimeRemainWait() const {
-    return static_cast<int>(timeLeaveGuild - now() + kLeaveWaitSeconds);
+    return sat::toInt(timeLeaveGuild - now() + kLeaveWaitSeconds);
 }
 
 ItemObjectGuild* GuildMgr::getObjectGuild(int id) const {
@@ -1029,6 +1029,24 @@ void GuildMgr::processKickMemGuild(ReceiveKickMemGuild* reply) {
 
 // --- Guild shop ---
 
+namespace {
+// Whether an offer of a reply is one the shop can hold: a slot of none or more (those past the shown
+// ones stay unshown) and, for an offer that holds an item, a count of one or more and a price of none
+// or more. One that is not is logged.
+bool offerMakesSense(int command, int slot, const std::string& itemId, int num, int price) {
+    if (slot < 0) {
+        eng::log("guild shop: reply %d names slot %d, left out", command, slot);
+        return false;
+    }
+    if (!itemId.empty() && (num < 1 || price < 0)) {
+        eng::log("guild shop: reply %d offers %d of %s for %d gold, left out", command, num, itemId.c_str(),
+                 price);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
 void GuildMgr::resetListShopVisible() {
     listShopVisible.clear();
     const int slots = GuildConfig::share()->getSlotShopMaxGuild();
@@ -1055,6 +1073,8 @@ void GuildMgr::processGetDataShopUser(ReceiveDataShopUserGuild* reply) {
     shopUserList.clear();
     for (const ItemShopGuild& record : reply->offers) {
         if (shopUserList.count(record.slot)) continue;
+        if (!offerMakesSense(cmd::kGetDataShopUser, record.slot, record.itemId, record.num, record.price))
+            continue;
         auto own = std::make_unique<ItemShopGuild>(record);
         own->uIdSeller = myId();
         if (me()) {
@@ -1073,6 +1093,7 @@ void GuildMgr::processGetDataShop(ReceiveGetDataShopGuild* reply) {
     shopGuildList.clear();
     for (const ItemShopGuild& offer : reply->offers) {
         if (offer.timeExpired < now() || shopGuildList.count(offer.slot)) continue;
+        if (!offerMakesSense(cmd::kGetShopGuild, offer.slot, offer.itemId, offer.num, offer.price)) continue;
         shopGuildList[offer.slot] = std::make_unique<ItemShopGuild>(offer);
         if (offer.uIdSeller == myId()) ++numItemSellOwner;
     }
@@ -1187,6 +1208,9 @@ void GuildMgr::processBuyShop(ReceiveBuyItemGuild* reply) {
 
 void GuildMgr::processNotifySellShop(NotifySellItemGuild* reply) {
     if (reply->sellerId == myId()) return;
+    if (!reply->keepItemId(reply->itemId, "guild shop offer") ||
+        !offerMakesSense(cmd::kNotifySellItemGuild, reply->slot, reply->itemId, reply->count, reply->price))
+        return;
     ItemShopGuild* offer = find(shopGuildList, reply->slot);
     if (!offer) {
         auto owned = std::make_unique<ItemShopGuild>();
@@ -1206,7 +1230,9 @@ void GuildMgr::processNotifySellShop(NotifySellItemGuild* reply) {
 }
 
 void GuildMgr::processNotifyBuyShop(NotifyBuyItemGuild* reply) {
-    if (!reply->keepItemId(reply->itemId, "guild shop sale")) return;
+    if (!reply->keepItemId(reply->itemId, "guild shop sale") ||
+        !offerMakesSense(cmd::kNotifyBuyItemGuild, reply->slot, reply->itemId, reply->count, reply->price))
+        return;
     ItemShopGuild* offer = find(shopGuildList, reply->slot);
     if (reply->buyerId == myId()) {
         if (dataMgr) dataMgr->addItemInventory(reply->itemId, reply->count, false);

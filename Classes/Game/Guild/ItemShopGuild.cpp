@@ -51,11 +51,9 @@ std::string ItemShopGuild::getNameBuyer() const {
 }
 
 void ItemShopGuild::setNameSeller(const std::string& name) {
-    nameSeller = name;
-    guildnames::filter(nameSeller);
+    nameSeller = guildnames::name(name);
 }
 
 void ItemShopGuild::setNameBuyer(const std::string& name) {
-    nameBuyer = name;
-    guildnames::filter(nameBuyer);
+    nameBuyer = guildnames::name(name);
 }

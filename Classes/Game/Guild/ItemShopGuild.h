@@ -24,7 +24,8 @@ class ItemShopGuild {
     void clean();
     void copyData(const ItemShopGuild& other) { *this = other; }
 
-    // Names of more than 8 bytes are given as their first 9 bytes.
+    // Names are kept cut to guildnames::kNameBytes and filtered; more than 8 bytes are given as their
+    // first 9 bytes.
     std::string getNameSeller() const;
     std::string getNameBuyer() const;
     void setNameSeller(const std::string& name);

@@ -32,8 +32,10 @@ ItemSlotBuy::ItemSlotBuy(int buttonId) : BaseButton(buttonId, new Image("guiRoad
 }
 
 void ItemSlotBuy::refresh(const ObjectItemHireZava& offer) {
-    offerIndex = offer.index;
+    // An offer out of sense leaves the slot empty and takes no tap.
+    const bool sound = offer.isSound();
+    offerIndex = sound ? offer.index : -1;
     itemIcon->replaceTexture("product/" + offer.itemId + ".png");
-    if (priceLabel) priceLabel->setText(dotted(offer.priceGold).c_str());
-    if (countLabel) countLabel->setText(("x" + dotted(offer.num)).c_str());
+    if (priceLabel) priceLabel->setText(sound ? dotted(offer.priceGold).c_str() : "");
+    if (countLabel) countLabel->setText(sound ? ("x" + dotted(offer.num)).c_str() : "");
 }

@@ -52,15 +52,18 @@ void ItemSlotHire::placeIcon(Image* icon, LabelBM* text) {
 }
 
 void ItemSlotHire::refresh(const ObjectHireZava& offer) {
-    offerIndex = offer.index;
-    const bool discounted = offer.discount >= 1;
+    // An offer out of sense leaves the slot empty and takes no tap.
+    const bool sound = offer.isSound();
+    offerIndex = sound ? offer.index : -1;
+    const bool discounted = sound && offer.discount >= 1;
     for (Image* part : {badge, discountIcon, strikeLine, slotBackground}) part->setVisible(discounted);
     if (discountLabel) discountLabel->setVisible(discounted);
-    if (badgeLabel) badgeLabel->setText(("-" + dotted(offer.discount) + "%").c_str());
-    if (priceLabel) priceLabel->setText(dotted(offer.priceRuby).c_str());
-    if (discountLabel) discountLabel->setText(dotted(offer.getPriceHire()).c_str());
+    priceIcon->setVisible(sound);
+    if (badgeLabel) badgeLabel->setText(sound ? ("-" + dotted(offer.discount) + "%").c_str() : "");
+    if (priceLabel) priceLabel->setText(sound ? dotted(offer.priceRuby).c_str() : "");
+    if (discountLabel) discountLabel->setText(sound ? dotted(offer.getPriceHire()).c_str() : "");
     if (timeLabel && utility)
-        timeLabel->setText(utility->convertToStringTime2(offer.getTimeSecondService()).c_str());
+        timeLabel->setText(sound ? utility->convertToStringTime2(offer.getTimeSecondService()).c_str() : "");
     placeIcon(priceIcon, priceLabel);
     placeIcon(discountIcon, discountLabel);
 }

@@ -9,4 +9,7 @@ struct ObjectItemHireZava {
     short index = 0;
 
     bool hasItem() const { return !itemId.empty(); }
+    // An offer the player can take: at least one item, for no less than 0 gold. The server's values
+    // are not trusted; an offer out of that sense is neither drawn nor bought.
+    bool isSound() const { return num >= 1 && priceGold >= 0; }
 };

@@ -1,6 +1,7 @@
 #include "Game/Helper/ZavaNpcObject.h"
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <type_traits>
 
@@ -37,6 +38,7 @@
 #include "Utility/Config.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
 
@@ -66,14 +68,6 @@ long long now() {
 
 int myLevel() {
     return dataMgr ? dataMgr->getMyInfo()->getLevel() : 0;
-}
-
-// Reads a reply whole; a body that ends early is dropped.
-template <class Reply>
-std::unique_ptr<Reply> readBody(Reply* reply, int, int) {
-    std::unique_ptr<Reply> owned(reply);
-    if (!readReply(*owned, ReplyBody::whole)) return nullptr;
-    return owned;
 }
 
 // Whether the items fit where DataMgr keeps them: the counters and the decoration store take any
@@ -171,11 +165,11 @@ bool ZavaNpcObject::canUseZavaToFind() const {
 }
 
 int ZavaNpcObject::getTimeExpireRemain() const {
-    return static_cast<int>(timeExpire - now());
+    return sat::toInt(timeExpire - now());
 }
 
 int ZavaNpcObject::getTimeWaitZavaAction() const {
-    return static_cast<int>(timeWaitAction - now());
+    return sat::toInt(timeWaitAction - now());
 }
 
 // --- Requests ---
@@ -214,55 +208,63 @@ void ZavaNpcObject::clean() {
 // --- Replies ---
 
 bool ZavaNpcObject::onListenerNetwork(int command, const char* payload, int length) {
-    if (command != cmd::kGetDataZava && command != cmd::kHireZava && command != cmd::kRequestItemHireZava &&
-        command != cmd::kBuyItemHireZava && command != cmd::kCollectItemHireZava &&
-        command != cmd::kCancelItemHireZava)
-        return false;
-    ReceiveGeneral header(payload, length);
-    header.readData();
-    if (header.getErrorCode() != 0 || header.readPastEnd()) {
-        eng::log("helper request %d refused (%d)", command, header.getErrorCode());
-        processRefused(command);
-        return true;
-    }
     switch (command) {
-        case cmd::kGetDataZava:
-            waitingResponse = false;
-            if (auto r = readBody(new ReceiveGetDataZava(payload, length), command, length))
-                processGetData(*r);
-            break;
-        case cmd::kHireZava:
-            if (auto r = readBody(new ReceiveHireZava(payload, length), command, length)) {
+        case cmd::kGetDataZava: {
+            ReceiveGetDataZava reply(payload, length);
+            if (accepted(reply, command)) {
+                waitingResponse = false;
+                processGetData(reply);
+            }
+            return true;
+        }
+        case cmd::kHireZava: {
+            ReceiveHireZava reply(payload, length);
+            if (accepted(reply, command)) {
                 waitingResponse = false;
                 rubyTaken = 0;
-                processHireZava(*r);
-            } else {
-                processRefused(command);
+                processHireZava(reply);
             }
-            break;
-        case cmd::kRequestItemHireZava:
-            waitingResponse = false;
-            if (auto r = readBody(new ReceiveRequestItemHireZava(payload, length), command, length))
-                processRequestItem(*r);
-            break;
-        case cmd::kBuyItemHireZava:
-            if (auto r = readBody(new ReceiveBuyItemHireZava(payload, length), command, length)) {
+            return true;
+        }
+        case cmd::kRequestItemHireZava: {
+            ReceiveRequestItemHireZava reply(payload, length);
+            if (accepted(reply, command)) {
+                waitingResponse = false;
+                processRequestItem(reply);
+            }
+            return true;
+        }
+        case cmd::kBuyItemHireZava: {
+            ReceiveBuyItemHireZava reply(payload, length);
+            if (accepted(reply, command)) {
                 waitingResponse = false;
                 goldTaken = 0;
                 buying = false;
-                processBuyItem(*r);
-            } else {
-                processRefused(command);
+                processBuyItem(reply);
             }
-            break;
+            return true;
+        }
         case cmd::kCollectItemHireZava:
-            collectedItem.clear();
-            collectedCount = 0;
-            break;
+        case cmd::kCancelItemHireZava: {
+            ReceiveGeneral reply(payload, length);
+            if (accepted(reply, command) && command == cmd::kCollectItemHireZava) {
+                collectedItem.clear();
+                collectedCount = 0;
+            }
+            return true;
+        }
         default:
-            break;
+            return false;
     }
-    return true;
+}
+
+template <class Reply>
+bool ZavaNpcObject::accepted(Reply& reply, int command) {
+    // A refusal, or a reply whose body its reading dropped, gives back what the request took.
+    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0) return true;
+    eng::log("helper request %d refused (%d)", command, reply.getErrorCode());
+    processRefused(command);
+    return false;
 }
 
 void ZavaNpcObject::processRefused(int command) {
@@ -314,14 +316,24 @@ void ZavaNpcObject::takeWorldObjects() {
 void ZavaNpcObject::processGetData(const ReceiveGetDataZava& reply) {
     itemStore = reply.itemStore;
     numItemStore = reply.numItemStore;
+    if (!itemStore.empty() && numItemStore < 1) {
+        // Collecting it would take items out of storage.
+        eng::log("helper's found item %s with the count %d, left out", itemStore.c_str(), numItemStore);
+        itemStore.clear();
+        numItemStore = 0;
+    }
     timeExpire = reply.timeExpire;
     timeWaitAction = reply.timeWaitAction;
     itemRequest = reply.itemRequest;
     hireFree = reply.hireFree != 0;
     checkTimeRequestWithTimeExpire();
     clearListItem();
-    for (short i = 0; i < 3; ++i)
+    for (short i = 0; i < 3; ++i) {
         listHire.push_back({reply.priceRuby[i], reply.hours[i], reply.discount[i], i});
+        if (!listHire.back().isSound())
+            eng::log("helper's hire offer %d out of range (%d rubies, %d hours, %d%% off), not offered", i,
+                     reply.priceRuby[i], reply.hours[i], reply.discount[i]);
+    }
     setOffers(itemRequest, reply.nums, reply.prices);
     takeWorldObjects();
     if (zavaModel) zavaModel->playIdleZava();
@@ -350,6 +362,12 @@ void ZavaNpcObject::processRequestItem(const ReceiveRequestItemHireZava& reply) 
 void ZavaNpcObject::processBuyItem(const ReceiveBuyItemHireZava& reply) {
     itemStore = reply.itemId;
     numItemStore = static_cast<short>(reply.count);
+    if (!itemStore.empty() && (reply.count < 1 || reply.count > SHRT_MAX)) {
+        // The tray holds a 16-bit count, and collecting a negative one would take items out of storage.
+        eng::log("helper's bought item %s with the count %d, left out", itemStore.c_str(), reply.count);
+        itemStore.clear();
+        numItemStore = 0;
+    }
     listItemHire.clear();
     itemRequest.clear();
     hireFree = false;
@@ -416,6 +434,10 @@ void ZavaNpcObject::openGui() {
 
 void ZavaNpcObject::doHireZava(int index) {
     if (index < 0 || index >= static_cast<int>(listHire.size())) return;
+    if (!listHire[static_cast<size_t>(index)].isSound()) {
+        eng::log("helper's hire offer %d out of range, not hired", index);
+        return;
+    }
     const int price = listHire[static_cast<size_t>(index)].getPriceHire();
     if (!dataMgr || !dataMgr->checkUseGem(price, true)) return;
     if (waitingResponse) return;
@@ -439,6 +461,11 @@ void ZavaNpcObject::doBuyItem(int index, bool withRuby) {
     if (index < 0 || index >= static_cast<int>(listItemHire.size()) || !dataMgr) return;
     indexItemBuy = index;
     const ObjectItemHireZava offer = listItemHire[static_cast<size_t>(index)];
+    if (!offer.isSound()) {
+        eng::log("helper's buy offer %d out of range (%d for %d gold), not bought", index, offer.num,
+                 offer.priceGold);
+        return;
+    }
     if (dataMgr->getMyInfo()->getGold() < offer.priceGold) {
         if (guiMgr && guiMgr->infoItemMiss) {
             guiMgr->infoItemMiss->initWithDataMiss({{"gold", offer.priceGold}});

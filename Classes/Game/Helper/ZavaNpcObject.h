@@ -115,6 +115,9 @@ class ZavaNpcObject : public ListenerNetworkClient,
     void processBuyItem(const ReceiveBuyItemHireZava& reply);
     // What a refused request took comes back.
     void processRefused(int command);
+    // Reads the reply; true when it is whole and accepted, else what the request took comes back.
+    template <class Reply>
+    bool accepted(Reply& reply, int command);
     void checkTimeRequestWithTimeExpire();
     void clearListItem();
     void setOffers(const std::string& itemId, const short* nums, const short* prices);

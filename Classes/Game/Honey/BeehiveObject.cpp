@@ -4,6 +4,7 @@
 
 #include "Game/Honey/BeehiveTreeObject.h"
 #include "Game/Honey/HoneyConfig.h"
+#include "Utility/Saturating.h"
 
 namespace {
 const Beehive_Config& config() {
@@ -33,11 +34,11 @@ int BeehiveObject::harvest() {
 }
 
 bool BeehiveObject::canPutNectar(int n) const {
-    return nectar + n <= config().nectarStore;
+    return sat::add(nectar, n) <= config().nectarStore;
 }
 
 bool BeehiveObject::putNectar(int n) {
-    nectar += n;
+    sat::addTo(nectar, n);
     if (tree) tree->putNectarTotal(n);
     return true;
 }
@@ -61,13 +62,14 @@ bool BeehiveObject::willHarvesting() const {
     for (const auto& entry : bees) {
         if (entry.second && !entry.second->isIdle()) ++out;
     }
-    return nectar + out >= config().nectarStore;
+    return sat::add(nectar, out) >= config().nectarStore;
 }
 
 int BeehiveObject::getRubiQuickFull() const {
     const int store = config().nectarStore;
     if (store <= 0) return 0;
-    const int missing = store - nectar;
+    const int missing = sat::sub(store, nectar);
     if (missing <= 0) return 0;
-    return missing * config().rubiQuick / store + (missing % store > 0 ? 1 : 0);
+    return sat::toInt(static_cast<long long>(missing) * config().rubiQuick / store +
+                      (missing % store > 0 ? 1 : 0));
 }

@@ -7,6 +7,7 @@
 #include "Game/Hud/GUIFullInventory.h"
 #include "Gui/GUIMgr.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 
 namespace {
 const BeehiveTree_Config* treeConfig() {
@@ -46,7 +47,7 @@ bool BeehiveTreeObject::canUpgrade() const {
 int BeehiveTreeObject::getRubyUpgrade() const {
     const Info_Level_Beeehive_Tree_Config* entry = infoLevel(level + 1);
     if (!entry) return 0;
-    const int missing = entry->nectarUnlock - nectarTotal;
+    const int missing = sat::sub(entry->nectarUnlock, nectarTotal);
     const int perRuby = treeConfig()->nectarPerRubi;
     if (missing <= 0) return 0;
     // A table without a rate prices every missing nectar at one ruby rather than dividing by zero.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Game/Honey/BeehiveObject.h"
+#include "Utility/Saturating.h"
 
 class BeehiveTreeModel;
 
@@ -37,7 +38,7 @@ class BeehiveTreeObject {
     int getNumBeesInTree() const;
     // The bees the tree's beehives can hold.
     int getNumBeesCanBuy() const;
-    void putNectarTotal(int n) { nectarTotal += n; }
+    void putNectarTotal(int n) { sat::addTo(nectarTotal, n); }
 
   private:
     int autoId = 0;

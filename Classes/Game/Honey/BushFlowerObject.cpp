@@ -1,6 +1,7 @@
 #include "Game/Honey/BushFlowerObject.h"
 
 #include "Game/Honey/HoneyConfig.h"
+#include "Utility/Saturating.h"
 
 BushFlowerObject::BushFlowerObject() {
     if (const BushFlower_Config* config = HoneyConfig::shared()->getBushFlowerConfig())
@@ -14,7 +15,7 @@ void BushFlowerObject::setData(int n, int b, int id) {
 }
 
 bool BushFlowerObject::doGetNectar(int n) {
-    nectar -= n;
+    nectar = sat::sub(nectar, n);
     return true;
 }
 

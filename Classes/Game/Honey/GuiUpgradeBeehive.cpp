@@ -1,5 +1,6 @@
 #include "Game/Honey/GuiUpgradeBeehive.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Game/Honey/BeehiveTreeObject.h"
@@ -224,7 +225,7 @@ void GuiUpgradeBeehive::updateData(const Info_Level_Beeehive_Tree_Config* entry)
 void GuiUpgradeBeehive::updateProgess(const Info_Level_Beeehive_Tree_Config* entry) {
     if (!entry || !tree || !bar || entry->nectarUnlock <= 0) return;
     const double percent = static_cast<double>(tree->getNectarTotal()) / entry->nectarUnlock * 100.0;
-    bar->setPercent(static_cast<float>(percent), false);
+    bar->setPercent(static_cast<float>(std::clamp(percent, 0.0, 100.0)), false);
 }
 
 void GuiUpgradeBeehive::updateTextGem(const Info_Level_Beeehive_Tree_Config*) {

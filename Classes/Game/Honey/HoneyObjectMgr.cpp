@@ -1,5 +1,6 @@
 #include "Game/Honey/HoneyObjectMgr.h"
 
+#include <algorithm>
 #include <queue>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "engine/base/Log.h"
 
 HoneyObjectMgr* HoneyObjectMgr::instance = nullptr;
@@ -210,7 +212,28 @@ void HoneyObjectMgr::processGetBehiveTree(const ResponseDataBeehiveTree& reply) 
     collects.clear();
     GameWorld* w = world();
     const int nectarStore = beehiveConfig() ? beehiveConfig()->nectarStore : 0;
-    for (const Beehive_Tree_Data& entry : reply.trees) {
+    const BeehiveTree_Config* treeTable = HoneyConfig::shared()->getBeehiveTreeConfig();
+    const int maxLevel = treeTable ? static_cast<int>(treeTable->infoLevel.size()) : 0;
+    for (Beehive_Tree_Data entry : reply.trees) {
+        // A level the table does not hold prices no upgrade and draws no picture: the tree is left out
+        // (without the table there is nothing to hold it against).
+        if (entry.level < 0 || (treeTable && !treeTable->infoLevel.empty() && entry.level > maxLevel)) {
+            eng::log("beehive tree %d at level %d beyond the table's %d, left out", entry.autoId, entry.level,
+                     maxLevel);
+            continue;
+        }
+        if (entry.nectarTotal < 0) {
+            eng::log("beehive tree %d with %d nectar, taken as none", entry.autoId, entry.nectarTotal);
+            entry.nectarTotal = 0;
+        }
+        for (Beehive_Data& hiveEntry : entry.beehives) {
+            // A beehive holds no less than none and no more than its store.
+            const int kept = std::clamp(hiveEntry.nectar, 0, std::max(0, nectarStore));
+            if (kept != hiveEntry.nectar)
+                eng::log("beehive %d of tree %d with %d nectar, taken as %d", hiveEntry.index, entry.autoId,
+                         hiveEntry.nectar, kept);
+            hiveEntry.nectar = kept;
+        }
         auto* model =
             w ? dynamic_cast<BeehiveTreeModel*>(w->createModel(ModelKind::BeehiveTree, "beehive_tree"))
               : nullptr;
@@ -291,7 +314,9 @@ BushFlowerObject* HoneyObjectMgr::placeBushFlower(const Bush_Flower_Data& entry)
         w->addModel(model);
     }
     auto* flower = new BushFlowerObject();
-    flower->setData(entry.nectar, 0, entry.autoId);
+    if (entry.nectar < 0)
+        eng::log("bush flower %d with %d nectar, taken as none", entry.autoId, entry.nectar);
+    flower->setData(std::max(0, entry.nectar), 0, entry.autoId);
     storeRecord(flowers, flower, entry.autoId);
     if (model) {
         model->setBushFlowerObject(flower);
@@ -459,7 +484,7 @@ void HoneyObjectMgr::processQuickFullNectar(const ResponseQuickFullNectar& reply
     BeehiveObject* beehive = tree ? tree->getBeehiveObject(reply.beehiveIndex) : nullptr;
     const Beehive_Config* config = beehiveConfig();
     if (!beehive || !config) return;
-    const int added = config->nectarStore - beehive->getCurNectar();
+    const int added = sat::sub(config->nectarStore, beehive->getCurNectar());
     if (added > 0) tree->putNectarTotal(added);
     beehive->setNectar(config->nectarStore);
     if (tree->getBeehiveModel()) tree->getBeehiveModel()->setAniPlayBeehive(beehive);

@@ -1,5 +1,7 @@
 #include "Game/Honey/ProgressBushFlower.h"
 
+#include <algorithm>
+
 #include "Game/GameWorld.h"
 #include "Game/Honey/BushFlowerObject.h"
 #include "Game/Honey/HoneyConfig.h"
@@ -10,6 +12,7 @@
 #include "Gui/RenderingSurface.h"
 #include "Gui/VisibleRect.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/Saturating.h"
 
 namespace {
 LabelBM* popupLabel(const char* text) {
@@ -58,13 +61,13 @@ void ProgressBushFlower::setTimeOnProgress() {
     const int maximum = config ? config->nectarMax : 0;
     if (maximum <= 0) return;
     const BushFlowerObject* flower = HoneyObjectMgr::shared()->getBushFlower(model->getAutoId());
-    const int value = flower ? flower->getCurNectar() + flower->getNumInteracting() : 0;
+    const int value = flower ? sat::add(flower->getCurNectar(), flower->getNumInteracting()) : 0;
     const float ratio = static_cast<float>(value) / static_cast<float>(maximum);
     if (ratio <= 0) {
         setVisible(false);
         return;
     }
-    bar->setPercent(ratio * 100, false);
+    bar->setPercent(std::min(ratio, 1.0f) * 100, false);
     if (nectarLabel) nectarLabel->setText((std::to_string(value) + "/" + std::to_string(maximum)).c_str());
 }
 

@@ -73,7 +73,7 @@ void ProgressbarBeehive::setTimeOnProgress() {
         setVisible(false);
         return;
     }
-    bar->setPercent(ratio * 100, false);
+    bar->setPercent(ratio > 0 ? ratio * 100 : 0, false);
     if (nectarLabel)
         nectarLabel->setText(
             (std::to_string(beehive->getCurNectar()) + "/" + std::to_string(config->nectarStore)).c_str());

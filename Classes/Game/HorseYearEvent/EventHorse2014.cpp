@@ -66,30 +66,67 @@ void EventHorse2014::showGuiInit() {
     openScreenOnData = true;
 }
 
+namespace {
+// The oldest request in flight, or an empty one when the reply answers nothing of ours.
+template <class T>
+T takeOldest(std::deque<T>& inFlight) {
+    if (inFlight.empty()) return T();
+    T oldest = std::move(inFlight.front());
+    inFlight.pop_front();
+    return oldest;
+}
+
+// Whether a reply is read and not refused; a refusal is logged with `what`. A body shorter than its
+// fields was dropped (readReply logs it) and counts as not accepted.
+template <class Reply>
+bool accepted(Reply& reply, const char* what) {
+    if (!readReply(reply, ReplyBody::wholeOrRefused)) return false;
+    if (reply.getErrorCode() == 0) return true;
+    eng::log("lucky-money %s refused (error %d)", what, reply.getErrorCode());
+    return false;
+}
+}  // namespace
+
 bool EventHorse2014::onListenerNetwork(int command, const char* payload, int length) {
+    // An answer that is refused or cannot be read gives back what its request took.
     switch (command) {
         case cmd::kDrawLuckHorse: {
             ReceiveDrawLuckHorse2014 reply(payload, length);
-            reply.readData();
-            processDrawLuck(reply);
+            const bool ok = accepted(reply, "draw");
+            const std::string envelope = takeOldest(drawsInFlight);
+            if (ok)
+                processDrawLuck(reply);
+            else
+                drawRefused(envelope);
             return true;
         }
         case cmd::kBuyItemEvent: {
             ReceiveBuyItemEvent reply(payload, length);
-            reply.readData();
+            const bool ok = accepted(reply, "purchase");
+            const Purchase purchase = takeOldest(purchasesInFlight);
+            if (!ok) {
+                purchaseRefused(purchase);
+                return true;
+            }
             processBuyItemEvent(reply);
+            // The envelope bought is settled whatever the answer names.
+            if (EventHorse2014Config::isItemLixi(purchase.id)) envelopePurchasePending = false;
             return true;
         }
         case cmd::kExchangeLuckHorse: {
             ReceiveExchangeLuckHorse2014 reply(payload, length);
-            reply.readData();
-            processExchangeLuck(reply);
+            const bool ok = accepted(reply, "exchange");
+            const std::map<std::string, int> taken = takeOldest(exchangesInFlight);
+            if (ok)
+                processExchangeLuck(reply);
+            else
+                exchangeRefused(taken);
             return true;
         }
         case cmd::kGetDataHorse: {
             ReceiveGetDataHorse2014 reply(payload, length);
-            reply.readData();
-            if (reply.getErrorCode() == 0 && !reply.readPastEnd())
+            if (!readReply(reply, ReplyBody::wholeOrRefused)) return true;
+            if (reply.getErrorCode() == 0)
                 processInitData(reply);
             else
                 eng::log("lucky-money stock not usable (error %d)", reply.getErrorCode());
@@ -115,7 +152,13 @@ void EventHorse2014::sendBuyItemEvent(const std::string& id, int n) {
 
 void EventHorse2014::processInitData(const ReceiveGetDataHorse2014& reply) {
     clean();
-    for (const ItemObject& entry : reply.items) stock.emplace(entry.itemId, entry.count);
+    for (const ItemObject& entry : reply.items) {
+        if (entry.count < 0) {
+            eng::log("lucky-money stock of %s at %d, left out", entry.itemId.c_str(), entry.count);
+            continue;
+        }
+        stock.emplace(entry.itemId, entry.count);
+    }
     if (!openScreenOnData) return;
     if (getNumItem("ei_vip") >= 1 || getNumItem("ei_lucky") >= 1) {
         if (selectGui) selectGui->showGuiSelectLixi();
@@ -146,20 +189,17 @@ void EventHorse2014::selectLixi(const std::string& id) {
     sendGetDrawLuck(id);
 }
 
+void EventHorse2014::drawRefused(const std::string& envelope) {
+    // The envelope comes back and nothing is drawn; the player may pick again.
+    if (!envelope.empty()) addItem(envelope, 1);
+    if (selectGui) selectGui->showGuiSelectLixi();
+}
+
 void EventHorse2014::processDrawLuck(const ReceiveDrawLuckHorse2014& reply) {
-    std::string envelope;
-    if (!drawsInFlight.empty()) {
-        envelope = drawsInFlight.front();
-        drawsInFlight.pop_front();
-    }
-    if (reply.getErrorCode() != 0 || reply.readPastEnd()) {
-        // Refused: the envelope comes back and nothing is drawn; the player may pick again.
-        eng::log("lucky-money draw refused (error %d)", reply.getErrorCode());
-        if (!envelope.empty()) addItem(envelope, 1);
-        if (selectGui) selectGui->showGuiSelectLixi();
-        return;
-    }
-    if (!reply.items.empty()) {
+    if (!reply.items.empty() && reply.items.front().count <= 0) {
+        eng::log("lucky-money prize %s with a count of %d, not credited", reply.items.front().itemId.c_str(),
+                 reply.items.front().count);
+    } else if (!reply.items.empty()) {
         const ItemObject& prize = reply.items.front();
         EventHorse2014Config* table = EventHorse2014Config::share();
         if (table->isItemGroupBonus(prize.itemId)) {
@@ -195,20 +235,15 @@ void EventHorse2014::exchangeLixi(const std::string& envelope) {
     sendExchangeLuck(envelope);
 }
 
+void EventHorse2014::exchangeRefused(const std::map<std::string, int>& taken) {
+    // The materials come back and no envelope is credited.
+    for (const auto& [item, count] : taken) addItem(item, count);
+    if (exchangeGui && exchangeGui->isVisible()) exchangeGui->refresh();
+}
+
 void EventHorse2014::processExchangeLuck(const ReceiveExchangeLuckHorse2014& reply) {
-    std::map<std::string, int> taken;
-    if (!exchangesInFlight.empty()) {
-        taken = exchangesInFlight.front();
-        exchangesInFlight.pop_front();
-    }
-    if (reply.getErrorCode() != 0 || reply.readPastEnd()) {
-        // Refused: the materials come back and no envelope is credited.
-        eng::log("lucky-money exchange refused (error %d)", reply.getErrorCode());
-        for (const auto& [item, count] : taken) addItem(item, count);
-        if (exchangeGui && exchangeGui->isVisible()) exchangeGui->refresh();
-        return;
-    }
-    if (reply.keepItemId(reply.itemId, "envelope")) addItem(reply.itemId, reply.count);
+    if (reply.keepItemId(reply.itemId, "envelope") && keepsCount(reply.itemId, reply.count))
+        addItem(reply.itemId, reply.count);
     if (selectGui) selectGui->showGuiSelectLixi();
     if (exchangeGui) exchangeGui->hide();
 }
@@ -220,7 +255,7 @@ bool EventHorse2014::canBuyItemNow(const std::string& item, const std::string& e
 
 void EventHorse2014::buyItem(const std::string& id, int n) {
     if (n <= 0 || !dataMgr) return;
-    const int total = EventHorse2014Config::share()->getRuBuyItem(id) * n;
+    const int total = sat::mul(EventHorse2014Config::share()->getRuBuyItem(id), n);
     if (!dataMgr->checkUseGem(total, true)) return;
     if (EventHorse2014Config::isItemLixi(id)) {
         if (envelopePurchasePending) return;
@@ -237,21 +272,22 @@ void EventHorse2014::buyItem(const std::string& id, int n) {
     sendBuyItemEvent(id, n);
 }
 
+void EventHorse2014::purchaseRefused(const Purchase& purchase) {
+    // The ruby comes back and nothing is credited.
+    if (dataMgr && purchase.ruby > 0) dataMgr->addXu(purchase.ruby);
+    if (EventHorse2014Config::isItemLixi(purchase.id)) envelopePurchasePending = false;
+    if (exchangeGui && exchangeGui->isVisible()) exchangeGui->refresh();
+}
+
+bool EventHorse2014::keepsCount(const std::string& id, int count) {
+    if (count > 0) return true;
+    eng::log("lucky-money %s with a count of %d, not credited", id.c_str(), count);
+    return false;
+}
+
 void EventHorse2014::processBuyItemEvent(const ReceiveBuyItemEvent& reply) {
-    Purchase purchase;
-    if (!purchasesInFlight.empty()) {
-        purchase = purchasesInFlight.front();
-        purchasesInFlight.pop_front();
-    }
-    if (reply.getErrorCode() != 0 || reply.readPastEnd()) {
-        // Refused: the ruby comes back and nothing is credited.
-        eng::log("lucky-money purchase refused (error %d)", reply.getErrorCode());
-        if (dataMgr && purchase.ruby > 0) dataMgr->addXu(purchase.ruby);
-        if (EventHorse2014Config::isItemLixi(purchase.id)) envelopePurchasePending = false;
-        if (exchangeGui && exchangeGui->isVisible()) exchangeGui->refresh();
-        return;
-    }
-    if (reply.keepItemId(reply.itemId, "purchase")) addItem(reply.itemId, reply.count);
+    if (reply.keepItemId(reply.itemId, "purchase") && keepsCount(reply.itemId, reply.count))
+        addItem(reply.itemId, reply.count);
     if (exchangeGui) exchangeGui->refresh();
     if (EventHorse2014Config::isItemLixi(reply.itemId)) {
         if (selectGui) selectGui->showGuiSelectLixi();

@@ -72,6 +72,12 @@ class EventHorse2014 : public SingletonBase, public ListenerNetworkClient {
         std::string id;
         int ruby = 0;
     };
+    // A refused (or unreadable) answer: what its request took comes back.
+    void drawRefused(const std::string& envelope);
+    void exchangeRefused(const std::map<std::string, int>& taken);
+    void purchaseRefused(const Purchase& purchase);
+    // Whether a credited count is one (above 0); a count that is not is logged.
+    static bool keepsCount(const std::string& id, int count);
 
     std::map<std::string, int> stock;
     bool envelopePurchasePending = false;

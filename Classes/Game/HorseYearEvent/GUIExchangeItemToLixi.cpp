@@ -12,6 +12,7 @@
 #include "Gui/CScaleSprite.h"
 #include "Gui/Image.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 #include "engine/director/Director.h"
 
@@ -196,8 +197,8 @@ void GUIExchangeItemToLixi::setTextNum(LabelBM* label, const std::string& item) 
 void GUIExchangeItemToLixi::setTextRubi(LabelBM* label, const std::string& item) {
     if (!label) return;
     const int required = EventHorse2014Config::share()->getNumItemRequire(envelopeOfTab(currentTab), item);
-    const int shortfall = std::max(0, required - EventHorse2014::share()->getNumItem(item));
-    label->setText(number(EventHorse2014Config::share()->getRuBuyItem(item) * shortfall).c_str());
+    const int shortfall = std::max(0, sat::sub(required, EventHorse2014::share()->getNumItem(item)));
+    label->setText(number(sat::mul(EventHorse2014Config::share()->getRuBuyItem(item), shortfall)).c_str());
 }
 
 void GUIExchangeItemToLixi::visbileBtn() {
@@ -216,8 +217,9 @@ void GUIExchangeItemToLixi::doBuyLixiNow() {
 }
 
 void GUIExchangeItemToLixi::doBuyItem(const std::string& item) {
-    const int shortfall = EventHorse2014Config::share()->getNumItemRequire(envelopeOfTab(currentTab), item) -
-                          EventHorse2014::share()->getNumItem(item);
+    const int shortfall =
+        sat::sub(EventHorse2014Config::share()->getNumItemRequire(envelopeOfTab(currentTab), item),
+                 EventHorse2014::share()->getNumItem(item));
     if (shortfall < 1) return;
     EventHorse2014::share()->buyItem(item, shortfall);
 }

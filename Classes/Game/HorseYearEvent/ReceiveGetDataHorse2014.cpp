@@ -13,6 +13,6 @@ void ReceiveGetDataHorse2014::readData() {
         ItemObject entry;
         entry.itemId = getString();
         entry.count = getInt();
-        items.push_back(entry);
+        if (keepItemId(entry.itemId, "stock entry")) items.push_back(entry);
     }
 }

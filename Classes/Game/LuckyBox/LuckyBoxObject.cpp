@@ -75,12 +75,16 @@ void LuckyBoxObject::doGetDataLuckyBox(bool isFriendFarm) {
 bool LuckyBoxObject::onListenerNetwork(int command, const char* payload, int length) {
     if (command == cmd::kGetLuckyBox) {
         ReceiveLuckyBox reply(payload, length);
-        reply.readData();
-        if (reply.getErrorCode() != 0 || reply.readPastEnd()) {
+        if (!readReply(reply, ReplyBody::wholeOrRefused)) return true;
+        if (reply.getErrorCode() != 0) {
             eng::log("lucky box offer not usable (error %d, %d bytes)", reply.getErrorCode(), length);
         } else if (!reply.item.empty() && !CStringUtils::isItemId(reply.item)) {
             // The prize goes to storage and names the box's picture.
             eng::log("lucky box offer with an unusable item id, dropped");
+        } else if (!reply.item.empty() && (reply.count < 1 || reply.rubyPrice < 0)) {
+            // A prize of no items (or fewer) would take from storage, a price below 0 would pay rubies.
+            eng::log("lucky box offer of %d for %d rubies out of range, dropped", reply.count,
+                     reply.rubyPrice);
         } else {
             processGetDataBox(reply);
         }
@@ -88,8 +92,7 @@ bool LuckyBoxObject::onListenerNetwork(int command, const char* payload, int len
     }
     if (command == cmd::kReceiveLuckyBox) {
         ReceiveGeneral reply(payload, length);
-        reply.readData();
-        if (reply.getErrorCode() == 0 && !reply.readPastEnd()) {
+        if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0) {
             proccessReceiveBox();
         } else {
             processReceiveRefused();

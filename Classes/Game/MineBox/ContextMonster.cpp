@@ -17,6 +17,7 @@
 #include "Gui/SoundBehavior.h"
 #include "Gui/StickBehavior.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
 #include "engine/director/Director.h"
@@ -64,8 +65,11 @@ void ContextMonster::initWithGrid(GridContainer* cell) {
 void ContextMonster::visibleContextItem() {
     itemContextMonster next;
     if (const MineGridItem* record = grid ? grid->getGridItem() : nullptr) {
-        next.itemId = record->getFoodRequired();
-        next.icon = "product/" + next.itemId + ".png";
+        // A food with no usable id names no picture.
+        if (CStringUtils::isItemId(record->getFoodRequired())) {
+            next.itemId = record->getFoodRequired();
+            next.icon = "product/" + next.itemId + ".png";
+        }
         next.count = record->getNumberRequired();
     }
     showWithItemList(next);

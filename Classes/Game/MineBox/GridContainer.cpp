@@ -24,12 +24,14 @@
 #include "LayerMgr.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/FadeTo.h"
 #include "engine/action/MoveTo.h"
 #include "engine/action/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/node/ColorCapable.h"
 #include "engine/touch/Touch.h"
@@ -402,6 +404,10 @@ void GridContainer::feed() {
     if (!gridItem || !readyToEat || !dataMgr) return;
     if (MineMapWorld* w = world(); w && !w->canSendMore()) return;
     const std::string food = gridItem->getFoodRequired();
+    if (!CStringUtils::isItemId(food)) {
+        eng::log("mine monster without a usable food, not fed");
+        return;
+    }
     const int need = gridItem->getNumberRequired();
     const int have = dataMgr->getNumItemInventory(food);
     if (have < need) {
@@ -417,6 +423,7 @@ void GridContainer::feed() {
 void GridContainer::onDoMissItemListener(std::map<std::string, int> missing) {
     if (!gridItem || !dataMgr) return;
     const std::string food = gridItem->getFoodRequired();
+    if (!CStringUtils::isItemId(food)) return;
     auto it = missing.find(food);
     const int bought = it == missing.end() ? 0 : it->second;
     // Paid with ruby: the monster eats its whole need, the food just bought and the player's own, as the

@@ -23,6 +23,7 @@
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 #include "engine/director/Director.h"
 #include "engine/node/Node.h"
@@ -162,7 +163,7 @@ void GuiMineMapNext::refresh() {
     if (priceLabel) priceLabel->setText(std::to_string(TrainConfig::share()->getRubyCallArrive()).c_str());
     layoutCallNow();
     if (countdownLabel && utility) {
-        const int left = static_cast<int>(w->getTimeArrive() - now());
+        const int left = sat::toInt(w->getTimeArrive() - now());
         countdownLabel->setText(utility->convertToStringTime2(left).c_str());
         if (left > 0 && !countdownLabel->isVisible()) countdownLabel->setVisible(true);
     }

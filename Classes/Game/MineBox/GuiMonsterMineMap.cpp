@@ -10,6 +10,7 @@
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Utility.h"
 #include "engine/director/Director.h"
@@ -119,9 +120,14 @@ void GuiMonsterMineMap::updateContent() {
         stock->setText((utility->pointNumber(owned) + " / ").c_str());
         stock->setColor(owned < needed ? eng::Color3B(255, 0, 0) : eng::Color3B(255, 255, 255));
     }
-    foodFrame = "product/" + food + ".png";
     BaseButton* icon = getButton(BTN_FOOD);
-    if (icon) icon->replaceTexture(foodFrame);
+    // A food the map named with no usable id has no picture (the monster cannot be fed).
+    const bool usable = CStringUtils::isItemId(food);
+    foodFrame = usable ? "product/" + food + ".png" : "";
+    if (icon) {
+        icon->setVisible(usable);
+        if (usable) icon->replaceTexture(foodFrame);
+    }
     if (need) need->setText(utility->pointNumber(needed).c_str());
     // The need ends at the left edge of the food's own picture, which may be wider than the first.
     if (need && icon && icon->image) need->setPositionX(bubble->getPositionX() - icon->image->getWidth() / 2);

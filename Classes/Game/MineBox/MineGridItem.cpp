@@ -47,8 +47,9 @@ std::string MineGridItem::getImage() const {
 }
 
 int MineGridItem::getLevelImage() const {
-    const int left = numberRequired;
-    const int total = numberTotal;
+    // In 64 bits: the server's total may be any int.
+    const long long left = numberRequired;
+    const long long total = numberTotal;
     if (left == total || left > 2 * total / 3) return 0;
     if (left > total / 3) return 1;
     return 2;

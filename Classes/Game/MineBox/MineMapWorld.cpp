@@ -743,6 +743,8 @@ bool MineMapWorld::isWallAt(int x, int y) const {
 
 bool MineMapWorld::onListenerNetwork(int command, const char* payload, int length) {
     if (!ConfigBuild::checkFeaturesOpen()) return false;
+    // A body shorter than its fields is dropped (readReply logs it) and, like a refusal, gives back
+    // what its request took.
     switch (command) {
         case cmd::kGetDataMineMap:
             receiveMapData(payload, length);
@@ -751,8 +753,7 @@ bool MineMapWorld::onListenerNetwork(int command, const char* payload, int lengt
         case cmd::kFeedMonsterMineMap:
         case cmd::kUseListToolMineMap: {
             ReceiveGeneral reply(payload, length);
-            reply.readData();
-            if (reply.getErrorCode() != 0) {
+            if (!readReply(reply, ReplyBody::wholeOrRefused) || reply.getErrorCode() != 0) {
                 refused(command);
             } else if (command == cmd::kUseToolMineMap && !singleUses.empty()) {
                 singleUses.pop_front();
@@ -765,22 +766,22 @@ bool MineMapWorld::onListenerNetwork(int command, const char* payload, int lengt
         }
         case cmd::kReceiveGiftMineMap: {
             ReceiveGiftMineMap reply(payload, length);
-            reply.readData();
-            if (reply.readPastEnd() || reply.getErrorCode() != 0) {
+            if (!readReply(reply, ReplyBody::wholeOrRefused) || reply.getErrorCode() != 0) {
                 refused(command);
                 return true;
             }
             if (!chests.empty()) chests.pop_front();
+            // Pickaxes are only ever given: a count below none takes none.
+            if (reply.count < 0) eng::log("mine map gift of %d pickaxes, refused", reply.count);
             if (GuiEndMineMapAnnounce* popup = guiMgr ? guiMgr->endMineMapAnnounce : nullptr) {
-                popup->setNumProduct(reply.count);
+                popup->setNumProduct(std::max(0, reply.count));
                 popup->show();
             }
             return true;
         }
         case cmd::kFinishMineMap: {
             ReceiveFinishMineMap reply(payload, length);
-            reply.readData();
-            if (reply.readPastEnd() || reply.getErrorCode() != 0) {
+            if (!readReply(reply, ReplyBody::wholeOrRefused) || reply.getErrorCode() != 0) {
                 refused(command);
                 return true;
             }
@@ -790,8 +791,8 @@ bool MineMapWorld::onListenerNetwork(int command, const char* payload, int lengt
         }
         case cmd::kDropItemMineMap: {
             ReceiveDropItemMineMap drop(payload, length);
-            drop.readData();
-            if (drop.readPastEnd() || drop.getErrorCode() != 0) {
+            if (!readReply(drop, ReplyBody::wholeOrRefused)) return true;
+            if (drop.getErrorCode() != 0) {
                 eng::log("mine drop not applied (error %d)", drop.getErrorCode());
                 return true;
             }
@@ -805,17 +806,11 @@ bool MineMapWorld::onListenerNetwork(int command, const char* payload, int lengt
 
 void MineMapWorld::receiveMapData(const char* payload, int length) {
     auto* reply = new ReceiveMineMapData(payload, length);
-    reply->readData();
-    if (reply->readPastEnd() || reply->getErrorCode() != 0) {
-        eng::log("mine map data not applied (error %d%s)", reply->getErrorCode(),
-                 reply->readPastEnd() ? ", short" : "");
-        const int error = reply->getErrorCode();
+    const bool read = readReply(*reply, ReplyBody::wholeOrRefused);
+    if (!read || reply->getErrorCode() != 0) {
+        if (read) eng::log("mine map data not applied (error %d)", reply->getErrorCode());
         delete reply;
-        if (error != 0) {
-            refused(cmd::kGetDataMineMap);
-        } else if (!dataRequests.empty()) {
-            dataRequests.pop_front();
-        }
+        refused(cmd::kGetDataMineMap);
         return;
     }
     if (!dataRequests.empty()) dataRequests.pop_front();

@@ -78,7 +78,9 @@ void ReceiveMineMapData::readData() {
         const int x = getInt();
         const int y = getInt();
         if (MineGridItem* record = cell(x, y)) {
-            record->setFoodRequired(food);
+            // The food goes to storage and names the popup's picture: a monster without a usable one
+            // cannot be fed.
+            if (keepItemId(food, "monster food")) record->setFoodRequired(food);
             record->setActive(active);
         }
     }

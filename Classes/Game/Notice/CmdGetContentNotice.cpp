@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Utility/ScreenUtils.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -35,6 +36,13 @@ void CmdGetContentNotice::readData() {
         auto gift = std::make_unique<GiftNotice>();
         gift->setProductId(getString());
         gift->count = getInt();
+        // A gift goes to storage and names its picture: an unusable id or a count below one is none.
+        if (!keepItemId(gift->getProductId(), "notice gift")) continue;
+        if (gift->count < 1) {
+            eng::log("reply %d: notice gift %s with a count of %d, left out", getCommandId(),
+                     gift->getProductId().c_str(), gift->count);
+            continue;
+        }
         content->gifts.push_back(std::move(gift));
     }
     content->link = getString();

@@ -268,6 +268,8 @@ void NpcOrderMgr::startBoard() {
     const bool allowed = !tutorialMgr || tutorialMgr->isFinishTutorial() || tutorialMgr->isTutOrderTable() ||
                          tutorialMgr->indexStepCur > kBoardTutorialStep;
     if (!allowed) return;
+    if (tutorialMgr && !tutorialMgr->isFinishTutorial())
+        eng::log("tutorial: board step with %zu orders", boardSlots.size());
     if (Car* car = truck()) car->setVisible(true);
     sendGetTruckData();
     refreshOrderTable();

@@ -19,6 +19,7 @@
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
+#include "Utility/Saturating.h"
 #include "Utility/ScreenUtils.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -227,7 +228,7 @@ bool Animal::containPoint(const eng::Point& point) const {
 int Animal::getRunTime() {
     Contract* contract = getContract();
     if (!contract || !game) return 0;
-    return static_cast<int>(game->getCurrentTime() - contract->getStartTime());
+    return sat::toInt(game->getCurrentTime() - contract->getStartTime());
 }
 
 // --- Harvest and feeding ---

@@ -7,8 +7,9 @@
 
 namespace {
 
+// The clock comes from the server too: bounded like the starts, so that no difference overflows.
 long long now() {
-    return game ? game->getCurrentTime() : 0;
+    return game ? sat::boundTime(game->getCurrentTime()) : 0;
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 // All arithmetic is in whole seconds of the game clock.
 #include <string>
 
+#include "Utility/Saturating.h"
+
 class Contract {
   public:
     Contract() = default;
     // The duration from the tables for that kind; starts now on the game clock. The discount stays.
     void init(int typeCode, const std::string& typeId);
-    void setStartTime(long long start) { startTime = start; }
+    // A start from the server is bounded so that the sums with the duration and the clock cannot
+    // overflow.
+    void setStartTime(long long start) { startTime = sat::boundTime(start); }
     long long getStartTime() const { return startTime; }
     // A percent off the duration; the start does not move, so the remaining time shrinks at once.
     void setDiscountTime(int percent) { discount = percent; }

@@ -17,6 +17,7 @@
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 #include "engine/node/ColorCapable.h"
 
@@ -29,8 +30,9 @@ constexpr int kSparkleZOrder = 3;
 constexpr int kCropZOrder = 1;
 constexpr int kLastStage = 4;
 
+// The clock comes from the server: bounded like the growth starts, so that no difference overflows.
 long long now() {
-    return game ? game->getCurrentTime() : 0;
+    return game ? sat::boundTime(game->getCurrentTime()) : 0;
 }
 
 // The growth quarter of a contract: a quarter of its effective time, at least one second.

@@ -29,6 +29,8 @@
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
+#include "Utility/Saturating.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -42,8 +44,9 @@ const char* const kOneOffActions[] = {"small_to_big", "big_to_death",  "death_to
                                       "death_cut",    "small_harvest", "big_harvest",
                                       "small_select", "big_select",    "death_select"};
 
+// The clock comes from the server: bounded like the growth starts, so that no difference overflows.
 long long now() {
-    return game ? game->getCurrentTime() : 0;
+    return game ? sat::boundTime(game->getCurrentTime()) : 0;
 }
 
 MapLayer* mapLayer() {
@@ -107,6 +110,11 @@ bool FruitTree::init(int code, std::string id) {
 // --- Growth ---
 
 void FruitTree::initFruitGrow(long long start, int value) {
+    if (value < kStageSmall || value > kStageCutting) {
+        // A stage the tree has no picture or harvest count for; the next harvest would also step it on.
+        eng::log("fruit tree %d: stage %d out of range, grown from the start", getAutoId(), value);
+        value = kStageSmall;
+    }
     stage = value;
     auto contract = std::make_unique<Contract>();
     contract->init(getType(), getTypeId());

@@ -167,7 +167,8 @@ void GuiUpgradeMachine::refreshWithMachine(Machine* shown) {
 void GuiUpgradeMachine::readRequirement() {
     requiredItem = machine->getProductRequire();
     requiredCount = machine->getProductRequireNumber();
-    ownedCount = dataMgr ? dataMgr->getNumItemInventory(requiredItem) : 0;
+    // A held count below 0 (the server's storage is not trusted) holds none.
+    ownedCount = std::max(0, dataMgr ? dataMgr->getNumItemInventory(requiredItem) : 0);
     rubyPrice = 0;
     if (isShort()) {
         rubyPrice = static_cast<int>(std::ceil(static_cast<double>(machine->getConfigGemUpdate(level + 1)) *
@@ -300,8 +301,8 @@ void GuiUpgradeMachine::processUpdateMachine() {
     if (!machine || !dataMgr) return;
     busy = true;
     dataMgr->addXu(-rubyPrice);
-    const int owned = dataMgr->getNumItemInventory(requiredItem);
-    dataMgr->addItemInventory(requiredItem, -std::min(requiredCount, owned), true);
+    const int owned = std::max(0, dataMgr->getNumItemInventory(requiredItem));
+    dataMgr->addItemInventory(requiredItem, -std::min(std::max(requiredCount, 0), owned), true);
     ++level;
     GameWorld* world = GameWorld::current();
     if (machine->getTypeId() == "smelter" && world) {

@@ -29,6 +29,7 @@
 #include "Utility/ConfigTable.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
+#include "Utility/Saturating.h"
 #include "Utility/UserInfo.h"
 #include "Utility/Utility.h"
 #include "engine/action/CallFunc.h"
@@ -50,8 +51,9 @@ constexpr int kDrawnProducts = 10;
 constexpr int kWidestPile = 5;
 constexpr const char* kProductBone = "product_bone";
 
+// The clock comes from the server: bounded like the growth starts, so that no difference overflows.
 long long now() {
-    return game ? game->getCurrentTime() : 0;
+    return game ? sat::boundTime(game->getCurrentTime()) : 0;
 }
 
 MapLayer* mapLayer() {

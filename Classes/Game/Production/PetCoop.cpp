@@ -22,6 +22,7 @@
 #include "Utility/DataMgr.h"
 #include "Utility/PetConfig.h"
 #include "Utility/PetCoopConfig.h"
+#include "Utility/Saturating.h"
 
 namespace {
 // Achievement counted per portion of pet food put out.
@@ -88,7 +89,7 @@ bool PetCoop::canPushFood() const {
 }
 
 void PetCoop::addFood(int delta) {
-    foodCount = std::max(0, foodCount + delta);
+    foodCount = std::max(0, sat::add(foodCount, delta));
 }
 
 void PetCoop::setNumFood(int count) {
@@ -159,7 +160,7 @@ void PetCoop::processPutFood() {
         if (trays[i] != TRAY_EMPTY) continue;
         trays[i] = TRAY_HAS_FOOD;
         if (QELAnimation* node = getAnimation()) node->setBoneVisible(foodBone(i + 1), true);
-        ++foodCount;
+        sat::addTo(foodCount, 1);
         return;
     }
 }

@@ -123,10 +123,10 @@ void onPetFood(int, const char* payload, int length) {
     if (!readReply(reply, ReplyBody::wholeOrRefused) || !farmreplies::world()) return;
     if (reply.getErrorCode() == 0)
         farmreplies::world()->processPutFood(reply.x, reply.y);
-    else if (reply.readPastEnd())
-        farmreplies::world()->processPutFoodRefused();
-    else
+    else if (reply.hasTile)
         farmreplies::world()->processPutFoodRefused(reply.x, reply.y);
+    else
+        farmreplies::world()->processPutFoodRefused();
 }
 
 void onGroupFruit(int, const char* payload, int length) {

@@ -12,6 +12,13 @@ void ReceiveGetInfoFriendFacebook::readData() {
     readFlags(needHelp);
 }
 
+// Whether the body still holds a whole text: its 16-bit length and that many bytes.
+bool ReceiveGetInfoFriendFacebook::holdsText() const {
+    if (remaining() < 2) return false;
+    const auto* at = reinterpret_cast<const unsigned char*>(storage()) + getPosition();
+    return remaining() - 2 >= ((at[0] << 8) | at[1]);
+}
+
 // Each reader stops at the first value the body no longer holds, and reads nothing once an earlier
 // list was cut: what follows a cut is not where the next list would begin.
 int ReceiveGetInfoFriendFacebook::readCount() {
@@ -22,9 +29,8 @@ int ReceiveGetInfoFriendFacebook::readCount() {
 void ReceiveGetInfoFriendFacebook::readTexts(std::vector<std::string>& out) {
     const int count = readCount();
     for (int i = 0; i < count && !cut; ++i) {
-        std::string value = getString();
-        cut = readPastEnd();
-        if (!cut) out.push_back(std::move(value));
+        cut = !holdsText();
+        if (!cut) out.push_back(getString());
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Reply with the game data of social-network friends (commands 12003 and 12010): five parallel lists,
 // each with its own count; index i of every list describes the same player. A body that ends early
-// yields the entries read whole and empty lists after them.
+// yields the entries read whole and empty lists after them: its readers stop before the end, so the
+// reply reads whole and wasCut() tells.
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class ReceiveGetInfoFriendFacebook : public CPacket {
 
   private:
     int readCount();
+    bool holdsText() const;
 
     bool cut = false;
 };

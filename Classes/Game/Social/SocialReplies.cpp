@@ -12,8 +12,8 @@ namespace {
 // A cut reply keeps the lists read before the cut; the friend lists are rebuilt from them.
 void onSocialFriends(int command, const char* payload, int length) {
     ReceiveGetInfoFriendFacebook reply(payload, length);
-    reply.readData();
-    if (reply.readPastEnd()) eng::log("reply %d is cut, its whole lists kept", command);
+    if (!readReply(reply, ReplyBody::whole)) return;
+    if (reply.wasCut()) eng::log("reply %d is cut, its whole lists kept", command);
     SocialMgr* social = SocialMgr::shared();
     if (command == cmd::kGetInfoFriendFacebook)
         social->getFacebookMgr()->setInfoDataFriendVuri(&reply);

@@ -1,6 +1,7 @@
 #include "Game/SpinCar/SpinCar.h"
 
 #include <algorithm>
+#include <climits>
 #include <ctime>
 #include <memory>
 
@@ -197,9 +198,20 @@ void SpinCar::refused(int command, int error) {
 
 void SpinCar::processGetSpinCar(const ReceiveGetSpinCar& reply) {
     spinFree = reply.spinFree;
-    numCurJack = reply.numCurJack;
-    goldJack = reply.goldJack;
-    rubiNeed = reply.rubiNeed;
+    // Values out of their sense keep what the car had: a jackpot count past the lit ones, a jackpot
+    // that would take gold, a spin price that would give rubies.
+    if (reply.numCurJack < 0 || reply.numCurJack > kLitJackpots)
+        eng::log("spin car with %d jackpots lit of %d, refused", reply.numCurJack, kLitJackpots);
+    else
+        numCurJack = reply.numCurJack;
+    if (reply.goldJack < 0)
+        eng::log("spin car jackpot of %d gold, refused", reply.goldJack);
+    else
+        goldJack = reply.goldJack;
+    if (reply.rubiNeed < 0)
+        eng::log("spin car price of %d rubies, refused", reply.rubiNeed);
+    else
+        rubiNeed = reply.rubiNeed;
     hasData = true;
     stateDay = localDayOf(now());
     listItem = reply.items;
@@ -245,7 +257,9 @@ void SpinCar::setTimeStartInit() {
     eng::UserDefault* store = eng::UserDefault::getInstance();
     showed = store->getBoolForKey(kKeyShowed, true);
     const int current = now();
-    timeStart = static_cast<int>(store->getDoubleForKey(kKeyTimeStart, current));
+    // A stored time outside the int range (a damaged file) or not a number counts as none.
+    const double stored = store->getDoubleForKey(kKeyTimeStart, current);
+    timeStart = stored >= INT_MIN && stored <= INT_MAX ? static_cast<int>(stored) : current;
     if (timeStart == current) {
         store->setDoubleForKey(kKeyTimeStart, timeStart);
         store->flush();
@@ -266,10 +280,12 @@ void SpinCar::processSpinCar(const ReceiveSpinCar& reply) {
     AchivementMgr::getInstance()->updateAchivement(kSpinAchievement, 1, -1);
     if (reply.itemId == "jack") {
         spinFree = true;
-        numCurJack = static_cast<signed char>(numCurJack + 1);
+        if (numCurJack < SCHAR_MAX) numCurJack = static_cast<signed char>(numCurJack + 1);
         if (numCurJack <= kLitJackpots && dataMgr) dataMgr->addGold(getGoldJack(numCurJack));
     } else if (reply.itemId == "respin") {
         spinFree = true;
+    } else if (reply.count < 0) {
+        eng::log("spin car prize %s with a count of %d, not credited", reply.itemId.c_str(), reply.count);
     } else if (DecoMgr::shared()->isDeco(reply.itemId)) {
         DecoMgr::shared()->addDecoToStore(reply.itemId, reply.count);
     } else if (dataMgr) {
@@ -290,7 +306,10 @@ void SpinCar::processReceiveBuySpine(const ReceiveBuySpinCar& reply) {
         return;
     }
     spinFree = true;
-    rubiNeed = reply.nextPrice;
+    if (reply.nextPrice < 0)
+        eng::log("spin car price of %d rubies, refused", reply.nextPrice);
+    else
+        rubiNeed = reply.nextPrice;
     if (guiSpinCar) guiSpinCar->refresh();
 }
 

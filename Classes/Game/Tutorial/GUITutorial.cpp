@@ -20,6 +20,7 @@
 #include "Utility/ConfigBuild.h"
 #include "engine/action/Ease.h"
 #include "engine/action/ScaleTo.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 
 using namespace eng;
@@ -228,6 +229,10 @@ void GUITutorial::initWithTutAction(const ConfigTutorial& step) {
     if (step.cmd_action == cmd::kDeliverOrder && step.type_id_action == kFixedObject &&
         step.type_model_action == "orderTable" && world) {
         if (OrderTable* table = world->getOrderTable()) table->updateOrder();
+        // The board's orders may have come before the step (they are asked for at level 4); when they
+        // come after it, the order manager says so as it starts the board.
+        const NpcOrderMgr::SlotMap* board = npcOrderMgr ? npcOrderMgr->getOrderMap(2) : nullptr;
+        if (board && !board->empty()) eng::log("tutorial: board step with %zu orders", board->size());
         if (auto* truck = dynamic_cast<Car*>(world->getNpcById(NpcOrderMgr::kTruckId))) {
             if (!truck->isVisible()) {
                 truck->setVisible(true);
@@ -280,6 +285,7 @@ void GUITutorial::showArrowAndMoveMap(const Point& point, const Point& focus) {
     arrow->setPosition(point.x, point.y + arrow->getHeight() / 2);
     arrow->setVisible(true);
     arrow->addEffArrowVertical();
+    eng::log("tutorial: arrow at (%.0f, %.0f)", point.x, point.y);
 }
 
 void GUITutorial::visibleArrow() {

@@ -13,6 +13,7 @@ class Sprite;
 class NPCIntroMap : public Model {
   public:
     NPCIntroMap(int typeCode, const std::string& typeId);
+    ~NPCIntroMap() override;
 
     void doSelected(eng::Touch* touch) override;
     // Moves next to the middle of the model's footprint (a tile right, a tile up) and shows itself;
@@ -20,8 +21,14 @@ class NPCIntroMap : public Model {
     void setPosNearModel(Model* model);
     void showTip(const std::string& text);
     LabelBM* getTipLabel() const { return tipLabel; }
+    // The bubble, drawn over the main screen's panels rather than on the map (see the constructor).
+    eng::Node* getBubble() const { return bubbleHolder; }
+    // Where the bubble stands on the screen for the character standing at `at` (a screen point), kept
+    // whole inside a frame of `frame` pixels.
+    static eng::Point bubbleCentre(const eng::Point& at, const eng::Size& bubble, const eng::Size& frame);
 
   private:
+    eng::Node* bubbleHolder = nullptr;  // retained; on the main screen layer, or this model's child
     eng::Sprite* bubble = nullptr;
     LabelBM* tipLabel = nullptr;
 };

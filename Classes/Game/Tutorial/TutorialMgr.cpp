@@ -294,6 +294,7 @@ void TutorialMgr::doStep(int i) {
         return;
     }
     ConfigTutorial s = listStep[static_cast<size_t>(i)];
+    eng::log("tutorial: step %d of %zu", s.id, listStep.size());
     GameWorld* w = world();
     if (w && s.pos_map != kNoTarget) {
         if (Model* model = w->getModelByPosLogic(s.pos_map, false)) {
@@ -495,6 +496,7 @@ void TutorialMgr::doNextStep() {
 }
 
 void TutorialMgr::processFinish() {
+    eng::log("tutorial: finished");
     if (GUITutorial* o = overlay()) o->finishTutorial();
     if (OrderTable* table = orderTable()) table->updateOrder();
     checkLevel();
@@ -592,7 +594,11 @@ bool TutorialMgr::doUplevel() {
 
 void TutorialMgr::doHideTutAfterUpLevel() {
     if (!guiMgr || !guiMgr->upLevel || !guiMgr->upLevel->isVisible()) return;
-    if (GUITutorial* o = overlay()) o->hideGui();
+    // Only an overlay on screen is brought back when the level-up screen closes: during an action
+    // step the overlay is hidden, and showing it then would put an empty fog over the farm.
+    GUITutorial* o = overlay();
+    if (!o || !o->isVisible()) return;
+    o->hideGui();
     hideForUpLevel = true;
 }
 
@@ -600,6 +606,7 @@ void TutorialMgr::doCheckLevelFinishTut(int level) {
     if (level < kLevelFinish || finished) return;
     indexStepCur = static_cast<int>(listStep.size());
     finished = true;
+    eng::log("tutorial: finished at level %d", level);
     if (!listStep.empty()) sendStatus(listStep.back().id_step);
     if (GUITutorial* o = overlay()) {
         o->finishTutorial();

@@ -258,6 +258,15 @@ void AnimalManager::onListenerUpLevel(int, int newLevel) {
 
 void AnimalManager::sendGetData() {
     if (!ConfigBuild::checkFeaturesOpen()) return;
+    // The own farm is back: what came for it during the visit is drawn until the fresh answer lands.
+    if (heldForHome && Game::isMyFarm()) {
+        const OwnZoo held = std::move(*heldForHome);
+        heldForHome.reset();
+        if (held.stateOnly)
+            takeOwnState(held.state, held.startUnlockTime);
+        else
+            applyEventData(held);
+    }
     sendPacket<SendGetEventAnimalData>();
 }
 
@@ -312,7 +321,7 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
     switch (command) {
         case cmd::kGetEventAnimalData: {
             ReceiveGetEventAnimal reply(payload, length);
-            if (readReply(reply, ReplyBody::whole) && reply.getErrorCode() == 0) applyEventData(reply);
+            if (readReply(reply, ReplyBody::whole) && reply.getErrorCode() == 0) takeEventData(reply);
             return true;
         }
         case cmd::kFeedEventAnimal: {
@@ -345,11 +354,10 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
                 dealing = false;
                 return true;
             }
-            unlockState = ZooState::kUnlocked;
             // The answer may land on another farm: the gate is drawn when the own farm is back, but
             // the manager is free again now.
             dealing = false;
-            if (gate()) redrawGate();
+            takeOwnState(ZooState::kUnlocked, startUnlockTime);
             return true;
         case cmd::kFinishUnlockAnimal:
             if (refunds.settle(cmd::kFinishUnlockAnimal, error)) {
@@ -358,12 +366,9 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
                 redrawGate();
                 return true;
             }
-            unlockState = ZooState::kOpen;
             dealing = false;
-            if (gate()) {
-                redrawGate();
-                sendGetData();
-            }
+            takeOwnState(ZooState::kOpen, startUnlockTime);
+            if (Game::isMyFarm()) sendGetData();
             return true;
         case cmd::kFriendEventAnimal: {
             ReceiveFriendEventAnimal reply(payload, length);
@@ -376,9 +381,40 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
     }
 }
 
-void AnimalManager::applyEventData(const ReceiveGetEventAnimal& reply) {
-    unlockState = reply.state;
-    startUnlockTime = reply.startUnlockTime;
+void AnimalManager::takeEventData(const ReceiveGetEventAnimal& reply) {
+    OwnZoo data;
+    data.state = reply.state;
+    data.startUnlockTime = reply.startUnlockTime;
+    data.keyCount = reply.keyCount;
+    data.lastKeyTime = reply.lastKeyTime;
+    data.animals = reply.animals;
+    if (Game::isMyFarm()) {
+        heldForHome.reset();
+        applyEventData(data);
+        return;
+    }
+    // A visited farm shows its own gate and no animals: the own zoo waits for the way home.
+    heldForHome = std::move(data);
+}
+
+void AnimalManager::takeOwnState(StateUnlockModel state, int startTime) {
+    if (!Game::isMyFarm()) {
+        if (!heldForHome) {
+            heldForHome = OwnZoo();
+            heldForHome->stateOnly = true;
+        }
+        heldForHome->state = state;
+        heldForHome->startUnlockTime = startTime;
+        return;
+    }
+    unlockState = state;
+    startUnlockTime = startTime;
+    redrawGate();
+}
+
+void AnimalManager::applyEventData(const OwnZoo& data) {
+    unlockState = data.state;
+    startUnlockTime = data.startUnlockTime;
     ZooGate* g = gate();
     if (!g) return;
     if (unlockState == ZooState::kUnlocking) g->setStartUnlockTime(startUnlockTime);
@@ -388,20 +424,20 @@ void AnimalManager::applyEventData(const ReceiveGetEventAnimal& reply) {
     ShopConfig::share()->upOrderMachineShop();
     setKey(0);
     if (unlockState == ZooState::kOpen) {
-        calculateKey(reply.keyCount, reply.lastKeyTime);
+        calculateKey(data.keyCount, data.lastKeyTime);
         setKey(key);
         if (w) w->showAnimal();
     } else if (w) {
         w->hideAnimal();
     }
     refreshPanels();
-    getInfoAnimal(reply);
+    getInfoAnimal(data.animals);
 }
 
-void AnimalManager::getInfoAnimal(const ReceiveGetEventAnimal& reply) {
-    eng::log("#####  %d", static_cast<int>(reply.animals.size()));
+void AnimalManager::getInfoAnimal(const std::vector<EventAnimalObj>& records) {
+    eng::log("#####  %d", static_cast<int>(records.size()));
     animals.clear();
-    for (const EventAnimalObj& record : reply.animals) {
+    for (const EventAnimalObj& record : records) {
         eng::log("#####Get Animal: %s", record.animalId.c_str());
         if (EventAnimal* animal = animalOnMap(record.animalId)) {
             animal->setHasReleased(true);
@@ -436,13 +472,17 @@ void AnimalManager::doReceiveBuyKey() {
 }
 
 void AnimalManager::doReceiveUnlockCuteAnimal() {
+    dealing = false;
+    if (!Game::isMyFarm()) {
+        takeOwnState(ZooState::kUnlocking, now());
+        return;
+    }
     unlockState = ZooState::kUnlocking;
     startUnlockTime = now();
     if (ZooGate* g = gate()) {
         g->setStartUnlockTime(startUnlockTime);
         g->refresh();
     }
-    dealing = false;
 }
 
 void AnimalManager::applyFriendState(StateUnlockModel state) {

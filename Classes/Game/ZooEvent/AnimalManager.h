@@ -7,7 +7,9 @@
 // Every reply is applied only when the server accepted the request; a refused unlock, quick unlock,
 // key purchase or feed gives back what was taken for it.
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Game/Hud/EventMissItemListener.h"
 #include "Game/ZooEvent/AnimalItemObj.h"
@@ -102,9 +104,11 @@ class AnimalManager : public SingletonBase,
     void sendFinishUnlockAnimal();
     void sendRequestFriendEventAnimal();
     void sendRefreshEnqueue(int machineAutoId);
+    // The own zoo as a reply brought it while another farm was shown, drawn when the own farm is back
+    // (sendGetData runs as it loads); none when nothing came during the visit.
+    bool holdsDataForHome() const { return heldForHome.has_value(); }
 
     // --- Replies ---
-    void getInfoAnimal(const ReceiveGetEventAnimal& reply);
     void doReceiveFeedEventAnimal(const ReceiveFeedEventAnimal& reply);
     void doReceiveBuyKey();
     void doReceiveUnlockCuteAnimal();
@@ -122,7 +126,21 @@ class AnimalManager : public SingletonBase,
     ~AnimalManager() override;
     void init();
     static ZooGate* gate();
-    void applyEventData(const ReceiveGetEventAnimal& reply);
+    // The own zoo's event data (24001), or the state an unlock reply set.
+    struct OwnZoo {
+        StateUnlockModel state = ZooState::kLocked;
+        int startUnlockTime = 0;
+        int keyCount = 0;
+        int lastKeyTime = -1;
+        std::vector<EventAnimalObj> animals;
+        bool stateOnly = false;  // no event data: only the state and its start changed
+    };
+    // The own farm's data: applied at once on the own farm, held for it while another is shown.
+    void takeEventData(const ReceiveGetEventAnimal& reply);
+    void applyEventData(const OwnZoo& data);
+    // An unlock reply's new own state; drawn at once on the own farm, held for it elsewhere.
+    void takeOwnState(StateUnlockModel state, int startTime);
+    void getInfoAnimal(const std::vector<EventAnimalObj>& records);
     void applyFriendState(StateUnlockModel state);
     void redrawGate();
 
@@ -134,6 +152,7 @@ class AnimalManager : public SingletonBase,
     int startUnlockTime = 0;
     StateUnlockModel unlockState = ZooState::kLocked;
     bool dealing = false;
+    std::optional<OwnZoo> heldForHome;
 
     // What each request in flight took; every feed also took 10 keys.
     RefundBook refunds;

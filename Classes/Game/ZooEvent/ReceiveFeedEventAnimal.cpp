@@ -1,5 +1,7 @@
 #include "Game/ZooEvent/ReceiveFeedEventAnimal.h"
 
+#include "engine/base/Log.h"
+
 ReceiveFeedEventAnimal::ReceiveFeedEventAnimal(const char* payload, int length) : CPacket(payload, length) {}
 
 void ReceiveFeedEventAnimal::readData() {
@@ -11,11 +13,17 @@ void ReceiveFeedEventAnimal::readData() {
         RewardObj reward;
         reward.itemId = getString();
         reward.count = getInt();
-        if (keepItemId(reward.itemId, "feeding reward")) rewards.push_back(reward);
+        if (!keepItemId(reward.itemId, "feeding reward")) continue;
+        if (reward.count <= 0) {
+            eng::log("reply %d: feeding reward %s with a count of %d, left out", getCommandId(),
+                     reward.itemId.c_str(), reward.count);
+            continue;
+        }
+        rewards.push_back(reward);
     }
     nextItemId = getString();
     nextCount = getInt();
-    if (!nextItemId.empty() && !keepItemId(nextItemId, "next food")) {
+    if (!nextItemId.empty() && (!keepItemId(nextItemId, "next food") || nextCount < 0)) {
         nextItemId.clear();
         nextCount = 0;
     }

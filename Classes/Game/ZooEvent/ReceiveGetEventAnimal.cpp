@@ -1,5 +1,7 @@
 #include "Game/ZooEvent/ReceiveGetEventAnimal.h"
 
+#include "engine/base/Log.h"
+
 ReceiveGetEventAnimal::ReceiveGetEventAnimal(const char* payload, int length) : CPacket(payload, length) {}
 
 void ReceiveGetEventAnimal::readData() {
@@ -17,6 +19,13 @@ void ReceiveGetEventAnimal::readData() {
         animal.itemId = getString();
         animal.count = getInt();
         animal.unlockLevel = kReplyUnlockLevel;
+        // The food is taken from storage when the animal is fed.
+        if (!keepItemId(animal.itemId, "animal food")) continue;
+        if (animal.count < 0) {
+            eng::log("reply %d: animal %s asks for %d food, left out", getCommandId(),
+                     animal.animalId.c_str(), animal.count);
+            continue;
+        }
         animals.push_back(animal);
     }
 }

@@ -2,10 +2,9 @@
 
 ReceivePlaceObject::ReceivePlaceObject(const char* payload, int length) : CPacket(payload, length) {}
 
-bool ReceivePlaceObject::readData() {
+void ReceivePlaceObject::readData() {
     parseHeader();
     autoId = getInt();
     x = getInt();
     y = getInt();
-    return !readPastEnd();
 }

@@ -30,7 +30,16 @@ PlayerRecord GameServerStandin::player(int userId) const {
 void GameServerStandin::setTutorialStep(int userId, int step) {
     std::lock_guard<std::mutex> lock(playersMutex);
     auto it = players.find(userId);
-    if (it != players.end()) it->second.tutorialStep = step;
+    if (it == players.end()) return;
+    PlayerRecord& p = it->second;
+    p.tutorialStep = step;
+    auto progress = config.progressAfterTutorialGroup.find(step);
+    if (progress == config.progressAfterTutorialGroup.end()) return;
+    const GameScenario::Progress& reached = progress->second;
+    if (reached.level > p.level || (reached.level == p.level && reached.exp > p.exp)) {
+        p.level = reached.level;
+        p.exp = reached.exp;
+    }
 }
 
 bool GameServerStandin::checkSign(int userId, const std::string& sign) const {

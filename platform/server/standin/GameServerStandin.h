@@ -40,6 +40,13 @@ struct GameScenario {
     int newPlayerExp = 0;
     // The tutorial step group of a player the login creates; a finished player by default.
     int newPlayerTutorialStep = 15;
+    // The level and experience a player reaches once it reports a tutorial step group (1006): what the
+    // tutorial's own rewards bring a beginner to, so that a later login keeps them.
+    struct Progress {
+        int level = 1;
+        int exp = 0;
+    };
+    std::map<int, Progress> progressAfterTutorialGroup;
 };
 
 class GameServerStandin : public FrameServer {
@@ -54,7 +61,8 @@ class GameServerStandin : public FrameServer {
     // A player the server already knows (a returning player).
     void addPlayer(const PlayerRecord& player);
     PlayerRecord player(int userId) const;
-    // The tutorial's step group the server keeps for a known player (the client reports it with 1006).
+    // The tutorial's step group the server keeps for a known player (the client reports it with 1006),
+    // with the level that group brings the player to, when that is above the player's.
     void setTutorialStep(int userId, int step);
     // Whether a login of another server of the game (the chat) names a known player by its sign.
     bool checkSign(int userId, const std::string& sign) const;

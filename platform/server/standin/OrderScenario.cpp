@@ -54,10 +54,18 @@ bool OrderScenario::load(const std::string& path, std::string* error) {
     }
     visitors.clear();
     board.clear();
+    levelAfterTutorialGroup.clear();
     const Value* own = objectOf(doc, "own");
     const Value* orders = own ? objectOf(*own, "orders") : nullptr;
     if (!orders) return true;
     playerLevel = intOf(*orders, "playerLevel", playerLevel);
+    if (const Value* groups = objectOf(*orders, "levelAfterTutorialGroup")) {
+        for (const auto& member : groups->GetObject()) {
+            if (!member.value.IsObject()) continue;
+            levelAfterTutorialGroup[std::atoi(member.name.GetString())] = {intOf(member.value, "level", 1),
+                                                                           intOf(member.value, "exp")};
+        }
+    }
     waitSeconds = intOf(*orders, "waitSeconds", waitSeconds);
     if (const Value* extra = objectOf(*orders, "deliveryExtra")) {
         extraGold = intOf(*extra, "gold");
@@ -120,6 +128,7 @@ void OrderScenario::install(GameServerStandin& server) {
     {
         std::lock_guard<std::mutex> lock(mutex);
         server.scenario().newPlayerLevel = playerLevel;
+        server.scenario().progressAfterTutorialGroup = levelAfterTutorialGroup;
     }
     server.on(10001, [this, &server](FrameServer& s, const Request& r) { onList(s, r, server.now()); });
     server.on(10002, [this, &server](FrameServer& s, const Request& r) { onDeliver(s, r, server.now()); });

@@ -3,7 +3,8 @@
 // description ("own" → "orders"), deliveries and deletions that start a slot's wait, new orders once the
 // wait is over (or paid for; error 16 before), and the truck's reward and ticket.
 //
-//   "orders": {"playerLevel": 10, "waitSeconds": 120, "visitors": {"0": order, ...},
+//   "orders": {"playerLevel": 10, "levelAfterTutorialGroup": {"3": {"level": 4, "exp": 0}, ...},
+//              "waitSeconds": 120, "visitors": {"0": order, ...},
 //              "board": {"0": order, ...}, "next": [order, ...], "deliveryExtra": {"gold": 5, "exp": 1},
 //              "truck": {"gold": 0, "exp": 0}, "truckTicket": "ticket_blue"}
 //
@@ -58,6 +59,8 @@ class OrderScenario {
     Slots visitors;
     Slots board;
     int playerLevel = 10;
+    // A beginner's level once each tutorial group is reported: the board's orders come at level 4.
+    std::map<int, GameScenario::Progress> levelAfterTutorialGroup;
     int waitSeconds = 120;
     size_t nextOrder = 0;
     int extraGold = 0;

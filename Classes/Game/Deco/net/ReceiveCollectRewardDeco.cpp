@@ -8,4 +8,6 @@ void ReceiveCollectRewardDeco::readData() {
     reward = getString();
     x = getInt();
     y = getInt();
+    // The reward goes to storage and names its picture: an unusable id is no reward.
+    if (!reward.empty() && !keepItemId(reward, "decoration's reward")) reward.clear();
 }

@@ -1,5 +1,7 @@
 #include "Game/Deco/net/ReceiveGetDataMine.h"
 
+#include <utility>
+
 namespace {
 constexpr int kMinOreBytes = 2;
 }  // namespace
@@ -12,5 +14,9 @@ void ReceiveGetDataMine::readData() {
     if (getErrorCode() != 0) return;
     buildStart = static_cast<int>(getLong());
     const int n = boundedCount(getShort(), kMinOreBytes);
-    for (int i = 0; i < n; ++i) ores.push_back(getString());
+    for (int i = 0; i < n; ++i) {
+        // An ore goes to storage when collected and names its picture.
+        std::string ore = getString();
+        if (keepItemId(ore, "mine's ore")) ores.push_back(std::move(ore));
+    }
 }

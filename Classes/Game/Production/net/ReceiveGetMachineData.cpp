@@ -13,7 +13,11 @@ ReceiveGetMachineData::ReceiveGetMachineData(const char* payload, int length) : 
 
 void ReceiveGetMachineData::readTexts(std::vector<std::string>& out) {
     const int count = boundedCount(getShort(), kTextBytes);
-    for (int i = 0; i < count; ++i) out.push_back(getString());
+    for (int i = 0; i < count; ++i) {
+        // A product goes to storage when collected and names its picture.
+        std::string id = getString();
+        if (keepItemId(id, "machine's product")) out.push_back(std::move(id));
+    }
 }
 
 void ReceiveGetMachineData::readData() {

@@ -3,10 +3,9 @@
 ReceivePutNewAnimalInCoop::ReceivePutNewAnimalInCoop(const char* payload, int length)
     : CPacket(payload, length) {}
 
-bool ReceivePutNewAnimalInCoop::readData() {
+void ReceivePutNewAnimalInCoop::readData() {
     parseHeader();
     autoId = getInt();
     x = getInt();
     y = getInt();
-    return !readPastEnd();
 }

@@ -6,8 +6,8 @@
 class ReceivePutNewAnimalInCoop : public CPacket {
   public:
     ReceivePutNewAnimalInCoop(const char* payload, int length);
-    // False when the body is shorter than its three ints.
-    bool readData();
+    // A body shorter than its three ints marks the reply short (readReply drops it).
+    void readData();
 
     int autoId = -1;
     int x = 0;

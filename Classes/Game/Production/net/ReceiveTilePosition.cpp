@@ -4,6 +4,7 @@ ReceiveTilePosition::ReceiveTilePosition(const char* payload, int length) : CPac
 
 void ReceiveTilePosition::readData() {
     parseHeader();
+    hasTile = remaining() >= 8;
     x = getInt();
     y = getInt();
 }

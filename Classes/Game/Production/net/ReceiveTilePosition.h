@@ -9,4 +9,6 @@ class ReceiveTilePosition : public CPacket {
 
     int x = 0;
     int y = 0;
+    // Whether the body named its tile: a refusal may come as its header alone.
+    bool hasTile = false;
 };
