@@ -89,6 +89,13 @@ TEST(ScreenCheck, NamesEachLayoutFaultWithItsScreen) {
             LabelBM tag=-1 z=0 pos=(0,-63) box=(217,108 90x14) color=(255,255,255) opacity=255 text="Cedar farm" width=-1 widest=90 lines="Cedar farm"
 )",
          ""},
+        {"a chat line in the system font past its row's right end", false, R"(
+    eng::TableView tag=-1 z=0 pos=(0,30) box=(0,30 372x245)
+      eng::Node tag=-1 z=0 pos=(0,0) box=(0,30 372x245)
+        eng::TableViewCell tag=-1 z=0 pos=(0,0) box=(0,30 0x0) slot=(0,30 372x72)
+          eng::LabelTTF tag=-1 z=0 pos=(17,17) box=(17,47 400x26) color=(255,255,255) opacity=255 text="Who has wheat to spare for the truck?" texture=text: Who has wheat to spare for the truck?
+)",
+         "runs 45 points out of its row in a list"},
         {"a long code running out of its edit field", true, R"(
     eng::EditBox tag=-1 z=1 pos=(300,300) box=(300,300 200x40)
       eng::Scale9Sprite tag=-1 z=-1 pos=(0,0) box=(300,300 200x40)

@@ -312,7 +312,8 @@ void roomFaults(const std::vector<ShownNode>& nodes, std::vector<std::string>& f
     for (size_t i = 0; i < nodes.size(); ++i) {
         const ShownNode& n = nodes[i];
         if (!shown(nodes, i) || n.w < 1 || n.h < 1 || attribute(n.line, "text").empty()) continue;
-        if (n.type == "LabelBM") {
+        const bool inField = n.parent >= 0 && nodes[static_cast<size_t>(n.parent)].type == "eng::EditBox";
+        if (!inField) {
             for (int at = n.parent; at >= 0; at = nodes[static_cast<size_t>(at)].parent) {
                 ShownNode slot;
                 if (!boxAttribute(nodes[static_cast<size_t>(at)], "slot", slot)) continue;
@@ -325,7 +326,7 @@ void roomFaults(const std::vector<ShownNode>& nodes, std::vector<std::string>& f
                 }
                 break;
             }
-        } else if (n.parent >= 0 && nodes[static_cast<size_t>(n.parent)].type == "eng::EditBox") {
+        } else {
             // The field's text starts a little in from its left edge; it ends inside the field.
             const ShownNode& field = nodes[static_cast<size_t>(n.parent)];
             const float out = overhang(n, field.x, field.y, field.x + field.w, field.y + field.h);
