@@ -106,10 +106,11 @@ TEST_F(ChangeNameTest, TheNameBoxEndsBeforeTheOkButtonAndHoldsTheLongestName) {
     const eng::Point okAt = ok->getParent()->convertToWorldSpace(ok->getPosition());
     EXPECT_LT(field.getMaxX(), okAt.x - ok->getWidth() / 2);
     // The box's right end opens the keyboard; it is no part of the button.
+    const size_t before = sent();
     tap(eng::Point(field.getMaxX() - 2, field.getMidY()));
     ASSERT_TRUE(box->isEditing());
     box->commitEntry("WWWWWWWWWWWW");
-    EXPECT_EQ(sent(), 0u);
+    EXPECT_EQ(sent(), before);
     for (eng::Node* child : box->getChildren()) {
         const eng::Rect shown = box->getNodeToWorldTransform().apply(child->getBoundingBox());
         EXPECT_LE(shown.getMaxX(), field.getMaxX());
