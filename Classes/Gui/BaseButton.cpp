@@ -55,7 +55,15 @@ void BaseButton::addIcon(Image* icon, const Point& at) {
 
 bool BaseButton::containsTouchLocation(Touch* touch) {
     if (!image) return false;
-    if (!useCustomTouchRect) return image->containsTouchLocation(touch);
+    if (!useCustomTouchRect) {
+        if (image->containsTouchLocation(touch)) return true;
+        // A badge or icon drawn on the button is a part of it, also where it stands out of the picture.
+        for (Node* child : image->getChildren()) {
+            auto* drawn = dynamic_cast<Image*>(child);
+            if (drawn && drawn->getVisible() && drawn->containsTouchLocation(touch)) return true;
+        }
+        return false;
+    }
     Point local = image->convertTouchToNodeSpaceAR(touch);
     Point origin = image->getSprite() ? image->getSprite()->getPosition() : Point();
     Rect area(origin.x + customTouchRect.origin.x, origin.y + customTouchRect.origin.y,

@@ -278,7 +278,19 @@ bool BaseGUI::ccTouchBegan(Touch* touch, Event* event) {
         onButtonTouched(button->id, touch);
         return true;
     }
-    return onTouchBegan(touch, event);
+    if (onTouchBegan(touch, event)) return true;
+    // A greyed button takes no tap, yet it still covers what lies behind it: the tap stops here.
+    for (auto& entry : buttons)
+        if (coversTouch(entry.second, touch)) return true;
+    return false;
+}
+
+bool BaseGUI::coversTouch(BaseButton* button, Touch* touch) {
+    if (!button->getVisible()) return false;
+    // Drawn only while every node above it is shown and in the running scene.
+    for (Node* node = button->image->getParent(); node; node = node->getParent())
+        if (!node->isVisible() || !node->isRunning()) return false;
+    return button->containsTouchLocation(touch);
 }
 
 bool BaseGUI::onTouchBegan(Touch* touch, Event* event) {

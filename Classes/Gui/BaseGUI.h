@@ -119,6 +119,8 @@ class BaseGUI {
   protected:
     // A button can take a touch when it, its image's parent and its touchable flag all allow it.
     static bool isCandidate(BaseButton* button);
+    // The button is drawn under the touch, whether it can take touches or not.
+    static bool coversTouch(BaseButton* button, eng::Touch* touch);
 
     eng::RefPtr<RenderingSurface> surface;
     std::map<int, LabelBM*> labels;

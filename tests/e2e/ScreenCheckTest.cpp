@@ -71,6 +71,43 @@ TEST(ScreenCheck, NamesEachLayoutFaultWithItsScreen) {
     CScaleSprite tag=-1 z=0 pos=(0,0) box=(480,320 0x0) color=(255,255,255) opacity=255 frame=bg/btn_bg.png
 )",
          "on show but drawn at no size"},
+        {"a name under its avatar wider than its row of the list", false, R"(
+    eng::TableView tag=-1 z=0 pos=(100,100) box=(100,100 560x120)
+      eng::Node tag=-1 z=0 pos=(0,0) box=(100,100 784x120)
+        eng::TableViewCell tag=-1 z=0 pos=(0,0) box=(100,100 0x0) slot=(100,100 112x120)
+          Image tag=1 z=0 pos=(50,81) box=(150,181 0x0) color=(255,255,255) opacity=255
+            CScaleSprite tag=-1 z=0 pos=(0,0) box=(110,136 80x90) color=(255,255,255) opacity=255 frame=guiFriend/imgSlotFriend.png
+            LabelBM tag=-1 z=0 pos=(0,-63) box=(85,108 130x20) color=(255,255,255) opacity=255 text="Cedar farm" width=-1 widest=130 lines="Cedar farm"
+)",
+         "\"Cedar farm\" runs 15 points out of its row in a list"},
+        {"a name fitted under its avatar, in the next row of the list", false, R"(
+    eng::TableView tag=-1 z=0 pos=(100,100) box=(100,100 560x120)
+      eng::Node tag=-1 z=0 pos=(0,0) box=(100,100 784x120)
+        eng::TableViewCell tag=-1 z=0 pos=(112,0) box=(212,100 0x0) slot=(212,100 112x120)
+          Image tag=1 z=0 pos=(50,81) box=(262,181 0x0) color=(255,255,255) opacity=255
+            CScaleSprite tag=-1 z=0 pos=(0,0) box=(222,136 80x90) color=(255,255,255) opacity=255 frame=guiFriend/imgSlotFriend.png
+            LabelBM tag=-1 z=0 pos=(0,-63) box=(217,108 90x14) color=(255,255,255) opacity=255 text="Cedar farm" width=-1 widest=90 lines="Cedar farm"
+)",
+         ""},
+        {"a chat line in the system font past its row's right end", false, R"(
+    eng::TableView tag=-1 z=0 pos=(0,30) box=(0,30 372x245)
+      eng::Node tag=-1 z=0 pos=(0,0) box=(0,30 372x245)
+        eng::TableViewCell tag=-1 z=0 pos=(0,0) box=(0,30 0x0) slot=(0,30 372x72)
+          eng::LabelTTF tag=-1 z=0 pos=(17,17) box=(17,47 400x26) color=(255,255,255) opacity=255 text="Who has wheat to spare for the truck?" texture=text: Who has wheat to spare for the truck?
+)",
+         "runs 45 points out of its row in a list"},
+        {"a long code running out of its edit field", true, R"(
+    eng::EditBox tag=-1 z=1 pos=(300,300) box=(300,300 200x40)
+      eng::Scale9Sprite tag=-1 z=-1 pos=(0,0) box=(300,300 200x40)
+      eng::LabelTTF tag=-1 z=0 pos=(8,20) box=(308,310 262x20) color=(72,38,0) opacity=255 text="GIFTCODE2024ABCDEFGH" texture=text: GIFTCODE2024ABCDEFGH
+)",
+         "\"GIFTCODE2024ABCDEFGH\" runs 70 points out of its edit field"},
+        {"a typed name inside its edit field, though it reads like a key", true, R"(
+    eng::EditBox tag=-1 z=1 pos=(300,300) box=(300,300 200x40)
+      eng::Scale9Sprite tag=-1 z=-1 pos=(0,0) box=(300,300 200x40)
+      eng::LabelTTF tag=-1 z=0 pos=(8,20) box=(308,310 120x20) color=(72,38,0) opacity=255 text="farmer_joe" texture=text: farmer_joe
+)",
+         ""},
     };
     for (const Case& c : cases) {
         const std::string tree = (c.inPopup ? kBackground : "") + std::string(c.tree).substr(1);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -296,6 +297,46 @@ void layoutFaults(const std::vector<ShownNode>& nodes, float frameW, float frame
     }
 }
 
+// The box a node's attribute gives as (x,y WxH); false when it has none.
+bool boxAttribute(const ShownNode& n, const char* name, ShownNode& out) {
+    const size_t at = n.line.find(std::string(" ") + name + "=(");
+    if (at == std::string::npos) return false;
+    out = n;
+    return std::sscanf(n.line.c_str() + at + std::strlen(name) + 2, "(%f,%f %fx%f)", &out.x, &out.y, &out.w,
+                       &out.h) == 4;
+}
+
+// A text keeps to the room it is given: a list's row to its slot (past it, it runs under the next row
+// or is clipped by the list's view), an edit field's text to the field.
+void roomFaults(const std::vector<ShownNode>& nodes, std::vector<std::string>& faults) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const ShownNode& n = nodes[i];
+        if (!shown(nodes, i) || n.w < 1 || n.h < 1 || attribute(n.line, "text").empty()) continue;
+        const bool inField = n.parent >= 0 && nodes[static_cast<size_t>(n.parent)].type == "eng::EditBox";
+        if (!inField) {
+            for (int at = n.parent; at >= 0; at = nodes[static_cast<size_t>(at)].parent) {
+                ShownNode slot;
+                if (!boxAttribute(nodes[static_cast<size_t>(at)], "slot", slot)) continue;
+                if (slot.w > 0 && slot.h > 0) {
+                    const float out = overhang(n, slot.x, slot.y, slot.x + slot.w, slot.y + slot.h);
+                    if (out > 4)
+                        faults.push_back(onScreen(nodes, i) + "text \"" + attribute(n.line, "text") +
+                                         "\" runs " + show(out) + " points out of its row in a list: " +
+                                         n.line + " / " + nodes[static_cast<size_t>(at)].line);
+                }
+                break;
+            }
+        } else {
+            // The field's text starts a little in from its left edge; it ends inside the field.
+            const ShownNode& field = nodes[static_cast<size_t>(n.parent)];
+            const float out = overhang(n, field.x, field.y, field.x + field.w, field.y + field.h);
+            if (out > 2)
+                faults.push_back(onScreen(nodes, i) + "text \"" + attribute(n.line, "text") + "\" runs " +
+                                 show(out) + " points out of its edit field: " + n.line + " / " + field.line);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> screensOnShow(const std::string& nodesFile) {
@@ -341,7 +382,8 @@ std::vector<std::string> screenFaults(const std::string& png, const std::set<std
     for (size_t i = 0; i < nodes.size(); ++i) {
         const ShownNode& n = nodes[i];
         if (!shown(nodes, i)) continue;
-        if (const std::string text = attribute(n.line, "text"); looksLikeKey(text))
+        // Only the game's own texts: what a player typed into a field may look like a key.
+        if (const std::string text = attribute(n.line, "text"); n.type == "LabelBM" && looksLikeKey(text))
             faults.push_back(onScreen(nodes, i) + "the key \"" + text +
                              "\" shows instead of its text: " + n.line);
         if (n.line.find(" lines=\"") != std::string::npos) {
@@ -413,6 +455,7 @@ std::vector<std::string> screenFaults(const std::string& png, const std::set<std
         if (!off && !in) faults.push_back(onScreen(nodes, i) + "a text cut by the screen's edge: " + n.line);
     }
     layoutFaults(nodes, frameW, frameH, faults);
+    roomFaults(nodes, faults);
     // A popup's dimming layer over the whole frame darkens the map under it: black is then what stays
     // black under the dimming.
     float dimmed = 1;

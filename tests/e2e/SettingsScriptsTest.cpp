@@ -214,6 +214,8 @@ TEST_F(SettingsScripts, ATicketIsBoughtForRubiesAndCountedOnceTheServerAnswers) 
 TEST_F(SettingsScripts, AnExpiredGiftCodeSaysSoAndAGoodOneGivesItsItems) {
     const std::vector<Request> seen = play("gift_code.touch");
     EXPECT_EQ(shownScreens("giftcode.png.nodes", "GUIGiftcode"), 1);
+    EXPECT_NE(readFile("giftcode-long.png.nodes").find("text=\"WMWMWMWMWMWMWMWMWMWM\""), std::string::npos)
+        << "the long code typed, shown in its box";
     const auto codes = bodiesOf(seen, cmd::kGiftCode);
     ASSERT_EQ(codes.size(), 2u);
     EXPECT_EQ(codes[0], bytes({0, 7, 'O', 'L', 'D', 'G', 'I', 'F', 'T'}));

@@ -15,6 +15,8 @@
 #include "Network/packet/CommandId.h"
 #include "Utility/LabelBM.h"
 #include "Utility/Utility.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TableViewCell.h"
 #include "farmload/FarmBytes.h"
 
 namespace {
@@ -50,13 +52,15 @@ class FriendBarTest : public HudTest {
     }
 
     // Friends 7 (asking for help) and 8, as the server's friend list gives them.
-    void giveFriends() {
+    void giveFriends() { giveFriends({"n7", "n8"}); }
+    // Friends 7, 8, ... of these names.
+    void giveFriends(const std::vector<std::string>& names) {
         ReplyBuilder r(cmd::kGetDataNpcFriend, 0);
-        r.putShort(2);
-        for (int uid : {7, 8}) {
+        r.putShort(static_cast<int16_t>(names.size()));
+        for (int uid = 7; uid < 7 + static_cast<int>(names.size()); ++uid) {
             r.putInt(uid);
             r.putInt(3);
-            r.putString("n" + std::to_string(uid));
+            r.putString(names[static_cast<size_t>(uid - 7)]);
             r.putString("");
             r.putString("f" + std::to_string(uid));
             r.putString("s" + std::to_string(uid));
@@ -149,6 +153,33 @@ TEST_F(FriendBarTest, TheBackgroundSwallowsTouchesAndRowsAreButtonsOfTheBar) {
     for (int id = TableViewFriend::kFirstRowButtonId; id < TableViewFriend::kFirstRowButtonId + 10; ++id)
         rows += dynamic_cast<ItemBtnFriend*>(bar->getButton(id)) != nullptr;
     EXPECT_GE(rows, 1);
+}
+
+TEST_F(FriendBarTest, EachNameUnderItsAvatarStaysInsideItsRowOfTheList) {
+    // The slot and its star at the package's sizes: the list's rows are 1.4 slots wide.
+    guitest::addFrame("guiFriend/imgIconStarLevel.png", 32, 32);
+    giveFriends({"Cedar farm", "Birch farm", "Neighbour farm of the valley", "Ann"});
+    bar->refresh();
+    bar->refresh();
+    bar->moveGuiFriend();
+    step(0.3f);
+    int names = 0;
+    for (int id = TableViewFriend::kFirstRowButtonId; id < TableViewFriend::kFirstRowButtonId + 10; ++id) {
+        auto* row = dynamic_cast<ItemBtnFriend*>(bar->getButton(id));
+        if (!row || !row->getNameLabel()->isVisible()) continue;
+        auto* cell = dynamic_cast<eng::TableViewCell*>(row->image->getParent());
+        ASSERT_NE(cell, nullptr);
+        const eng::Rect slot =
+            cell->getNodeToWorldTransform().apply(eng::Rect(eng::Point(), cell->getSlotSize()));
+        LabelBM* name = row->getNameLabel();
+        const eng::Rect box = name->getParent()->getNodeToWorldTransform().apply(name->getBoundingBox());
+        EXPECT_GE(box.getMinX(), slot.getMinX()) << name->getString();
+        EXPECT_LE(box.getMaxX(), slot.getMaxX()) << name->getString();
+        // Smaller, but not past reading.
+        EXPECT_GE(name->getScaleX(), 0.6f) << name->getString();
+        ++names;
+    }
+    EXPECT_EQ(names, 4);
 }
 
 }  // namespace

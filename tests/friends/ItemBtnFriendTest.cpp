@@ -49,7 +49,7 @@ class ItemBtnFriendTest : public HudTest {
 };
 
 TEST_F(ItemBtnFriendTest, NamesShowWholeUnderTheSlotOrLoseWholeCharactersAtTheEnd) {
-    const float room = 1.3f * 80;
+    const float room = 80 + 30 / 2;  // the slot and half the star beside it
     for (const std::string name : {"Farmer", "Ab", ""}) {
         button->setTextName(name);
         EXPECT_EQ(button->getNameLabel()->getString(), name);

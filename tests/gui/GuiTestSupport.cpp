@@ -26,6 +26,13 @@ void addFrame(const std::string& name, int width, int height) {
         name);
 }
 
+TouchesBehind* addTouchesBehind() {
+    auto* behind = new TouchesBehind();
+    Director::getInstance()->getTouchDispatcher()->addStandardDelegate(behind, 0);
+    behind->release();
+    return behind;
+}
+
 void GuiTest::SetUp() {
     Engine::reset();
     FileUtils::getInstance().setSearchPaths({"common", "960_640"});

@@ -9,7 +9,9 @@
 
 #include "Gui/BaseGUI.h"
 #include "engine/base/Point.h"
+#include "engine/base/Ref.h"
 #include "engine/node/Scene.h"
+#include "engine/touch/StandardTouchDelegate.h"
 #include "engine/touch/TouchDispatcher.h"
 
 namespace guitest {
@@ -31,6 +33,14 @@ class GuiTest : public ::testing::Test {
 
     eng::Scene* scene = nullptr;
 };
+
+// What lies behind every screen, as the map's input does: counts the touches no screen took.
+struct TouchesBehind : eng::Ref, eng::StandardTouchDelegate {
+    int began = 0;
+    void ccTouchesBegan(eng::TouchSet*, eng::Event*) override { ++began; }
+};
+// Registers one as the map's input registers; the dispatcher keeps it while it runs.
+TouchesBehind* addTouchesBehind();
 
 // A screen that records which of its hooks ran, in order.
 class RecordingScreen : public BaseGUI {

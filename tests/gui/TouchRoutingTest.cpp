@@ -117,6 +117,62 @@ TEST_F(TouchRoutingTest, ButtonsThatCannotBeTouched) {
     EXPECT_EQ(s->log.back(), "A:release 2");
 }
 
+TEST_F(TouchRoutingTest, AGreyedButtonTakesNoTapYetNothingBehindItGetsOne) {
+    guitest::TouchesBehind* map = guitest::addTouchesBehind();
+    auto lower = screen("A", 2, false, {{1, 500, 200}});
+    auto hud = screen("B", 3, false, {{4, 420, 200}, {5, 500, 200}});
+    Log phases;
+    BaseButton* greyed = hud->getButton(5);
+    greyed->addBehavior(new PhaseBehavior(&phases));
+    greyed->setEnable(false);
+
+    tap(Point(500, 200));  // over the greyed button, and the lower screen's button behind it
+    EXPECT_EQ(hud->log, (Log{"B:began"}));
+    EXPECT_TRUE(phases.empty()) << "a greyed button runs no behaviour";
+    EXPECT_TRUE(lower->log.empty());
+    EXPECT_EQ(map->began, 0);
+
+    // Hidden, it covers nothing; beside it, the map gets the tap.
+    greyed->setVisible(false);
+    tap(Point(500, 200));
+    EXPECT_EQ(lower->log, (Log{"A:touched 1", "A:release 1"}));
+    lower->log.clear();
+    greyed->setVisible(true);
+    tap(Point(800, 500));
+    EXPECT_EQ(map->began, 1);
+    EXPECT_EQ(lower->log, (Log{"A:began"}));
+    lower->log.clear();
+
+    // Overlapping an enabled one, the enabled button still takes the tap; enabled again, it acts.
+    tap(Point(460, 200));
+    EXPECT_EQ(hud->log.back(), "B:release 4");
+    greyed->setEnable(true);
+    tap(Point(500, 200));
+    EXPECT_EQ(hud->log.back(), "B:release 5");
+    EXPECT_TRUE(lower->log.empty());
+}
+
+TEST_F(TouchRoutingTest, ABadgeOnAButtonTakesTapsWhereItStandsOutOfThePicture) {
+    guitest::addFrame("badge.png", 40, 40);
+    guitest::TouchesBehind* map = guitest::addTouchesBehind();
+    auto s = screen("A", 2, false, {{1, 200, 200}});
+    BaseButton* button = s->getButton(1);  // 100 x 40 about its position
+    auto* badge = new Image("badge.png");
+    button->addIcon(badge, Point(40, 20));  // 20..60 across, 0..40 up from the button's middle
+
+    tap(Point(255, 235));  // on the badge, above and right of the picture
+    EXPECT_EQ(s->log, (Log{"A:touched 1", "A:release 1"}));
+    badge->setVisible(false);
+    tap(Point(255, 235));
+    EXPECT_EQ(map->began, 1) << "a hidden badge is no part of the button";
+
+    // A button that names its own touch area keeps to it.
+    badge->setVisible(true);
+    button->useCustomRectTouch(Rect(-50, -20, 100, 40));
+    tap(Point(255, 235));
+    EXPECT_EQ(map->began, 2);
+}
+
 TEST_F(TouchRoutingTest, FoggedScreenSwallowsEverythingAndClosesOnATapOutside) {
     auto lower = screen("A", 2, false, {{1, 100, 100}});
     auto modal = screen("C", 3, true, {});

@@ -93,4 +93,28 @@ TEST_F(ChangeNameTest, TheTutorialKeepsThePopupUntilANewNameIsSent) {
     EXPECT_FALSE(popup->isVisible());
 }
 
+TEST_F(ChangeNameTest, TheNameBoxEndsBeforeTheOkButtonAndHoldsTheLongestName) {
+    // The popup and its button at the package's sizes.
+    guitest::addFrame("guiChangeName/bg_change_name.png", 800, 560);
+    guitest::addFrame("guiInventory/btnCheck.png", 120, 50);
+    popup = make<GUIChangeName>(2, true);
+    popup->show();
+    step(0.5f);
+    eng::EditBox* box = popup->getNameBox();
+    const eng::Rect field = box->getParent()->getNodeToWorldTransform().apply(box->getBoundingBox());
+    Image* ok = popup->getButton(GUIChangeName::BTN_OK)->image;
+    const eng::Point okAt = ok->getParent()->convertToWorldSpace(ok->getPosition());
+    EXPECT_LT(field.getMaxX(), okAt.x - ok->getWidth() / 2);
+    // The box's right end opens the keyboard; it is no part of the button.
+    const size_t before = sent();
+    tap(eng::Point(field.getMaxX() - 2, field.getMidY()));
+    ASSERT_TRUE(box->isEditing());
+    box->commitEntry("WWWWWWWWWWWW");
+    EXPECT_EQ(sent(), before);
+    for (eng::Node* child : box->getChildren()) {
+        const eng::Rect shown = box->getNodeToWorldTransform().apply(child->getBoundingBox());
+        EXPECT_LE(shown.getMaxX(), field.getMaxX());
+    }
+}
+
 }  // namespace

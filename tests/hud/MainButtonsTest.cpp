@@ -21,6 +21,8 @@ class MainButtonsTest : public HudTest {
         // slides to its top edge, off the bar's face.
         guitest::addFrame("guiFriend/bgGuiFriend.png", 720, 150);
         guitest::addFrame("guiMain/buttonFriendMain.png", 80, 80);
+        // A badge taller than half the shop button (100 x 40) stands out above it.
+        guitest::addFrame("guiShop/iconNotifiyNewShop.png", 36, 36);
         guiMgr = new GUIMgr();
         guiMgr->initGUI();
         main = guiMgr->mainHud;
@@ -108,6 +110,31 @@ TEST_F(MainButtonsTest, TheShopButtonSlidesWithThePanelAndTheRoadShopBlocksIt) {
     press(shop);
     EXPECT_FALSE(guiMgr->shop->isShowShop());
     guiMgr->roadShop->hide();
+}
+
+TEST_F(MainButtonsTest, TheFriendButtonGreyedByTheTutorialKeepsItsTapFromTheMap) {
+    guitest::TouchesBehind* map = guitest::addTouchesBehind();
+    main->setEnableBtnFriend(false);
+    press(main->getButton(GUIMain::BTN_FRIEND));
+    EXPECT_FALSE(guiMgr->friendBar->isShowFriend());
+    EXPECT_EQ(map->began, 0) << "the tap went through to the map";
+    main->setEnableBtnFriend(true);
+    press(main->getButton(GUIMain::BTN_FRIEND));
+    EXPECT_TRUE(guiMgr->friendBar->isShowFriend());
+}
+
+TEST_F(MainButtonsTest, TheShopBadgeOpensTheShopWhereItStandsAboveTheButton) {
+    guitest::TouchesBehind* map = guitest::addTouchesBehind();
+    main->showNotifyShop(3);
+    BaseButton* shop = main->getButton(GUIMain::BTN_SHOP);
+    Image* badge = main->getShopBadge();
+    // The badge's upper half, above the button's picture.
+    const eng::Point local = badge->getPosition() + eng::Point(0, 0.35f * badge->getHeight());
+    ASSERT_GT(local.y, shop->image->getHeight() / 2);
+    step(0.5f);
+    tap(badge->getParent()->convertToWorldSpace(local));
+    EXPECT_TRUE(guiMgr->shop->isShowShop());
+    EXPECT_EQ(map->began, 0);
 }
 
 TEST_F(MainButtonsTest, OnAVisitedFarmTheShopDoesNotOpen) {

@@ -8,6 +8,8 @@
 #include "Network/GameClientListener.h"
 #include "Network/packet/CommandId.h"
 #include "ServerFixture.h"
+#include "engine/label/LabelTTF.h"
+#include "engine/node/NodeQuery.h"
 #include "engine/ui/EditBox.h"
 #include "server/standin/Wire.h"
 
@@ -27,6 +29,8 @@ class GiftCodeTest : public ServerHudTest {
   protected:
     void SetUp() override {
         ServerHudTest::SetUp();
+        // The code's frame at the package's size: the box is four fifths of it.
+        guitest::addFrame("chat/bg_intput_text.png", 280, 44);
         giftCodeMgr = new GiftCodeMgr();
         holder = make<BaseGUI>(2, true);
         panel = std::make_unique<GUIGiftcode>();
@@ -90,6 +94,30 @@ TEST_F(GiftCodeTest, TheCodeIsCutToTwentyCharactersAndSentAsTyped) {
         EXPECT_TRUE(in.ok());
         EXPECT_EQ(in.left(), 0u);
     }
+}
+
+TEST_F(GiftCodeTest, ALongCodeIsWrittenSmallerToStayInsideItsBox) {
+    EditBox* box = panel->getCodeBox();
+    const Rect field = box->getParent()->getNodeToWorldTransform().apply(box->getBoundingBox());
+    LabelTTF* shown = NodeQuery::allOfType<LabelTTF>(box).at(0);
+    auto inside = [&] {
+        const Rect text = shown->getParent()->getNodeToWorldTransform().apply(shown->getBoundingBox());
+        return text.getMinX() >= field.getMinX() && text.getMaxX() <= field.getMaxX();
+    };
+    EXPECT_TRUE(inside()) << "the placeholder";
+    const float fullHeight = shown->getContentSize().height;
+    // Typed as a player does: a tap on the box opens the keyboard, which hands the entry back.
+    step(0.5f);
+    tap(field.origin + Point(field.size.width / 2, field.size.height / 2));
+    ASSERT_TRUE(box->isEditing());
+    box->commitEntry("WWWWWWWWWWWWWWWWWWWW");
+    EXPECT_STREQ(box->getText(), "WWWWWWWWWWWWWWWWWWWW");
+    EXPECT_TRUE(inside()) << shown->getContentSize().width << " wide in " << field.size.width;
+    EXPECT_LT(shown->getContentSize().height, fullHeight);
+    // A short code is written at the full size again.
+    type("OLDGIFT");
+    EXPECT_TRUE(inside());
+    EXPECT_FLOAT_EQ(shown->getContentSize().height, fullHeight);
 }
 
 TEST_F(GiftCodeTest, KnownRefusalsShowTheirMessageAndKeepTheCode) {

@@ -13,8 +13,6 @@
 using namespace eng;
 
 namespace {
-// A name may run a little past its slot, into the gap between two rows.
-constexpr float kNameWidthOfSlot = 1.3f;
 // A longer name is written smaller, down to this scale, before it loses characters.
 constexpr float kSmallestNameScale = 0.6f;
 
@@ -121,8 +119,9 @@ void ItemBtnFriend::setTextLevel(int level) {
 void ItemBtnFriend::setTextName(const std::string& text) {
     if (!nameLabel) return;
     // The whole name where it fits under the slot, written smaller if need be; a name longer still
-    // loses whole characters at its end.
-    const float room = kNameWidthOfSlot * (frame ? frame->getWidth() : 0.0f);
+    // loses whole characters at its end. Its room is the row's own width (the slot and the star at its
+    // side), centred under the slot: wider, it runs under the next row or out of the list.
+    const float room = frame ? frame->getWidth() + starIcon->getWidth() / 2 : 0.0f;
     nameLabel->setScale(1.0f);
     nameLabel->setText(text.c_str());
     if (room > 0 && nameLabel->getWidth() > room)

@@ -83,14 +83,21 @@ void CellItemChat::refresh(const ObjectItemChat* line) {
         const float iconY = messageTop - 0.3f * iconHeight;
         expIcon->setPos(expIcon->getWidth() * 0.3f, iconY);
         const float nameY = iconY + 0.3f * iconHeight;
-        nameLabel->setPosition(Point(nameLabel->getPositionX(), nameY));
-        if (levelLabel) levelLabel->setPos(levelLabel->getPositionX(), nameY);
+        // A member's name starts after the level's icon, clear of the level written on it.
+        nameLabel->setPosition(Point(1.1f * expIcon->getWidth() * 0.6f, nameY));
+        // The level stands over its icon, at the name's height, written smaller where its digits are
+        // wider than the icon: wider, it stood out of the row's left edge.
+        if (levelLabel) {
+            levelLabel->setScale(1.0f);
+            levelLabel->fitInto(expIcon->getWidth() * 0.6f, iconHeight);
+            levelLabel->setPos(expIcon->getPositionX(), nameY);
+        }
         if (roleLabel && timeLabel) roleLabel->setPosition(Point(timeLabel->getPositionX(), nameY));
     } else {
         nameLabel->setString(CCLocalizedString("text_name_server_chat"));
         nameLabel->setColor(Color3B(255, 0, 0));
         nameLabel->setPosition(
-            Point(nameLabel->getPositionX(), messageTop + nameLabel->getContentSize().height / 2));
+            Point(messageLabel->getPositionX(), messageTop + nameLabel->getContentSize().height / 2));
     }
     if (!timeLabel) return;
     if (line->getTimeChat() < 1) {

@@ -1,5 +1,7 @@
 #include "Game/Hud/GUIChangeName.h"
 
+#include <algorithm>
+
 #include "Game/Hud/SendRequestChangeFarmName.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BubbleBehavior.h"
@@ -57,11 +59,16 @@ void GUIChangeName::initGUI() {
 }
 
 void GUIChangeName::initTextBox() {
-    nameBox = EditBox::create(Size(0.62f * width, 0.19f * height),
+    // The box ends a little short of the OK button beside it, whatever the button's size.
+    const float left = -0.33f * width;
+    float right = 0.29f * width;
+    if (btnOk)
+        right = std::min(right, btnOk->image->getPositionX() - btnOk->image->getWidth() / 2 - 0.02f * width);
+    nameBox = EditBox::create(Size(right - left, 0.19f * height),
                               Scale9Sprite::createWithSpriteFrameName("bgBox.png"));
     if (!nameBox) return;
     nameBox->setAnchorPoint(Point(0, 0));
-    nameBox->setPosition(Point(-0.33f * width, -0.19f * height));
+    nameBox->setPosition(Point(left, -0.19f * height));
     nameBox->setFontColor(Color3B(72, 38, 0));
     nameBox->setPlaceHolder("");
     nameBox->setMaxLength(MAX_NAME_CHARS);

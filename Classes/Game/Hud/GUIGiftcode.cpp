@@ -74,6 +74,7 @@ void GUIGiftcode::initTextBox() {
     codeBox->setPlaceHolder(localized("text_enter_giftcode").c_str());
     codeBox->setPlaceholderFontColor(Color3B(72, 38, 0));
     codeBox->setInputFlag(EditBox::InputFlag::InitialCapsSentence);
+    InputBox::fitText(codeBox);
     frame->addChild(codeBox, 1);
 }
 
@@ -102,11 +103,16 @@ void GUIGiftcode::onButtonRelease(int id, Touch*) {
 
 void GUIGiftcode::editBoxTextChanged(EditBox* box, const std::string& text) {
     if (box != codeBox) return;
+    // A code of twenty wide letters is written smaller to stay inside the box.
+    InputBox::fitText(codeBox);
     if (BaseButton* send = getButton(BTN_SEND)) send->setEnable(InputBox::countCharacters(text) > 0);
 }
 
 void GUIGiftcode::cleanText() {
-    if (codeBox) codeBox->setText("");
+    if (codeBox) {
+        codeBox->setText("");
+        InputBox::fitText(codeBox);
+    }
     if (LabelBM* message = getLabelBM(LABEL_MESSAGE)) message->setText("");
     if (BaseButton* send = getButton(BTN_SEND)) send->setDisable();
     if (Image* picture = getImage(IMG_FAN_PAGE)) picture->setVisible(true);

@@ -18,6 +18,9 @@ eng::EditBox* create(const eng::Size& size, int maxLength, eng::EditBoxDelegate*
 // above the parent's picture, with no placeholder.
 eng::EditBox* createInRect(eng::Node* parent, const eng::Rect& rect, int maxLength,
                            eng::EditBoxDelegate* delegate);
+// Writes the box's text (or its placeholder) smaller where it would run out of the box at the popups'
+// size; call it whenever the text changes.
+void fitText(eng::EditBox* box);
 // UTF-8 characters: the bytes that are not continuation bytes.
 int countCharacters(const std::string& text);
 

@@ -8,6 +8,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/label/BitmapFont.h"
 #include "engine/label/Utf8.h"
+#include "engine/node/NodeQuery.h"
 #include "engine/render/Renderer.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureCache.h"
@@ -123,27 +124,12 @@ void LabelBMFont::relayout() {
     recolor();
 }
 
-namespace {
-// Quoted for a one-line dump: backslash, quote and line breaks escaped.
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (c == '\n')
-            out += "\\n";
-        else
-            out += c;
-    }
-    return out + "\"";
-}
-}  // namespace
-
 std::string LabelBMFont::describe() const {
     std::string lines;
     for (size_t i = 0; i < lineTexts_.size(); ++i) lines += (i ? "|" : "") + utf32ToUtf8(lineTexts_[i]);
     char numbers[64];
     std::snprintf(numbers, sizeof numbers, " width=%g widest=%g", width_, widest_);
-    return "text=" + quoted(text_) + numbers + " lines=" + quoted(lines);
+    return "text=" + NodeQuery::quoted(text_) + numbers + " lines=" + NodeQuery::quoted(lines);
 }
 
 void LabelBMFont::recolor() {

@@ -6,6 +6,7 @@
 #include "engine/director/Director.h"
 #include "engine/label/FreeTypeFont.h"
 #include "engine/label/Utf8.h"
+#include "engine/node/NodeQuery.h"
 #include "engine/texture/Texture2D.h"
 
 namespace eng {
@@ -131,6 +132,10 @@ void LabelTTF::rebuild() {
 void LabelTTF::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
     // An empty text draws nothing, not the placeholder.
     if (getTexture()) Sprite::draw(renderer, nodeToWorld);
+}
+
+std::string LabelTTF::describe() const {
+    return "text=" + NodeQuery::quoted(displayedText()) + " " + Sprite::describe();
 }
 
 }  // namespace eng

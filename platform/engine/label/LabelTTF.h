@@ -35,6 +35,8 @@ class LabelTTF : public Sprite, public LabelProtocol {
     void setVerticalAlignment(TextVAlignment a);
 
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
+    // The text shown, then the picture it is drawn from.
+    std::string describe() const override;
 
   protected:
     LabelTTF() = default;

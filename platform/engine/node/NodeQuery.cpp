@@ -71,4 +71,16 @@ std::string NodeQuery::typeName(const Node* node) {
     return name;
 }
 
+std::string NodeQuery::quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    return out + "\"";
+}
+
 }  // namespace eng

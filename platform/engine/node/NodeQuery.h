@@ -28,6 +28,8 @@ class NodeQuery {
     // colour and opacity when colour-capable, and what the node describes of itself.
     static std::string dump(const Node* root);
     static std::string typeName(const Node* node);
+    // Quoted for a one-line dump: backslash, quote and line breaks escaped.
+    static std::string quoted(const std::string& text);
 };
 
 }  // namespace eng

@@ -1,10 +1,19 @@
 #include "engine/ui/TableView.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/touch/Touch.h"
 
 namespace eng {
+
+std::string TableViewCell::describe() const {
+    const Rect slot = getNodeToWorldTransform().apply(Rect(Point(), slot_));
+    char text[96];
+    std::snprintf(text, sizeof text, "slot=(%g,%g %gx%g)", slot.origin.x, slot.origin.y, slot.size.width,
+                  slot.size.height);
+    return text;
+}
 
 TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSize, Node* container) {
     auto* table = new TableView();
@@ -137,6 +146,9 @@ void TableView::place(TableViewCell* cell, unsigned idx) {
     cell->setIdx(idx);
     cell->setAnchorPoint(Point());
     cell->setPosition(offsetFromIndex(idx));
+    const float along = idx < sizes_.size() ? sizes_[idx] : 0;
+    cell->setSlotSize(direction_ == Direction::Horizontal ? Size(along, viewSize_.height)
+                                                          : Size(viewSize_.width, along));
     if (cell->getParent() != container_) {
         if (cell->getParent()) cell->removeFromParentAndCleanup(false);
         container_->addChild(cell);
