@@ -64,7 +64,9 @@ TEST_F(ItemBtnFriendTest, NamesShowWholeUnderTheSlotOrLoseWholeCharactersAtTheEn
     // Too wide even when smaller: cut to fit, marked as cut, and never inside a character.
     std::string mixed;  // one-byte letters between two-byte ones
     for (int i = 0; i < 12; ++i) mixed += std::string("a") + "\xc3\x89";
-    for (const std::string& name : {std::string("Abcdefghijklmnopqrstuvwxyz"), mixed}) {
+    // A name of 20,000 letters (a server may send one) is cut the same way.
+    for (const std::string& name :
+         {std::string("Abcdefghijklmnopqrstuvwxyz"), mixed, std::string(20000, 'w')}) {
         button->setTextName(name);
         const std::string shown = button->getNameLabel()->getString();
         ASSERT_GE(shown.size(), 3u) << name;
@@ -74,6 +76,10 @@ TEST_F(ItemBtnFriendTest, NamesShowWholeUnderTheSlotOrLoseWholeCharactersAtTheEn
         EXPECT_LT(kept.size(), name.size());
         EXPECT_NE(kept.back(), '\xc3') << "a character was split: " << shown;
         EXPECT_LE(button->getNameLabel()->getWidth(), room) << shown;
+        // The longest start that fits: one character more does not.
+        const size_t next = kept.size() + ((static_cast<unsigned char>(name[kept.size()]) & 0x80) ? 2 : 1);
+        button->getNameLabel()->setText((name.substr(0, next) + "..").c_str());
+        EXPECT_GT(button->getNameLabel()->getWidth(), room) << shown;
     }
     button->setTextLevel(1234);
     EXPECT_EQ(button->getLevelLabel()->getString(), "1.234");

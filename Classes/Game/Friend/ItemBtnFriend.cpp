@@ -1,6 +1,8 @@
 #include "Game/Friend/ItemBtnFriend.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "Gui/CAvatar.h"
 #include "Gui/Image.h"
@@ -16,13 +18,13 @@ namespace {
 // A longer name is written smaller, down to this scale, before it loses characters.
 constexpr float kSmallestNameScale = 0.6f;
 
-// Without its last character: never a part of a multi-byte one.
-void dropLastCharacter(std::string& text) {
-    while (!text.empty()) {
-        const unsigned char last = static_cast<unsigned char>(text.back());
-        text.pop_back();
-        if ((last & 0xC0) != 0x80) return;
-    }
+// The byte offsets at which a character of `text` starts, past the first: where the text may be cut
+// without splitting a multi-byte character.
+std::vector<size_t> cutPoints(const std::string& text) {
+    std::vector<size_t> points;
+    for (size_t i = 1; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) points.push_back(i);
+    return points;
 }
 constexpr const char* kSlotFrame = "guiFriend/imgSlotFriend.png";
 constexpr const char* kNeighbourFrame = "guiFriend/vozoz_avatar.png";
@@ -126,11 +128,21 @@ void ItemBtnFriend::setTextName(const std::string& text) {
     nameLabel->setText(text.c_str());
     if (room > 0 && nameLabel->getWidth() > room)
         nameLabel->setScale(std::max(kSmallestNameScale, room / nameLabel->getWidth()));
-    std::string shown = text;
-    while (room > 0 && nameLabel->getWidth() > room && shown.size() > 1) {
-        dropLastCharacter(shown);
-        nameLabel->setText((shown + "..").c_str());
+    if (room <= 0 || nameLabel->getWidth() <= room) return;
+    // The longest start of the name that fits with its "..": found by halving, as a name the server
+    // sends may be thousands of characters long and each try lays the label out again.
+    const std::vector<size_t> points = cutPoints(text);
+    size_t low = 0, high = points.size();  // points[low - 1] fits (or low == 0); points[high] does not
+    while (low < high) {
+        const size_t mid = (low + high) / 2;
+        nameLabel->setText((text.substr(0, points[mid]) + "..").c_str());
+        if (nameLabel->getWidth() <= room)
+            low = mid + 1;
+        else
+            high = mid;
     }
+    const size_t cut = low == 0 ? (points.empty() ? text.size() : points[0]) : points[low - 1];
+    nameLabel->setText((text.substr(0, cut) + "..").c_str());
 }
 
 void ItemBtnFriend::setAvatar(const std::string& address, int uid, bool isNeighbour) {
