@@ -1,9 +1,9 @@
 #pragma once
-// Keeps the paced host's game time with the clock. The servers count real time and the game's clock
-// is their time moved on by the frames' time, so every interval the clock moves is stepped: a frame
-// that came late on a busy machine runs the steps it missed at once (drawn once), instead of losing
-// them. The steps stay one frame interval long, as in the fast mode: the game's clock takes at most
-// one second from a frame and drops the rest, so one long step would still lose the clock's time.
+// Paces the host's frames to a clock and says how long each one took, as a phone's engine does: the
+// servers count real time and the game's clock is their time moved on by the frames' time, so a
+// frame that came late on a busy machine is one long frame, not lost time. Late frames are not cut
+// into made-up steps: a server reply handled in the first of them would have its time moved on by
+// time that had passed before it came, and the game's clock would run ahead of the servers'.
 #include <chrono>
 #include <functional>
 
@@ -16,26 +16,25 @@ class FramePacer {
         std::function<void(Clock::time_point)> sleepUntil;
         static Source real();
     };
-    // A longer standstill is the loop stopped (a debugger, a suspended process), not a late frame:
-    // catching it all up would run minutes of game in a burst. Only this much is stepped; for the rest
-    // the game's clock stands still, as it does while the phone keeps the loop stopped.
-    static constexpr double kLongestCatchUp = 10.0;
+    // A longer frame is the loop stopped (a debugger, a suspended process), not a slow one: it counts
+    // as this long, so that what runs on game time (a touch script's lines, the game's own timers)
+    // goes on at its pace afterwards. The game's clock stands still for the rest, as it does while
+    // the phone keeps the loop stopped.
+    static constexpr double kLongestFrame = 5.0;
 
     struct Frame {
-        long steps = 1;      // steps of the frame interval due now
-        double skipped = 0;  // seconds of a standstill that are not stepped
+        double dt = 0;       // the frame's time
+        double skipped = 0;  // seconds of a standstill beyond kLongestFrame
     };
 
     explicit FramePacer(Source source = Source::real());
 
-    // Waits until the next step is due, then says how many are due (more than one after a late
-    // frame). The first frame is due at once. A changed interval counts from the frame it came in.
+    // Waits until `interval` has passed since the last frame began, then begins the next: its time is
+    // the clock's since the last began (the interval for the first, which begins at once).
     Frame next(double interval);
 
   private:
     Source source_;
     bool started_ = false;
-    Clock::time_point origin_;  // when step 0 of the current interval was due
-    Clock::duration interval_{};
-    long stepped_ = 0;  // steps given since origin_
+    Clock::time_point last_;
 };

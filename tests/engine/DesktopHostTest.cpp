@@ -192,53 +192,40 @@ struct TestClock {
     }
 };
 
-TEST(FramePacer, StepsTheIntervalsTheClockMovedAndStandsStillAfterALongStop) {
+TEST(FramePacer, AFrameTakesTheClocksTimeSinceTheLastAndALongStandstillCountsAsALongFrame) {
     TestClock clock;
     FramePacer pacer(clock.source());
-    // The first frame runs at once.
-    EXPECT_EQ(pacer.next(0.025).steps, 1);
+    // The first frame begins at once.
+    EXPECT_DOUBLE_EQ(pacer.next(0.025).dt, 0.025);
     EXPECT_EQ(clock.sleeps, 0);
-    // On time: it sleeps to the next step.
-    EXPECT_EQ(pacer.next(0.025).steps, 1);
-    EXPECT_EQ(clock.sleeps, 1);
 
     struct Case {
         const char* what;
-        double frameTook;  // the clock's time since the last frame was due
-        long steps;        // steps due at once
+        double frameTook;  // the clock's time since the last frame began
+        double dt;
         double skipped;
+        bool sleeps;
     };
     const Case cases[] = {
-        {"a frame of 2.5 s is made up for", 2.5, 100, 0},
-        {"a part of an interval waits for the next frame", 0.06, 2, 0},
-        {"and counts there", 0.04, 2, 0},
-        {"the longest standstill that is made up for", FramePacer::kLongestCatchUp, 400, 0},
-        {"a longer one is a stop", 70, 400, 60},
+        {"a quick frame waits for the interval", 0.01, 0.025, 0, true},
+        {"a frame of 2.5 s is one long frame", 2.5, 2.5, 0, false},
+        {"a little late", 0.04, 0.04, 0, false},
+        {"the longest frame", FramePacer::kLongestFrame, FramePacer::kLongestFrame, 0, false},
+        {"a longer one is the loop standing still", 70, FramePacer::kLongestFrame, 65, false},
+        {"then on time again", 0, 0.025, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         clock.pass(c.frameTook);
         const int sleeps = clock.sleeps;
         const FramePacer::Frame frame = pacer.next(0.025);
-        EXPECT_EQ(frame.steps, c.steps);
+        EXPECT_NEAR(frame.dt, c.dt, 1e-6);
         EXPECT_NEAR(frame.skipped, c.skipped, 1e-6);
-        EXPECT_EQ(clock.sleeps, sleeps) << "a late frame does not sleep";
+        EXPECT_EQ(clock.sleeps - sleeps, c.sleeps ? 1 : 0);
     }
-    // After the stop the frames keep to the clock again.
-    EXPECT_EQ(pacer.next(0.025).steps, 1);
-    clock.pass(0.05);
-    EXPECT_EQ(pacer.next(0.025).steps, 2);
-    // A new interval counts from the frame it came in.
-    EXPECT_EQ(pacer.next(0.5).steps, 1);
-    clock.pass(1.6);
-    EXPECT_EQ(pacer.next(0.5).steps, 3);
-    // Nothing to pace to: one step, no wait.
-    const int sleeps = clock.sleeps;
-    EXPECT_EQ(pacer.next(0).steps, 1);
-    EXPECT_EQ(clock.sleeps, sleeps);
 }
 
-// Each step's game time beside the clock's, and a frame that takes 2.5 s of the clock.
+// Each step's time and the clock's when it ran; the 40th frame takes 2.5 s of the clock.
 TestClock* g_clock = nullptr;
 std::vector<std::pair<double, double>>* g_steps = nullptr;
 
@@ -250,13 +237,10 @@ struct SlowFrame : eng::Node {
     }
     void update(float dt) override {
         if (dt <= 0) return;  // the host's closing step
-        gameTime += dt;
-        const double clockTime = std::chrono::duration<double>(g_clock->now - start).count();
-        g_steps->emplace_back(gameTime, clockTime);
+        g_steps->emplace_back(dt, std::chrono::duration<double>(g_clock->now - start).count());
         if (g_steps->size() == 40) g_clock->pass(2.5);
     }
     FramePacer::Clock::time_point start = g_clock->now;
-    double gameTime = 0;
 };
 
 struct PacedApp : eng::Application {
@@ -272,7 +256,7 @@ struct PacedApp : eng::Application {
     void onEnterForeground() override {}
 };
 
-TEST(DesktopHost, APacedRunStepsTheGameTimeItsClockMovedASlowFrameIncluded) {
+TEST(DesktopHost, APacedRunStepsTheTimeItsClockMovedASlowFrameAsOneLongFrame) {
     eng::Engine::reset();
     TestClock clock;
     std::vector<std::pair<double, double>> steps;
@@ -286,19 +270,18 @@ TEST(DesktopHost, APacedRunStepsTheGameTimeItsClockMovedASlowFrameIncluded) {
     EXPECT_EQ(DesktopHost::run(
                   o, [] { return new PacedApp(); }, clock.source()),
               0);
-    ASSERT_EQ(steps.size(), 160u) << "4 s of game time at 0.025 s a step";
+    // The game's time keeps with the clock's, one frame interval ahead from the first frame on, the
+    // slow frame included; it was one frame of its own length.
+    ASSERT_GT(steps.size(), 41u);
+    double gameTime = 0;
     for (size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(i);
-        // The game never runs ahead of the clock, and keeps up with it but for the frame in hand.
-        EXPECT_LE(steps[i].first, steps[i].second + 0.025 + 1e-4);
-        if (i < 40 || i >= 139) {
-            EXPECT_GE(steps[i].first + 1e-4, steps[i].second);
-        }
+        gameTime += steps[i].first;
+        EXPECT_NEAR(gameTime, steps[i].second + 0.025, 1e-4);
     }
-    // The 2.5 s of the slow frame were stepped at once after it, with no sleep between.
-    EXPECT_NEAR(steps[139].second, steps[40].second, 1e-9);
-    EXPECT_NEAR(steps[140].second - steps[139].second, 0.025, 1e-6);
-    EXPECT_NEAR(steps.back().second, 4.0, 0.025 + 1e-6) << "the run took the clock's 4 s";
+    EXPECT_NEAR(steps[40].first, 2.5, 1e-4);
+    EXPECT_NEAR(gameTime, 4.0, 0.025 + 1e-4);
+    EXPECT_EQ(steps.size(), 61u) << "40 frames, the slow one and 20 more";
     g_clock = nullptr;
     g_steps = nullptr;
     eng::Engine::reset();
