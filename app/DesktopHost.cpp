@@ -190,7 +190,8 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication,
         eng::FrameCapture::install();
     }
 
-    // Paced, a frame's time is the clock's since the last frame began.
+    // Paced, each frame runs the steps of game time the clock moved since the last (FramePacer); the
+    // window shows the last of them.
     const bool paced = options.realtime || window;
     FramePacer pacer(clock);
     double simulated = 0;
@@ -198,9 +199,10 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication,
     int exitCode = 0;
     bool inBackground = false, wentBackground = false, cameBack = false;
     bool scriptDone = !script;
-    while (!director->isEnded()) {
-        if (options.frames && frames >= *options.frames) break;
-        if (options.seconds && simulated + 1e-9 >= *options.seconds) break;
+    // One step of game time; false when the run is over.
+    const auto stepOnce = [&]() {
+        if (options.frames && frames >= *options.frames) return false;
+        if (options.seconds && simulated + 1e-9 >= *options.seconds) return false;
         if (options.backgroundAt && !wentBackground && simulated + 1e-9 >= *options.backgroundAt) {
             wentBackground = inBackground = true;
             app->onEnterBackground();
@@ -210,25 +212,14 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication,
             inBackground = false;
             app->onEnterForeground();
         }
-        // Closing the window ends the game as the exit question's yes does: the director ends,
-        // the root scene tears down, the application goes.
-        if (window && !window->pumpEvents() && !director->isEndPending()) director->end();
-        double dt = director->getAnimationInterval();
-        if (paced) {
-            const FramePacer::Frame frame = pacer.next(dt);
-            if (frame.skipped > 0)
-                eng::logLevel(eng::LogLevel::Warn, "host",
-                              "a frame took %.1f s: the loop stood still; it counts as %.1f s",
-                              frame.dt + frame.skipped, frame.dt);
-            dt = frame.dt;
-        }
+        const double dt = director->getAnimationInterval();
         if (!scriptDone) {
             const TouchScript::Status status = script->advance(dt);
             if (status == TouchScript::Status::Failed) {
                 eng::logLevel(eng::LogLevel::Error, "host", "touch script %s: %s",
                               options.touchScript.c_str(), script->failure().c_str());
                 exitCode = 3;
-                break;
+                return false;
             }
             if (status == TouchScript::Status::Finished) {
                 scriptDone = true;
@@ -239,6 +230,23 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication,
         director->step(static_cast<float>(dt));
         simulated += dt;
         ++frames;
+        return !director->isEnded();
+    };
+    for (bool running = true; running && !director->isEnded();) {
+        // Closing the window ends the game as the exit question's yes does: the director ends,
+        // the root scene tears down, the application goes.
+        if (window && !window->pumpEvents() && !director->isEndPending()) director->end();
+        long steps = 1;
+        if (paced) {
+            const FramePacer::Frame frame = pacer.next(director->getAnimationInterval());
+            steps = frame.steps;
+            // A standstill is worth a line; a busy machine's late frames drop a little now and then.
+            if (frame.skipped >= 1.0)
+                eng::logLevel(eng::LogLevel::Warn, "host",
+                              "the loop stood still for %.1f s; the game's clock stood still with it",
+                              frame.skipped);
+        }
+        for (long i = 0; i < steps && running; ++i) running = stepOnce();
         if (window && !director->isEnded()) window->present();
         if (!paced && script && !scriptDone) {
             // The stand-in servers answer in real time: let them work while the script plays.

@@ -1,6 +1,6 @@
 #pragma once
 // Plays the phone's host on the desktop: sets up the view and the folders, creates and launches the
-// application, steps the director at its frame interval (paced: by the time the clock moved), drives
+// application, steps the director at its frame interval (paced: as often as the clock moved), drives
 // the background and foreground callbacks, plays a touch script or shows the game in a window where
 // the mouse is the finger, and tears everything down at the end.
 #include <functional>

@@ -1,6 +1,7 @@
 #include "FramePacer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 FramePacer::Source FramePacer::Source::real() {
@@ -11,26 +12,35 @@ FramePacer::FramePacer(Source source) : source_(std::move(source)) {}
 
 FramePacer::Frame FramePacer::next(double interval) {
     Frame frame;
-    frame.dt = interval;
+    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
+    if (!(interval > 0) || step.count() <= 0) return frame;  // nothing to pace to
     Clock::time_point now = source_.now();
     if (!started_) {
         started_ = true;
-        last_ = now;
+        origin_ = now;
+        interval_ = step;
+        stepped_ = 1;
         return frame;
     }
-    if (interval > 0) {
-        const Clock::time_point due =
-            last_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
-        if (now < due) {
-            source_.sleepUntil(due);
-            now = std::max(source_.now(), due);
-        }
+    if (step != interval_) {
+        origin_ += interval_ * stepped_;
+        interval_ = step;
+        stepped_ = 0;
     }
-    frame.dt = std::chrono::duration<double>(now - last_).count();
-    last_ = now;
-    if (frame.dt > kLongestFrame) {
-        frame.skipped = frame.dt - kLongestFrame;
-        frame.dt = kLongestFrame;
+    const Clock::time_point due = origin_ + interval_ * stepped_;
+    if (now < due) {
+        source_.sleepUntil(due);
+        now = std::max(source_.now(), due);
     }
+    // Step k is due at origin_ + k intervals: every step whose time has come and was not given yet.
+    long steps = static_cast<long>((now - origin_) / interval_) + 1 - stepped_;
+    const long longest = 1 + std::lround(kLongestCatchUp / interval);
+    if (steps > longest) {
+        frame.skipped = static_cast<double>(steps - longest) * interval;
+        origin_ += interval_ * (steps - longest);
+        steps = longest;
+    }
+    stepped_ += steps;
+    frame.steps = steps;
     return frame;
 }

@@ -253,12 +253,8 @@ TouchScript::Status TouchScript::advance(double dt) {
             return Status::Running;
         }
     }
-    // Lines of one time run in one frame; a later line waits for the next frame even when a long
-    // frame brought its time too, so that the game has shown what the one before did.
-    for (double due = -1; next_ < lines_.size() && lines_[next_].time <= clock_ + 1e-9;) {
-        if (due >= 0 && lines_[next_].time > due + 1e-9) break;
+    while (next_ < lines_.size() && lines_[next_].time <= clock_ + 1e-9) {
         const Line& line = lines_[next_++];
-        due = line.time;
         if (!run(line)) return Status::Failed;
         if (waiting_ || seeking_) break;
     }

@@ -25,9 +25,8 @@
 //   9.5 quit                         ends the game through the director, as closing the window does
 //
 // Times are seconds on the script clock, which runs with the game's frames except while a wait
-// holds it; lines run in file order once their time has come, those of one time in one frame and
-// each later time in a frame of its own (after a long frame, one frame after the other). Blank lines
-// and lines starting with # are skipped.
+// holds it; lines run in file order once their time has come. Blank lines and lines starting with
+// # are skipped.
 #include <chrono>
 #include <mutex>
 #include <string>

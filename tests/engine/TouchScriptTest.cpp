@@ -266,28 +266,6 @@ TEST(TouchScriptPlay, TextGoesToTheBoxBeingEditedAndAWaitFailsAfterItsLimit) {
     eng::Engine::reset();
 }
 
-TEST(TouchScriptPlay, AfterALongFrameEachLaterTimesLinesRunInAFrameOfTheirOwn) {
-    eng::Engine::reset();
-    std::vector<std::string> ran;
-    eng::setLogSink([&](eng::LogLevel, const std::string&, const std::string& line) {
-        if (line.find("dropped") != std::string::npos) ran.push_back(line.substr(0, line.find(':')));
-    });
-    TouchScript script;
-    std::string error;
-    ASSERT_TRUE(script.parse("1 text a\n1 text b\n2 text c\n3 text d\n", error)) << error;
-    // One frame of 5 s (a busy machine's) brings every line's time.
-    EXPECT_EQ(script.advance(5), TouchScript::Status::Running);
-    EXPECT_TRUE(ran.empty());
-    EXPECT_EQ(script.advance(0.025), TouchScript::Status::Running);
-    EXPECT_EQ(ran, (std::vector<std::string>{"line 1", "line 2"})) << "the lines of one time together";
-    EXPECT_EQ(script.advance(0.025), TouchScript::Status::Running);
-    EXPECT_EQ(ran.size(), 3u) << "the next time's in the next frame";
-    EXPECT_EQ(script.advance(0.025), TouchScript::Status::Finished);
-    EXPECT_EQ(ran.back(), "line 4");
-    eng::setLogSink(nullptr);
-    eng::Engine::reset();
-}
-
 // A map of its own: a drag moves it by the finger's steps and it glides on a little after the finger
 // lifts; it hears the taps that land on it.
 class PanLayer : public eng::Layer {
