@@ -64,14 +64,15 @@ bool drawnBox(const eng::Node* node, eng::Rect& box, bool& any) {
 }
 
 // Where a tap reaches the target: the point asked for, unless the game says the touch would act on
-// something else there (a dog walking in front of the building); then the nearest point of the
-// target's picture that reaches it, as a player taps past the dog. The point asked for when none
-// does: the game routes the tap as it always has.
+// something else there (a dog walking in front of the building) or on nothing (a visitor walking in
+// front, who takes the touch and does nothing with it); then the nearest point of the target's
+// picture that reaches it, as a player taps past them. The point asked for when none does: the game
+// routes the tap as it always has.
 eng::Point reachablePoint(const eng::Node* target, const eng::Point& at) {
     eng::Application* app = eng::Application::getInstance();
     if (!app) return at;
     const eng::Node* picked = app->touchTargetAt(at);
-    if (!picked || related(picked, target)) return at;
+    if (picked && related(picked, target)) return at;
     eng::Rect box;
     bool any = false;
     if (!drawnBox(target, box, any)) return at;

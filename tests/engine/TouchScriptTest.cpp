@@ -471,14 +471,15 @@ TEST(TouchScriptPlay, ATapOnTapsANodeByTheMapsEdgeWhereItStandsWhenTheMapCannotB
 }
 
 // The application's own pick, as the game's: a walker stands over part of the target's picture and
-// takes the touches there; `knows` false is an application that cannot say.
+// takes the touches there (`swallows`: a figure that takes them to nothing, as a visitor walking in
+// does, which the game names as no target); `knows` false is an application that cannot say.
 struct PickingApp : eng::Application {
     bool onLaunchFinished() override { return true; }
     void onEnterBackground() override {}
     void onEnterForeground() override {}
     const eng::Node* touchTargetAt(const eng::Point& at) override {
         if (!knows) return nullptr;
-        if (walkerBox.containsPoint(at)) return walker;
+        if (walkerBox.containsPoint(at)) return swallows ? nullptr : walker;
         return picture && pictureBox().containsPoint(at) ? picture : nullptr;
     }
     eng::Rect pictureBox() const {
@@ -486,14 +487,22 @@ struct PickingApp : eng::Application {
         return eng::Rect(corner, picture->getContentSize());
     }
     bool knows = true;
+    bool swallows = false;
     const eng::Node* walker = nullptr;
     const eng::Node* picture = nullptr;
     eng::Rect walkerBox;
 };
 
 TEST(TouchScriptPlay, ATapOnGoesPastAFigureTheGameSaysWouldTakeTheTouch) {
-    for (const bool knows : {true, false}) {
-        SCOPED_TRACE(knows ? "the game picks" : "the game cannot say");
+    struct Case {
+        const char* what;
+        bool knows, swallows;
+    };
+    for (const Case& c :
+         {Case{"the game picks the dog", true, false}, Case{"the walker takes it to nothing", true, true},
+          Case{"the game cannot say", false, false}}) {
+        SCOPED_TRACE(c.what);
+        const bool knows = c.knows;
         auto [scene, map] = freshScene<EdgeLayer>();
         eng::Director* d = eng::Director::getInstance();
         // Near the middle, so that no drag is needed; its picture spans 100 x 80 above it.
@@ -513,6 +522,7 @@ TEST(TouchScriptPlay, ATapOnGoesPastAFigureTheGameSaysWouldTakeTheTouch) {
         d->step(0.025f);
         PickingApp app;
         app.knows = knows;
+        app.swallows = c.swallows;
         app.walker = walker;
         app.picture = picture;
         // The dog in front of the lower middle of the picture, where the script asks to tap.
