@@ -31,7 +31,7 @@ class FramePacer {
 
     struct Frame {
         long steps = 1;      // steps of the frame interval due now
-        double skipped = 0;  // seconds of a standstill that are not stepped
+        double skipped = 0;  // seconds of a long frame that are not stepped
     };
 
     explicit FramePacer(Source source = Source::real());
