@@ -478,7 +478,7 @@ struct PickingApp : eng::Application {
     void onEnterBackground() override {}
     void onEnterForeground() override {}
     const eng::Node* touchTargetAt(const eng::Point& at) override {
-        if (!knows) return nullptr;
+        if (!knows || eng::Director::getInstance()->getStepIndex() < awayUntilStep) return nullptr;
         if (walkerBox.containsPoint(at)) return swallows ? nullptr : walker;
         return picture && pictureBox().containsPoint(at) ? picture : nullptr;
     }
@@ -488,6 +488,7 @@ struct PickingApp : eng::Application {
     }
     bool knows = true;
     bool swallows = false;
+    unsigned long awayUntilStep = 0;  // the figure's pose leaves every point of it until this step
     const eng::Node* walker = nullptr;
     const eng::Node* picture = nullptr;
     eng::Rect walkerBox;
@@ -541,6 +542,43 @@ TEST(TouchScriptPlay, ATapOnGoesPastAFigureTheGameSaysWouldTakeTheTouch) {
         } else {
             EXPECT_NEAR(tap.x, 480, 1);
             EXPECT_NEAR(tap.y, 320, 1);
+        }
+        eng::Engine::reset();
+    }
+}
+
+TEST(TouchScriptPlay, ATapOnWaitsForItsFigureToComeUnderTheFingerAsAPlayerLooksBeforeTapping) {
+    for (const unsigned long away : {20ul, 1000ul}) {
+        SCOPED_TRACE(away);
+        auto [scene, map] = freshScene<EdgeLayer>();
+        eng::Director* d = eng::Director::getInstance();
+        auto* target = new Target();
+        target->autorelease();
+        target->setPosition(eng::Point(480, 300));
+        map->addChild(target);
+        auto* picture = new eng::Node();
+        picture->autorelease();
+        picture->setContentSize(eng::Size(100, 80));
+        picture->setPosition(eng::Point(-50, 0));
+        target->addChild(picture);
+        d->runWithScene(scene);
+        d->step(0.025f);
+        PickingApp app;
+        app.picture = picture;
+        app.awayUntilStep = away;
+        TouchScript script;
+        std::string error;
+        ASSERT_TRUE(script.parse("0 tap-on Target 0 -20\n", error)) << error;
+        const TouchScript::Status status = playFrames(script, 200);
+        ASSERT_EQ(status, TouchScript::Status::Finished) << script.failure();
+        ASSERT_EQ(map->taps.size(), 1u);
+        EXPECT_NEAR(map->taps[0].x, 480, 1);
+        EXPECT_NEAR(map->taps[0].y, 320, 1);
+        // Tapped as soon as the figure came back; one that never does is tapped after 2 s all the same.
+        if (away == 20) {
+            EXPECT_LE(d->getStepIndex(), 22u);
+        } else {
+            EXPECT_GE(d->getStepIndex(), 80u);
         }
         eng::Engine::reset();
     }
