@@ -1,6 +1,5 @@
 #include "DesktopHost.h"
 
-#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "FramePacer.h"
 #include "TouchScript.h"
 #include "WindowHost.h"
 #include "engine/base/Log.h"
@@ -138,7 +138,8 @@ std::optional<std::string> packageFor(const HostOptions& options, const std::str
 
 }  // namespace
 
-int DesktopHost::run(const HostOptions& options, const Factory& makeApplication) {
+int DesktopHost::run(const HostOptions& options, const Factory& makeApplication,
+                     const FramePacer::Source& clock) {
     std::unique_ptr<TouchScript> script;
     if (!options.touchScript.empty()) {
         script = std::make_unique<TouchScript>();
@@ -189,17 +190,19 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication)
         eng::FrameCapture::install();
     }
 
-    using Clock = std::chrono::steady_clock;
-    auto frameDue = Clock::now();
+    // Paced, each frame runs the steps of game time the clock moved since the last (FramePacer); the
+    // window shows the last of them.
     const bool paced = options.realtime || window;
+    FramePacer pacer(clock);
     double simulated = 0;
     long frames = 0;
     int exitCode = 0;
     bool inBackground = false, wentBackground = false, cameBack = false;
     bool scriptDone = !script;
-    while (!director->isEnded()) {
-        if (options.frames && frames >= *options.frames) break;
-        if (options.seconds && simulated + 1e-9 >= *options.seconds) break;
+    // One step of game time; false when the run is over.
+    const auto stepOnce = [&]() {
+        if (options.frames && frames >= *options.frames) return false;
+        if (options.seconds && simulated + 1e-9 >= *options.seconds) return false;
         if (options.backgroundAt && !wentBackground && simulated + 1e-9 >= *options.backgroundAt) {
             wentBackground = inBackground = true;
             app->onEnterBackground();
@@ -209,9 +212,6 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication)
             inBackground = false;
             app->onEnterForeground();
         }
-        // Closing the window ends the game as the exit question's yes does: the director ends,
-        // the root scene tears down, the application goes.
-        if (window && !window->pumpEvents() && !director->isEndPending()) director->end();
         const double dt = director->getAnimationInterval();
         if (!scriptDone) {
             const TouchScript::Status status = script->advance(dt);
@@ -219,7 +219,7 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication)
                 eng::logLevel(eng::LogLevel::Error, "host", "touch script %s: %s",
                               options.touchScript.c_str(), script->failure().c_str());
                 exitCode = 3;
-                break;
+                return false;
             }
             if (status == TouchScript::Status::Finished) {
                 scriptDone = true;
@@ -230,15 +230,25 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication)
         director->step(static_cast<float>(dt));
         simulated += dt;
         ++frames;
-        if (window && !director->isEnded()) window->present();
+        return !director->isEnded();
+    };
+    for (bool running = true; running && !director->isEnded();) {
+        // Closing the window ends the game as the exit question's yes does: the director ends,
+        // the root scene tears down, the application goes.
+        if (window && !window->pumpEvents() && !director->isEndPending()) director->end();
+        long steps = 1;
         if (paced) {
-            // A frame that came late is not made up for: game time running faster than the clock
-            // would put the game's clock ahead of the servers', which count real time.
-            frameDue = std::max(
-                frameDue + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt)),
-                Clock::now());
-            std::this_thread::sleep_until(frameDue);
-        } else if (script && !scriptDone) {
+            const FramePacer::Frame frame = pacer.next(director->getAnimationInterval());
+            steps = frame.steps;
+            // A standstill is worth a line; a busy machine's late frames drop a little now and then.
+            if (frame.skipped >= 1.0)
+                eng::logLevel(eng::LogLevel::Warn, "host",
+                              "the loop stood still for %.1f s; the game's clock stood still with it",
+                              frame.skipped);
+        }
+        for (long i = 0; i < steps && running; ++i) running = stepOnce();
+        if (window && !director->isEnded()) window->present();
+        if (!paced && script && !scriptDone) {
             // The stand-in servers answer in real time: let them work while the script plays.
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }

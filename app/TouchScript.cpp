@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr const char* kTag = "touch";
+// How long a tap-on waits for its figure to come under the finger before it taps all the same.
+constexpr double kLookSeconds = 2.0;
 
 bool number(std::istringstream& in, double& out) {
     std::string word;
@@ -64,17 +67,18 @@ bool drawnBox(const eng::Node* node, eng::Rect& box, bool& any) {
 }
 
 // Where a tap reaches the target: the point asked for, unless the game says the touch would act on
-// something else there (a dog walking in front of the building); then the nearest point of the
-// target's picture that reaches it, as a player taps past the dog. The point asked for when none
-// does: the game routes the tap as it always has.
-eng::Point reachablePoint(const eng::Node* target, const eng::Point& at) {
+// something else there (a dog walking in front of the building) or on nothing (a visitor walking in
+// front, who takes the touch and does nothing with it, or a figure whose pose leaves the point);
+// then the nearest point of the target's picture that reaches it, as a player taps past them.
+// Nothing when no point does; the point asked for when the game cannot say.
+std::optional<eng::Point> reachablePoint(const eng::Node* target, const eng::Point& at) {
     eng::Application* app = eng::Application::getInstance();
     if (!app) return at;
     const eng::Node* picked = app->touchTargetAt(at);
-    if (!picked || related(picked, target)) return at;
+    if (picked && related(picked, target)) return at;
     eng::Rect box;
     bool any = false;
-    if (!drawnBox(target, box, any)) return at;
+    if (!drawnBox(target, box, any)) return std::nullopt;
     constexpr int kSteps = 8;
     std::vector<eng::Point> candidates;
     for (int i = 0; i <= kSteps; ++i)
@@ -88,7 +92,7 @@ eng::Point reachablePoint(const eng::Node* target, const eng::Point& at) {
         const eng::Node* there = app->touchTargetAt(p);
         if (there && related(there, target)) return p;
     }
-    return at;
+    return std::nullopt;
 }
 
 eng::Point gl(float x, float y) {
@@ -273,6 +277,7 @@ bool TouchScript::run(const Line& line) {
         case Kind::TapOn:
             seeking_ = true;
             pans_ = 0;
+            lookUntil_ = -1;
             settleUntil_ = seekClock_;
             waitDeadline_ = std::chrono::steady_clock::now() + waitLimit_;
             return seek();
@@ -377,7 +382,19 @@ bool TouchScript::seek() {
     const eng::Point off = centre - at;
     // Near enough the middle to be clear of the HUD at the frame's edges.
     if (std::fabs(off.x) <= size.width * 0.3f && std::fabs(off.y) <= size.height * 0.3f) {
-        const eng::Point tapAt = reachablePoint(found, at);
+        // As a player looks before tapping: while nothing of the figure is under a finger the game
+        // would give it to, the tap waits a little for the walker to pass or the pose to turn.
+        const std::optional<eng::Point> reached = reachablePoint(found, at);
+        if (!reached && lookUntil_ < 0) lookUntil_ = seekClock_ + kLookSeconds;
+        if (!reached && seekClock_ + 1e-9 < lookUntil_) return true;
+        const eng::Point tapAt = reached.value_or(at);
+        if (lookUntil_ >= 0)
+            eng::logLevel(eng::LogLevel::Info, kTag,
+                          reached ? "line %d: %s came under the finger after %.2f s"
+                                  : "line %d: the game named no %s under the finger "
+                                    "in %.2f s",
+                          line.number, line.text.c_str(), seekClock_ - (lookUntil_ - kLookSeconds));
+        lookUntil_ = -1;
         input()->tap(tapAt, nextId_++);
         seeking_ = false;
         if (tapAt.x != at.x || tapAt.y != at.y)

@@ -9,8 +9,10 @@
 //                                    while it lies off the frame, drags the map towards it as a
 //                                    player would (holding the script clock; fails after the wait
 //                                    limit or when the map cannot bring it near); where the game
-//                                    says the touch would act on something else (a dog walking in
-//                                    front), taps the nearest point of the node's picture it reaches
+//                                    says the touch would act on something else or on nothing (a
+//                                    dog or a visitor walking in front), taps the nearest point of
+//                                    the node's picture it reaches, and where none does, waits up to
+//                                    2 s of game time for one before it taps where asked
 //   3.5 tap-node frame=btn.png       a tap on the middle of the shown node, drawn last, whose own
 //                                    description (its frame, its text) holds the rest of the line
 //   4.0 drag 100 200 300 400 0.5     down at the first point, moved every frame, up at the last;
@@ -97,6 +99,7 @@ class TouchScript {
     bool seeking_ = false;
     double seekClock_ = 0;
     double settleUntil_ = 0;
+    double lookUntil_ = -1;  // while the figure is not under the finger, when the tap goes anyway
     int pans_ = 0;
     float lastX_ = 0, lastY_ = 0;
     std::chrono::steady_clock::time_point waitDeadline_;

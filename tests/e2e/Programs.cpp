@@ -28,7 +28,7 @@ Process::~Process() {
 }
 
 bool Process::start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                    const std::string& outputFile) {
+                    const std::string& outputFile, const std::string& errorFile) {
     int pipeFds[2] = {-1, -1};
     if (outputFile.empty() && ::pipe(pipeFds) != 0) return false;
     posix_spawn_file_actions_t actions;
@@ -37,6 +37,9 @@ bool Process::start(const std::vector<std::string>& argv, const std::vector<std:
         posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
         posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
+        if (!errorFile.empty())
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
+                                             O_WRONLY | O_CREAT | O_APPEND, 0644);
     } else {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(),
                                          O_WRONLY | O_CREAT | O_APPEND, 0644);
@@ -119,12 +122,14 @@ bool Standins::start(const std::string& requestLog, const std::vector<std::strin
     std::vector<std::string> argv = {FARM_STANDINS_PROGRAM,
                                      "--config-port",
                                      "0",
+                                     "--assets",
+                                     FARM_TEST_ASSETS,
                                      "--farm",
                                      std::string(FARM_TEST_ASSETS) + "/standin/farm.json",
                                      "--request-log",
                                      requestLog};
     argv.insert(argv.end(), flags.begin(), flags.end());
-    if (!process_.start(argv)) return false;
+    if (!process_.start(argv, {}, "", kErrorFile)) return false;
     // "farm_standins: configuration http://127.0.0.1:PORT/config, game ..."
     std::string line;
     while (process_.readLine(line, std::chrono::seconds(60))) {
@@ -146,6 +151,9 @@ std::vector<Request> Standins::stop() {
         return out;
     }
     if (code != 0) ADD_FAILURE() << "the stand-ins ended with " << code;
+    std::istringstream complaints(readFile(kErrorFile));
+    for (std::string line; std::getline(complaints, line);)
+        if (line.rfind("farm_standins: ", 0) == 0) ADD_FAILURE() << "the stand-ins said: " << line;
     std::ifstream in(log_);
     std::string line;
     while (std::getline(in, line)) {
@@ -178,7 +186,7 @@ int runHost(const std::vector<std::string>& args, const std::vector<std::string>
 void forgetEarlierRuns() {
     namespace fs = std::filesystem;
     std::error_code ignored;
-    for (const char* left : {"data", "host.log", "host.out", "requests.log", "x.out"})
+    for (const char* left : {"data", "host.log", "host.out", "requests.log", Standins::kErrorFile, "x.out"})
         fs::remove_all(left, ignored);
     for (const auto& entry : fs::directory_iterator("."))
         if (entry.path().extension() == ".png" || entry.path().extension() == ".nodes")

@@ -19,9 +19,11 @@ class Process {
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
-    // argv[0] is the program's path; `env` entries are added to this process's environment.
+    // argv[0] is the program's path; `env` entries are added to this process's environment. With an
+    // `outputFile` both its outputs go there; else its standard output comes through readLine and its
+    // standard error goes to `errorFile` (this process's own when empty).
     bool start(const std::vector<std::string>& argv, const std::vector<std::string>& env = {},
-               const std::string& outputFile = "");
+               const std::string& outputFile = "", const std::string& errorFile = "");
     // The next line of its output; false at its end or after the limit.
     bool readLine(std::string& line, std::chrono::milliseconds limit);
     // Its exit code once it ended (-signal when killed), or nothing after the limit.
@@ -41,14 +43,19 @@ struct Request {
     std::vector<unsigned char> body;
 };
 
-// The stand-in servers with the shipped stand-in farm, until stopped.
+// The stand-in servers with the shipped stand-in farm and the test package, until stopped.
 class Standins {
   public:
+    // What they write on their standard error (their complaints at start-up among it).
+    static constexpr const char* kErrorFile = "standins.err";
+
     ~Standins();
-    // `flags` go to the stand-ins as well (e.g. --new-player).
+    // `flags` go to the stand-ins as well (e.g. --new-player, or --farm with a farm of tests/e2e/farms).
     bool start(const std::string& requestLog, const std::vector<std::string>& flags = {});
     int configPort() const { return configPort_; }
-    // Stops them and reads what the game server received, in arrival order.
+    // Stops them and reads what the game server received, in arrival order. A complaint of theirs
+    // (a line "farm_standins: ...", e.g. a table they could not read) fails the case: they did not
+    // serve the whole game.
     std::vector<Request> stop();
 
   private:

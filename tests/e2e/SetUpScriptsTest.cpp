@@ -1,6 +1,7 @@
 // What the stand-ins and the host set up for a feature's script: the player's level and balances,
 // the home market's host, which alone has the mine on its farm, and the season's map layout.
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,19 @@
 namespace {
 
 using namespace e2e;
+
+// The stand-ins serve the package they are given, wherever the farm description lies: a farm of
+// tests/e2e/farms opens its land parts from the package's part table as the shipped farm does.
+TEST(StandinsProgram, EveryFarmOfTheTestsIsServedWithThePackagesTables) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(FARM_E2E_SCRIPTS) + "/../farms")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        forgetEarlierRuns();
+        Standins standins;
+        ASSERT_TRUE(standins.start("requests.log", {"--farm", entry.path().string()}));
+        standins.stop();  // fails on the stand-ins' complaint
+    }
+}
 
 TEST_F(TouchScripts, TheHomeMarketsHostReachesTheMineAtTheLevelAndWithTheGoldTheStandinsGive) {
     const std::vector<Request> seen =

@@ -77,7 +77,7 @@ class TouchScripts : public ::testing::Test {
             }
             // The logs of a kept play stay beside its pictures, to be read after a failure.
             if (keeping)
-                for (const char* file : {"host.log", "host.out", "requests.log"})
+                for (const char* file : {"host.log", "host.out", "requests.log", Standins::kErrorFile})
                     if (fs::exists(file))
                         fs::copy_file(file, kept + "/" + file, fs::copy_options::overwrite_existing);
             return standins.stop();

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DesktopHost.h"
 #include "EngineFixture.h"
+#include "FramePacer.h"
 #include "HostOptions.h"
 
 namespace {
@@ -169,6 +173,139 @@ TEST(DesktopHost, TheRunSeesThePackageWithItsConfigurationPortAndMapLayoutWithou
     EXPECT_EQ(eng::Director::getInstance()->getStepIndex(), 0u);
     eng::Engine::reset();
     fs::remove_all(dir);
+}
+
+// A clock that moves only when the host sleeps on it or a frame takes long.
+struct TestClock {
+    using Clock = FramePacer::Clock;
+    Clock::time_point now = Clock::time_point() + std::chrono::hours(1);
+    int sleeps = 0;
+    FramePacer::Source source() {
+        return {[this] { return now; },
+                [this](Clock::time_point at) {
+                    ++sleeps;
+                    now = std::max(now, at);
+                }};
+    }
+    void pass(double seconds) {
+        now += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    }
+};
+
+TEST(FramePacer, StepsTheIntervalsTheClockMovedAndDropsWhatALongFrameHasBeyondALittle) {
+    TestClock clock;
+    FramePacer pacer(clock.source());
+    // The first frame runs at once.
+    EXPECT_EQ(pacer.next(0.025).steps, 1);
+    EXPECT_EQ(clock.sleeps, 0);
+    // On time: it sleeps to the next step.
+    EXPECT_EQ(pacer.next(0.025).steps, 1);
+    EXPECT_EQ(clock.sleeps, 1);
+
+    struct Case {
+        const char* what;
+        double frameTook;  // the clock's time since the last frame was due
+        long steps;        // steps due at once
+        double skipped;
+    };
+    const long most = 1 + 8;  // the frame's own step and 0.2 s made up
+    const Case cases[] = {
+        {"a late frame is made up for", 0.15, 6, 0},
+        {"a part of an interval waits for the next frame", 0.06, 2, 0},
+        {"and counts there", 0.04, 2, 0},
+        {"the most a frame makes up", FramePacer::kLongestCatchUp + 0.025, most, 0},
+        {"a longer frame drops the rest", 2.5, most, 2.5 - most * 0.025},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clock.pass(c.frameTook);
+        const int sleeps = clock.sleeps;
+        const FramePacer::Frame frame = pacer.next(0.025);
+        EXPECT_EQ(frame.steps, c.steps);
+        EXPECT_NEAR(frame.skipped, c.skipped, 1e-6);
+        EXPECT_EQ(clock.sleeps, sleeps) << "a late frame does not sleep";
+    }
+    // After it the frames keep to the clock again.
+    EXPECT_EQ(pacer.next(0.025).steps, 1);
+    clock.pass(0.05);
+    EXPECT_EQ(pacer.next(0.025).steps, 2);
+    // A new interval counts from the frame it came in.
+    EXPECT_EQ(pacer.next(0.1).steps, 1);
+    clock.pass(0.2);
+    EXPECT_EQ(pacer.next(0.1).steps, 2);
+    // Nothing to pace to: one step, no wait.
+    const int sleeps = clock.sleeps;
+    EXPECT_EQ(pacer.next(0).steps, 1);
+    EXPECT_EQ(clock.sleeps, sleeps);
+}
+
+// Each step's game time beside the clock's; the 40th frame takes 0.15 s of the clock, the 80th 2.5 s.
+TestClock* g_clock = nullptr;
+std::vector<std::pair<double, double>>* g_steps = nullptr;
+
+struct SlowFrame : eng::Node {
+    ENG_CREATE_FUNC(SlowFrame)
+    bool init() override {
+        scheduleUpdate();
+        return true;
+    }
+    void update(float dt) override {
+        if (dt <= 0) return;  // the host's closing step
+        gameTime += dt;
+        const double clockTime = std::chrono::duration<double>(g_clock->now - start).count();
+        g_steps->emplace_back(gameTime, clockTime);
+        if (g_steps->size() == 40) g_clock->pass(0.15);
+        if (g_steps->size() == 80) g_clock->pass(2.5);
+    }
+    FramePacer::Clock::time_point start = g_clock->now;
+    double gameTime = 0;
+};
+
+struct PacedApp : eng::Application {
+    bool onLaunchFinished() override {
+        auto* d = eng::Director::getInstance();
+        d->setGLView(eng::GLView::getShared());
+        eng::Scene* scene = eng::Scene::create();
+        scene->addChild(SlowFrame::create());
+        d->runWithScene(scene);
+        return true;
+    }
+    void onEnterBackground() override {}
+    void onEnterForeground() override {}
+};
+
+TEST(DesktopHost, APacedRunStepsTheTimeItsClockMovedALateFrameMadeUpForALongOneInPart) {
+    eng::Engine::reset();
+    TestClock clock;
+    std::vector<std::pair<double, double>> steps;
+    g_clock = &clock;
+    g_steps = &steps;
+    const std::string data =
+        (std::filesystem::temp_directory_path() / ("farm-paced-" + std::to_string(::getpid()))).string();
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(o.parse({"--data", data, "--realtime", "--seconds", "4"}, error)) << error;
+    EXPECT_EQ(DesktopHost::run(
+                  o, [] { return new PacedApp(); }, clock.source()),
+              0);
+    ASSERT_EQ(steps.size(), 160u) << "4 s of game time at 0.025 s a step";
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        // The game never runs ahead of the clock but for the frame in hand.
+        EXPECT_LE(steps[i].first, steps[i].second + 0.025 + 1e-4);
+    }
+    // The 0.15 s frame's six steps ran at once, and the game kept with the clock after them.
+    EXPECT_NEAR(steps[45].second, steps[40].second, 1e-9);
+    EXPECT_NEAR(steps[46].first - steps[46].second, 0.025, 1e-4);
+    // Of the 2.5 s frame 0.2 s were made up and the rest dropped: the game's time trails the clock's
+    // by it from then on.
+    EXPECT_NEAR(steps[88].second, steps[80].second, 1e-9);
+    EXPECT_NEAR(steps[89].second - steps[89].first, 2.5 - 0.225 - 0.025, 1e-4);
+    EXPECT_NEAR(steps.back().second - steps.back().first, 2.5 - 0.225 - 0.025, 1e-4);
+    g_clock = nullptr;
+    g_steps = nullptr;
+    eng::Engine::reset();
+    std::filesystem::remove_all(data);
 }
 
 TEST(DesktopHost, AFailedLaunchStopsTheHost) {

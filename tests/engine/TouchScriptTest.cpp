@@ -471,14 +471,15 @@ TEST(TouchScriptPlay, ATapOnTapsANodeByTheMapsEdgeWhereItStandsWhenTheMapCannotB
 }
 
 // The application's own pick, as the game's: a walker stands over part of the target's picture and
-// takes the touches there; `knows` false is an application that cannot say.
+// takes the touches there (`swallows`: a figure that takes them to nothing, as a visitor walking in
+// does, which the game names as no target); `knows` false is an application that cannot say.
 struct PickingApp : eng::Application {
     bool onLaunchFinished() override { return true; }
     void onEnterBackground() override {}
     void onEnterForeground() override {}
     const eng::Node* touchTargetAt(const eng::Point& at) override {
-        if (!knows) return nullptr;
-        if (walkerBox.containsPoint(at)) return walker;
+        if (!knows || eng::Director::getInstance()->getStepIndex() < awayUntilStep) return nullptr;
+        if (walkerBox.containsPoint(at)) return swallows ? nullptr : walker;
         return picture && pictureBox().containsPoint(at) ? picture : nullptr;
     }
     eng::Rect pictureBox() const {
@@ -486,14 +487,23 @@ struct PickingApp : eng::Application {
         return eng::Rect(corner, picture->getContentSize());
     }
     bool knows = true;
+    bool swallows = false;
+    unsigned long awayUntilStep = 0;  // the figure's pose leaves every point of it until this step
     const eng::Node* walker = nullptr;
     const eng::Node* picture = nullptr;
     eng::Rect walkerBox;
 };
 
 TEST(TouchScriptPlay, ATapOnGoesPastAFigureTheGameSaysWouldTakeTheTouch) {
-    for (const bool knows : {true, false}) {
-        SCOPED_TRACE(knows ? "the game picks" : "the game cannot say");
+    struct Case {
+        const char* what;
+        bool knows, swallows;
+    };
+    for (const Case& c :
+         {Case{"the game picks the dog", true, false}, Case{"the walker takes it to nothing", true, true},
+          Case{"the game cannot say", false, false}}) {
+        SCOPED_TRACE(c.what);
+        const bool knows = c.knows;
         auto [scene, map] = freshScene<EdgeLayer>();
         eng::Director* d = eng::Director::getInstance();
         // Near the middle, so that no drag is needed; its picture spans 100 x 80 above it.
@@ -513,6 +523,7 @@ TEST(TouchScriptPlay, ATapOnGoesPastAFigureTheGameSaysWouldTakeTheTouch) {
         d->step(0.025f);
         PickingApp app;
         app.knows = knows;
+        app.swallows = c.swallows;
         app.walker = walker;
         app.picture = picture;
         // The dog in front of the lower middle of the picture, where the script asks to tap.
@@ -531,6 +542,43 @@ TEST(TouchScriptPlay, ATapOnGoesPastAFigureTheGameSaysWouldTakeTheTouch) {
         } else {
             EXPECT_NEAR(tap.x, 480, 1);
             EXPECT_NEAR(tap.y, 320, 1);
+        }
+        eng::Engine::reset();
+    }
+}
+
+TEST(TouchScriptPlay, ATapOnWaitsForItsFigureToComeUnderTheFingerAsAPlayerLooksBeforeTapping) {
+    for (const unsigned long away : {20ul, 1000ul}) {
+        SCOPED_TRACE(away);
+        auto [scene, map] = freshScene<EdgeLayer>();
+        eng::Director* d = eng::Director::getInstance();
+        auto* target = new Target();
+        target->autorelease();
+        target->setPosition(eng::Point(480, 300));
+        map->addChild(target);
+        auto* picture = new eng::Node();
+        picture->autorelease();
+        picture->setContentSize(eng::Size(100, 80));
+        picture->setPosition(eng::Point(-50, 0));
+        target->addChild(picture);
+        d->runWithScene(scene);
+        d->step(0.025f);
+        PickingApp app;
+        app.picture = picture;
+        app.awayUntilStep = away;
+        TouchScript script;
+        std::string error;
+        ASSERT_TRUE(script.parse("0 tap-on Target 0 -20\n", error)) << error;
+        const TouchScript::Status status = playFrames(script, 200);
+        ASSERT_EQ(status, TouchScript::Status::Finished) << script.failure();
+        ASSERT_EQ(map->taps.size(), 1u);
+        EXPECT_NEAR(map->taps[0].x, 480, 1);
+        EXPECT_NEAR(map->taps[0].y, 320, 1);
+        // Tapped as soon as the figure came back; one that never does is tapped after 2 s all the same.
+        if (away == 20) {
+            EXPECT_LE(d->getStepIndex(), 22u);
+        } else {
+            EXPECT_GE(d->getStepIndex(), 80u);
         }
         eng::Engine::reset();
     }

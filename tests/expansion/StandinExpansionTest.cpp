@@ -26,9 +26,7 @@ class StandinExpansionTest : public FarmSession {
     void SetUp() override {
         FarmSession::SetUp();
         std::string error;
-        ASSERT_TRUE(expansion.loadBeside(
-            std::string(FARM_TEST_ASSETS) + "/" + standin::FarmScenario::kDefaultFile, &error))
-            << error;
+        ASSERT_TRUE(expansion.loadPackage(FARM_TEST_ASSETS, &error)) << error;
         expansion.install(server, farm);
     }
     standin::ExpansionScenario expansion;

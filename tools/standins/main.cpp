@@ -2,14 +2,16 @@
 // the configuration service, whose answer points the game at them. Runs until its input closes or
 // it is told to stop.
 //
-//   farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] [--game-server-down]
-//                 [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] [--lucky-money-event
-//                 on] [--lucky-box-rubies N]
+//   farm_standins [--config-port N] [--assets DIR] [--country XX] [--maintenance TEXT] [--farm FILE]
+//                 [--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS]
+//                 [--lucky-money-event on] [--lucky-box-rubies N]
 //                 [--new-player] [--level N] [--exp N] [--gold N] [--ruby N] [--vote] [--newer-version]
 //                 [--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS]
 //                 [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG] [--weekly-combo N]
 //                 [--weekly-slot-ends SECONDS]
 //
+// --assets names the app package the game is given (default assets/, as the host's): the server
+// knows its tables, e.g. the land parts, whichever farm description it answers from.
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
 //
@@ -121,6 +123,7 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     int configPort = 8080;
+    std::string assets = "assets";
     std::optional<std::string> country;
     std::optional<std::string> maintenance;
     std::optional<std::string> farmFile;
@@ -183,6 +186,8 @@ int main(int argc, char** argv) {
         if (i + 1 >= argc) flag = "";  // every other flag takes a value
         if (flag == "--config-port") {
             configPort = std::atoi(argv[++i]);
+        } else if (flag == "--assets") {
+            assets = argv[++i];
         } else if (flag == "--country") {
             country = argv[++i];
         } else if (flag == "--maintenance") {
@@ -220,13 +225,13 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(
                 stderr,
-                "usage: farm_standins [--config-port N] [--country XX] [--maintenance TEXT] [--farm FILE] "
-                "[--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS] "
-                "[--lucky-money-event on] [--lucky-box-rubies N] [--new-player] [--level N] [--exp N] "
-                "[--gold N] "
-                "[--ruby N] [--vote] [--newer-version] [--drop-on COMMAND] [--broken-load COMMAND] "
-                "[--payment-event SECONDS] [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG] "
-                "[--weekly-combo N] [--weekly-slot-ends SECONDS] [--chat-line BYTES] [--refuse COMMAND]... "
+                "usage: farm_standins [--config-port N] [--assets DIR] [--country XX] [--maintenance TEXT] "
+                "[--farm FILE] [--game-server-down] [--request-log FILE] [--zoo-open] "
+                "[--christmas-event running|SECONDS] [--lucky-money-event on] [--lucky-box-rubies N] "
+                "[--new-player] [--level N] [--exp N] [--gold N] [--ruby N] [--vote] [--newer-version] "
+                "[--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS] [--dog-care-used] "
+                "[--weekly-weight KG] [--weekly-last-week KG] [--weekly-combo N] "
+                "[--weekly-slot-ends SECONDS] [--chat-line BYTES] [--refuse COMMAND]... "
                 "[--refuse-chat-login]\n");
             return 2;
         }
@@ -263,7 +268,7 @@ int main(int argc, char** argv) {
         fishing.install(gameServer);
         honey.install(gameServer);
         mine.install(gameServer);
-        if (expansion.loadBeside(*farmFile, &error)) {
+        if (expansion.loadPackage(assets, &error)) {
             expansion.install(gameServer, farm);
         } else {
             std::fprintf(stderr, "farm_standins: %s; land parts are not opened\n", error.c_str());

@@ -27,9 +27,9 @@ bool ExpansionScenario::load(const std::string& partTable, std::string* error) {
     return true;
 }
 
-bool ExpansionScenario::loadBeside(const std::string& farmFile, std::string* error) {
-    const size_t slash = farmFile.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "" : farmFile.substr(0, slash + 1);
+bool ExpansionScenario::loadPackage(const std::string& packageFolder, std::string* error) {
+    std::string folder = packageFolder.empty() ? "." : packageFolder;
+    if (folder.back() != '/') folder += '/';
     return load(folder + kPartTable, error);
 }
 

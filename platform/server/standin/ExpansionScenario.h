@@ -14,13 +14,14 @@ class FarmScenario;
 
 class ExpansionScenario {
   public:
-    // The part table, relative to the folder of the farm description (assets/standin/).
-    static constexpr const char* kPartTable = "../common/config/ext/part.csv";
+    // The part table, in the package the game is given (the client reads the same file).
+    static constexpr const char* kPartTable = "common/config/ext/part.csv";
 
     // Reads the part names of a part table; false (with the reason in error) when it cannot be read.
     bool load(const std::string& partTable, std::string* error = nullptr);
-    // Reads the package's part table found from a farm description file's folder.
-    bool loadBeside(const std::string& farmFile, std::string* error = nullptr);
+    // Reads the part table of the package in that folder (the app package, e.g. assets/), wherever
+    // the farm description lies.
+    bool loadPackage(const std::string& packageFolder, std::string* error = nullptr);
     // Registers 9016; the farm and this scenario must outlive the server.
     void install(GameServerStandin& server, FarmScenario& farm);
 
