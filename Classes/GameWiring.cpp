@@ -1,7 +1,9 @@
-// The composition root of the lower layers: what the tables (Config), the player state (DataMgr,
-// Inventory), the settings (GameConfig) and the helpers (Utility) must reach in the features and the
-// screens is handed to them here, so that Utility/ names no feature. Each hook does what the lower
+// The composition root of the lower layers: what the dispatcher and the game client (Network/), the
+// tables (Config), the player state (DataMgr, Inventory), the settings (GameConfig) and the helpers
+// (Utility) must reach in the session, the features and the screens is handed to them here, so that
+// no lower layer names them (each is a library that links without the game). Each hook does what the lower
 // layer did itself before, at the same moment, and looks for the screen or manager it reaches.
+#include "GALogSender.h"
 #include "Game.h"
 #include "Game/Deco/DecoMgr.h"
 #include "Game/Deco/OrderTable.h"
@@ -29,6 +31,9 @@
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/ZooEvent/GUIEventAnimalInfo.h"
 #include "Gui/GUIMgr.h"
+#include "Network/GameClientListener.h"
+#include "Network/QelClient.h"
+#include "ReplyTables.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "Utility/GameConfig.h"
@@ -102,6 +107,10 @@ void wireTables() {
     };
     hooks.freeInTutorial = [](const std::string& id) {
         return tutorialMgr && tutorialMgr->isActionGrownFreeRuby(id, 1);
+    };
+    hooks.missingItemBought = [](const std::string& id, int ruby) {
+        GALogSender::share()->sendBusinessEvent("RESOURCE", "buy_item", id, "item_miss_action", ruby, "ruby",
+                                                "AREA_LEVEL_");
     };
 }
 
@@ -178,9 +187,20 @@ void wireSettings() {
     };
 }
 
+void wireSession() {
+    GameClientListener::hooks.tables = replyTables;
+    GameClientListener::hooks.connectFailed = [] { Game::showConnectionError(); };
+    GameClientListener::hooks.disconnected = [] {
+        if (game) game->processDisconnected();
+    };
+    QelClient::hooks.clock = []() -> long long { return game ? game->getCurrentTime() : 0; };
+    QelClient::hooks.inForeground = [] { return game && !game->inBackground; };
+}
+
 }  // namespace
 
 void Game::wireLowerLayers() {
+    wireSession();
     wireTables();
     wirePlayerState();
     wireSettings();

@@ -1,6 +1,8 @@
 // Composition root of the replies: every table of command to handler the dispatcher routes, the
 // session's own and each feature's, listed in this one place. A feature that reads a reply itself
 // declares its table beside its manager and is added here; the dispatcher includes no feature.
+#include "ReplyTables.h"
+
 #include "Game/Achievement/AchievementReplies.h"
 #include "Game/Deco/DecoReplies.h"
 #include "Game/Expansion/ExpansionReplies.h"
@@ -16,8 +18,7 @@
 #include "Game/Social/SocialReplies.h"
 #include "Game/Tutorial/TutorialReplies.h"
 #include "Game/net/MapReplies.h"
-#include "Network/ReplyTable.h"
-#include "Network/SessionReplies.h"
+#include "SessionReplies.h"
 
 std::vector<const ReplyTable*> replyTables() {
     return {

@@ -8,13 +8,14 @@
 
 #include "Network/GameClientListener.h"
 #include "Network/packet/CPacket.h"
+#include "ReplyTables.h"
 #include "support/ReplyFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::silenceLogs();
     if (size == 0) return 0;
-    static const std::vector<int> commands = GameClientListener::sessionCommands();
-    static GameClientListener dispatcher;
+    static GameClientListener dispatcher(replyTables());
+    static const std::vector<int> commands = dispatcher.routedCommands();
     for (int command : commands) {
         std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command),
                                      static_cast<char>(data[0])};

@@ -11,6 +11,7 @@
 #include "Network/GameClientListener.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CPacket.h"
+#include "ReplyTables.h"
 #include "engine/base/Log.h"
 #include "support/ReplyFuzz.h"
 
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                  static_cast<char>(error)};
     payload.insert(payload.end(), data + 2, data + size);
     npcOrderMgr = new NpcOrderMgr();
-    GameClientListener dispatcher;
+    GameClientListener dispatcher(replyTables());
     for (int round = 0; round < 2; ++round) {
         CPacket packet(payload.data(), static_cast<int>(payload.size()));
         packet.setControllerId(packet.getByte());

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "Game.h"
 #include "Network/ListenerNetworkClient.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
@@ -11,7 +10,16 @@
 #include "Network/packet/CommandId.h"
 #include "engine/base/Log.h"
 
-GameClientListener::GameClientListener() : GameClientListener(replyTables()) {}
+GameClientListener::Hooks GameClientListener::hooks;
+
+namespace {
+std::vector<const ReplyTable*> hookedTables() {
+    return GameClientListener::hooks.tables ? GameClientListener::hooks.tables()
+                                            : std::vector<const ReplyTable*>();
+}
+}  // namespace
+
+GameClientListener::GameClientListener() : GameClientListener(hookedTables()) {}
 
 GameClientListener::GameClientListener(const std::vector<const ReplyTable*>& tables) : routes(tables) {
     assert(routes.clashes().empty() && "a reply command is claimed by two tables");
@@ -48,12 +56,12 @@ void GameClientListener::onFinishConnect(bool connected) {
         return;
     }
     eng::log("Ket noi khong thanh cong");
-    Game::showConnectionError();
+    if (hooks.connectFailed) hooks.connectFailed();
     eng::log("Ket noi khong thanh cong12");
 }
 
 void GameClientListener::onDisconnected() {
-    if (game) game->processDisconnected();
+    if (hooks.disconnected) hooks.disconnected();
 }
 
 void GameClientListener::onReceived(CPacket* packet) {
@@ -62,7 +70,7 @@ void GameClientListener::onReceived(CPacket* packet) {
     const char* payload = packet->getData();
     const int length = packet->getCapacity();
     if (command == cmd::kKeepAlive || command == cmd::kUpgradeStorage) return;
-    if (handleSession(command, payload, length)) return;
+    if (handleRouted(command, payload, length)) return;
     offerToListeners(command, payload, length);
 }
 
@@ -77,13 +85,9 @@ void GameClientListener::offerToListeners(int command, const char* payload, int 
         listeners.erase(std::remove(listeners.begin(), listeners.end(), nullptr), listeners.end());
 }
 
-bool GameClientListener::handleSession(int command, const char* payload, int length) {
+bool GameClientListener::handleRouted(int command, const char* payload, int length) {
     const ReplyHandler handler = routes.find(command);
     if (!handler) return false;
     handler(command, payload, length);
     return true;
-}
-
-std::vector<int> GameClientListener::sessionCommands() {
-    return ReplyRoutes(replyTables()).commands();
 }

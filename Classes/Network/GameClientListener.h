@@ -2,9 +2,11 @@
 // The game socket's dispatcher: it starts the handshake when the socket connects, hands a lost
 // connection to the session, and routes every received frame: a command of the reply tables (the
 // session's own and the features', see ReplyTable.h) to its handler, every other command to the
-// registered feature listeners in registration order until one takes it.
+// registered feature listeners in registration order until one takes it. What it needs of the session
+// (the tables, what a failed or lost connection does) is handed to it through `hooks`.
 //
 // A reply whose readers ran past its payload is dropped whole with a log line; no handler sees it.
+#include <functional>
 #include <vector>
 
 #include "Network/ClientListener.h"
@@ -18,7 +20,18 @@ class GameClientListener : public ClientListener {
     // Error code of the signed-in-elsewhere push (1051).
     static constexpr int kSignedInElsewhereError = 82;
 
-    // Routes the tables of the composition root's list (replyTables()).
+    // What the session hands the dispatcher once at start-up (Game::wireLowerLayers); an unset hook
+    // does nothing.
+    struct Hooks {
+        // The tables a dispatcher made with no list routes: the composition root's (replyTables()).
+        std::function<std::vector<const ReplyTable*>()> tables;
+        // The connection could not be made, or was lost.
+        std::function<void()> connectFailed;
+        std::function<void()> disconnected;
+    };
+    static Hooks hooks;
+
+    // Routes the tables hooks.tables gives (none when unset).
     GameClientListener();
     // A command claimed by two of the tables is logged, and fails an assertion in a debug build.
     explicit GameClientListener(const std::vector<const ReplyTable*>& tables);
@@ -36,12 +49,12 @@ class GameClientListener : public ClientListener {
 
     // The registered listeners, in registration order.
     std::vector<ListenerNetworkClient*> getListeners() const;
-    // The commands of the reply tables, in ascending order.
-    static std::vector<int> sessionCommands();
+    // The commands of every routed table, in ascending order.
+    std::vector<int> routedCommands() const { return routes.commands(); }
 
   private:
-    // The commands of the reply tables; false when the command is not one of them.
-    bool handleSession(int command, const char* payload, int length);
+    // Hands a command of the routed tables to its handler; false when no table reads it.
+    bool handleRouted(int command, const char* payload, int length);
     void offerToListeners(int command, const char* payload, int length);
 
     // Handlers change the list while it is walked (a manager first made or destroyed by a reply):

@@ -1,16 +1,16 @@
 #include "Network/QelClient.h"
 
-#include "Game.h"
 #include "Network/SendWatch.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/SendGeneral.h"
 #include "engine/base/Log.h"
 
 std::atomic<long long> QelClient::lastSendTime{0};
+QelClient::Hooks QelClient::hooks;
 
 namespace {
 long long sessionClock() {
-    return game ? game->getCurrentTime() : 0;
+    return QelClient::hooks.clock ? QelClient::hooks.clock() : 0;
 }
 }  // namespace
 
@@ -46,7 +46,7 @@ void QelClient::afterSend(CPacket*) {
 }
 
 void QelClient::beforeDispatch() {
-    if (!game || game->inBackground) return;
+    if (!hooks.inForeground || !hooks.inForeground()) return;
     const long long now = sessionClock();
     if (now - lastSendTime <= kKeepAliveSeconds) return;
     lastSendTime = now;

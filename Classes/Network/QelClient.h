@@ -3,12 +3,22 @@
 // than 60 s of session clock have passed since the last send and the app is in the foreground, a
 // keep-alive (command 50) goes out.
 #include <atomic>
+#include <functional>
 
 #include "Network/SocketClient.h"
 
 class QelClient : public SocketClient {
   public:
     static constexpr long long kKeepAliveSeconds = 60;
+
+    // What the session hands the game client once at start-up (Game::wireLowerLayers). Unset, the
+    // clock reads 0 and the app counts as in the background, so no keep-alive goes out.
+    struct Hooks {
+        // The session clock, in seconds.
+        std::function<long long()> clock;
+        std::function<bool()> inForeground;
+    };
+    static Hooks hooks;
 
     QelClient();
     ~QelClient() override;

@@ -19,9 +19,6 @@ struct ReplyTable {
     std::vector<ReplyEntry> entries;
 };
 
-// Every table the game reads, listed once by the composition root (Classes/ReplyTables.cpp).
-std::vector<const ReplyTable*> replyTables();
-
 // The tables collected into one route per command. A command that a second table claims again is a
 // programming fault: it is logged, kept in clashes(), and the first table keeps the command.
 class ReplyRoutes {

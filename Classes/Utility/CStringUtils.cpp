@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "Network/packet/ItemId.h"
 #include "Utility/Utility.h"
 #include "Utility/xml_string_writer.h"
 #include "engine/base/Log.h"
@@ -58,10 +59,7 @@ std::map<std::string, int> CStringUtils::populateMap(const std::string& text) {
 }
 
 bool CStringUtils::isItemId(const std::string& id) {
-    if (id.empty()) return false;
-    for (unsigned char c : id)
-        if (!std::isalnum(c) && c != '_') return false;
-    return true;
+    return wire::isItemId(id);
 }
 
 std::string CStringUtils::clipText(const std::string& text, size_t maxBytes, const char* what) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <set>
 
-#include "GALogSender.h"
 #include "Utility/ACSVParser.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
@@ -1020,9 +1019,7 @@ int Config::priceItems(const std::map<std::string, int>& items, bool log,
     for (const auto& [id, count] : items) {
         int ruby = (this->*price)(id, count);
         sat::addTo(total, ruby);
-        if (log)
-            GALogSender::share()->sendBusinessEvent("RESOURCE", "buy_item", id, "item_miss_action", ruby,
-                                                    "ruby", "AREA_LEVEL_");
+        if (log && features.missingItemBought) features.missingItemBought(id, ruby);
     }
     return total;
 }

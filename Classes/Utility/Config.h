@@ -53,6 +53,8 @@ class Config {
         std::function<int(ModelKind, long remaining)> rubyForTime;
         // Whether the tutorial makes finishing this item free.
         std::function<bool(const std::string&)> freeInTutorial;
+        // The analytics event of a missing item bought with ruby: its id and its ruby price.
+        std::function<void(const std::string& id, int ruby)> missingItemBought;
     };
     static FeatureHooks features;
 

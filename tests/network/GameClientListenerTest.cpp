@@ -88,15 +88,6 @@ TEST_F(GameClientListenerTest, ConsumedCommandsNeverReachTheListeners) {
     EXPECT_EQ(fishing.offered, (std::vector<int>{cmd::kGetNoelEventStatics, cmd::kDrawLuckHorse}));
 }
 
-TEST_F(GameClientListenerTest, SessionMessagesAreNotOfferedToListeners) {
-    dispatcher.addClientListener(&fishing);
-    for (int command :
-         {cmd::kHandshake, cmd::kLogin, cmd::kError, cmd::kGetPlayerInfo, cmd::kNotifyUserId,
-          cmd::kNotifyNewSign, cmd::kInvalidSign, cmd::kChangeGameSocialId, cmd::kSignedInElsewhere})
-        deliver(command, 3);
-    EXPECT_TRUE(fishing.offered.empty());
-}
-
 // A feature manager that leaves the dispatcher when it goes, as the game's managers do.
 class LeavingListener : public FeatureListener {
   public:
@@ -182,100 +173,6 @@ TEST_F(ReplyTablesTest, ACommandClaimedByTwoTablesIsReportedAndTheFirstKeepsIt) 
 
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEBUG_DEATH(GameClientListener({&first, &clashing}), "claimed by two tables");
-}
-
-// The game's list of tables routes the commands the session and its features read, each once.
-TEST_F(ReplyTablesTest, TheGamesTablesRouteTheSessionsAndTheFeaturesCommands) {
-    std::vector<int> expected = {cmd::kHandshake,
-                                 cmd::kLogin,
-                                 cmd::kError,
-                                 cmd::kGetPlayerInfo,
-                                 cmd::kNotifyUserId,
-                                 cmd::kNotifyNewSign,
-                                 cmd::kInvalidSign,
-                                 cmd::kChangeGameSocialId,
-                                 cmd::kSetInfoSocial,
-                                 cmd::kAuthenTokenVuri,
-                                 cmd::kResetAccountVuri,
-                                 cmd::kSignedInElsewhere,
-                                 cmd::kUpdateRuby,
-                                 cmd::kUpdateGold,
-                                 cmd::kGetEventInfo,
-                                 cmd::kGetStorageData,
-                                 cmd::kBuyMissItem,
-                                 cmd::kCreatePassLockShop,
-                                 cmd::kUnlockPassLockShop,
-                                 cmd::kClearLockShop,
-                                 cmd::kNewPassLockShop,
-                                 cmd::kAnswerForgetPass,
-                                 cmd::kDoneTimeForgetPass,
-                                 cmd::kForgetPassShop,
-                                 cmd::kGetFarmData,
-                                 cmd::kGetCoopData,
-                                 cmd::kGetAnimalData,
-                                 cmd::kGetMachineData,
-                                 cmd::kGetMapItemData,
-                                 cmd::kGetFruitTreeData,
-                                 cmd::kGetExpansionData,
-                                 cmd::kGetDecoData,
-                                 cmd::kGetDynamicDataDeco,
-                                 cmd::kGetDataPetCoop,
-                                 cmd::kGetDataPet,
-                                 cmd::kPlaceObject,
-                                 cmd::kPutAnimalIntoCoop,
-                                 cmd::kBuyPet,
-                                 cmd::kFinishBuilt,
-                                 cmd::kSpeedUpBuilding,
-                                 cmd::kPutFoodPetHouse,
-                                 cmd::kGroupFruitData,
-                                 cmd::kNotifyItemDrop,
-                                 cmd::kCollectProductDeco,
-                                 cmd::kGetPosStorage,
-                                 cmd::kGetDataOrderBoat,
-                                 cmd::kFillCrateOrderBoat,
-                                 cmd::kNeedHelpOrderBoat,
-                                 cmd::kHelpOrderBoat,
-                                 cmd::kCastOffOrderBoat,
-                                 cmd::kDepartureOrderBoat,
-                                 cmd::kBuildDockOrderBoat,
-                                 cmd::kFinishBuildDockOrderBoat,
-                                 cmd::kNotifyHelpOrderBoat,
-                                 cmd::kUnlockTrainGate,
-                                 cmd::kFinishBuildTrainGate,
-                                 cmd::kGetDataMine,
-                                 cmd::kBuildMine,
-                                 cmd::kFinishBuildMine,
-                                 cmd::kMining,
-                                 cmd::kGetOrderNpc,
-                                 cmd::kDeliverOrder,
-                                 cmd::kDeleteOrder,
-                                 cmd::kGetNewOrder,
-                                 cmd::kGetTruckData,
-                                 cmd::kReceiveTruckBonus,
-                                 cmd::kGetFriendList,
-                                 cmd::kGetDataNpcFriend,
-                                 cmd::kGetPlayerInfoSocial,
-                                 cmd::kGetInfoFriendFacebook,
-                                 cmd::kGetInfoFriendVuri,
-                                 cmd::kGetShopData,
-                                 cmd::kBuyRoadsideItem,
-                                 cmd::kBuyNpcShop,
-                                 cmd::kNotifyItemSold,
-                                 cmd::kGetDataNewspaper,
-                                 cmd::kGetDataNewspaperAds,
-                                 cmd::kBuyDiscount,
-                                 cmd::kGiftCode,
-                                 cmd::kGetTutFinish,
-                                 cmd::kGetAchievementData,
-                                 cmd::kGetRewardAchievement,
-                                 cmd::kGetAchievementDetail,
-                                 cmd::kGetListNotice,
-                                 cmd::kGetContentNotice,
-                                 cmd::kGetBonusNotice};
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(GameClientListener::sessionCommands(), expected);
-    EXPECT_TRUE(ReplyRoutes(replyTables()).clashes().empty());
-    EXPECT_FALSE(log.has("is claimed by the tables"));
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "Network/ClientListener.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CPacket.h"
-#include "SingletonBase.h"
 #include "engine/director/Director.h"
 #include "engine/director/Engine.h"
 #include "support/LogCapture.h"
@@ -84,6 +83,11 @@ class RecordingListener : public ClientListener {
     std::function<void(CPacket*)> onPacket;
 };
 
+// What a case leaves in the singletons is dropped after it, as at the game's exit: set by the test main
+// of every program that links the singletons (support/TestMain.cpp); the network layer's own program
+// has none.
+inline void (*resetSingletons)() = nullptr;
+
 class EngineTest : public ::testing::Test {
   protected:
     void SetUp() override { eng::Engine::reset(); }
@@ -91,7 +95,7 @@ class EngineTest : public ::testing::Test {
         SocketClientMgr::destroyInstance();
         // As at the game's exit, so that the next test starts as a fresh process: the singletons
         // (social logins, feature managers, settings) keep no state of this one.
-        SingletonBase::destroyAll();
+        if (resetSingletons) resetSingletons();
         eng::Engine::reset();
     }
 };

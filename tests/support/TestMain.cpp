@@ -10,13 +10,25 @@
 #include <filesystem>
 #include <string>
 
+#ifdef FARM_TEST_WIRES_GAME
 #include "Game.h"
+#endif
+#ifdef FARM_TEST_SINGLETONS
+#include "SingletonBase.h"
+#include "support/NetworkFixture.h"
+#endif
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+#ifdef FARM_TEST_WIRES_GAME
     // The lower layers reach the features through the hooks the game wires at start-up; a test that
-    // makes its tables or player state without a Game sees them wired the same way.
+    // makes its tables or player state without a Game sees them wired the same way. A lower layer's
+    // own test program links no game and runs with the hooks unset, or set by its cases.
     Game::wireLowerLayers();
+#endif
+#ifdef FARM_TEST_SINGLETONS
+    nettest::resetSingletons = [] { SingletonBase::destroyAll(); };
+#endif
 
     const char* base = std::getenv("TMPDIR");
     const std::string parent = base && *base ? base : "/tmp";

@@ -1,6 +1,6 @@
 #include "Network/packet/CPacket.h"
 
-#include "Utility/CStringUtils.h"
+#include "Network/packet/ItemId.h"
 #include "engine/base/Log.h"
 
 CPacket::CPacket() = default;
@@ -20,7 +20,7 @@ void CPacket::parseHeader() {
 }
 
 bool CPacket::keepItemId(const std::string& id, const char* what) const {
-    if (CStringUtils::isItemId(id)) return true;
+    if (wire::isItemId(id)) return true;
     eng::log("reply %d: %s with an unusable item id, left out", static_cast<int>(commandId), what);
     return false;
 }

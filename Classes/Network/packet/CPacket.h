@@ -45,7 +45,7 @@ class CPacket : public MessageBuffer {
     // After readData: whether the reply goes to its handler under `body` (see readReply); a reply that
     // does not is logged with `shortLog`, a format taking the command id.
     bool keepsAfterRead(ReplyBody body, const char* shortLog) const;
-    // Whether an item id read from the body may be used (CStringUtils::isItemId: it reaches storage
+    // Whether an item id read from the body may be used (wire::isItemId: it reaches storage
     // and picture paths); an unusable one is logged with the command and `what`, the record it names,
     // and the caller leaves that record out.
     bool keepItemId(const std::string& id, const char* what) const;

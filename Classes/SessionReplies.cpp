@@ -1,4 +1,4 @@
-#include "Network/SessionReplies.h"
+#include "SessionReplies.h"
 
 #include <cstdlib>
 #include <string>
