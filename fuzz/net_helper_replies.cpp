@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "Game/AutoPlay/AutoPlayObject.h"
-#include "Game/AutoPlay/ReceiveActiveDogcare.h"
-#include "Game/AutoPlay/ReceiveActiveUfos.h"
-#include "Game/AutoPlay/ReceiveBuyPackAutoPlay.h"
-#include "Game/AutoPlay/ReceiveDataAutoPlay.h"
+#include "Game/AutoPlay/net/ReceiveActiveDogcare.h"
+#include "Game/AutoPlay/net/ReceiveActiveUfos.h"
+#include "Game/AutoPlay/net/ReceiveBuyPackAutoPlay.h"
+#include "Game/AutoPlay/net/ReceiveDataAutoPlay.h"
 #include "Game/Helper/ReceiveBuyItemHireZava.h"
 #include "Game/Helper/ReceiveGetDataZava.h"
 #include "Game/Helper/ReceiveHireZava.h"

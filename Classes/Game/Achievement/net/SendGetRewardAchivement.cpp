@@ -1,4 +1,4 @@
-#include "Game/Achievement/SendGetRewardAchivement.h"
+#include "Game/Achievement/net/SendGetRewardAchivement.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/AutoPlay/SendItemAutoMap.h"
+#include "Game/AutoPlay/net/SendItemAutoMap.h"
 
 #include "Network/packet/CommandId.h"
 #include "engine/base/Log.h"

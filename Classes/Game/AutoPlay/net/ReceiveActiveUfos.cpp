@@ -1,4 +1,4 @@
-#include "Game/AutoPlay/ReceiveActiveUfos.h"
+#include "Game/AutoPlay/net/ReceiveActiveUfos.h"
 
 ReceiveActiveUfos::ReceiveActiveUfos(const char* payload, int length) : CPacket(payload, length) {}
 

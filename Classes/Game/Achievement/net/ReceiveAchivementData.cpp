@@ -1,4 +1,4 @@
-#include "Game/Achievement/ReceiveAchivementData.h"
+#include "Game/Achievement/net/ReceiveAchivementData.h"
 
 namespace {
 constexpr int kRecordBytes = 1 + 1 + 4;

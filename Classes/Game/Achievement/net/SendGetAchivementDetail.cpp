@@ -1,4 +1,4 @@
-#include "Game/Achievement/SendGetAchivementDetail.h"
+#include "Game/Achievement/net/SendGetAchivementDetail.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/AutoPlay/ReceiveActiveDogcare.h"
+#include "Game/AutoPlay/net/ReceiveActiveDogcare.h"
 
 ReceiveActiveDogcare::ReceiveActiveDogcare(const char* payload, int length) : CPacket(payload, length) {}
 

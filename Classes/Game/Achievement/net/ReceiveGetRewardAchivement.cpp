@@ -1,4 +1,4 @@
-#include "Game/Achievement/ReceiveGetRewardAchivement.h"
+#include "Game/Achievement/net/ReceiveGetRewardAchivement.h"
 
 void ReceiveGetRewardAchivement::readData() {
     parseHeader();

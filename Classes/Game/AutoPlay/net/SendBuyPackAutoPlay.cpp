@@ -1,4 +1,4 @@
-#include "Game/AutoPlay/SendBuyPackAutoPlay.h"
+#include "Game/AutoPlay/net/SendBuyPackAutoPlay.h"
 
 #include "Network/packet/CommandId.h"
 

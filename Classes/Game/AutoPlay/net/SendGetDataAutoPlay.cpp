@@ -1,4 +1,4 @@
-#include "Game/AutoPlay/SendGetDataAutoPlay.h"
+#include "Game/AutoPlay/net/SendGetDataAutoPlay.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/AutoPlay/ReceiveBuyPackAutoPlay.h"
+#include "Game/AutoPlay/net/ReceiveBuyPackAutoPlay.h"
 
 ReceiveBuyPackAutoPlay::ReceiveBuyPackAutoPlay(const char* payload, int length) : CPacket(payload, length) {}
 

@@ -1,4 +1,4 @@
-#include "Game/AutoPlay/ReceiveDataAutoPlay.h"
+#include "Game/AutoPlay/net/ReceiveDataAutoPlay.h"
 
 ReceiveDataAutoPlay::ReceiveDataAutoPlay(const char* payload, int length) : CPacket(payload, length) {}
 

@@ -1,4 +1,4 @@
-#include "Game/AutoPlay/SendActiveUfos.h"
+#include "Game/AutoPlay/net/SendActiveUfos.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/AutoPlay/SendActiveDogCare.h"
+#include "Game/AutoPlay/net/SendActiveDogCare.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Achievement/SendGetAchivementData.h"
+#include "Game/Achievement/net/SendGetAchivementData.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Achievement/ReceiveAchivementDetail.h"
+#include "Game/Achievement/net/ReceiveAchivementDetail.h"
 
 void ReceiveAchivementDetail::readData() {
     parseHeader();
