@@ -1,4 +1,4 @@
-#include "Game/ChristmasEvent/ReceiveNoelRanking.h"
+#include "Game/ChristmasEvent/net/ReceiveNoelRanking.h"
 
 namespace {
 // Two empty strings and two ints.

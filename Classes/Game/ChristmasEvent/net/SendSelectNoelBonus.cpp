@@ -1,4 +1,4 @@
-#include "Game/ChristmasEvent/SendSelectNoelBonus.h"
+#include "Game/ChristmasEvent/net/SendSelectNoelBonus.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/ChristmasEvent/SendRequestFeedNoelItem.h"
+#include "Game/ChristmasEvent/net/SendRequestFeedNoelItem.h"
 
 #include "Network/packet/CommandId.h"
 

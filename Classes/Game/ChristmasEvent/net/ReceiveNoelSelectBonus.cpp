@@ -1,4 +1,4 @@
-#include "Game/ChristmasEvent/ReceiveNoelSelectBonus.h"
+#include "Game/ChristmasEvent/net/ReceiveNoelSelectBonus.h"
 
 namespace {
 // An empty item id and its count.

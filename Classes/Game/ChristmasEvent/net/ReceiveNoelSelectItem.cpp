@@ -1,4 +1,4 @@
-#include "Game/ChristmasEvent/ReceiveNoelSelectItem.h"
+#include "Game/ChristmasEvent/net/ReceiveNoelSelectItem.h"
 
 void ReceiveNoelSelectItem::readData() {
     parseHeader();

@@ -1,4 +1,4 @@
-#include "Game/ChristmasEvent/SendSelectItemEvent.h"
+#include "Game/ChristmasEvent/net/SendSelectItemEvent.h"
 
 #include "Network/packet/CommandId.h"
 

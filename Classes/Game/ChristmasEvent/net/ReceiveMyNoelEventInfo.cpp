@@ -1,4 +1,4 @@
-#include "Game/ChristmasEvent/ReceiveMyNoelEventInfo.h"
+#include "Game/ChristmasEvent/net/ReceiveMyNoelEventInfo.h"
 
 void ReceiveMyNoelEventInfo::readData() {
     parseHeader();

@@ -1,4 +1,4 @@
-#include "Game/ChristmasEvent/SendGetMyNoenEventInfo.h"
+#include "Game/ChristmasEvent/net/SendGetMyNoenEventInfo.h"
 
 #include "Network/packet/CommandId.h"
 

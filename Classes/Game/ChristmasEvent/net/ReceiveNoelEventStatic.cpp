@@ -1,4 +1,4 @@
-#include "Game/ChristmasEvent/ReceiveNoelEventStatic.h"
+#include "Game/ChristmasEvent/net/ReceiveNoelEventStatic.h"
 
 void ReceiveNoelEventStatic::readData() {
     parseHeader();

@@ -1,4 +1,4 @@
-#include "Game/ChristmasEvent/ReceiveNoelListItem.h"
+#include "Game/ChristmasEvent/net/ReceiveNoelListItem.h"
 
 namespace {
 // A food id is at least its 16-bit length.

@@ -1,4 +1,4 @@
-#include "Game/ChristmasEvent/ReceiveNoelFeedItemResult.h"
+#include "Game/ChristmasEvent/net/ReceiveNoelFeedItemResult.h"
 
 void ReceiveNoelFeedItemResult::readData() {
     parseHeader();
