@@ -1,6 +1,6 @@
-#include "Game/EventVereDaz/ReceiveChangeVereDazFood.h"
+#include "Game/EventVereDaz/net/ReceiveChangeVereDazFood.h"
 
-#include "Game/EventVereDaz/VereDazWire.h"
+#include "Game/EventVereDaz/net/VereDazWire.h"
 
 void ReceiveChangeVereDazFood::readData() {
     parseHeader();

@@ -1,6 +1,6 @@
-#include "Game/EventVereDaz/ReceiveFeedVereDaz.h"
+#include "Game/EventVereDaz/net/ReceiveFeedVereDaz.h"
 
-#include "Game/EventVereDaz/VereDazWire.h"
+#include "Game/EventVereDaz/net/VereDazWire.h"
 
 void ReceiveFeedVereDaz::readData() {
     parseHeader();

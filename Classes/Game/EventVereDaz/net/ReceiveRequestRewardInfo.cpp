@@ -1,6 +1,6 @@
-#include "Game/EventVereDaz/ReceiveRequestRewardInfo.h"
+#include "Game/EventVereDaz/net/ReceiveRequestRewardInfo.h"
 
-#include "Game/EventVereDaz/VereDazWire.h"
+#include "Game/EventVereDaz/net/VereDazWire.h"
 
 void ReceiveRequestRewardInfo::readData() {
     parseHeader();

@@ -1,4 +1,4 @@
-#include "Game/EventVereDaz/VereDazWire.h"
+#include "Game/EventVereDaz/net/VereDazWire.h"
 
 #include <algorithm>
 

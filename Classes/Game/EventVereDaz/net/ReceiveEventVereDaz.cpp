@@ -1,8 +1,8 @@
-#include "Game/EventVereDaz/ReceiveEventVereDaz.h"
+#include "Game/EventVereDaz/net/ReceiveEventVereDaz.h"
 
 #include <algorithm>
 
-#include "Game/EventVereDaz/VereDazWire.h"
+#include "Game/EventVereDaz/net/VereDazWire.h"
 
 using veredaz::readFlag;
 

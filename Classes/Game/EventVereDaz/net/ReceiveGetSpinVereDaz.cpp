@@ -1,8 +1,8 @@
-#include "Game/EventVereDaz/ReceiveGetSpinVereDaz.h"
+#include "Game/EventVereDaz/net/ReceiveGetSpinVereDaz.h"
 
 #include <algorithm>
 
-#include "Game/EventVereDaz/VereDazWire.h"
+#include "Game/EventVereDaz/net/VereDazWire.h"
 
 void ReceiveGetSpinVereDaz::readData() {
     parseHeader();

@@ -1,6 +1,6 @@
-#include "Game/EventVereDaz/ReceiveSufferSpinVereDaz.h"
+#include "Game/EventVereDaz/net/ReceiveSufferSpinVereDaz.h"
 
-#include "Game/EventVereDaz/VereDazWire.h"
+#include "Game/EventVereDaz/net/VereDazWire.h"
 
 void ReceiveSufferSpinVereDaz::readData() {
     parseHeader();

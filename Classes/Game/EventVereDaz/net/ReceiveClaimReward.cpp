@@ -1,6 +1,6 @@
-#include "Game/EventVereDaz/ReceiveClaimReward.h"
+#include "Game/EventVereDaz/net/ReceiveClaimReward.h"
 
-#include "Game/EventVereDaz/VereDazWire.h"
+#include "Game/EventVereDaz/net/VereDazWire.h"
 
 void ReceiveClaimReward::readData() {
     parseHeader();

@@ -1,8 +1,8 @@
-#include "Game/EventVereDaz/ReceiveRankingList.h"
+#include "Game/EventVereDaz/net/ReceiveRankingList.h"
 
 #include <algorithm>
 
-#include "Game/EventVereDaz/VereDazWire.h"
+#include "Game/EventVereDaz/net/VereDazWire.h"
 
 void ReceiveRankingList::readData() {
     parseHeader();
