@@ -1,4 +1,4 @@
-#include "Game/Fishing/SendFinishFishTent.h"
+#include "Game/Fishing/net/SendFinishFishTent.h"
 
 #include "Network/packet/CommandId.h"
 

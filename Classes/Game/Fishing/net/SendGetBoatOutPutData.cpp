@@ -1,4 +1,4 @@
-#include "Game/Fishing/SendGetBoatOutPutData.h"
+#include "Game/Fishing/net/SendGetBoatOutPutData.h"
 
 #include "Network/packet/CommandId.h"
 

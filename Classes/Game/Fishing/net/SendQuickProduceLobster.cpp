@@ -1,4 +1,4 @@
-#include "Game/Fishing/SendQuickProduceLobster.h"
+#include "Game/Fishing/net/SendQuickProduceLobster.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Fishing/SendQuickBuildLobster.h"
+#include "Game/Fishing/net/SendQuickBuildLobster.h"
 
 #include "Network/packet/CommandId.h"
 

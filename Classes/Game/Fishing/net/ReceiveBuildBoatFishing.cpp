@@ -1,4 +1,4 @@
-#include "Game/Fishing/ReceiveBuildBoatFishing.h"
+#include "Game/Fishing/net/ReceiveBuildBoatFishing.h"
 
 ReceiveBuildBoatFishing::ReceiveBuildBoatFishing(const char* payload, int length)
     : CPacket(payload, length) {}

@@ -1,4 +1,4 @@
-#include "Game/Expansion/SendExpandLand.h"
+#include "Game/Expansion/net/SendExpandLand.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Fishing/SendFinishBuildLobster.h"
+#include "Game/Fishing/net/SendFinishBuildLobster.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Fishing/SendQuickBuildFishTent.h"
+#include "Game/Fishing/net/SendQuickBuildFishTent.h"
 
 #include "Network/packet/CommandId.h"
 

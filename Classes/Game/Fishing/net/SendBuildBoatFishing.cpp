@@ -1,4 +1,4 @@
-#include "Game/Fishing/SendBuildBoatFishing.h"
+#include "Game/Fishing/net/SendBuildBoatFishing.h"
 
 #include "Network/packet/CommandId.h"
 

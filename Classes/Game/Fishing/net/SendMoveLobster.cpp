@@ -1,4 +1,4 @@
-#include "Game/Fishing/SendMoveLobster.h"
+#include "Game/Fishing/net/SendMoveLobster.h"
 
 #include "Network/packet/CommandId.h"
 

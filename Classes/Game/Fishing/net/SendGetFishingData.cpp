@@ -1,4 +1,4 @@
-#include "Game/Fishing/SendGetFishingData.h"
+#include "Game/Fishing/net/SendGetFishingData.h"
 
 #include "Network/packet/CommandId.h"
 

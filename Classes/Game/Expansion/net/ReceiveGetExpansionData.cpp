@@ -1,4 +1,4 @@
-#include "Game/Expansion/ReceiveGetExpansionData.h"
+#include "Game/Expansion/net/ReceiveGetExpansionData.h"
 
 #include "Network/packet/ListCount.h"
 #include "engine/base/Log.h"

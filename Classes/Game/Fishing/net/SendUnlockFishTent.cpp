@@ -1,4 +1,4 @@
-#include "Game/Fishing/SendUnlockFishTent.h"
+#include "Game/Fishing/net/SendUnlockFishTent.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Fishing/ReceiveUpgradeLopsterPool.h"
+#include "Game/Fishing/net/ReceiveUpgradeLopsterPool.h"
 
 ReceiveUpgradeLopsterPool::ReceiveUpgradeLopsterPool(const char* payload, int length)
     : CPacket(payload, length) {}

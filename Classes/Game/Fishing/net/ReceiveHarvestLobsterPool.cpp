@@ -1,4 +1,4 @@
-#include "Game/Fishing/ReceiveHarvestLobsterPool.h"
+#include "Game/Fishing/net/ReceiveHarvestLobsterPool.h"
 
 ReceiveHarvestLobsterPool::ReceiveHarvestLobsterPool(const char* payload, int length)
     : CPacket(payload, length) {}

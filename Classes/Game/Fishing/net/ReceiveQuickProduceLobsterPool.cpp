@@ -1,4 +1,4 @@
-#include "Game/Fishing/ReceiveQuickProduceLobsterPool.h"
+#include "Game/Fishing/net/ReceiveQuickProduceLobsterPool.h"
 
 ReceiveQuickProduceLobsterPool::ReceiveQuickProduceLobsterPool(const char* payload, int length)
     : CPacket(payload, length) {}

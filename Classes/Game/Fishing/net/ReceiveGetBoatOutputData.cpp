@@ -1,4 +1,4 @@
-#include "Game/Fishing/ReceiveGetBoatOutputData.h"
+#include "Game/Fishing/net/ReceiveGetBoatOutputData.h"
 
 namespace {
 constexpr int kMinEntryBytes = 2 + 4;

@@ -1,4 +1,4 @@
-#include "Game/Fishing/SendBuildLobster.h"
+#include "Game/Fishing/net/SendBuildLobster.h"
 
 #include "Network/packet/CommandId.h"
 

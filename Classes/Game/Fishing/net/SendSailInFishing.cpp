@@ -1,4 +1,4 @@
-#include "Game/Fishing/SendSailInFishing.h"
+#include "Game/Fishing/net/SendSailInFishing.h"
 
 #include "Network/packet/CommandId.h"
 

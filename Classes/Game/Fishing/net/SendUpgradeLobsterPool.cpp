@@ -1,4 +1,4 @@
-#include "Game/Fishing/SendUpgradeLobsterPool.h"
+#include "Game/Fishing/net/SendUpgradeLobsterPool.h"
 
 #include "Network/packet/CommandId.h"
 

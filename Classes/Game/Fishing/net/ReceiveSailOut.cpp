@@ -1,4 +1,4 @@
-#include "Game/Fishing/ReceiveSailOut.h"
+#include "Game/Fishing/net/ReceiveSailOut.h"
 
 ReceiveSailOut::ReceiveSailOut(const char* payload, int length) : CPacket(payload, length) {}
 

@@ -1,4 +1,4 @@
-#include "Game/Fishing/SendHarvestLobster.h"
+#include "Game/Fishing/net/SendHarvestLobster.h"
 
 #include "Network/packet/CommandId.h"
 

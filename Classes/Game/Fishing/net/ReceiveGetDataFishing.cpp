@@ -1,4 +1,4 @@
-#include "Game/Fishing/ReceiveGetDataFishing.h"
+#include "Game/Fishing/net/ReceiveGetDataFishing.h"
 
 #include <cstdint>
 

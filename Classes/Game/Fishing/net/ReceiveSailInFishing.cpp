@@ -1,4 +1,4 @@
-#include "Game/Fishing/ReceiveSailInFishing.h"
+#include "Game/Fishing/net/ReceiveSailInFishing.h"
 
 ReceiveSailInFishing::ReceiveSailInFishing(const char* payload, int length) : CPacket(payload, length) {}
 

@@ -1,4 +1,4 @@
-#include "Game/Fishing/SendQuickSailIn.h"
+#include "Game/Fishing/net/SendQuickSailIn.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Fishing/SendSailOutFishing.h"
+#include "Game/Fishing/net/SendSailOutFishing.h"
 
 #include "Network/packet/CommandId.h"
 
