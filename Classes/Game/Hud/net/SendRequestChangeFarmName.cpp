@@ -1,4 +1,4 @@
-#include "Game/Hud/SendRequestChangeFarmName.h"
+#include "Game/Hud/net/SendRequestChangeFarmName.h"
 
 #include "Network/packet/CommandId.h"
 

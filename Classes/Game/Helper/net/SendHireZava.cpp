@@ -1,4 +1,4 @@
-#include "Game/Helper/SendHireZava.h"
+#include "Game/Helper/net/SendHireZava.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Helper/SendRequestItemHireZava.h"
+#include "Game/Helper/net/SendRequestItemHireZava.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/HorseYearEvent/SendGetDataHorse2014.h"
+#include "Game/HorseYearEvent/net/SendGetDataHorse2014.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,11 +1,11 @@
-#include "Game/HorseYearEvent/ReceiveDrawLuckHorse2014.h"
+#include "Game/HorseYearEvent/net/ReceiveGetDataHorse2014.h"
 
 namespace {
 // An empty item id and its count.
 constexpr int kMinEntryBytes = 6;
 }  // namespace
 
-void ReceiveDrawLuckHorse2014::readData() {
+void ReceiveGetDataHorse2014::readData() {
     parseHeader();
     items.clear();
     const int n = boundedCount(getShort(), kMinEntryBytes);
@@ -13,6 +13,6 @@ void ReceiveDrawLuckHorse2014::readData() {
         ItemObject entry;
         entry.itemId = getString();
         entry.count = getInt();
-        if (keepItemId(entry.itemId, "drawn gift")) items.push_back(entry);
+        if (keepItemId(entry.itemId, "stock entry")) items.push_back(entry);
     }
 }

@@ -1,4 +1,4 @@
-#include "Game/HorseYearEvent/ReceiveBuyItemEvent.h"
+#include "Game/HorseYearEvent/net/ReceiveBuyItemEvent.h"
 
 void ReceiveBuyItemEvent::readData() {
     parseHeader();

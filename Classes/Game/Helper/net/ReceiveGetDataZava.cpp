@@ -1,4 +1,4 @@
-#include "Game/Helper/ReceiveGetDataZava.h"
+#include "Game/Helper/net/ReceiveGetDataZava.h"
 
 ReceiveGetDataZava::ReceiveGetDataZava(const char* payload, int length) : CPacket(payload, length) {}
 

@@ -1,4 +1,4 @@
-#include "Game/HorseYearEvent/ReceiveExchangeLuckHorse2014.h"
+#include "Game/HorseYearEvent/net/ReceiveExchangeLuckHorse2014.h"
 
 void ReceiveExchangeLuckHorse2014::readData() {
     parseHeader();

@@ -1,4 +1,4 @@
-#include "Game/HorseYearEvent/SendBuyItemEvent.h"
+#include "Game/HorseYearEvent/net/SendBuyItemEvent.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/HorseYearEvent/SendExchangeLuckHorse2014.h"
+#include "Game/HorseYearEvent/net/SendExchangeLuckHorse2014.h"
 
 #include "Network/packet/CommandId.h"
 

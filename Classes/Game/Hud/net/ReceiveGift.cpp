@@ -1,4 +1,4 @@
-#include "Game/Hud/ReceiveGift.h"
+#include "Game/Hud/net/ReceiveGift.h"
 
 #include "engine/base/Log.h"
 

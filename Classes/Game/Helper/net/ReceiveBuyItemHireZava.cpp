@@ -1,4 +1,4 @@
-#include "Game/Helper/ReceiveBuyItemHireZava.h"
+#include "Game/Helper/net/ReceiveBuyItemHireZava.h"
 
 ReceiveBuyItemHireZava::ReceiveBuyItemHireZava(const char* payload, int length) : CPacket(payload, length) {}
 

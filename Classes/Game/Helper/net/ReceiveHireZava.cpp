@@ -1,4 +1,4 @@
-#include "Game/Helper/ReceiveHireZava.h"
+#include "Game/Helper/net/ReceiveHireZava.h"
 
 ReceiveHireZava::ReceiveHireZava(const char* payload, int length) : CPacket(payload, length) {}
 

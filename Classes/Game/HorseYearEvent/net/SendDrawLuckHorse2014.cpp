@@ -1,4 +1,4 @@
-#include "Game/HorseYearEvent/SendDrawLuckHorse2014.h"
+#include "Game/HorseYearEvent/net/SendDrawLuckHorse2014.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Hud/SendGiftCode.h"
+#include "Game/Hud/net/SendGiftCode.h"
 
 #include "Network/packet/CommandId.h"
 

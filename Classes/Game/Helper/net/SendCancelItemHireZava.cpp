@@ -1,4 +1,4 @@
-#include "Game/Helper/SendCancelItemHireZava.h"
+#include "Game/Helper/net/SendCancelItemHireZava.h"
 
 #include "Network/packet/CommandId.h"
 

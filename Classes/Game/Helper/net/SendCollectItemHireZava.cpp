@@ -1,4 +1,4 @@
-#include "Game/Helper/SendCollectItemHireZava.h"
+#include "Game/Helper/net/SendCollectItemHireZava.h"
 
 #include "Network/packet/CommandId.h"
 

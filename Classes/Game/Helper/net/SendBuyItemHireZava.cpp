@@ -1,4 +1,4 @@
-#include "Game/Helper/SendBuyItemHireZava.h"
+#include "Game/Helper/net/SendBuyItemHireZava.h"
 
 #include "Network/packet/CommandId.h"
 

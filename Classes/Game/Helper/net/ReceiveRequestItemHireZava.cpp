@@ -1,4 +1,4 @@
-#include "Game/Helper/ReceiveRequestItemHireZava.h"
+#include "Game/Helper/net/ReceiveRequestItemHireZava.h"
 
 ReceiveRequestItemHireZava::ReceiveRequestItemHireZava(const char* payload, int length)
     : CPacket(payload, length) {}

@@ -1,4 +1,4 @@
-#include "Game/Helper/SendGetDataZava.h"
+#include "Game/Helper/net/SendGetDataZava.h"
 
 #include "Network/packet/CommandId.h"
 
