@@ -16,7 +16,7 @@
 #include "Game/Helper/net/ReceiveHireZava.h"
 #include "Game/Helper/net/ReceiveRequestItemHireZava.h"
 #include "Game/LuckyBox/LuckyBoxObject.h"
-#include "Game/LuckyBox/ReceiveLuckyBox.h"
+#include "Game/LuckyBox/net/ReceiveLuckyBox.h"
 #include "Utility/ConfigBuild.h"
 #include "support/ReplyFuzz.h"
 

@@ -17,7 +17,7 @@
 #include "Game/Hud/ObjectItemGift.h"
 #include "Game/LuckyBox/LuckyBoxObject.h"
 #include "Game/MineBox/MineMapWorld.h"
-#include "Game/MineBox/ReceiveMineMapData.h"
+#include "Game/MineBox/net/ReceiveMineMapData.h"
 #include "Game/Newspaper/NewspaperMng.h"
 #include "Game/OrderBoat/CrateObject.h"
 #include "Game/OrderBoat/net/ReceiveGetDataOrderBoat.h"

@@ -1,4 +1,4 @@
-#include "Game/MineBox/ReceiveMineMapData.h"
+#include "Game/MineBox/net/ReceiveMineMapData.h"
 
 #include <rapidjson/document.h>
 

@@ -1,4 +1,4 @@
-#include "Game/MineBox/SendFeedMonsterMineMap.h"
+#include "Game/MineBox/net/SendFeedMonsterMineMap.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/LuckyBox/ReceiveLuckyBox.h"
+#include "Game/LuckyBox/net/ReceiveLuckyBox.h"
 
 ReceiveLuckyBox::ReceiveLuckyBox(const char* payload, int length) : CPacket(payload, length) {}
 

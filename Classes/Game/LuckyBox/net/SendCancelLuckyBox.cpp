@@ -1,4 +1,4 @@
-#include "Game/LuckyBox/SendCancelLuckyBox.h"
+#include "Game/LuckyBox/net/SendCancelLuckyBox.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/MineBox/SendUserListToolMineMap.h"
+#include "Game/MineBox/net/SendUserListToolMineMap.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Newspaper/ReceiveGetNewspaperAdsData.h"
+#include "Game/Newspaper/net/ReceiveGetNewspaperAdsData.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "Game/MineBox/SendUseToolMineMap.h"
+#include "Game/MineBox/net/SendUseToolMineMap.h"
 
 #include "Network/packet/CommandId.h"
 

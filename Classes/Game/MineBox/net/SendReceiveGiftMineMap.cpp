@@ -1,4 +1,4 @@
-#include "Game/MineBox/SendReceiveGiftMineMap.h"
+#include "Game/MineBox/net/SendReceiveGiftMineMap.h"
 
 #include "Network/packet/CommandId.h"
 

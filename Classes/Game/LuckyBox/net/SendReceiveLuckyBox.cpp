@@ -1,4 +1,4 @@
-#include "Game/LuckyBox/SendReceiveLuckyBox.h"
+#include "Game/LuckyBox/net/SendReceiveLuckyBox.h"
 
 #include "Network/packet/CommandId.h"
 

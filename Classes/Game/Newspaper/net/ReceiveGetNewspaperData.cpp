@@ -1,4 +1,4 @@
-#include "Game/Newspaper/ReceiveGetNewspaperData.h"
+#include "Game/Newspaper/net/ReceiveGetNewspaperData.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "Game/MineBox/SendFinishBuildTrainGate.h"
+#include "Game/MineBox/net/SendFinishBuildTrainGate.h"
 
 #include "Network/packet/CommandId.h"
 

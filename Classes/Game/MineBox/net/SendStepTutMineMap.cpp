@@ -1,4 +1,4 @@
-#include "Game/MineBox/SendStepTutMineMap.h"
+#include "Game/MineBox/net/SendStepTutMineMap.h"
 
 #include "Network/packet/CommandId.h"
 

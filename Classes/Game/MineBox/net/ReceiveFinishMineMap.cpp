@@ -1,4 +1,4 @@
-#include "Game/MineBox/ReceiveFinishMineMap.h"
+#include "Game/MineBox/net/ReceiveFinishMineMap.h"
 
 ReceiveFinishMineMap::ReceiveFinishMineMap(const char* payload, int length) : CPacket(payload, length) {}
 

@@ -1,4 +1,4 @@
-#include "Game/MineBox/SendUnlockTrainGate.h"
+#include "Game/MineBox/net/SendUnlockTrainGate.h"
 
 #include "Network/packet/CommandId.h"
 

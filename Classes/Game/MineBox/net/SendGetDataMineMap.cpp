@@ -1,4 +1,4 @@
-#include "Game/MineBox/SendGetDataMineMap.h"
+#include "Game/MineBox/net/SendGetDataMineMap.h"
 
 #include "Network/packet/CommandId.h"
 

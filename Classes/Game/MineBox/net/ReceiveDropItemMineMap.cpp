@@ -1,4 +1,4 @@
-#include "Game/MineBox/ReceiveDropItemMineMap.h"
+#include "Game/MineBox/net/ReceiveDropItemMineMap.h"
 
 ReceiveDropItemMineMap::ReceiveDropItemMineMap(const char* payload, int length) : CPacket(payload, length) {}
 

@@ -1,4 +1,4 @@
-#include "Game/LuckyBox/SendGetLuckyBox.h"
+#include "Game/LuckyBox/net/SendGetLuckyBox.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/MineBox/ReceiveGiftMineMap.h"
+#include "Game/MineBox/net/ReceiveGiftMineMap.h"
 
 ReceiveGiftMineMap::ReceiveGiftMineMap(const char* payload, int length) : CPacket(payload, length) {}
 

@@ -1,4 +1,4 @@
-#include "Game/MineBox/SendFinishMineMap.h"
+#include "Game/MineBox/net/SendFinishMineMap.h"
 
 #include "Network/packet/CommandId.h"
 
