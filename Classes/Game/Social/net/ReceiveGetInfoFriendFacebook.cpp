@@ -1,4 +1,4 @@
-#include "Game/Social/ReceiveGetInfoFriendFacebook.h"
+#include "Game/Social/net/ReceiveGetInfoFriendFacebook.h"
 
 ReceiveGetInfoFriendFacebook::ReceiveGetInfoFriendFacebook(const char* payload, int length)
     : CPacket(payload, length) {}

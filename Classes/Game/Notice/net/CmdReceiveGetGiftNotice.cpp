@@ -1,4 +1,4 @@
-#include "Game/Notice/CmdReceiveGetGiftNotice.h"
+#include "Game/Notice/net/CmdReceiveGetGiftNotice.h"
 
 void CmdReceiveGetGiftNotice::readData() {
     parseHeader();

@@ -1,4 +1,4 @@
-#include "Game/Notice/CmdRequestGetContentNotice.h"
+#include "Game/Notice/net/CmdRequestGetContentNotice.h"
 
 #include "Network/packet/CommandId.h"
 

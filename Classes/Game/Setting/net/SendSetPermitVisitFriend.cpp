@@ -1,4 +1,4 @@
-#include "Game/Setting/SendSetPermitVisitFriend.h"
+#include "Game/Setting/net/SendSetPermitVisitFriend.h"
 
 #include "Network/packet/CommandId.h"
 

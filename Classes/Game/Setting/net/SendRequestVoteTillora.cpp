@@ -1,4 +1,4 @@
-#include "Game/Setting/SendRequestVoteTillora.h"
+#include "Game/Setting/net/SendRequestVoteTillora.h"
 
 #include "Network/packet/CommandId.h"
 

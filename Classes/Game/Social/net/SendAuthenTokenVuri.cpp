@@ -1,4 +1,4 @@
-#include "Game/Social/SendAuthenTokenVuri.h"
+#include "Game/Social/net/SendAuthenTokenVuri.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Social/ReceiveSetSocialInfo.h"
+#include "Game/Social/net/ReceiveSetSocialInfo.h"
 
 #include "engine/base/Log.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Notice/CmdGetContentNotice.h"
+#include "Game/Notice/net/CmdGetContentNotice.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "Game/Social/SendSetInfoSocial.h"
+#include "Game/Social/net/SendSetInfoSocial.h"
 
 #include "Network/packet/CommandId.h"
 

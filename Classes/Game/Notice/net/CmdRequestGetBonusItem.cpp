@@ -1,4 +1,4 @@
-#include "Game/Notice/CmdRequestGetBonusItem.h"
+#include "Game/Notice/net/CmdRequestGetBonusItem.h"
 
 #include "Network/packet/CommandId.h"
 

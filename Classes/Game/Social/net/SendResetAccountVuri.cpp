@@ -1,4 +1,4 @@
-#include "Game/Social/SendResetAccountVuri.h"
+#include "Game/Social/net/SendResetAccountVuri.h"
 
 #include "Network/packet/CommandId.h"
 

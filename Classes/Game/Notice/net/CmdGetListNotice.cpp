@@ -1,4 +1,4 @@
-#include "Game/Notice/CmdGetListNotice.h"
+#include "Game/Notice/net/CmdGetListNotice.h"
 
 namespace {
 // type, unread flag and two texts of at least their 16-bit lengths.

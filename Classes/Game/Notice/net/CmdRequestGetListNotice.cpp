@@ -1,4 +1,4 @@
-#include "Game/Notice/CmdRequestGetListNotice.h"
+#include "Game/Notice/net/CmdRequestGetListNotice.h"
 
 #include "Network/packet/CommandId.h"
 
