@@ -1,4 +1,4 @@
-#include "Game/SpinCar/ReceiveSpinCar.h"
+#include "Game/SpinCar/net/ReceiveSpinCar.h"
 
 ReceiveSpinCar::ReceiveSpinCar(const char* payload, int length) : CPacket(payload, length) {}
 

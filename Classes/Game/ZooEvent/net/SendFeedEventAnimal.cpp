@@ -1,4 +1,4 @@
-#include "Game/ZooEvent/SendFeedEventAnimal.h"
+#include "Game/ZooEvent/net/SendFeedEventAnimal.h"
 
 #include "Network/packet/CommandId.h"
 

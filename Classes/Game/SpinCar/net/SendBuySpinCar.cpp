@@ -1,4 +1,4 @@
-#include "Game/SpinCar/SendBuySpinCar.h"
+#include "Game/SpinCar/net/SendBuySpinCar.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/ZooEvent/ReceiveGetEventAnimal.h"
+#include "Game/ZooEvent/net/ReceiveGetEventAnimal.h"
 
 #include "engine/base/Log.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Tutorial/SendGetTutFinish.h"
+#include "Game/Tutorial/net/SendGetTutFinish.h"
 
 #include "Network/packet/CommandId.h"
 

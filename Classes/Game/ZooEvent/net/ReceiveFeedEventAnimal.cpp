@@ -1,4 +1,4 @@
-#include "Game/ZooEvent/ReceiveFeedEventAnimal.h"
+#include "Game/ZooEvent/net/ReceiveFeedEventAnimal.h"
 
 #include "engine/base/Log.h"
 

@@ -1,4 +1,4 @@
-#include "Game/ZooEvent/SendUnlockCutAmial.h"
+#include "Game/ZooEvent/net/SendUnlockCutAmial.h"
 
 #include "Network/packet/CommandId.h"
 #include "engine/base/Log.h"

@@ -1,4 +1,4 @@
-#include "Game/Tutorial/ReceiveGetTutFinish.h"
+#include "Game/Tutorial/net/ReceiveGetTutFinish.h"
 
 void ReceiveGetTutFinish::readData() {
     parseHeader();

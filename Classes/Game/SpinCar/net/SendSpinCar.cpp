@@ -1,4 +1,4 @@
-#include "Game/SpinCar/SendSpinCar.h"
+#include "Game/SpinCar/net/SendSpinCar.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/ZooEvent/SendFinishUnlockAnimal.h"
+#include "Game/ZooEvent/net/SendFinishUnlockAnimal.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Tutorial/SendUpdateStatusTut.h"
+#include "Game/Tutorial/net/SendUpdateStatusTut.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/SpinCar/SendGetSpinCar.h"
+#include "Game/SpinCar/net/SendGetSpinCar.h"
 
 #include "Network/packet/CommandId.h"
 

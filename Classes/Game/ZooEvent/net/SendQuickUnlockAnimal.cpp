@@ -1,4 +1,4 @@
-#include "Game/ZooEvent/SendQuickUnlockAnimal.h"
+#include "Game/ZooEvent/net/SendQuickUnlockAnimal.h"
 
 #include "Network/packet/CommandId.h"
 

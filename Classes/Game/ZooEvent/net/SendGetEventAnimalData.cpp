@@ -1,4 +1,4 @@
-#include "Game/ZooEvent/SendGetEventAnimalData.h"
+#include "Game/ZooEvent/net/SendGetEventAnimalData.h"
 
 #include "Network/packet/CommandId.h"
 

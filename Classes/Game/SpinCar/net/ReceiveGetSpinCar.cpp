@@ -1,4 +1,4 @@
-#include "Game/SpinCar/ReceiveGetSpinCar.h"
+#include "Game/SpinCar/net/ReceiveGetSpinCar.h"
 
 ReceiveGetSpinCar::ReceiveGetSpinCar(const char* payload, int length) : CPacket(payload, length) {}
 

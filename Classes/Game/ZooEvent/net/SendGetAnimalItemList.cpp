@@ -1,4 +1,4 @@
-#include "Game/ZooEvent/SendGetAnimalItemList.h"
+#include "Game/ZooEvent/net/SendGetAnimalItemList.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/ZooEvent/SendBuyKey.h"
+#include "Game/ZooEvent/net/SendBuyKey.h"
 
 #include "Network/packet/CommandId.h"
 

@@ -1,4 +1,4 @@
-#include "Game/SpinCar/ReceiveBuySpinCar.h"
+#include "Game/SpinCar/net/ReceiveBuySpinCar.h"
 
 ReceiveBuySpinCar::ReceiveBuySpinCar(const char* payload, int length) : CPacket(payload, length) {}
 

@@ -1,4 +1,4 @@
-#include "Game/ZooEvent/SendRequestFriendEventAnimal.h"
+#include "Game/ZooEvent/net/SendRequestFriendEventAnimal.h"
 
 #include "Network/packet/CommandId.h"
 
