@@ -13,7 +13,7 @@
 #include "GALogSender.h"
 #include "Game.h"
 #include "Game/Achievement/AchivementMgr.h"
-#include "Game/Achievement/SendGetAchivementData.h"
+#include "Game/Achievement/net/SendGetAchivementData.h"
 #include "Game/AutoPlay/AutoPlayObject.h"
 #include "Game/BaseNPC.h"
 #include "Game/Deco/DecoFence.h"

@@ -6,13 +6,13 @@
 #include <cstdlib>
 
 #include "Game/ChristmasEvent/NoelEventMgr.h"
-#include "Game/ChristmasEvent/ReceiveMyNoelEventInfo.h"
-#include "Game/ChristmasEvent/ReceiveNoelEventStatic.h"
-#include "Game/ChristmasEvent/ReceiveNoelFeedItemResult.h"
-#include "Game/ChristmasEvent/ReceiveNoelListItem.h"
-#include "Game/ChristmasEvent/ReceiveNoelRanking.h"
-#include "Game/ChristmasEvent/ReceiveNoelSelectBonus.h"
-#include "Game/ChristmasEvent/ReceiveNoelSelectItem.h"
+#include "Game/ChristmasEvent/net/ReceiveMyNoelEventInfo.h"
+#include "Game/ChristmasEvent/net/ReceiveNoelEventStatic.h"
+#include "Game/ChristmasEvent/net/ReceiveNoelFeedItemResult.h"
+#include "Game/ChristmasEvent/net/ReceiveNoelListItem.h"
+#include "Game/ChristmasEvent/net/ReceiveNoelRanking.h"
+#include "Game/ChristmasEvent/net/ReceiveNoelSelectBonus.h"
+#include "Game/ChristmasEvent/net/ReceiveNoelSelectItem.h"
 #include "Network/packet/CommandId.h"
 #include "support/ReplyFuzz.h"
 

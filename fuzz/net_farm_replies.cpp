@@ -15,7 +15,7 @@
 #include "Game/Production/net/ReceiveGetGroupFruitData.h"
 #include "Game/Production/net/ReceiveGetMachineData.h"
 #include "Game/Production/net/ReceiveSpeedUpBuilding.h"
-#include "Game/Social/ReceiveSetSocialInfo.h"
+#include "Game/Social/net/ReceiveSetSocialInfo.h"
 #include "Game/net/NotifyItemDrop.h"
 #include "Game/net/ReceiveGetMapItemData.h"
 #include "Network/packet/ReceiveGetEventInfo.h"

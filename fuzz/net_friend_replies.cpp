@@ -7,7 +7,7 @@
 
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Friend/net/ReceiveGetFriendList.h"
-#include "Game/Social/ReceiveGetInfoFriendFacebook.h"
+#include "Game/Social/net/ReceiveGetInfoFriendFacebook.h"
 #include "Network/packet/ReceiveGetSocialPlayerInfo.h"
 #include "Utility/FriendObj.h"
 #include "engine/base/Log.h"

@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "Game/HorseYearEvent/EventHorse2014.h"
-#include "Game/HorseYearEvent/ReceiveBuyItemEvent.h"
-#include "Game/HorseYearEvent/ReceiveDrawLuckHorse2014.h"
-#include "Game/HorseYearEvent/ReceiveExchangeLuckHorse2014.h"
-#include "Game/HorseYearEvent/ReceiveGetDataHorse2014.h"
+#include "Game/HorseYearEvent/net/ReceiveBuyItemEvent.h"
+#include "Game/HorseYearEvent/net/ReceiveDrawLuckHorse2014.h"
+#include "Game/HorseYearEvent/net/ReceiveExchangeLuckHorse2014.h"
+#include "Game/HorseYearEvent/net/ReceiveGetDataHorse2014.h"
 #include "Network/packet/CommandId.h"
 #include "support/ReplyFuzz.h"
 

@@ -7,10 +7,10 @@
 
 #include "Game/Deco/net/ReceiveDataMining.h"
 #include "Game/Deco/net/ReceiveGetDataMine.h"
-#include "Game/MineBox/ReceiveDropItemMineMap.h"
-#include "Game/MineBox/ReceiveFinishMineMap.h"
-#include "Game/MineBox/ReceiveGiftMineMap.h"
-#include "Game/MineBox/ReceiveMineMapData.h"
+#include "Game/MineBox/net/ReceiveDropItemMineMap.h"
+#include "Game/MineBox/net/ReceiveFinishMineMap.h"
+#include "Game/MineBox/net/ReceiveGiftMineMap.h"
+#include "Game/MineBox/net/ReceiveMineMapData.h"
 #include "support/ReplyFuzz.h"
 
 using fuzzsupport::checkBounds;

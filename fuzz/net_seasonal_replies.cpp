@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "Game/SpinCar/ReceiveBuySpinCar.h"
-#include "Game/SpinCar/ReceiveGetSpinCar.h"
-#include "Game/SpinCar/ReceiveSpinCar.h"
 #include "Game/SpinCar/SpinCar.h"
+#include "Game/SpinCar/net/ReceiveBuySpinCar.h"
+#include "Game/SpinCar/net/ReceiveGetSpinCar.h"
+#include "Game/SpinCar/net/ReceiveSpinCar.h"
 #include "Game/ZooEvent/AnimalManager.h"
-#include "Game/ZooEvent/ReceiveFeedEventAnimal.h"
-#include "Game/ZooEvent/ReceiveFriendEventAnimal.h"
-#include "Game/ZooEvent/ReceiveGetEventAnimal.h"
+#include "Game/ZooEvent/net/ReceiveFeedEventAnimal.h"
+#include "Game/ZooEvent/net/ReceiveFriendEventAnimal.h"
+#include "Game/ZooEvent/net/ReceiveGetEventAnimal.h"
 #include "Utility/ConfigBuild.h"
 #include "support/ReplyFuzz.h"
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "Game/Newspaper/NewspaperAdsItem.h"
-#include "Game/Newspaper/ReceiveGetNewspaperAdsData.h"
-#include "Game/Newspaper/ReceiveGetNewspaperData.h"
+#include "Game/Newspaper/net/ReceiveGetNewspaperAdsData.h"
+#include "Game/Newspaper/net/ReceiveGetNewspaperData.h"
 #include "Game/RoadShop/net/ReceiveBuyRoadsideItem.h"
 #include "Game/RoadShop/net/ReceiveGetShopData.h"
 #include "Game/RoadShop/net/ReceiveNotifyItemSold.h"

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "Game/EventVereDaz/ReceiveEventVereDaz.h"
-#include "Game/EventVereDaz/ReceiveGetSpinVereDaz.h"
-#include "Game/EventVereDaz/ReceiveRankingList.h"
-#include "Game/EventVereDaz/ReceiveRequestRewardInfo.h"
-#include "Game/EventVereDaz/ReceiveSufferSpinVereDaz.h"
 #include "Game/EventVereDaz/VereDazManager.h"
-#include "Game/EventVereDaz/VereDazWire.h"
+#include "Game/EventVereDaz/net/ReceiveEventVereDaz.h"
+#include "Game/EventVereDaz/net/ReceiveGetSpinVereDaz.h"
+#include "Game/EventVereDaz/net/ReceiveRankingList.h"
+#include "Game/EventVereDaz/net/ReceiveRequestRewardInfo.h"
+#include "Game/EventVereDaz/net/ReceiveSufferSpinVereDaz.h"
+#include "Game/EventVereDaz/net/VereDazWire.h"
 #include "Network/SocketClientMgr.h"
 #include "SingletonBase.h"
 #include "Utility/ConfigBuild.h"

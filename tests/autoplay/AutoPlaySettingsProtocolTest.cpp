@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "Game/AutoPlay/AutoPlayConfigObject.h"
-#include "Game/AutoPlay/ReceiveBuyPackAutoPlay.h"
-#include "Game/AutoPlay/ReceiveDataAutoPlay.h"
-#include "Game/AutoPlay/SendBuyPackAutoPlay.h"
-#include "Game/AutoPlay/SendGetDataAutoPlay.h"
-#include "Game/AutoPlay/SendItemAutoMap.h"
+#include "Game/AutoPlay/net/ReceiveBuyPackAutoPlay.h"
+#include "Game/AutoPlay/net/ReceiveDataAutoPlay.h"
+#include "Game/AutoPlay/net/SendBuyPackAutoPlay.h"
+#include "Game/AutoPlay/net/SendGetDataAutoPlay.h"
+#include "Game/AutoPlay/net/SendItemAutoMap.h"
 #include "Network/packet/CommandId.h"
 #include "helper/HelperFixture.h"
 #include "server/standin/AutoPlayScenario.h"

@@ -1,9 +1,9 @@
 // The opened-parts reply (7004) as the dispatcher receives it: read in arrival order, applied whatever
 // its error byte, and a body cut short dropped whole; the request bodies of 7004 and 9016.
 #include "ExpansionFixture.h"
-#include "Game/Expansion/ReceiveGetExpansionData.h"
-#include "Game/Expansion/SendExpandLand.h"
-#include "Game/Expansion/SendGetExpansionData.h"
+#include "Game/Expansion/net/ReceiveGetExpansionData.h"
+#include "Game/Expansion/net/SendExpandLand.h"
+#include "Game/Expansion/net/SendGetExpansionData.h"
 #include "Network/GameClientListener.h"
 #include "Network/packet/CommandId.h"
 #include "server/standin/Wire.h"

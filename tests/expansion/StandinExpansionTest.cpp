@@ -1,7 +1,7 @@
 // The land parts through a whole session with the stand-in server: the farm load's 7004 answer locks
 // the parts the farm has not opened, and a part opened on the client stays open at the server.
 #include "Game/Expansion/ExpansionMgr.h"
-#include "Game/Expansion/ReceiveGetExpansionData.h"
+#include "Game/Expansion/net/ReceiveGetExpansionData.h"
 #include "Network/packet/CommandId.h"
 #include "server/standin/ExpansionScenario.h"
 #include "support/FarmSessionFixture.h"

@@ -23,7 +23,7 @@
 #include "Game/Production/net/SendHarvestFruitTree.h"
 #include "Game/Production/net/SendHarvestOnField.h"
 #include "Game/Production/net/SendSeedingOnField.h"
-#include "Game/Social/ReceiveSetSocialInfo.h"
+#include "Game/Social/net/ReceiveSetSocialInfo.h"
 #include "Game/net/NotifyItemDrop.h"
 #include "Game/net/ReceiveGetMapItemData.h"
 #include "Network/packet/CommandId.h"

@@ -5,9 +5,9 @@
 
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Social/RiroRez.h"
-#include "Game/Social/SendAuthenTokenVuri.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
+#include "Game/Social/net/SendAuthenTokenVuri.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "SocialHttpFixture.h"

@@ -5,10 +5,10 @@
 
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Social/FacebookMgr.h"
-#include "Game/Social/ReceiveGetInfoFriendFacebook.h"
-#include "Game/Social/SendSetInfoSocial.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
+#include "Game/Social/net/ReceiveGetInfoFriendFacebook.h"
+#include "Game/Social/net/SendSetInfoSocial.h"
 #include "HudFixture.h"
 #include "Network/GameClientListener.h"
 #include "Network/packet/CPacket.h"

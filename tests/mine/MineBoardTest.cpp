@@ -4,7 +4,7 @@
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUIReiceiveGift.h"
 #include "Game/MineBox/GuiEndMineMapAnnounce.h"
-#include "Game/MineBox/SendUserListToolMineMap.h"
+#include "Game/MineBox/net/SendUserListToolMineMap.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/packet/CommandId.h"
 #include "mine/MineFixture.h"

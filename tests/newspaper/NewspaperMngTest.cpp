@@ -2,8 +2,8 @@
 // cached pages and their refresh, the discount offer's price and purchase, and the visits to sellers.
 #include <gtest/gtest.h>
 
-#include "Game/Newspaper/ReceiveGetNewspaperAdsData.h"
-#include "Game/Newspaper/ReceiveGetNewspaperData.h"
+#include "Game/Newspaper/net/ReceiveGetNewspaperAdsData.h"
+#include "Game/Newspaper/net/ReceiveGetNewspaperData.h"
 #include "Network/packet/CommandId.h"
 #include "NewspaperFixture.h"
 #include "engine/ui/MessageBox.h"

@@ -5,12 +5,12 @@
 
 #include "CDialog.h"
 #include "Game/Deco/MailBoxModel.h"
-#include "Game/Notice/CmdGetContentNotice.h"
 #include "Game/Notice/GuiListNotice.h"
 #include "Game/Notice/GuiNoticeView.h"
 #include "Game/Notice/ImageView.h"
 #include "Game/Notice/NoticeContentData.h"
 #include "Game/Notice/NoticeMgr.h"
+#include "Game/Notice/net/CmdGetContentNotice.h"
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Gui/BaseButton.h"
 #include "Gui/CItemLabel.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "Game/Newspaper/SendRequestBuyAds.h"
+#include "Game/Newspaper/net/SendRequestBuyAds.h"
 #include "Game/RoadShop/net/ReceiveBuyRoadsideItem.h"
 #include "Game/RoadShop/net/ReceiveGetShopData.h"
 #include "Game/RoadShop/net/ReceiveNotifyItemSold.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Achievement/SendGetAchivementData.h"
+#include "Game/Achievement/net/SendGetAchivementData.h"
 #include "Game/Deco/net/SendGetDataMine.h"
 #include "Game/Deco/net/SendGetPosStorage.h"
 #include "Game/Production/net/CmdSendGetFarmData.h"

@@ -7,7 +7,7 @@
 
 #include "Game.h"
 #include "Game/Setting/GUIVoteTillora.h"
-#include "Game/Setting/SendRequestVoteTillora.h"
+#include "Game/Setting/net/SendRequestVoteTillora.h"
 #include "GuiTestSupport.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"

@@ -3,7 +3,7 @@
 
 #include "Game/Hud/GUIGiftcode.h"
 #include "Game/Hud/GiftCodeMgr.h"
-#include "Game/Hud/ReceiveGift.h"
+#include "Game/Hud/net/ReceiveGift.h"
 #include "Gui/RenderingSurface.h"
 #include "Network/GameClientListener.h"
 #include "Network/packet/CommandId.h"

@@ -21,7 +21,7 @@
 #include "Game/Friend/net/SendGetPlayerInfoSocial.h"
 #include "Game/Friend/net/SendResSaveAvatarFace.h"
 #include "Game/RoadShop/net/SendGetShopData.h"
-#include "Game/Social/ReceiveGetInfoFriendFacebook.h"
+#include "Game/Social/net/ReceiveGetInfoFriendFacebook.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGetSocialPlayerInfo.h"
 #include "Utility/FriendObj.h"

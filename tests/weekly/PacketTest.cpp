@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "Game/EventVereDaz/ReceiveEventVereDaz.h"
-#include "Game/EventVereDaz/ReceiveGetSpinVereDaz.h"
-#include "Game/EventVereDaz/ReceiveRankingList.h"
-#include "Game/EventVereDaz/ReceiveRequestRewardInfo.h"
-#include "Game/EventVereDaz/SendChoosePackSpinVereDaz.h"
-#include "Game/EventVereDaz/SendFeedVereDaz.h"
-#include "Game/EventVereDaz/SendGetEventVereDaz.h"
-#include "Game/EventVereDaz/VereDazWire.h"
+#include "Game/EventVereDaz/net/ReceiveEventVereDaz.h"
+#include "Game/EventVereDaz/net/ReceiveGetSpinVereDaz.h"
+#include "Game/EventVereDaz/net/ReceiveRankingList.h"
+#include "Game/EventVereDaz/net/ReceiveRequestRewardInfo.h"
+#include "Game/EventVereDaz/net/SendChoosePackSpinVereDaz.h"
+#include "Game/EventVereDaz/net/SendFeedVereDaz.h"
+#include "Game/EventVereDaz/net/SendGetEventVereDaz.h"
+#include "Game/EventVereDaz/net/VereDazWire.h"
 #include "Network/packet/CommandId.h"
 #include "server/standin/Wire.h"
 

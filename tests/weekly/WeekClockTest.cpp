@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Game.h"
-#include "Game/EventVereDaz/ReceiveEventVereDaz.h"
 #include "Game/EventVereDaz/VereDazManagerObject.h"
+#include "Game/EventVereDaz/net/ReceiveEventVereDaz.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "Game/Achievement/AchievementReplies.h"
 
 #include "Game/Achievement/AchivementMgr.h"
-#include "Game/Achievement/ReceiveAchivementData.h"
-#include "Game/Achievement/ReceiveAchivementDetail.h"
-#include "Game/Achievement/ReceiveGetRewardAchivement.h"
+#include "Game/Achievement/net/ReceiveAchivementData.h"
+#include "Game/Achievement/net/ReceiveAchivementDetail.h"
+#include "Game/Achievement/net/ReceiveGetRewardAchivement.h"
 #include "Network/packet/CommandId.h"
 
 namespace {

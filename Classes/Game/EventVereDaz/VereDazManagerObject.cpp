@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "Game.h"
-#include "Game/EventVereDaz/ReceiveEventVereDaz.h"
+#include "Game/EventVereDaz/net/ReceiveEventVereDaz.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
 

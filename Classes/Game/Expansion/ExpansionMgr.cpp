@@ -8,7 +8,7 @@
 #include "Effect/EffectMgr.h"
 #include "Game/Achievement/AchivementMgr.h"
 #include "Game/Expansion/GuiExpansion.h"
-#include "Game/Expansion/SendExpandLand.h"
+#include "Game/Expansion/net/SendExpandLand.h"
 #include "Game/GameWorld.h"
 #include "Game/MapLayer.h"
 #include "Game/MapObject.h"

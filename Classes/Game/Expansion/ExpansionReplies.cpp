@@ -1,7 +1,7 @@
 #include "Game/Expansion/ExpansionReplies.h"
 
 #include "Game/Expansion/ExpansionMgr.h"
-#include "Game/Expansion/ReceiveGetExpansionData.h"
+#include "Game/Expansion/net/ReceiveGetExpansionData.h"
 #include "Network/packet/CommandId.h"
 
 namespace {

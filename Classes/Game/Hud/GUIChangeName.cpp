@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/Hud/SendRequestChangeFarmName.h"
+#include "Game/Hud/net/SendRequestChangeFarmName.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BubbleBehavior.h"
 #include "Gui/Image.h"

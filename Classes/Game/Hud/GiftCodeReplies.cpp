@@ -1,7 +1,7 @@
 #include "Game/Hud/GiftCodeReplies.h"
 
 #include "Game/Hud/GiftCodeMgr.h"
-#include "Game/Hud/ReceiveGift.h"
+#include "Game/Hud/net/ReceiveGift.h"
 #include "Network/packet/CommandId.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Newspaper/GUINewspaper.h"
-#include "Game/Newspaper/SendGetDataNewspaper.h"
-#include "Game/Newspaper/SendGetDataNewspaperAds.h"
-#include "Game/Newspaper/SendRequestBuyDiscount.h"
+#include "Game/Newspaper/net/SendGetDataNewspaper.h"
+#include "Game/Newspaper/net/SendGetDataNewspaperAds.h"
+#include "Game/Newspaper/net/SendRequestBuyDiscount.h"
 #include "Game/RoadShop/GUIRoadShop.h"
 #include "Game/Shop/GuiBuyDiscount.h"
 #include "Gui/GUIMgr.h"

@@ -1,8 +1,8 @@
 #include "Game/Newspaper/NewspaperReplies.h"
 
 #include "Game/Newspaper/NewspaperMng.h"
-#include "Game/Newspaper/ReceiveGetNewspaperAdsData.h"
-#include "Game/Newspaper/ReceiveGetNewspaperData.h"
+#include "Game/Newspaper/net/ReceiveGetNewspaperAdsData.h"
+#include "Game/Newspaper/net/ReceiveGetNewspaperData.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGeneral.h"
 

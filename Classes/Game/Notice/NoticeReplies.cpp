@@ -1,9 +1,9 @@
 #include "Game/Notice/NoticeReplies.h"
 
-#include "Game/Notice/CmdGetContentNotice.h"
-#include "Game/Notice/CmdGetListNotice.h"
-#include "Game/Notice/CmdReceiveGetGiftNotice.h"
 #include "Game/Notice/NoticeMgr.h"
+#include "Game/Notice/net/CmdGetContentNotice.h"
+#include "Game/Notice/net/CmdGetListNotice.h"
+#include "Game/Notice/net/CmdReceiveGetGiftNotice.h"
 #include "Network/packet/CommandId.h"
 
 namespace {

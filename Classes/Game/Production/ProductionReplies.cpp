@@ -1,6 +1,6 @@
 #include "Game/Production/ProductionReplies.h"
 
-#include "Game/Expansion/SendGetExpansionData.h"
+#include "Game/Expansion/net/SendGetExpansionData.h"
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Production/net/ReceiveFinishBuildMachine.h"

@@ -10,7 +10,7 @@
 #include "Game/GameWorld.h"
 #include "Game/Hud/GUIFullInventory.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
-#include "Game/Newspaper/SendRequestBuyAds.h"
+#include "Game/Newspaper/net/SendRequestBuyAds.h"
 #include "Game/RoadShop/GUICreatNewSale.h"
 #include "Game/RoadShop/GUIEditSale.h"
 #include "Game/RoadShop/GUIRoadShop.h"

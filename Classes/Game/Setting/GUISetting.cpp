@@ -4,7 +4,7 @@
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Hud/GUIChangeName.h"
 #include "Game/Setting/GuiFeedBack.h"
-#include "Game/Setting/SendSetPermitVisitFriend.h"
+#include "Game/Setting/net/SendSetPermitVisitFriend.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
 #include "Gui/BaseButton.h"

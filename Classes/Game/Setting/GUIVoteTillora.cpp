@@ -5,7 +5,7 @@
 #include "DeviceInfo.h"
 #include "Game.h"
 #include "Game/Friend/SmsMgr.h"
-#include "Game/Setting/SendRequestVoteTillora.h"
+#include "Game/Setting/net/SendRequestVoteTillora.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BubbleBehavior.h"
 #include "Gui/Image.h"

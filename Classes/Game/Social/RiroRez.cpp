@@ -4,11 +4,11 @@
 
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Setting/GUISetting.h"
-#include "Game/Social/SendAuthenTokenVuri.h"
-#include "Game/Social/SendResetAccountVuri.h"
 #include "Game/Social/SocialAnswer.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
+#include "Game/Social/net/SendAuthenTokenVuri.h"
+#include "Game/Social/net/SendResetAccountVuri.h"
 #include "Gui/CToast.h"
 #include "Gui/GUIMgr.h"
 #include "Network/QelClient.h"

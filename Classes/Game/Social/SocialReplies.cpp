@@ -1,9 +1,9 @@
 #include "Game/Social/SocialReplies.h"
 
 #include "Game.h"
-#include "Game/Social/ReceiveGetInfoFriendFacebook.h"
-#include "Game/Social/ReceiveSetSocialInfo.h"
 #include "Game/Social/SocialMgr.h"
+#include "Game/Social/net/ReceiveGetInfoFriendFacebook.h"
+#include "Game/Social/net/ReceiveSetSocialInfo.h"
 #include "Network/packet/CommandId.h"
 #include "engine/base/Log.h"
 

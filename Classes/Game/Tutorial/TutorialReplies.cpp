@@ -1,7 +1,7 @@
 #include "Game/Tutorial/TutorialReplies.h"
 
-#include "Game/Tutorial/ReceiveGetTutFinish.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Game/Tutorial/net/ReceiveGetTutFinish.h"
 #include "Network/packet/CommandId.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Reply with the players the own player follows (command 12006): the five lists of the social friends'
 // reply, then a sixth with the avatar addresses.
-#include "Game/Social/ReceiveGetInfoFriendFacebook.h"
+#include "Game/Social/net/ReceiveGetInfoFriendFacebook.h"
 
 class ReceiveGetFollowing : public ReceiveGetInfoFriendFacebook {
   public:

@@ -1,7 +1,0 @@
-#include "Game/Achievement/ReceiveGetRewardAchivement.h"
-
-void ReceiveGetRewardAchivement::readData() {
-    parseHeader();
-    serverId = getByte();
-    tier = getByte();
-}

@@ -1,0 +1,7 @@
+#include "Game/Achievement/net/ReceiveGetRewardAchivement.h"
+
+void ReceiveGetRewardAchivement::readData() {
+    parseHeader();
+    serverId = getByte();
+    tier = getByte();
+}

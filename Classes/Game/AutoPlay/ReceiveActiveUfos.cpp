@@ -1,8 +1,0 @@
-#include "Game/AutoPlay/ReceiveActiveUfos.h"
-
-ReceiveActiveUfos::ReceiveActiveUfos(const char* payload, int length) : CPacket(payload, length) {}
-
-void ReceiveActiveUfos::readData() {
-    parseHeader();
-    timeEnd = static_cast<int>(getLong());
-}

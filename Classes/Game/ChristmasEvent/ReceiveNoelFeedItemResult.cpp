@@ -1,7 +1,0 @@
-#include "Game/ChristmasEvent/ReceiveNoelFeedItemResult.h"
-
-void ReceiveNoelFeedItemResult::readData() {
-    parseHeader();
-    if (getErrorCode() != 0) return;
-    candy = getInt();
-}

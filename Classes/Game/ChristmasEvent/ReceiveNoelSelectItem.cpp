@@ -1,7 +1,0 @@
-#include "Game/ChristmasEvent/ReceiveNoelSelectItem.h"
-
-void ReceiveNoelSelectItem::readData() {
-    parseHeader();
-    food = getString();
-    candyValue = getInt();
-}

@@ -1,0 +1,7 @@
+#include "Game/ChristmasEvent/net/ReceiveNoelSelectItem.h"
+
+void ReceiveNoelSelectItem::readData() {
+    parseHeader();
+    food = getString();
+    candyValue = getInt();
+}

@@ -1,8 +1,0 @@
-#include "Game/EventVereDaz/ReceiveChangeVereDazFood.h"
-
-#include "Game/EventVereDaz/VereDazWire.h"
-
-void ReceiveChangeVereDazFood::readData() {
-    parseHeader();
-    veredaz::readFood(*this, food, foodWeight);
-}

@@ -1,8 +1,0 @@
-#include "Game/EventVereDaz/ReceiveClaimReward.h"
-
-#include "Game/EventVereDaz/VereDazWire.h"
-
-void ReceiveClaimReward::readData() {
-    parseHeader();
-    veredaz::readFood(*this, food, foodWeight);
-}

@@ -1,6 +1,0 @@
-#pragma once
-// The week's weight ranking (command 22017); no body.
-#include "Game/EventVereDaz/VereDazRequest.h"
-#include "Network/packet/CommandId.h"
-
-class SendRequestRankingList : public VereDazRequest<cmd::kRankingList> {};

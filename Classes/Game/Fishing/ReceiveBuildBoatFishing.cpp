@@ -1,9 +1,0 @@
-#include "Game/Fishing/ReceiveBuildBoatFishing.h"
-
-ReceiveBuildBoatFishing::ReceiveBuildBoatFishing(const char* payload, int length)
-    : CPacket(payload, length) {}
-
-void ReceiveBuildBoatFishing::readData() {
-    parseHeader();
-    index = getByte();
-}

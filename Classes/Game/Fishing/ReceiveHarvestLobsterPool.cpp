@@ -1,9 +1,0 @@
-#include "Game/Fishing/ReceiveHarvestLobsterPool.h"
-
-ReceiveHarvestLobsterPool::ReceiveHarvestLobsterPool(const char* payload, int length)
-    : CPacket(payload, length) {}
-
-void ReceiveHarvestLobsterPool::readData() {
-    parseHeader();
-    slot = getByte();
-}

@@ -1,9 +1,0 @@
-#include "Game/Fishing/ReceiveQuickProduceLobsterPool.h"
-
-ReceiveQuickProduceLobsterPool::ReceiveQuickProduceLobsterPool(const char* payload, int length)
-    : CPacket(payload, length) {}
-
-void ReceiveQuickProduceLobsterPool::readData() {
-    parseHeader();
-    slot = getByte();
-}

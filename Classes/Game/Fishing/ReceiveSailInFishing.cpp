@@ -1,8 +1,0 @@
-#include "Game/Fishing/ReceiveSailInFishing.h"
-
-ReceiveSailInFishing::ReceiveSailInFishing(const char* payload, int length) : CPacket(payload, length) {}
-
-void ReceiveSailInFishing::readData() {
-    parseHeader();
-    index = getByte();
-}

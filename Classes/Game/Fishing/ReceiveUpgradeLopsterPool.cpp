@@ -1,9 +1,0 @@
-#include "Game/Fishing/ReceiveUpgradeLopsterPool.h"
-
-ReceiveUpgradeLopsterPool::ReceiveUpgradeLopsterPool(const char* payload, int length)
-    : CPacket(payload, length) {}
-
-void ReceiveUpgradeLopsterPool::readData() {
-    parseHeader();
-    level = getByte();
-}

@@ -1,8 +1,0 @@
-#include "Game/Helper/ReceiveHireZava.h"
-
-ReceiveHireZava::ReceiveHireZava(const char* payload, int length) : CPacket(payload, length) {}
-
-void ReceiveHireZava::readData() {
-    parseHeader();
-    timeExpire = static_cast<int>(getLong());
-}

@@ -1,7 +1,0 @@
-#include "Game/HorseYearEvent/ReceiveBuyItemEvent.h"
-
-void ReceiveBuyItemEvent::readData() {
-    parseHeader();
-    itemId = getString();
-    count = getInt();
-}

@@ -1,7 +1,0 @@
-#include "Game/HorseYearEvent/ReceiveExchangeLuckHorse2014.h"
-
-void ReceiveExchangeLuckHorse2014::readData() {
-    parseHeader();
-    itemId = getString();
-    count = getInt();
-}

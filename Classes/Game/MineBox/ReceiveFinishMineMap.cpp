@@ -1,8 +1,0 @@
-#include "Game/MineBox/ReceiveFinishMineMap.h"
-
-ReceiveFinishMineMap::ReceiveFinishMineMap(const char* payload, int length) : CPacket(payload, length) {}
-
-void ReceiveFinishMineMap::readData() {
-    parseHeader();
-    arrivalTime = static_cast<int>(getLong());
-}

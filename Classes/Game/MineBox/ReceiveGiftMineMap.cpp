@@ -1,9 +1,0 @@
-#include "Game/MineBox/ReceiveGiftMineMap.h"
-
-ReceiveGiftMineMap::ReceiveGiftMineMap(const char* payload, int length) : CPacket(payload, length) {}
-
-void ReceiveGiftMineMap::readData() {
-    parseHeader();
-    text = getString();
-    count = getInt();
-}

@@ -1,6 +1,0 @@
-#include "Game/Notice/CmdReceiveGetGiftNotice.h"
-
-void CmdReceiveGetGiftNotice::readData() {
-    parseHeader();
-    index = getInt();
-}

@@ -1,0 +1,6 @@
+#include "Game/Notice/net/CmdReceiveGetGiftNotice.h"
+
+void CmdReceiveGetGiftNotice::readData() {
+    parseHeader();
+    index = getInt();
+}

@@ -1,9 +1,0 @@
-#include "Game/SpinCar/ReceiveBuySpinCar.h"
-
-ReceiveBuySpinCar::ReceiveBuySpinCar(const char* payload, int length) : CPacket(payload, length) {}
-
-void ReceiveBuySpinCar::readData() {
-    parseHeader();
-    pricePaid = getInt();
-    nextPrice = getInt();
-}

@@ -1,9 +1,0 @@
-#include "Game/SpinCar/ReceiveSpinCar.h"
-
-ReceiveSpinCar::ReceiveSpinCar(const char* payload, int length) : CPacket(payload, length) {}
-
-void ReceiveSpinCar::readData() {
-    parseHeader();
-    itemId = getString();
-    count = getInt();
-}

@@ -1,0 +1,9 @@
+#include "Game/SpinCar/net/ReceiveSpinCar.h"
+
+ReceiveSpinCar::ReceiveSpinCar(const char* payload, int length) : CPacket(payload, length) {}
+
+void ReceiveSpinCar::readData() {
+    parseHeader();
+    itemId = getString();
+    count = getInt();
+}

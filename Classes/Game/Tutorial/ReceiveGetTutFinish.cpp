@@ -1,6 +1,0 @@
-#include "Game/Tutorial/ReceiveGetTutFinish.h"
-
-void ReceiveGetTutFinish::readData() {
-    parseHeader();
-    finished = getByte() != 0;
-}

@@ -1,0 +1,6 @@
+#include "Game/Tutorial/net/ReceiveGetTutFinish.h"
+
+void ReceiveGetTutFinish::readData() {
+    parseHeader();
+    finished = getByte() != 0;
+}
