@@ -103,7 +103,6 @@
 #include "Gui/MoveGUI.h"
 #include "Gui/RenderingSurface.h"
 #include "Gui/TooltipGUI.h"
-#include "GuiTestSupport.h"
 #include "LayerMgr.h"
 #include "SingletonBase.h"
 #include "engine/director/Director.h"
@@ -111,6 +110,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/touch/TouchDispatcher.h"
+#include "gui/GuiTestSupport.h"
 
 namespace {
 
