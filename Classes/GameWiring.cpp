@@ -1,7 +1,9 @@
 // The composition root of the lower layers: what the tables (Config), the player state (DataMgr,
-// Inventory), the settings (GameConfig) and the helpers (Utility) must reach in the features and the
-// screens is handed to them here, so that Utility/ names no feature. Each hook does what the lower
-// layer did itself before, at the same moment, and looks for the screen or manager it reaches.
+// Inventory), the settings (GameConfig), the helpers (Utility) and the GUI toolkit (BaseGUI) must
+// reach in the features and the screens is handed to them here, so that Utility/ and Gui/ name no
+// feature. Each hook does what the lower layer did itself before, at the same moment, and looks for
+// the screen or manager it reaches.
+#include "CSound.h"
 #include "Game.h"
 #include "Game/Deco/DecoMgr.h"
 #include "Game/Deco/OrderTable.h"
@@ -28,6 +30,7 @@
 #include "Game/Shop/TestGUIInventory.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/ZooEvent/GUIEventAnimalInfo.h"
+#include "Gui/BaseGUI.h"
 #include "Gui/GUIMgr.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -178,10 +181,18 @@ void wireSettings() {
     };
 }
 
+void wireToolkit() {
+    BaseGUI::Hooks& hooks = BaseGUI::hooks;
+    hooks.playEffect = [](const char* id) { CSound::shared()->playEffectById(id, false); };
+    hooks.tooltip = [] { return screen(&GUIMgr::tooltip); };
+    hooks.tooltipBonusOrder = [] { return screen(&GUIMgr::tooltipBonusOrder); };
+}
+
 }  // namespace
 
 void Game::wireLowerLayers() {
     wireTables();
     wirePlayerState();
     wireSettings();
+    wireToolkit();
 }
