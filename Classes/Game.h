@@ -54,9 +54,10 @@ class Game {
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Hands the tables, the player state, the settings and the helpers what they must reach in the
-    // features and the screens (their hooks), so that those lower layers include no feature. Called by
-    // every Game; idempotent, and safe before any manager or screen exists (each hook looks for it).
+    // Hands the tables, the player state, the settings, the helpers and the GUI toolkit what they
+    // must reach in the features and the screens (their hooks), so that those lower layers include no
+    // feature. Called by every Game; idempotent, and safe before any manager or screen exists (each
+    // hook looks for it).
     static void wireLowerLayers();
 
     // --- Start-up steps ---

@@ -1,8 +1,10 @@
 // The composition root of the lower layers: what the dispatcher and the game client (Network/), the
-// tables (Config), the player state (DataMgr, Inventory), the settings (GameConfig) and the helpers
-// (Utility) must reach in the session, the features and the screens is handed to them here, so that
-// no lower layer names them (each is a library that links without the game). Each hook does what the lower
-// layer did itself before, at the same moment, and looks for the screen or manager it reaches.
+// tables (Config), the player state (DataMgr, Inventory), the settings (GameConfig), the helpers
+// (Utility) and the GUI toolkit (BaseGUI) must reach in the session, the features and the screens is
+// handed to them here, so that no lower layer names them (each is a library that links without the
+// game). Each hook does what the lower layer did itself before, at the same moment, and looks for the
+// screen or manager it reaches.
+#include "CSound.h"
 #include "GALogSender.h"
 #include "Game.h"
 #include "Game/Deco/DecoMgr.h"
@@ -30,6 +32,7 @@
 #include "Game/Shop/TestGUIInventory.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/ZooEvent/GUIEventAnimalInfo.h"
+#include "Gui/BaseGUI.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
@@ -197,6 +200,13 @@ void wireSession() {
     QelClient::hooks.inForeground = [] { return game && !game->inBackground; };
 }
 
+void wireToolkit() {
+    BaseGUI::Hooks& hooks = BaseGUI::hooks;
+    hooks.playEffect = [](const char* id) { CSound::shared()->playEffectById(id, false); };
+    hooks.tooltip = [] { return screen(&GUIMgr::tooltip); };
+    hooks.tooltipBonusOrder = [] { return screen(&GUIMgr::tooltipBonusOrder); };
+}
+
 }  // namespace
 
 void Game::wireLowerLayers() {
@@ -204,4 +214,5 @@ void Game::wireLowerLayers() {
     wireTables();
     wirePlayerState();
     wireSettings();
+    wireToolkit();
 }

@@ -5,6 +5,20 @@
 
 LayerMgr* layerMgr = nullptr;
 
+Layer* Layer::create(int index) {
+    Layer* layer = new Layer(index);
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+Layer* Layer::create() {
+    return create(-1);
+}
+
 void LayerMgr::addLayers(eng::Scene* scene) {
     for (int index = 0; index < kLayerCount; ++index) {
         Layer* layer = Layer::create(index);

@@ -4,11 +4,28 @@
 // system message box. The scene owns them; the manager only points to them.
 #include <vector>
 
-#include "Layer.h"
+#include "engine/node/Layer.h"
 
 namespace eng {
 class Scene;
 }
+
+// One of the eight full-screen layers of the root scene (index 0 to 7), or, made without an index,
+// a plain container layer.
+class Layer : public eng::Layer {
+  public:
+    static Layer* create(int index);
+    static Layer* create();
+
+    int getIndex() const { return index; }
+
+  protected:
+    explicit Layer(int index) : index(index) {}
+    Layer() = default;
+
+  private:
+    int index = -1;
+};
 
 class LayerMgr {
   public:

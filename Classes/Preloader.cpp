@@ -14,7 +14,7 @@
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Gui/CScaleSprite.h"
 #include "Gui/GUIMgr.h"
-#include "Layer.h"
+#include "LayerMgr.h"
 #include "ResMgr/AssetLoader.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"

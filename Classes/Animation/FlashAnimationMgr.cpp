@@ -2,9 +2,6 @@
 
 #include <cstdlib>
 
-#include "Game.h"
-#include "Game/GameWorld.h"
-#include "Game/MapLayer.h"
 #include "Libs/QELAnimation/BaseFactory.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Utility/ACSVParser.h"
@@ -12,6 +9,7 @@
 #include "Utility/ScreenUtils.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/node/Node.h"
 
 FlashAnimationMgr* animationMgr = nullptr;
 
@@ -184,14 +182,13 @@ void FlashAnimationMgr::playAnimationById(QELAnimation* node, const std::string&
     if (node) playA(node, getAnimationById(node->groupId, action), loop);
 }
 
-void FlashAnimationMgr::getAnimationTest() {
-    MapLayer* map = game && game->world ? game->world->getMapLayer() : nullptr;
+void FlashAnimationMgr::getAnimationTest(eng::Node* parent) {
     for (const auto& entry : armatureFiles_) {
         QELAnimation* node = createAnimationA(entry.first, false);
         if (!node) {
             eng::log("id animation null %s", entry.first.c_str());
-        } else if (map) {
-            map->addChild(node);
+        } else if (parent) {
+            parent->addChild(node);
         }
     }
 }

@@ -8,6 +8,9 @@
 #include <vector>
 
 class QELAnimation;
+namespace eng {
+class Node;
+}
 
 class FlashAnimationMgr {
   public:
@@ -45,8 +48,9 @@ class FlashAnimationMgr {
     std::vector<std::string> getAnimationById(const std::string& id, const std::string& action) const;
     void playAnimationById(QELAnimation* node, const std::string& action, int loop);
     void playRandomLoopById(QELAnimation* node, const std::string& action);
-    // Development check: a node of every listed armature on the farm map; logs those that fail.
-    void getAnimationTest();
+    // Development check: a node of every listed armature, added to the given node (the farm map)
+    // when there is one; logs those that fail.
+    void getAnimationTest(eng::Node* parent);
 
     const std::map<std::string, std::string>& getArmatureFiles() const { return armatureFiles_; }
     const std::map<std::string, int>& getGuiAnimations() const { return guiAnimations_; }

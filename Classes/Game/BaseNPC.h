@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Game/Deco/ListenerCompleteLoadedAni.h"
 #include "Game/Model.h"
 #include "Libs/QELAnimation/AnimationListener.h"
+#include "Libs/QELAnimation/ListenerCompleteLoadedAni.h"
 
 class BaseNPC : public Model, public AnimationListener, public ListenerCompleteLoadedAni {
   public:

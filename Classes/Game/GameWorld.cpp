@@ -67,7 +67,6 @@
 #include "Game/net/SendMoveObject.h"
 #include "Game/net/SendPlaceObject.h"
 #include "Gui/GUIMgr.h"
-#include "Layer.h"
 #include "LayerMgr.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"

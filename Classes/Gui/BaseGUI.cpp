@@ -4,7 +4,6 @@
 
 #include "Gui/BaseBehavior.h"
 #include "Gui/BaseButton.h"
-#include "Gui/GUIMgr.h"
 #include "Gui/GUITooltipBonusOrder.h"
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
@@ -18,6 +17,20 @@
 #include "engine/touch/Touch.h"
 
 using namespace eng;
+
+BaseGUI::Hooks BaseGUI::hooks;
+
+void BaseGUI::playEffect(const char* id) {
+    if (hooks.playEffect) hooks.playEffect(id);
+}
+
+TooltipGUI* BaseGUI::sharedTooltip() {
+    return hooks.tooltip ? hooks.tooltip() : nullptr;
+}
+
+GUITooltipBonusOrder* BaseGUI::sharedTooltipBonusOrder() {
+    return hooks.tooltipBonusOrder ? hooks.tooltipBonusOrder() : nullptr;
+}
 
 BaseGUI::BaseGUI() = default;
 
@@ -315,10 +328,8 @@ void BaseGUI::ccTouchEnded(Touch* touch, Event* event) {
         button->onReleased();
         if (button->releaseEnabled) onButtonRelease(button->id, touch);
     }
-    if (guiMgr) {
-        if (guiMgr->tooltip) guiMgr->tooltip->hide();
-        if (guiMgr->tooltipBonusOrder) guiMgr->tooltipBonusOrder->hide();
-    }
+    if (TooltipGUI* tooltip = sharedTooltip()) tooltip->hide();
+    if (GUITooltipBonusOrder* bonus = sharedTooltipBonusOrder()) bonus->hide();
     pressedButton = nullptr;
     if (!dismissPending) return;
     dismissPending = false;

@@ -3,6 +3,7 @@
 // root scene's layers, files its labels, images and buttons under small ids, routes each touch to
 // the first button under the finger (running that button's behaviours) or to its own handlers,
 // pops in and out, and a fogged screen darkens what lies below and closes on a tap outside.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,11 +23,30 @@ class TouchSet;
 }  // namespace eng
 class BaseBehavior;
 class BaseButton;
+class GUITooltipBonusOrder;
 class Image;
 class RenderingSurface;
+class TooltipGUI;
 
 class BaseGUI {
   public:
+    // What the toolkit asks of the game it is drawn in: the game's sound, and the two tooltip
+    // screens the screen manager shares among all screens. The session wires these once at start-up
+    // (Game::wireLowerLayers) so that the toolkit names no screen of the game; an unset hook plays
+    // nothing and finds no tooltip.
+    struct Hooks {
+        // Plays a sound effect by its id in the sound table, once.
+        std::function<void(const char*)> playEffect;
+        // The shared tooltips, or null before the screens exist.
+        std::function<TooltipGUI*()> tooltip;
+        std::function<GUITooltipBonusOrder*()> tooltipBonusOrder;
+    };
+    static Hooks hooks;
+    // The hooks, unset or not.
+    static void playEffect(const char* id);
+    static TooltipGUI* sharedTooltip();
+    static GUITooltipBonusOrder* sharedTooltipBonusOrder();
+
     BaseGUI();
     virtual ~BaseGUI();
     BaseGUI(const BaseGUI&) = delete;

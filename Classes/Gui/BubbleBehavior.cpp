@@ -1,7 +1,7 @@
 #include "Gui/BubbleBehavior.h"
 
-#include "CSound.h"
 #include "Gui/BaseButton.h"
+#include "Gui/BaseGUI.h"
 #include "Gui/Image.h"
 
 void BubbleBehavior::onTouchBegan(eng::Touch* touch, BaseButton* button) {
@@ -13,5 +13,5 @@ void BubbleBehavior::onTouchBegan(eng::Touch* touch, BaseButton* button) {
 void BubbleBehavior::onTouchEnded(eng::Touch* touch, BaseButton* button) {
     if (!button->isEnable()) return;
     button->image->addEffectBubble();
-    CSound::shared()->playEffectById("func_click_button", false);
+    BaseGUI::playEffect("func_click_button");
 }

@@ -1,6 +1,5 @@
 #include "Gui/RepeatActionBehavior.h"
 
-#include "CSound.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BaseGUI.h"
 #include "Gui/Image.h"
@@ -52,7 +51,7 @@ void RepeatActionBehavior::updateAction(float dt) {
     // The action removed the button, and this behaviour with it.
     if (!own->owner) return;
     if (button->image) button->image->addEffectBubble();
-    CSound::shared()->playEffectById("func_click_button", false);
+    BaseGUI::playEffect("func_click_button");
     ++count;
     interval += step;
     if (interval <= floor) interval = floor;

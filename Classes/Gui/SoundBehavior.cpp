@@ -1,7 +1,7 @@
 #include "Gui/SoundBehavior.h"
 
-#include "CSound.h"
+#include "Gui/BaseGUI.h"
 
 void SoundBehavior::onTouchBegan(eng::Touch* touch, BaseButton* button) {
-    if (!soundId.empty()) CSound::shared()->playEffectById(soundId.c_str(), false);
+    if (!soundId.empty()) BaseGUI::playEffect(soundId.c_str());
 }

@@ -1,16 +1,16 @@
 #include "Gui/ToolTipTouchStringBehavior.h"
 
-#include "Gui/GUIMgr.h"
 #include "Gui/TooltipGUI.h"
 
 void ToolTipTouchStringBehavior::onTouchBegan(eng::Touch* touch, BaseButton* button) {
-    if (!guiMgr || !guiMgr->tooltip) return;
-    guiMgr->tooltip->showTipWithString(text);
+    TooltipGUI* tooltip = BaseGUI::sharedTooltip();
+    if (!tooltip) return;
+    tooltip->showTipWithString(text);
     eng::Point p = TooltipGUI::pointOverButton(button);
     if (hasOffset) {
-        guiMgr->tooltip->setPos(p.x + offset.x, p.y + offset.y);
+        tooltip->setPos(p.x + offset.x, p.y + offset.y);
     } else {
-        guiMgr->tooltip->setPosByPosOwner(p);
+        tooltip->setPosByPosOwner(p);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "Gui/TooltipGUI.h"
 
 #include "Gui/BaseButton.h"
-#include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
 #include "Gui/VisibleRect.h"
 #include "Utility/CCLocalizedString.h"
@@ -287,7 +286,7 @@ Point TooltipGUI::pointOverButton(BaseButton* button) {
 }
 
 void TooltipGUI::hideShared() {
-    if (guiMgr && guiMgr->tooltip) guiMgr->tooltip->hide();
+    if (TooltipGUI* tooltip = sharedTooltip()) tooltip->hide();
 }
 
 void TooltipGUI::setPosByPosOwner(const Point& point) {

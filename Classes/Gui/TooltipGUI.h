@@ -25,7 +25,7 @@ class TooltipGUI : public BaseGUI {
     // The point a button's tooltip stands over: on the right edge of the button's picture, half a
     // picture height above its top, in world space.
     static eng::Point pointOverButton(BaseButton* button);
-    // Hides the screen manager's general tooltip, when there is one.
+    // Hides the shared general tooltip, when there is one.
     static void hideShared();
     static eng::Point balancingPos(const eng::Rect& visible, const eng::Rect& tooltip,
                                    const eng::Point& point);

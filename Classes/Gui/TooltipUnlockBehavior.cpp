@@ -1,7 +1,6 @@
 #include "Gui/TooltipUnlockBehavior.h"
 
 #include "Gui/BaseButton.h"
-#include "Gui/GUIMgr.h"
 #include "Gui/TooltipGUI.h"
 #include "Utility/Config.h"
 
@@ -10,9 +9,11 @@ void TooltipUnlockBehavior::onAdd(BaseButton* button) {
 }
 
 void TooltipUnlockBehavior::onTouchBegan(eng::Touch* touch, BaseButton* button) {
-    if (button->isEnable() || !guiMgr || !guiMgr->tooltip) return;
-    guiMgr->tooltip->showTipUnlock(level);
-    guiMgr->tooltip->setPosByPosOwner(TooltipGUI::pointOverButton(button));
+    if (button->isEnable()) return;
+    TooltipGUI* tooltip = BaseGUI::sharedTooltip();
+    if (!tooltip) return;
+    tooltip->showTipUnlock(level);
+    tooltip->setPosByPosOwner(TooltipGUI::pointOverButton(button));
 }
 
 void TooltipUnlockBehavior::onTouchEnded(eng::Touch* touch, BaseButton* button) {

@@ -1,22 +1,23 @@
 #include "Gui/TouchTooltipBehavior.h"
 
 #include "Gui/BaseButton.h"
-#include "Gui/GUIMgr.h"
 #include "Gui/TooltipGUI.h"
 
 void TouchTooltipBehavior::placeOver(BaseButton* button) {
-    if (guiMgr && guiMgr->tooltip) guiMgr->tooltip->setPosByPosOwner(TooltipGUI::pointOverButton(button));
+    if (TooltipGUI* tooltip = BaseGUI::sharedTooltip())
+        tooltip->setPosByPosOwner(TooltipGUI::pointOverButton(button));
 }
 
 void TouchTooltipBehavior::setTooltip(const std::string& item) {
-    if (!guiMgr || !guiMgr->tooltip) return;
+    TooltipGUI* tooltip = BaseGUI::sharedTooltip();
+    if (!tooltip) return;
     if (isText) {
-        guiMgr->tooltip->showTipWithString(text);
+        tooltip->showTipWithString(text);
     } else if (isStorage) {
-        guiMgr->tooltip->showStorageTooltip(item, isSlow, percent);
+        tooltip->showStorageTooltip(item, isSlow, percent);
         follow = false;
     } else {
-        guiMgr->tooltip->showMachineTooltip(item, isSlow, percent);
+        tooltip->showMachineTooltip(item, isSlow, percent);
         follow = true;
     }
 }

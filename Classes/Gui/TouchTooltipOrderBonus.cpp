@@ -1,13 +1,12 @@
 #include "Gui/TouchTooltipOrderBonus.h"
 
 #include "Gui/BaseButton.h"
-#include "Gui/GUIMgr.h"
 #include "Gui/GUITooltipBonusOrder.h"
 #include "Gui/TooltipGUI.h"
 
 void TouchTooltipOrderBonus::setTooltip(int base, int percent, int flag) {
-    if (guiMgr && guiMgr->tooltipBonusOrder)
-        guiMgr->tooltipBonusOrder->showBonusOrderTooltip(base, percent, flag);
+    if (GUITooltipBonusOrder* tooltip = BaseGUI::sharedTooltipBonusOrder())
+        tooltip->showBonusOrderTooltip(base, percent, flag);
 }
 
 void TouchTooltipOrderBonus::onTouchBegan(eng::Touch* touch, BaseButton* button) {

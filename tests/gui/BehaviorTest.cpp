@@ -1,8 +1,10 @@
 // The button behaviours under the director's clock.
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "Gui/BaseButton.h"
+#include "Gui/BubbleBehavior.h"
 #include "Gui/DoubleTouchBehavior.h"
 #include "Gui/DragMoveBehavior.h"
 #include "Gui/EmergeBehavior.h"
@@ -174,6 +176,56 @@ TEST_F(BehaviorTest, HoldToRepeatWhoseActionRemovesTheButtonStopsWithIt) {
     end(Point(400, 400));
     step(0.5f);
     EXPECT_EQ(r.actions.size(), 1u);
+}
+
+// The toolkit's sounds are the game's to play: each goes through the sound hook, at the moment of
+// the touch the behaviour plays it at.
+TEST_F(BehaviorTest, ButtonSoundsGoThroughTheSoundHook) {
+    guitest::ToolkitHooks hooks;
+    Log played;
+    BaseGUI::hooks.playEffect = [&](const char* id) { played.push_back(id); };
+    auto sound = [](const char* id) {
+        auto* behaviour = new SoundBehavior();
+        behaviour->soundId = id;
+        return behaviour;
+    };
+    struct Case {
+        const char* what;
+        std::function<BaseBehavior*()> make;
+        bool greyed;
+        Log pressed;
+        Log released;
+    };
+    const std::vector<Case> cases = {
+        {"its own sound on press", [&] { return sound("func_harvest"); }, false, {"func_harvest"}, {}},
+        {"greyed, still on press", [&] { return sound("func_harvest"); }, true, {"func_harvest"}, {}},
+        {"no sound id", [&] { return sound(""); }, false, {}, {}},
+        {"bubble clicks on release", [] { return new BubbleBehavior(); }, false, {}, {"func_click_button"}},
+        {"greyed bubble is silent", [] { return new BubbleBehavior(); }, true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BaseButton* b = s->addButton(7, "btn_bg.png");
+        b->setPosition(400, 400);
+        b->addBehavior(c.make());
+        if (c.greyed) b->image->setDisable();
+        played.clear();
+        begin(Point(400, 400));
+        EXPECT_EQ(played, c.pressed);
+        played.clear();
+        end(Point(400, 400));
+        EXPECT_EQ(played, c.released);
+        s->removeButton(7);
+    }
+
+    // Held, every repeat clicks: at 0.2 s and 0.39 s.
+    button->addBehavior(new RepeatActionBehavior(s.get()));
+    played.clear();
+    begin(Point(200, 200));
+    step(0.45f);
+    end(Point(200, 200));
+    EXPECT_EQ(played, (Log{"func_click_button", "func_click_button"}));
+    EXPECT_EQ(s->actions.size(), 2u);
 }
 
 TEST_F(BehaviorTest, ContextItemRisesFollowsTheFingerAndSlidesHome) {

@@ -42,6 +42,19 @@ struct TouchesBehind : eng::Ref, eng::StandardTouchDelegate {
 // Registers one as the map's input registers; the dispatcher keeps it while it runs.
 TouchesBehind* addTouchesBehind();
 
+// For one test, the toolkit's hooks start unset, as in a program without the game, and what the
+// test sets goes when it ends: the hooks the program had (the game's wiring) come back.
+class ToolkitHooks {
+  public:
+    ToolkitHooks() : saved(BaseGUI::hooks) { BaseGUI::hooks = {}; }
+    ~ToolkitHooks() { BaseGUI::hooks = saved; }
+    ToolkitHooks(const ToolkitHooks&) = delete;
+    ToolkitHooks& operator=(const ToolkitHooks&) = delete;
+
+  private:
+    BaseGUI::Hooks saved;
+};
+
 // A screen that records which of its hooks ran, in order.
 class RecordingScreen : public BaseGUI {
   public:

@@ -1,20 +1,17 @@
 // The hold indicator over a map object: the arrow plays "select" once, then the overlay hides and
 // reports the press; hiding earlier reports nothing.
 #include "Animation/FlashAnimationMgr.h"
-#include "Game/Model.h"
 #include "Gui/MoveGUI.h"
 #include "GuiTestSupport.h"
 #include "LayerMgr.h"
 #include "Libs/QELAnimation/BaseFactory.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Utility/Config.h"
+#include "engine/node/Node.h"
 
 using namespace eng;
 
 namespace {
-
-// A map object that is a scene node, as the farm's objects are.
-struct NodeModel : Model {};
 
 class MoveGUITest : public guitest::GuiTest {
   protected:
@@ -42,7 +39,8 @@ class MoveGUITest : public guitest::GuiTest {
 
 TEST_F(MoveGUITest, ArrowPlaysSelectOnceAndThenReportsThePress) {
     EXPECT_EQ(overlay.getArrow()->getParent(), layerMgr->getLayerByIndex(0));
-    auto* model = new NodeModel();  // map objects hand themselves to the autorelease pool
+    // What the overlay follows is any scene node, as the farm's objects are.
+    Node* model = Node::create();
     scene->addChild(model);
     model->setPosition(Point(320, 200));
     overlay.setModel(model);

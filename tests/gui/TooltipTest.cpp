@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "Gui/BaseButton.h"
-#include "Gui/GUIMgr.h"
 #include "Gui/GUITooltipBonusOrder.h"
 #include "Gui/Image.h"
 #include "Gui/TooltipGUI.h"
@@ -111,8 +110,8 @@ TEST_F(TooltipTest, BonusTooltipShowsBaseBonusAndTotalAtItsFixedPlace) {
 }
 
 TEST_F(TooltipTest, MachineTooltipOfAPressedItemFollowsItsDrag) {
-    guiMgr = new GUIMgr();
-    guiMgr->tooltip = tooltip.get();
+    guitest::ToolkitHooks hooks;
+    BaseGUI::hooks.tooltip = [this] { return tooltip.get(); };
     guitest::RecordingScreen screen("A");
     screen.initWithParent(2, false);
     screen.hide();
@@ -133,9 +132,6 @@ TEST_F(TooltipTest, MachineTooltipOfAPressedItemFollowsItsDrag) {
     EXPECT_NE(tooltip->getPos(), opened);
     end(Point(500, 260));
     EXPECT_FALSE(tooltip->isVisible());
-    guiMgr->tooltip = nullptr;
-    delete guiMgr;
-    guiMgr = nullptr;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "Gui/BaseBehavior.h"
 #include "Gui/BaseButton.h"
-#include "Gui/GUIMgr.h"
 #include "Gui/GUITooltipBonusOrder.h"
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
@@ -199,13 +198,13 @@ TEST_F(TouchRoutingTest, FoggedScreenSwallowsEverythingAndClosesOnATapOutside) {
 }
 
 TEST_F(TouchRoutingTest, EveryTouchEndClosesBothTooltips) {
-    guiMgr = new GUIMgr();
+    guitest::ToolkitHooks hooks;
     auto tooltip = std::make_unique<TooltipGUI>();
     auto bonus = std::make_unique<GUITooltipBonusOrder>();
     tooltip->initWithParent(3, false);
     bonus->initWithParent(3, false);
-    guiMgr->tooltip = tooltip.get();
-    guiMgr->tooltipBonusOrder = bonus.get();
+    BaseGUI::hooks.tooltip = [&] { return tooltip.get(); };
+    BaseGUI::hooks.tooltipBonusOrder = [&] { return bonus.get(); };
     auto s = screen("A", 2, false, {{1, 100, 100}});
 
     tooltip->showTipWithString("a tip");
@@ -215,10 +214,6 @@ TEST_F(TouchRoutingTest, EveryTouchEndClosesBothTooltips) {
     end(Point(900, 600));  // far from the button
     EXPECT_FALSE(tooltip->isVisible());
     EXPECT_FALSE(bonus->isVisible());
-    guiMgr->tooltip = nullptr;
-    guiMgr->tooltipBonusOrder = nullptr;
-    delete guiMgr;
-    guiMgr = nullptr;
 }
 
 TEST_F(TouchRoutingTest, ReattachDelegateMovesAScreenFirstExceptInsideADispatch) {

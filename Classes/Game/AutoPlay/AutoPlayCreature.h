@@ -6,9 +6,9 @@
 // the map window's placement checks.
 #include <string>
 
-#include "Game/Deco/ListenerCompleteLoadedAni.h"
 #include "Game/Model.h"
 #include "Libs/QELAnimation/AnimationListener.h"
+#include "Libs/QELAnimation/ListenerCompleteLoadedAni.h"
 
 class ZSprite;
 

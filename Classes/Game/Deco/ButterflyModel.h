@@ -4,9 +4,9 @@
 // show: a tap does nothing and it cannot be held.
 #include <string>
 
-#include "Game/Deco/ListenerCompleteLoadedAni.h"
 #include "Game/Model.h"
 #include "Libs/QELAnimation/AnimationListener.h"
+#include "Libs/QELAnimation/ListenerCompleteLoadedAni.h"
 
 class ButterflyModel : public Model, public AnimationListener, public ListenerCompleteLoadedAni {
   public:

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Game/Deco/ListenerCompleteLoadedAni.h"
 #include "Game/Model.h"
 #include "Libs/QELAnimation/AnimationListener.h"
+#include "Libs/QELAnimation/ListenerCompleteLoadedAni.h"
 
 class DecoEffectObject;
 class MapObject;

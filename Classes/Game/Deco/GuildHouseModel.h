@@ -4,10 +4,10 @@
 // tap to the guild manager, which decides what the tap means.
 #include <string>
 
-#include "Game/Deco/ListenerCompleteLoadedAni.h"
 #include "Game/FoundationSite.h"
 #include "Game/Model.h"
 #include "Libs/QELAnimation/AnimationListener.h"
+#include "Libs/QELAnimation/ListenerCompleteLoadedAni.h"
 
 class QELAnimation;
 class ZSprite;

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "Game/Context/itemContext.h"
-#include "Game/Deco/ListenerCompleteLoadedAni.h"
 #include "Game/FoundationBuilding.h"
 #include "Game/Product.h"
+#include "Libs/QELAnimation/ListenerCompleteLoadedAni.h"
 #include "engine/base/RefPtr.h"
 
 class ReceiveGetDataMine;

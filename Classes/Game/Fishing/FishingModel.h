@@ -3,9 +3,9 @@
 // the current trip with its catch, the sail-out and return sequences, and taps passed to the controller.
 #include <string>
 
-#include "Game/Deco/ListenerCompleteLoadedAni.h"
 #include "Game/Model.h"
 #include "Libs/QELAnimation/AnimationListener.h"
+#include "Libs/QELAnimation/ListenerCompleteLoadedAni.h"
 
 class QELAnimation;
 class ZSprite;

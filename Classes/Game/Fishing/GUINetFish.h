@@ -6,9 +6,9 @@
 #include <map>
 #include <vector>
 
-#include "Game/Deco/ListenerCompleteLoadedAni.h"
 #include "Gui/BaseGUI.h"
 #include "Libs/QELAnimation/AnimationListener.h"
+#include "Libs/QELAnimation/ListenerCompleteLoadedAni.h"
 
 class Image;
 class QELAnimation;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Game/Deco/ListenerCompleteLoadedAni.h"
 #include "Game/Hud/EventMissItemListener.h"
 #include "Game/Model.h"
 #include "Libs/QELAnimation/AnimationListener.h"
+#include "Libs/QELAnimation/ListenerCompleteLoadedAni.h"
 
 class QELAnimation;
 

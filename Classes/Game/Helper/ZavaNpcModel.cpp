@@ -6,7 +6,6 @@
 #include "Game/Helper/ZavaNpcObject.h"
 #include "Game/MapLayer.h"
 #include "Gui/ZSprite.h"
-#include "Layer.h"
 #include "LayerMgr.h"
 #include "Libs/QELAnimation/Bone.h"
 #include "Libs/QELAnimation/QELAnimation.h"

@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-#include "Game/Deco/ListenerCompleteLoadedAni.h"
 #include "Game/Model.h"
 #include "Libs/QELAnimation/AnimationListener.h"
+#include "Libs/QELAnimation/ListenerCompleteLoadedAni.h"
 
 class BeeModel;
 class BushFlowerObject;

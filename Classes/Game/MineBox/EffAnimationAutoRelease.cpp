@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Animation/FlashAnimationMgr.h"
-#include "Layer.h"
 #include "LayerMgr.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 

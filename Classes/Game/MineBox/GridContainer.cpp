@@ -20,7 +20,6 @@
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
 #include "Gui/ZSprite.h"
-#include "Layer.h"
 #include "LayerMgr.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Utility/CCLocalizedString.h"

@@ -7,7 +7,6 @@
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
-#include "Layer.h"
 #include "LayerMgr.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Utility.h"

@@ -7,7 +7,6 @@
 #include "Game/MineBox/MineMap.h"
 #include "Game/MineBox/MineMapWorld.h"
 #include "Gui/CScaleSprite.h"
-#include "Layer.h"
 #include "LayerMgr.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/LabelBM.h"

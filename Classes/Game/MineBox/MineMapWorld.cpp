@@ -35,7 +35,6 @@
 #include "Game/Model.h"
 #include "Game/Shop/TestGUIShop.h"
 #include "Gui/GUIMgr.h"
-#include "Layer.h"
 #include "LayerMgr.h"
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"

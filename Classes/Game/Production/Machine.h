@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "Game/Deco/ListenerCompleteLoadedAni.h"
 #include "Game/Hud/EventMissItemListener.h"
 #include "Game/Model.h"
 #include "Game/Product.h"
 #include "Libs/QELAnimation/AnimationListener.h"
+#include "Libs/QELAnimation/ListenerCompleteLoadedAni.h"
 #include "engine/base/RefPtr.h"
 
 class Machine : public Model,

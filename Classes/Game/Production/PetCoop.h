@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Game/Deco/ListenerCompleteLoadedAni.h"
 #include "Game/Hud/EventMissItemListener.h"
 #include "Game/Model.h"
+#include "Libs/QELAnimation/ListenerCompleteLoadedAni.h"
 
 class Pet;
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Game/Deco/ListenerCompleteLoadedAni.h"
 #include "Libs/QELAnimation/Animation.h"
 #include "Libs/QELAnimation/Armature.h"
 #include "Libs/QELAnimation/BaseFactory.h"
 #include "Libs/QELAnimation/Bone.h"
+#include "Libs/QELAnimation/ListenerCompleteLoadedAni.h"
 #include "Libs/QELAnimation/display/TextureRegionMng.h"
 #include "Utility/GameConfig.h"
 #include "Utility/Utility.h"

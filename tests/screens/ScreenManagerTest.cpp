@@ -1,6 +1,7 @@
 // The screen manager's creation table, its per-surface priorities and the screens hideAll hides.
 #include <set>
 
+#include "Game.h"
 #include "Game/Achievement/GUIAchivements.h"
 #include "Game/AutoPlay/GUIActiveAutoPlay.h"
 #include "Game/AutoPlay/GUIDogCareAuto.h"
@@ -103,7 +104,6 @@
 #include "Gui/MoveGUI.h"
 #include "Gui/RenderingSurface.h"
 #include "Gui/TooltipGUI.h"
-#include "GuiTestSupport.h"
 #include "LayerMgr.h"
 #include "SingletonBase.h"
 #include "engine/director/Director.h"
@@ -111,6 +111,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/touch/TouchDispatcher.h"
+#include "gui/GuiTestSupport.h"
 
 namespace {
 
@@ -354,6 +355,28 @@ TEST_F(ScreenManagerTest, HideAllHidesExactlyItsListAndGrantsNoStepBonus) {
     EXPECT_TRUE(m->friendBar->isVisible());
     EXPECT_TRUE(m->tableChat->isVisible());
     EXPECT_TRUE(m->dialog->isVisible());
+}
+
+// The toolkit reaches the two shared tooltips only through the hooks the game wires: none before the
+// screens exist, the screen manager's once they do, none once it is gone.
+TEST_F(ScreenManagerTest, TheToolkitFindsTheSharedTooltipsOfTheScreenManager) {
+    Game::wireLowerLayers();
+    EXPECT_EQ(BaseGUI::sharedTooltip(), nullptr);
+    EXPECT_EQ(BaseGUI::sharedTooltipBonusOrder(), nullptr);
+    guiMgr->initGUI();
+    ASSERT_NE(guiMgr->tooltip, nullptr);
+    EXPECT_EQ(BaseGUI::sharedTooltip(), guiMgr->tooltip);
+    EXPECT_EQ(BaseGUI::sharedTooltipBonusOrder(), guiMgr->tooltipBonusOrder);
+
+    guiMgr->tooltip->showTipWithString("a tip");
+    ASSERT_TRUE(guiMgr->tooltip->isVisible());
+    TooltipGUI::hideShared();
+    EXPECT_FALSE(guiMgr->tooltip->isVisible());
+
+    delete guiMgr;
+    guiMgr = nullptr;
+    EXPECT_EQ(BaseGUI::sharedTooltip(), nullptr);
+    EXPECT_EQ(BaseGUI::sharedTooltipBonusOrder(), nullptr);
 }
 
 TEST_F(ScreenManagerTest, OutlineOfASpriteLeavesTheSpriteAsItWas) {
