@@ -53,11 +53,7 @@ constexpr int kMessagingService = 2;
 // on screen again, the session is cleaned for a new load and the own-farm HUD comes back.
 void backToOwnFarm(Game& session) {
     if (guiMgr) guiMgr->hideAll();
-    if (!Game::isMyFarm()) {
-        UserInfo* shown = dataMgr->getCurrentInfo();
-        if (shown != dataMgr->getMyInfo()) delete shown;
-    }
-    dataMgr->setCurrentInfo(dataMgr->getMyInfo());
+    dataMgr->showOwnFarm();
     session.clean();
     if (!guiMgr) return;
     if (guiMgr->shop) guiMgr->shop->offShop();

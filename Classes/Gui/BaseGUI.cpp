@@ -36,7 +36,6 @@ BaseGUI::BaseGUI() = default;
 
 BaseGUI::~BaseGUI() {
     background = nullptr;
-    fog = nullptr;
     pressedButton = nullptr;
     buttons.clear();
     // Before the surface is let go, so that the buttons go while their pictures are still on it.
@@ -49,6 +48,11 @@ BaseGUI::~BaseGUI() {
         surface->addGUICallbacks(nullptr);
         if (surface->getParent()) surface->removeFromParentAndCleanup(true);
         surface = nullptr;
+    }
+    // The fog likewise: taken off its layer while the layer is there, let go of either way.
+    if (fog) {
+        if (fog->getParent()) fog->removeFromParentAndCleanup(true);
+        fog = nullptr;
     }
 }
 
@@ -254,6 +258,7 @@ void BaseGUI::setVisible(bool visible) {
 }
 
 void BaseGUI::creatFog(Node* layer) {
+    if (fog && fog->getParent()) fog->removeFromParentAndCleanup(true);
     fog = LayerColor::create(Color4B(0, 0, 0, 100));
     if (!fog) return;
     layer->addChild(fog, 0);

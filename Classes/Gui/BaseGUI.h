@@ -131,7 +131,7 @@ class BaseGUI {
 
     RenderingSurface* getSurface() const { return surface.get(); }
     int getLayerIndex() const { return layerIndex; }
-    eng::LayerColor* getFog() const { return fog; }
+    eng::LayerColor* getFog() const { return fog.get(); }
     Image* getBackground() const { return background; }
     BaseButton* getPressedButton() const { return pressedButton; }
     const std::map<int, BaseButton*>& getButtons() const { return buttons; }
@@ -147,7 +147,9 @@ class BaseGUI {
     bool fogEnabled = false;
     bool dismissPending = false;
     Image* background = nullptr;
-    eng::LayerColor* fog = nullptr;
+    // The darkening behind a fogged screen, on the screen's layer like the surface and held the same
+    // way: a screen that outlives its layer still holds a live node.
+    eng::RefPtr<eng::LayerColor> fog;
     std::map<int, Image*> images;
     BaseButton* pressedButton = nullptr;
     // The buttons that take taps, by id; what they point to is kept here or by a list's rows.

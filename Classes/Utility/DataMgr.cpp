@@ -37,15 +37,12 @@ void refreshTickets() {
 
 }  // namespace
 
-DataMgr::DataMgr() : currentInfo(&myInfo) {}
+DataMgr::DataMgr() = default;
 
-DataMgr::~DataMgr() {
-    if (currentInfo != &myInfo) delete currentInfo;
-}
+DataMgr::~DataMgr() = default;
 
 bool DataMgr::isMyFarm() const {
-    if (!currentInfo) return false;
-    return myInfo.getUId() == -1 || currentInfo->getUId() == myInfo.getUId();
+    return myInfo.getUId() == -1 || !visitedInfo || visitedInfo->getUId() == myInfo.getUId();
 }
 
 void DataMgr::addExp(int n) {
@@ -165,11 +162,12 @@ void DataMgr::updateObjRelateInv() {
 
 void DataMgr::initPlayerInfo(const CmdReceiveGetPlayerInfo* reply) {
     if (!reply || reply->getErrorCode() != 0) return;
-    currentInfo->setData(reply);
+    UserInfo* shown = getCurrentInfo();
+    shown->setData(reply);
     if (isMyFarm()) {
-        myInfo.copyData(currentInfo);
+        myInfo.copyData(shown);
         notify(hooks.ownInfoApplied, myInfo);
-        currentInfo = &myInfo;
+        showOwnFarm();
         refreshExp();
         refreshGold();
     }
@@ -179,9 +177,10 @@ void DataMgr::initPlayerInfo(const CmdReceiveGetPlayerInfo* reply) {
 void DataMgr::setCurPlayerInfoSocial(const ReceiveGetSocialPlayerInfo* reply) {
     if (!reply || reply->getErrorCode() != 0) return;
     // A profile that arrives after its farm was left must not rename the farm on screen.
-    if (reply->userId != currentInfo->getUId()) return;
-    currentInfo->setData(reply);
-    notify(hooks.shownPlayerChanged, currentInfo);
+    UserInfo* shown = getCurrentInfo();
+    if (reply->userId != shown->getUId()) return;
+    shown->setData(reply);
+    notify(hooks.shownPlayerChanged, shown);
 }
 
 void DataMgr::initInventory(const ReceiveStorageData* reply) {
@@ -236,12 +235,12 @@ void DataMgr::dropBuyItemMiss() {
 
 void DataMgr::changeGameData(int userId, const std::string& sign) {
     myInfo.setUId(userId);
-    currentInfo->setUId(userId);
+    getCurrentInfo()->setUId(userId);
     DataUtility* store = DataUtility::sharedUserDefault();
     store->setStringForKey("_user", std::to_string(userId));
     store->flush();
     myInfo.setSign(sign);
-    currentInfo->setSign(sign);
+    getCurrentInfo()->setSign(sign);
     store->setStringForKey("_user_sign", sign);
     store->flush();
 }

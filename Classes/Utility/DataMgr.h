@@ -3,6 +3,7 @@
 // the road-side shop's lock. Every reward and cost reaches the player through it by item id.
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -55,10 +56,13 @@ class DataMgr {
     DataMgr& operator=(const DataMgr&) = delete;
 
     UserInfo* getMyInfo() { return &myInfo; }
-    // The record of the farm on screen; never null.
-    UserInfo* getCurrentInfo() { return currentInfo; }
-    // The caller keeps ownership of a record other than the own one.
-    void setCurrentInfo(UserInfo* info) { currentInfo = info; }
+    // The record of the farm on screen: the visited player's during a visit, else the own; never null.
+    UserInfo* getCurrentInfo() { return visitedInfo ? visitedInfo.get() : &myInfo; }
+    // The own farm is on screen again: the visited player's record, if any, goes.
+    void showOwnFarm() { visitedInfo.reset(); }
+    // A visited player's farm is on screen: his record replaces the one of a visit before. Null
+    // shows the own farm.
+    void showVisitedPlayer(std::unique_ptr<UserInfo> visited) { visitedInfo = std::move(visited); }
     Inventory* getInventory() { return &inventory; }
     AuthenticShopObj* getAuthenShop() { return &authenShop; }
     // True on the own farm, and on any farm while the own user id is still unknown (-1).
@@ -113,7 +117,8 @@ class DataMgr {
 
   private:
     UserInfo myInfo;
-    UserInfo* currentInfo;
+    // The record of the player whose farm is visited; none on the own farm.
+    std::unique_ptr<UserInfo> visitedInfo;
     Inventory inventory;
     AuthenticShopObj authenShop;
     // The item and the ruby taken for each purchase the server has not answered yet, in the order sent.

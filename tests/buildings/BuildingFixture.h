@@ -41,10 +41,6 @@ class BuildingFixture : public WorldFixture {
         guiMgr->tutorial = nullptr;
         effMgr->release();
         effMgr = nullptr;
-        if (visited) {
-            dataMgr->setCurrentInfo(dataMgr->getMyInfo());
-            delete visited;
-        }
         WorldFixture::TearDown();
     }
 
@@ -54,11 +50,9 @@ class BuildingFixture : public WorldFixture {
     }
     // Shows another player's farm, or the own one again.
     void visitFriend(bool away) {
-        if (!visited) {
-            visited = new UserInfo();
-            visited->setUId(2);
-        }
-        dataMgr->setCurrentInfo(away ? visited : dataMgr->getMyInfo());
+        auto visited = std::make_unique<UserInfo>();
+        visited->setUId(2);
+        dataMgr->showVisitedPlayer(away ? std::move(visited) : nullptr);
     }
     // A building as the layout places it.
     template <class T>
@@ -97,5 +91,4 @@ class BuildingFixture : public WorldFixture {
     }
 
     InputHandler* input = nullptr;
-    UserInfo* visited = nullptr;
 };

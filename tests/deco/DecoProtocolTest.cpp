@@ -122,10 +122,10 @@ TEST_F(DecoProtocol, AVisitedFarmsDecorationsArriveTheSameWayWithoutTheStartTime
     UserInfo visited;
     visited.setUId(200);
     dataMgr->getMyInfo()->setUId(100);
-    dataMgr->setCurrentInfo(&visited);
+    dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(visited));
     deliver(cmd::kGetDecoData, 0, farmBody());
     settle();
-    dataMgr->setCurrentInfo(dataMgr->getMyInfo());
+    dataMgr->showOwnFarm();
     EXPECT_NE(decoAt(6, 6), nullptr);
     EXPECT_EQ(mgr->getCountOfItemOnMap("deco_wheat_cart"), 1);
     EXPECT_TRUE(server.requestsFor(cmd::kGetDynamicDataDeco).empty());

@@ -19,9 +19,10 @@ class Process {
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
-    // argv[0] is the program's path; `env` entries are added to this process's environment. With an
-    // `outputFile` both its outputs go there; else its standard output comes through readLine and its
-    // standard error goes to `errorFile` (this process's own when empty).
+    // argv[0] is the program's path; `env` entries are added to this process's environment, each in
+    // place of an inherited variable of its name. With an `outputFile` both its outputs go there; else
+    // its standard output comes through readLine and its standard error goes to `errorFile` (this
+    // process's own when empty).
     bool start(const std::vector<std::string>& argv, const std::vector<std::string>& env = {},
                const std::string& outputFile = "", const std::string& errorFile = "");
     // The next line of its output; false at its end or after the limit.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -20,6 +21,36 @@ using namespace std::chrono_literals;
 
 bool installed(const char* program) {
     return ::access(program, X_OK) == 0;
+}
+
+// The path of the library this process has loaded whose file name starts with `prefix`; empty when
+// none is.
+std::string loadedLibrary(const std::string& prefix) {
+    std::istringstream maps(readFile("/proc/self/maps"));
+    for (std::string line; std::getline(maps, line);) {
+        const size_t path = line.find('/');
+        if (path == std::string::npos) continue;
+        const std::filesystem::path file = line.substr(path);
+        if (file.filename().string().rfind(prefix, 0) == 0) return file.string();
+    }
+    return "";
+}
+
+// The windowed host's leaks are checked as in every run: the rules leave out only what the display's
+// own libraries keep (tests/lsan-window.supp). Mesa's software driver, which the window's EGL loads,
+// is unloaded when the display closes, and what its own data still pointed to would then be reported
+// in a library without a name, which no rule can match; preloaded, the driver stays to the end and
+// that memory stays reachable. A shared sanitizer runtime must come first among the preloads.
+std::vector<std::string> leakCheckEnvironment() {
+    std::vector<std::string> environment{"LSAN_OPTIONS=suppressions=" FARM_SOURCE_DIR
+                                         "/tests/lsan-window.supp"};
+    // The driver lies beside the system's C library, in its dri folder.
+    const std::filesystem::path driver =
+        std::filesystem::path(loadedLibrary("libc.so")).parent_path() / "dri" / "swrast_dri.so";
+    if (!std::filesystem::exists(driver)) return environment;
+    const std::string runtime = loadedLibrary("libasan.so");
+    environment.push_back("LD_PRELOAD=" + (runtime.empty() ? "" : runtime + " ") + driver.string());
+    return environment;
 }
 
 // Runs an X client to its end; true when it succeeded.
@@ -90,11 +121,11 @@ TEST(WindowMode, APointerClickClosesTheFirstOfferAndTheWindowShowsTheFarm) {
     Standins standins;
     ASSERT_TRUE(standins.start("requests.log"));
     Process host;
+    std::vector<std::string> environment = leakCheckEnvironment();
+    environment.push_back("DISPLAY=" + display);
     ASSERT_TRUE(host.start({FARM_HOST_PROGRAM, "--assets", FARM_TEST_ASSETS, "--data", "data", "--window",
                             "--config-port", std::to_string(standins.configPort()), "--log", "host.log"},
-                           // The window's system libraries (D-Bus, X) keep allocations to the end
-                           // of the process; the headless runs keep the leak check.
-                           {"DISPLAY=" + display, "ASAN_OPTIONS=detect_leaks=0"}, "host.out"));
+                           environment, "host.out"));
     ASSERT_TRUE(logShows("host.log", "[window] window 960x640")) << readFile("host.out");
     ASSERT_TRUE(logShows("host.log", "show GUIFirstPay")) << "the farm did not load";
     Process search;

@@ -108,13 +108,13 @@ TEST_F(ExpansionGateTest, TouchesOffTheLockedLandOrOnAnotherFarmSelectNothing) {
     UserInfo visited;
     visited.setUId(777);
     me()->setUId(100);
-    dataMgr->setCurrentInfo(&visited);
+    dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(visited));
     began(screenOf(1, 1));
     EXPECT_EQ(mgr->getSelectedPart(), ExpansionMgr::kNoSelection);
     EXPECT_EQ(opacityOf("18"), 100);
     ended(screenOf(1, 1));
     EXPECT_FALSE(popup()->isVisible());
-    dataMgr->setCurrentInfo(dataMgr->getMyInfo());
+    dataMgr->showOwnFarm();
 }
 
 TEST_F(ExpansionGateTest, AnObjectOnLockedLandRunsTheGateInsteadOfItsWindow) {

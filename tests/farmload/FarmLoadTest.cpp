@@ -203,7 +203,7 @@ TEST_F(FarmLoad, VisitedFarmCompletionSendsNoneOfTheOwnFarmsRequests) {
     ASSERT_TRUE(loadOwnFarm());
     UserInfo neighbour;
     neighbour.setUId(900001);
-    dataMgr->setCurrentInfo(&neighbour);
+    dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(neighbour));
     server.clearRequests();
     game->clean();
     preloader.setVisible(true);
@@ -216,7 +216,7 @@ TEST_F(FarmLoad, VisitedFarmCompletionSendsNoneOfTheOwnFarmsRequests) {
     EXPECT_TRUE(game->farmLoaded);
     EXPECT_FALSE(preloader.isVisible());
     EXPECT_EQ(game->world->getNpcs().count(8), 0u);  // no spin car on a visit
-    dataMgr->setCurrentInfo(dataMgr->getMyInfo());
+    dataMgr->showOwnFarm();
 }
 
 TEST_F(FarmLoad, ANewerServerVersionShowsOnlyTheUpdateDialog) {

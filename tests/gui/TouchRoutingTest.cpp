@@ -9,6 +9,7 @@
 #include "Gui/RenderingSurface.h"
 #include "Gui/TooltipGUI.h"
 #include "GuiTestSupport.h"
+#include "LayerMgr.h"
 #include "engine/director/Director.h"
 #include "engine/node/LayerColor.h"
 #include "engine/touch/TouchDispatcher.h"
@@ -195,6 +196,35 @@ TEST_F(TouchRoutingTest, FoggedScreenSwallowsEverythingAndClosesOnATapOutside) {
     EXPECT_TRUE(lower->log.empty());
     tap(Point(100, 100));  // hidden now: the touch reaches the screen below
     EXPECT_EQ(lower->log, (Log{"A:touched 1", "A:release 1"}));
+}
+
+// A screen holds its fog as it holds its surface: both leave the layer with the screen, and a screen
+// that outlives its layer (a feature manager's, made on a scene that has ended) still shows and hides
+// without reaching into the layer gone.
+TEST_F(TouchRoutingTest, AFoggedScreenTakesItsFogAlongAndOutlivesItsLayer) {
+    Node* layer = layerMgr->getLayerByIndex(3);
+    auto modal = screen("C", 3, true, {});
+    ASSERT_EQ(modal->getFog()->getParent(), layer);
+    ASSERT_EQ(layer->getChildrenCount(), 2u);
+    modal.reset();
+    EXPECT_EQ(layer->getChildrenCount(), 0u);
+
+    LayerMgr* shown = layerMgr;
+    RefPtr<Scene> ended = Scene::create();
+    layerMgr = new LayerMgr();
+    layerMgr->addLayers(ended);
+    auto outliving = screen("D", 3, true, {});
+    delete layerMgr;
+    layerMgr = shown;
+    step(0.025f);     // the frame's pool lets go of the scene made above
+    ended = nullptr;  // the scene goes, and its layers with it
+    ASSERT_EQ(outliving->getFog()->getParent(), nullptr);
+    outliving->hide();
+    outliving->show();
+    EXPECT_TRUE(outliving->getFog()->isVisible());
+    outliving->hide();
+    EXPECT_FALSE(outliving->getFog()->isVisible());
+    outliving.reset();
 }
 
 TEST_F(TouchRoutingTest, EveryTouchEndClosesBothTooltips) {

@@ -1,6 +1,10 @@
 // The helper's screens: the hire and buy slots' texts, the screens closing themselves when the hire or
-// the wait is over, the find list's rows and its tabs, and what closing the intro leads on to.
+// the wait is over, the find list's rows and its tabs, what closing the intro leads on to, and the
+// screens outliving their layer.
+#include <algorithm>
+
 #include "Game/Helper/CellItemToFind.h"
+#include "Game/Helper/GUIGuideZavaNpc.h"
 #include "Game/Helper/GUIHireZava.h"
 #include "Game/Helper/GUIInfoTimeZava.h"
 #include "Game/Helper/GUIIntroZava.h"
@@ -14,6 +18,8 @@
 #include "HelperFixture.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/Utility.h"
+#include "engine/node/LayerColor.h"
+#include "engine/node/Scene.h"
 #include "engine/ui/TableViewCell.h"
 #include "server/standin/HelperScenario.h"
 
@@ -178,6 +184,46 @@ TEST_F(HelperScreensTest, TheWaitingScreenClosesWhenTheWaitIsOver) {
     EXPECT_FALSE(zava->canUseZavaToFind());
     game->currentTime = kNow + 11;
     EXPECT_TRUE(zava->canUseZavaToFind());
+}
+
+// The service is a singleton, so its screens can outlive the scene they were made on. A screen takes
+// its fog off a layer that is still there when it goes, and shows and hides without reaching into a
+// layer that has gone.
+TEST_F(HelperScreensTest, TheScreensTakeTheirFogsAlongAndOutliveTheirLayer) {
+    auto screens = [](ZavaNpcObject* service) {
+        return std::vector<BaseGUI*>{service->getGuiSelectItemToBuy(), service->getGuiSelectItemToFind(),
+                                     service->getGuiHireZava(),        service->getGuiGuideZavaNpc(),
+                                     service->getGuiInfoTimeZava(),    service->getGuiIntroZava()};
+    };
+    auto fogsOn = [](eng::Node* layer) {
+        const std::vector<eng::Node*>& children = layer->getChildren();
+        return std::count_if(children.begin(), children.end(),
+                             [](eng::Node* child) { return dynamic_cast<eng::LayerColor*>(child); });
+    };
+    eng::Node* layer = layerMgr->getLayerByIndex(2);
+    for (BaseGUI* screen : screens(zava)) ASSERT_EQ(screen->getFog()->getParent(), layer);
+    const auto before = fogsOn(layer);
+    zava->destroy();
+    EXPECT_EQ(fogsOn(layer), before - 6);
+
+    LayerMgr* farmLayers = layerMgr;
+    eng::RefPtr<eng::Scene> ended = eng::Scene::create();
+    layerMgr = new LayerMgr();
+    layerMgr->addLayers(ended);
+    zava = ZavaNpcObject::share();
+    zava->initGui();
+    delete layerMgr;
+    layerMgr = farmLayers;
+    step();           // the frame's pool lets go of the scene made above
+    ended = nullptr;  // the scene goes, and its layers with it
+    for (BaseGUI* screen : screens(zava)) {
+        ASSERT_EQ(screen->getFog()->getParent(), nullptr);
+        screen->hide();
+        screen->show();
+        EXPECT_TRUE(screen->getFog()->isVisible());
+        screen->hide();
+    }
+    zava->destroy();
 }
 
 }  // namespace

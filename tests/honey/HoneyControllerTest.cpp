@@ -89,12 +89,12 @@ TEST_F(HoneyControllerTest, AVisitedFarmShowsOccupiedBeehivesFull) {
     UserInfo friendInfo;
     friendInfo.setUId(8);
     dataMgr->getMyInfo()->setUId(7);
-    dataMgr->setCurrentInfo(&friendInfo);
+    dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(friendInfo));
     ASSERT_FALSE(Game::isMyFarm());
     reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{2, idleBees(1)}, {3, {}}}));
     EXPECT_EQ(beehive(0)->getCurNectar(), hive->nectarStore);
     EXPECT_EQ(beehive(1)->getCurNectar(), 3);
-    dataMgr->setCurrentInfo(dataMgr->getMyInfo());
+    dataMgr->showOwnFarm();
 }
 
 // Nectar store minus 2 with three idle bees: two start; the flowers share them by nectar, lower id first.

@@ -13,11 +13,10 @@ class BarFriendNameTest : public HudTest {
         bar = make<GUIBarFriendName>(2, false);
         visited.setUId(9);
         visited.setFarmName("Hill");
-        dataMgr->setCurrentInfo(&visited);
+        dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(visited));
     }
     void TearDown() override {
         bar.reset();
-        dataMgr->setCurrentInfo(nullptr);
         delete friendMgr;
         friendMgr = nullptr;
         HudTest::TearDown();
@@ -27,10 +26,10 @@ class BarFriendNameTest : public HudTest {
         UserInfo other;
         for (int i = 0; i < n; ++i) {
             other.setUId(100 + i);
-            dataMgr->setCurrentInfo(&other);
+            dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(other));
             friendMgr->doFollowAndDefollowingCurUser(true);
         }
-        dataMgr->setCurrentInfo(&visited);
+        dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(visited));
     }
     BaseButton* follow() { return bar->getButton(GUIBarFriendName::BTN_FOLLOW); }
 

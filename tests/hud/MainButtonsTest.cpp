@@ -26,26 +26,22 @@ class MainButtonsTest : public HudTest {
         guiMgr = new GUIMgr();
         guiMgr->initGUI();
         main = guiMgr->mainHud;
-        own.setUId(5);
         me()->setUId(5);
-        dataMgr->setCurrentInfo(&own);
     }
     void TearDown() override {
-        dataMgr->setCurrentInfo(nullptr);
         delete guiMgr;
         guiMgr = nullptr;
         HudTest::TearDown();
     }
     void visit(int uid) {
-        other.setUId(uid);
-        dataMgr->setCurrentInfo(uid == 5 ? &own : &other);
+        auto other = std::make_unique<UserInfo>();
+        other->setUId(uid);
+        dataMgr->showVisitedPlayer(uid == 5 ? nullptr : std::move(other));
         main->visitFriend();
     }
     bool shown(int id) { return main->getButton(id)->getVisible(); }
 
     GUIMain* main = nullptr;
-    UserInfo own;
-    UserInfo other;
 };
 
 TEST_F(MainButtonsTest, AVisitedFarmSwapsShopAndSettingsForTheWayHome) {

@@ -297,12 +297,12 @@ TEST_F(MineBoard, OnAFriendsFarmTheDepartureStillSendsTheTrainAwayButAsksNothing
     UserInfo friendInfo;
     friendInfo.setUId(777);
     dataMgr->getMyInfo()->setUId(100);
-    dataMgr->setCurrentInfo(&friendInfo);
+    dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(friendInfo));
     const size_t asked = countSent(cmd::kGetDataMineMap);
     tick(3601);
     EXPECT_FALSE(mine->hasMineMapCurrent());
     EXPECT_EQ(countSent(cmd::kGetDataMineMap), asked);
-    dataMgr->setCurrentInfo(dataMgr->getMyInfo());
+    dataMgr->showOwnFarm();
 }
 
 }  // namespace

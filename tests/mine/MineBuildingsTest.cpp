@@ -212,10 +212,10 @@ TEST_F(MineBuildings, OnAFriendsFarmATapOnTheTrainDoesNothing) {
     UserInfo friendInfo;
     friendInfo.setUId(777);
     dataMgr->getMyInfo()->setUId(100);
-    dataMgr->setCurrentInfo(&friendInfo);
+    dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(friendInfo));
     train()->doSelected(nullptr);
     EXPECT_FALSE(mine->getMineMap()->isVisible());
-    dataMgr->setCurrentInfo(dataMgr->getMyInfo());
+    dataMgr->showOwnFarm();
     train()->doSelected(nullptr);
     EXPECT_TRUE(mine->getMineMap()->isVisible());
 }

@@ -172,9 +172,9 @@ class BoatFixture : public WorldFixture {
     }
     // A friend's farm on screen; the player state owns the friend's record.
     void visitFriend() {
-        auto* info = new UserInfo();
+        auto info = std::make_unique<UserInfo>();
         info->setUId(kFriend);
-        dataMgr->setCurrentInfo(info);
+        dataMgr->showVisitedPlayer(std::move(info));
     }
     void holdItem(const std::string& item, int count) { dataMgr->addItemInventory(item, count, false); }
 

@@ -200,7 +200,7 @@ TEST_F(OrderBoatMgrTest, TheBoatLeavesWhenItsTimeIsUp) {
         server.off(cmd::kGetDataOrderBoat);
         server.off(cmd::kDepartureOrderBoat);
         server.clearRequests();
-        dataMgr->setCurrentInfo(me());
+        dataMgr->showOwnFarm();
         if (!c.own) visitFriend();
         standin::BoatCrate a = crate("crop_wheat", 1);
         a.filled = c.allFilled;

@@ -260,13 +260,13 @@ TEST_F(MachineTest, OnAVisitedFarmATapDoesNotAskToOpenTheOwnersMachine) {
     dataMgr->getMyInfo()->setUId(5);
     UserInfo friendInfo;
     friendInfo.setUId(6);
-    dataMgr->setCurrentInfo(&friendInfo);
+    dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(friendInfo));
     Machine* mill = load("feed_mill", 100);
     mill->doSelected(nullptr);
     frames(20);
     EXPECT_TRUE(server.requestsFor(cmd::kFinishBuilt).empty());
     EXPECT_TRUE(mill->isBuildRequestFree());
-    dataMgr->setCurrentInfo(dataMgr->getMyInfo());
+    dataMgr->showOwnFarm();
 }
 
 }  // namespace

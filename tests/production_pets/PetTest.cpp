@@ -191,7 +191,7 @@ TEST_F(PetTest, OnAFriendsFarmAPetIgnoresTapsAndDoesNotEat) {
     home->refreshTrayFood();
     UserInfo owner;
     owner.setUId(8);
-    dataMgr->setCurrentInfo(&owner);
+    dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(owner));
 
     p->setIsFeed(1);
     p->playSleep();
@@ -204,7 +204,7 @@ TEST_F(PetTest, OnAFriendsFarmAPetIgnoresTapsAndDoesNotEat) {
     EXPECT_TRUE(p->isHungry());
     EXPECT_EQ(p->getActivity(), Pet::kSleeping);
     EXPECT_EQ(home->getNumFood(), 1);
-    dataMgr->setCurrentInfo(dataMgr->getMyInfo());
+    dataMgr->showOwnFarm();
 }
 
 TEST_F(PetTest, ABoughtPetRunsHomeAndSleeps) {

@@ -82,7 +82,7 @@ class RoadShopTest : public guitest::GuiTest {
         friendMgr = nullptr;
         delete utility;
         utility = nullptr;
-        dataMgr->setCurrentInfo(dataMgr->getMyInfo());
+        dataMgr->showOwnFarm();
         delete dataMgr;
         dataMgr = nullptr;
         delete config;
@@ -114,9 +114,9 @@ class RoadShopTest : public guitest::GuiTest {
         if (owner) {
             visited.setUId(owner);
             visited.setFarmName("Visited");
-            dataMgr->setCurrentInfo(&visited);
+            dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(visited));
         } else {
-            dataMgr->setCurrentInfo(me());
+            dataMgr->showOwnFarm();
         }
         std::vector<std::unique_ptr<RoadShopItem>> records;
         for (const RoadShopItem& s : slots) records.push_back(std::make_unique<RoadShopItem>(s));

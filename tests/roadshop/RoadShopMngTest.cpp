@@ -193,7 +193,7 @@ TEST_F(RoadShopMngTest, NeighbourChoiceWrapsAndStepsOverTheConnectPlaceholder) {
     const int n = static_cast<int>(list.size());
     const int placeholder = indexOf(900003);
     // The shown farm is not in the list: the first entry forwards, the last backwards.
-    dataMgr->setCurrentInfo(me());
+    dataMgr->showOwnFarm();
     int first = 0, last = n - 1;
     if (first == placeholder) first = 1;
     if (last == placeholder) last = n - 2;
@@ -203,7 +203,7 @@ TEST_F(RoadShopMngTest, NeighbourChoiceWrapsAndStepsOverTheConnectPlaceholder) {
     for (int i = 0; i < n; ++i) {
         if (i == placeholder) continue;
         visited.setUId(list[i]->uid);
-        dataMgr->setCurrentInfo(&visited);
+        dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(visited));
         int next = (i + 1) % n, previous = (i + n - 1) % n;
         if (next == placeholder) next = (next + 1) % n;
         if (previous == placeholder) previous = (previous + n - 1) % n;

@@ -201,7 +201,7 @@ TEST_F(StandScreen, TheFriendsStandKeepsItsScrollAcrossThePoll) {
 TEST_F(StandScreen, AStandReplyForAFarmLeftMeanwhileIsDropped) {
     loadStand({slot("crop_corn", 2, 10)}, 0, 900002);
     mng()->updateTime(RoadShopMng::kPollSeconds);  // the poll goes out...
-    dataMgr->setCurrentInfo(me());                 // ...and the player goes home
+    dataMgr->showOwnFarm();                        // ...and the player goes home
     mng()->requestShopData(me()->getUId());
     deliverStand({shopSlot("crop_carrot", 9, 40)});  // the friend's late answer
     EXPECT_NE(mng()->getShopItem(0)->itemId, "crop_carrot");

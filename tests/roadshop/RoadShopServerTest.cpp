@@ -39,7 +39,7 @@ class RoadShopServer : public nettest::SessionTest {
         server.clearRequests();
     }
     void TearDown() override {
-        dataMgr->setCurrentInfo(dataMgr->getMyInfo());
+        dataMgr->showOwnFarm();
         RoadShopMng::purge();
         AchivementMgr::destroyInstance();
         delete friendMgr;
@@ -53,10 +53,10 @@ class RoadShopServer : public nettest::SessionTest {
     // Shows a farm and asks for its stand, as the end of a farm load does.
     void showStand(int owner) {
         if (owner == own) {
-            dataMgr->setCurrentInfo(dataMgr->getMyInfo());
+            dataMgr->showOwnFarm();
         } else {
             shown.setUId(owner);
-            dataMgr->setCurrentInfo(&shown);
+            dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(shown));
         }
         mng()->processGetShopData(0, {});  // forget the stand held, to see the new one arrive
         const size_t before = server.requestsFor(cmd::kGetShopData).size();

@@ -33,7 +33,6 @@ class VoteTilloraTest : public guitest::GuiTest {
         DataUtility::sharedUserDefault()->setStringForKey(GUIVoteTillora::kCacheKey, "");
         game->setCanVoteTillora(true);
         dataMgr = new DataMgr();
-        dataMgr->setCurrentInfo(dataMgr->getMyInfo());
         dataMgr->getMyInfo()->addLevel(5);  // level 6
         mail(kMail);
         popup.initWithParent(2, true);
@@ -90,7 +89,7 @@ TEST_F(VoteTilloraTest, OnlyAnUnratedPlayerOfLevelSixWithAnUnaskedMailAccountIsA
     for (const Case& c : cases) {
         dataMgr->getMyInfo()->addLevel(c.extraLevels);
         dataMgr->getMyInfo()->setVoted(c.voted);
-        dataMgr->setCurrentInfo(c.visited ? &friendFarm : dataMgr->getMyInfo());
+        dataMgr->showVisitedPlayer(c.visited ? std::make_unique<UserInfo>(friendFarm) : nullptr);
         mail(c.account);
         popup.setVisible(false);
         // After the closing above, which answers the popup of the case before.
@@ -99,7 +98,7 @@ TEST_F(VoteTilloraTest, OnlyAnUnratedPlayerOfLevelSixWithAnUnaskedMailAccountIsA
         EXPECT_EQ(popup.isVisible(), c.shown) << c.name;
         dataMgr->getMyInfo()->addLevel(-c.extraLevels);
     }
-    dataMgr->setCurrentInfo(dataMgr->getMyInfo());  // the session owns a visited player's record
+    dataMgr->showOwnFarm();
 }
 
 TEST_F(VoteTilloraTest, VotingOpensTheStorePageDecliningOnlyRemembersTheAccount) {

@@ -4,6 +4,7 @@
 
 #include "Game.h"
 #include "Network/QelClient.h"
+#include "Network/packet/CmdReceiveGetPlayerInfo.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveBuyMissItemSuccess.h"
 #include "Network/packet/ReceiveStorageData.h"
@@ -14,6 +15,7 @@
 #include "Utility/FriendObj.h"
 #include "host/DesktopHost.h"
 #include "host/PhoneUtility.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -342,15 +344,39 @@ TEST_F(PlayerState, FarmOwnershipAndCleaning) {
     me()->setUId(42);
     UserInfo friendInfo;
     friendInfo.setUId(7);
-    dataMgr->setCurrentInfo(&friendInfo);
+    dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(friendInfo));
     EXPECT_FALSE(dataMgr->isMyFarm());
     ASSERT_TRUE(store()->addWare("tool_axe", 1, false));
     dataMgr->clean();
     EXPECT_EQ(1, store()->getNumWare("tool_axe"));
-    dataMgr->setCurrentInfo(me());
+    dataMgr->showOwnFarm();
     dataMgr->clean();
     EXPECT_TRUE(store()->getWareList().empty());
     EXPECT_EQ(1, store()->getTotalWare());
+}
+
+// One visited player's record at a time. The player information that comes while the own id is still
+// unknown is the own player's whatever farm is shown: it fills the own record from the one shown,
+// which then goes (the sanitizer build fails a record leaked or read after it went).
+TEST_F(PlayerState, OneVisitedRecordAtATimeAndTheOwnInformationEndsIt) {
+    auto first = std::make_unique<UserInfo>();
+    first->setUId(7);
+    dataMgr->showVisitedPlayer(std::move(first));
+    auto second = std::make_unique<UserInfo>();
+    second->setUId(8);
+    UserInfo* shown = second.get();
+    dataMgr->showVisitedPlayer(std::move(second));
+    EXPECT_EQ(dataMgr->getCurrentInfo(), shown);
+    ASSERT_EQ(me()->getUId(), -1);
+
+    const std::vector<char> payload = testsupport::replyPayload(cmd::kGetPlayerInfo, 0);
+    CmdReceiveGetPlayerInfo reply(payload.data(), static_cast<int>(payload.size()));
+    reply.gold = 1234;
+    reply.level = 4;
+    dataMgr->initPlayerInfo(&reply);
+    EXPECT_EQ(dataMgr->getCurrentInfo(), me());
+    EXPECT_EQ(me()->getGold(), 1234);
+    EXPECT_EQ(me()->getLevel(), 4);
 }
 
 TEST_F(PlayerState, AccountChangeStoresTheUserIdBeforeTheSign) {
@@ -359,15 +385,15 @@ TEST_F(PlayerState, AccountChangeStoresTheUserIdBeforeTheSign) {
     std::filesystem::create_directories(folder);
     host::DesktopHost::shared().on(host::PhoneUtility::kClass, "getExternalDataPath", "()Ljava/lang/String;",
                                    [](const std::vector<host::Value>&) { return host::Value(folder); });
-    UserInfo visited;
-    visited.setUId(9);
-    dataMgr->setCurrentInfo(&visited);
+    auto visited = std::make_unique<UserInfo>();
+    visited->setUId(9);
+    dataMgr->showVisitedPlayer(std::move(visited));
     dataMgr->changeGameData(77, "sig-77");
     EXPECT_EQ(77, me()->getUId());
-    EXPECT_EQ(77, visited.getUId());
+    EXPECT_EQ(77, dataMgr->getCurrentInfo()->getUId());
     EXPECT_EQ("sig-77", me()->getSign());
-    EXPECT_EQ("sig-77", visited.getSign());
-    dataMgr->setCurrentInfo(me());
+    EXPECT_EQ("sig-77", dataMgr->getCurrentInfo()->getSign());
+    dataMgr->showOwnFarm();
     // What a restart reads back.
     DataUtility::purgeSharedUserDefault();
     EXPECT_EQ("77", DataUtility::sharedUserDefault()->getStringForKey("_user", "-1"));

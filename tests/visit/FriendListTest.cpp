@@ -44,8 +44,6 @@ class FriendLists : public nettest::EngineTest {
     void TearDown() override {
         friends.reset();
         social.clear();
-        if (dataMgr->getCurrentInfo() != dataMgr->getMyInfo()) delete dataMgr->getCurrentInfo();
-        dataMgr->setCurrentInfo(dataMgr->getMyInfo());
         delete dataMgr;
         dataMgr = nullptr;
         EngineTest::TearDown();
@@ -114,11 +112,10 @@ class FriendLists : public nettest::EngineTest {
         return (social[id] = std::move(r)).get();
     }
     void showFarmOf(int uid) {
-        if (dataMgr->getCurrentInfo() != dataMgr->getMyInfo()) delete dataMgr->getCurrentInfo();
-        auto* info = new UserInfo();
+        auto info = std::make_unique<UserInfo>();
         info->setUId(uid);
         info->setFarmName("farm " + std::to_string(uid));
-        dataMgr->setCurrentInfo(info);
+        dataMgr->showVisitedPlayer(std::move(info));
     }
 
     std::unique_ptr<FriendMgr> friends;

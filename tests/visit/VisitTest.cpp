@@ -123,6 +123,36 @@ TEST_F(Visit, AnotherVisitFromAVisitedFarmReplacesTheShownPlayer) {
     EXPECT_EQ(visited->getUId(), kOtherFriend);
 }
 
+// The visited player's record is the player state's: refilled by another visit, let go on the way home
+// and when a reconnection brings the own farm back, once each time (the sanitizer build fails a record
+// leaked, freed twice or read after it went).
+TEST_F(Visit, TheVisitedRecordGoesOnceWhicheverWayTheVisitEnds) {
+    loadOwnFarm();
+    ASSERT_TRUE(friendMgr->visitFriendFromId(kFriend));
+    ASSERT_TRUE(finishLoad());
+    server.clearRequests();
+    ASSERT_TRUE(friendMgr->visitFriendFromId(kOtherFriend));
+    ASSERT_TRUE(finishLoad());
+    server.clearRequests();
+    friendMgr->backHome();
+    EXPECT_EQ(dataMgr->getCurrentInfo(), dataMgr->getMyInfo());
+    ASSERT_TRUE(finishLoad());
+    server.clearRequests();
+
+    ASSERT_TRUE(friendMgr->visitFriendFromId(kFriend));
+    ASSERT_TRUE(finishLoad());
+    EXPECT_EQ(dataMgr->getCurrentInfo()->getFarmName(), "Willow farm");
+    server.clearRequests();
+    server.closeConnection();
+    ASSERT_TRUE(nettest::stepUntil([&] { return !client()->isConnected(); }));
+    ASSERT_TRUE(game->reconnect());
+    EXPECT_EQ(dataMgr->getCurrentInfo(), dataMgr->getMyInfo());
+    ASSERT_TRUE(finishLoad());
+    EXPECT_TRUE(Game::isMyFarm());
+    EXPECT_TRUE(sent(cmd::kGetFarmData));
+    EXPECT_FALSE(sent(cmd::kGetFriendData));
+}
+
 TEST_F(Visit, RefusedVisitsChangeNothing) {
     loadOwnFarm();
     const int me = dataMgr->getMyInfo()->getUId();

@@ -56,11 +56,11 @@ TEST_F(WorldFactoryTest, VisitorsMayTouchOnlyTheSharedBuildings) {
     UserInfo friendInfo;
     friendInfo.setUId(77);
     dataMgr->getMyInfo()->setUId(5);
-    dataMgr->setCurrentInfo(&friendInfo);
+    dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(friendInfo));
     loadTables();
     Model* coop = world->createModel(ModelKind::Coop, "chicken_habitat");
     Model* shop = world->createModel(ModelKind::Fixed, "roadShop");
-    dataMgr->setCurrentInfo(dataMgr->getMyInfo());
+    dataMgr->showOwnFarm();
     ASSERT_NE(coop, nullptr);
     ASSERT_NE(shop, nullptr);
     EXPECT_FALSE(coop->isTouchable());

@@ -530,8 +530,9 @@ bool FriendMgr::visitFriendFromId(int uid) {
 void FriendMgr::swapShownPlayer(const FriendObj& record) {
     UserInfo* shown = dataMgr->getCurrentInfo();
     if (shown == dataMgr->getMyInfo()) {
-        shown = new UserInfo();
-        dataMgr->setCurrentInfo(shown);
+        auto visited = std::make_unique<UserInfo>();
+        shown = visited.get();
+        dataMgr->showVisitedPlayer(std::move(visited));
     }
     shown->setData(&record);
 }
@@ -546,9 +547,7 @@ void FriendMgr::startFarmLoad(int uid) {
 void FriendMgr::backHome() {
     if (!dataMgr || !game) return;
     hideAllScreens();
-    UserInfo* shown = dataMgr->getCurrentInfo();
-    if (shown != dataMgr->getMyInfo()) delete shown;
-    dataMgr->setCurrentInfo(dataMgr->getMyInfo());
+    dataMgr->showOwnFarm();
     game->clean();
     dataMgr->clean();
     AutoPlayObject::share()->clean();

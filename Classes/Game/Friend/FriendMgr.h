@@ -128,7 +128,8 @@ class FriendMgr : public ListenerNetworkClient {
     void removeFromShowLists(int uid);
     // Builds one record per index of the follow reply's social-id list.
     std::vector<std::unique_ptr<FriendObj>> recordsOf(ReceiveGetFollowing* reply, bool followed) const;
-    // The shared start of both visits: the shown player becomes the record's.
+    // The shared start of both visits: the shown player becomes the record's, in a visited player's
+    // record the player state keeps (made on the way out of the own farm, refilled from a visit).
     void swapShownPlayer(const FriendObj& record);
     // The farm's data: the neighbour farm is built locally, every other one asked for.
     void startFarmLoad(int uid);

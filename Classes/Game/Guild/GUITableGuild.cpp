@@ -16,16 +16,9 @@
 
 using eng::Point;
 
-GUITableGuild::~GUITableGuild() {
-    delete tabCreate;
-    delete tabShop;
-    delete tabMember;
-    delete tabLogo;
-    delete tabList;
-    delete tabJoin;
-    tabs.clear();
-    panels.clear();
-}
+GUITableGuild::GUITableGuild() = default;
+
+GUITableGuild::~GUITableGuild() = default;
 
 void GUITableGuild::initGUI() {
     if (background) return;
@@ -72,14 +65,14 @@ void GUITableGuild::addBtnTab() {
         last = tab;
     }
     if (last) last->setForcusTab(true);
-    tabCreate = new TabCreateGuild(width, height);
-    tabShop = new TabShopGuild(width, height);
-    tabMember = new TabMemberGuild(width, height);
-    tabLogo = new TabLogoGuildSelect(width, height);
-    tabList = new TabListAllGuild(width, height);
-    tabJoin = new TabListJoinGuild(width, height);
-    for (BaseGUI* panel :
-         std::initializer_list<BaseGUI*>{tabCreate, tabShop, tabMember, tabLogo, tabList, tabJoin}) {
+    tabCreate = std::make_unique<TabCreateGuild>(width, height);
+    tabShop = std::make_unique<TabShopGuild>(width, height);
+    tabMember = std::make_unique<TabMemberGuild>(width, height);
+    tabLogo = std::make_unique<TabLogoGuildSelect>(width, height);
+    tabList = std::make_unique<TabListAllGuild>(width, height);
+    tabJoin = std::make_unique<TabListJoinGuild>(width, height);
+    for (BaseGUI* panel : std::initializer_list<BaseGUI*>{tabCreate.get(), tabShop.get(), tabMember.get(),
+                                                          tabLogo.get(), tabList.get(), tabJoin.get()}) {
         panel->initWithParent(surface);
         panels.push_back(panel);
     }

@@ -4,6 +4,7 @@
 // the guild shop. Which panel shows follows the current tab and whether the player is in a guild;
 // the window holds no guild data of its own.
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "Gui/BaseGUI.h"
@@ -23,7 +24,7 @@ class GUITableGuild : public BaseGUI {
     enum ID_TAB_GUILD { ID_TAB_REQUEST = 100, ID_TAB_HOME = 101, ID_TAB_SHOP = 102 };
     static constexpr int kBtnClose = 1;
 
-    GUITableGuild() = default;
+    GUITableGuild();
     ~GUITableGuild() override;
 
     void onButtonRelease(int id, eng::Touch* touch) override;
@@ -50,12 +51,12 @@ class GUITableGuild : public BaseGUI {
 
     int getCurrentTab() const { return currentTab; }
     BtnTabGuild* getTab(int id) const;
-    TabCreateGuild* getTabCreate() const { return tabCreate; }
-    TabMemberGuild* getTabMember() const { return tabMember; }
-    TabLogoGuildSelect* getTabLogo() const { return tabLogo; }
-    TabListAllGuild* getTabList() const { return tabList; }
-    TabListJoinGuild* getTabJoin() const { return tabJoin; }
-    TabShopGuild* getTabShop() const { return tabShop; }
+    TabCreateGuild* getTabCreate() const { return tabCreate.get(); }
+    TabMemberGuild* getTabMember() const { return tabMember.get(); }
+    TabLogoGuildSelect* getTabLogo() const { return tabLogo.get(); }
+    TabListAllGuild* getTabList() const { return tabList.get(); }
+    TabListJoinGuild* getTabJoin() const { return tabJoin.get(); }
+    TabShopGuild* getTabShop() const { return tabShop.get(); }
     LabelBM* getIdLabel() const { return idLabel; }
     float getWidth() const { return width; }
     float getHeight() const { return height; }
@@ -66,13 +67,17 @@ class GUITableGuild : public BaseGUI {
 
     float width = 0;
     float height = 0;
-    TabCreateGuild* tabCreate = nullptr;
-    TabMemberGuild* tabMember = nullptr;
-    TabLogoGuildSelect* tabLogo = nullptr;
-    TabListAllGuild* tabList = nullptr;
-    TabListJoinGuild* tabJoin = nullptr;
-    TabShopGuild* tabShop = nullptr;
+    // The panels, each a screen on this one's surface. Members go in reverse order of declaration: the
+    // create panel goes first, the join requests last.
+    std::unique_ptr<TabListJoinGuild> tabJoin;
+    std::unique_ptr<TabListAllGuild> tabList;
+    std::unique_ptr<TabLogoGuildSelect> tabLogo;
+    std::unique_ptr<TabMemberGuild> tabMember;
+    std::unique_ptr<TabShopGuild> tabShop;
+    std::unique_ptr<TabCreateGuild> tabCreate;
+    // The tab buttons by id; the screen keeps them (addButton).
     std::map<int, BtnTabGuild*> tabs;
+    // The six panels above, in the order they were made.
     std::vector<BaseGUI*> panels;
     int currentTab = ID_TAB_HOME;
     LabelBM* idLabel = nullptr;

@@ -42,9 +42,7 @@ ItemGuiRoadShop* ItemGuiRoadShop::create(int slot, float w, float h) {
     return view;
 }
 
-ItemGuiRoadShop::~ItemGuiRoadShop() {
-    delete buyerAvatar;
-}
+ItemGuiRoadShop::~ItemGuiRoadShop() = default;
 
 bool ItemGuiRoadShop::initItem(int slotNumber, float width, float height) {
     if (!init()) return false;
@@ -68,7 +66,7 @@ bool ItemGuiRoadShop::initItem(int slotNumber, float width, float height) {
         priceLabel->setRotation(15);
         priceTag->addChild(priceLabel);
     }
-    buyerAvatar = new ItemBtnFriend(0, false);
+    buyerAvatar = std::make_unique<ItemBtnFriend>(0, false);
     buyerAvatar->addBehavior(new BubbleBehavior());
     place(buyerAvatar->image, 0, 0.2f * h);
     soldMoneyLabel = CItemLabel::create(0, FONT_OUTLINE_LARGE, kGoldIcon, false);

@@ -1,6 +1,7 @@
 #pragma once
 // The view of one slot inside its slot button: a free slot's "create sale" text, the stack and price
 // of a slot on sale, or the buyer and the gold of a sold one.
+#include <memory>
 #include <string>
 
 #include "engine/ui/TableViewCell.h"
@@ -32,7 +33,7 @@ class ItemGuiRoadShop : public eng::TableViewCell {
     LabelBM* getLevelLabel() const { return levelLabel; }
     CScaleSprite* getIcon() const { return icon; }
     Image* getPriceTag() const { return priceTag; }
-    ItemBtnFriend* getBuyerAvatar() const { return buyerAvatar; }
+    ItemBtnFriend* getBuyerAvatar() const { return buyerAvatar.get(); }
     CItemLabel* getSoldMoneyLabel() const { return soldMoneyLabel; }
     CItemLabel* getPriceLabel() const { return priceLabel; }
     CScaleSprite* getAdvertMarker() const { return advertMarker; }
@@ -48,7 +49,9 @@ class ItemGuiRoadShop : public eng::TableViewCell {
     LabelBM* levelLabel = nullptr;
     CScaleSprite* icon = nullptr;
     Image* priceTag = nullptr;
-    ItemBtnFriend* buyerAvatar = nullptr;
+    // A sold slot's buyer. No screen files this button, so the view keeps it; its picture is a child
+    // of the view.
+    std::unique_ptr<ItemBtnFriend> buyerAvatar;
     CItemLabel* soldMoneyLabel = nullptr;
     CItemLabel* priceLabel = nullptr;
     CScaleSprite* advertMarker = nullptr;
