@@ -12,7 +12,9 @@ using namespace e2e;
 class HelperFishScripts : public TouchScripts {};
 
 TEST_F(HelperFishScripts, ABeehiveIsFilledWithRubiesItsHoneyCollectedAndTheTreeUpgraded) {
-    const std::vector<Request> seen = play("honey.touch");
+    // Paced: the stand-in server times the bees' trips and the visitors' orders in real time; an unpaced
+    // play's clock runs on far ahead of it while a wait holds the script for a late reply.
+    const std::vector<Request> seen = play("honey.touch", {}, true);
     // The beehive 0 of the stand-in farm's tree: filled, then collected; the tree paid with rubies.
     ASSERT_EQ(count(seen, cmd::kQuickFullNectar), 1);
     EXPECT_EQ(seen[find(seen, cmd::kQuickFullNectar, "")].body, std::vector<unsigned char>({0, 0, 0, 0}));
