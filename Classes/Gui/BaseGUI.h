@@ -42,7 +42,7 @@ class BaseGUI {
         std::function<GUITooltipBonusOrder*()> tooltipBonusOrder;
     };
     static Hooks hooks;
-    // The hooks, unset or not.
+    // Run the hooks; unset, nothing plays and no tooltip is found.
     static void playEffect(const char* id);
     static TooltipGUI* sharedTooltip();
     static GUITooltipBonusOrder* sharedTooltipBonusOrder();
