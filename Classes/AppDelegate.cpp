@@ -80,6 +80,11 @@ const eng::Node* AppDelegate::touchTargetAt(const eng::Point& at) {
     return inputHandler->modelForTouch(&probe);
 }
 
+bool AppDelegate::touchAreaOf(const eng::Node* node, eng::Rect& area) {
+    const Model* model = dynamic_cast<const Model*>(node);
+    return model && InputHandler::touchAreaOf(model, area);
+}
+
 bool AppDelegate::onLaunchFinished() {
     eng::log("applicationDidFinishLaunching");
     eng::Director* director = eng::Director::getInstance();

@@ -12,4 +12,5 @@ class AppDelegate : public eng::Application {
     void onEnterBackground() override;
     void onEnterForeground() override;
     const eng::Node* touchTargetAt(const eng::Point& at) override;
+    bool touchAreaOf(const eng::Node* node, eng::Rect& area) override;
 };

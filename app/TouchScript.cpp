@@ -66,33 +66,51 @@ bool drawnBox(const eng::Node* node, eng::Rect& box, bool& any) {
     return any;
 }
 
-// Where a tap reaches the target: the point asked for, unless the game says the touch would act on
-// something else there (a dog walking in front of the building) or on nothing (a visitor walking in
-// front, who takes the touch and does nothing with it, or a figure whose pose leaves the point);
-// then the nearest point of the target's picture that reaches it, as a player taps past them.
-// Nothing when no point does; the point asked for when the game cannot say.
-std::optional<eng::Point> reachablePoint(const eng::Node* target, const eng::Point& at) {
-    eng::Application* app = eng::Application::getInstance();
-    if (!app) return at;
-    const eng::Node* picked = app->touchTargetAt(at);
-    if (picked && related(picked, target)) return at;
-    eng::Rect box;
-    bool any = false;
-    if (!drawnBox(target, box, any)) return std::nullopt;
+// Points spread over the box, every eighth of its sides.
+void addGrid(const eng::Rect& box, std::vector<eng::Point>& points) {
     constexpr int kSteps = 8;
-    std::vector<eng::Point> candidates;
     for (int i = 0; i <= kSteps; ++i)
         for (int j = 0; j <= kSteps; ++j)
-            candidates.emplace_back(box.getMinX() + box.size.width * static_cast<float>(i) / kSteps,
-                                    box.getMinY() + box.size.height * static_cast<float>(j) / kSteps);
+            points.emplace_back(box.getMinX() + box.size.width * static_cast<float>(i) / kSteps,
+                                box.getMinY() + box.size.height * static_cast<float>(j) / kSteps);
+}
+
+// Where a tap reaches the target, and what the game would give the touch at the point asked for
+// instead (null: nothing, or it cannot say).
+struct Reach {
+    std::optional<eng::Point> point;
+    const eng::Node* inFront = nullptr;
+};
+
+// The point asked for, unless the game says the touch would act on something else there (a dog
+// walking in front of the building) or on nothing (a visitor walking in front, who takes the touch
+// and does nothing with it, or a figure whose pose leaves the point); then the nearest point of the
+// target's picture that reaches it, as a player taps past them. The picture is what the target draws
+// and where the game's own hit test finds it: a figure drawn by an animation has no content size.
+// No point when none reaches it; the point asked for when the game cannot say.
+Reach reachablePoint(const eng::Node* target, const eng::Point& at) {
+    eng::Application* app = eng::Application::getInstance();
+    if (!app) return {at};
+    Reach reach;
+    const eng::Node* picked = app->touchTargetAt(at);
+    if (picked && related(picked, target)) return {at};
+    reach.inFront = picked;
+    std::vector<eng::Point> candidates;
+    eng::Rect box;
+    bool any = false;
+    if (drawnBox(target, box, any)) addGrid(box, candidates);
+    if (app->touchAreaOf(target, box)) addGrid(box, candidates);
     std::stable_sort(candidates.begin(), candidates.end(), [&](const eng::Point& p, const eng::Point& q) {
         return p.distance(at) < q.distance(at);
     });
     for (const eng::Point& p : candidates) {
         const eng::Node* there = app->touchTargetAt(p);
-        if (there && related(there, target)) return p;
+        if (there && related(there, target)) {
+            reach.point = p;
+            break;
+        }
     }
-    return std::nullopt;
+    return reach;
 }
 
 eng::Point gl(float x, float y) {
@@ -277,7 +295,8 @@ bool TouchScript::run(const Line& line) {
         case Kind::TapOn:
             seeking_ = true;
             pans_ = 0;
-            lookUntil_ = -1;
+            lookFrom_ = unnamedSince_ = -1;
+            behind_ = false;
             settleUntil_ = seekClock_;
             waitDeadline_ = std::chrono::steady_clock::now() + waitLimit_;
             return seek();
@@ -382,19 +401,36 @@ bool TouchScript::seek() {
     const eng::Point off = centre - at;
     // Near enough the middle to be clear of the HUD at the frame's edges.
     if (std::fabs(off.x) <= size.width * 0.3f && std::fabs(off.y) <= size.height * 0.3f) {
-        // As a player looks before tapping: while nothing of the figure is under a finger the game
-        // would give it to, the tap waits a little for the walker to pass or the pose to turn.
-        const std::optional<eng::Point> reached = reachablePoint(found, at);
-        if (!reached && lookUntil_ < 0) lookUntil_ = seekClock_ + kLookSeconds;
-        if (!reached && seekClock_ + 1e-9 < lookUntil_) return true;
-        const eng::Point tapAt = reached.value_or(at);
-        if (lookUntil_ >= 0)
+        // As a player looks before tapping: while the game would give the touch at every point of the
+        // figure to something in front of it (a dog idling there), the tap waits for it to move on;
+        // while it names nothing there, the tap waits a little for a walker to pass or the pose to
+        // turn, then goes where asked, on a figure the game's pick does not know.
+        const Reach reach = reachablePoint(found, at);
+        if (!reach.point) {
+            if (lookFrom_ < 0) lookFrom_ = seekClock_;
+            if (reach.inFront) {
+                if (!behind_)
+                    eng::logLevel(eng::LogLevel::Info, kTag, "line %d: %s stands in front of %s", line.number,
+                                  eng::NodeQuery::typeName(reach.inFront).c_str(), line.text.c_str());
+                behind_ = true;
+                unnamedSince_ = -1;
+                if (std::chrono::steady_clock::now() > waitDeadline_)
+                    return fail(line.text + " stayed behind " + eng::NodeQuery::typeName(reach.inFront) +
+                                " for " + std::to_string(waitLimit_.count() / 1000) + " s");
+                return true;
+            }
+            if (unnamedSince_ < 0) unnamedSince_ = seekClock_;
+            if (seekClock_ + 1e-9 < unnamedSince_ + kLookSeconds) return true;
+        }
+        const eng::Point tapAt = reach.point.value_or(at);
+        if (lookFrom_ >= 0)
             eng::logLevel(eng::LogLevel::Info, kTag,
-                          reached ? "line %d: %s came under the finger after %.2f s"
-                                  : "line %d: the game named no %s under the finger "
-                                    "in %.2f s",
-                          line.number, line.text.c_str(), seekClock_ - (lookUntil_ - kLookSeconds));
-        lookUntil_ = -1;
+                          reach.point ? "line %d: %s came under the finger after %.2f s"
+                                      : "line %d: the game named no %s under the finger "
+                                        "in %.2f s",
+                          line.number, line.text.c_str(), seekClock_ - lookFrom_);
+        lookFrom_ = unnamedSince_ = -1;
+        behind_ = false;
         input()->tap(tapAt, nextId_++);
         seeking_ = false;
         if (tapAt.x != at.x || tapAt.y != at.y)

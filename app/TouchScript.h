@@ -11,8 +11,10 @@
 //                                    limit or when the map cannot bring it near); where the game
 //                                    says the touch would act on something else or on nothing (a
 //                                    dog or a visitor walking in front), taps the nearest point of
-//                                    the node's picture it reaches, and where none does, waits up to
-//                                    2 s of game time for one before it taps where asked
+//                                    the node's picture (as drawn, or as the game's hit test finds
+//                                    it) it reaches; where none does, waits while something the game
+//                                    names stands in front (up to the wait limit), and up to 2 s of
+//                                    game time while it names nothing, before it taps where asked
 //   3.5 tap-node frame=btn.png       a tap on the middle of the shown node, drawn last, whose own
 //                                    description (its frame, its text) holds the rest of the line
 //   4.0 drag 100 200 300 400 0.5     down at the first point, moved every frame, up at the last;
@@ -99,7 +101,10 @@ class TouchScript {
     bool seeking_ = false;
     double seekClock_ = 0;
     double settleUntil_ = 0;
-    double lookUntil_ = -1;  // while the figure is not under the finger, when the tap goes anyway
+    // While the figure is not under the finger: since when, since when the game names nothing there
+    // (the tap goes where asked after a while), and whether something stands in front of it.
+    double lookFrom_ = -1, unnamedSince_ = -1;
+    bool behind_ = false;
     int pans_ = 0;
     float lastX_ = 0, lastY_ = 0;
     std::chrono::steady_clock::time_point waitDeadline_;

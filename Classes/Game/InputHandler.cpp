@@ -1,5 +1,8 @@
 #include "Game/InputHandler.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Context/ContextMgr.h"
 #include "Effect/EffectMgr.h"
 #include "Game.h"
@@ -23,6 +26,7 @@
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/MoveGUI.h"
+#include "Libs/QELAnimation/QELAnimation.h"
 #include "Preloader.h"
 #include "Utility/ScreenUtils.h"
 #include "engine/base/Log.h"
@@ -148,6 +152,18 @@ Model* InputHandler::modelForTouch(eng::Touch* touch) {
     GameWorld* w = world();
     if (!w || !touch || !w->getMapLayer()->isVisible() || loading()) return nullptr;
     return getModelByTouch(touch);
+}
+
+bool InputHandler::touchAreaOf(const Model* model, eng::Rect& area) {
+    const QELAnimation* animation = model ? model->getAnimation() : nullptr;
+    if (!animation) return false;
+    const eng::Rect bound = animation->getBound();
+    if (bound.size.width <= 0 || bound.size.height <= 0) return false;
+    const eng::Point& at = animation->getPosition();
+    const eng::Point a = model->convertToWorldSpace(at + bound.origin);
+    const eng::Point b = model->convertToWorldSpace(at + eng::Point(bound.getMaxX(), bound.getMaxY()));
+    area = eng::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    return true;
 }
 
 bool InputHandler::releaseControl(bool clearFocus) {

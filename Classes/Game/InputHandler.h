@@ -5,6 +5,7 @@
 // the held object tile by tile and the next touch elsewhere commits it; every other touch pans and
 // zooms the map.
 #include "engine/base/Point.h"
+#include "engine/base/Rect.h"
 #include "engine/node/Layer.h"
 
 class Model;
@@ -30,6 +31,9 @@ class InputHandler : public eng::Layer {
     Model* getModelByTouch(eng::Touch* touch);
     // The model a touch would act on; null when the map would not take it (hidden, loading).
     Model* modelForTouch(eng::Touch* touch);
+    // Where that pick finds a model drawn by its animation, in world space: the animation's bound
+    // (Model::isTouched), which no content size shows. False for one drawn by its pictures.
+    static bool touchAreaOf(const Model* model, eng::Rect& area);
     Model* onTouchBeganNpc(eng::Touch* touch);
     Model* onTouchBeganObjetOnMap(eng::Touch* touch);
     void onObjectTouch(Model* model, eng::Touch* touch);

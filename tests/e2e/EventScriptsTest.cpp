@@ -76,6 +76,9 @@ TEST_F(EventScripts, AfterTheChristmasEventTheReindeerShowsTheTimeLeftToSpendThe
     EXPECT_TRUE(has(seen, 22002));
     EXPECT_FALSE(has(seen, 22001)) << "no feeding window after the event";
     EXPECT_EQ(shownScreens("info.png.nodes", "GUIInfoReindeerFull"), 1);
+    // The score and candy of the info reply (the stand-in's 240 and 140).
+    EXPECT_TRUE(shows("info.png.nodes", "GUIInfoReindeerFull", "240"));
+    EXPECT_TRUE(shows("info.png.nodes", "GUIInfoReindeerFull", "140"));
 }
 
 TEST_F(EventScripts, TheHorsesEnvelopeIsDrawnAndAnEventItemBecomesANewOne) {

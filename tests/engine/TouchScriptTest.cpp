@@ -472,60 +472,81 @@ TEST(TouchScriptPlay, ATapOnTapsANodeByTheMapsEdgeWhereItStandsWhenTheMapCannotB
 
 // The application's own pick, as the game's: a walker stands over part of the target's picture and
 // takes the touches there (`swallows`: a figure that takes them to nothing, as a visitor walking in
-// does, which the game names as no target); `knows` false is an application that cannot say.
+// does, which the game names as no target); `knows` false is an application that cannot say. A
+// figure drawn by an animation has no content size: its picture is then `area`, which only the
+// application's own hit test knows.
 struct PickingApp : eng::Application {
     bool onLaunchFinished() override { return true; }
     void onEnterBackground() override {}
     void onEnterForeground() override {}
     const eng::Node* touchTargetAt(const eng::Point& at) override {
-        if (!knows || eng::Director::getInstance()->getStepIndex() < awayUntilStep) return nullptr;
-        if (walkerBox.containsPoint(at)) return swallows ? nullptr : walker;
+        const unsigned long step = eng::Director::getInstance()->getStepIndex();
+        if (!knows || step < awayUntilStep) return nullptr;
+        if (step < walkerUntilStep && walkerBox.containsPoint(at)) return swallows ? nullptr : walker;
         return picture && pictureBox().containsPoint(at) ? picture : nullptr;
     }
+    bool touchAreaOf(const eng::Node* node, eng::Rect& out) override {
+        if (!knows || !picture || node != picture->getParent() || area.size.width <= 0) return false;
+        out = area;
+        return true;
+    }
     eng::Rect pictureBox() const {
+        if (area.size.width > 0) return area;
         const eng::Point corner = picture->convertToWorldSpace(eng::Point(0, 0));
         return eng::Rect(corner, picture->getContentSize());
     }
     bool knows = true;
     bool swallows = false;
-    unsigned long awayUntilStep = 0;  // the figure's pose leaves every point of it until this step
+    unsigned long awayUntilStep = 0;       // the figure's pose leaves every point of it until this step
+    unsigned long walkerUntilStep = ~0ul;  // the walker moves on at this step
     const eng::Node* walker = nullptr;
     const eng::Node* picture = nullptr;
     eng::Rect walkerBox;
+    eng::Rect area;
 };
+
+class Dog : public eng::Node {};
+
+// A target near the middle, so that no drag is needed, whose picture spans 100 x 80 above it: drawn
+// (a node of that size), or, with `drawn` false, an animation's that only the game's hit test knows.
+eng::Node* addTarget(eng::Layer* map, PickingApp& app, bool drawn) {
+    auto* target = new Target();
+    target->autorelease();
+    target->setPosition(eng::Point(480, 300));
+    map->addChild(target);
+    auto* picture = new eng::Node();
+    picture->autorelease();
+    if (drawn) picture->setContentSize(eng::Size(100, 80));
+    picture->setPosition(eng::Point(-50, 0));
+    target->addChild(picture);
+    app.picture = picture;
+    if (!drawn) app.area = eng::Rect(430, 300, 100, 80);
+    return target;
+}
 
 TEST(TouchScriptPlay, ATapOnGoesPastAFigureTheGameSaysWouldTakeTheTouch) {
     struct Case {
         const char* what;
-        bool knows, swallows;
+        bool knows, swallows, drawn;
     };
-    for (const Case& c :
-         {Case{"the game picks the dog", true, false}, Case{"the walker takes it to nothing", true, true},
-          Case{"the game cannot say", false, false}}) {
+    for (const Case& c : {Case{"the game picks the dog", true, false, true},
+                          Case{"the walker takes it to nothing", true, true, true},
+                          Case{"an animated figure, which draws no picture of its own", true, false, false},
+                          Case{"the game cannot say", false, false, true}}) {
         SCOPED_TRACE(c.what);
         const bool knows = c.knows;
         auto [scene, map] = freshScene<EdgeLayer>();
         eng::Director* d = eng::Director::getInstance();
-        // Near the middle, so that no drag is needed; its picture spans 100 x 80 above it.
-        auto* target = new Target();
-        target->autorelease();
-        target->setPosition(eng::Point(480, 300));
-        map->addChild(target);
-        auto* picture = new eng::Node();
-        picture->autorelease();
-        picture->setContentSize(eng::Size(100, 80));
-        picture->setPosition(eng::Point(-50, 0));
-        target->addChild(picture);
-        auto* walker = new eng::Node();
+        PickingApp app;
+        addTarget(map, app, c.drawn);
+        auto* walker = new Dog();
         walker->autorelease();
         map->addChild(walker);
         d->runWithScene(scene);
         d->step(0.025f);
-        PickingApp app;
         app.knows = knows;
         app.swallows = c.swallows;
         app.walker = walker;
-        app.picture = picture;
         // The dog in front of the lower middle of the picture, where the script asks to tap.
         app.walkerBox = eng::Rect(455, 290, 50, 40);
         TouchScript script;
@@ -552,19 +573,10 @@ TEST(TouchScriptPlay, ATapOnWaitsForItsFigureToComeUnderTheFingerAsAPlayerLooksB
         SCOPED_TRACE(away);
         auto [scene, map] = freshScene<EdgeLayer>();
         eng::Director* d = eng::Director::getInstance();
-        auto* target = new Target();
-        target->autorelease();
-        target->setPosition(eng::Point(480, 300));
-        map->addChild(target);
-        auto* picture = new eng::Node();
-        picture->autorelease();
-        picture->setContentSize(eng::Size(100, 80));
-        picture->setPosition(eng::Point(-50, 0));
-        target->addChild(picture);
+        PickingApp app;
+        addTarget(map, app, true);
         d->runWithScene(scene);
         d->step(0.025f);
-        PickingApp app;
-        app.picture = picture;
         app.awayUntilStep = away;
         TouchScript script;
         std::string error;
@@ -579,6 +591,45 @@ TEST(TouchScriptPlay, ATapOnWaitsForItsFigureToComeUnderTheFingerAsAPlayerLooksB
             EXPECT_LE(d->getStepIndex(), 22u);
         } else {
             EXPECT_GE(d->getStepIndex(), 80u);
+        }
+        eng::Engine::reset();
+    }
+}
+
+TEST(TouchScriptPlay, ATapOnWaitsForWhatStandsInFrontOfTheWholeFigureToMoveOnHoweverLong) {
+    // A dog idling over all of the reindeer, as the game names it there: the tap goes on the reindeer
+    // once the dog leaves, 5 s of game time on, past the 2 s a figure the game names nothing for gets.
+    // One that stays is still there when the wait limit runs out.
+    for (const bool leaves : {true, false}) {
+        SCOPED_TRACE(leaves);
+        auto [scene, map] = freshScene<EdgeLayer>();
+        eng::Director* d = eng::Director::getInstance();
+        PickingApp app;
+        addTarget(map, app, false);
+        auto* walker = new Dog();
+        walker->autorelease();
+        map->addChild(walker);
+        d->runWithScene(scene);
+        d->step(0.025f);
+        app.walker = walker;
+        app.walkerBox = eng::Rect(420, 290, 120, 100);
+        if (leaves) app.walkerUntilStep = 200;
+        TouchScript script;
+        std::string error;
+        ASSERT_TRUE(script.parse("0 tap-on Target 0 -20\n", error)) << error;
+        if (!leaves) script.setWaitLimit(std::chrono::milliseconds(0));
+        const TouchScript::Status status = playFrames(script, 400);
+        if (leaves) {
+            ASSERT_EQ(status, TouchScript::Status::Finished) << script.failure();
+            ASSERT_EQ(map->taps.size(), 1u);
+            EXPECT_NEAR(map->taps[0].x, 480, 1);
+            EXPECT_NEAR(map->taps[0].y, 320, 1);
+            EXPECT_GE(d->getStepIndex(), 200u);
+        } else {
+            EXPECT_EQ(status, TouchScript::Status::Failed);
+            EXPECT_EQ(script.failure().rfind("line 1: Target stayed behind", 0), 0u) << script.failure();
+            EXPECT_NE(script.failure().find("Dog"), std::string::npos) << script.failure();
+            EXPECT_TRUE(map->taps.empty()) << "no tap into the dog";
         }
         eng::Engine::reset();
     }

@@ -120,4 +120,53 @@ TEST_F(BuildingTaps, TheFarmsPickNamesTheDogStandingInFrontOfABuilding) {
     map->setVisible(true);
 }
 
+// Where the farm's pick finds a figure drawn by its animation, which the touch script looks in for a
+// point past a dog standing in front: the middle of the area is one, and every point at which the
+// pick names the dog lies in its area (a building is found on its own tiles too, around its picture).
+TEST_F(BuildingTaps, AnAnimatedFiguresTouchAreaHoldsWhereTheFarmsPickFindsIt) {
+    ASSERT_TRUE(loadOwnFarm());
+    ASSERT_TRUE(waitFor([&] { return !game->world->getPets().empty(); }));
+    Pet* dog = dynamic_cast<Pet*>(game->world->getPets().front());
+    ASSERT_NE(dog, nullptr);
+    Model* mill = nullptr;
+    for (Model* model : game->world->getModels())
+        if (dynamic_cast<Machine*>(model) && model->getTypeId() == "feed_mill") mill = model;
+    ASSERT_NE(mill, nullptr);
+    ASSERT_NE(mill->getAnimation(), nullptr);
+    eng::Rect none;
+    EXPECT_FALSE(InputHandler::touchAreaOf(nullptr, none));
+    for (Model* figure : {static_cast<Model*>(dog), mill}) {
+        SCOPED_TRACE(figure->getTypeId());
+        // The dog where it stands (the pick takes it before what stands behind); the mill with the dog
+        // far away.
+        dog->stopAllActions();
+        aimAt(figure);
+        if (figure == mill) dog->setPosition(mill->getPosition() + eng::Point(3000, 3000));
+        eng::Rect area;
+        ASSERT_TRUE(InputHandler::touchAreaOf(figure, area));
+        const eng::Point middle(area.getMidX(), area.getMidY());
+        int named = 0;
+        constexpr int kSteps = 24;
+        for (int i = 0; i <= kSteps; ++i) {
+            for (int j = 0; j <= kSteps; ++j) {
+                // Over twice the area, around it.
+                const eng::Point at(
+                    area.getMinX() - area.size.width / 2 + area.size.width * 2 * i / kSteps,
+                    area.getMinY() - area.size.height / 2 + area.size.height * 2 * j / kSteps);
+                eng::Touch probe(-1);
+                probe.setTouchInfo(at, eng::Director::getInstance()->convertToUI(at));
+                if (inputHandler->modelForTouch(&probe) != figure) continue;
+                ++named;
+                if (figure == dog) {
+                    EXPECT_TRUE(area.containsPoint(at)) << at.x << "," << at.y << " outside the area";
+                }
+            }
+        }
+        EXPECT_GT(named, 0) << "the pick names the figure nowhere in its area";
+        eng::Touch probe(-1);
+        probe.setTouchInfo(middle, eng::Director::getInstance()->convertToUI(middle));
+        EXPECT_EQ(inputHandler->modelForTouch(&probe), figure);
+    }
+}
+
 }  // namespace

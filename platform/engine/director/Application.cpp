@@ -23,6 +23,10 @@ const Node* Application::touchTargetAt(const Point&) {
     return nullptr;
 }
 
+bool Application::touchAreaOf(const Node*, Rect&) {
+    return false;
+}
+
 bool Application::run() {
     return onLaunchFinished();
 }

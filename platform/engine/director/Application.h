@@ -7,6 +7,7 @@ namespace eng {
 
 class Node;
 struct Point;
+struct Rect;
 
 class Application {
   public:
@@ -23,6 +24,9 @@ class Application {
     // null when it cannot say. A tool that taps a node it looked for (the desktop host's touch
     // script) taps where the touch reaches that node, not a figure walking in front of it.
     virtual const Node* touchTargetAt(const Point& at);
+    // Where the application's own hit test finds the node, in world space, when that is more than
+    // what its content sizes draw (a figure drawn by an animation has none); false when it cannot say.
+    virtual bool touchAreaOf(const Node* node, Rect& area);
 
     // Runs the launch callback; false when it failed, and the host should stop.
     bool run();
