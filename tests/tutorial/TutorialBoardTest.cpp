@@ -52,8 +52,9 @@ class TutorialBoard : public farmtest::PlayerSession {
     bool playToBoardStep() {
         server.scenario().newPlayerTutorialStep = 2;
         server.scenario().newPlayerLevel = 3;
-        if (!loadOwnFarm() || tutorialMgr->getListStep().at(static_cast<size_t>(tutorialMgr->indexStepCur))
-                                      .cmd_action != cmd::kEnqueueProduct)
+        if (!loadOwnFarm() ||
+            tutorialMgr->getListStep().at(static_cast<size_t>(tutorialMgr->indexStepCur)).cmd_action !=
+                cmd::kEnqueueProduct)
             return false;
         CPacket bread(16);  // as the bakery's window sends it
         bread.setCommandId(cmd::kEnqueueProduct);
@@ -131,7 +132,7 @@ TEST_F(TutorialBoard, TheTipCharacterReplaysNothingOfAGroupAlreadyReported) {
     const int index = tutorialMgr->indexStepCur;
     ASSERT_NE(tutorialMgr->npcIntroMap, nullptr);
     ASSERT_TRUE(waitFor([&] { return !truck()->isMoving(); }));
-    tapOn(tutorialMgr->npcIntroMap);
+    tutorialMgr->npcIntroMap->doSelected(nullptr);  // what the map's touch does with a tap on it
     EXPECT_EQ(tutorialMgr->indexStepCur, index) << "the board step stays";
     EXPECT_TRUE(tutorialMgr->isTutOrderTable());
     EXPECT_FALSE(guiMgr->contextProgressbar->isVisible()) << "no chicken speed-up again";
