@@ -122,6 +122,49 @@ TEST(ScreenCheck, NamesEachLayoutFaultWithItsScreen) {
     }
 }
 
+// The tutorial's arrow and hint once it is over: the arrow's line gives the tutorial's state and
+// whether it stands where the tutorial pointed it; the tip character and its bubble are the tutorial's.
+TEST(ScreenCheck, NamesTheTutorialsArrowOrHintOnShowAfterItsEnd) {
+    auto arrow = [](const char* state, const char* pointer, const char* hidden) {
+        return std::string(
+                   "  Layer tag=-1 z=0 pos=(0,0) box=(0,0 960x640)\n"
+                   "    TutorialArrow tag=-1 z=200 pos=(500,400) box=(500,400 0x0)") +
+               hidden + " tutorial=" + state + pointer +
+               "\n"
+               "      CScaleSprite tag=-1 z=0 pos=(0,13) box=(468,373 64x80) color=(255,255,255) "
+               "opacity=255 frame=guiTut/imgArrowTut.png\n";
+    };
+    const std::string hint =
+        "  Layer tag=-1 z=0 pos=(0,0) box=(0,0 960x640)\n"
+        "    TipBubbleHolder tag=-1 z=-1 pos=(840,580) box=(840,580 0x0) pointer=tutorial\n"
+        "      ZSprite tag=-1 z=0 pos=(0,0) box=(720,520 240x120) color=(255,255,255) opacity=255 "
+        "frame=game/imageTipNPC.png\n";
+    struct TutorialCase {
+        const char* what;
+        std::string tree;
+        const char* fault;
+    };
+    const TutorialCase cases[] = {
+        {"the truck's arrow back after the farewell", arrow("finished", " pointer=tutorial", ""),
+         "the tutorial's arrow or hint on show after its end"},
+        {"the arrow of a running tutorial", arrow("running", " pointer=tutorial", ""), ""},
+        {"the arrow lent to a building after the tutorial", arrow("finished", "", ""), ""},
+        {"the ended tutorial's arrow hidden", arrow("finished", " pointer=tutorial", " hidden"), ""},
+        {"the hint left on the farm after the end", arrow("finished", "", " hidden") + hint,
+         "the tutorial's arrow or hint on show after its end"},
+        {"the hint of a running tutorial", arrow("running", "", " hidden") + hint, ""},
+    };
+    for (const TutorialCase& c : cases) {
+        const std::vector<std::string> faults = check(c.tree);
+        if (!*c.fault) {
+            EXPECT_TRUE(faults.empty()) << c.what << ": " << (faults.empty() ? "" : faults.front());
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << c.what << ": " << (faults.empty() ? "no fault" : faults.back());
+        EXPECT_NE(faults[0].find(c.fault), std::string::npos) << c.what << ": " << faults[0];
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -165,6 +165,23 @@ bool hasSize(const ShownNode& n) {
     return n.w >= 1 && n.h >= 1;
 }
 
+// The tutorial's arrow and hint end with it: once its arrow's line says the tutorial is finished, a
+// node the game names the tutorial's pointer (the arrow where the tutorial pointed it, the tip
+// character, its bubble) is not on show, with anything it draws.
+void tutorialFaults(const std::vector<ShownNode>& nodes, std::vector<std::string>& faults) {
+    const bool finished = std::any_of(nodes.begin(), nodes.end(), [](const ShownNode& n) {
+        return n.line.find(" tutorial=finished") != std::string::npos;
+    });
+    if (!finished) return;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i].line.find(" pointer=tutorial") == std::string::npos || !shown(nodes, i)) continue;
+        bool drawn = drawsSomething(nodes[i]) && hasSize(nodes[i]);
+        for (size_t k = i + 1; !drawn && k < nodes.size() && nodes[k].depth > nodes[i].depth; ++k)
+            drawn = shown(nodes, k) && drawsSomething(nodes[k]) && hasSize(nodes[k]);
+        if (drawn) faults.push_back("the tutorial's arrow or hint on show after its end: " + nodes[i].line);
+    }
+}
+
 // Inside a list, a scroll view or a clipping node, which show only the part of their content in
 // their view.
 bool clipped(const std::vector<ShownNode>& nodes, size_t i) {
@@ -379,6 +396,7 @@ std::vector<std::string> screenFaults(const std::string& png, const std::set<std
     std::vector<std::string> faults;
     const std::vector<ShownNode> nodes = readNodes(png + ".nodes");
     if (nodes.empty()) faults.push_back("no node tree beside " + png);
+    tutorialFaults(nodes, faults);
     for (size_t i = 0; i < nodes.size(); ++i) {
         const ShownNode& n = nodes[i];
         if (!shown(nodes, i)) continue;

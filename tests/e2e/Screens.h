@@ -26,6 +26,7 @@ bool shown(const std::vector<ShownNode>& nodes, size_t i);
 // that carries one (one of `labelledFrames`), a text cut by the screen's edge, a text out of its row
 // in a list or out of its edit field, a fallback or missing picture shown, the map not seen (mostly
 // black, or magenta placeholders).
+// Also the tutorial's arrow or hint on show once the tutorial is over (the node tree marks them).
 std::vector<std::string> screenFaults(const std::string& png,
                                       const std::set<std::string>& labelledFrames = {});
 

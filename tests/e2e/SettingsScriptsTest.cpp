@@ -52,6 +52,18 @@ bool shownText(const std::string& nodesFile, const std::string& text) {
     return false;
 }
 
+// The tutorial's arrow where the tutorial pointed it, its tip character or the tip's bubble drawn
+// anywhere (the game names them the tutorial's pointer in the node tree).
+bool tutorialPointerShown(const std::string& nodesFile) {
+    const std::vector<ShownNode> nodes = readNodes(nodesFile);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (!shown(nodes, i) || nodes[i].line.find(" pointer=tutorial") == std::string::npos) continue;
+        for (size_t k = i + 1; k < nodes.size() && nodes[k].depth > nodes[i].depth; ++k)
+            if (shown(nodes, k) && nodes[k].line.find(" frame=") != std::string::npos) return true;
+    }
+    return false;
+}
+
 // The HUD's Friends button (bottom right) in colour, as enabled; greyed while disabled.
 bool friendButtonColoured(const std::string& png) {
     eng::Image picture;
@@ -129,6 +141,22 @@ TEST_F(SettingsScripts, ANewPlayerIsLedThroughTheTutorialByWhatTheirFarmHoldsToI
     EXPECT_TRUE(shows("farm.png.nodes", "GUIExpInfo", "20/100"));
     EXPECT_TRUE(friendButtonColoured("farm.png")) << "the HUD's Friends button enabled";
     EXPECT_FALSE(shownText("farm.png.nodes", "Deliver an order on the order board.")) << "the tip gone";
+    // Played on: the truck's return is collected as any truck's, the wheat order's 60 gold and 10
+    // experience, and the ended tutorial shows nothing of itself again, its arrow nor its hint, nor
+    // logs its arrow.
+    const size_t collected = find(seen, cmd::kReceiveTruckBonus, "", delivered);
+    EXPECT_LT(collected, seen.size()) << "the truck's reward collected";
+    EXPECT_TRUE(shows("collected.png.nodes", "GUIGoldInfo", "460"));
+    EXPECT_TRUE(shows("collected.png.nodes", "GUIExpInfo", "30/100"));
+    for (const char* picture :
+         {"farm.png.nodes", "truck-home.png.nodes", "collected.png.nodes", "a-minute-on.png.nodes"}) {
+        EXPECT_FALSE(tutorialPointerShown(picture)) << picture;
+        EXPECT_FALSE(shownText(picture, "Deliver an order on the order board.")) << picture;
+    }
+    const std::string log = readFile("host.log");
+    const size_t finished = log.find("tutorial: finished");
+    ASSERT_NE(finished, std::string::npos);
+    EXPECT_EQ(log.find("tutorial: arrow at", finished), std::string::npos) << "the arrow came back";
 }
 
 TEST_F(SettingsScripts, ABeginnerWhoLeavesAtTheBoardStepComesBackToItAndFinishesTheTutorial) {
@@ -137,6 +165,9 @@ TEST_F(SettingsScripts, ABeginnerWhoLeavesAtTheBoardStepComesBackToItAndFinishes
     const size_t returned = find(seen, cmd::kGetPlayerInfo, "", find(seen, cmd::kEnqueueProduct, "") + 1);
     ASSERT_LT(returned, seen.size()) << "the player information asked for again";
     EXPECT_TRUE(shows("returned.png.nodes", "GUIExpInfo", "4"));
+    // The gold of the welcome and of the three level-ups, shown before the player left, kept too.
+    EXPECT_TRUE(shows("before-return.png.nodes", "GUIGoldInfo", "400"));
+    EXPECT_TRUE(shows("returned.png.nodes", "GUIGoldInfo", "400"));
     EXPECT_TRUE(hintOnTop("returned.png.nodes", "Deliver an order on the order board."));
     EXPECT_NE(readFile("returned.png.nodes").find("frame=guiTut/imgArrowTut.png"), std::string::npos);
     const size_t boardList = find(seen, cmd::kGetOrderNpc, std::string("\x02", 1), returned);

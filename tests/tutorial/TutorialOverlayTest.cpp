@@ -2,6 +2,8 @@
 // screen, the market names of the demonstrations and the arrow of action steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Game/Hud/GUIUpLevel.h"
 #include "Game/MapLayer.h"
 #include "Gui/BaseButton.h"
@@ -39,6 +41,41 @@ TEST(TutorialOverlayNames, DemonstrationsTakeTheirMarketsSuffix) {
         {"other_movie", 3, "other_movie"},
     };
     for (const Case& c : cases) EXPECT_EQ(GUITutorial::animationName(c.name, c.market), c.shown) << c.market;
+}
+
+TEST(TutorialTipBubble, StandsByItsCharacterWholeOnTheFrameAndOffWhatThePlayerMustSee) {
+    const eng::Size bubble(240, 120), frame(960, 640);
+    auto covers = [&](const eng::Point& centre, const eng::Rect& part) {
+        const float across =
+            std::min(centre.x + 120, part.getMaxX()) - std::max(centre.x - 120, part.getMinX());
+        const float up = std::min(centre.y + 60, part.getMaxY()) - std::max(centre.y - 60, part.getMinY());
+        return across > 1 && up > 1;
+    };
+    auto inFrame = [&](const eng::Point& c) {
+        return c.x >= 120 && c.x <= frame.width - 120 && c.y >= 60 && c.y <= frame.height - 60;
+    };
+    const eng::Point character(400, 300), aboveRight(520, 420);
+    EXPECT_EQ(NPCIntroMap::bubbleCentre(character, bubble, frame), aboveRight) << "as if it spoke it";
+    EXPECT_EQ(NPCIntroMap::bubbleCentre({900, 620}, bubble, frame), eng::Point(840, 580)) << "in the corner";
+    struct Case {
+        const char* what;
+        eng::Point at;
+        eng::Rect part;
+    };
+    const Case cases[] = {
+        {"an object's window with its title", character, eng::Rect(500, 400, 140, 40)},
+        {"the balances in the top right corner", eng::Point(900, 620), eng::Rect(720, 440, 240, 200)},
+        {"the arrow over the target", character, eng::Rect(380, 330, 64, 80)},
+    };
+    for (const Case& c : cases) {
+        const eng::Point centre = NPCIntroMap::bubbleCentre(c.at, bubble, frame, {c.part});
+        EXPECT_FALSE(covers(centre, c.part)) << c.what;
+        EXPECT_TRUE(inFrame(centre)) << c.what;
+        EXPECT_LE(centre.distance(NPCIntroMap::bubbleCentre(c.at, bubble, frame)), 2 * bubble.width)
+            << c.what;
+    }
+    // With no room anywhere it stands where it would.
+    EXPECT_EQ(NPCIntroMap::bubbleCentre(character, bubble, frame, {eng::Rect(0, 0, 960, 640)}), aboveRight);
 }
 
 TEST_F(TutorialOverlay, ADemonstrationWithoutEventsIsClosedByATapOutsideAndCompletesItsStep) {

@@ -8,6 +8,8 @@
 #include "Game/Deco/OrderTable.h"
 #include "Game/Hud/GUIMain.h"
 #include "Game/MapLayer.h"
+#include "Game/Orders/Car.h"
+#include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Production/Animal.h"
 #include "Game/Production/Coop.h"
 #include "Game/Production/Farm.h"
@@ -80,18 +82,21 @@ TEST_F(TutorialSteps, NewPlayerIsLedThroughEveryStepByTheCommandsSent) {
     EXPECT_EQ(step(4).cmd_action, 1011);
     act(cmd::kSpeedUpGrowing, 1);
 
-    // The bakery's queue, then the order board, with the tip beside the board. The steps' experience
-    // have brought the beginner to level 4 on the way, where the board's orders are asked for.
+    // The bakery's queue, then the order board, with the tip beside the truck that opens it. The steps'
+    // experience have brought the beginner to level 4 on the way, where the board's orders are asked for.
     ASSERT_EQ(tutorialMgr->indexStepCur, 5);
     EXPECT_EQ(step(5).pos_map, eng::Point(13, 9));
     act(cmd::kEnqueueProduct);
     ASSERT_EQ(tutorialMgr->indexStepCur, 6);
     EXPECT_TRUE(tutorialMgr->isTutOrderTable());
     EXPECT_EQ(dataMgr->getMyInfo()->getLevel(), 4);
-    const Model* board = game->world->getOrderTable();
-    ASSERT_NE(board, nullptr);
+    auto* truck = dynamic_cast<Car*>(game->world->getNpcById(NpcOrderMgr::kTruckId));
+    ASSERT_NE(truck, nullptr);
+    EXPECT_TRUE(truck->isVisible()) << "the truck drives in for the step";
+    MapLayer* map = game->world->getMapLayer();
     EXPECT_TRUE(tutorialMgr->npcIntroMap->isVisible());
-    EXPECT_EQ(tutorialMgr->npcIntroMap->getPosition(), besideMiddleOf(board));
+    EXPECT_EQ(tutorialMgr->npcIntroMap->getPosition(),
+              map->logicToLocation(map->locationToLogic(truck->getOutRoute().front()) + eng::Point(1, -1)));
     EXPECT_EQ(tutorialMgr->npcIntroMap->getTipLabel()->getString(), text("tut_map_order"));
     act(cmd::kDeliverOrder);
 
@@ -160,12 +165,16 @@ TEST_F(TutorialSteps, TheBeginnersFarmHoldsWhatEachStepActsOn) {
 }
 
 TEST_F(TutorialSteps, TheServerKeepsTheReportedGroupSoALoadResumesThereAndEndsAfterTheLast) {
-    // The level the group's experience brought the beginner to, as the server counts it.
-    server.scenario().progressAfterTutorialGroup = {{1, {2, 0}}};
+    // The level the group's experience brought the beginner to, and the gold of its welcome and its
+    // level-up, as the server counts them.
+    server.scenario().progressAfterTutorialGroup = {{1, {2, 0, 30}}};
     ASSERT_TRUE(loadAtStep(0));
+    const int goldAtStart = dataMgr->getMyInfo()->getGold();
     overlay()->hide();
     act(cmd::kSeedingOnField);
     ASSERT_EQ(reported(1), std::vector<int>{1});
+    const int goldShown = dataMgr->getMyInfo()->getGold();
+    EXPECT_EQ(goldShown, goldAtStart + 30);
     // The same player's farm loaded again: the feeding step of group 2 comes next, not the welcome.
     auto reload = [&] {
         game->farmLoaded = false;
@@ -175,6 +184,7 @@ TEST_F(TutorialSteps, TheServerKeepsTheReportedGroupSoALoadResumesThereAndEndsAf
     EXPECT_FALSE(tutorialMgr->isFinishTutorial());
     EXPECT_EQ(tutorialMgr->indexStepCur, 2);
     EXPECT_EQ(dataMgr->getMyInfo()->getLevel(), 2) << "the level the server kept";
+    EXPECT_EQ(dataMgr->getMyInfo()->getGold(), goldShown) << "and the gold";
     // Played to the end, the last group tells the server it is over.
     act(cmd::kFeedAnimal);
     act(cmd::kSpeedUpGrowing, 1);

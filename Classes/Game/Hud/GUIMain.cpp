@@ -215,8 +215,10 @@ void GUIMain::setEnableBtnFriend(bool enable) {
     if (btnFriend) btnFriend->setEnable(enable);
 }
 
-void GUIMain::setVisibleBtnTut(bool visible) {
-    if (btnTut) btnTut->setVisible(visible);
+void GUIMain::setVisibleBtnTut(bool) {
+    // Hidden whatever the tutorial asks: its replay would lead the player back over steps already
+    // done and reported, spending the free speed-ups it announces. The tip character replays the talk.
+    if (btnTut) btnTut->setVisible(false);
 }
 
 Point GUIMain::getPositionOfButtonShop() {

@@ -30,6 +30,7 @@ class GUIMain : public BaseGUI {
     void setVisibleNotifyChat(int count);
     void setVisibleBtnChat(bool visible);
     void setEnableBtnFriend(bool enable);
+    // The tutorial button stays hidden whatever the argument.
     void setVisibleBtnTut(bool visible);
     eng::Point getPositionOfButtonShop();
 

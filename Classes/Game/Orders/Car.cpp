@@ -9,6 +9,7 @@
 #include "Gui/GUIMgr.h"
 #include "Libs/QELAnimation/Bone.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -149,6 +150,7 @@ void Car::doneMoveToDes() {
         setMovingState(kIdle);
         play();  // the loaded idle, before loaded is cleared
         loaded = false;
+        eng::log("truck: home with its load");
         if (tutorialStage == 2) {
             pointTutorialArrow();
             tutorialStage = 0;

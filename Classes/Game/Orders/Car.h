@@ -35,6 +35,9 @@ class Car : public BaseNPC {
     void playStateIdleNormal();
     void playAniEffBonus();
     void playTutOrder();
+    // The tutorial has moved past its truck steps: the truck drives as it always does, the map no
+    // longer follows it and its return points no arrow at it.
+    void endTutorial() { tutorialStage = 0; }
     void playTutorialTruckBonus() {}
     void visibleBox(bool visible);
     void configPath();

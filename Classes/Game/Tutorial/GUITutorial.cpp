@@ -39,6 +39,29 @@ std::string text(const std::string& key) {
     return CCLocalizedString(key.c_str(), key.c_str());
 }
 
+// The arrow tells the node dump whether the tutorial is over and whether it stands where the
+// tutorial's own pointing put it, rather than lent to a building pointing at itself: an arrow of an
+// ended tutorial on show is a fault a screenshot can show.
+class TutorialArrow : public Image {
+  public:
+    explicit TutorialArrow(const std::string& frame) : Image(frame) {}
+
+    void pointedAt(const Point& at) {
+        pointed = true;
+        spot = at;
+    }
+    std::string describe() const override {
+        std::string out =
+            tutorialMgr && !tutorialMgr->isFinishTutorial() ? "tutorial=running" : "tutorial=finished";
+        if (pointed && getPosition() == spot) out += " pointer=tutorial";
+        return out;
+    }
+
+  private:
+    bool pointed = false;
+    Point spot;
+};
+
 }  // namespace
 
 GUITutorial::~GUITutorial() {}
@@ -67,7 +90,7 @@ void GUITutorial::attachArrow() {
 
 void GUITutorial::initGUI() {
     if (!arrow) {
-        arrow = new Image(kArrowFrame);  // held: it outlives the map layers it is lent to
+        arrow = new TutorialArrow(kArrowFrame);  // held: it outlives the map layers it is lent to
         arrow->setVisible(false);
         attachArrow();
         if (MapLayer* map = mapLayer()) arrow->setPosition(map->logicToLocation(kArrowHome));
@@ -283,6 +306,7 @@ void GUITutorial::showArrowAndMoveMap(const Point& point, const Point& focus) {
     if (!arrow) return;
     attachArrow();
     arrow->setPosition(point.x, point.y + arrow->getHeight() / 2);
+    static_cast<TutorialArrow*>(arrow.get())->pointedAt(arrow->getPosition());
     arrow->setVisible(true);
     arrow->addEffArrowVertical();
     eng::log("tutorial: arrow at (%.0f, %.0f)", point.x, point.y);

@@ -7,11 +7,16 @@
 #include "Game/MapLayer.h"
 #include "Game/Tutorial/GUITutorial.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Gui/GUIMgr.h"
+#include "Gui/Image.h"
 #include "Gui/ZSprite.h"
 #include "LayerMgr.h"
 #include "Utility/LabelBM.h"
 #include "engine/director/Director.h"
+#include "engine/label/LabelBMFont.h"
+#include "engine/node/ColorCapable.h"
 #include "engine/node/Scene.h"
+#include "engine/sprite/Sprite.h"
 
 namespace {
 
@@ -28,18 +33,48 @@ class TipBubbleHolder : public eng::Node {
 
     void forget() { owner = nullptr; }
     void setBubbleSize(const eng::Size& size) { bubbleSize = size; }
+    // The tutorial's hint, in node dumps.
+    std::string describe() const override { return "pointer=tutorial"; }
 
     void visit(eng::Renderer* renderer, const eng::AffineTransform& parentToWorld) override {
         setVisible(ownerShown());
         if (!isVisible()) return;
         const eng::Point at = owner->convertToWorldSpace(eng::Point(0, 0));
-        const eng::Point centre =
-            NPCIntroMap::bubbleCentre(at, bubbleSize, eng::Director::getInstance()->getVisibleSize());
+        const eng::Point centre = NPCIntroMap::bubbleCentre(
+            at, bubbleSize, eng::Director::getInstance()->getVisibleSize(), coveredParts());
         setPosition(getParent() ? getParent()->convertToNodeSpace(centre) : centre);
         eng::Node::visit(renderer, parentToWorld);
     }
 
   private:
+    // What the bubble must leave uncovered: whatever the main screen's panels and the windows beside it
+    // draw (the balances, an object's window with its title), and the tutorial's arrow.
+    std::vector<eng::Rect> coveredParts() const {
+        std::vector<eng::Rect> parts;
+        if (getParent())
+            for (const eng::Node* sibling : getParent()->getChildren())
+                if (sibling != this) addDrawn(sibling, parts);
+        const Image* arrow = guiMgr && guiMgr->tutorial ? guiMgr->tutorial->getArrow() : nullptr;
+        if (arrow && arrow->getParent()) {
+            bool shown = true;
+            for (const eng::Node* up = arrow; up && shown; up = up->getParent()) shown = up->isVisible();
+            if (shown) addDrawn(arrow, parts);
+        }
+        return parts;
+    }
+    static void addDrawn(const eng::Node* node, std::vector<eng::Rect>& parts) {
+        if (!node->isVisible()) return;
+        const auto* colour = dynamic_cast<const eng::ColorCapable*>(node);
+        const bool drawn =
+            (dynamic_cast<const eng::Sprite*>(node) || dynamic_cast<const eng::LabelBMFont*>(node)) &&
+            colour && colour->getOpacity() > 0;
+        if (drawn && node->getParent()) {
+            const eng::Rect box = node->getParent()->getNodeToWorldTransform().apply(node->getBoundingBox());
+            if (box.size.width >= 1 && box.size.height >= 1) parts.push_back(box);
+        }
+        for (const eng::Node* child : node->getChildren()) addDrawn(child, parts);
+    }
+
     // The character on the drawn scene and not hidden. One off the screen still shows its bubble, at
     // the frame's edge on its side: the hint tells what to do wherever the map was moved to.
     bool ownerShown() const {
@@ -97,16 +132,49 @@ NPCIntroMap::~NPCIntroMap() {
     bubbleHolder->release();
 }
 
-eng::Point NPCIntroMap::bubbleCentre(const eng::Point& at, const eng::Size& bubble, const eng::Size& frame) {
+eng::Point NPCIntroMap::bubbleCentre(const eng::Point& at, const eng::Size& bubble, const eng::Size& frame,
+                                     const std::vector<eng::Rect>& covered) {
     // Above and right of the character, as if it spoke it; pushed back inside the frame near an edge.
-    eng::Point centre = at + eng::Point(bubble.width / 2, bubble.height);
-    auto keep = [](float v, float half, float length) {
-        if (length <= 2 * half) return length / 2;
-        return std::clamp(v, half, length - half);
+    auto inFrame = [&](eng::Point centre) {
+        auto keep = [](float v, float half, float length) {
+            if (length <= 2 * half) return length / 2;
+            return std::clamp(v, half, length - half);
+        };
+        centre.x = keep(centre.x, bubble.width / 2, frame.width);
+        centre.y = keep(centre.y, bubble.height / 2, frame.height);
+        return centre;
     };
-    centre.x = keep(centre.x, bubble.width / 2, frame.width);
-    centre.y = keep(centre.y, bubble.height / 2, frame.height);
-    return centre;
+    const eng::Point preferred = at + eng::Point(bubble.width / 2, bubble.height);
+    // Where that covers something the player must see, the nearest place around it, in half bubbles,
+    // that covers nothing; where there is none, the preferred place.
+    auto clear = [&](const eng::Point& centre) {
+        const eng::Rect box(centre.x - bubble.width / 2, centre.y - bubble.height / 2, bubble.width,
+                            bubble.height);
+        return std::none_of(covered.begin(), covered.end(), [&](const eng::Rect& part) {
+            const float across =
+                std::min(box.getMaxX(), part.getMaxX()) - std::max(box.getMinX(), part.getMinX());
+            const float up =
+                std::min(box.getMaxY(), part.getMaxY()) - std::max(box.getMinY(), part.getMinY());
+            return across > 1 && up > 1;
+        });
+    };
+    constexpr int kReach = 4;
+    std::vector<eng::Point> around;
+    for (int dx = -kReach; dx <= kReach; ++dx)
+        for (int dy = -2 * kReach; dy <= kReach; ++dy)
+            around.push_back(eng::Point(dx * bubble.width / 2, dy * bubble.height / 2));
+    std::stable_sort(around.begin(), around.end(), [](const eng::Point& a, const eng::Point& b) {
+        return a.x * a.x + a.y * a.y < b.x * b.x + b.y * b.y;
+    });
+    for (const eng::Point& step : around) {
+        const eng::Point centre = inFrame(preferred + step);
+        if (clear(centre)) return centre;
+    }
+    return inFrame(preferred);
+}
+
+std::string NPCIntroMap::describe() const {
+    return Model::describe() + " pointer=tutorial";
 }
 
 void NPCIntroMap::doSelected(eng::Touch*) {
@@ -117,9 +185,12 @@ void NPCIntroMap::setPosNearModel(Model* model) {
     if (!model) return;
     // Beside the middle of the model's footprint, on which its picture stands.
     const eng::Size area = model->getArea();
-    const eng::Point tile = model->getPosLogic() + eng::Point(area.width / 2 + 1, area.height / 2 - 1);
+    setPosNearTile(model->getPosLogic() + eng::Point(area.width / 2, area.height / 2));
+}
+
+void NPCIntroMap::setPosNearTile(const eng::Point& tile) {
     if (MapLayer* map = game && game->world ? game->world->getMapLayer() : nullptr)
-        setPosition(map->logicToLocation(tile));
+        setPosition(map->logicToLocation(tile + eng::Point(1, -1)));
     updateVertexZ();
     // Over the buildings in front of its tile, under the tutorial's arrow.
     setZOrder(GUITutorial::kArrowZ - 1);

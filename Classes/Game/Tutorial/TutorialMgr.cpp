@@ -17,6 +17,9 @@
 #include "Game/Hud/GUIChangeName.h"
 #include "Game/Hud/GUIMain.h"
 #include "Game/Hud/GUIUpLevel.h"
+#include "Game/MapLayer.h"
+#include "Game/Orders/Car.h"
+#include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Production/Animal.h"
 #include "Game/Production/Coop.h"
 #include "Game/Production/Machine.h"
@@ -163,6 +166,27 @@ std::string localized(const std::string& key) {
 
 void sendStatus(int idStep) {
     sendPacket<SendUpdateStatusTut>(idStep);
+}
+
+// A step of the truck's board: delivering one of its orders, or collecting what the truck brought.
+bool truckStep(const ConfigTutorial& s) {
+    return (s.cmd_action == cmd::kDeliverOrder && s.type_id_action == kFixedObject) ||
+           s.cmd_action == cmd::kReceiveTruckBonus;
+}
+
+// The truck on the farm, or none; never made here.
+Car* truckOnFarm() {
+    GameWorld* w = world();
+    if (!w) return nullptr;
+    const auto& npcs = w->getNpcs();
+    const auto it = npcs.find(NpcOrderMgr::kTruckId);
+    return it == npcs.end() ? nullptr : dynamic_cast<Car*>(it->second);
+}
+
+// The truck's tutorial drive, the map following it and the arrow at its return belong to the board's
+// steps; past them the truck is left to drive as it always does.
+void releaseTruck() {
+    if (Car* truck = truckOnFarm()) truck->endTutorial();
 }
 
 }  // namespace
@@ -431,6 +455,15 @@ void TutorialMgr::doActionStep(int i, ConfigTutorial& s) {
         moveTipNear(target, s);
     }
     showAction(s);
+    // The board's steps point at the truck, which opens the board and brings its reward: the hint
+    // stands beside the truck's stop, by its arrow, not at the order table the view may have left.
+    Car* truck = truckOnFarm();
+    if (truckStep(s) && npcIntroMap && truck && truck->isVisible() && !truck->getOutRoute().empty()) {
+        if (MapLayer* map = w ? w->getMapLayer() : nullptr) {
+            npcIntroMap->setPosNearTile(map->locationToLogic(truck->getOutRoute().front()));
+            npcIntroMap->showTip(localized(s.text_in_map));
+        }
+    }
 }
 
 void TutorialMgr::doSpecialStep(int i, ConfigTutorial& s) {
@@ -486,6 +519,9 @@ void TutorialMgr::doNextStep() {
     finished = indexStepCur >= n;
     const ConfigTutorial done = listStep[static_cast<size_t>(indexStepCur - 1)];
     if (guiMgr && guiMgr->shop) guiMgr->shop->offShop();
+    // The hint told what the step done asked for; the next step with a target puts it back beside that.
+    if (npcIntroMap) npcIntroMap->setVisible(false);
+    if (!isTutOrderTable()) releaseTruck();
     if (finished) {
         processFinish();
         sendStatus(done.id_step);
@@ -614,6 +650,9 @@ void TutorialMgr::doCheckLevelFinishTut(int level) {
     }
     // The level-up screen that hid the overlay must not bring it back when it closes.
     hideForUpLevel = false;
+    // Nothing of the ended tutorial stays on the farm: its hint, or the truck's tutorial drive.
+    if (npcIntroMap) npcIntroMap->setVisible(false);
+    releaseTruck();
     if (OrderTable* table = orderTable()) table->updateOrder();
     setHudFinished(true);
 }
@@ -652,13 +691,18 @@ void TutorialMgr::updateTime() {
 void TutorialMgr::showIntro() {
     if (finished) return;
     const int n = static_cast<int>(listStep.size());
-    for (int i = std::min(indexStepCur, n - 1); i >= 0; --i) {
+    const int from = std::min(indexStepCur, n - 1);
+    if (from < 0) return;
+    // Only within the group the server has not been told of: a step of a group reported done would be
+    // played again, its free speed-ups spent and its group reported a second time.
+    const int group = listStep[static_cast<size_t>(from)].id_step;
+    for (int i = from; i >= 0 && listStep[static_cast<size_t>(i)].id_step == group; --i) {
         if (listStep[static_cast<size_t>(i)].type == ConfigTutorial::kAction) continue;
         indexStepCur = i;
         doStep(i);
         return;
     }
-    // Every step up to here is an action: there is nothing to replay, the current step stays.
+    // Every step of the group up to here is an action: there is nothing to replay, the current step stays.
 }
 
 void TutorialMgr::clean() {
@@ -697,8 +741,7 @@ bool TutorialMgr::isTutOrderNpc() const {
 
 bool TutorialMgr::isTutOrderTable() const {
     const ConfigTutorial* cur = finished ? nullptr : current();
-    return cur && ((cur->cmd_action == cmd::kDeliverOrder && cur->type_id_action == kFixedObject) ||
-                   cur->cmd_action == cmd::kReceiveTruckBonus);
+    return cur && truckStep(*cur);
 }
 
 bool TutorialMgr::isTutBuyChicken() const {

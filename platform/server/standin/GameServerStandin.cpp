@@ -32,6 +32,9 @@ void GameServerStandin::setTutorialStep(int userId, int step) {
     auto it = players.find(userId);
     if (it == players.end()) return;
     PlayerRecord& p = it->second;
+    // A group's gold is paid once, when the player first gets past it.
+    for (const auto& [group, reached] : config.progressAfterTutorialGroup)
+        if (group > p.tutorialStep && group <= step) p.gold += reached.gold;
     p.tutorialStep = step;
     auto progress = config.progressAfterTutorialGroup.find(step);
     if (progress == config.progressAfterTutorialGroup.end()) return;

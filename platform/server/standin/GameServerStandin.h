@@ -40,11 +40,13 @@ struct GameScenario {
     int newPlayerExp = 0;
     // The tutorial step group of a player the login creates; a finished player by default.
     int newPlayerTutorialStep = 15;
-    // The level and experience a player reaches once it reports a tutorial step group (1006): what the
-    // tutorial's own rewards bring a beginner to, so that a later login keeps them.
+    // The level and experience a player reaches once it reports a tutorial step group (1006), and the
+    // gold the group's steps and level-ups give: what the tutorial's own rewards bring a beginner to,
+    // so that a later login keeps them.
     struct Progress {
         int level = 1;
         int exp = 0;
+        int gold = 0;
     };
     std::map<int, Progress> progressAfterTutorialGroup;
 };
@@ -62,7 +64,8 @@ class GameServerStandin : public FrameServer {
     void addPlayer(const PlayerRecord& player);
     PlayerRecord player(int userId) const;
     // The tutorial's step group the server keeps for a known player (the client reports it with 1006),
-    // with the level that group brings the player to, when that is above the player's.
+    // with the level that group brings the player to, when that is above the player's, and the gold of
+    // each group passed for the first time.
     void setTutorialStep(int userId, int step);
     // Whether a login of another server of the game (the chat) names a known player by its sign.
     bool checkSign(int userId, const std::string& sign) const;

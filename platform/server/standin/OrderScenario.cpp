@@ -62,8 +62,8 @@ bool OrderScenario::load(const std::string& path, std::string* error) {
     if (const Value* groups = objectOf(*orders, "levelAfterTutorialGroup")) {
         for (const auto& member : groups->GetObject()) {
             if (!member.value.IsObject()) continue;
-            levelAfterTutorialGroup[std::atoi(member.name.GetString())] = {intOf(member.value, "level", 1),
-                                                                           intOf(member.value, "exp")};
+            levelAfterTutorialGroup[std::atoi(member.name.GetString())] = {
+                intOf(member.value, "level", 1), intOf(member.value, "exp"), intOf(member.value, "gold")};
         }
     }
     waitSeconds = intOf(*orders, "waitSeconds", waitSeconds);

@@ -3,7 +3,7 @@
 // description ("own" → "orders"), deliveries and deletions that start a slot's wait, new orders once the
 // wait is over (or paid for; error 16 before), and the truck's reward and ticket.
 //
-//   "orders": {"playerLevel": 10, "levelAfterTutorialGroup": {"3": {"level": 4, "exp": 0}, ...},
+//   "orders": {"playerLevel": 10, "levelAfterTutorialGroup": {"3": {"level": 4, "exp": 0, "gold": 40}, ...},
 //              "waitSeconds": 120, "visitors": {"0": order, ...},
 //              "board": {"0": order, ...}, "next": [order, ...], "deliveryExtra": {"gold": 5, "exp": 1},
 //              "truck": {"gold": 0, "exp": 0}, "truckTicket": "ticket_blue"}
