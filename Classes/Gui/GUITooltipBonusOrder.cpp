@@ -2,6 +2,7 @@
 
 #include "Gui/Image.h"
 #include "Gui/TooltipGUI.h"
+#include "Utility/Saturating.h"
 #include "engine/director/Director.h"
 #include "engine/node/Node.h"
 #include "engine/touch/Touch.h"
@@ -45,8 +46,10 @@ void GUITooltipBonusOrder::clean() {
 
 void GUITooltipBonusOrder::showBonusOrderTooltip(int base, int percent, int flag) {
     clean();
+    // The total the delivery pays: its bonus taken in 64 bits and the sum at the int's end.
+    const long long bonus = static_cast<long long>(base) * percent / 100;
     const std::string texts[] = {std::to_string(base), "+" + std::to_string(percent) + "%",
-                                 std::to_string(base * percent / 100 + base)};
+                                 std::to_string(sat::toInt(bonus + base))};
     LabelBM* lines[] = {titleLabel, descriptionLabel, timeLabel};
     for (int i = 0; i < 3; ++i) {
         if (!lines[i]) continue;
