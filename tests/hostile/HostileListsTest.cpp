@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "Game/Fishing/FishingConfig.h"
 #include "Game/Fishing/FishingObject.h"
 #include "Game/Fishing/LobsterMachine.h"
 #include "Game/Fishing/LobsterPool.h"
@@ -76,8 +75,8 @@ TEST_F(HostileLists, ATreeOfTwentyThousandBeesKeepsTheBeehivesOfItsLevelAndTheBe
         EXPECT_EQ(beehive->getSortedBees().size(), static_cast<size_t>(hive->beeNum));
         for (size_t i = 0; i < beehive->getSortedBees().size(); ++i)
             EXPECT_EQ(beehive->getSortedBees()[i]->getBeeIndex(), static_cast<int>(i));
-        EXPECT_TRUE(log.has("beehive " + std::to_string(h) + " of tree 4343: " +
-                            std::to_string(kBeesEach - hive->beeNum) + " bees past the " +
+        EXPECT_TRUE(log.has("beehive " + std::to_string(h) +
+                            " of tree 4343: " + std::to_string(kBeesEach - hive->beeNum) + " bees past the " +
                             std::to_string(hive->beeNum) + " it takes left out"));
     }
     EXPECT_EQ(honey->getNumTotalBees(), beehives * hive->beeNum);
@@ -96,8 +95,11 @@ TEST_F(HostileLists, BushFlowersPastTheMapsTilesAreLeftOut) {
     WireWriter body;
     body.i32(kListed);
     for (int i = 0; i < kListed; ++i)
-        body.i16(5).i32(0).i32(GameWorld::kMinTile + i % kSide).i32(GameWorld::kMinTile + i / kSide % kSide).i32(
-            700000 + i);
+        body.i16(5)
+            .i32(0)
+            .i32(GameWorld::kMinTile + i % kSide)
+            .i32(GameWorld::kMinTile + i / kSide % kSide)
+            .i32(700000 + i);
     deliver(cmd::kBushFlowerData, body.bytes());
     HoneyObjectMgr* honey = HoneyObjectMgr::shared();
     EXPECT_EQ(honey->getFlowers().size(), static_cast<size_t>(kSide * kSide));
@@ -108,35 +110,26 @@ TEST_F(HostileLists, BushFlowersPastTheMapsTilesAreLeftOut) {
     frames(10);
 }
 
-// 32,767 slots (the count's top), each a cooking lobster, for a pool whose level has two, and then for
-// a level past the table's top: each occupied slot used to become a lobster on the machine.
+// 32,767 slots (the count's top), each a cooking lobster, for a pool whose level has two and for one
+// at the top of the level's byte: each occupied slot used to become a lobster on the machine.
 TEST_F(HostileLists, ALobsterPoolOfAllItsCountsSlotsKeepsTheSlotsOfItsLevel) {
     FishingObject* fishing = FishingObject::share();
-    const int top = FishingConfig::share()->getmaxLevelLobster();
-    ASSERT_GE(top, 2);
     const int started = static_cast<int>(game->getCurrentTime()) - 10;
-    struct Case {
-        int level;  // as the reply has it
-        int kept;   // the pool's level and slots
-        const char* line;
-    };
-    const std::string topText = std::to_string(top);
-    const std::string levelLine = "lobster pool level 127 taken as " + topText;
-    const Case cases[] = {{2, 2, "lobster pool at level 2: 32765 slots past its 2 left out"},
-                          {127, top, levelLine.c_str()}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
+    for (int level : {2, 127}) {
+        SCOPED_TRACE(level);
         log.clear();
         WireWriter body;
         body.i64(0).i16(0).i16(32767);
         for (int i = 0; i < 32767; ++i) body.i32(started);
-        body.i64(0).u8(c.level).i32(20).i32(30).u8(0);
+        body.i64(0).u8(level).i32(20).i32(30).u8(0);
         deliver(cmd::kGetFishingData, body.bytes());
 
         LobsterPool* pool = fishing->getLobsterPool();
-        EXPECT_EQ(pool->getLevel(), c.kept);
+        EXPECT_EQ(pool->getLevel(), level);
         EXPECT_EQ(pool->getSlotEmpty(), 0);
-        EXPECT_TRUE(log.has(c.line));
+        EXPECT_TRUE(log.has("lobster pool at level " + std::to_string(level) + ": " +
+                            std::to_string(32767 - level) + " slots past its " + std::to_string(level) +
+                            " left out"));
         EXPECT_TRUE(pool->isCooking());
         EXPECT_EQ(pool->getIndexCooking(), 0);
         auto* machine = dynamic_cast<LobsterMachine*>(
@@ -144,7 +137,7 @@ TEST_F(HostileLists, ALobsterPoolOfAllItsCountsSlotsKeepsTheSlotsOfItsLevel) {
         ASSERT_NE(machine, nullptr);
         int lobsters = 0;
         for (int slot = 0; slot < 32767; ++slot) lobsters += machine->getLobster(slot) ? 1 : 0;
-        EXPECT_EQ(lobsters, c.kept);
+        EXPECT_EQ(lobsters, level);
         frames(10);
         fishing->clean();
     }

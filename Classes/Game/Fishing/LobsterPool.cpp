@@ -77,12 +77,10 @@ void LobsterPool::init(long since, const std::vector<long>& slotStarts, int newL
                        bool flipped) {
     starts.clear();
     buildTime = since;
-    // The pool has the slots of its level and no more than its table's top level gives: a reply may
-    // list as many as its frame holds, and each occupied one is a lobster on the machine.
-    const int top = FishingConfig::share()->getmaxLevelLobster();
-    level = std::clamp(newLevel, 0, top);
-    if (level != newLevel) eng::log("lobster pool level %d taken as %d", newLevel, level);
-    const size_t slots = std::min(slotStarts.size(), static_cast<size_t>(level));
+    // The pool has the slots of its level: a reply may list as many as its frame holds, and each
+    // occupied one is a lobster on the machine.
+    level = newLevel;
+    const size_t slots = std::min(slotStarts.size(), static_cast<size_t>(std::max(0, level)));
     if (slots < slotStarts.size())
         eng::log("lobster pool at level %d: %zu slots past its %zu left out", level,
                  slotStarts.size() - slots, slots);
