@@ -2,15 +2,17 @@
 // the table's top level (260 KB, as a hostile server may send it), read through the dispatcher as the
 // socket client hands it over: the reply's reader, the tree and its beehives on the map, and the bees
 // each beehive takes. The figure is the main thread's time for one reply; the world is emptied between
-// replies outside the timing.
+// replies outside the timing. BM_HoneyTreeReaderOf20000Bees is the reader alone on the same bytes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "Game/GameWorld.h"
 #include "Game/Honey/BeehiveTreeObject.h"
 #include "Game/Honey/HoneyConfig.h"
 #include "Game/Honey/HoneyObjectMgr.h"
+#include "Game/Honey/net/ResponseDataBeehiveTree.h"
 #include "Network/GameClientListener.h"
 #include "Network/packet/CPacket.h"
 #include "Network/packet/CommandId.h"
@@ -31,9 +33,13 @@ std::vector<char> treeReply() {
         body.i32(2).i32(kBeesEach);
         for (int b = 0; b < kBeesEach; ++b) body.u8(0).i32(-1).i64(0);
     }
-    std::vector<char> payload = {1, static_cast<char>(cmd::kBeehiveTreeData >> 8),
-                                 static_cast<char>(cmd::kBeehiveTreeData & 0xff), 0};
-    payload.insert(payload.end(), body.bytes().begin(), body.bytes().end());
+    const standin::Bytes& bytes = body.bytes();
+    std::vector<char> payload(4 + bytes.size());
+    payload[0] = 1;
+    payload[1] = static_cast<char>(cmd::kBeehiveTreeData >> 8);
+    payload[2] = static_cast<char>(cmd::kBeehiveTreeData & 0xff);
+    payload[3] = 0;
+    std::copy(bytes.begin(), bytes.end(), payload.begin() + 4);
     return payload;
 }
 
@@ -60,5 +66,15 @@ void BM_HoneyTreeReplyOf20000Bees(benchmark::State& state) {
     state.counters["bees_kept"] = bees;
 }
 BENCHMARK(BM_HoneyTreeReplyOf20000Bees)->Unit(benchmark::kMillisecond);
+
+void BM_HoneyTreeReaderOf20000Bees(benchmark::State& state) {
+    const std::vector<char> payload = treeReply();
+    for (auto _ : state) {
+        ResponseDataBeehiveTree reply(payload.data(), static_cast<int>(payload.size()));
+        reply.readData();
+        benchmark::DoNotOptimize(reply.trees);
+    }
+}
+BENCHMARK(BM_HoneyTreeReaderOf20000Bees)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -46,7 +46,7 @@ void GUITooltipBonusOrder::clean() {
 
 void GUITooltipBonusOrder::showBonusOrderTooltip(int base, int percent, int flag) {
     clean();
-    // The total the delivery pays: its bonus taken in 64 bits and the sum at the int's end.
+    // The total as the order's note shows it: the bonus taken in 64 bits, the sum at the int's end.
     const long long bonus = static_cast<long long>(base) * percent / 100;
     const std::string texts[] = {std::to_string(base), "+" + std::to_string(percent) + "%",
                                  std::to_string(sat::toInt(bonus + base))};

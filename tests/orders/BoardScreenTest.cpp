@@ -140,8 +140,8 @@ TEST_F(BoardScreenTest, AFingerOnTheRewardsGoldOrExperienceShowsItsBonusUntilLif
 }
 
 // The board's gold and percent at the ends of the int range: the finger on the bonus shows the total
-// the delivery pays, at the int's end where the sum leaves it (it was computed in int).
-TEST_F(BoardScreenTest, ABonusAtTheEndsOfTheIntRangeShowsTheTotalTheDeliveryPays) {
+// the order's note shows, at the int's end where the sum leaves it (it was computed in int).
+TEST_F(BoardScreenTest, ABonusAtTheEndsOfTheIntRangeShowsTheTotalOfTheOrdersNote) {
     auto bonus = std::make_unique<GUITooltipBonusOrder>();
     bonus->initWithParent(3, false);
     guiMgr->tooltipBonusOrder = bonus.get();

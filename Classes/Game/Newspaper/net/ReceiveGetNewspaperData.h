@@ -11,8 +11,8 @@
 
 class ReceiveGetNewspaperData : public CPacket {
   public:
-    // The newspaper lays out a page and a cell for every listing: it keeps the first these many, well
-    // past what a server chooses to show, not as many as a frame holds.
+    // The newspaper lays out half a page and a cell for every listing: it keeps the first hundred (fifty
+    // pages), not as many as a frame holds.
     static constexpr size_t kMaxListings = 100;
 
     ReceiveGetNewspaperData(const char* payload, int length);
