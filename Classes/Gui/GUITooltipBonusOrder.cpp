@@ -51,9 +51,13 @@ void GUITooltipBonusOrder::showBonusOrderTooltip(int base, int percent, int flag
     const std::string texts[] = {std::to_string(base), "+" + std::to_string(percent) + "%",
                                  std::to_string(sat::toInt(bonus + base))};
     LabelBM* lines[] = {titleLabel, descriptionLabel, timeLabel};
+    // Ten digits and a sign are wider than the box: such a line is shrunk into it.
+    const float width = 0.9f * kBackgroundScale * tooltipBackground->getWidth();
+    const float height = kBackgroundScale * tooltipBackground->getHeight();
     for (int i = 0; i < 3; ++i) {
         if (!lines[i]) continue;
         lines[i]->setText(texts[i].c_str());
+        lines[i]->fitInto(width, height);
         lines[i]->setVisible(true);
     }
     if (!isVisible()) BaseGUI::show();

@@ -176,6 +176,10 @@ TEST_F(BoardScreenTest, ABonusAtTheEndsOfTheIntRangeShowsTheTotalOfTheOrdersNote
         EXPECT_EQ(bonus->getDescriptionLabel()->getString(), "+" + std::to_string(c.percent) + "%");
         EXPECT_EQ(bonus->getTimeLabel()->getString(), c.total);
         EXPECT_EQ(std::to_string(npcOrderMgr->getOrder(NpcOrderMgr::kBoard, slot)->getGoldNumber()), c.total);
+        // Ten digits and a sign stay inside the box.
+        const float box = bonus->getBackground()->getWidth() * bonus->getBackground()->getScale();
+        for (LabelBM* line : {bonus->getTitleLabel(), bonus->getDescriptionLabel(), bonus->getTimeLabel()})
+            EXPECT_LE(line->getContentSize().width * line->getScale(), box) << line->getString();
         touches->touchesEnded({{1, at}});
         select(GUIOrderTable::BTN_CLOSE);
         frames(20);
