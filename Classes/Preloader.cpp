@@ -16,6 +16,7 @@
 #include "Gui/GUIMgr.h"
 #include "LayerMgr.h"
 #include "ResMgr/AssetLoader.h"
+#include "Utility/BoundedJson.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/ConfigBuild.h"
@@ -253,8 +254,7 @@ bool Preloader::applyMaintainAnswer(const std::string& answer, bool& maintenance
     if (end != std::string::npos) text.resize(end + 1);
     eng::log("lading %s", text.c_str());
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !isWellFormed(doc)) {
+    if (!boundedjson::parse(doc, text) || !isWellFormed(doc)) {
         eng::log("Parse maintain Error");
         return false;
     }

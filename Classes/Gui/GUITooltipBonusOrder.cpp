@@ -2,6 +2,7 @@
 
 #include "Gui/Image.h"
 #include "Gui/TooltipGUI.h"
+#include "Utility/Saturating.h"
 #include "engine/director/Director.h"
 #include "engine/node/Node.h"
 #include "engine/touch/Touch.h"
@@ -45,12 +46,18 @@ void GUITooltipBonusOrder::clean() {
 
 void GUITooltipBonusOrder::showBonusOrderTooltip(int base, int percent, int flag) {
     clean();
+    // The total as the order's note shows it: the bonus taken in 64 bits, the sum at the int's end.
+    const long long bonus = static_cast<long long>(base) * percent / 100;
     const std::string texts[] = {std::to_string(base), "+" + std::to_string(percent) + "%",
-                                 std::to_string(base * percent / 100 + base)};
+                                 std::to_string(sat::toInt(bonus + base))};
     LabelBM* lines[] = {titleLabel, descriptionLabel, timeLabel};
+    // Ten digits and a sign are wider than the box: such a line is shrunk into it.
+    const float width = 0.9f * kBackgroundScale * tooltipBackground->getWidth();
+    const float height = kBackgroundScale * tooltipBackground->getHeight();
     for (int i = 0; i < 3; ++i) {
         if (!lines[i]) continue;
         lines[i]->setText(texts[i].c_str());
+        lines[i]->fitInto(width, height);
         lines[i]->setVisible(true);
     }
     if (!isVisible()) BaseGUI::show();

@@ -14,6 +14,7 @@ class GUITooltipBonusOrder : public BaseGUI {
     LabelBM* getTitleLabel() const { return titleLabel; }
     LabelBM* getDescriptionLabel() const { return descriptionLabel; }
     LabelBM* getTimeLabel() const { return timeLabel; }
+    Image* getBackground() const { return tooltipBackground; }
 
   private:
     Image* tooltipBackground = nullptr;

@@ -6,6 +6,7 @@
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 #include "engine/node/Node.h"
 #include "engine/touch/Touch.h"
@@ -249,10 +250,10 @@ void TooltipGUI::showTipWithString(const std::string& text) {
 
 void TooltipGUI::showBonusOrderTooltip(int base, int percent) {
     clean();
-    int bonus = base * percent / 100;
+    const long long bonus = static_cast<long long>(base) * percent / 100;
     showLabel(titleLabel, std::to_string(base));
-    showLabel(descriptionLabel, std::to_string(bonus));
-    showLabel(timeLabel, std::to_string(bonus + base));
+    showLabel(descriptionLabel, std::to_string(sat::toInt(bonus)));
+    showLabel(timeLabel, std::to_string(sat::toInt(bonus + base)));
     showIfHidden();
 }
 

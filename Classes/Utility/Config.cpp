@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Utility/ACSVParser.h"
+#include "Utility/BoundedJson.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Saturating.h"
@@ -112,8 +113,7 @@ std::unique_ptr<ConfigTable> Config::readConfigBaseJson(const std::string& name)
     auto result = std::make_unique<ConfigTable>();
     rapidjson::Document doc;
     std::string text = Utility::readFileJsonToString(packagePath(name).c_str());
-    doc.Parse(text.c_str());
-    if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("1") || !doc["1"].IsArray()) {
+    if (!boundedjson::parse(doc, text) || !doc.IsObject() || !doc.HasMember("1") || !doc["1"].IsArray()) {
         eng::log("Failed to parse file!- %s", name.c_str());
         return result;
     }
@@ -221,8 +221,7 @@ void Config::loadConfigSpriteMap() {
     spriteConfigs.clear();
     rapidjson::Document doc;
     std::string text = Utility::readFileJsonToString(packagePath("config/spritesMap.json").c_str());
-    doc.Parse(text.c_str());
-    if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("1") || !doc["1"].IsArray()) {
+    if (!boundedjson::parse(doc, text) || !doc.IsObject() || !doc.HasMember("1") || !doc["1"].IsArray()) {
         eng::log("Failed to parse file!- %s", "config/spritesMap.json");
         return;
     }

@@ -6,6 +6,7 @@
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/SendGetStorageData.h"
 #include "Network/packet/SendUpgradeStorage.h"
+#include "Utility/BoundedJson.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -214,8 +215,8 @@ int storeLevel(int level, int held, const ConfigTable* upgrades) {
 
 bool Inventory::applyStorageJson(const std::string& json) {
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError() || !doc.IsObject() || !validStore(doc, "silo", "siloLevel", "siloTotal") ||
+    if (!boundedjson::parse(doc, json) || !doc.IsObject() ||
+        !validStore(doc, "silo", "siloLevel", "siloTotal") ||
         !validStore(doc, "wareHouse", "wareHouseLevel", "wareHouseTotal")) {
         eng::log("Inventory: malformed storage data ignored");
         return false;

@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include "Utility/BoundedJson.h"
 #include "Utility/ConfigTable.h"
 #include "Utility/ScreenUtils.h"
 #include "Utility/Utility.h"
@@ -24,8 +25,7 @@ void NoelEventConfig::init() {
             .fullPathForFilename(ScreenUtils::fileCommon("config/event/noel_event.json"))
             .c_str());
     rapidjson::Document doc;
-    doc.Parse(text.c_str());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!boundedjson::parse(doc, text) || !doc.IsObject()) {
         eng::log("Failed to parse file!- %s", "config/event/noel_event.json");
         return;
     }

@@ -10,10 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Utility/BoundedJson.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataUtility.h"
 #include "Utility/GameConfig.h"
+#include "Utility/Saturating.h"
 #include "Utility/ScreenUtils.h"
 #include "engine/base/Log.h"
 #include "engine/image/Image.h"
@@ -69,7 +71,8 @@ int clockPart(const std::string& t, int index, int needColons) {
         start = colon + 1;
     }
     if (static_cast<int>(parts.size()) - 1 < needColons) return -1;
-    return std::atoi(parts[index].c_str());
+    // As atoi reads it, but a number past the int range stops at its end instead of being undefined.
+    return sat::toInt(std::strtoll(parts[index].c_str(), nullptr, 10));
 }
 
 }  // namespace
@@ -210,7 +213,7 @@ int Utility::getSecondFromString(std::string t) {
 int Utility::getSecondInDay(std::string t) {
     int h = getHourFromString(t), m = getMinuteFromString(t), s = getSecondFromString(t);
     if (h == -1 || m == -1 || s == -1) return -1;
-    return h * 3600 + m * 60 + s;
+    return sat::toInt(static_cast<long long>(h) * 3600 + static_cast<long long>(m) * 60 + s);
 }
 
 int Utility::getRubiWithTime(long price, long total, long elapsed) {
@@ -359,8 +362,7 @@ bool Utility::checkMaintain() {
 
 bool Utility::parseMaintain(std::string json) {
     rapidjson::Document doc;
-    doc.Parse(json.c_str());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!boundedjson::parse(doc, json) || !doc.IsObject()) {
         eng::log("Parse maintain Error: %s", json.c_str());
         return false;
     }

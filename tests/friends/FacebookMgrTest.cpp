@@ -67,6 +67,8 @@ TEST_F(FacebookMgrTest, TheTokenFromTheHostLoadsTheProfileWhichIsStoredToldAndFo
 }
 
 TEST_F(FacebookMgrTest, MissingPictureLevelsGiveAnEmptyAvatarAndBadAnswersChangeNothing) {
+    // Nested past any stack: refused, not recursed into.
+    const std::string deep = "{\"id\":\"1\",\"name\":\"A\",\"picture\":" + std::string(300000, '[') + "}";
     struct Case {
         const char* body;
         long status;
@@ -75,6 +77,7 @@ TEST_F(FacebookMgrTest, MissingPictureLevelsGiveAnEmptyAvatarAndBadAnswersChange
                  {"{\"id\":\"1\",\"name\":\"A\",\"picture\":{}}", 200, true},
                  {"not json", 200, false},
                  {"{\"id\":\"1\"", 200, false},
+                 {deep.c_str(), 200, false},
                  {"{\"id\":\"1\",\"name\":\"A\"}", 500, false}};
     for (const Case& c : cases) {
         SocialMgr::shared()->setUserSocialData(SocialMgr::kFacebook, "old", "0", "old-pic", "");

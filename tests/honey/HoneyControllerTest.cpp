@@ -91,7 +91,7 @@ TEST_F(HoneyControllerTest, AVisitedFarmShowsOccupiedBeehivesFull) {
     dataMgr->getMyInfo()->setUId(7);
     dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(friendInfo));
     ASSERT_FALSE(Game::isMyFarm());
-    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{2, idleBees(1)}, {3, {}}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 1, 0, {{2, idleBees(1)}, {3, {}}}));
     EXPECT_EQ(beehive(0)->getCurNectar(), hive->nectarStore);
     EXPECT_EQ(beehive(1)->getCurNectar(), 3);
     dataMgr->showOwnFarm();
@@ -176,7 +176,7 @@ TEST_F(HoneyControllerTest, ABeeWhoseWorkEndsFirstFliesHomeOnceWithOneNectar) {
 }
 
 TEST_F(HoneyControllerTest, CollectingAFullBeehiveSendsItAndTheReplyFillsTheStorage) {
-    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{hive->nectarStore, idleBees(1)}, {3, {}}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 1, 0, {{hive->nectarStore, idleBees(1)}, {3, {}}}));
     const int before = dataMgr->getNumItemInventory(hive->product);
     const int exp = dataMgr->getMyInfo()->getExp();
     record()->doHarvestBeehive(1);  // not full: nothing
@@ -194,7 +194,7 @@ TEST_F(HoneyControllerTest, CollectingAFullBeehiveSendsItAndTheReplyFillsTheStor
 }
 
 TEST_F(HoneyControllerTest, ARefusedCollectLeavesTheBeehiveFullAndAddsNothing) {
-    reply(cmd::kBeehiveTreeData, treeReply(kTree, 0, 0, {{hive->nectarStore, idleBees(1)}, {0, {}}}));
+    reply(cmd::kBeehiveTreeData, treeReply(kTree, 1, 0, {{hive->nectarStore, idleBees(1)}, {0, {}}}));
     const int before = dataMgr->getNumItemInventory(hive->product);
     const int exp = dataMgr->getMyInfo()->getExp();
     record()->doHarvestBeehive(0);
@@ -262,7 +262,7 @@ TEST_F(HoneyControllerTest, UpgradeWithNectarWithRubyOrRefused) {
 
 TEST_F(HoneyControllerTest, RubyFillChargesTheMissingShareAndTheReplyFillsTheBeehive) {
     reply(cmd::kBeehiveTreeData,
-          treeReply(kTree, 0, 5, {{hive->nectarStore - 4, {}}, {hive->nectarStore, {}}}));
+          treeReply(kTree, 1, 5, {{hive->nectarStore - 4, {}}, {hive->nectarStore, {}}}));
     dataMgr->getMyInfo()->setXu(50);
     EXPECT_EQ(honey->doQuickFullNectarBeehive(1, record()), 0);  // already full
     const int price = beehive(0)->getRubiQuickFull();

@@ -36,7 +36,7 @@ struct Plan {
     int declaredLength = -1;    // a text's length prefix when it lies, else the text's own length
     long long everyNumber = 1;  // the base value of every number field
     std::string everyText = "gold";
-    int cutAt = -1;             // the body ends here (bytes), or -1
+    int cutAt = -1;  // the body ends here (bytes), or -1
 };
 
 standin::Bytes encode(const std::vector<Field>& fields, const Plan& plan);
@@ -51,8 +51,8 @@ struct Variant {
 // The hostile bodies of a shape: empty; whole; cut inside each field; every number field at -1, 0,
 // 65535, INT_MAX and INT_MIN (int64 fields at theirs too); every count at -1, 65535 and INT_MAX with
 // one record; every text past the frame, 20,000 bytes long and broken UTF-8; every JSON text broken,
-// nested deep and holding extreme numbers; and every number at once at each extreme, with each of
-// `texts` in every text field.
+// nested as deep as its bytes allow and holding extreme numbers; and every number at once at each
+// extreme, with each of `texts` in every text field.
 std::vector<Variant> variantsOf(const std::string& shape, const std::vector<std::string>& texts);
 
 }  // namespace hostile

@@ -7,6 +7,7 @@
 #include "Game/Newspaper/CFlipNode.h"
 #include "Game/Newspaper/ItemGuiAdsNewspaper.h"
 #include "Game/Newspaper/ItemGuiNewspaper.h"
+#include "Game/Newspaper/net/ReceiveGetNewspaperData.h"
 #include "Gui/CAvatar.h"
 #include "Gui/CItemLabel.h"
 #include "Gui/CScaleSprite.h"
@@ -14,6 +15,7 @@
 #include "NewspaperFixture.h"
 #include "engine/director/Director.h"
 #include "engine/ui/MessageBox.h"
+#include "support/LogCapture.h"
 
 namespace newspapertest {
 namespace {
@@ -66,6 +68,19 @@ TEST_F(NewspaperScreen, OfferAndListingsFillTwoEntriesAPageAfterTheCover) {
     EXPECT_FLOAT_EQ(paper()->getListingCells()[1]->getPositionY(), 300 + 70);
     EXPECT_FLOAT_EQ(paper()->getListingCells()[2]->getPositionY(), 300 - 70);
     EXPECT_FLOAT_EQ(paper()->getListingCells()[1]->getPositionX(), 200);
+}
+
+// A reply of a thousand listings (its count holds 32,767): the book lays out the first hundred; it
+// used to make a cell and half a page for each.
+TEST_F(NewspaperScreen, ABookOfAThousandListingsLaysOutTheFirstHundred) {
+    testsupport::LogCapture log;
+    std::vector<standin::PaperListing> many;
+    for (int i = 0; i < 1000; ++i) many.push_back(listing("crop_wheat", 1, 900000 + i));
+    deliverPaper(60, many);
+    ASSERT_EQ(paper()->getListingCells().size(), ReceiveGetNewspaperData::kMaxListings);
+    EXPECT_EQ(paper()->getListingCells().back()->getSellerId(), 900099);
+    EXPECT_EQ(paper()->getBook()->getPageCount(), 1 + 50);
+    EXPECT_TRUE(log.has("newspaper: 900 listings past its 100 left out"));
 }
 
 TEST_F(NewspaperScreen, CellsShowTheirListingAndTheOffer) {

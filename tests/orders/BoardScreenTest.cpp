@@ -1,6 +1,8 @@
 // The truck order board: its notes for the board's slots, the selected slot's panel, and what its
 // deliver, delete and speed-up buttons do.
+#include <climits>
 #include <memory>
+#include <string>
 
 #include "Gui/CScaleSprite.h"
 #include "Gui/GUITooltipBonusOrder.h"
@@ -133,6 +135,54 @@ TEST_F(BoardScreenTest, AFingerOnTheRewardsGoldOrExperienceShowsItsBonusUntilLif
         touches->touchesEnded({{1, at}});
         EXPECT_FALSE(bonus->isVisible());
         EXPECT_EQ(board->getSelectedSlot(), 0);
+    }
+    guiMgr->tooltipBonusOrder = nullptr;
+}
+
+// The board's gold and percent at the ends of the int range: the finger on the bonus shows the total
+// the order's note shows, at the int's end where the sum leaves it (it was computed in int).
+TEST_F(BoardScreenTest, ABonusAtTheEndsOfTheIntRangeShowsTheTotalOfTheOrdersNote) {
+    auto bonus = std::make_unique<GUITooltipBonusOrder>();
+    bonus->initWithParent(3, false);
+    guiMgr->tooltipBonusOrder = bonus.get();
+    eng::TouchDispatcher* touches = eng::Director::getInstance()->getTouchDispatcher();
+    struct Case {
+        int gold, percent;
+        const char* total;
+    };
+    const Case cases[] = {{INT_MAX, INT_MAX, "2147483647"},
+                          {INT_MAX, INT_MIN, "-2147483648"},
+                          {INT_MAX, 100, "2147483647"},
+                          {1000, INT_MAX, "2147483647"},
+                          {100, INT_MIN, "-2147483548"}};
+    // A list that comes again keeps the slots it filled: each case has a slot of its own.
+    for (int slot = 0; slot < 5; ++slot) {
+        const Case& c = cases[slot];
+        SCOPED_TRACE(std::to_string(c.gold) + " " + std::to_string(c.percent));
+        loadList(
+            R"({")" + std::to_string(slot) + R"(":{"require":{"crop_wheat":1},"reward":{"gold":)" +
+                std::to_string(c.gold) +
+                R"(,"exp":1},"avaiable":1,"timeRenew":0,"isGreen":0,"goldLevelBonus":0,"expLevelBonus":0,)"
+                R"("curGoldPercent":)" +
+                std::to_string(c.percent) + R"(,"curExpPercent":0}})",
+            2);
+        open();
+        select(GUIOrderTable::BTN_NOTE + slot);
+        const eng::Point at =
+            button(GUIOrderTable::BTN_BONUS_GOLD)->image->convertToWorldSpaceAR(eng::Point());
+        touches->touchesBegan({{1, at}});
+        ASSERT_TRUE(bonus->isVisible());
+        EXPECT_EQ(bonus->getTitleLabel()->getString(), std::to_string(c.gold));
+        EXPECT_EQ(bonus->getDescriptionLabel()->getString(), "+" + std::to_string(c.percent) + "%");
+        EXPECT_EQ(bonus->getTimeLabel()->getString(), c.total);
+        EXPECT_EQ(std::to_string(npcOrderMgr->getOrder(NpcOrderMgr::kBoard, slot)->getGoldNumber()), c.total);
+        // Ten digits and a sign stay inside the box.
+        const float box = bonus->getBackground()->getWidth() * bonus->getBackground()->getScale();
+        for (LabelBM* line : {bonus->getTitleLabel(), bonus->getDescriptionLabel(), bonus->getTimeLabel()})
+            EXPECT_LE(line->getContentSize().width * line->getScale(), box) << line->getString();
+        touches->touchesEnded({{1, at}});
+        select(GUIOrderTable::BTN_CLOSE);
+        frames(20);
     }
     guiMgr->tooltipBonusOrder = nullptr;
 }

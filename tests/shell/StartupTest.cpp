@@ -29,6 +29,7 @@
 #include "engine/touch/KeypadDispatcher.h"
 #include "server/config/ConfigServer.h"
 #include "server/standin/GameServerStandin.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -140,6 +141,20 @@ TEST_F(Startup, AMalformedAnswerTakesTheFallbackAndLoadsWithTheSettingsAddresses
     EXPECT_EQ(GameConfig::shared()->getServerPort(), 1);
     EXPECT_EQ(trackers(), std::vector<std::string>{"tillora_inter"});
     EXPECT_NE(preloader.getAssetLoader(), nullptr);  // loading goes on
+}
+
+// Nested past any stack (the parse used to recurse once a level and end the process here): refused
+// with its line, and the game starts as it does on an unreadable answer.
+TEST_F(Startup, AnAnswerNestedThreeHundredThousandDeepIsUnreadableAndLoadingGoesOn) {
+    testsupport::LogCapture log;
+    configServer.answerRaw(std::string(300000, '['));
+    launch();
+    ASSERT_TRUE(answered());
+    EXPECT_TRUE(log.has("JSON text nested deeper than 32 levels refused"));
+    EXPECT_TRUE(log.has("Parse maintain Error"));
+    EXPECT_EQ(trackers(), std::vector<std::string>{"tillora_inter"});
+    EXPECT_EQ(GameConfig::shared()->getServerIp(), "127.0.0.9");
+    ASSERT_TRUE(stepUntil([&] { return game->world != nullptr; }));
 }
 
 // Answers applied in isolation: which are accepted, what they change.

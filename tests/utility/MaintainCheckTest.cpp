@@ -78,6 +78,10 @@ TEST(ParseMaintain, MembersOfTheWrongTypeCountAsMissing) {
                                                   {"{\"man\":\"1\"}", false},          {"[1]", false},
                                                   {"{\"man\":2,\"txt\":5}", true},     {"{\"man\":1}", true}};
     for (const auto& c : cases) EXPECT_EQ(u.parseMaintain(c.first), c.second) << c.first;
+    // Nested past any stack: unreadable, as a broken answer is.
+    testsupport::LogCapture log;
+    EXPECT_FALSE(u.parseMaintain(std::string(300000, '[')));
+    EXPECT_TRUE(log.has("JSON text nested deeper than 32 levels refused"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -43,6 +44,14 @@ TEST(UtilityTimes, ClockTextParsing) {
     EXPECT_EQ(u.getSecondFromString("1:2:3:4"), 3);
     EXPECT_EQ(u.getSecondInDay("x:1:1"), 61);  // atoi reads a word as 0
     EXPECT_EQ(u.getSecondInDay("10:30"), -1);
+    // Numbers past the int range, from the server's clock: each part and the sum at the int's end.
+    const std::pair<const char*, int> extremes[] = {
+        {"999999:00:00", INT_MAX},    {"596523:14:07", INT_MAX},
+        {"596523:14:06", 2147483646}, {"99999999999999999999999:0:0", INT_MAX},
+        {"-999999:00:00", INT_MIN},   {"0:0:99999999999999999999", INT_MAX}};
+    for (const auto& c : extremes) EXPECT_EQ(u.getSecondInDay(c.first), c.second) << c.first;
+    EXPECT_EQ(u.getHourFromString("99999999999999999999:0:0"), INT_MAX);
+    EXPECT_EQ(u.getMinuteFromString("0:-99999999999999999999:0"), INT_MIN);
 }
 
 TEST(UtilityRuby, PriceOfTimeLeftStaysWithinZeroAndPrice) {

@@ -3,6 +3,10 @@
 // web addresses, cached under the player's id) and a visit to a ranked player from the row's avatar.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+#include <vector>
+
 #include "Game/EventVereDaz/CTNRankingItemNew.h"
 #include "Game/EventVereDaz/GUIRankingVereDaz.h"
 #include "Gui/CAvatar.h"
@@ -10,6 +14,7 @@
 #include "Network/packet/CommandId.h"
 #include "Utility/LabelBM.h"
 #include "engine/io/FileUtils.h"
+#include "server/standin/Wire.h"
 #include "weekly/WeeklyFixture.h"
 
 namespace weeklytest {
@@ -148,6 +153,79 @@ TEST_F(Ranking, AvatarsComeOnlyFromWebAddressesIntoFilesNamedByThePlayersId) {
           Link{"file:///etc/passwd", false}, Link{"ftp://example.invalid/a.png", false},
           Link{"//example.invalid/a.png", false}, Link{"", false}, Link{"http:/", false}})
         EXPECT_EQ(CTNRankingItemNew::isPictureAddress(link.text), link.web) << link.text;
+}
+
+// Ranks the reward tiers do not hold (the reader keeps INT_MAX as its last rank), as 22017 brings them
+// once 22018's tiers are in, with no tap: they are left out of the list, which keeps the row ranked
+// first and the made rows that filled the four received up to eleven (INT_MIN's tier used to be
+// computed as rank - 1).
+TEST_F(Ranking, RanksAtTheEndsOfTheIntRangeAreLeftOutOfTheList) {
+    const standin::Bytes rows = standin::WireWriter()
+                                    .i16(4)
+                                    .i32(900101)
+                                    .text("Low")
+                                    .i32(50)
+                                    .text("")
+                                    .i32(INT_MIN)
+                                    .i32(900102)
+                                    .text("High")
+                                    .i32(60)
+                                    .text("")
+                                    .i32(INT_MAX)
+                                    .i32(900103)
+                                    .text("Zero")
+                                    .i32(70)
+                                    .text("")
+                                    .i32(0)
+                                    .i32(900104)
+                                    .text("First")
+                                    .i32(80)
+                                    .text("")
+                                    .i32(1)
+                                    .bytes();
+    event.setWeek(week);
+    event.install(server, kOwnId);
+    event.setWeekPosition(kNoonSlot);
+    server.on(cmd::kRankingList, [rows](standin::FrameServer& s, const standin::Request& r) {
+        s.reply(r, {cmd::kRankingList, 0, rows});
+    });
+    ASSERT_TRUE(loadFarm());
+    ASSERT_TRUE(waitFor([&] { return !manager()->getListRanking().empty(); }));
+    const std::vector<RankingItem>& list = manager()->getListRanking();
+    ASSERT_EQ(list.size(), 8u);
+    EXPECT_EQ(list[0].name, "First");
+    for (size_t i = 1; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].uId, RankingItem::kMadeRow) << i;
+        EXPECT_EQ(list[i].rank, static_cast<int>(i) + 4) << i;
+    }
+
+    ASSERT_TRUE(openFeeding());
+    tapButton(feedScreen(), GUIFeedVereDaz::BTN_RANKING);
+    ASSERT_TRUE(waitFor([&] { return screen()->isVisible(); }));
+    EXPECT_EQ(screen()->numberOfCellsInTableView(screen()->getTableView()), 8u);
+    ASSERT_NE(row(0), nullptr);
+    EXPECT_EQ(row(0)->getNameLabel()->getString(), "First");
+    EXPECT_EQ(row(0)->getWeightLabel()->getString(), "80 kg");
+    ASSERT_NE(row(1), nullptr);
+    EXPECT_EQ(row(1)->getRankLabel()->getString(), "5");
+    EXPECT_EQ(row(1)->getWeightLabel()->getString(), "0 kg");
+}
+
+// A server clock whose hours leave the int range once counted in seconds (they were multiplied in
+// int): not a time of day, so the week's position is the day's midnight; the week does not end early,
+// and the state is asked for once.
+TEST_F(Ranking, AServerClockPastTheDaysEndIsTakenAsMidnight) {
+    week.clockText = "999999:00:00";
+    ASSERT_TRUE(openRanking());
+    // Day 1 of the week at midnight: six days left, less the seconds the load took (it was the noon of
+    // the stand-in's week position).
+    manager()->updateBySecond();
+    EXPECT_GT(manager()->getTimeEndWeek(), 5 * kDay + 23 * 3600);
+    EXPECT_LE(manager()->getTimeEndWeek(), 6 * kDay);
+    EXPECT_EQ(screen()->getTimeLabel()->getString(),
+              "Time left: " + GUIRankingVereDaz::convertToTime(manager()->getTimeEndWeek()));
+    tickUntil([] { return false; }, 200);
+    EXPECT_EQ(server.requestsFor(cmd::kGetEventVereDaz).size(), 1u);
 }
 
 TEST(RankingTime, TheTimeLeftShowsDaysHoursAndMinutes) {

@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include "Utility/BoundedJson.h"
 #include "Utility/ConfigTable.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
@@ -25,8 +26,7 @@ void AutoPlayConfigObject::destroy() {
 std::vector<GEM_TIME_AUTO_PLAY> AutoPlayConfigObject::readPacks(const std::string& json, const char* member) {
     std::vector<GEM_TIME_AUTO_PLAY> packs;
     rapidjson::Document doc;
-    doc.Parse(json.c_str());
-    if (doc.HasParseError() || !doc.IsObject()) return packs;
+    if (!boundedjson::parse(doc, json) || !doc.IsObject()) return packs;
     auto helper = doc.FindMember(member);
     if (helper == doc.MemberEnd() || !helper->value.IsObject()) {
         eng::log("autoPlay: no \"%s\" packs", member);

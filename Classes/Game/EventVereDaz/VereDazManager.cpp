@@ -455,7 +455,7 @@ void VereDazManager::calReward() {
     const int tiers = static_cast<int>(state.listRewardInfo.size());
     std::vector<RankingItem> kept;
     for (RankingItem& row : rows) {
-        const int tier = row.rank <= 11 ? row.rank - 1 : -1;
+        const int tier = row.rank >= 1 && row.rank <= 11 ? row.rank - 1 : -1;
         if (tier < 0 || tier >= tiers) continue;
         row.gifts = state.listRewardInfo[tier].products;
         kept.push_back(std::move(row));

@@ -54,8 +54,9 @@ bool VereDazManagerObject::load(const ReceiveEventVereDaz& reply) {
     canChangeFood = reply.canChangeFood;
 
     int secondOfDay = utility ? utility->getSecondInDay(reply.serverTime) : -1;
-    if (secondOfDay < 0) {
-        eng::log("weekly event: server time \"%s\" is not h:m:s, taken as midnight",
+    // A clock past the day's end would put the week's position days ahead, past its end.
+    if (secondOfDay < 0 || secondOfDay >= kDaySeconds) {
+        eng::log("weekly event: server time \"%s\" is not a time of day, taken as midnight",
                  reply.serverTime.c_str());
         secondOfDay = 0;
     }

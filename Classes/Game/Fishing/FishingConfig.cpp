@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "Utility/BoundedJson.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
@@ -56,8 +57,7 @@ void FishingConfig::init() {
     const std::string text =
         Utility::readFileJsonToString(files.fullPathForFilename("config/fishingConfig.json").c_str());
     rapidjson::Document doc;
-    doc.Parse(text.c_str());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!boundedjson::parse(doc, text) || !doc.IsObject()) {
         eng::log("Failed to parse file!- %s", "config/fishingConfig.json");
         doc.SetObject();
     }

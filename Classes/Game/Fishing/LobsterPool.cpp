@@ -1,5 +1,6 @@
 #include "Game/Fishing/LobsterPool.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Effect/EffectMgr.h"
@@ -26,6 +27,7 @@
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
+#include "engine/base/Log.h"
 
 namespace {
 constexpr const char* kMachineId = "lobster_machine";
@@ -75,12 +77,18 @@ void LobsterPool::init(long since, const std::vector<long>& slotStarts, int newL
                        bool flipped) {
     starts.clear();
     buildTime = since;
-    for (size_t i = 0; i < slotStarts.size(); ++i) {
+    // The pool has the slots of its level: a reply may list as many as its frame holds, and each
+    // occupied one is a lobster on the machine.
+    level = newLevel;
+    const size_t slots = std::min(slotStarts.size(), static_cast<size_t>(std::max(0, level)));
+    if (slots < slotStarts.size())
+        eng::log("lobster pool at level %d: %zu slots past its %zu left out", level,
+                 slotStarts.size() - slots, slots);
+    for (size_t i = 0; i < slots; ++i) {
         if (slotStarts[i] <= 0) continue;
         starts[static_cast<int>(i)] = slotStarts[i];
         ready[static_cast<int>(i)] = false;
     }
-    level = newLevel;
     position = eng::Point(static_cast<float>(x), static_cast<float>(y));
     flip = flipped;
     refreshPending = getState() == 3;

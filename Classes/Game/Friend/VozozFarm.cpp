@@ -20,6 +20,7 @@
 #include "Game/Production/Machine.h"
 #include "Game/Production/Pet.h"
 #include "Game/Production/PetCoop.h"
+#include "Utility/BoundedJson.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
 
@@ -109,8 +110,7 @@ void VozozFarm::readLayout(const std::string& text) {
     models.clear();
     landOpen.clear();
     rapidjson::Document json;
-    json.Parse(text.c_str(), text.size());
-    if (json.HasParseError() || !json.IsObject()) {
+    if (!boundedjson::parse(json, text) || !json.IsObject()) {
         eng::log("%s: not a layout, the neighbour farm is empty", kLayoutFile);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include "Utility/BoundedJson.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
 
@@ -47,8 +48,7 @@ void GuildConfig::destroy() {
 void GuildConfig::init() {
     const std::string text = Utility::readFileJsonToString(kFile);
     rapidjson::Document doc;
-    doc.Parse(text.c_str());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!boundedjson::parse(doc, text) || !doc.IsObject()) {
         eng::log("Failed to parse file!- %s", kFile);
         doc.SetObject();
     }

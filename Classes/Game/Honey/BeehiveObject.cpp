@@ -44,12 +44,16 @@ bool BeehiveObject::putNectar(int n) {
 }
 
 void BeehiveObject::putBeeObj(int beeIndex, BeeObject* bee) {
-    bees[beeIndex].reset(bee);
-    sortedBees.clear();
-    for (const auto& entry : bees) {
-        if (entry.second) sortedBees.push_back(entry.second.get());
+    std::unique_ptr<BeeObject>& held = bees[beeIndex];
+    if (held) {
+        auto at = std::find(sortedBees.begin(), sortedBees.end(), held.get());
+        if (at != sortedBees.end()) sortedBees.erase(at);
     }
-    std::stable_sort(sortedBees.begin(), sortedBees.end(), sortBeeObjId);
+    held.reset(bee);
+    if (!bee) return;
+    // Put in its place rather than sorting all again: bees that come in index order (a data reply)
+    // land at the end, so storing a beehive's bees is linear.
+    sortedBees.insert(std::upper_bound(sortedBees.begin(), sortedBees.end(), bee, sortBeeObjId), bee);
 }
 
 BeeObject* BeehiveObject::getBeeObj(int beeIndex) const {

@@ -29,7 +29,7 @@ class BeehiveObject {
     bool canPutNectar(int n) const;
     // Adds to the beehive and to its tree's nectar total.
     bool putNectar(int n);
-    // Stores the bee (deleting one held under the index) and rebuilds the sorted list.
+    // Stores the bee (deleting one held under the index) and puts it in its place in the sorted list.
     void putBeeObj(int beeIndex, BeeObject* bee);
     BeeObject* getBeeObj(int beeIndex) const;
     bool hadBeeInBeehive() const { return !bees.empty(); }

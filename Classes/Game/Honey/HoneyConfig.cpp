@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "Utility/BoundedJson.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
 
@@ -72,9 +73,8 @@ void HoneyConfig::loadConfig() {
     const std::string text = Utility::readFileJsonToString("config/honey_config.json");
     eng::log("data config honey %s", text.c_str());
     rapidjson::Document doc;
-    doc.Parse(text.c_str());
     gaps = 0;
-    if (doc.HasParseError()) doc.SetObject();
+    if (!boundedjson::parse(doc, text)) doc.SetObject();
 
     const Json& flowerJson = section(doc, "bush_flower");
     bushFlower = std::make_unique<BushFlower_Config>();

@@ -214,7 +214,7 @@ void HoneyObjectMgr::processGetBehiveTree(const ResponseDataBeehiveTree& reply) 
     const int nectarStore = beehiveConfig() ? beehiveConfig()->nectarStore : 0;
     const BeehiveTree_Config* treeTable = HoneyConfig::shared()->getBeehiveTreeConfig();
     const int maxLevel = treeTable ? static_cast<int>(treeTable->infoLevel.size()) : 0;
-    for (Beehive_Tree_Data entry : reply.trees) {
+    for (const Beehive_Tree_Data& entry : reply.trees) {
         // A level the table does not hold prices no upgrade and draws no picture: the tree is left out
         // (without the table there is nothing to hold it against).
         if (entry.level < 0 || (treeTable && !treeTable->infoLevel.empty() && entry.level > maxLevel)) {
@@ -222,17 +222,10 @@ void HoneyObjectMgr::processGetBehiveTree(const ResponseDataBeehiveTree& reply) 
                      maxLevel);
             continue;
         }
-        if (entry.nectarTotal < 0) {
-            eng::log("beehive tree %d with %d nectar, taken as none", entry.autoId, entry.nectarTotal);
-            entry.nectarTotal = 0;
-        }
-        for (Beehive_Data& hiveEntry : entry.beehives) {
-            // A beehive holds no less than none and no more than its store.
-            const int kept = std::clamp(hiveEntry.nectar, 0, std::max(0, nectarStore));
-            if (kept != hiveEntry.nectar)
-                eng::log("beehive %d of tree %d with %d nectar, taken as %d", hiveEntry.index, entry.autoId,
-                         hiveEntry.nectar, kept);
-            hiveEntry.nectar = kept;
+        int nectarTotal = entry.nectarTotal;
+        if (nectarTotal < 0) {
+            eng::log("beehive tree %d with %d nectar, taken as none", entry.autoId, nectarTotal);
+            nectarTotal = 0;
         }
         auto* model =
             w ? dynamic_cast<BeehiveTreeModel*>(w->createModel(ModelKind::BeehiveTree, "beehive_tree"))
@@ -245,16 +238,29 @@ void HoneyObjectMgr::processGetBehiveTree(const ResponseDataBeehiveTree& reply) 
             model->setAutoId(entry.autoId);
         }
         auto* tree = new BeehiveTreeObject();
-        tree->setData(entry.autoId, entry.level, entry.nectarTotal);
+        tree->setData(entry.autoId, entry.level, nectarTotal);
         storeRecord(trees, tree, entry.autoId);
         if (model) {
             model->setBeehiveTreeObj(tree);
             tree->setTreeModel(model);
         }
-        for (const Beehive_Data& hiveEntry : entry.beehives) {
+        // The tree holds the beehives of its level and each beehive the bees it takes: a reply may list
+        // as many as its frame holds, and each would cost a record, a map model and its flight.
+        const size_t hives =
+            std::min(entry.beehives.size(), static_cast<size_t>(std::max(0, tree->getNumBeehiveCur())));
+        if (hives < entry.beehives.size())
+            eng::log("beehive tree %d at level %d: %zu beehives past its %zu left out", entry.autoId,
+                     entry.level, entry.beehives.size() - hives, hives);
+        for (size_t h = 0; h < hives; ++h) {
+            const Beehive_Data& hiveEntry = entry.beehives[h];
             const int i = hiveEntry.index;
+            // A beehive holds no less than none and no more than its store.
+            const int nectar = std::clamp(hiveEntry.nectar, 0, std::max(0, nectarStore));
+            if (nectar != hiveEntry.nectar)
+                eng::log("beehive %d of tree %d with %d nectar, taken as %d", i, entry.autoId,
+                         hiveEntry.nectar, nectar);
             auto* beehive = new BeehiveObject();
-            beehive->setData(hiveEntry.nectar, static_cast<int>(hiveEntry.bees.size()), i, entry.autoId);
+            beehive->setData(nectar, static_cast<int>(hiveEntry.bees.size()), i, entry.autoId);
             tree->setBehive(i, beehive);
             beehive->setBeehiveTree(tree);
             // A visited farm's occupied beehives are shown full.
@@ -263,12 +269,19 @@ void HoneyObjectMgr::processGetBehiveTree(const ResponseDataBeehiveTree& reply) 
         // The pictures are laid out for the beehives the record now holds: drawn before them, the tree
         // would show none, and none could be tapped or collected.
         if (model) model->setImgByLevel(entry.level + 1);
-        for (const Beehive_Data& hiveEntry : entry.beehives) {
+        for (size_t h = 0; h < hives; ++h) {
+            const Beehive_Data& hiveEntry = entry.beehives[h];
             const int i = hiveEntry.index;
             BeehiveObject* beehive = tree->getBeehiveObject(i);
             if (!beehive) continue;
             if (model) model->setAniPlayBeehive(beehive);
-            for (const Bee_Data& beeEntry : hiveEntry.bees) {
+            for (size_t b = 0; b < hiveEntry.bees.size(); ++b) {
+                if (!beehive->canPutBee(1)) {
+                    eng::log("beehive %d of tree %d: %zu bees past the %d it takes left out", i, entry.autoId,
+                             hiveEntry.bees.size() - b, beehive->getNumBees());
+                    break;
+                }
+                const Bee_Data& beeEntry = hiveEntry.bees[b];
                 const int j = beeEntry.index;
                 auto* bee = new BeeObject();
                 bee->setData(beeEntry.state, entry.autoId, i, beeEntry.busyUntil, j);
@@ -297,7 +310,15 @@ void HoneyObjectMgr::processGetBehiveTree(const ResponseDataBeehiveTree& reply) 
 void HoneyObjectMgr::processGetBushFlower(const ResponseDataBushFlower& reply) {
     clearBushFlowerData();
     cuts.clear();
-    for (const Bush_Flower_Data& entry : reply.flowers) placeBushFlower(entry);
+    // Each flower stands on a tile of its own: no more can stand than the map has tiles, and a reply
+    // may list as many as its frame holds, each a record and a map model.
+    constexpr size_t kSide = GameWorld::kMaxTile - GameWorld::kMinTile;
+    constexpr size_t kMapTiles = kSide * kSide;
+    const size_t kept = std::min(reply.flowers.size(), kMapTiles);
+    if (kept < reply.flowers.size())
+        eng::log("bush flowers: %zu past the map's %zu tiles left out", reply.flowers.size() - kept,
+                 kMapTiles);
+    for (size_t i = 0; i < kept; ++i) placeBushFlower(reply.flowers[i]);
 }
 
 BushFlowerObject* HoneyObjectMgr::placeBushFlower(const Bush_Flower_Data& entry) {

@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include "Utility/BoundedJson.h"
 #include "Utility/ScreenUtils.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
@@ -48,8 +49,7 @@ void EventHorse2014Config::initWithText(const std::string& whole) {
     const size_t end = text.rfind('}');
     if (end != std::string::npos) text.resize(end + 1);
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!boundedjson::parse(doc, text) || !doc.IsObject()) {
         eng::log("Failed to parse file!- %s", kFile);
         return;
     }

@@ -39,6 +39,7 @@
 #include "Gui/VisibleRect.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Utility/BoundedJson.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
@@ -135,8 +136,7 @@ int slotNumber(const Value& name) {
 }
 
 bool parseObject(const std::string& json, rapidjson::Document& doc) {
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!boundedjson::parse(doc, json) || !doc.IsObject()) {
         eng::log("order data is not a JSON object, left out");
         return false;
     }

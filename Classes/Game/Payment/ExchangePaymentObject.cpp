@@ -36,6 +36,7 @@
 #include "Network/packet/SendGetEventInfo.h"
 #include "Network/packet/SendUpdateGold.h"
 #include "Network/packet/SendUpdateXu.h"
+#include "Utility/BoundedJson.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
@@ -392,8 +393,7 @@ bool ExchangePaymentObject::onListenerNetwork(int command, const char* payload, 
             ReceiveGetInfoPaymentUrl reply(payload, length);
             if (readReply(reply, ReplyBody::wholeOrRefused)) {
                 rapidjson::Document doc;
-                doc.Parse(reply.json.c_str());
-                if (!doc.HasParseError()) setInfoPaymentFromJson(doc);
+                if (boundedjson::parse(doc, reply.json)) setInfoPaymentFromJson(doc);
             }
             break;
         }
@@ -438,8 +438,7 @@ void ExchangePaymentObject::putMapMoneyToLog(bool isGold, int amount, int price)
 
 void ExchangePaymentObject::fillTable(const std::string& json, std::map<int, int>& table, bool isGold) {
     rapidjson::Document doc;
-    doc.Parse(json.c_str());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!boundedjson::parse(doc, json) || !doc.IsObject()) {
         eng::log("price table is not a JSON object, left empty");
         return;
     }
@@ -561,8 +560,7 @@ void ExchangePaymentObject::processGetInfoIAPPayment(ReceiveGetInfoIAPPayment* r
     for (auto [json, table] :
          {std::pair{&reply->goldBySku, &iapGoldBySku}, std::pair{&reply->rubyBySku, &iapRubyBySku}}) {
         rapidjson::Document doc;
-        doc.Parse(json->c_str());
-        if (doc.HasParseError() || !doc.IsObject()) {
+        if (!boundedjson::parse(doc, *json) || !doc.IsObject()) {
             eng::log("store amounts are not a JSON object, left empty");
             continue;
         }

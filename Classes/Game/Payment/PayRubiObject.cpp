@@ -18,6 +18,7 @@
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CommandId.h"
+#include "Utility/BoundedJson.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Saturating.h"
 #include "Utility/Utility.h"
@@ -73,8 +74,7 @@ void PayRubiObject::initGiftBox() {
     cleanGiftBoxList();
     const std::string text = Utility::readFileJsonToString(kTableFile);
     rapidjson::Document doc;
-    doc.Parse(text.c_str());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!boundedjson::parse(doc, text) || !doc.IsObject()) {
         eng::log("%s cannot be read: no gift boxes", kTableFile);
         return;
     }

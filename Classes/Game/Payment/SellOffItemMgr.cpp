@@ -18,6 +18,7 @@
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGeneral.h"
 #include "Network/packet/SendGetEventInfo.h"
+#include "Utility/BoundedJson.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Saturating.h"
@@ -110,8 +111,7 @@ void SellOffItemMgr::processReceiveInfoSellOff(ReceiveGetInfoPackageSellOff* rep
     if (checkTimeExpire()) return;
 
     rapidjson::Document doc;
-    doc.Parse(reply->json.c_str());
-    const bool isObject = !doc.HasParseError() && doc.IsObject();
+    const bool isObject = boundedjson::parse(doc, reply->json) && doc.IsObject();
     if (reply->type == DEAL_PROMO_PAYMENT) {
         for (const char* key : {"gold", "ruby"}) {
             int percent = 0;

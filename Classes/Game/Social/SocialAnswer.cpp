@@ -1,5 +1,6 @@
 #include "Game/Social/SocialAnswer.h"
 
+#include "Utility/BoundedJson.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/http/HttpResponse.h"
 
@@ -12,8 +13,7 @@ bool parseAnswer(eng::HttpResponse* response, rapidjson::Document& json) {
     const size_t end = text.rfind('}');
     if (end == std::string::npos) return false;
     text.resize(end + 1);
-    json.Parse(text.c_str(), text.size());
-    return !json.HasParseError();
+    return boundedjson::parse(json, text);
 }
 
 bool hasMember(const rapidjson::Value& object, const char* name) {

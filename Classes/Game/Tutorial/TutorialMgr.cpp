@@ -34,6 +34,7 @@
 #include "Network/SendWatch.h"
 #include "Network/packet/CPacket.h"
 #include "Network/packet/CommandId.h"
+#include "Utility/BoundedJson.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
@@ -200,8 +201,7 @@ bool TutorialMgr::readSteps(const std::string& json) {
     listStep.clear();
     idStepFinish = kStepFinish;
     rapidjson::Document doc;
-    doc.Parse(json.c_str());
-    if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("1") || !doc["1"].IsArray()) {
+    if (!boundedjson::parse(doc, json) || !doc.IsObject() || !doc.HasMember("1") || !doc["1"].IsArray()) {
         eng::log("tutorial: %s is not a step list, no tutorial", kStepFile);
         return false;
     }
@@ -227,8 +227,7 @@ bool TutorialMgr::readSteps(const std::string& json) {
 void TutorialMgr::readFreeRuby(const std::string& json) {
     freeRubyConfig.clear();
     rapidjson::Document doc;
-    doc.Parse(json.c_str());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!boundedjson::parse(doc, json) || !doc.IsObject()) {
         eng::log("tutorial: %s is not an object, no free speed-ups", kFreeRubyFile);
         return;
     }

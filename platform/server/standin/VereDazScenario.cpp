@@ -370,7 +370,12 @@ Bytes VereDazScenario::stateBody() const {
                 begun.push_back({w.feedHours[i], fedSlots.count(d * perDay + i) > 0});
     out.i16(static_cast<int>(begun.size()));
     for (const auto& [hour, fed] : begun) out.i32(0).i32(hour).u8(fed ? 1 : 0);
-    out.u8(w.combo).u8(w.oldCombo).u8(w.freeChange ? 1 : 0).u8(0).text(clock).u8((w.startWeekday + day) % 7);
+    out.u8(w.combo)
+        .u8(w.oldCombo)
+        .u8(w.freeChange ? 1 : 0)
+        .u8(0)
+        .text(w.clockText.empty() ? clock : w.clockText)
+        .u8((w.startWeekday + day) % 7);
     ints(out, w.feedHours);
     ints(out, w.comboPercents);
     out.u8(w.slotHours).u8(w.rewardReceived ? 1 : 0).u8(w.startWeekday).u8(0);

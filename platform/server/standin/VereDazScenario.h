@@ -59,6 +59,9 @@ struct VereDazWeek {
     std::vector<std::vector<VereDazItem>> packs;
     std::vector<int> chosen;
     std::vector<bool> received;
+    // The clock text the state sends instead of the time of day of the week's position (a server
+    // whose clock is broken); empty: that time of day.
+    std::string clockText;
 };
 
 class VereDazScenario {

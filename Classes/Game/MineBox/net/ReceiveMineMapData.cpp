@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Utility/BoundedJson.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/Saturating.h"
 #include "engine/base/Log.h"
@@ -37,8 +38,7 @@ const MineGridItem* ReceiveMineMapData::getCell(int x, int y) const {
 void ReceiveMineMapData::readChest(const std::string& contents, MineGridItem* record) {
     record->setFoodRequired(contents);
     rapidjson::Document doc;
-    doc.Parse(contents.c_str());
-    if (doc.HasParseError() || !doc.IsObject()) return;
+    if (!boundedjson::parse(doc, contents) || !doc.IsObject()) return;
     for (const auto& member : doc.GetObject()) {
         if (!member.value.IsInt()) continue;
         const std::string item(member.name.GetString(), member.name.GetStringLength());

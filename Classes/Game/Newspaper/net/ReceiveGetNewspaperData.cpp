@@ -40,4 +40,9 @@ void ReceiveGetNewspaperData::readData() {
         return !keepItemId(listing->itemId, "listing") || deco->getDecoEff(listing->itemId) != nullptr;
     };
     listings.erase(std::remove_if(listings.begin(), listings.end(), timed), listings.end());
+    if (listings.size() > kMaxListings) {
+        eng::log("newspaper: %zu listings past its %zu left out", listings.size() - kMaxListings,
+                 kMaxListings);
+        listings.resize(kMaxListings);
+    }
 }
