@@ -150,6 +150,10 @@ TEST_F(ShopPanel, EachTabListsItsEntriesAndTheLevelLocksThem) {
 }
 
 TEST_F(ShopPanel, ARowsNameEndsAWordsGapShortOfItsOwnedCount) {
+    // The package's icons are 96 points square: the owned count, at the icon's top left, reaches
+    // far into the text column.
+    for (itemShop* entry : *ShopConfig::share()->getListTab(1, 1, false))
+        if (!entry->icon.empty()) guitest::addFrame(entry->icon, 96, 96);
     shop()->setTab(1);
     // "Chicken habitat" is as long as a name of the tab gets.
     for (const char* item : {"empty_field", "chicken_habitat", "cow_habitat"}) {
