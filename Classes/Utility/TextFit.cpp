@@ -1,6 +1,7 @@
 #include "Utility/TextFit.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/label/LabelProtocol.h"
 #include "engine/node/Node.h"
@@ -11,14 +12,16 @@ namespace {
 float widthOf(const eng::Node& node) {
     return node.getContentSize().width * node.getScaleX();
 }
-}  // namespace
 
+// The byte offsets at which a character of `text` starts, past the first: where the text may be cut
+// without splitting a multi-byte character.
 std::vector<size_t> cutPoints(const std::string& text) {
     std::vector<size_t> points;
     for (size_t i = 1; i < text.size(); ++i)
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) points.push_back(i);
     return points;
 }
+}  // namespace
 
 void fitOrCut(eng::Node& node, eng::LabelProtocol& label, const std::string& text, float room, float scale) {
     node.setScale(scale);

@@ -3,7 +3,6 @@
 // written smaller down to a floor where it does not, and past that cut at a whole character and marked
 // "..", so that a player sees both that the text goes on and as much of it as the room holds.
 #include <string>
-#include <vector>
 
 namespace eng {
 class LabelProtocol;
@@ -14,10 +13,6 @@ namespace textfit {
 
 // A text is written no smaller than this share of its label's own scale before it loses characters.
 constexpr float kSmallestScale = 0.6f;
-
-// The byte offsets at which a character of `text` starts, past the first: where the text may be cut
-// without splitting a multi-byte character.
-std::vector<size_t> cutPoints(const std::string& text);
 
 // Shows `text` on the label at most `room` points wide (its width times its scale); `scale` is the
 // label's scale when the text fits. A room of 0 or less leaves the text whole at that scale.
