@@ -171,21 +171,23 @@ std::string Utility::convertToStringTime(long secs) {
 
 std::string Utility::convertToStringTime2(int secs) {
     int d = secs / 86400, h = (secs / 3600) % 24, m = (secs / 60) % 60, s = secs % 60;
-    std::string dayPiece = std::to_string(d) + " " + CCLocalizedString("Text_time_day", "", false);
-    auto hourPiece = [](int hours) {
-        return " " + std::to_string(hours) + " " + CCLocalizedString("Text_time_hour", "", false);
+    // One space between a number and its word and between the pieces, none at either end.
+    auto piece = [](int n, const char* key) {
+        return std::to_string(n) + " " + CCLocalizedString(key, "", false);
     };
+    auto joined = [](const std::string& a, const std::string& b) { return a.empty() ? b : a + " " + b; };
+    const std::string dayPiece = piece(d, "Text_time_day");
     std::string text;
-    if (d > 0) text += dayPiece;
+    if (d > 0) text = dayPiece;
     if (h > 0) {
-        text += hourPiece(h);
-        if (d > 0) return m > 0 ? dayPiece + hourPiece(h + 1) : text;
+        text = joined(text, piece(h, "Text_time_hour"));
+        if (d > 0) return m > 0 ? joined(dayPiece, piece(h + 1, "Text_time_hour")) : text;
     }
     if (m > 0) {
-        text += " " + std::to_string(m) + " " + CCLocalizedString("Text_time_minute", "", false) + " ";
+        text = joined(text, piece(m, "Text_time_minute"));
         if (h > 0) return text;
     }
-    if (s > 0) text += " " + std::to_string(s) + " " + CCLocalizedString("Text_time_second", "", false);
+    if (s > 0) text = joined(text, piece(s, "Text_time_second"));
     return text.empty() ? "0" : text;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/label/LabelTTF.h"
+#include "engine/touch/KeypadDispatcher.h"
 #include "engine/touch/Touch.h"
 
 namespace host {
@@ -126,7 +127,18 @@ void StoreSheet::ccTouchEnded(eng::Touch* touch, eng::Event*) {
     pressedOnBuy_ = pressedOnCancel_ = false;
 }
 
+void StoreSheet::keyBackClicked() {
+    finish(false);
+}
+
+void StoreSheet::onEnter() {
+    eng::LayerColor::onEnter();
+    // In front of the game: the back key is the sheet's, not the game's.
+    eng::Director::getInstance()->getKeypadDispatcher()->addFrontDelegate(this);
+}
+
 void StoreSheet::onExit() {
+    eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
     if (answer_) {
         Answer answer = std::move(answer_);
         answer_ = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The store's purchase sheet on the desktop host: drawn over the game as the phone's store draws its
 // own sheet over the app, it names the product and its price and waits for the player's Buy or
-// Cancel. While it shows it takes every touch, so the game underneath cannot be played.
+// Cancel. While it shows it takes every touch and the back key, which cancels it as the store's own
+// sheet is closed on a phone, so the game underneath cannot be played.
 #include <functional>
 #include <string>
 
@@ -30,6 +31,8 @@ class StoreSheet : public eng::LayerColor {
 
     bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void ccTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void keyBackClicked() override;
+    void onEnter() override;
     // A sheet whose scene goes away unanswered cancels, as the store does when the app is closed.
     void onExit() override;
 

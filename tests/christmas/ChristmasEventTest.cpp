@@ -229,13 +229,23 @@ TEST_F(ChristmasEvent, TheBarTheRowsAndTheQuotes) {
     ASSERT_NE(feed->getPlayerRow(), nullptr);
     EXPECT_EQ(feed->getPlayerRow()->getRow()->userId, dataMgr->getMyInfo()->getUId());
 
+    // A name is shown whole where its room holds it, and otherwise its start, marked "..", in the room.
     ItemTopNoel row(0);
     RankingObject record;
-    for (const auto& [name, shown] : std::vector<std::pair<std::string, std::string>>{
-             {"Sunflowers", "Sunflow"}, {"Orchard", "Orchard"}, {"Hay", "Hay"}}) {
+    const float room = row.getNameRoom();
+    const std::string longName = "Sunflowers of the Long Valley Road";
+    for (const std::string& name : {std::string("Sunflowers"), std::string("Hay"), longName}) {
         record.name = name;
         row.addItem(&record);
-        EXPECT_EQ(row.getNameLabel()->getString(), shown);
+        const std::string shown = row.getNameLabel()->getString();
+        EXPECT_LE(row.getNameLabel()->getWidth(), room + 0.01f) << shown;
+        if (name != longName) {
+            EXPECT_EQ(shown, name);
+        } else {
+            ASSERT_GT(shown.size(), 2u);
+            EXPECT_EQ(shown.substr(shown.size() - 2), "..");
+            EXPECT_EQ(name.compare(0, shown.size() - 2, shown, 0, shown.size() - 2), 0) << shown;
+        }
     }
     for (int draw = 0; draw <= 6; ++draw)
         EXPECT_EQ(GUIFeedReindeer::quoteKey(draw),

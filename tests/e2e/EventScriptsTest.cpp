@@ -63,6 +63,8 @@ TEST_F(EventScripts, TheReindeerIsFedThePickedFoodAndTheSavedCandyBuysAGiftBag) 
     EXPECT_EQ(shownScreens("reel.png.nodes", "GUISpinerItemNoel"), 1);
     EXPECT_EQ(shownScreens("ranking.png.nodes", "GUIRankingNoel"), 1);
     EXPECT_TRUE(shows("ranking.png.nodes", "GUIRankingNoel", "Meadow"));
+    // The player's own row names the farm whole: the feeding screen has room for it.
+    EXPECT_TRUE(shows("feed.png.nodes", "GUIFeedReindeer", "Stand-in farm"));
     // 140 candy saved, 10 for the unit fed, 100 spent on the bag.
     EXPECT_TRUE(shows("exchange.png.nodes", "GUIExchangeCandyToGift", "150"));
     EXPECT_EQ(shownScreens("gift.png.nodes", "GUIReiceiveGift"), 1);

@@ -3,6 +3,7 @@
 // animals, machines and their upgrade, trees, forest and pets, the miss-item box, the level-up, the
 // item tooltips and the locked land.
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,11 @@ TEST_F(FarmScripts, AFieldDraggedOutOfTheShopIsBoughtWhereItIsDropped) {
 TEST_F(FarmScripts, AFullSiloLeadsToItsUpgradeTheMissingItemsAreBoughtAndBothStoresAreUpgraded) {
     const std::vector<Request> seen = play("storage.touch", {"--farm", farmFile("storage.json")});
     EXPECT_EQ(shownScreens("full.png.nodes", "GUIFullInventory"), 1) << "the carrots did not fit the silo";
+    // The full silo is not called a warehouse.
+    for (std::string text : shownTexts("full.png.nodes", "GUIFullInventory")) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(text.find("warehouse"), std::string::npos) << text;
+    }
     EXPECT_EQ(shownScreens("silo-upgrade.png.nodes", "TestGUIInventory"), 1);
     // The silo lacks one screw and two wood panels: each is bought apart, with rubies.
     EXPECT_LT(find(seen, cmd::kBuyMissItem, std::string("\0\x0a", 2) + "tool_screw" + wireInt(1)),

@@ -2,6 +2,9 @@
 // the stand-in servers, on farms of their own (tests/e2e/farms): the guild house repaired, built and
 // opened, the guild window's tabs and the guild chat; the train gate, the train and the mine, and the
 // mine's tutorial with its monster and chest.
+#include <algorithm>
+#include <cctype>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,25 @@
 namespace {
 
 using namespace e2e;
+
+// "9 min 59 sec", "2 h": one or two numbers, each with its unit, single spaces between.
+bool isDuration(const std::string& text) {
+    if (text.empty() || text.front() == ' ' || text.back() == ' ' || text.find("  ") != std::string::npos)
+        return false;
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    if (words.size() != 2 && words.size() != 4) return false;
+    for (size_t i = 0; i < words.size(); i += 2) {
+        const std::string& n = words[i];
+        const std::string& unit = words[i + 1];
+        if (!std::all_of(n.begin(), n.end(),
+                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+            return false;
+        if (unit != "d" && unit != "h" && unit != "min" && unit != "sec") return false;
+    }
+    return true;
+}
 
 std::string farm(const std::string& name) {
     return std::string(FARM_E2E_SCRIPTS) + "/../farms/" + name;
@@ -46,9 +68,11 @@ TEST_F(GuildMineScripts, AGuildHouseIsRepairedBuiltAndOpenedAndItsWindowListsAnd
     EXPECT_EQ(shownScreens("house-building.png.nodes", "ContextProgressbar"), 1);
     // The list runs from the emptiest guild; the second row is the one of two members.
     EXPECT_EQ(shownScreens("guild-list.png.nodes", "TabListAllGuild"), 1);
-    EXPECT_TRUE(shows("guild-list.png", "Sunrise") && shows("guild-list.png", "Harvest M") &&
-                shows("guild-list.png", "Green Acr"));
+    // Names are shown whole where their row has room for them.
+    EXPECT_TRUE(shows("guild-list.png", "Sunrise") && shows("guild-list.png", "Harvest Moon Club") &&
+                shows("guild-list.png", "Green Acres"));
     EXPECT_EQ(shownScreens("guild-visit.png.nodes", "TabMemberGuild"), 1);
+    EXPECT_TRUE(shows("guild-visit.png", "Harvest Moon Club"));
     EXPECT_TRUE(shows("guild-visit.png", "Bao") && shows("guild-visit.png", "Hoa"));
     const Request* join = first(seen, cmd::kJoinGuild);
     ASSERT_NE(join, nullptr) << "no request to join";
@@ -58,7 +82,7 @@ TEST_F(GuildMineScripts, AGuildHouseIsRepairedBuiltAndOpenedAndItsWindowListsAnd
     // The search asks the server and shows only what it found.
     EXPECT_LT(find(seen, cmd::kSearchGuild, "Sun"), seen.size());
     EXPECT_TRUE(shows("guild-search.png", "Sunrise"));
-    EXPECT_FALSE(shows("guild-search.png", "Green Acr"));
+    EXPECT_FALSE(shows("guild-search.png", "Green Acres"));
 }
 
 TEST_F(GuildMineScripts, AGuildLeaderAnswersRequestsTradesInTheShopEditsTheGuildAndChats) {
@@ -79,6 +103,7 @@ TEST_F(GuildMineScripts, AGuildLeaderAnswersRequestsTradesInTheShopEditsTheGuild
     EXPECT_TRUE(has(seen, cmd::kBuyItemGuild)) << "the corn was not bought";
     EXPECT_LT(find(seen, cmd::kSellItemGuild, "crop_wheat"), seen.size()) << "the wheat was not put on sale";
     EXPECT_TRUE(shows("shop-sold.png", "x10"));
+    EXPECT_TRUE(shows("shop-sold.png", "Stand-in farm")) << "the seller's name is cut";
     EXPECT_EQ(shownScreens("edit.png.nodes", "TabCreateGuild"), 1);
     EXPECT_EQ(shownScreens("logos.png.nodes", "TabLogoGuildSelect"), 1);
     EXPECT_NE(readFile("edit-logo.png.nodes").find("frame=guild/icon_guild_9.png"), std::string::npos)
@@ -119,6 +144,10 @@ TEST_F(GuildMineScripts, TheMineIsRebuiltForGoldAndFinishedWithRubiesFromItsProg
     ASSERT_NE(rebuild, nullptr) << "the mine was not rebuilt";
     EXPECT_EQ(rebuild->body, std::vector<unsigned char>{0}) << "paid with the gold held";
     EXPECT_EQ(shownScreens("mine-building.png.nodes", "ContextProgressbar"), 1);
+    // The time left in the market's words (English, as the window's other texts), a space apart.
+    const std::vector<std::string> texts = shownTexts("mine-building.png.nodes", "ContextProgressbar");
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), isDuration))
+        << "no time left among the window's texts";
     const Request* finish = first(seen, cmd::kFinishBuildMine);
     ASSERT_NE(finish, nullptr) << "the rebuilding was not finished";
     EXPECT_EQ(finish->body, std::vector<unsigned char>{1}) << "finished with rubies";

@@ -59,6 +59,10 @@ TEST_F(PaymentScripts, TheStoresSheetBuysAGoldAndARubyPackWhichTheServerCredits)
     EXPECT_EQ(shownScreens("congratulation.png.nodes", "GUICongratulation"), 1);
     EXPECT_NE(readFile("store-sheet.png.nodes").find("text: Gold pack 2"), std::string::npos)
         << "the store's sheet does not name the pack";
+    // The back key closed the sheet alone: the packs stay, and no quit question came up behind it.
+    EXPECT_EQ(readFile("sheet-back.png.nodes").find("text: Ruby pack 1"), std::string::npos);
+    EXPECT_EQ(shownScreens("sheet-back.png.nodes", "GUIExchangeRuby"), 1);
+    EXPECT_EQ(shownScreens("sheet-back.png.nodes", "GuiDialog"), 0);
 
     // One receipt a pack bought; the cancelled one sent nothing.
     ASSERT_EQ(count(seen, cmd::kBuyItemOnGoogle), 2u);

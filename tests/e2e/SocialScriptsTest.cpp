@@ -61,6 +61,17 @@ TEST_F(TouchScripts, TheNewspapersOfferIsBoughtAndItsListingLeadsToTheSellersSta
     EXPECT_EQ(count(seen, cmd::kBuyNpcShop), 1) << "the wheat on the stand was not bought";
 }
 
+// Whether a shown node of the screen draws the frame.
+bool showsFrame(const std::string& nodesFile, const std::string& screen, const std::string& frame) {
+    const std::vector<ShownNode> nodes = readNodes(nodesFile);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i].line.find(" screen=" + screen) == std::string::npos || !shown(nodes, i)) continue;
+        for (size_t k = i + 1; k < nodes.size() && nodes[k].depth > nodes[i].depth; ++k)
+            if (nodes[k].line.find(" frame=" + frame) != std::string::npos && shown(nodes, k)) return true;
+    }
+    return false;
+}
+
 TEST_F(TouchScripts, TheFriendBarOpensItsRowVisitsTheNeighbourAndBackHomeReturns) {
     const std::vector<Request> seen = play("friends_visit.touch");
     EXPECT_EQ(shownScreens("friends.png.nodes", "GUIFriend"), 1);
@@ -71,6 +82,12 @@ TEST_F(TouchScripts, TheFriendBarOpensItsRowVisitsTheNeighbourAndBackHomeReturns
     ASSERT_LT(visit, seen.size()) << "no visit";
     // Home again: the own farm is loaded once more after the visit.
     EXPECT_LT(next(seen, cmd::kGetMachineData, visit + 1), seen.size()) << "the own farm was not reloaded";
+    // The first load's new decorations are still counted: neither the friend bar nor the visit opened
+    // the shop.
+    const char* badge = "guiShop/iconNotifiyNewShop.png";
+    EXPECT_TRUE(showsFrame("home.png.nodes", "GUIMain", badge)) << "the shop button lost its count";
+    EXPECT_EQ(shownScreens("shop-home.png.nodes", "TestGUIShop"), 1);
+    EXPECT_TRUE(showsFrame("shop-home.png.nodes", "TestGUIShop", badge)) << "the Decor tab lost its count";
 }
 
 TEST_F(TouchScripts, AVisitorOnTheFarmTakesATapAndItsOrderIsDelivered) {

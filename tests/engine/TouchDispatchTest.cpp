@@ -259,6 +259,39 @@ TEST_F(TouchDispatchTest, LayersRegisterWhileRunningAndTheBackKeyReachesEveryKey
     EXPECT_EQ(take(), (Log{"back second"}));
 }
 
+TEST_F(TouchDispatchTest, AWindowInFrontTakesTheBackKeyAloneTillItGoes) {
+    auto keyLayer = [&](const char* name) {
+        TouchLayer* layer = TouchLayer::create();
+        layer->log = &log;
+        layer->setName(name);
+        layer->setKeypadEnabled(true);
+        scene->addChild(layer);
+        return layer;
+    };
+    keyLayer("app");
+    TouchLayer* sheet = TouchLayer::create();
+    sheet->log = &log;
+    sheet->setName("sheet");
+    TouchLayer* above = TouchLayer::create();
+    above->log = &log;
+    above->setName("above");
+    eng::KeypadDispatcher* keys = director()->getKeypadDispatcher();
+    keys->addFrontDelegate(sheet);
+    keys->addFrontDelegate(above);
+    keys->addFrontDelegate(above);  // once only
+    director()->getHostInput()->backKey();
+    step();
+    EXPECT_EQ(take(), (Log{"back above"}));
+    keys->removeDelegate(above);
+    director()->getHostInput()->backKey();
+    step();
+    EXPECT_EQ(take(), (Log{"back sheet"}));
+    keys->removeDelegate(sheet);
+    director()->getHostInput()->backKey();
+    step();
+    EXPECT_EQ(take(), (Log{"back app"}));
+}
+
 TEST_F(TouchDispatchTest, FramePixelsMapThroughTheDesignResolution) {
     director()->getGLView()->setDesignResolutionSize(800, 480);  // frame 960 × 640: scale 4/3
     EXPECT_EQ(director()->getVisibleSize(), eng::Size(720, 480));

@@ -1,5 +1,5 @@
 // The guild window's tabs and panels as the player touches them: which panel each tab shows in and
-// out of a guild, the request badge, the guild list's order and short names, the create form's name
+// out of a guild, the request badge, the guild list's order and fitted names, the create form's name
 // and level rules, the logo grid, the join requests' order and the member panel's join button.
 #include <gtest/gtest.h>
 
@@ -76,25 +76,35 @@ TEST_F(GuildWindowTest, OutsideAGuildTheRequestAndShopTabsShowNoPanel) {
     EXPECT_STREQ(window()->getIdLabel()->getString().c_str(), "ID:");
 }
 
-TEST_F(GuildWindowTest, TheListRunsFromTheEmptiestGuildAndCutsLongNames) {
+TEST_F(GuildWindowTest, TheListRunsFromTheEmptiestGuildAndFitsLongNames) {
     open();
     EXPECT_TRUE(window()->getTabList()->getEmptyLabel()->isVisible());
-    guildsOf({{1, "Nine", 5, 1}, {2, "TwelveBytes!", 2, 1}, {3, "Full", 9, 7}});
+    const std::string longName = "The Harvest Moon Club of the Northern Valley";
+    guildsOf({{1, "Nine", 5, 1}, {2, "TwelveBytes!", 2, 1}, {3, "Full", 9, 7}, {4, longName, 3, 1}});
     const auto& rows = window()->getTabList()->getTable()->getRows();
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].numMember, 2);
-    EXPECT_EQ(rows[1].numMember, 5);
-    EXPECT_EQ(rows[2].numMember, 9);
+    EXPECT_EQ(rows[1].numMember, 3);
+    EXPECT_EQ(rows[2].numMember, 5);
+    EXPECT_EQ(rows[3].numMember, 9);
     EXPECT_FALSE(window()->getTabList()->getEmptyLabel()->isVisible());
-    auto* first = dynamic_cast<ItemListAllGuild*>(
-        window()->getTabList()->getButton(TableViewListAllGuild::kFirstRowId));
-    ASSERT_NE(first, nullptr);
-    EXPECT_STREQ(first->getNameLabel()->getString().c_str(), "TwelveByt");
+    auto row = [&](int index) {
+        return dynamic_cast<ItemListAllGuild*>(
+            window()->getTabList()->getButton(TableViewListAllGuild::kFirstRowId + index));
+    };
+    ASSERT_NE(row(0), nullptr);
+    ASSERT_NE(row(1), nullptr);
+    // A name with room for it is shown whole; a longer one loses its end, marked "..", in its room.
+    EXPECT_EQ(row(0)->getNameLabel()->getString(), "TwelveBytes!");
+    EXPECT_LE(row(0)->getNameLabel()->getWidth(), row(0)->getNameRoom());
+    const std::string cut = row(1)->getNameLabel()->getString();
+    ASSERT_GT(cut.size(), 2u);
+    EXPECT_EQ(cut.substr(cut.size() - 2), "..");
+    EXPECT_EQ(longName.compare(0, cut.size() - 2, cut, 0, cut.size() - 2), 0) << cut;
+    EXPECT_LE(row(1)->getNameLabel()->getWidth(), row(1)->getNameRoom());
     // A level beyond the settings' table allows 50 members.
-    auto* third = dynamic_cast<ItemListAllGuild*>(
-        window()->getTabList()->getButton(TableViewListAllGuild::kFirstRowId + 2));
-    ASSERT_NE(third, nullptr);
-    EXPECT_STREQ(third->getMemberLabel()->getString().c_str(), "9/50");
+    ASSERT_NE(row(3), nullptr);
+    EXPECT_STREQ(row(3)->getMemberLabel()->getString().c_str(), "9/50");
 }
 
 TEST_F(GuildWindowTest, TheCreateFormsNameAndLevelRules) {

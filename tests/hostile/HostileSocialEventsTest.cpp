@@ -190,12 +190,16 @@ TEST_F(HostileSocialEvents, ChristmasRankingRowsShowTheListThatReplacedTheOneThe
         frames(10);
         ASSERT_NE(screen->getTopRow(1)->getRow(), nullptr);
         EXPECT_EQ(screen->getTopRow(1)->getRow()->score, INT_MAX);
-        // A name is shown cut, and a name of three-byte characters at a character: two, not seven bytes.
+        // A name too long for its row is shown cut at a character and marked, in the row's room; a short
+        // one of three-byte characters whole.
         if (LabelBM* name = screen->getTopRow(1)->getNameLabel()) {
-            EXPECT_EQ(name->getString(), std::string(ItemTopNoel::kNameBytes, 'n'));
+            const std::string shown = name->getString();
+            ASSERT_GT(shown.size(), 2u);
+            EXPECT_EQ(shown, std::string(shown.size() - 2, 'n') + "..");
+            EXPECT_LE(name->getWidth(), screen->getTopRow(1)->getNameRoom() + 0.01f);
         }
         if (LabelBM* name = screen->getTopRow(2)->getNameLabel()) {
-            EXPECT_EQ(name->getString(), "\xE6\x97\xA5\xE6\x9C\xAC");
+            EXPECT_EQ(name->getString(), "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E");
         }
         ASSERT_NE(screen->getRow(3), nullptr);
         EXPECT_EQ(screen->getRow(3)->getRow()->name, "Eve");

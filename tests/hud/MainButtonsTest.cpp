@@ -99,7 +99,11 @@ TEST_F(MainButtonsTest, TheShopButtonSlidesWithThePanelAndTheRoadShopBlocksIt) {
     EXPECT_TRUE(guiMgr->friendBar->isShowFriend());
     press(main->getButton(GUIMain::BTN_FRIEND));
     EXPECT_FALSE(guiMgr->friendBar->isShowFriend());
-    // Closing the friend bar hides the shop badge.
+    // The friend bar's closing leaves the shop's badge: the shop was not opened.
+    EXPECT_TRUE(main->getShopBadge()->getVisible());
+    EXPECT_EQ(main->getShopBadgeLabel()->getString(), "2");
+    press(shop);
+    press(shop);
     EXPECT_FALSE(main->getShopBadge()->getVisible());
 
     guiMgr->roadShop->show();

@@ -11,8 +11,14 @@
 #include "Game/Fishing/FishingConfig.h"
 #include "Game/Fishing/FishingModel.h"
 #include "Game/Fishing/FishingObject.h"
+#include "Game/Hud/GUIMain.h"
 #include "Game/Production/GuiUpgradeMachine.h"
 #include "Game/Production/Machine.h"
+#include "Game/Shop/TestGUIShop.h"
+#include "Gui/BaseButton.h"
+#include "Gui/CScaleSprite.h"
+#include "Gui/GUIMgr.h"
+#include "Gui/Image.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/Utility.h"
 #include "engine/io/FileUtils.h"
@@ -79,6 +85,28 @@ TEST_F(Package, TheFarmShowsTheFishingDockAndItsBerths) {
         EXPECT_TRUE(berth->isVisible()) << index;
         EXPECT_EQ(berth->getPosLogic(), FishingConfig::share()->getPosModelConfig(index)) << index;
     }
+}
+
+// Where a node's box lies on the screen.
+eng::Rect onScreen(const eng::Node* node) {
+    return node->getParent()->getNodeToWorldTransform().apply(node->getBoundingBox());
+}
+
+TEST_F(Package, TheOpenShopStandsClearOfTheHudsCornerButtons) {
+    ASSERT_TRUE(loadOwnFarm());
+    GUIMain* hud = guiMgr->mainHud;
+    hud->onButtonRelease(GUIMain::BTN_SHOP, nullptr);
+    frames(30);
+    ASSERT_TRUE(guiMgr->shop->isShowShop());
+    const eng::Rect panel = onScreen(guiMgr->shop->getImage(TestGUIShop::IMAGE_BG)->getSprite());
+    const eng::Rect settings = onScreen(hud->getButton(GUIMain::BTN_SETTING)->image->getSprite());
+    const eng::Rect shopButton = onScreen(hud->getButton(GUIMain::BTN_SHOP)->image->getSprite());
+    const eng::Rect lastTab =
+        onScreen(guiMgr->shop->getButton(TestGUIShop::BTN_TAB_LAST)->image->getSprite());
+    EXPECT_LE(panel.getMaxY(), settings.getMinY()) << "the panel covers the Settings button";
+    // The shop button rests under the tab column beside the open panel: the column ends above it.
+    ASSERT_LT(shopButton.getMinX(), lastTab.getMaxX());
+    EXPECT_GE(lastTab.getMinY(), shopButton.getMaxY()) << "the last tab stands on the shop button";
 }
 
 TEST(PackageLayout, HasARowForEveryMapBuildingTheFeaturesPlace) {

@@ -11,6 +11,10 @@
 #include "Network/packet/CommandId.h"
 #include "PaymentFixture.h"
 #include "Utility/GameConfig.h"
+#include "engine/director/Director.h"
+#include "engine/node/Layer.h"
+#include "engine/node/Scene.h"
+#include "engine/touch/HostInput.h"
 #include "host/StoreSheet.h"
 #include "host/StoreStandin.h"
 #include "support/LogCapture.h"
@@ -123,6 +127,38 @@ TEST_F(StorePurchaseTest, TheStoresSheetAsksThePlayerAndOnlyABuyThereCreditsTheP
     EXPECT_EQ(me()->getXu(), 200);
     EXPECT_EQ(sent(cmd::kBuyItemOnGoogle).size(), 1u);
     EXPECT_FALSE(logged("token-"));
+}
+
+// The game's root layer, which asks whether to quit on the back key.
+struct BackKeyLayer : eng::Layer {
+    ENG_CREATE_FUNC(BackKeyLayer)
+    int backs = 0;
+    void keyBackClicked() override { ++backs; }
+};
+
+TEST_F(StorePurchaseTest, TheBackKeyClosesTheStoresSheetAloneAndCancelsThePurchase) {
+    BackKeyLayer* root = BackKeyLayer::create();
+    root->setKeypadEnabled(true);
+    eng::Director::getInstance()->getRunningScene()->addChild(root);
+    store.setOutcome(host::StoreStandin::Outcome::Ask);
+    buyRubyPack(1);
+    ASSERT_NE(store.sheet(), nullptr);
+
+    eng::Director::getInstance()->getHostInput()->backKey();
+    nettest::stepFrames(1);
+    EXPECT_EQ(store.sheet(), nullptr);
+    EXPECT_EQ(root->backs, 0);
+    ASSERT_TRUE(nettest::stepUntil([&] { return !toastText().empty(); }));
+    EXPECT_EQ(toastText(), localized("text_purchase_not_completed"));
+    settle();
+    EXPECT_TRUE(server.requestsFor(cmd::kBuyItemOnGoogle).empty());
+    EXPECT_FALSE(hub->isDealingGoogle());
+
+    // With the sheet gone the key is the game's again.
+    eng::Director::getInstance()->getHostInput()->backKey();
+    nettest::stepFrames(1);
+    EXPECT_EQ(root->backs, 1);
+    root->removeFromParent();
 }
 
 TEST_F(StorePurchaseTest, TheFirstPurchaseBringsTheOffersGiftOnceAndTheServerCountsItsGold) {

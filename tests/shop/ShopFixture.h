@@ -70,7 +70,7 @@ class ShopTest : public WorldFixture {
             {"guiShop/tab_deco/btn_back.png", 40, 40},
             {"guiShop/tab_deco/btn_next.png", 40, 40},
             {"guiShop/iconNewItemShop.png", 30, 30},
-            {"guiShop/imageIconGoldShop.png", 32, 32},
+            {"guiShop/imageIconGoldShop.png", 36, 36},  // the package's: rows place their icon by it
             {"guiInventory/imgBgInventory.png", 700, 500},
             {"guiInventory/imgArrowStore.png", 30, 30},
             {"guiInventory/btnCloseInventory.png", 50, 50},

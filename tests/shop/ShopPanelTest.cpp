@@ -149,7 +149,11 @@ TEST_F(ShopPanel, EachTabListsItsEntriesAndTheLevelLocksThem) {
     EXPECT_EQ(text(row("empty_field")->getDetailLabel()), localized("empty_field_detail_tab"));
 }
 
-TEST_F(ShopPanel, ARowsNameEndsShortOfItsOwnedCount) {
+TEST_F(ShopPanel, ARowsNameEndsAWordsGapShortOfItsOwnedCount) {
+    // The package's icons are 96 points square: the owned count, at the icon's top left, reaches
+    // far into the text column.
+    for (itemShop* entry : *ShopConfig::share()->getListTab(1, 1, false))
+        if (!entry->icon.empty()) guitest::addFrame(entry->icon, 96, 96);
     shop()->setTab(1);
     // "Chicken habitat" is as long as a name of the tab gets.
     for (const char* item : {"empty_field", "chicken_habitat", "cow_habitat"}) {
@@ -158,8 +162,9 @@ TEST_F(ShopPanel, ARowsNameEndsShortOfItsOwnedCount) {
         const LabelBM* name = shown->getNameLabel();
         const LabelBM* count = shown->getCountLabel();
         ASSERT_TRUE(count && count->isVisible()) << item;
-        EXPECT_LE(name->getPositionX() + name->getWidth() / 2, count->getPositionX() - count->getWidth() / 2)
-            << item;
+        const float gap =
+            (count->getPositionX() - count->getWidth() / 2) - (name->getPositionX() + name->getWidth() / 2);
+        EXPECT_GE(gap, CTNItemShop::kNameCountGap * shown->getWidth() - 0.01f) << item;
     }
 }
 
@@ -428,6 +433,27 @@ TEST_F(ShopPanel, NewlyUnlockedItemsCountOnTheirTabsAndTheShopButton) {
     shop()->setTab(1);
     shop()->setTab(2);
     EXPECT_FALSE(shop()->getTabBadge(1)->getBadge()->isVisible());
+}
+
+TEST_F(ShopPanel, AFarmLoadKeepsTheBadgesNotLookedAtTillAnotherAccountLoads) {
+    // The decorations tab was current when a level-up counted items on tabs 1 and 5.
+    shop()->setTab(5);
+    shop()->updateNotifyNewUnlock({"cow_habitat"});
+    NotifyUnlockBehavior* first = shop()->getTabBadge(1);
+    NotifyUnlockBehavior* decor = shop()->getTabBadge(5);
+    decor->setVisible(true);
+    ASSERT_TRUE(first->getBadge()->isVisible());
+
+    // The way home from a visit, or a reconnection: the same player's farm loads again.
+    shop()->initGame();
+    EXPECT_EQ(shop()->getCurTab(), 1);
+    EXPECT_TRUE(first->getBadge()->isVisible());
+    EXPECT_TRUE(decor->getBadge()->isVisible());
+
+    me()->setUId(me()->getUId() + 1);
+    shop()->initGame();
+    EXPECT_FALSE(first->getBadge()->isVisible());
+    EXPECT_FALSE(decor->getBadge()->isVisible());
 }
 
 TEST_F(ShopPanel, TheDecorationNoticeIsShownOnceAndSlidingOutMarksItSeen) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
+#include "Utility/Utility.h"
 #include "engine/io/FileUtils.h"
 
 namespace {
@@ -105,6 +107,38 @@ TEST(ShippedTexts, EveryMarketHasEveryEnglishKey) {
         CCLocalizedString("", "", true);
         for (const std::string& key : keys)
             EXPECT_NE(CCLocalizedString(key.c_str()), key) << market << " " << key;
+    }
+    ConfigBuild::LANGUAGE_VERSION = saved;
+    eng::FileUtils::getInstance().setResourceRoot("/nonexistent");
+    CCLocalizedString("", "", true);
+    eng::FileUtils::getInstance().reset();
+}
+
+// Durations and the storage-full warning as every market's package writes them.
+TEST(ShippedTexts, DurationsReadInTheMarketsWordsAndOneWarningFitsBothStores) {
+    eng::FileUtils::getInstance().setResourceRoot(FARM_TEST_ASSETS);
+    eng::FileUtils::getInstance().setSearchPaths({"common"});
+    const int saved = ConfigBuild::LANGUAGE_VERSION;
+    const std::pair<int, const char*> durations[] = {{119, "1 min 59 sec"},
+                                                     {597, "9 min 57 sec"},
+                                                     {3725, "1 h 2 min"},
+                                                     {7200, "2 h"},
+                                                     {90000, "1 d 1 h"},
+                                                     {90061, "1 d 2 h"},
+                                                     {86461, "1 d 1 min 1 sec"},
+                                                     {5, "5 sec"},
+                                                     {0, "0"}};
+    Utility utility;
+    for (int market = 0; market <= 5; ++market) {
+        ConfigBuild::LANGUAGE_VERSION = market;
+        CCLocalizedString("", "", true);
+        for (const auto& [seconds, text] : durations)
+            EXPECT_EQ(utility.convertToStringTime2(seconds), text) << "market " << market << ", " << seconds;
+        // The popup shows it under the silo's picture as well as the warehouse's.
+        std::string warning = CCLocalizedString("txt_warning_full_ware_house");
+        for (char& c : warning) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(warning.find("warehouse"), std::string::npos) << "market " << market;
+        EXPECT_EQ(warning.find("silo"), std::string::npos) << "market " << market;
     }
     ConfigBuild::LANGUAGE_VERSION = saved;
     eng::FileUtils::getInstance().setResourceRoot("/nonexistent");

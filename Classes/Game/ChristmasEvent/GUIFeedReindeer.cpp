@@ -134,6 +134,7 @@ void GUIFeedReindeer::showGui() {
         keepButton(playerRow);
         surface->addChild(playerRow->image);
         playerRow->image->setPos(-0.377f * background->getWidth(), -0.356f * background->getHeight());
+        playerRow->setNameRoom(ItemTopNoel::kWideNameRoom);
         playerRecord = std::make_unique<RankingObject>();
         playerRow->addOwnItem(playerRecord.get());
     }

@@ -68,6 +68,7 @@ void GUIInfoReindeerFull::showGui() {
         addButton(playerRow, BTN_PLAYER);
         playerRow->addBehavior(new BubbleBehavior());
         playerRow->image->setPos(-0.377f * background->getWidth(), -0.356f * background->getHeight());
+        playerRow->setNameRoom(ItemTopNoel::kWideNameRoom);
         playerRecord = std::make_unique<RankingObject>();
         playerRow->addOwnItem(playerRecord.get());
     }

@@ -36,6 +36,7 @@ void GUIRankingNoel::initGUI() {
         addButton(top[i], BTN_TOP);
         top[i]->addBehavior(new BubbleBehavior());
         top[i]->image->setPos(places[i][0] * w, places[i][1] * h);
+        top[i]->setNameRoom(ItemTopNoel::kWideNameRoom);
         top[i]->addIconTop(i + 1);
         top[i]->addItem(emptyRecord);
     }

@@ -3,9 +3,11 @@
 #include "Game/ChristmasEvent/RankingObject.h"
 #include "Gui/CAvatar.h"
 #include "Gui/Image.h"
+#include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
 #include "Utility/LabelBM.h"
 #include "Utility/ScreenUtils.h"
+#include "Utility/TextFit.h"
 
 ItemTopNoel::ItemTopNoel(int buttonId) : BaseButton(buttonId, new Image("guiFriend/imgSlotFriend.png")) {
     // The row may be made before its screen's surface holds it.
@@ -41,16 +43,15 @@ void ItemTopNoel::addItem(const RankingObject* shown) {
     row.reset();
     if (!shown) return;
     row = *shown;
-    std::string name = shown->name;
-    if (name.size() > kNameBytes) {
-        // Never inside a UTF-8 sequence: back to the lead byte of the one the cut would break.
-        size_t cut = kNameBytes;
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-        name.resize(cut);
-    }
-    if (nameLabel) nameLabel->setText(name.c_str());
+    row->name = CStringUtils::clipText(shown->name, CStringUtils::kPlayerNameBytes, "ranking name");
+    textfit::fitOrCut(nameLabel, row->name, getNameRoom());
     if (scoreLabel) scoreLabel->setText(std::to_string(shown->score).c_str());
     creatAvatar(shown->avatar, shown->userId);
+}
+
+void ItemTopNoel::setNameRoom(float widths) {
+    nameRoom = widths;
+    if (row) textfit::fitOrCut(nameLabel, row->name, getNameRoom());
 }
 
 void ItemTopNoel::addOwnItem(RankingObject* record) {

@@ -1,6 +1,6 @@
 #pragma once
 // One player's row on the Christmas screens: the slot frame with the avatar, the rank icon with its
-// number, a heart with the score and the farm name (cut to 7 bytes).
+// number, a heart with the score and the farm name above the slot, fitted to the row's pitch.
 #include <optional>
 #include <string>
 
@@ -15,12 +15,19 @@ class LabelBM;
 
 class ItemTopNoel : public BaseButton {
   public:
-    static constexpr size_t kNameBytes = 7;
+    // The name's room in slot widths: a little wider than the slot, short of the next row of the
+    // ranking's strip; wider where no row stands close beside (the feeding and information screens,
+    // the ranking's top three).
+    static constexpr float kNameRoom = 1.2f;
+    static constexpr float kWideNameRoom = 2.0f;
 
     explicit ItemTopNoel(int id);
     ~ItemTopNoel() override;
     void init();
     void addItem(const RankingObject* row);
+    // Sets the name's room (in slot widths) and fits the name shown to it.
+    void setNameRoom(float widths);
+    float getNameRoom() const { return nameRoom * image->getWidth(); }
     // Fills the record with the player's own avatar, farm name and id, and shows it.
     void addOwnItem(RankingObject* record);
     void addIconTop(int rank);
@@ -48,4 +55,5 @@ class ItemTopNoel : public BaseButton {
     // A copy: the ranking reply replaces the manager's list while the row is on screen.
     std::optional<RankingObject> row;
     eng::RefPtr<Image> frame;
+    float nameRoom = kNameRoom;
 };

@@ -9,23 +9,13 @@
 #include "Utility/FriendObj.h"
 #include "Utility/LabelBM.h"
 #include "Utility/ScreenUtils.h"
+#include "Utility/TextFit.h"
 #include "Utility/Utility.h"
 #include "engine/sprite/SpriteFrameCache.h"
 
 using namespace eng;
 
 namespace {
-// A longer name is written smaller, down to this scale, before it loses characters.
-constexpr float kSmallestNameScale = 0.6f;
-
-// The byte offsets at which a character of `text` starts, past the first: where the text may be cut
-// without splitting a multi-byte character.
-std::vector<size_t> cutPoints(const std::string& text) {
-    std::vector<size_t> points;
-    for (size_t i = 1; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) points.push_back(i);
-    return points;
-}
 constexpr const char* kSlotFrame = "guiFriend/imgSlotFriend.png";
 constexpr const char* kNeighbourFrame = "guiFriend/vozoz_avatar.png";
 
@@ -124,25 +114,7 @@ void ItemBtnFriend::setTextName(const std::string& text) {
     // loses whole characters at its end. Its room is the row's own width (the slot and the star at its
     // side), centred under the slot: wider, it runs under the next row or out of the list.
     const float room = frame ? frame->getWidth() + starIcon->getWidth() / 2 : 0.0f;
-    nameLabel->setScale(1.0f);
-    nameLabel->setText(text.c_str());
-    if (room > 0 && nameLabel->getWidth() > room)
-        nameLabel->setScale(std::max(kSmallestNameScale, room / nameLabel->getWidth()));
-    if (room <= 0 || nameLabel->getWidth() <= room) return;
-    // The longest start of the name that fits with its "..": found by halving, as a name the server
-    // sends may be thousands of characters long and each try lays the label out again.
-    const std::vector<size_t> points = cutPoints(text);
-    size_t low = 0, high = points.size();  // points[low - 1] fits (or low == 0); points[high] does not
-    while (low < high) {
-        const size_t mid = (low + high) / 2;
-        nameLabel->setText((text.substr(0, points[mid]) + "..").c_str());
-        if (nameLabel->getWidth() <= room)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    const size_t cut = low == 0 ? (points.empty() ? text.size() : points[0]) : points[low - 1];
-    nameLabel->setText((text.substr(0, cut) + "..").c_str());
+    textfit::fitOrCut(nameLabel, text, room);
 }
 
 void ItemBtnFriend::setAvatar(const std::string& address, int uid, bool isNeighbour) {

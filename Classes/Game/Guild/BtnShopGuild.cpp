@@ -6,6 +6,7 @@
 #include "Gui/Image.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
+#include "Utility/TextFit.h"
 #include "Utility/Utility.h"
 
 using eng::Point;
@@ -108,7 +109,7 @@ void BtnShopGuild::addBuyer(int uIdBuyer, const std::string& nameBuyer, const st
     imgAvatarFrame->setVisible(true);
     setAvatar(avatarBuyer.c_str(), uIdBuyer);
     if (lbNameBuyer) {
-        lbNameBuyer->setText(nameBuyer.c_str());
+        textfit::fitOrCut(lbNameBuyer, nameBuyer, 0.9f * image->getWidth());
         lbNameBuyer->setVisible(true);
     }
     if (lbSold) lbSold->setVisible(true);

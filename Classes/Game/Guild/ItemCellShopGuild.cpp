@@ -7,6 +7,7 @@
 #include "Gui/Image.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
+#include "Utility/TextFit.h"
 
 using eng::Point;
 
@@ -52,11 +53,12 @@ void ItemCellShopGuild::refresh(const ItemShopGuild* record) {
     btnShop->refresh(record->price, record->num, icon, ownUnsold,
                      config ? config->getLevelItem(record->itemId) : 0);
     if (lbNameSeller) {
-        lbNameSeller->setText(record->getNameSeller().c_str());
+        // As wide as the slot below it: wider, it runs into the next cell's name.
+        textfit::fitOrCut(lbNameSeller, record->getNameSeller(false), 0.95f * btnShop->image->getWidth());
         lbNameSeller->setVisible(true);
     }
     if (record->uIdBuyer > 0)
-        btnShop->addBuyer(record->uIdBuyer, record->getNameBuyer(), record->avatarBuyer, record->price);
+        btnShop->addBuyer(record->uIdBuyer, record->getNameBuyer(false), record->avatarBuyer, record->price);
 }
 
 void ItemCellShopGuild::setAvatar(const char* url, int uId) {

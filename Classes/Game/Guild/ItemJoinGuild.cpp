@@ -5,6 +5,7 @@
 #include "Gui/BubbleBehavior.h"
 #include "Gui/CAvatar.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/TextFit.h"
 
 using eng::Point;
 
@@ -37,7 +38,10 @@ void ItemJoinGuild::initItem() {
     levelLabel = makeLabel(this, "1", FONT_OUTLINE_SMALL, icon->getPositionX(), 0.5f);
     createAvatar("1232", 1232);
     nameLabel = makeLabel(this, "name", FONT_OUTLINE_SMALL, -w / 6 - 0.07f * w, 0);
-    makeLabel(this, CCLocalizedString("text_require_join_guild"), FONT_SMALL, 0.12f * w, 0.5f);
+    LabelBM* asks =
+        makeLabel(this, CCLocalizedString("text_require_join_guild"), FONT_SMALL, 0.12f * w, 0.5f);
+    if (nameLabel && asks)
+        nameRoom = asks->getPositionX() - 0.5f * asks->getWidth() - 0.02f * w - nameLabel->getPositionX();
     refuseButton = rowButton(this, "bg/btn_cancel_2.png", "cancel");
     const float refuseX = 0.49f * w - refuseButton->image->getWidth() / 2;
     refuseButton->setPosition(refuseX, 0);
@@ -48,7 +52,7 @@ void ItemJoinGuild::initItem() {
 void ItemJoinGuild::refresh(const ItemRequireMember* request, int) {
     if (!request) return;
     if (levelLabel) levelLabel->setText(std::to_string(request->level).c_str());
-    if (nameLabel) nameLabel->setText(request->getNameUser().c_str());
+    textfit::fitOrCut(nameLabel, request->getNameUser(false), nameRoom);
     setAvatar(request->avatar.c_str(), request->uId);
     for (BaseButton* button : {acceptButton, refuseButton})
         if (button) button->image->setTag(request->uId);

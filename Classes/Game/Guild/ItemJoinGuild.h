@@ -31,4 +31,6 @@ class ItemJoinGuild : public Image {
     LabelBM* levelLabel = nullptr;
     CAvatar* avatar = nullptr;
     LabelBM* nameLabel = nullptr;
+    // From the name's left edge to the request's words after it.
+    float nameRoom = 0;
 };

@@ -4,6 +4,7 @@
 #include "Game/Guild/ItemObjectGuild.h"
 #include "Gui/Image.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/TextFit.h"
 
 using eng::Point;
 
@@ -32,6 +33,8 @@ ItemListAllGuild::ItemListAllGuild() : BaseButton(0, new Image("bg/img_bg_item_1
     nameLabel = makeLabel(image, "name", FONT_SMALL, -w / 3, 0);
     auto* icon = new Image(image, "guiFriend/default_avatar.png", -0.05f * w, 0);
     if (icon->getHeight() > 0) icon->setScale(0.9f * h / icon->getHeight());
+    nameRoom = icon->getPositionX() - 0.5f * icon->getWidth() * icon->getScaleX() - 0.02f * w -
+               (nameLabel ? nameLabel->getPositionX() : 0);
     memberLabel = makeLabel(image, "2/2", FONT_OUTLINE_SMALL, 0, 0);
 }
 
@@ -45,7 +48,7 @@ void ItemListAllGuild::refresh(const ItemObjectGuild* guild) {
                               std::to_string(GuildConfig::share()->getMaxMemByLevel(guild->level)))
                                  .c_str());
     if (levelLabel) levelLabel->setText(std::to_string(guild->levelRequire).c_str());
-    if (nameLabel) nameLabel->setText(guild->getNameGuild(true).c_str());
+    textfit::fitOrCut(nameLabel, guild->getNameGuild(), nameRoom);
     image->stopAllActions();
     image->setScale(1);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// One row of the guild list: logo, name, member count and limit, required level.
+// One row of the guild list: logo, name (fitted to its room), member count and limit, required level.
 #include "Gui/BaseButton.h"
 
 class ItemObjectGuild;
@@ -16,10 +16,13 @@ class ItemListAllGuild : public BaseButton {
     LabelBM* getMemberLabel() const { return memberLabel; }
     LabelBM* getLevelLabel() const { return levelLabel; }
     Image* getLogo() const { return logo; }
+    float getNameRoom() const { return nameRoom; }
 
   private:
     Image* logo = nullptr;
     LabelBM* levelLabel = nullptr;
     LabelBM* memberLabel = nullptr;
     LabelBM* nameLabel = nullptr;
+    // From the name's left edge to the members' picture after it.
+    float nameRoom = 0;
 };

@@ -4,8 +4,8 @@
 #include "Game/Guild/GuildConfig.h"
 #include "Game/Guild/GuildNames.h"
 
-std::string ItemRequireMember::getNameUser() const {
-    return guildnames::shortForm(nameUser);
+std::string ItemRequireMember::getNameUser(bool shortForm) const {
+    return shortForm ? guildnames::shortForm(nameUser) : nameUser;
 }
 
 void ItemRequireMember::setNameUser(const std::string& name) {

@@ -7,8 +7,9 @@ class ItemRequireMember {
   public:
     ItemRequireMember() = default;
 
-    // A name of more than 8 bytes is given as its first 9 bytes.
-    std::string getNameUser() const;
+    // In the short form a name of more than 8 bytes is given as its first 9 bytes; the rows show it
+    // whole, fitted to their room.
+    std::string getNameUser(bool shortForm = true) const;
     void setNameUser(const std::string& name);
     // Older than the guild settings' request lifetime by the game clock.
     bool isExprired() const;

@@ -43,11 +43,11 @@ void ItemShopGuild::clean() {
     uIdBuyer = 0;
 }
 
-std::string ItemShopGuild::getNameSeller() const {
-    return guildnames::shortForm(nameSeller);
+std::string ItemShopGuild::getNameSeller(bool shortForm) const {
+    return shortForm ? guildnames::shortForm(nameSeller) : nameSeller;
 }
-std::string ItemShopGuild::getNameBuyer() const {
-    return guildnames::shortForm(nameBuyer);
+std::string ItemShopGuild::getNameBuyer(bool shortForm) const {
+    return shortForm ? guildnames::shortForm(nameBuyer) : nameBuyer;
 }
 
 void ItemShopGuild::setNameSeller(const std::string& name) {

@@ -24,10 +24,10 @@ class ItemShopGuild {
     void clean();
     void copyData(const ItemShopGuild& other) { *this = other; }
 
-    // Names are kept cut to guildnames::kNameBytes and filtered; more than 8 bytes are given as their
-    // first 9 bytes.
-    std::string getNameSeller() const;
-    std::string getNameBuyer() const;
+    // Names are kept cut to guildnames::kNameBytes and filtered; in the short form more than 8 bytes
+    // are given as their first 9 bytes (the shop's cells show them whole, fitted to their room).
+    std::string getNameSeller(bool shortForm = true) const;
+    std::string getNameBuyer(bool shortForm = true) const;
     void setNameSeller(const std::string& name);
     void setNameBuyer(const std::string& name);
 

@@ -13,6 +13,7 @@
 #include "Gui/RenderingSurface.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
+#include "Utility/TextFit.h"
 #include "engine/label/LabelTTF.h"
 
 using namespace eng;
@@ -55,6 +56,8 @@ void TabMemberGuild::initGUI() {
     btnLeave = addPanelButton(kBtnLeave, "bg/btn_bg_2.png", 0.31f * w, 0.07f * h, "text_btn_go_out_guild");
     btnEdit = addPanelButton(kBtnEdit, "bg/btn_bg_2.png", 0.08f * w, 0.07f * h, "text_btn_edit_info_guild");
     imgLogo = addImage("guild/icon_guild_1.png", -0.1f * w, 0.07f * h);
+    if (imgLogo && lbNameGuild)
+        nameRoom = imgLogo->getPositionX() - 0.5f * imgLogo->getWidth() - gap - lbNameGuild->getPositionX();
     tableMember = TableViewMemberGuild::create();
     Image* probe = new Image("bg/img_bg_item_1.png");  // autoreleased: only measured
     tableMember->createWithSize(Size(1.2f * w, 0.42f * h), Size(probe->getWidth(), probe->getHeight()), this);
@@ -76,7 +79,7 @@ void TabMemberGuild::refresh(int idGuild) {
     if (!guild) return;
     const int limit = GuildConfig::share()->getMaxMemByLevel(guild->level);
     if (lbLevelRequire) lbLevelRequire->setText(std::to_string(guild->levelRequire).c_str());
-    if (lbNameGuild) lbNameGuild->setString(guild->getNameGuild(true));
+    textfit::fitOrCut(lbNameGuild, guild->getNameGuild(), nameRoom);
     if (lbNumMember)
         lbNumMember->setText((std::to_string(guild->numMember) + "/" + std::to_string(limit)).c_str());
     if (imgLogo) imgLogo->setImage(guild->getNameAvatar());

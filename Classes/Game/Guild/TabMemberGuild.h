@@ -44,6 +44,8 @@ class TabMemberGuild : public GuildTabPanel {
     LabelBM* lbLevelRequire = nullptr;
     Image* imgLogo = nullptr;
     eng::LabelTTF* lbNameGuild = nullptr;
+    // From the name's left edge to the logo after it.
+    float nameRoom = 0;
     BaseButton* btnJoin = nullptr;
     BaseButton* btnBack = nullptr;
     BaseButton* btnLeave = nullptr;

@@ -152,9 +152,9 @@ void GUIMain::moveBtnFriend() {
     bool open = bar && bar->isShowFriend();
     Point rest(visibleSize().width - 0.45f * btnFriend->image->getWidth(),
                0.45f * btnFriend->image->getHeight());
+    // The shop's badge stays: only the shop's own opening shows the player what it counts.
     if (open) {
         slide(btnFriend, 0.15f, rest);
-        if (shopBadge) shopBadge->setVisible(false);
     } else {
         slide(btnFriend, 0.2f, Point(rest.x, rest.y + 0.95f * panelHeight(bar)));
     }

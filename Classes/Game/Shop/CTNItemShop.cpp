@@ -88,12 +88,13 @@ void CTNItemShop::initItem() {
 void CTNItemShop::fitTexts() {
     if (!nameLabel || !detailLabel) return;
     // The owned count stands at the picture's top left, reaching into the text column beside the
-    // name: the name, centred in the column, ends short of it, and the description starts under it.
+    // name: the name, centred in the column, ends a word's gap short of it, so that the two never read
+    // as one ("Chicken habitat1/1"), and the description starts under it.
     const bool counted = countLabel && countLabel->isVisible();
     float nameWidth = textWidth();
     if (counted) {
         const float countLeft = countLabel->getPositionX() - 0.5f * countLabel->getWidth();
-        nameWidth = std::min(nameWidth, 2 * (countLeft - textCentre()) - 4);
+        nameWidth = std::min(nameWidth, 2 * (countLeft - kNameCountGap * w() - textCentre()));
     }
     fitInto(nameLabel, std::max(nameWidth, 1.0f), 0.3f * h());
     float top = 0.35f * h() - 0.5f * nameLabel->getHeight();

@@ -16,6 +16,8 @@ struct itemShop;
 class CTNItemShop : public Image {
   public:
     static constexpr int kNewMarkTag = 123;
+    // Between the name and the owned count, a share of the row's width.
+    static constexpr float kNameCountGap = 0.04f;
 
     CTNItemShop();
     ~CTNItemShop() override;

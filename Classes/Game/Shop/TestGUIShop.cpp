@@ -137,8 +137,17 @@ void TestGUIShop::initGUI() {
 
 void TestGUIShop::initGame() {
     if (!tabsAdded) addTab();
+    // A return home or a reconnection keeps the badges the player has not looked at yet, that of the
+    // tab the load turns away from too; those of another account go.
+    NotifyUnlockBehavior* left = getTabBadge(curTab);
+    const bool leftUnseen = left && left->getBadge() && left->getBadge()->isVisible();
     setTab(1);
-    invisibleNotifyNewUnlock();
+    const int player = dataMgr ? dataMgr->getMyInfo()->getUId() : -1;
+    if (player != badgesOwner)
+        invisibleNotifyNewUnlock();
+    else if (leftUnseen)
+        left->setVisible(true);
+    badgesOwner = player;
     showNotifyNewDecoration();
 }
 

@@ -5,6 +5,7 @@
 // finger over the map buys and places it; when money or items are short the miss-item dialog offers
 // the shortfall for ruby and the purchase is made again at the same spot.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,8 @@ class TestGUIShop : public BaseGUI, public EventMissItemListener {
     eng::Point dropPosLogic;
     eng::Point dropPos;
     std::map<int, NotifyUnlockBehavior*> tabBadges;
+    // The player whose farm load last kept the tab badges; none before the first.
+    std::optional<int> badgesOwner;
     TableViewShop* tableShop = nullptr;
     BaseButton* btnDecoSlot = nullptr;
     BaseButton* btnNextDeco = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
-// The back key, delivered to every registered delegate in registration order.
+// The back key, delivered to every registered delegate in registration order; while a window stands
+// in front of the app (the store's purchase sheet), only the frontmost such window gets it, as a phone
+// gives the key to the window on top.
 #include <cstddef>
 #include <vector>
 
@@ -14,10 +16,13 @@ class KeypadDispatcher {
     static KeypadDispatcher* current();
 
     void addDelegate(KeypadDelegate* delegate);
+    // A window in front of the app; the last one added is the frontmost.
+    void addFrontDelegate(KeypadDelegate* delegate);
+    // Either kind.
     void removeDelegate(KeypadDelegate* delegate);
     void removeAllDelegates();
     bool isRegistered(const KeypadDelegate* delegate) const;
-    size_t delegateCount() const { return delegates_.size(); }
+    size_t delegateCount() const { return delegates_.size() + front_.size(); }
 
     // A delegate removed by an earlier one's callback is skipped; one added waits for the next key.
     void dispatchBackClicked();
@@ -27,6 +32,7 @@ class KeypadDispatcher {
 
   private:
     std::vector<KeypadDelegate*> delegates_;
+    std::vector<KeypadDelegate*> front_;
 };
 
 }  // namespace eng
