@@ -73,4 +73,15 @@ TEST_F(RefusalScripts, ARefusedBoardSpeedUpGivesTheRubiesBackAndSaysSo) {
     EXPECT_EQ(shownScreens("refused.png.nodes", "GUIOrderTable"), 1);
 }
 
+TEST_F(RefusalScripts, ARefusedShopPurchaseGivesThePriceBackAndTakesTheFieldOffTheMap) {
+    const std::vector<Request> seen = play("shop_field_refused.touch", {"--refuse", "9001"});
+    ASSERT_EQ(count(seen, cmd::kPlaceObject), 1) << "the dropped field was not bought";
+    EXPECT_EQ(shownScreens("shop.png.nodes", "TestGUIShop"), 1);
+    EXPECT_TRUE(showsText("refused.png", "The purchase was refused. What it cost is given back."));
+    // The stand-in farm's 800 gold stand as before the purchase.
+    EXPECT_TRUE(showsText("refused.png", "800"));
+    const std::string log = readFile("host.log");
+    EXPECT_NE(log.find("reply 9001 refused (error 9); 1 kinds given back"), std::string::npos);
+}
+
 }  // namespace
