@@ -388,6 +388,21 @@ TEST_F(ShopPanel, ARefusedPlacedPurchaseGivesThePriceBackAndTakesTheObjectOffThe
     EXPECT_EQ(field->getAutoId(), 321);
     EXPECT_EQ(me()->getGold(), 990);
     EXPECT_EQ(world->getNumModelByType(ModelKind::Field, "empty_field"), 1);
+
+    // Gold short: the miss-item dialog bought it with ruby on this side only, so the refusal also asks
+    // the server's balances.
+    me()->setGold(4);
+    dragOnto("empty_field", 16, 17);
+    ASSERT_TRUE(guiMgr->infoItemMiss->isVisible());
+    const int price = guiMgr->infoItemMiss->getItems().at("gold");
+    dataMgr->addGold(price - 4);  // the dialog adds the missing gold, then calls back
+    shop()->onDoMissItemListener({{"gold", price - 4}});
+    EXPECT_EQ(me()->getGold(), 0);
+    deliver(cmd::kPlaceObject, 5);
+    EXPECT_EQ(me()->getGold(), price);
+    EXPECT_EQ(world->getNumModelByType(ModelKind::Field, "empty_field"), 1);
+    EXPECT_EQ(sent(cmd::kUpdateRuby).size(), 1u);
+    EXPECT_EQ(sent(cmd::kUpdateGold).size(), 1u);
 }
 
 // A decoration that came from the store goes back there when the server refuses its placement.

@@ -1,6 +1,7 @@
 #include "Game/Shop/PlacedPurchases.h"
 
 #include "Effect/EffectMgr.h"
+#include "Game.h"
 #include "Game/Deco/DecoMgr.h"
 #include "Game/GameWorld.h"
 #include "Game/Model.h"
@@ -11,13 +12,16 @@
 #include "Game/Shop/TestGUIShop.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/VisibleRect.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/SendUpdateGold.h"
 #include "Utility/CCLocalizedString.h"
 #include "engine/base/Log.h"
 
 void PlacedPurchases::hold(int command, Model* object, const RefundBook::Items& taken,
-                           bool decorationFromStore) {
+                           bool decorationFromStore, bool boughtWithRuby) {
     refunds.hold(command, taken);
-    placed[command].push_back({eng::RefPtr<Model>(object), decorationFromStore});
+    placed[command].push_back({eng::RefPtr<Model>(object), decorationFromStore, boughtWithRuby});
 }
 
 bool PlacedPurchases::isHolding(int command) const {
@@ -33,6 +37,12 @@ bool PlacedPurchases::settle(GameWorld& world, int command, int error) {
     const Placed answered = placed[command].front();
     placed[command].pop_front();
     if (!refunds.settle(command, error)) return false;
+    if (answered.boughtWithRuby) {
+        if (game) game->sendUpdateXu();
+        SendUpdateGold request;
+        request.putData();
+        if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&request);
+    }
     takeOff(world, answered);
     if (guiMgr && guiMgr->shop) guiMgr->shop->refresh(false);
     if (effMgr)

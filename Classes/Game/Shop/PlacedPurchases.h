@@ -16,8 +16,10 @@ class Model;
 class PlacedPurchases {
   public:
     // The next request of the command placed `object` and took `taken`; a decoration that came from
-    // the store took that one instead.
-    void hold(int command, Model* object, const RefundBook::Items& taken, bool decorationFromStore);
+    // the store took that one instead. `boughtWithRuby`: the miss-item dialog bought the shortfall on
+    // this side only, so a refusal also asks the server's balances.
+    void hold(int command, Model* object, const RefundBook::Items& taken, bool decorationFromStore,
+              bool boughtWithRuby);
     bool isHolding(int command) const;
     // The answer of the command came. On a refusal the oldest purchase waiting for it is undone in
     // `world` and true is returned; an answer with nothing waiting changes nothing.
@@ -30,6 +32,7 @@ class PlacedPurchases {
     struct Placed {
         eng::RefPtr<Model> object;
         bool decorationFromStore = false;
+        bool boughtWithRuby = false;
     };
     static void takeOff(GameWorld& world, const Placed& placed);
 

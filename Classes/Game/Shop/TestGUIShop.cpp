@@ -626,7 +626,7 @@ int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
     } else {
         if (entry->type == modelCode(ModelKind::Machine)) achieve(kAchievementMachines, 1);
         w->sendPlaceObject(object, boughtWithRuby != 0);
-        w->getPlacedPurchases().hold(cmd::kPlaceObject, object, taken, fromStore);
+        w->getPlacedPurchases().hold(cmd::kPlaceObject, object, taken, fromStore, boughtWithRuby != 0);
     }
     if (decoration)
         DecoMgr::shared()->addDecoToMap(object, game->getCurrentTime(), object->getTypeId(), false);
@@ -656,7 +656,7 @@ int TestGUIShop::buyAnimal(Animal* animal, itemShop* entry, char boughtWithRuby)
     request.payWithRuby = boughtWithRuby;
     request.putData();
     send(request);
-    w->getPlacedPurchases().hold(cmd::kPutAnimalIntoCoop, animal, taken, false);
+    w->getPlacedPurchases().hold(cmd::kPutAnimalIntoCoop, animal, taken, false, boughtWithRuby != 0);
     return 1;
 }
 
@@ -684,7 +684,7 @@ int TestGUIShop::buyPet(Pet* pet, itemShop* entry, char boughtWithRuby) {
     request.payWithRuby = boughtWithRuby;
     request.putData();
     send(request);
-    w->getPlacedPurchases().hold(cmd::kBuyPet, pet, taken, false);
+    w->getPlacedPurchases().hold(cmd::kBuyPet, pet, taken, false, boughtWithRuby != 0);
     return 1;
 }
 
