@@ -10,6 +10,7 @@
 #include "Game.h"
 #include "Game/Achievement/AchivementMgr.h"
 #include "Game/AutoPlay/AutoPlayObject.h"
+#include "Game/Friend/FriendlyManager.h"
 #include "Game/Friend/GUIFriend.h"
 #include "Game/Guild/ChatMgr.h"
 #include "Game/Helper/ZavaNpcObject.h"
@@ -20,6 +21,8 @@
 #include "Game/Hud/GUIMain.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Game/Hud/GuiDialog.h"
+#include "Game/OrderBoat/OrderBoatMgr.h"
+#include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Game/Payment/PayRubiObject.h"
 #include "Game/RoadShop/RoadShopMng.h"
@@ -255,6 +258,8 @@ void Game::processDisconnected() {
     // A helper reply lost with the connection must not block the helper.
     ZavaNpcObject::share()->clean();
     AutoPlayObject::share()->forgetPendingBuy();
+    FriendlyManager::share()->forgetSpins();
+    if (npcOrderMgr) npcOrderMgr->getOrderBoatMgr()->forgetRequests();
 }
 
 // The session is cleaned before the new connection is made, not after: cleaning empties the socket

@@ -122,6 +122,7 @@ GameWorld::GameWorld() {
 
 GameWorld::~GameWorld() {
     // The models go before the layers that hold them as children.
+    placedPurchases.clear();
     models.clear();
     overlayLayer = nullptr;
     mapLayer = nullptr;
@@ -758,6 +759,7 @@ void GameWorld::updateTime(float dt) {
 }
 
 void GameWorld::clean() {
+    placedPurchases.clear();
     pets.clear();
     std::vector<eng::RefPtr<Model>> leaving;
     leaving.swap(models);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Shop/PlacedPurchases.h"
 #include "Utility/ModelKind.h"
 #include "engine/base/Point.h"
 #include "engine/base/RefPtr.h"
@@ -124,6 +125,9 @@ class GameWorld {
     void updateTime(float dt);
     void clean();
 
+    // The shop's purchases placed on this map that wait for the server's answer.
+    PlacedPurchases& getPlacedPurchases() { return placedPurchases; }
+
     // --- Replies ---
     void processPlaceObjCmd(ReceivePlaceObject* reply);
     void processPlaceAnimal(ReceivePutNewAnimalInCoop* reply);
@@ -210,6 +214,7 @@ class GameWorld {
     static unsigned long long nextOccupancyRevision();
 
     Model* controlModel = nullptr;
+    PlacedPurchases placedPurchases;
     std::map<int, int> tiles;
     std::map<int, int> floorTiles;
     unsigned long long occupancyRevision = nextOccupancyRevision();

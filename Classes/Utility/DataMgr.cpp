@@ -214,12 +214,13 @@ bool DataMgr::isBuyingItemMiss(const std::string& itemId) const {
 
 void DataMgr::processBuyItemMissSuccess(const ReceiveBuyMissItemSuccess* reply) {
     if (!reply) return;
-    // The server answers the purchases in the order they were sent.
-    int price = 0;
-    if (!pendingBuys.empty()) {
-        price = pendingBuys.front().second;
-        pendingBuys.pop_front();
+    // The server answers the purchases in the order they were sent; an answer to none credits nothing.
+    if (pendingBuys.empty()) {
+        eng::log("missing-item answer with no purchase asked, dropped");
+        return;
     }
+    const int price = pendingBuys.front().second;
+    pendingBuys.pop_front();
     if (reply->getErrorCode() != 0) {
         if (price > 0) addXu(price);
         return;

@@ -73,4 +73,30 @@ TEST_F(RefusalScripts, ARefusedBoardSpeedUpGivesTheRubiesBackAndSaysSo) {
     EXPECT_EQ(shownScreens("refused.png.nodes", "GUIOrderTable"), 1);
 }
 
+TEST_F(RefusalScripts, ARefusedBoatCallGivesTheRubiesBackAndTheBoatMayBeCalledAgain) {
+    // Paced: the plane lands at the dock on the server's clock.
+    const std::vector<Request> seen = play("order_boat_call_refused.touch", {"--refuse-boat-call"}, true);
+    const std::string paidCall = wireInt(100001) + std::string("\x01\x01", 2);
+    const size_t first = find(seen, cmd::kGetDataOrderBoat, paidCall);
+    ASSERT_LT(first, seen.size()) << "the next boat was not called";
+    EXPECT_TRUE(showsText("refused.png", "The boat could not be called. Your rubies are given back."));
+    const std::string log = readFile("host.log");
+    EXPECT_NE(log.find("boat call refused (error 1): 10 rubies given back"), std::string::npos);
+    // The next boat shows again with its countdown, and its get-now button calls once more.
+    EXPECT_EQ(shownScreens("again.png.nodes", "GUIOrderNextBoat"), 1);
+    EXPECT_LT(find(seen, cmd::kGetDataOrderBoat, paidCall, first + 1), seen.size())
+        << "the boat was not called again";
+}
+
+TEST_F(RefusalScripts, ARefusedShopPurchaseGivesThePriceBackAndTakesTheFieldOffTheMap) {
+    const std::vector<Request> seen = play("shop_field_refused.touch", {"--refuse", "9001"});
+    ASSERT_EQ(count(seen, cmd::kPlaceObject), 1) << "the dropped field was not bought";
+    EXPECT_EQ(shownScreens("shop.png.nodes", "TestGUIShop"), 1);
+    EXPECT_TRUE(showsText("refused.png", "The purchase was refused. What it cost is given back."));
+    // The stand-in farm's 800 gold stand as before the purchase.
+    EXPECT_TRUE(showsText("refused.png", "800"));
+    const std::string log = readFile("host.log");
+    EXPECT_NE(log.find("reply 9001 refused (error 9); 1 kinds given back"), std::string::npos);
+}
+
 }  // namespace

@@ -23,6 +23,8 @@
 #include "Utility/UserInfo.h"
 #include "engine/base/RefPtr.h"
 #include "farmload/FarmBytes.h"
+#include "support/LogCapture.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -148,6 +150,7 @@ TEST_F(FriendlySpinTest, TheGiftListIsReplacedShownAndAShortReplyChangesNothing)
 
 TEST_F(FriendlySpinTest, TheWonGiftIsGrantedAtOnceAndResetAfterCollecting) {
     const long long gold = me()->getGold();
+    friendly->sendSpin();
     receiveWon("gold", 40);
     EXPECT_EQ(me()->getGold(), gold + 40);
     EXPECT_TRUE(friendly->getSpinedItem()->isValid());
@@ -183,7 +186,42 @@ TEST_F(FriendlySpinTest, ARefusedSpinGrantsNothingAndGivesThePointsBack) {
     dispatcher.removeClientListener(friendly);
 }
 
+// Answers that come with no spin asked, through the dispatcher: a refusal as its header alone or with
+// a body, an answer too short to read and a won gift. None gives points back or grants a gift; the
+// spin asked afterwards still settles with its own answer.
+TEST_F(FriendlySpinTest, AnAnswerToNoSpinGivesBackAndGrantsNothing) {
+    GameClientListener dispatcher;
+    dispatcher.addClientListener(friendly);
+    tenGifts();
+    friendly->setFriendlyPoint(100);
+    const long long gold = me()->getGold();
+    const standin::Bytes wonBody = standin::WireWriter().text("gold").i32(500).bytes();
+    struct Answer {
+        int error;
+        standin::Bytes body;
+    };
+    const Answer answers[] = {{7, {}}, {7, wonBody}, {0, {0, 4, 'g'}}, {0, wonBody}};
+    testsupport::LogCapture log;
+    for (const Answer& a : answers)
+        testsupport::deliverReply(dispatcher, cmd::kSpinHelpGift, a.error, a.body);
+    EXPECT_EQ(log.count("help-gift spin answer with no spin asked, dropped"), 4u);
+    EXPECT_EQ(friendly->getFriendlyPoint(), 100);
+    EXPECT_EQ(me()->getGold(), gold);
+    EXPECT_FALSE(friendly->getSpinedItem()->isValid());
+
+    pressSpin();
+    step(1.3f);
+    ASSERT_TRUE(wheel()->isSpinSent());
+    EXPECT_EQ(friendly->getFriendlyPoint(), 75);
+    testsupport::deliverReply(dispatcher, cmd::kSpinHelpGift, 7);
+    EXPECT_EQ(friendly->getFriendlyPoint(), 100);
+    testsupport::deliverReply(dispatcher, cmd::kSpinHelpGift, 7);  // the spin is settled
+    EXPECT_EQ(friendly->getFriendlyPoint(), 100);
+    dispatcher.removeClientListener(friendly);
+}
+
 TEST_F(FriendlySpinTest, AWonGiftOfAnUnusableItemIdGrantsNothing) {
+    friendly->sendSpin();
     receiveWon("../gold", 40);
     EXPECT_FALSE(friendly->getSpinedItem()->isValid());
     EXPECT_EQ(dataMgr->getNumItemInventory("../gold"), 0);
@@ -280,6 +318,22 @@ TEST_F(FriendlySpinTest, ShowingTheScreenAgainWhileSpinningResetsTheWheelAndALat
     receiveWon("gold", 100);
     step(10.0f);
     EXPECT_EQ(wheel()->getStatus(), SpinCircle::kAtRest);
+}
+
+TEST_F(FriendlySpinTest, ShowingTheScreenAgainBeforeTheRequestLeavesGivesThePointsBack) {
+    tenGifts();
+    friendly->setFriendlyPoint(30);
+    const size_t before = sent();
+    pressSpin();
+    step(0.5f);
+    ASSERT_FALSE(wheel()->isSpinSent());
+    EXPECT_EQ(friendly->getFriendlyPoint(), 5);
+    spin->show();
+    EXPECT_EQ(friendly->getFriendlyPoint(), 30);
+    EXPECT_EQ(wheel()->getStatus(), SpinCircle::kIdle);
+    step(2.0f);
+    EXPECT_EQ(sent(), before);
+    EXPECT_EQ(spin->getPointLabel()->getString(), "30");
 }
 
 TEST_F(FriendlySpinTest, AWheelWithoutAScreenKeepsItsSpinButtonAndFreesIt) {

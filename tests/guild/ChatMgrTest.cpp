@@ -175,6 +175,14 @@ TEST_F(ChatMgrTest, ServerTextsAreCutToWhatTheirLabelsShow) {
     EXPECT_EQ(lines().back().find(shown + "n"), std::string::npos) << "the join notice names the cut name";
     deliver(cmd::kGetDataGuild, WireWriter().i32(0).i32(7001).text(longName).i16(3).i32(10).bytes());
     EXPECT_EQ(GuildMgr::share()->getNameGuildOwner(), shown);
+    // The edit's answer names the guild: the player, made its leader, asks for one.
+    server.off(cmd::kEditInfoGuild);
+    deliver(
+        cmd::kGetGuild,
+        WireWriter().i16(1).i32(me()->getUId()).i32(20).text("me").text("").u8(1).i32(0).i32(7001).bytes());
+    dataMgr->addGold(GuildConfig::share()->getPriceEditInfo());
+    GuildMgr::share()->doReadyEditGuild(12, 4, "Edited");
+    ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(cmd::kEditInfoGuild).size() == 1; }));
     deliver(cmd::kEditInfoGuild, WireWriter().i32(12).i16(4).text(longName + "e").bytes());
     EXPECT_EQ(GuildMgr::share()->getNameGuildOwner(), shown);
 }

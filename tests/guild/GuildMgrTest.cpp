@@ -3,6 +3,8 @@
 // shop's slots and counts, the leader's rights and the server's refusals.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Game/Guild/ItemShopGuild.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUITextInfo.h"
@@ -11,6 +13,7 @@
 #include "Utility/DataUtility.h"
 #include "Utility/Inventory.h"
 #include "guild/GuildFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -234,6 +237,91 @@ TEST_F(GuildMgrTest, ARefusedFoundingGivesTheGoldBackAndLeavesThePlayerOutOfAnyG
     EXPECT_EQ(me()->getGold(), gold);
     EXPECT_FALSE(mgr()->hadInGuild());
     EXPECT_TRUE(mgr()->getNameGuildOwner().empty());
+}
+
+// A founding, an edit or a purchase answer that matches no request credits nothing. Each request's
+// refusal, sent as its header alone, gives back the gold the request took and says so; a purchase's
+// refusal asks the shop again, and one whose missing gold ruby bought asks both balances of the server.
+TEST_F(GuildMgrTest, EachPaidRequestSettlesWithItsOwnAnswerAndARefusalAloneGivesItsGoldBack) {
+    joinGuild();
+    testsupport::LogCapture log;
+    dataMgr->addGold(20000 - me()->getGold());
+    const struct {
+        int command;
+        Bytes body;
+        int error;
+    } unasked[] = {
+        {cmd::kCreateGuild, WireWriter().i32(0).bytes(), standin::GuildScenario::kBadText},
+        {cmd::kEditInfoGuild, WireWriter().i32(12).i16(4).text("Other").bytes(),
+         standin::GuildScenario::kRefused},
+        {cmd::kBuyItemGuild, WireWriter().i32(0).i32(25).u8(0).bytes(), 'F'},
+        {cmd::kCreateGuild, WireWriter().i32(9001).bytes(), 0},
+    };
+    for (const auto& u : unasked) deliver(u.command, u.body, u.error);
+    EXPECT_EQ(me()->getGold(), 20000);
+    EXPECT_EQ(log.count("answers no request, dropped"), 4u);
+    EXPECT_EQ(mgr()->getIdGuildOwner(), 7001);
+
+    const int later = static_cast<int>(game->getCurrentTime()) + 1000;
+    deliver(cmd::kNotifySellItemGuild, WireWriter()
+                                           .i32(300)
+                                           .i32(1)
+                                           .i32(25)
+                                           .text("crop_wheat")
+                                           .i32(later)
+                                           .text("")
+                                           .text("Bob")
+                                           .i32(4)
+                                           .bytes());
+    const struct {
+        const char* name;
+        std::function<void()> ask;
+        int command;
+        int error;
+        const char* shown;
+        int price;
+    } asked[] = {
+        {"edit", [&] { mgr()->doReadyEditGuild(12, 4, "Renamed"); }, cmd::kEditInfoGuild,
+         standin::GuildScenario::kRefused, "text_error_refused_guild",
+         GuildConfig::share()->getPriceEditInfo()},
+        {"purchase", [&] { mgr()->doReadyBuyItem(mgr()->getItemShopGuild(4)); }, cmd::kBuyItemGuild, 'E',
+         "text_error_exprire_order_guild", 25},
+        {"founding", [&] { mgr()->doReadyCreateGuild("Bad,name", 10, 1); }, cmd::kCreateGuild,
+         standin::GuildScenario::kBadText, "text_error_refused_guild",
+         GuildConfig::share()->getPriceCreateGuild()},
+    };
+    for (const auto& a : asked) {
+        SCOPED_TRACE(a.name);
+        const int gold = me()->getGold();
+        const size_t shopAsked = sent(cmd::kGetDataShopUser);
+        a.ask();
+        ASSERT_TRUE(nettest::stepUntil([&] { return sent(a.command) == 1; }));
+        EXPECT_EQ(me()->getGold(), gold - a.price);
+        log.clear();
+        deliver(a.command, {}, a.error);
+        EXPECT_EQ(me()->getGold(), gold);
+        EXPECT_TRUE(floating(3, a.shown));
+        EXPECT_TRUE(log.has("guild: reply " + std::to_string(a.command) + " refused"));
+        if (a.command == cmd::kBuyItemGuild) {
+            EXPECT_TRUE(nettest::stepUntil([&] { return sent(cmd::kGetDataShopUser) > shopAsked; }));
+        }
+    }
+    EXPECT_FALSE(mgr()->hadInGuild());
+
+    // Gold short: the miss-item dialog buys it with ruby; the refusal asks the server for both balances.
+    dataMgr->addGold(10 - me()->getGold());
+    dataMgr->addXu(100);
+    const size_t rubyAsked = sent(cmd::kUpdateRuby), goldAsked = sent(cmd::kUpdateGold);
+    mgr()->doReadyBuyItem(mgr()->getItemShopGuild(4));
+    ASSERT_TRUE(guiMgr->infoItemMiss->isVisible());
+    guiMgr->infoItemMiss->onButtonRelease(GUIInfoItemMiss::BTN_RUBY, nullptr);
+    ASSERT_TRUE(nettest::stepUntil([&] { return sent(cmd::kBuyItemGuild) == 2; }));
+    EXPECT_EQ(me()->getGold(), 0);
+    deliver(cmd::kBuyItemGuild, {}, 'F');
+    EXPECT_EQ(me()->getGold(), 25);
+    EXPECT_TRUE(floating(3, "text_error_buy_other_guild"));
+    EXPECT_TRUE(nettest::stepUntil(
+        [&] { return sent(cmd::kUpdateRuby) > rubyAsked && sent(cmd::kUpdateGold) > goldAsked; }));
 }
 
 TEST_F(GuildMgrTest, OffersAndRequestsExpireOnlyWhileTheWindowIsShown) {

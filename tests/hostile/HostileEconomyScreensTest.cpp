@@ -31,6 +31,7 @@
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Game/Payment/GUIExchangePayment.h"
 #include "Game/Payment/GUIExchangeRuby.h"
+#include "Game/Payment/GUISelectProviderSms.h"
 #include "Game/Payment/GUISellOffITem.h"
 #include "Game/Payment/ItemBtnExPaymentSms.h"
 #include "Game/Payment/SellOffItemMgr.h"
@@ -114,8 +115,9 @@ class HostileEconomy : public farmtest::PlayerSession, public ::testing::WithPar
     }
     void closeScreens() {
         const std::vector<BaseGUI*> screens = {
-            guiMgr->exchangePayment, guiMgr->exchangeRuby, guiMgr->confirm,       guiMgr->sellOffItem,
-            guiMgr->infoItemMiss,    guiMgr->orderTable,   guiMgr->orderNextBoat, guiMgr->receiveGift};
+            guiMgr->exchangePayment, guiMgr->exchangeRuby, guiMgr->confirm,
+            guiMgr->sellOffItem,     guiMgr->infoItemMiss, guiMgr->orderTable,
+            guiMgr->orderNextBoat,   guiMgr->receiveGift,  guiMgr->selectProviderSms};
         for (BaseGUI* screen : screens)
             if (screen) screen->hide();
         frames(10);
@@ -211,13 +213,31 @@ TEST_P(HostileEconomy, PaymentPercentsAndTheSellOffPackAtTheirExtremes) {
                     << pack->getConfig().value;
             }
             EXPECT_GT(listed, 0);
-            if (first) press(window, firstId);
-            if (guiMgr->confirm->isVisible()) {
-                EXPECT_NE(guiMgr->confirm->getLabelBM(GUIConfirm::LABEL_DETAIL)
-                              ->getString()
-                              .find(points(shownWithBonus(first->getConfig().ruby, bonus))),
-                          std::string::npos);
+            ASSERT_NE(first, nullptr);
+            press(window, firstId);
+            // A player whose carrier the device does not tell picks it first; the window then lists
+            // that carrier's packs, and the tapped one asks for its confirmation.
+            GUISelectProviderSms* carriers = guiMgr->selectProviderSms;
+            if (carriers && carriers->isVisible()) {
+                ASSERT_FALSE(carriers->getProviders().empty());
+                press(carriers, carriers->getProviders().begin()->first);
+                first = nullptr;
+                for (const auto& [id, button] : window->getButtons()) {
+                    auto* pack = dynamic_cast<ItemBtnExPaymentSms*>(button);
+                    if (id < GUIExchangePayment::BTN_PACK || !pack || !pack->getVisible()) continue;
+                    first = pack;
+                    firstId = id;
+                    break;
+                }
+                ASSERT_NE(first, nullptr);
+                press(window, firstId);
             }
+            // The tapped pack's confirmation names its rubies with the bonus, in range.
+            ASSERT_TRUE(guiMgr->confirm->isVisible());
+            EXPECT_NE(guiMgr->confirm->getLabelBM(GUIConfirm::LABEL_DETAIL)
+                          ->getString()
+                          .find(points(shownWithBonus(first->getConfig().ruby, bonus))),
+                      std::string::npos);
             if (market() == 0) {
                 guiMgr->confirm->hide();
                 press(window, GUIExchangePayment::BTN_TAB_ATM);

@@ -299,6 +299,7 @@ TEST_F(HostileReplies, StoredExtremesSaturateInLaterReplies) {
         int command;
         standin::Bytes body;
         int error = 0;
+        std::function<void()> ask = nullptr;  // the request the reply answers, where it needs one
     };
     struct Row {
         const char* what;
@@ -344,16 +345,18 @@ TEST_F(HostileReplies, StoredExtremesSaturateInLaterReplies) {
          kMax},
         {"silo total", {}, [&] { return storage->getTotalSilo(); }, kMax},
         {"warehouse count and total",
-         {{cmd::kFeedEventAnimal, WireWriter()
-                                      .text("a")
-                                      .i32(2)
-                                      .text("food_chicken")
-                                      .i32(kMax)
-                                      .text("food_chicken")
-                                      .i32(kMax)
-                                      .text("")
-                                      .i32(0)
-                                      .bytes()}},
+         {{cmd::kFeedEventAnimal,
+           WireWriter()
+               .text("a")
+               .i32(2)
+               .text("food_chicken")
+               .i32(kMax)
+               .text("food_chicken")
+               .i32(kMax)
+               .text("")
+               .i32(0)
+               .bytes(),
+           0, [&] { zoo->sendFeedEventAnimal("a", 0); }}},
          [&] { return storage->getNumWare("food_chicken") == kMax ? storage->getTotalWare() : 0; },
          kMax},
         // The spin car's jackpot is its gold times the jackpots lit.
@@ -370,7 +373,7 @@ TEST_F(HostileReplies, StoredExtremesSaturateInLaterReplies) {
          AnimalManager::kMaxKeys},
         {"keys bought on the most keys",
          {{cmd::kGetEventAnimalData, WireWriter().i32(4).i32(kMax).i32(0).i32(0).bytes()},
-          {cmd::kBuyKey, {}}},
+          {cmd::kBuyKey, {}, 0, [&] { zoo->sendBuyKey(); }}},
          [&] { return zoo->getKey(); },
          kMax},
         {"a refused feeding that was never sent gives no keys",
@@ -401,6 +404,7 @@ TEST_F(HostileReplies, StoredExtremesSaturateInLaterReplies) {
     };
     for (const Row& row : rows) {
         for (const Step& step : row.steps) {
+            if (step.ask) step.ask();
             listener->onReceived(testsupport::replyPacket(step.command, step.error, step.body).get());
             frame();
         }

@@ -21,6 +21,7 @@
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Friend/FriendlyManager.h"
 #include "Game/Friend/GUIFriendlySpin.h"
+#include "Game/Friend/SpinCircle.h"
 #include "Game/Guild/GuildMgr.h"
 #include "Game/Guild/GuildNames.h"
 #include "Game/Guild/ItemShopGuild.h"
@@ -312,6 +313,8 @@ TEST_F(HostileSocialEvents, FriendlyPointsSaturateRefuseNegativesAndASpinThatWin
             friendly->setFriendlyPoint(100);
             wheel->onButtonRelease(GUIFriendlySpin::BTN_SPIN, nullptr);
             EXPECT_EQ(friendly->getFriendlyPoint(), 100 - FriendlyManager::kSpinPrice);
+            // The answer comes to the spin's request, which leaves once the light has run a while.
+            ASSERT_TRUE(waitFor([&] { return wheel->getSpinCircle()->isSpinSent(); }));
             deliver(cmd::kSpinHelpGift, spin.body, spin.error);
             frames(200);
             EXPECT_TRUE(logged(spin.line));
@@ -642,6 +645,7 @@ TEST_F(HostileSocialEvents, ZooFoodsAndRewardsOutOfTheirSenseAreLeftOut) {
 
     const int goldBefore = gold();
     const int wheat = stock("crop_wheat");
+    zoo->sendFeedEventAnimal("cute_owl", 0);  // the feeding the answer answers
     deliver(cmd::kFeedEventAnimal, WireWriter()
                                        .text("cute_owl")
                                        .i32(2)

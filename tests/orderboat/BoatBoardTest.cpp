@@ -4,6 +4,7 @@
 #include "Gui/CAvatar.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/LabelBM.h"
+#include "support/LogCapture.h"
 
 namespace {
 using standin::WireWriter;
@@ -256,4 +257,36 @@ TEST_F(BoatBoardTest, TheCountdownEndsAtZero) {
     game->currentTime = kNow + 3600;
     board()->updateTime();
     EXPECT_FALSE(countdown->isVisible());
+}
+
+// Crates whose count, gold or experience is out of its sense are refused where the record is read and
+// shown filled: a fill of a crate of -5000 gold would have given the gold it names, and one paying
+// -5000 gold would have taken it. A crate beside them fills as before.
+TEST_F(BoatBoardTest, ACrateOfACountBelowOneOrANegativePaymentIsRefusedAndFillsNothing) {
+    server.off(cmd::kFillCrateOrderBoat);
+    testsupport::LogCapture log;
+    load(boatWith({crate("gold", -5000), crate("crop_wheat", 0), crate("crop_wheat", 1, -5000),
+                   crate("crop_wheat", 1, 10, -3), crate("crop_corn", 1)}));
+    EXPECT_EQ(log.count("exp refused"), 4u);
+    me()->setGold(500);
+    const int exp = me()->getExp();
+    holdItem("crop_wheat", 5);
+    holdItem("crop_corn", 2);  // not the last of it
+    open();
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(boat()->getCrateObject(k)->filled);
+        select(k);
+        EXPECT_FALSE(shown(GUIOrderBoatTable::BTN_FILL));
+        press(GUIOrderBoatTable::BTN_FILL);
+        dispatch(cmd::kFillCrateOrderBoat, 0, bytes({k, 0}));
+    }
+    EXPECT_EQ(me()->getGold(), 500);
+    EXPECT_EQ(me()->getExp(), exp);
+    EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), 5);
+    EXPECT_TRUE(sent(cmd::kFillCrateOrderBoat).empty());
+    select(4);
+    EXPECT_TRUE(shown(GUIOrderBoatTable::BTN_FILL));
+    press(GUIOrderBoatTable::BTN_FILL);
+    EXPECT_EQ(sent(cmd::kFillCrateOrderBoat), (std::vector<standin::Bytes>{bytes({4, 0})}));
 }

@@ -1,7 +1,10 @@
 // The next-boat screen: the call price, the item row, the countdown and the get-now button.
 #include "BoatFixture.h"
+#include "LayerMgr.h"
 #include "Network/packet/CommandId.h"
+#include "Utility/CCLocalizedString.h"
 #include "Utility/LabelBM.h"
+#include "support/LogCapture.h"
 
 namespace {
 using standin::WireWriter;
@@ -79,4 +82,60 @@ TEST_F(NextBoatTest, GettingTheBoatNowPaysAndGreysTheButtonUntilThePlaneLands) {
     boat()->setCallNowState(OrderBoatMgr::kCallLanded);
     nextBoat()->refresh();
     EXPECT_TRUE(getNow()->isEnable());
+}
+
+// The paid call's answer as the server may send it. A refusal, alone or with its body, and a success
+// cut short give the rubies back and say so, let the boat be called again and keep the countdown to
+// the arrival; the cut success also asks the server's ruby balance. A whole success keeps the rubies.
+TEST_F(NextBoatTest, ARefusedOrUnreadableCallGivesItsRubiesBackAndTheButtonAgain) {
+    server.off(cmd::kGetDataOrderBoat);
+    server.off(cmd::kUpdateRuby);  // its answer would set the balance this test counts
+    const standin::Bytes whole = standin::OrderBoatScenario::recordBody(boatWith({crate("crop_wheat", 1)}));
+    const std::string said = CCLocalizedString("text_boat_call_refused", "");
+    auto saysSo = [&] {
+        for (eng::Node* child : layerMgr->getLayerByIndex(3)->getChildren())
+            if (auto* label = dynamic_cast<LabelBM*>(child); label && label->getString() == said) return true;
+        return false;
+    };
+    const struct {
+        const char* name;
+        int error;
+        standin::Bytes body;
+        bool givenBack;
+        bool asksBalance;
+    } answers[] = {
+        {"refusal alone", 9, {}, true, false},
+        {"refusal with its body", 9, whole, true, false},
+        {"success cut short", 0, standin::Bytes(whole.begin(), whole.begin() + 5), true, true},
+        {"success", 0, whole, false, false},
+    };
+    testsupport::LogCapture log;
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.name);
+        waitFor({"crop_wheat"}, 1);
+        for (int i = 0; i < 120; ++i) step(0.05f);  // the last floating text leaves
+        me()->setXu(50);
+        log.clear();
+        const size_t rubyAsked = server.requestsFor(cmd::kUpdateRuby).size();
+        nextBoat()->onButtonRelease(GUIOrderNextBoat::BTN_GET_NOW, nullptr);
+        ASSERT_EQ(me()->getXu(), 50 - 2 * kCallPrice);
+        ASSERT_FALSE(boat()->hasOrderNext());
+        dispatch(cmd::kGetDataOrderBoat, a.error, a.body);
+        EXPECT_EQ(me()->getXu(), a.givenBack ? 50 : 50 - 2 * kCallPrice);
+        EXPECT_EQ(log.has("boat call refused"), a.givenBack);
+        EXPECT_EQ(saysSo(), a.givenBack);
+        nextBoat()->refresh();
+        EXPECT_EQ(getNow()->isEnable(), a.givenBack);
+        if (a.givenBack) {
+            EXPECT_EQ(boat()->getArrivalTime(), kNow + 125);
+        }
+        EXPECT_EQ(
+            testsupport::flushRequests(server) && server.requestsFor(cmd::kUpdateRuby).size() > rubyAsked,
+            a.asksBalance);
+    }
+    // A plain load refused takes nothing back.
+    me()->setXu(50);
+    boat()->sendGetDataOrder(kOwn, 0, 0);
+    dispatch(cmd::kGetDataOrderBoat, 9, {});
+    EXPECT_EQ(me()->getXu(), 50);
 }

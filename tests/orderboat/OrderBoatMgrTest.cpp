@@ -2,6 +2,7 @@
 // stores, what a reply pays or gives back), help from friends, leaving on time or when full, the wait
 // for the next boat and calling it for ruby.
 #include "BoatFixture.h"
+#include "Game/Friend/FriendlyManager.h"
 #include "Network/packet/CommandId.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(OrderBoatMgrTest, AFillTheServerFindsDoneGivesBackWhatWasHeld) {
     const std::vector<Case> cases = {
         {0, 40, 0, 0, 4, true},  // all given back
         {1, 52, 1, 1, 3, true},  // the bought one goes with the refused purchase
-        {2, 7, 0, 0, 3, false},  // another error: the error popup, nothing given back
+        {2, 7, 0, 0, 4, false},  // another error: the error popup, and all given back
     };
     for (const Case& c : cases) {
         CrateObject* crate = boat()->getCrateObject(c.index);
@@ -176,9 +177,13 @@ TEST_F(OrderBoatMgrTest, AVisitorFillsAHelpCrateForTheOwner) {
     board()->show();
     ASSERT_EQ(boat()->doFillCrate(boat()->getCrateObject(1), 0), 1);
     server.clearRequests();
+    const int points = FriendlyManager::share()->getFriendlyPoint();
     dispatch(cmd::kHelpOrderBoat, 9, bytes({1, 0}));
     EXPECT_FALSE(board()->isVisible());
     EXPECT_FALSE(guiMgr->disconnect->isVisible());
+    // The help did not happen: the corn and the help's friendly points come back.
+    EXPECT_EQ(dataMgr->getNumItemInventory("crop_corn"), 1);
+    EXPECT_EQ(FriendlyManager::share()->getFriendlyPoint(), points - 5);
     EXPECT_EQ(sent(cmd::kGetDataOrderBoat),
               (std::vector<standin::Bytes>{WireWriter().i32(kFriend).u8(0).u8(0).bytes()}));
 }

@@ -161,6 +161,57 @@ TEST_F(OrderProtocol, ABoardDeliverySendsItsBytesAndLoadsTheTruck) {
     EXPECT_TRUE(npcOrderMgr->hasTruckBonus());
 }
 
+// A delivery the server refuses, as its header alone or with its body: the goods it took come back, the
+// slot holds its order again, a board delivery leaves the truck's reward as it was and a visitor's
+// reward paid with the delivery goes back, the experience excepted. Bought with ruby, the storage and
+// the rubies are asked of the server instead.
+TEST_F(OrderProtocol, ARefusedDeliveryGivesItsGoodsBackAndTheOrderStaysToDeliver) {
+    setLevel(10);
+    loadList(kBoardList, 2);
+    loadList(R"({"0":)" + visitorOrder(1) + "}", 1);
+    const struct {
+        const char* name;
+        int kind;
+        Bytes body;
+        char bought;
+    } cases[] = {
+        {"a board order, refused alone", 2, {}, 0},
+        {"a visitor's order, refused with its body", 1,
+         WireWriter().u8(1).u8(0).i64(0).u8(0).i32(0).i32(0).bytes(), 0},
+        {"a board order bought with ruby", 2, {}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        give("crop_wheat", 5 - stock("crop_wheat"));
+        give("crop_corn", 2 - stock("crop_corn"));
+        const int gold = stock("gold");
+        const size_t rubyAsked = countSent(cmd::kUpdateRuby);
+        const size_t storageAsked = countSent(cmd::kGetStorageData);
+        ASSERT_TRUE(npcOrderMgr->doDeliverOrder(0, static_cast<char>(c.kind), c.bought, false));
+        EXPECT_LT(stock("crop_wheat"), 5);
+        reply(cmd::kDeliverOrder, 9, c.body);
+        // Goods bought with ruby on this side are the server's to settle: its storage is asked.
+        EXPECT_EQ(stock("crop_wheat"), c.bought ? 2 : 5);
+        EXPECT_EQ(stock("crop_corn"), c.bought ? 1 : 2);
+        EXPECT_EQ(stock("gold"), gold);
+        OrderSlot* order = npcOrderMgr->getOrder(c.kind, 0);
+        ASSERT_NE(order, nullptr);
+        EXPECT_TRUE(order->getAvaiable());
+        EXPECT_EQ(order->getRequire().count("crop_wheat"), 1u);
+        EXPECT_EQ(npcOrderMgr->getTruckGold(), 0);
+        EXPECT_EQ(npcOrderMgr->getTruckExp(), 0);
+        EXPECT_FALSE(npcOrderMgr->hasTruckBonus());
+        EXPECT_EQ(countSent(cmd::kUpdateRuby) > rubyAsked, c.bought != 0);
+        EXPECT_EQ(countSent(cmd::kGetStorageData) > storageAsked, c.bought != 0);
+    }
+    // The answer of a delivery taken keeps what it took.
+    give("crop_wheat", 5 - stock("crop_wheat"));
+    ASSERT_TRUE(npcOrderMgr->doDeliverOrder(0, 2, 0, false));
+    reply(cmd::kDeliverOrder, 0, WireWriter().u8(2).u8(0).i64(kNow + 600).u8(0).i32(30).i32(4).bytes());
+    EXPECT_EQ(stock("crop_wheat"), 2);
+    EXPECT_TRUE(npcOrderMgr->hasTruckBonus());
+}
+
 TEST_F(OrderProtocol, AVisitorDeliveryPaysAtOnce) {
     loadList(R"({"0":)" +
                  std::string(R"({"require":{"crop_wheat":2},"reward":{"gold":120,"exp":15,"ticket_blue":1},)"

@@ -1,9 +1,12 @@
 // The order truck's drive with a delivery and back, its animations and speeds, and the collection of
 // its reward with the server's extras and ticket.
+#include <climits>
+
 #include "Game/MapLayer.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/packet/CommandId.h"
 #include "OrderFixture.h"
+#include "support/LogCapture.h"
 
 namespace ordertest {
 namespace {
@@ -133,6 +136,53 @@ TEST_F(TruckTest, ARewardWithExpAndGoldIsCollectedWithItsExtras) {
     });
     EXPECT_EQ(npcOrderMgr->getTruckExtraExp(), 0);
     EXPECT_EQ(stock("gold"), gold + 305);
+}
+
+// Amounts below 0 in the truck's load (10010) and in a delivery's extras (10002) are refused where they
+// are read, with a log line: the collection pays the rest and never takes gold or experience away.
+TEST_F(TruckTest, ARewardBelowZeroIsRefusedAndTheCollectionPaysOnlyTheRest) {
+    const struct {
+        int gold, exp, extraGold, extraExp;
+        int paidGold, paidExp;
+        const char* logged;
+    } cases[] = {
+        {-500, 40, 0, 0, 0, 40, "truck gold -500 refused"},
+        {300, -40, 5, 6, 305, 6, "truck exp -40 refused"},
+        {300, 40, -5, 6, 300, 46, "truck extra gold -5 refused"},
+        {300, 40, 5, INT_MIN, 305, 40, "truck extra exp -2147483648 refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged);
+        testsupport::LogCapture log;
+        dataMgr->getMyInfo()->setExp(0);  // well below the next level
+        loadTruck(c.gold, c.exp, c.extraGold, c.extraExp);
+        EXPECT_TRUE(log.has(c.logged));
+        const int gold = stock("gold");
+        const int exp = stock("exp");
+        ASSERT_TRUE(npcOrderMgr->receiveTruckBonus());
+        EXPECT_EQ(stock("gold"), gold + c.paidGold);
+        EXPECT_EQ(stock("exp"), exp + c.paidExp);
+        nettest::stepUntil([&] {
+            frames();
+            return effMgr->getQueuedCount() == 0 && npcOrderMgr->getTruckExtraGold() == 0;
+        });
+    }
+    // A delivery's extras below 0 are refused the same way.
+    loadList(R"({"0":{"require":{"crop_wheat":1},"reward":{"gold":80,"exp":8},"avaiable":1,"timeRenew":0,)"
+             R"("isGreen":0,"goldLevelBonus":0,"expLevelBonus":0,"curGoldPercent":0,"curExpPercent":0}})",
+             2);
+    give("crop_wheat", 4);
+    ASSERT_TRUE(npcOrderMgr->doDeliverOrder(0, 2, 0, true));
+    testsupport::LogCapture log;
+    dataMgr->getMyInfo()->setExp(0);
+    reply(cmd::kDeliverOrder, 0, WireWriter().u8(2).u8(0).i64(kNow + 60).u8(0).i32(-30).i32(-4).bytes());
+    EXPECT_TRUE(log.has("truck extra gold -30 refused"));
+    EXPECT_TRUE(log.has("truck extra exp -4 refused"));
+    const int gold = stock("gold");
+    const int exp = stock("exp");
+    ASSERT_TRUE(npcOrderMgr->receiveTruckBonus());
+    EXPECT_EQ(stock("gold"), gold + 80);
+    EXPECT_EQ(stock("exp"), exp + 8);
 }
 
 TEST_F(TruckTest, AGoldOnlyRewardCarriesTheListenerOnItsOneFlight) {

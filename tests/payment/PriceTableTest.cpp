@@ -48,8 +48,11 @@ TEST_F(PriceTableTest, BadRowsAreSkippedAndTheRestOfTheTableKept) {
         {"{\"10000\":20,\"20000\":4.5}", {{10000, 20}}},                               // a fraction
         {"{\"10000\":20,\"x\":7}", {{10000, 20}, {0, 7}}},                             // no digits: price 0
         {"{\"150abc\":9}", {{150, 9}}},                                                // leading digits
-        {"{\"10000\":20,\"10000\":99}", {{10000, 20}}},  // the first amount holds
-        {"[1,2,3]", {}},                                 // not an object
+        {"{\"10000\":20,\"10000\":99}", {{10000, 20}}},       // the first amount holds
+        {"{\"-5000\":9,\"10000\":20}", {{10000, 20}}},        // a price below 0
+        {"{\"10000\":-20,\"20000\":5}", {{20000, 5}}},        // an amount below 0
+        {"{\"99999999999\":5,\"10000\":20}", {{10000, 20}}},  // a price past the int range
+        {"[1,2,3]", {}},                                      // not an object
         {"", {}},
         {"{\"10000\":{\"a\":1}}", {}},
     };

@@ -138,14 +138,16 @@ TEST_F(RefusedLoad, PlayerInfoAndAchievementsRefusedThenRefusedCrateFills) {
     OrderBoatMgr* boat = npcOrderMgr->getOrderBoatMgr();
     ASSERT_TRUE(waitFor([&] { return boat->getCrateObject(1) != nullptr; }));
 
-    // Another error than "filled already": the server-error popup names the error and the command.
+    // Another error than "filled already": the server-error popup names the error and the command, and
+    // what the fill took comes back.
     refuse(cmd::kFillCrateOrderBoat, 9);
     const int wheat = dataMgr->getNumItemInventory("crop_wheat");
     ASSERT_EQ(boat->doFillCrate(boat->getCrateObject(0), 0), 1);
+    ASSERT_EQ(dataMgr->getNumItemInventory("crop_wheat"), wheat - 1);
     ASSERT_TRUE(waitFor([&] { return guiMgr->disconnect->isShown(); }));
     EXPECT_EQ(guiMgr->disconnect->getErrorCode(), 9);
     EXPECT_FALSE(boat->getCrateObject(0)->filled);
-    EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), wheat - 1);
+    EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), wheat);
 
     // "Filled already": the crate closes and what was taken comes back.
     refuse(cmd::kFillCrateOrderBoat, standin::OrderBoatScenario::kAlreadyFilled);

@@ -1,5 +1,6 @@
 // The zoo event's rules entered directly: the key catch-up and the panel's key clock, the bounded
 // reply readers, the market gate, a visited farm's state, the level-up requests and the key pack.
+#include <iterator>
 #include <string>
 
 #include "Game/Deco/ZooGate.h"
@@ -221,6 +222,7 @@ TEST_F(ZooEventTest, AFeedAnswerForAnUnlistedAnimalStillPays) {
     ASSERT_TRUE(loadFarm());
     ASSERT_TRUE(send(openData(28, now())));
     const int gold = dataMgr->getMyInfo()->getGold();
+    zoo()->sendFeedEventAnimal("cute_owl", 0);
     ReplyBuilder feed(cmd::kFeedEventAnimal, 0);
     feed.putString("cute_owl");
     feed.putInt(1);
@@ -232,6 +234,49 @@ TEST_F(ZooEventTest, AFeedAnswerForAnUnlistedAnimalStillPays) {
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold + 40);
     EXPECT_EQ(zoo()->getFoodRequire("cute_owl"), nullptr);
     EXPECT_EQ(zoo()->getFoodRequire("cute_fox")->itemId, "crop_wheat");
+}
+
+}  // namespace
+
+namespace {
+
+// Answers of the player's own zoo requests that come with none of them asked, through the dispatcher:
+// keys, a feeding's rewards and the gate's steps are all left as they were, each answer logged. The
+// key pack bought afterwards is answered and counted once.
+TEST_F(ZooEventTest, AnAnswerToNoRequestCreditsNothing) {
+    ASSERT_TRUE(loadFarm());
+    ASSERT_TRUE(send(openData(8, now())));
+    const int gold = dataMgr->getMyInfo()->getGold();
+    const int rubies = dataMgr->getMyInfo()->getXu();
+    testsupport::LogCapture log;
+    const standin::Bytes rewards =
+        standin::WireWriter().text("cute_fox").i32(1).text("gold").i32(40).text("crop_corn").i32(1).bytes();
+    const struct {
+        int command;
+        int error;
+        standin::Bytes body;
+    } answers[] = {
+        {cmd::kBuyKey, 0, {}},
+        {cmd::kBuyKey, 0, {}},
+        {cmd::kBuyKey, 0, {}},
+        {cmd::kFeedEventAnimal, 0, rewards},
+        {cmd::kFeedEventAnimal, 5, {}},
+        {cmd::kUnlockCuteAnimal, 0, {}},
+        {cmd::kQuickUnlockAnimal, 0, {}},
+        {cmd::kFinishUnlockAnimal, 5, {}},
+    };
+    for (const auto& a : answers) testsupport::deliverReply(*listener, a.command, a.error, a.body);
+    EXPECT_EQ(log.count("answers no request, dropped"), std::size(answers));
+    EXPECT_EQ(zoo()->getKey(), 8);
+    EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold);
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), rubies);
+    EXPECT_EQ(zoo()->getUnlockState(), ZooState::kOpen);
+
+    zoo()->sendBuyKey();
+    testsupport::deliverReply(*listener, cmd::kBuyKey, 0);
+    testsupport::deliverReply(*listener, cmd::kBuyKey, 0);
+    EXPECT_EQ(zoo()->getKey(), 38);
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), rubies - 10);
 }
 
 }  // namespace

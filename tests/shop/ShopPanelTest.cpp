@@ -2,6 +2,7 @@
 // level and coop locks), dragging an icon onto the map to buy and place it (the request bytes, its
 // reply, the money taken), refusals and the miss-item dialog's retry, the sub-tab strip, the saved
 // scroll positions and the new-item badges.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,9 +11,15 @@
 #include "Game/Achievement/AchivementMgr.h"
 #include "Game/Context/ContextMgr.h"
 #include "Game/Deco/DecoItem.h"
+#include "Game/Deco/DecoMgr.h"
+#include "Game/Honey/HoneyConfig.h"
+#include "Game/Honey/HoneyObjectMgr.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUIMain.h"
 #include "Game/Production/Animal.h"
+#include "Game/Production/Coop.h"
+#include "Game/Production/Pet.h"
+#include "Game/Production/PetCoop.h"
 #include "Game/Shop/CTNItemShop.h"
 #include "Game/Shop/ShopConfig.h"
 #include "Game/Shop/TableViewDecoSeparate.h"
@@ -292,6 +299,193 @@ TEST_F(ShopPanel, AnAnimalGoesIntoItsCoopAndAMachineCountsTowardsItsAchievement)
               std::vector<Bytes>{WireWriter().u8(5).text("feed_mill").i32(20).i32(12).u8(0).bytes()});
     EXPECT_EQ(AchivementMgr::getInstance()->getProgress(14), before + 1);
     EXPECT_EQ(me()->getGold(), 850);
+}
+
+// Purchases placed on the map that the server refuses, as its header alone or with a body: the price
+// comes back, the object leaves the map (the field, the chicken from its coop, the dog from its house)
+// and the refusal is shown. A purchase the server takes keeps both.
+TEST_F(ShopPanel, ARefusedPlacedPurchaseGivesThePriceBackAndTakesTheObjectOffTheMap) {
+    animationMgr = new FlashAnimationMgr();  // animals and pets are made with their skeletons
+    animationMgr->loadData();
+    setLevel(8);
+    Model* coop = place(3, "chicken_habitat", 12, 12, 3, 3);
+    auto* home = dynamic_cast<PetCoop*>(place(modelCode(ModelKind::PetHouse), "pet_house_dog", 20, 12, 2, 2));
+    ASSERT_TRUE(coop && home);
+    coop->setAutoId(55);
+    home->setAutoId(56);
+    me()->setGold(1000);
+    dataMgr->addTicket("ticket_blue", 10);
+    auto* chickenCoop = dynamic_cast<Coop*>(coop);
+    auto onMap = [&](int command, Model* bought) {
+        if (command == cmd::kPutAnimalIntoCoop) return chickenCoop->getAnimals().size() == 1u;
+        if (command == cmd::kBuyPet) return home->getPets().size() == 1u;
+        return world->getNumModelByType(ModelKind::Field, "empty_field") == 1 &&
+               bought->getParent() != nullptr;
+    };
+    const struct {
+        const char* name;
+        int command;
+        std::function<Model*()> buy;
+        int error;
+        Bytes body;
+        int gold;  // taken by the purchase
+        int blue;
+    } cases[] = {
+        {"a field refused alone",
+         cmd::kPlaceObject,
+         [&] { return dragOnto("empty_field", 14, 15); },
+         5,
+         {},
+         10,
+         0},
+        {"a field refused with its body", cmd::kPlaceObject, [&] { return dragOnto("empty_field", 14, 15); },
+         5, WireWriter().i32(321).i32(14).i32(15).bytes(), 10, 0},
+        {"a chicken",
+         cmd::kPutAnimalIntoCoop,
+         [&] {
+             shop()->setTab(2);
+             auto* chicken = dynamic_cast<Animal*>(world->createModel(ModelKind::Animal, "chicken"));
+             chicken->setPosLogic(eng::Point(13, 13));
+             EXPECT_EQ(shop()->buyAnimal(chicken, row("chicken")->getEntry(), 0), 1);
+             return chicken;
+         },
+         5,
+         {},
+         50,
+         0},
+        {"a dog",
+         cmd::kBuyPet,
+         [&] {
+             shop()->setTab(2);
+             auto* dog = dynamic_cast<Pet*>(world->createModel(ModelKind::Pet, "pet_dog"));
+             dog->setPosLogic(eng::Point(20, 12));
+             EXPECT_EQ(shop()->buyPet(dog, row("pet_dog")->getEntry(), 0), 1);
+             return dog;
+         },
+         5,
+         {},
+         0,
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shop()->setTab(1);
+        open();
+        frames(150);  // the last floating text leaves
+        Model* bought = c.buy();
+        ASSERT_NE(bought, nullptr);
+        const eng::RefPtr<Model> held(bought);
+        EXPECT_EQ(me()->getGold(), 1000 - c.gold);
+        EXPECT_EQ(dataMgr->getTicket("ticket_blue"), 10 - c.blue);
+        EXPECT_TRUE(onMap(c.command, bought));
+        deliver(c.command, c.error, c.body);
+        EXPECT_EQ(me()->getGold(), 1000);
+        EXPECT_EQ(dataMgr->getTicket("ticket_blue"), 10);
+        EXPECT_FALSE(onMap(c.command, bought));
+        EXPECT_EQ(floating(3), std::vector<std::string>{localized("text_shop_purchase_refused")});
+        EXPECT_EQ(bought->getAutoId(), Model::kNoAutoId) << "no id comes with a refusal";
+    }
+    // Taken, the field keeps its price and gets its id; a later refusal answers nothing of it.
+    shop()->setTab(1);
+    Model* field = dragOnto("empty_field", 14, 15);
+    deliver(cmd::kPlaceObject, 0, WireWriter().i32(321).i32(14).i32(15).bytes());
+    deliver(cmd::kPlaceObject, 5);
+    EXPECT_EQ(field->getAutoId(), 321);
+    EXPECT_EQ(me()->getGold(), 990);
+    EXPECT_EQ(world->getNumModelByType(ModelKind::Field, "empty_field"), 1);
+
+    // Gold short: the miss-item dialog bought it with ruby on this side only, so the refusal also asks
+    // the server's balances.
+    me()->setGold(4);
+    dragOnto("empty_field", 16, 17);
+    ASSERT_TRUE(guiMgr->infoItemMiss->isVisible());
+    const int price = guiMgr->infoItemMiss->getItems().at("gold");
+    dataMgr->addGold(price - 4);  // the dialog adds the missing gold, then calls back
+    shop()->onDoMissItemListener({{"gold", price - 4}});
+    EXPECT_EQ(me()->getGold(), 0);
+    deliver(cmd::kPlaceObject, 5);
+    EXPECT_EQ(me()->getGold(), price);
+    EXPECT_EQ(world->getNumModelByType(ModelKind::Field, "empty_field"), 1);
+    EXPECT_EQ(sent(cmd::kUpdateRuby).size(), 1u);
+    EXPECT_EQ(sent(cmd::kUpdateGold).size(), 1u);
+}
+
+// A decoration that came from the store goes back there when the server refuses its placement.
+TEST_F(ShopPanel, ARefusedDecorationFromTheStoreGoesBackToTheStore) {
+    DecoMgr* decos = DecoMgr::shared();
+    decos->setItemStoreCount("deco_bench", 1);
+    me()->setGold(0);
+    itemShop entry;
+    entry.id = "deco_bench";
+    entry.type = 6;
+    entry.price = 10;
+    Model* bench = world->createModel(ModelKind::Deco, "deco_bench");
+    ASSERT_NE(bench, nullptr);
+    const eng::RefPtr<Model> held(bench);
+    bench->setPosLogic(eng::Point(5, 5));
+    bench->setPostionFromLogicPos(eng::Point(5, 5));
+    EXPECT_EQ(shop()->buyModel(bench, &entry, 0), 1);
+    EXPECT_EQ(decos->getCountInStore("deco_bench"), 0);
+    EXPECT_EQ(decos->getCountOfItemOnMap("deco_bench"), 1);
+    deliver(cmd::kPlaceObject, 5);
+    EXPECT_EQ(decos->getCountInStore("deco_bench"), 1);
+    EXPECT_EQ(decos->getCountOfItemOnMap("deco_bench"), 0);
+    EXPECT_EQ(world->getNumModelByType(ModelKind::Deco, "deco_bench"), 0);
+    EXPECT_EQ(me()->getGold(), 0);
+}
+
+// A bush flower and a beehive tree bought from the shop hold the record they are made with until the
+// placement's answer hands it to the honey manager: dropped where they cannot stand, left unpaid or
+// refused, the record goes with them (the leak check of the whole run finds one left behind).
+TEST_F(ShopPanel, AFlowerOrTreeNotPlacedLetsItsRecordGo) {
+    HoneyConfig::shared()->loadConfig();
+    animationMgr = new FlashAnimationMgr();
+    animationMgr->loadData();
+    setLevel(18);
+    guitest::addFrame("guiShop/bush_flower.png", 60, 60);
+    me()->setGold(10000);
+    // The flower from its tab, as the finger drags it.
+    shop()->setTab(4);
+    ASSERT_NE(row("bush_flower"), nullptr);
+    open();
+    EXPECT_NE(dragOnto("bush_flower", 40, 40), nullptr);  // off the map
+    me()->setGold(0);
+    dragOnto("bush_flower", 14, 15);  // not paid
+    EXPECT_TRUE(guiMgr->infoItemMiss->isVisible());
+    shop()->cancelDoMissItemListener({});
+    guiMgr->infoItemMiss->hide();
+    me()->setGold(10000);
+    frames(12);
+    Model* flower = dragOnto("bush_flower", 14, 15);
+    ASSERT_NE(flower, nullptr);
+    EXPECT_EQ(world->getNumModelByType(ModelKind::BushFlower, "bush_flower"), 1);
+    deliver(cmd::kPlaceObject, 5);  // refused
+    EXPECT_EQ(world->getNumModelByType(ModelKind::BushFlower, "bush_flower"), 0);
+    EXPECT_EQ(me()->getGold(), 10000);
+
+    // The tree the same ways, as the shop buys it once it is dropped.
+    itemShop tree;
+    tree.id = "beehive_tree";
+    tree.type = modelCode(ModelKind::BeehiveTree);
+    tree.price = 3000;
+    const struct {
+        float at;
+        int gold;
+    } drops[] = {{40, 10000}, {16, 0}, {16, 10000}};  // off the map, not paid, refused
+    for (const auto& [at, gold] : drops) {
+        me()->setGold(gold);
+        Model* made = world->createModel(ModelKind::BeehiveTree, "beehive_tree");
+        ASSERT_NE(made, nullptr);
+        made->onCreatWhenBuy();
+        made->setPosLogic(eng::Point(at, at));
+        made->setPostionFromLogicPos(eng::Point(at, at));
+        if (shop()->buyModel(made, &tree, 0) == 1) deliver(cmd::kPlaceObject, 5);
+        shop()->cancelDoMissItemListener({});
+        guiMgr->infoItemMiss->hide();
+    }
+    EXPECT_EQ(world->getNumModelByType(ModelKind::BeehiveTree, "beehive_tree"), 0);
+    EXPECT_TRUE(HoneyObjectMgr::shared()->getTrees().empty());
+    EXPECT_TRUE(HoneyObjectMgr::shared()->getFlowers().empty());
 }
 
 TEST_F(ShopPanel, AnAnimalDroppedOutsideACoopIsRefused) {

@@ -331,12 +331,20 @@ TEST_F(PlayerState, StorageAndBoughtItemRepliesApplyOnlyWithoutError) {
             p.putInt(3);
         });
     };
+    // An answer with no purchase asked credits nothing.
+    dataMgr->processBuyItemMissSuccess(bought(0).get());
+    EXPECT_EQ(2, store()->getNumWare("tool_axe"));
+    me()->setXu(10);
+    ASSERT_TRUE(dataMgr->sendBuyItemMiss("tool_axe", 3, 4));
     dataMgr->processBuyItemMissSuccess(bought(1).get());
     EXPECT_EQ(2, store()->getNumWare("tool_axe"));
+    EXPECT_EQ(me()->getXu(), 10);
     // Bought items are stored even beyond the warehouse's room.
     store()->setTotalWare(75);
+    ASSERT_TRUE(dataMgr->sendBuyItemMiss("tool_axe", 3, 4));
     dataMgr->processBuyItemMissSuccess(bought(0).get());
     EXPECT_EQ(5, store()->getNumWare("tool_axe"));
+    EXPECT_EQ(me()->getXu(), 6);
 }
 
 TEST_F(PlayerState, FarmOwnershipAndCleaning) {

@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
     std::optional<int> weeklySlotEnds;
     std::vector<int> refused;
     bool refuseChatLogin = false;
+    bool refuseBoatCall = false;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
         if (flag == "--game-server-down") {
@@ -181,6 +182,10 @@ int main(int argc, char** argv) {
         }
         if (flag == "--refuse-chat-login") {
             refuseChatLogin = true;
+            continue;
+        }
+        if (flag == "--refuse-boat-call") {
+            refuseBoatCall = true;
             continue;
         }
         if (i + 1 >= argc) flag = "";  // every other flag takes a value
@@ -232,7 +237,7 @@ int main(int argc, char** argv) {
                 "[--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS] [--dog-care-used] "
                 "[--weekly-weight KG] [--weekly-last-week KG] [--weekly-combo N] "
                 "[--weekly-slot-ends SECONDS] [--chat-line BYTES] [--refuse COMMAND]... "
-                "[--refuse-chat-login]\n");
+                "[--refuse-chat-login] [--refuse-boat-call]\n");
             return 2;
         }
     }
@@ -254,6 +259,7 @@ int main(int argc, char** argv) {
                             "", "OK",  "", ""};
     standin::OrderBoatScenario orderBoat;
     orderBoat.install(gameServer);
+    if (refuseBoatCall) orderBoat.refusePaidCalls();
     standin::DecoScenario decorations(farm);
     if (farmFile) {
         std::string error;

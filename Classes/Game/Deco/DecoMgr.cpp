@@ -433,6 +433,23 @@ void DecoMgr::storeItem(Model* model) {
     if (deco) undoEffect(deco);
 }
 
+void DecoMgr::removeRefusedPlacement(Model* model, bool fromStore) {
+    if (!model) return;
+    auto* deco = dynamic_cast<DecoItem*>(model);
+    if (auto* fence = dynamic_cast<DecoFence*>(model))
+        fence->updateLinkWithOther(model->getPosLogic(), false);
+    DecoData* data = getDecoRecord(model->getTypeId());
+    if (data && data->countOnMap > 0) {
+        --data->countOnMap;
+        if (fromStore) data->addToStore(1);
+    }
+    if (deco) undoEffect(deco);
+    if (isMyFarm()) {
+        refreshShop(true);
+        if (guiMgr && guiMgr->shop) guiMgr->shop->refreshPriceDecoration();
+    }
+}
+
 void DecoMgr::undoEffect(DecoItem* deco) {
     auto it = decoEffInModelList.find(deco);
     if (it == decoEffInModelList.end()) return;

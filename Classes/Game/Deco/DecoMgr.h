@@ -89,6 +89,9 @@ class DecoMgr : public SingletonBase {
     void addDecoToMap(Model* model, long long start, std::string typeId, bool fromServer);
     // Moves a placed decoration or fence back into the store and tells the server (15002).
     void storeItem(Model* model);
+    // A placement the server refused, before the world lets the model go: it is no longer counted on
+    // the map, its effect ends, and one that came from the store goes back there.
+    void removeRefusedPlacement(Model* model, bool fromStore);
     void addNumDecoCauVong(int n);
     int getNumDecoCauVong() const { return numDecoCauVong; }
     // The effects that follow a completed farm load.

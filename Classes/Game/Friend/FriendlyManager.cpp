@@ -91,7 +91,13 @@ void FriendlyManager::getSpinData() {
 }
 
 void FriendlyManager::sendSpin() {
+    ++spinsInFlight;
     sendRequest<SendSpinHelpGift>();
+}
+
+void FriendlyManager::giveBackUnsentSpin() {
+    eng::log("help-gift spin reset before its request, %d points back", kSpinPrice);
+    addPoint2(kSpinPrice);
 }
 
 void FriendlyManager::resetItem() {
@@ -110,6 +116,11 @@ bool FriendlyManager::onListenerNetwork(int command, const char* payload, int le
         return true;
     }
     if (command == cmd::kSpinHelpGift) {
+        if (spinsInFlight == 0) {
+            eng::log("help-gift spin answer with no spin asked, dropped");
+            return true;
+        }
+        --spinsInFlight;
         // A refusal, or an answer too short to read, wins nothing and gives the points back.
         ReceiveSpinHelpGift reply(payload, length);
         if (!readReply(reply, ReplyBody::wholeOrRefused))

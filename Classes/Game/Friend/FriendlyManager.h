@@ -35,6 +35,10 @@ class FriendlyManager : public SingletonBase, public ListenerNetworkClient {
     GiftObject* getSpinedItem() const { return spinedItem.get(); }
     void getSpinData();
     void sendSpin();
+    // A spin whose points were taken and whose request never left (the wheel was reset first).
+    void giveBackUnsentSpin();
+    // The connection was lost: no answer comes for the spins sent.
+    void forgetSpins() { spinsInFlight = 0; }
     void resetItem();
     void clear();
 
@@ -50,6 +54,8 @@ class FriendlyManager : public SingletonBase, public ListenerNetworkClient {
     static FriendlyManager* _instance;
 
     int friendlyPoint = 0;
+    // Spin requests sent and not answered: an answer to none grants and gives back nothing.
+    int spinsInFlight = 0;
     std::vector<std::unique_ptr<GiftObject>> giftList;
     std::unique_ptr<GiftObject> spinedItem;
 };

@@ -53,12 +53,14 @@ void GUIFriendlySpin::placePointLabel() {
 }
 
 void GUIFriendlySpin::show() {
-    updateFriendlyPointLb();
     if (spinCircle && spinCircle->getStatus() == SpinCircle::kSpinning) {
         spinCircle->unschedule(&SpinCircle::onUpdateSpin);
         spinCircle->setStatus(SpinCircle::kIdle);
         spinCircle->toNormal();
+        // Reset before its request left, the spin took its points for nothing.
+        if (!spinCircle->isSpinSent()) FriendlyManager::share()->giveBackUnsentSpin();
     }
+    updateFriendlyPointLb();
     BaseGUI::show();
 }
 

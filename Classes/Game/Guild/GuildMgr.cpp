@@ -17,7 +17,6 @@
 #include "Game/Guild/net/NotifyBuyItemGuild.h"
 #include "Game/Guild/net/NotifyGuild.h"
 #include "Game/Guild/net/NotifySellItemGuild.h"
-#include "Game/Guild/net/ReceiveBuyItemGuild.h"
 #include "Game/Guild/net/ReceiveCreateGuild.h"
 #include "Game/Guild/net/ReceiveDataShopUserGuild.h"
 #include "Game/Guild/net/ReceiveGetAllGuild.h"
@@ -65,7 +64,6 @@
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/SendUpdateGold.h"
-#include "Network/packet/SendUpdateXu.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -224,6 +222,7 @@ void GuildMgr::clean() {
     clear();
     reset();
     refunds.clear();
+    paidWithRuby.clear();
     unlockBoughtWithRuby = false;
     isWaitingServer = false;
     numItemSellOwner = 0;
@@ -426,7 +425,9 @@ bool GuildMgr::onListenerNetwork(int command, const char* payload, int length) {
             handleReply(this, &GuildMgr::processGetGuild, payload, length, command);
             break;
         case cmd::kCreateGuild:
-            handleReply(this, &GuildMgr::processCreateGuild, payload, length, command);
+        case cmd::kEditInfoGuild:
+        case cmd::kBuyItemGuild:
+            answerPaid(command, payload, length);
             break;
         case cmd::kJoinGuild:
             handleReply(this, &GuildMgr::processJoinGuild, payload, length, command);
@@ -467,12 +468,6 @@ bool GuildMgr::onListenerNetwork(int command, const char* payload, int length) {
             if (readReply(reply, ReplyBody::wholeOrRefused)) processSellShop(&reply);
             break;
         }
-        case cmd::kBuyItemGuild:
-            handleReply(this, &GuildMgr::processBuyShop, payload, length, command);
-            break;
-        case cmd::kEditInfoGuild:
-            handleReply(this, &GuildMgr::processEditInfoGuild, payload, length, command);
-            break;
         case cmd::kKickMemGuild:
             handleReply(this, &GuildMgr::processKickMemGuild, payload, length, command);
             break;
@@ -497,6 +492,61 @@ bool GuildMgr::onListenerNetwork(int command, const char* payload, int length) {
     }
     if (handled) isWaitingServer = false;
     return false;
+}
+
+void GuildMgr::holdPaid(int command, int gold, bool withRuby) {
+    refunds.hold(command, "gold", gold);
+    paidWithRuby[command].push_back(withRuby);
+}
+
+void GuildMgr::answerPaid(int command, const char* payload, int length) {
+    auto flags = paidWithRuby.find(command);
+    if (!refunds.isHolding(command) || flags == paidWithRuby.end() || flags->second.empty()) {
+        eng::log("guild reply %d answers no request, dropped", command);
+        return;
+    }
+    const bool withRuby = flags->second.front();
+    flags->second.pop_front();
+    if (const int error = RefundBook::errorOf(payload, length)) {
+        refunds.settle(command, error);
+        if (withRuby) askBalances();
+        processPaidRefused(command, error);
+        return;
+    }
+    // A success took what it took; one cut short is dropped with it.
+    refunds.settle(command, 0);
+    if (command == cmd::kCreateGuild) {
+        handleReply(this, &GuildMgr::processCreateGuild, payload, length, command);
+    } else if (command == cmd::kEditInfoGuild) {
+        handleReply(this, &GuildMgr::processEditInfoGuild, payload, length, command);
+    }
+}
+
+void GuildMgr::askBalances() {
+    if (game) game->sendUpdateXu();
+    SendUpdateGold request;
+    request.putData();
+    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&request);
+}
+
+void GuildMgr::processPaidRefused(int command, int error) {
+    eng::log("guild: reply %d refused (error %d)", command, error);
+    if (command == cmd::kCreateGuild) {
+        // The guild recorded at the request is forgotten.
+        reset();
+        if (GUITableGuild* w = window()) w->setVisibleTabListAllGuil(true);
+        floatText(localized(kRefusedText));
+    } else if (command == cmd::kEditInfoGuild) {
+        floatText(localized(kRefusedText));
+    } else if (command == cmd::kBuyItemGuild) {
+        if (error == kErrorOfferExpired)
+            floatText(localized("text_error_exprire_order_guild"));
+        else if (error == kErrorBoughtByOther)
+            floatText(localized("text_error_buy_other_guild"));
+        else
+            floatText(localized(kRefusedText));
+        sendGetDataShopUser();
+    }
 }
 
 // --- Data-loading replies ---
@@ -709,6 +759,7 @@ void GuildMgr::doCreateGuild(const std::string& name, int levelRequire, int logo
     isWaitingServer = true;
     const int price = GuildConfig::share()->getPriceCreateGuild();
     if (dataMgr) dataMgr->addGold(-price);
+    holdPaid(cmd::kCreateGuild, price, withRuby);
     if (GUITableGuild* w = window()) {
         w->addEffSubGoldCreate(price);
         w->setVisibleTableCreate(false);
@@ -717,15 +768,6 @@ void GuildMgr::doCreateGuild(const std::string& name, int levelRequire, int logo
 }
 
 void GuildMgr::processCreateGuild(ReceiveCreateGuild* reply) {
-    // A refused founding is not a success: the gold taken at the request comes back and the guild
-    // recorded at the request is forgotten.
-    if (reply->getErrorCode() != 0) {
-        floatText(localized(kRefusedText));
-        if (dataMgr) dataMgr->addGold(GuildConfig::share()->getPriceCreateGuild());
-        reset();
-        if (GUITableGuild* w = window()) w->setVisibleTabListAllGuil(true);
-        return;
-    }
     idGuildOwner = reply->guildId;
     floatText(localized("text_info_sucess_create_guild"));
     if (!memberListGuild.count(idGuildOwner) && me()) {
@@ -780,7 +822,9 @@ void GuildMgr::doEditGuild(int levelRequire, int logo, const std::string& name, 
     if (isWaitingServer) return;
     if (editLevelRequire == 0 || editLogo == 0 || editName.empty()) return;
     if (getRoleOwner() != ItemMemberGuild::kLeader) return;
-    if (dataMgr) dataMgr->addGold(-GuildConfig::share()->getPriceEditInfo());
+    const int price = GuildConfig::share()->getPriceEditInfo();
+    if (dataMgr) dataMgr->addGold(-price);
+    holdPaid(cmd::kEditInfoGuild, price, withRuby);
     isWaitingServer = true;
     send<SendEditInfoGuild>(idGuildOwner, levelRequire, logo, withRuby, name);
     editLevelRequire = 0;
@@ -789,11 +833,6 @@ void GuildMgr::doEditGuild(int levelRequire, int logo, const std::string& name, 
 }
 
 void GuildMgr::processEditInfoGuild(ResponseEditInfoGuild* reply) {
-    if (reply->getErrorCode() != 0) {
-        floatText(localized(kRefusedText));
-        if (dataMgr) dataMgr->addGold(GuildConfig::share()->getPriceEditInfo());
-        return;
-    }
     floatText(localized("text_edit_info_guild_success"));
     levelRequireGuildOwner = reply->levelRequire;
     logoGuildOwner = reply->logo;
@@ -1186,24 +1225,9 @@ void GuildMgr::doBuyItem(ItemShopGuild* offer, bool withRuby) {
     if (!offer) return;
     sendBuyItem(offer->slot, withRuby, offer->price);
     if (dataMgr) dataMgr->addGold(-offer->price);
+    // A refusal gives back the price taken here, whatever gold it names.
+    holdPaid(cmd::kBuyItemGuild, offer->price, withRuby);
     isWaitingServer = true;
-}
-
-void GuildMgr::processBuyShop(ReceiveBuyItemGuild* reply) {
-    const int error = reply->getErrorCode();
-    if (error == 0) return;
-    if (error == kErrorOfferExpired)
-        floatText(localized("text_error_exprire_order_guild"));
-    else if (error == kErrorBoughtByOther)
-        floatText(localized("text_error_buy_other_guild"));
-    // The server names what it gives back; never take gold on its word.
-    if (dataMgr && reply->goldBack > 0) dataMgr->addGold(reply->goldBack);
-    if (reply->withRuby) {
-        SendUpdateXu refresh;
-        refresh.putData();
-        SocketClientMgr::shared()->getQelClient()->send(&refresh);
-    }
-    sendGetDataShopUser();
 }
 
 void GuildMgr::processNotifySellShop(NotifySellItemGuild* reply) {
@@ -1373,13 +1397,7 @@ void GuildMgr::processUnlockGuild() {
 
 void GuildMgr::processHouseRefused(int command, int error) {
     refunds.settle(command, error);
-    if (command == cmd::kUnlockGuild && unlockBoughtWithRuby && game) {
-        // The dialog bought the missing gold with ruby on this side only: the server's balances hold.
-        game->sendUpdateXu();
-        SendUpdateGold request;
-        request.putData();
-        if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&request);
-    }
+    if (command == cmd::kUnlockGuild && unlockBoughtWithRuby) askBalances();
     if (command == cmd::kUnlockGuild) unlockBoughtWithRuby = false;
     // The state stays what it was; the house is drawn for it again (an opening may have begun).
     if (GuildHouseModel* model = house()) model->refresh();

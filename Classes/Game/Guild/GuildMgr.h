@@ -6,6 +6,7 @@
 //
 // One request in flight: most operations do nothing while isWaitingServer is set; every handled reply
 // but the three pushes (23007, 23026, 23027) clears it.
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,7 +28,6 @@ class Model;
 class NotifyBuyItemGuild;
 class NotifyGuild;
 class NotifySellItemGuild;
-class ReceiveBuyItemGuild;
 class ReceiveCreateGuild;
 class ReceiveDataShopUserGuild;
 class ReceiveGetAllGuild;
@@ -178,7 +178,6 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
     void processGetDataShopUser(ReceiveDataShopUserGuild* reply);
     void processGetDataShop(ReceiveGetDataShopGuild* reply);
     void processSellShop(ReceiveSellItemGuild* reply);
-    void processBuyShop(ReceiveBuyItemGuild* reply);
     void processNotifySellShop(NotifySellItemGuild* reply);
     void processNotifyBuyShop(NotifyBuyItemGuild* reply);
     void processReceiveGetMoneyShop(ReceiveGetMoneyShopGuild* reply);
@@ -187,6 +186,9 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
     void processQuickFinishUnlock();
     // A refused 23009, 23013 or 23014: the house keeps its state and what the request took comes back.
     void processHouseRefused(int command, int error);
+    // A refused 23004, 23018 or 23017, also one sent as its header alone: the gold the request took
+    // comes back and the refusal is shown.
+    void processPaidRefused(int command, int error);
 
   private:
     GuildMgr();
@@ -210,6 +212,11 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
     GuildHouseModel* house() const;
     void showWindow();
     void hideWindow();
+    // The founding, edit and purchase answers: each settles the request it answers.
+    void answerPaid(int command, const char* payload, int length);
+    void holdPaid(int command, int gold, bool withRuby);
+    // The miss-item dialog bought gold with ruby on this side only: the server's balances are asked.
+    void askBalances();
 
     bool isSearchGuild = false;
     long long builtSince = -1;
@@ -243,6 +250,8 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
     RefundBook refunds;
     // The unlock in flight had its missing gold bought with ruby in the miss-item dialog.
     bool unlockBoughtWithRuby = false;
+    // Per founding, edit and purchase in flight, oldest first: whether ruby bought its missing gold.
+    std::map<int, std::deque<bool>> paidWithRuby;
 
     static GuildMgr* instance;
 };

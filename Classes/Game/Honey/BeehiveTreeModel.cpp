@@ -192,10 +192,16 @@ void BeehiveTreeModel::updateTime(float dt) {
     for (BeeModel* bee : bees) bee->updateTime(dt);
 }
 
+void BeehiveTreeModel::setBeehiveTreeObj(BeehiveTreeObject* tree) {
+    if (bought.get() != tree) bought.reset();
+    record = tree;
+}
+
 void BeehiveTreeModel::setAutoId(int id) {
     Model::setAutoId(id);
     if (!record) return;
     record->setAutoId(id);
+    if (bought.get() == record) (void)bought.release();  // the manager owns it from here
     HoneyObjectMgr::shared()->addBeehiveTreeObj(record);
 }
 
@@ -271,13 +277,15 @@ void BeehiveTreeModel::doSelected(eng::Touch* touch) {
 
 void BeehiveTreeModel::onCreatWhenBuy() {
     if (record) return;
-    record = new BeehiveTreeObject();
-    record->setTreeModel(this);
+    bought = std::make_unique<BeehiveTreeObject>();
+    bought->setTreeModel(this);
+    record = bought.get();
 }
 
 void BeehiveTreeModel::clean() {
     Model::clean();
     record = nullptr;
+    bought.reset();
     for (BeeModel* bee : bees) bee->removeFromParent();
     bees.clear();
 }

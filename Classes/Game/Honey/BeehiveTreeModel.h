@@ -2,6 +2,7 @@
 // A beehive tree on the map: the tree picture for its level, its beehives on the branches with six bee
 // spots each, and the bee models that live on it.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ class BeehiveTreeModel : public Model {
     void clean() override;
     void doMoved() override;
 
-    void setBeehiveTreeObj(BeehiveTreeObject* tree) { record = tree; }
+    void setBeehiveTreeObj(BeehiveTreeObject* tree);
     BeehiveTreeObject* getBehiveTreeObj() const { return record; }
 
     // Rebuilds the tree and beehive pictures for the level (from 1); a level without a picture keeps
@@ -60,6 +61,9 @@ class BeehiveTreeModel : public Model {
 
     std::vector<BeeModel*> bees;
     BeehiveTreeObject* record = nullptr;
+    // The record of a tree bought from the shop, owned here until the placement's answer hands it to
+    // the honey manager; freed with the tree on every other way.
+    std::unique_ptr<BeehiveTreeObject> bought;
     std::map<int, QELAnimation*> beehiveAnis;
     std::map<std::string, eng::Point> beeSpots;
 };

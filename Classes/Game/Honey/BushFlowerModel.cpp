@@ -110,10 +110,18 @@ void BushFlowerModel::cut() {
     }
 }
 
+BushFlowerModel::~BushFlowerModel() = default;
+
+void BushFlowerModel::setBushFlowerObject(BushFlowerObject* flower) {
+    if (bought.get() != flower) bought.reset();
+    record = flower;
+}
+
 void BushFlowerModel::setAutoId(int id) {
     Model::setAutoId(id);
     if (record) {
         record->setAutoId(id);
+        if (bought.get() == record) (void)bought.release();  // the manager owns it from here
         HoneyObjectMgr::shared()->addBushFlower(record);
     }
     if (animationMgr && getAnimation()) animationMgr->playA(getAnimation(), "full", -1);
@@ -126,8 +134,9 @@ void BushFlowerModel::doSelected(eng::Touch* touch) {
 
 void BushFlowerModel::onCreatWhenBuy() {
     if (!record) {
-        record = new BushFlowerObject();
-        record->setBushFlowerModel(this);
+        bought = std::make_unique<BushFlowerObject>();
+        bought->setBushFlowerModel(this);
+        record = bought.get();
     }
     setImageNormal();
 }
@@ -135,6 +144,7 @@ void BushFlowerModel::onCreatWhenBuy() {
 void BushFlowerModel::clean() {
     Model::clean();
     record = nullptr;
+    bought.reset();
     bees.clear();
 }
 

@@ -2,6 +2,7 @@
 // A bush flower on the map: alive, full, dead or being cut, with twelve landing spots for bees and the
 // bee models on their way to it or working on it.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "Game/Model.h"
@@ -16,6 +17,7 @@ class BushFlowerModel : public Model, public AnimationListener, public ListenerC
     static constexpr int kSpots = 12;
 
     BushFlowerModel(int typeCode, const std::string& typeId);
+    ~BushFlowerModel() override;
 
     void setAutoId(int id) override;
     void doSelected(eng::Touch* touch) override;
@@ -25,7 +27,7 @@ class BushFlowerModel : public Model, public AnimationListener, public ListenerC
     void onAnimationEvent(int type, const char* movementName) override;
     void addEventCompleteLoadAni(QELAnimation* node) override;
 
-    void setBushFlowerObject(BushFlowerObject* flower) { record = flower; }
+    void setBushFlowerObject(BushFlowerObject* flower);
     BushFlowerObject* getBushFlowerObject() const { return record; }
 
     // The landing spot's offset in the flower picture's coordinates; (0, 0) without its bone.
@@ -48,4 +50,7 @@ class BushFlowerModel : public Model, public AnimationListener, public ListenerC
 
     std::map<std::string, BeeModel*> bees;
     BushFlowerObject* record = nullptr;
+    // The record of a flower bought from the shop, owned here until the placement's answer hands it
+    // to the honey manager; freed with the flower on every other way.
+    std::unique_ptr<BushFlowerObject> bought;
 };

@@ -331,7 +331,7 @@ void GUIOrderBoatTable::onButtonRelease(int id, eng::Touch*) {
 void GUIOrderBoatTable::doFillBox(char bought) {
     OrderBoatMgr* mgr = boat();
     CrateObject* crate = selectedCrate();
-    if (!mgr || !crate) return;
+    if (!mgr || !crate || crate->filled) return;
     if (crate->requestsInFlight > 0) {
         // A second press while the crate's request is unanswered: the boat is reloaded.
         if (++crate->requestsInFlight > 2) {

@@ -22,9 +22,11 @@
 #include "Game/OrderBoat/net/SendHelpOrderBoat.h"
 #include "Game/OrderBoat/net/SendNeedHelpOrderBoat.h"
 #include "Gui/GUIMgr.h"
+#include "Gui/VisibleRect.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CommandId.h"
+#include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DockBoatConfig.h"
 #include "Utility/Saturating.h"
@@ -203,7 +205,26 @@ bool OrderBoatMgr::canDeparture() const {
 // --- Commands ---
 
 void OrderBoatMgr::sendGetDataOrder(int userId, char renew, char paid) {
+    boatRequestsSent.push_back({0, arrivalTime});
     send<SendGetDataOrderBoat>(userId, renew, paid);
+}
+
+bool OrderBoatMgr::takeBoatAnswer(bool loadable, int error) {
+    if (boatRequestsSent.empty()) return loadable && error == 0;
+    const SentBoatRequest answered = boatRequestsSent.front();
+    boatRequestsSent.pop_front();
+    if ((loadable && error == 0) || answered.rubies == 0) return loadable && error == 0;
+    eng::log("boat call refused (error %d): %d rubies given back", error, answered.rubies);
+    if (dataMgr) dataMgr->addXu(answered.rubies);
+    // A success cut short may have been charged: the server's balance is asked as well.
+    if (error == 0 && game) game->sendUpdateXu();
+    callNowState = kCallNone;
+    if (ownFarm() && arrivalTime == 0) arrivalTime = answered.arrivalBefore;
+    if (GUIOrderNextBoat* next = guiMgr ? guiMgr->orderNextBoat : nullptr; next && next->isVisible())
+        next->refresh();
+    if (effMgr)
+        effMgr->addEffText(VisibleRect::center(), CCLocalizedString("text_boat_call_refused", "text"), 3);
+    return false;
 }
 
 void OrderBoatMgr::sendFillCrate(char index, char bought) {
@@ -331,8 +352,10 @@ int OrderBoatMgr::getPriceCallNow() const {
 void OrderBoatMgr::doGetOrderBoatNow() {
     const int price = getPriceCallNow();
     if (price < 0) return;  // a table price below 0 would pay the player
-    if (!dataMgr || !dataMgr->checkUseGem(price, true)) return;
+    if (!dataMgr || !dataMgr->checkUseGem(price, true) || !ownFarm()) return;
+    const long long arrival = arrivalTime;
     doUpdateArriveOrder(true);
+    boatRequestsSent.back() = {price, arrival};
     dataMgr->addXu(-price);
     callNowState = kCallPaid;
 }
@@ -347,8 +370,10 @@ void OrderBoatMgr::settleFilledElsewhere(CrateObject* crate, char bought, bool b
         else
             b->processDoFillOrderBoat(static_cast<char>(crate->index), bought, false, false);
     }
-    // What the player held is given back; the part bought with ruby goes with the refused purchase,
-    // whose ruby the balance reload corrects.
+    giveBackFill(crate, bought);
+}
+
+void OrderBoatMgr::giveBackFill(CrateObject* crate, char bought) {
     const int back = bought ? crate->count - crate->boughtCount : crate->count;
     crate->boughtCount = 0;
     if (back > 0 && dataMgr) dataMgr->addItemInventory(crate->itemId, back, true);
@@ -366,6 +391,10 @@ void OrderBoatMgr::processReceiveFillOrderBoat(char error, char index, char boug
         if (crate) settleFilledElsewhere(crate, bought, false);
         return;
     }
+    if (crate) {
+        giveBackFill(crate, bought);
+        crate->requestsInFlight = 0;
+    }
     if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->showWithError(error, cmd::kFillCrateOrderBoat);
 }
 
@@ -380,6 +409,11 @@ void OrderBoatMgr::processReceiveHelpOrderBoat(char error, char index, char boug
     if (error == kErrorAlreadyFilled || error == kErrorAlreadyFilled2) {
         if (crate) settleFilledElsewhere(crate, bought, true);
         return;
+    }
+    // The help did not happen: its items and its friendly points go back.
+    if (crate) {
+        giveBackFill(crate, bought);
+        FriendlyManager::share()->addPoint(-kHelpFriendlyPoints);
     }
     sendGetDataOrder(shownOwnerId(), 0, 0);
     hideBoard();

@@ -86,6 +86,11 @@ class OrderBoatMgr {
     // refusal that came as its header alone answers the oldest unanswered fill of its command (index
     // -1 when there is none, which finds no crate).
     void takeAnsweredFill(int command, bool carried, char& index, char& bought);
+    // A 6001 answer, in the order the requests went out: true when it is to be loaded. A refused or
+    // unreadable answer to the paid call-now gives its rubies back, and the boat may be called again.
+    bool takeBoatAnswer(bool loadable, int error);
+    // The connection was lost: no answer comes for what was sent.
+    void forgetRequests() { boatRequestsSent.clear(); }
     void processReceiveFillOrderBoat(char error, char index, char bought);
     void processReceiveHelpOrderBoat(char error, char index, char bought);
     void processFillCrate(char index, char bought) { processFillCrate(getCrateObject(index), bought); }
@@ -114,6 +119,9 @@ class OrderBoatMgr {
   private:
     // The settled fill of a crate the server found filled already (errors 40 and 52).
     void settleFilledElsewhere(CrateObject* crate, char bought, bool byHelp);
+    // What a refused fill took from the stores comes back; the part bought with ruby goes with the
+    // refused purchase, whose ruby the balance reload corrects.
+    void giveBackFill(CrateObject* crate, char bought);
     void dropCrates();
     void rememberFill(int command, char index, char bought);
     static Plane* plane();
@@ -139,4 +147,10 @@ class OrderBoatMgr {
     };
     // Fills and help fills sent and not answered yet, oldest first; the server answers in order.
     std::deque<SentFill> fillsSent;
+    struct SentBoatRequest {
+        int rubies;  // what the call-now took; 0 for a plain request
+        long long arrivalBefore;
+    };
+    // 6001 requests not answered yet, oldest first. Kept over a farm change: the answers still come.
+    std::deque<SentBoatRequest> boatRequestsSent;
 };

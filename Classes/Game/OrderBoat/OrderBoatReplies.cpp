@@ -33,8 +33,11 @@ void answerFill(int command, const char* payload, int length, Process process) {
 
 void onOrderBoatData(int, const char* payload, int length) {
     ReceiveGetDataOrderBoat reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && game)
-        game->initDockBoat(&reply);
+    const bool read = readReply(reply, ReplyBody::wholeOrRefused);
+    OrderBoatMgr* boat = orderBoat();
+    const bool load =
+        boat ? boat->takeBoatAnswer(read, reply.getErrorCode()) : read && reply.getErrorCode() == 0;
+    if (load && game) game->initDockBoat(&reply);
 }
 
 void onFillOrderBoat(int command, const char* payload, int length) {

@@ -43,6 +43,7 @@
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
+#include "Utility/Inventory.h"
 #include "Utility/Saturating.h"
 #include "Utility/TicketConfig.h"
 #include "engine/base/Log.h"
@@ -188,6 +189,7 @@ void NpcOrderMgr::clean() {
     boardSlots.clear();
     visitingSlots.clear();
     newOrdersSent.clear();
+    deliveriesSent.clear();
     orderBoatMgr.clean();
 }
 
@@ -414,6 +416,8 @@ bool NpcOrderMgr::doDeliverOrder(int slot, char kind, char bought, bool askLastC
     // Only a delivery that went out frees the visitor's place: one waiting on the miss-item dialog
     // still stands on the farm and counts against the two visitors.
     if (kind == kVisitor) forgetVisiting(slot);
+    deliveriesSent.push_back(
+        {kind, slot, bought != 0, *order, truckGold, truckExp, truckExtraGold, truckExtraExp});
     order->deliverOrder();
     return true;
 }
@@ -454,11 +458,65 @@ void NpcOrderMgr::setRenew(int kind, int slot, long long renew, bool now) {
 }
 
 void NpcOrderMgr::processDeliverOrder(ReceiveDeliverOrder* reply) {
-    if (!reply || reply->getErrorCode() != 0) return;
+    if (!reply) return;
+    // The server answers the deliveries in the order they went out.
+    SentDelivery answered;
+    const bool asked = !deliveriesSent.empty();
+    if (asked) {
+        answered = deliveriesSent.front();
+        deliveriesSent.pop_front();
+    }
+    if (reply->getErrorCode() != 0) {
+        if (asked) giveBackDelivery(answered, reply->getErrorCode());
+        return;
+    }
     setRenew(reply->kind, reply->slot, reply->timeRenew, reply->renewNow != 0);
     truckExtraGold = truckReward(reply->extraGold, "extra gold");
     truckExtraExp = truckReward(reply->extraExp, "extra exp");
     truckBonusPending = truckExp > 0 || truckGold > 0;
+}
+
+void NpcOrderMgr::giveBackDelivery(const SentDelivery& delivery, int error) {
+    eng::log("delivery of order %d of kind %d refused (error %d), its goods given back", delivery.slot,
+             delivery.kind, error);
+    if (dataMgr && delivery.bought) {
+        // The miss-item dialog bought the shortfall on this side only: the server's storage and
+        // rubies stand.
+        dataMgr->getInventory()->sendGetDataSilo();
+        dataMgr->getInventory()->sendGetDataWare();
+        if (game) game->sendUpdateXu();
+    } else if (dataMgr) {
+        OrderSlot order = delivery.order;
+        for (const auto& [item, count] : order.getRequire())
+            if (count > 0) dataMgr->addItemInventory(item, count, false);
+    }
+    // The slot holds the order again, unless a new one has come to it since.
+    OrderSlot* slot = getOrder(delivery.kind, delivery.slot);
+    if (slot && !slot->getAvaiable()) *slot = delivery.order;
+    if (delivery.kind == kBoard) {
+        truckGold = delivery.truckGold;
+        truckExp = delivery.truckExp;
+        truckExtraGold = delivery.truckExtraGold;
+        truckExtraExp = delivery.truckExtraExp;
+        if (Car* car = truck()) {
+            if (truckGold > 0 || truckExp > 0)
+                car->playStateHaveBonus();
+            else
+                car->playStateIdleNormal();
+        }
+        refreshOrderTable();
+        if (guiMgr && guiMgr->orderTable && guiMgr->orderTable->isVisible()) guiMgr->orderTable->refresh();
+    } else {
+        // A visitor's reward was paid with the delivery: it goes back, the experience excepted.
+        OrderSlot order = delivery.order;
+        if (dataMgr)
+            for (const auto& [item, amount] : order.getReward())
+                if (item != "exp" && amount > 0) dataMgr->addItemInventory(item, -amount, false);
+        showNpcOrder(false);
+    }
+    if (effMgr)
+        effMgr->addEffText(VisibleRect::center(), CCLocalizedString("text_order_delivery_refused", "text"),
+                           3);
 }
 
 void NpcOrderMgr::processSetTimeRenewOrder(ReceiveTimeRenewOrder* reply) {

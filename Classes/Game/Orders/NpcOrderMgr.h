@@ -91,7 +91,19 @@ class NpcOrderMgr : public EventMissItemListener, public EffectListener {
     bool isNewOrderPending(int kind, int slot) const;
 
   private:
+    struct SentDelivery {
+        int kind = 0;
+        int slot = 0;
+        bool bought = false;
+        // The order as it stood before the delivery emptied its slot.
+        OrderSlot order;
+        // The truck's reward before a board delivery replaced it.
+        int truckGold = 0, truckExp = 0, truckExtraGold = 0, truckExtraExp = 0;
+    };
     void giveBackSpeedUp(int kind, int slot, int error);
+    // A refused delivery: what it took from the stores comes back, the truck's reward is what it was,
+    // and the slot holds its order again.
+    void giveBackDelivery(const SentDelivery& delivery, int error);
     void fillList(SlotMap& slots, int kind, const std::string& json);
     void replaceSlot(SlotMap& slots, std::unique_ptr<OrderSlot> order);
     void setRenew(int kind, int slot, long long renew, bool now);
@@ -113,6 +125,8 @@ class NpcOrderMgr : public EventMissItemListener, public EffectListener {
     // The (kind, slot) of each 10009 sent and not answered yet, oldest first: a refusal that came as its
     // header alone answers the oldest.
     std::deque<std::pair<int, int>> newOrdersSent;
+    // Each 10002 sent and not answered yet, oldest first.
+    std::deque<SentDelivery> deliveriesSent;
     std::vector<int> visitingSlots;
     OrderBoatMgr orderBoatMgr;
     bool truckBonusPending = false;

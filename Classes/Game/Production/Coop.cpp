@@ -237,6 +237,16 @@ bool Coop::addAnimal(Animal* animal) {
     return true;
 }
 
+void Coop::removeAnimal(Animal* animal) {
+    auto it = std::find_if(animals.begin(), animals.end(),
+                           [animal](const eng::RefPtr<Animal>& a) { return a.get() == animal; });
+    if (it == animals.end()) return;
+    const eng::RefPtr<Animal> leaving = std::move(*it);
+    animals.erase(it);
+    currentPet = std::max(0, currentPet - 1);
+    leaving->removeFromParent();
+}
+
 bool Coop::canAddAnimal(Animal* animal) {
     if (!animal || !config) return false;
     const char* refusal = nullptr;

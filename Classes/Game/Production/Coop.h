@@ -56,6 +56,8 @@ class Coop : public Model {
     virtual void setObjectList(const std::vector<MapObject*>& list);
 
     bool addAnimal(Animal* animal);
+    // An animal whose purchase the server refused leaves the coop and the map.
+    void removeAnimal(Animal* animal);
     bool canAddAnimal(Animal* animal);
     bool canContainTypePet(const std::string& animalId);
     bool canFeedPetWithFood(const std::string& itemId);

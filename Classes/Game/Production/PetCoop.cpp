@@ -205,6 +205,19 @@ bool PetCoop::addPet(Pet* pet) {
     return true;
 }
 
+void PetCoop::removePet(Pet* pet) {
+    auto it = std::find(pets.begin(), pets.end(), pet);
+    if (it == pets.end()) return;
+    pets.erase(it);
+    if (GameWorld* world = GameWorld::current()) {
+        std::vector<Model*>& listed = world->getPets();
+        listed.erase(std::remove(listed.begin(), listed.end(), pet), listed.end());
+    }
+    pet->clean();
+    pet->removeFromParent();
+    refreshTrayFood();
+}
+
 int PetCoop::getNumPetById(const std::string& petTypeId) const {
     return static_cast<int>(std::count_if(pets.begin(), pets.end(),
                                           [&](const Pet* pet) { return pet->getTypeId() == petTypeId; }));

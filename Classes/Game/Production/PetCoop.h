@@ -32,6 +32,8 @@ class PetCoop : public Model, public EventMissItemListener, public ListenerCompl
     // Room for one more pet, and the pet's kind lives here; with showText a refusal floats its reason.
     bool canAddPet(const std::string& petTypeId, bool showText);
     bool addPet(Pet* pet);
+    // A pet whose purchase the server refused leaves the house, the world's list and the map.
+    void removePet(Pet* pet);
     // Puts one portion of the house's food into a tray (paid: just bought with ruby).
     void pushFood(char paid);
     // The server confirmed a portion of food.

@@ -94,10 +94,14 @@ void onPetData(int, const char* payload, int length) {
         game->initPet(&reply);
 }
 
-void onPlaceAnimal(int, const char* payload, int length) {
+void onPlaceAnimal(int command, const char* payload, int length) {
     ReceivePutNewAnimalInCoop reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && farmreplies::world())
-        farmreplies::world()->processPlaceAnimal(&reply);
+    const bool read = readReply(reply, ReplyBody::wholeOrRefused);
+    GameWorld* world = farmreplies::world();
+    if (!world) return;
+    // A refusal undoes the purchase it answers; a success cut short leaves it as the server took it.
+    if (world->getPlacedPurchases().settle(*world, command, reply.getErrorCode())) return;
+    if (read && reply.getErrorCode() == 0) world->processPlaceAnimal(&reply);
 }
 
 void onMachineBuilt(int command, const char* payload, int length) {

@@ -562,10 +562,11 @@ bool TestGUIShop::checkPriceBuy(itemShop* entry, Model* object) {
     return true;
 }
 
-void TestGUIShop::doSpendPriceWhenBuy(itemShop* entry, Model* object) {
-    if (!entry || !dataMgr) return;
+RefundBook::Items TestGUIShop::doSpendPriceWhenBuy(itemShop* entry, Model* object) {
+    RefundBook::Items taken;
+    if (!entry || !dataMgr) return taken;
     const bool decoration = isDecoration(object);
-    if (decoration && DecoMgr::shared()->getCountInStore(object->getTypeId()) > 0) return;
+    if (decoration && DecoMgr::shared()->getCountInStore(object->getTypeId()) > 0) return taken;
     const Point at = object ? screenOf(object) : Point();
     int exp = 0;
     if (entry->price > 0 && config) {
@@ -573,26 +574,31 @@ void TestGUIShop::doSpendPriceWhenBuy(itemShop* entry, Model* object) {
         if (decoration) achieve(kAchievementDecoGold, amount);
         dataMgr->addGold(-amount);
         spendEffect(at, "gold", amount);
+        sat::addTo(taken["gold"], amount);
     }
     if (entry->ruby > 0) {
         dataMgr->addXu(-entry->ruby);
         spendEffect(at, "ruby", entry->ruby);
         exp += 5 * entry->ruby;
+        sat::addTo(taken["ruby"], entry->ruby);
     }
     for (const auto& [ticket, count] : entry->tickets) {
         dataMgr->addTicket(ticket, -count);
         if (count > 0) spendEffect(at, ticket, count);
         exp += count * TicketConfig::share()->getExp(TicketConfig::share()->getId(ticket));
+        sat::addTo(taken[ticket], count);
     }
     for (const auto& [ticket, count] : entry->animalTickets) {
         dataMgr->addAnimalTicket(ticket, -count);
         if (count > 0) spendEffect(at, ticket, count);
         exp += count * AnimalTicketConfig::share()->getExp(AnimalTicketConfig::share()->getId(ticket));
+        sat::addTo(taken[ticket], count);
     }
     if (exp > 0 && entry->type == modelCode(ModelKind::Deco)) {
         dataMgr->addExp(exp);
         if (effMgr) effMgr->addEffHarvest(at, "exp", exp, 0, nullptr, 0);
     }
+    return taken;
 }
 
 int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
@@ -613,7 +619,9 @@ int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
         object->removeFromParent();
         return 0;
     }
-    doSpendPriceWhenBuy(entry, object);
+    const bool fromStore = decoration && DecoMgr::shared()->getCountInStore(object->getTypeId()) > 0;
+    // A refused purchase gives back what it took.
+    const RefundBook::Items taken = doSpendPriceWhenBuy(entry, object);
     w->addModel(object);
     object->setState(1);
     object->onPlaceOnMap();
@@ -622,15 +630,12 @@ int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
         // The server keeps the machine's flip from this request and shows it at the next load.
         FishingObject::share()->doPlaceLobsterMachine(static_cast<int>(tile.x), static_cast<int>(tile.y),
                                                       object->isRotated() ? 1 : 0);
-        // A refused build gives the price back.
-        RefundBook::Items price;
-        if (entry->price > 0) price["gold"] = config->getPriceItem(entry->type, entry->id);
-        if (entry->ruby > 0) price["ruby"] = entry->ruby;
-        FishingObject::share()->getRefunds().hold(cmd::kBuildLobster, price);
+        FishingObject::share()->getRefunds().hold(cmd::kBuildLobster, taken);
         achieve(kAchievementMachines, 1);
     } else {
         if (entry->type == modelCode(ModelKind::Machine)) achieve(kAchievementMachines, 1);
         w->sendPlaceObject(object, boughtWithRuby != 0);
+        w->getPlacedPurchases().hold(cmd::kPlaceObject, object, taken, fromStore, boughtWithRuby != 0);
     }
     if (decoration)
         DecoMgr::shared()->addDecoToMap(object, game->getCurrentTime(), object->getTypeId(), false);
@@ -649,7 +654,7 @@ int TestGUIShop::buyAnimal(Animal* animal, itemShop* entry, char boughtWithRuby)
         animal->removeFromParent();
         return 0;
     }
-    doSpendPriceWhenBuy(entry, animal);
+    const RefundBook::Items taken = doSpendPriceWhenBuy(entry, animal);
     w->addAnimal(animal);
     animal->setState(1);
     animal->hungry();
@@ -660,6 +665,7 @@ int TestGUIShop::buyAnimal(Animal* animal, itemShop* entry, char boughtWithRuby)
     request.payWithRuby = boughtWithRuby;
     request.putData();
     send(request);
+    w->getPlacedPurchases().hold(cmd::kPutAnimalIntoCoop, animal, taken, false, boughtWithRuby != 0);
     return 1;
 }
 
@@ -675,7 +681,7 @@ int TestGUIShop::buyPet(Pet* pet, itemShop* entry, char boughtWithRuby) {
         pet->removeFromParent();
         return 0;
     }
-    doSpendPriceWhenBuy(entry, pet);
+    const RefundBook::Items taken = doSpendPriceWhenBuy(entry, pet);
     w->addPet(pet);
     pet->playFree(true);
     pet->setState(1);
@@ -687,6 +693,7 @@ int TestGUIShop::buyPet(Pet* pet, itemShop* entry, char boughtWithRuby) {
     request.payWithRuby = boughtWithRuby;
     request.putData();
     send(request);
+    w->getPlacedPurchases().hold(cmd::kBuyPet, pet, taken, false, boughtWithRuby != 0);
     return 1;
 }
 
@@ -703,17 +710,13 @@ int TestGUIShop::buyBee(BeeModel* bee, itemShop* entry, char boughtWithRuby) {
         bee->removeFromParent();
         return 0;
     }
-    doSpendPriceWhenBuy(entry, bee);
+    const RefundBook::Items taken = doSpendPriceWhenBuy(entry, bee);
     w->addBee(bee);
     bee->setState(1);
     if (const BeeObject* record = bee->getBeeObj()) {
         honey->sendPutBee(record->getTreeAutoId(), record->getBeehiveIndex(), boughtWithRuby);
         // A refused placement gives the price back.
-        RefundBook::Items price = entry->tickets;
-        if (entry->price > 0 && config)
-            sat::addTo(price["gold"], config->getPriceItem(entry->type, entry->id));
-        if (entry->ruby > 0) sat::addTo(price["ruby"], entry->ruby);
-        honey->holdBeePrice(price);
+        honey->holdBeePrice(taken);
     }
     return 1;
 }

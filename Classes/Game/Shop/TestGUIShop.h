@@ -11,6 +11,7 @@
 
 #include "Game/Hud/EventMissItemListener.h"
 #include "Gui/BaseGUI.h"
+#include "Utility/RefundBook.h"
 #include "engine/base/Point.h"
 
 class Animal;
@@ -98,7 +99,8 @@ class TestGUIShop : public BaseGUI, public EventMissItemListener {
     int buyPet(Pet* pet, itemShop* entry, char boughtWithRuby);
     int buyBee(BeeModel* bee, itemShop* entry, char boughtWithRuby);
     bool checkPriceBuy(itemShop* entry, Model* object);
-    void doSpendPriceWhenBuy(itemShop* entry, Model* object);
+    // Takes the price and answers what it took (nothing for a decoration that comes from the store).
+    RefundBook::Items doSpendPriceWhenBuy(itemShop* entry, Model* object);
     void doShowMissPriceBuy(itemShop* entry);
     void doneBuyModel(Model* object);
 

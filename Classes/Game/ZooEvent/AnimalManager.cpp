@@ -318,6 +318,15 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
         command > cmd::kFriendEventAnimal)
         return false;
     const int error = errorOf(payload, length);
+    // These answer the player's own requests, each of which held what it took: an answer to none
+    // credits nothing.
+    const bool answersRequest = command == cmd::kFeedEventAnimal || command == cmd::kBuyKey ||
+                                command == cmd::kUnlockCuteAnimal || command == cmd::kQuickUnlockAnimal ||
+                                command == cmd::kFinishUnlockAnimal;
+    if (answersRequest && !refunds.isHolding(command)) {
+        eng::log("zoo reply %d answers no request, dropped", command);
+        return true;
+    }
     switch (command) {
         case cmd::kGetEventAnimalData: {
             ReceiveGetEventAnimal reply(payload, length);
@@ -325,10 +334,8 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
             return true;
         }
         case cmd::kFeedEventAnimal: {
-            // Only a feeding of ours took keys; a refusal of none gives none back.
-            const bool fed = refunds.isHolding(cmd::kFeedEventAnimal);
             if (refunds.settle(cmd::kFeedEventAnimal, error)) {
-                if (fed) setKey(sat::add(key, kFeedKeys));
+                setKey(sat::add(key, kFeedKeys));
                 if (guiMgr && guiMgr->contextAnimal) guiMgr->contextAnimal->refreshItem("", 0);
                 return true;
             }

@@ -9,10 +9,14 @@
 
 namespace {
 
-void onPlaceObject(int, const char* payload, int length) {
+void onPlaceObject(int command, const char* payload, int length) {
     ReceivePlaceObject reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && farmreplies::world())
-        farmreplies::world()->processPlaceObjCmd(&reply);
+    const bool read = readReply(reply, ReplyBody::wholeOrRefused);
+    GameWorld* world = farmreplies::world();
+    if (!world) return;
+    // A refusal undoes the purchase it answers; a success cut short leaves it as the server took it.
+    if (world->getPlacedPurchases().settle(*world, command, reply.getErrorCode())) return;
+    if (read && reply.getErrorCode() == 0) world->processPlaceObjCmd(&reply);
 }
 
 void onItemDrop(int, const char* payload, int length) {

@@ -98,7 +98,7 @@ void OrderBoatScenario::install(GameServerStandin& server) {
         const int owner = in.i32();
         const int renew = in.i8();
         const int paid = in.i8();
-        if (!in.ok()) return s.reply(r, {6001, kRefused, {}});
+        if (!in.ok() || (paid && paidCallsRefused)) return s.reply(r, {6001, kRefused, {}});
         std::lock_guard<std::mutex> lock(mutex);
         ownerByConnection[r.connection] = owner;
         BoatRecord& boat = recordOf(owner);

@@ -3,6 +3,7 @@
 // commands (6001 to 6008) read and change, as the real server keeps it. A renewed load brings the next
 // boat once the dock is built and the arrival is due (or was paid for); filling, asking for help and
 // helping mark the crates; sending the boat off (6005, 6006) starts the wait for the next one.
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -57,6 +58,8 @@ class OrderBoatScenario {
     void setRecord(int owner, const BoatRecord& record);
     // The crates the next boat brings.
     void setNextCrates(const std::vector<BoatCrate>& crates);
+    // Every later call of the next boat for rubies is refused (error kRefused, no body).
+    void refusePaidCalls() { paidCallsRefused = true; }
 
     // The body of a 6001 reply, as the server writes it.
     static Bytes recordBody(const BoatRecord& record);
@@ -71,6 +74,7 @@ class OrderBoatScenario {
     std::map<int, BoatRecord> records;
     std::map<int, int> ownerByConnection;
     std::vector<BoatCrate> nextCrates;
+    std::atomic<bool> paidCallsRefused{false};
 };
 
 }  // namespace standin

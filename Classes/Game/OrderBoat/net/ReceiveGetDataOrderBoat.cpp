@@ -1,6 +1,7 @@
 #include "Game/OrderBoat/net/ReceiveGetDataOrderBoat.h"
 
 #include "Utility/CStringUtils.h"
+#include "engine/base/Log.h"
 
 namespace {
 // Item text, count, gold, exp, filled, help asked, friend id, friend name.
@@ -34,9 +35,19 @@ void ReceiveGetDataOrderBoat::readData() {
         crate.friendName = CStringUtils::clipText(getString(), CStringUtils::kPlayerNameBytes, "helper name");
         // Crates keep their places (replies name them by position); one whose item this client
         // cannot hold has nothing it could load.
-        if (!crate.itemId.empty() && !keepItemId(crate.itemId, "crate")) {
+        bool usable = crate.itemId.empty() || keepItemId(crate.itemId, "crate");
+        // A fill takes the count and pays the gold and experience: a count below 1 or a payment below
+        // 0 would turn one into the other.
+        if (usable && ((!crate.itemId.empty() && crate.count < 1) || crate.gold < 0 || crate.exp < 0)) {
+            eng::log("crate %d of %d %s for %d gold and %d exp refused", i, crate.count, crate.itemId.c_str(),
+                     crate.gold, crate.exp);
+            usable = false;
+        }
+        if (!usable) {
             crate.itemId.clear();
             crate.count = 0;
+            crate.gold = 0;
+            crate.exp = 0;
             crate.filled = true;
         }
         crates.push_back(std::move(crate));

@@ -1,0 +1,41 @@
+#pragma once
+// Shop purchases placed on the map before the server answers them (9001 for objects, 3003 for animals,
+// 16004 for pets): what each took and the object it placed, kept by command until the answer. The
+// server answers each command in the order its requests went out. A success only hands the object
+// its server id; a refusal, also one sent as its header alone, gives the price back and takes the
+// object off the map.
+#include <deque>
+#include <map>
+
+#include "Utility/RefundBook.h"
+#include "engine/base/RefPtr.h"
+
+class GameWorld;
+class Model;
+
+class PlacedPurchases {
+  public:
+    // The next request of the command placed `object` and took `taken`; a decoration that came from
+    // the store took that one instead. `boughtWithRuby`: the miss-item dialog bought the shortfall on
+    // this side only, so a refusal also asks the server's balances.
+    void hold(int command, Model* object, const RefundBook::Items& taken, bool decorationFromStore,
+              bool boughtWithRuby);
+    bool isHolding(int command) const;
+    // The answer of the command came. On a refusal the oldest purchase waiting for it is undone in
+    // `world` and true is returned; an answer with nothing waiting changes nothing.
+    bool settle(GameWorld& world, int command, int error);
+    // The farm on screen changed: its objects are gone, and the own farm's next load brings the
+    // balances as the server keeps them.
+    void clear();
+
+  private:
+    struct Placed {
+        eng::RefPtr<Model> object;
+        bool decorationFromStore = false;
+        bool boughtWithRuby = false;
+    };
+    static void takeOff(GameWorld& world, const Placed& placed);
+
+    RefundBook refunds;
+    std::map<int, std::deque<Placed>> placed;
+};
