@@ -21,7 +21,8 @@ std::vector<Field> parseFields(const std::string& shape, size_t& at, int& slot) 
             at += 1 + used;
         }
         if (c == 'B' || c == 'H' || c == 'I') {
-            if (at >= shape.size() || shape[at] != '[') throw std::invalid_argument("list without [: " + shape);
+            if (at >= shape.size() || shape[at] != '[')
+                throw std::invalid_argument("list without [: " + shape);
             ++at;
             f.items = parseFields(shape, at, slot);
         } else if (std::string("bhilsj").find(c) == std::string::npos) {
@@ -33,7 +34,8 @@ std::vector<Field> parseFields(const std::string& shape, size_t& at, int& slot) 
 }
 
 void putNumber(standin::Bytes& out, int bytes, long long v) {
-    for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<uint8_t>((static_cast<unsigned long long>(v) >> (8 * i)) & 0xff));
+    for (int i = bytes - 1; i >= 0; --i)
+        out.push_back(static_cast<uint8_t>((static_cast<unsigned long long>(v) >> (8 * i)) & 0xff));
 }
 
 int widthOf(char kind) {
@@ -74,7 +76,8 @@ void encodeFields(const std::vector<Field>& fields, const Plan& plan, standin::B
             case 's':
             case 'j': {
                 const std::string text = named ? plan.text : (f.kind == 'j' ? "{}" : plan.everyText);
-                const int length = named && plan.declaredLength >= 0 ? plan.declaredLength : static_cast<int>(text.size());
+                const int length =
+                    named && plan.declaredLength >= 0 ? plan.declaredLength : static_cast<int>(text.size());
                 putNumber(out, 2, length);
                 out.insert(out.end(), text.begin(), text.end());
                 break;
@@ -87,7 +90,10 @@ void encodeFields(const std::vector<Field>& fields, const Plan& plan, standin::B
                 encodeFields(f.items, plan, out, starts);
                 break;
             default:
-                putNumber(out, widthOf(f.kind), named ? plan.number : f.hasFixed ? f.fixed : plan.everyNumber);
+                putNumber(out, widthOf(f.kind),
+                          named        ? plan.number
+                          : f.hasFixed ? f.fixed
+                                       : plan.everyNumber);
                 break;
         }
     }
@@ -146,10 +152,16 @@ std::vector<Variant> variantsOf(const std::string& shape, const std::vector<std:
                 out.push_back({"broken UTF-8 " + at, encode(fields, p), false});
                 break;
             case 'j': {
-                const std::vector<std::string> jsons = {
-                    "", "{", "[]", "null", "\"gold\"", "{\"gold\":2147483647,\"1\":-2147483648,\"ruby\":-1}",
-                    "{\"a\":1e999,\"b\":-9223372036854775809}", "{\"\xC3\x28\":1}",
-                    std::string(10000, '[') + std::string(10000, ']'), std::string(20000, ' ')};
+                const std::vector<std::string> jsons = {"",
+                                                        "{",
+                                                        "[]",
+                                                        "null",
+                                                        "\"gold\"",
+                                                        "{\"gold\":2147483647,\"1\":-2147483648,\"ruby\":-1}",
+                                                        "{\"a\":1e999,\"b\":-9223372036854775809}",
+                                                        "{\"\xC3\x28\":1}",
+                                                        std::string(10000, '[') + std::string(10000, ']'),
+                                                        std::string(20000, ' ')};
                 for (size_t k = 0; k < jsons.size(); ++k) {
                     p.text = jsons[k];
                     out.push_back({"JSON " + std::to_string(k) + " " + at, encode(fields, p), false});
@@ -164,8 +176,8 @@ std::vector<Variant> variantsOf(const std::string& shape, const std::vector<std:
             case 'I':
                 for (long long n : {-1LL, 65535LL, 32767LL, 2147483647LL}) {
                     p.number = n;
-                    out.push_back({"count " + std::to_string(n) + " " + at, encode(fields, p),
-                                   asRead(f->kind, n) > 1});
+                    out.push_back(
+                        {"count " + std::to_string(n) + " " + at, encode(fields, p), asRead(f->kind, n) > 1});
                 }
                 break;
             default: {
@@ -183,7 +195,8 @@ std::vector<Variant> variantsOf(const std::string& shape, const std::vector<std:
             Plan p;
             p.everyNumber = v;
             p.everyText = text;
-            out.push_back({"every number " + std::to_string(v) + ", texts " + text, encode(fields, p), false});
+            out.push_back(
+                {"every number " + std::to_string(v) + ", texts " + text, encode(fields, p), false});
         }
     }
     return out;
