@@ -19,6 +19,7 @@
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Gui/GUIMgr.h"
+#include "Gui/RenderingSurface.h"
 #include "HelloWorld.h"
 #include "LayerMgr.h"
 #include "Network/QelClient.h"
@@ -35,6 +36,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/http/HttpClient.h"
+#include "engine/node/Scene.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/touch/Touch.h"
 
@@ -83,6 +85,10 @@ const eng::Node* AppDelegate::touchTargetAt(const eng::Point& at) {
 bool AppDelegate::touchAreaOf(const eng::Node* node, eng::Rect& area) {
     const Model* model = dynamic_cast<const Model*>(node);
     return model && InputHandler::touchAreaOf(model, area);
+}
+
+const eng::Node* AppDelegate::unsettledScreen() {
+    return RenderingSurface::unsettledIn(eng::Director::getInstance()->getRunningScene());
 }
 
 bool AppDelegate::onLaunchFinished() {

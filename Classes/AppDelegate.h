@@ -13,4 +13,5 @@ class AppDelegate : public eng::Application {
     void onEnterForeground() override;
     const eng::Node* touchTargetAt(const eng::Point& at) override;
     bool touchAreaOf(const eng::Node* node, eng::Rect& area) override;
+    const eng::Node* unsettledScreen() override;
 };

@@ -151,7 +151,6 @@ void Game::updateTime(float dt) {
         }
     }
     if (effMgr) effMgr->updateTime(dt);
-    if (mineMapWorld) mineMapWorld->updateFrame(dt);
     if (inputHandler) inputHandler->updateTime(dt);
     SpinCar::share()->update(dt);
     ZavaNpcObject::share()->update(dt);

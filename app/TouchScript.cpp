@@ -260,6 +260,21 @@ TouchScript::Status TouchScript::advance(double dt) {
             return Status::Running;
         }
     }
+    if (settling_) {
+        const Line& line = lines_[next_ - 1];
+        eng::Application* app = eng::Application::getInstance();
+        const eng::Node* screen = app ? app->unsettledScreen() : nullptr;
+        if (screen && ++settleFrames_ < kSettleFrames) {
+            moveDrags();
+            return Status::Running;
+        }
+        if (screen)
+            eng::logLevel(eng::LogLevel::Warn, kTag,
+                          "line %d: %s still not standing after %d frames, pictured so", line.number,
+                          screen->describe().c_str(), settleFrames_);
+        settling_ = false;
+        if (!capture(line)) return Status::Failed;
+    }
     if (waiting_) {
         const Line& line = lines_[next_ - 1];
         if (seen(line.text)) {
@@ -278,12 +293,12 @@ TouchScript::Status TouchScript::advance(double dt) {
     while (next_ < lines_.size() && lines_[next_].time <= clock_ + 1e-9) {
         const Line& line = lines_[next_++];
         if (!run(line)) return Status::Failed;
-        if (waiting_ || seeking_) break;
+        if (waiting_ || seeking_ || settling_) break;
     }
     moveDrags();
-    if (!waiting_ && !seeking_) clock_ += dt;
-    return next_ >= lines_.size() && drags_.empty() && !waiting_ && !seeking_ ? Status::Finished
-                                                                              : Status::Running;
+    const bool held = waiting_ || seeking_ || settling_;
+    if (!held) clock_ += dt;
+    return next_ >= lines_.size() && drags_.empty() && !held ? Status::Finished : Status::Running;
 }
 
 bool TouchScript::run(const Line& line) {
@@ -342,13 +357,15 @@ bool TouchScript::run(const Line& line) {
             }
             break;
         case Kind::Screenshot: {
-            if (!director->captureFrame(line.text)) {
-                failure_ = "line " + std::to_string(line.number) + ": cannot write " + line.text;
-                return false;
+            // A screen caught as it opens is drawn at part of its size, or at none: the picture waits
+            // for the frame in which every screen on show stands, however late the frames came.
+            eng::Application* app = eng::Application::getInstance();
+            if (app && app->unsettledScreen()) {
+                settling_ = true;
+                settleFrames_ = 0;
+                return true;
             }
-            std::ofstream(line.text + ".nodes") << eng::NodeQuery::dump(director->getRunningScene());
-            eng::logLevel(eng::LogLevel::Info, kTag, "line %d: wrote %s", line.number, line.text.c_str());
-            break;
+            return capture(line);
         }
         case Kind::Wait:
             waiting_ = true;
@@ -359,6 +376,17 @@ bool TouchScript::run(const Line& line) {
             director->end();
             break;
     }
+    return true;
+}
+
+bool TouchScript::capture(const Line& line) {
+    eng::Director* director = eng::Director::getInstance();
+    if (!director->captureFrame(line.text)) {
+        failure_ = "line " + std::to_string(line.number) + ": cannot write " + line.text;
+        return false;
+    }
+    std::ofstream(line.text + ".nodes") << eng::NodeQuery::dump(director->getRunningScene());
+    eng::logLevel(eng::LogLevel::Info, kTag, "line %d: wrote %s", line.number, line.text.c_str());
     return true;
 }
 

@@ -23,7 +23,9 @@
 //   6.2 background                   the app leaves the screen (home key); `foreground` brings it
 //                                    back, as the phone reports both to the application
 //   7.0 text hello                   the rest of the line, confirmed in the edit box being edited
-//   8.0 screenshot farm.png          the frame as PNG, its node tree beside it (farm.png.nodes)
+//   8.0 screenshot farm.png          the frame as PNG, its node tree beside it (farm.png.nodes),
+//                                    once every screen on show stands (holding the script clock,
+//                                    at most kSettleFrames frames; logged when one never does)
 //   9.0 wait cmd receive: 1001       holds the script clock until the log shows a line containing
 //                                    the text (the game clock runs on); fails after the wait limit
 //   9.5 quit                         ends the game through the director, as closing the window does
@@ -56,6 +58,9 @@ class TouchScript {
         std::string holding;  // what the description of the node to tap on holds
     };
     enum class Status { Running, Finished, Failed };
+    // How many frames a screenshot waits for the screens on show to stand: their openings take a
+    // fraction of a second.
+    static constexpr int kSettleFrames = 120;
 
     // False with a message naming the line when the text is not a script.
     bool parse(const std::string& text, std::string& error);
@@ -83,6 +88,7 @@ class TouchScript {
         bool seek;  // a map drag of a tap-on, timed on its own clock and in GL points
     };
     bool run(const Line& line);
+    bool capture(const Line& line);
     void moveDrags();
     static eng::Node* shownNodeDescribed(const std::string& text);
     // Where a finger that runs the path at one speed is at the fraction t of its time.
@@ -96,6 +102,9 @@ class TouchScript {
     std::vector<Drag> drags_;
     int nextId_ = 0;
     bool waiting_ = false;
+    // A screenshot waiting for the screens on show to stand, and the frames it has waited.
+    bool settling_ = false;
+    int settleFrames_ = 0;
     // A tap-on looking for its node: the clock of its drags, the end of the map's glide after the
     // last one, how many it made, and where the node was before it.
     bool seeking_ = false;

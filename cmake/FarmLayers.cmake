@@ -1,9 +1,11 @@
 # The layering the build keeps. A lower layer is a library that links only the engine stand-in and the
-# layers below it, so a call upward fails its link (its own test program links nothing above it). What
-# a link cannot see, an include, is checked here by the compiler itself: every source and header of a
-# layer is run through the preprocessor with the layer's own include path (`-MM`), and a header it
-# reaches outside what the layer may include fails the build, however the include is spelled (a
-# folder of the include path, "../", "./", a name beside the file, a path through another folder).
+# layers below it. Its calls are checked by a link of the whole library against only those
+# (farm_layer_link_check): a program pulls in only the objects it needs, so a test program's link
+# would miss a call upward in an object nothing of the layer uses. What a link cannot see, an include,
+# is checked by the compiler itself (farm_layer_check): every source and header of a layer is run
+# through the preprocessor with the layer's own include path (`-MM`), and a header it reaches outside
+# what the layer may include fails the build, however the include is spelled (a folder of the include
+# path, "../", "./", a name beside the file, a path through another folder).
 
 set(FARM_LAYER_CHECKER ${CMAKE_CURRENT_LIST_DIR}/CheckLayerIncludes.cmake)
 
@@ -48,4 +50,27 @@ endfunction()
 function(farm_layer_files out dir)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c ${dir}/*.h ${dir}/*.hpp)
   set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# farm_layer_link_check(TARGET LINK libraries...): the program <TARGET>_link_check, every object of the
+# static library TARGET linked in whole against only LINK (the layers below it, the engine stand-in
+# and the host bridge, with what they link). A call or reference above the layer, in any of its
+# objects, is then an undefined reference that fails the build and names the symbol. The program
+# does nothing and is never run; it is written as <build>/layers/<TARGET>/<TARGET>_link_check, which
+# what is built on the layer waits for.
+function(farm_layer_link_check target)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  set(check ${target}_link_check)
+  set(main ${CMAKE_BINARY_DIR}/layers/${target}/link_check.cpp)
+  file(CONFIGURE OUTPUT ${main} CONTENT "// Links every object of ${target}; never run.\nint main() { return 0; }\n")
+  add_executable(${check} ${main})
+  # Beside the layer's include checks, where a dependency can name it by path.
+  set_target_properties(${check} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/layers/${target})
+  # The archive itself rather than the target, so that nothing comes in through the target's own
+  # link interface: what it may call is LINK alone.
+  target_link_options(${check} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${target}>"
+                      "LINKER:--no-whole-archive")
+  target_link_libraries(${check} PRIVATE ${ARG_LINK})
+  add_dependencies(${check} ${target})
+  set_property(TARGET ${check} APPEND PROPERTY LINK_DEPENDS "$<TARGET_FILE:${target}>")
 endfunction()

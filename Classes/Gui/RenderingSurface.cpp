@@ -31,6 +31,16 @@ void RenderingSurface::registerDelegate() {
     Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, touchPriority(), true);
 }
 
+const RenderingSurface* RenderingSurface::unsettledIn(const Node* root) {
+    if (!root || !root->isVisible()) return nullptr;
+    if (const auto* surface = dynamic_cast<const RenderingSurface*>(root);
+        surface && surface->gui && (surface->getScaleX() != 1.0f || surface->getScaleY() != 1.0f))
+        return surface;
+    for (const Node* child : root->getChildren())
+        if (const RenderingSurface* found = unsettledIn(child)) return found;
+    return nullptr;
+}
+
 std::string RenderingSurface::screenName() const {
     if (!gui) return "";
     const char* mangled = typeid(*gui).name();

@@ -16,6 +16,9 @@ class RenderingSurface : public eng::Layer {
     void reattachDelegate();
     void onFinishHide() { setVisible(false); }
     int touchPriority() const;
+    // The first screen under root that is on show (it and every node above it visible) at another
+    // size than its own, as while it opens; null when every screen on show stands at its size.
+    static const RenderingSurface* unsettledIn(const eng::Node* root);
 
     // A running screen's change of visibility is logged with its class ("[gui] show GuiDialog"), so
     // that a run can be read afterwards.

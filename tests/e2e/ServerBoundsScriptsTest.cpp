@@ -23,7 +23,8 @@ TEST_F(ServerBoundsScripts, AChatLineOfTwentyThousandBytesShowsCutInThePanel) {
     const size_t at = nodes.find(start);
     ASSERT_NE(at, std::string::npos) << "the line is not in the panel";
     const size_t end = nodes.find('\n', at);
-    const size_t shown = (end == std::string::npos ? nodes.size() : end) - at - std::string("texture=text: ").size();
+    const size_t shown =
+        (end == std::string::npos ? nodes.size() : end) - at - std::string("texture=text: ").size();
     EXPECT_LE(shown, 300u) << "the panel was given the whole line";
     EXPECT_GT(shown, 200u);
 }

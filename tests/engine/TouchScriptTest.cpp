@@ -14,6 +14,7 @@
 #include "EngineFixture.h"
 #include "HostOptions.h"
 #include "TouchScript.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -631,6 +632,71 @@ TEST(TouchScriptPlay, ATapOnWaitsForWhatStandsInFrontOfTheWholeFigureToMoveOnHow
             EXPECT_NE(script.failure().find("Dog"), std::string::npos) << script.failure();
             EXPECT_TRUE(map->taps.empty()) << "no tap into the dog";
         }
+        eng::Engine::reset();
+    }
+}
+
+// A layer that hears the back key, with the step it came in.
+class BackLayer : public eng::Layer {
+  public:
+    bool init() override {
+        eng::Layer::init();
+        setKeypadEnabled(true);
+        return true;
+    }
+    void keyBackClicked() override { backs.push_back(eng::Director::getInstance()->getStepIndex()); }
+    std::vector<unsigned long> backs;
+};
+
+// A screen the application says is still opening until a step, as the game says of one not yet at
+// its size.
+struct OpeningApp : eng::Application {
+    bool onLaunchFinished() override { return true; }
+    void onEnterBackground() override {}
+    void onEnterForeground() override {}
+    const eng::Node* unsettledScreen() override {
+        return eng::Director::getInstance()->getStepIndex() < standsAtStep ? &screen : nullptr;
+    }
+    struct Screen : eng::Node {
+        std::string describe() const override { return "screen=Opening"; }
+    } screen;
+    unsigned long standsAtStep = 0;
+};
+
+TEST(TouchScriptPlay, AScreenshotWaitsForTheScreensOnShowToStandAFewSecondsAtMost) {
+    struct Case {
+        const char* what;
+        unsigned long standsAt;  // the step from which every screen stands
+        unsigned long pictured;  // the step at whose start the picture is taken
+    };
+    // The script starts at step 1; a screen that never stands is pictured once the bound is out.
+    const unsigned long bound = TouchScript::kSettleFrames;
+    for (const Case& c : {Case{"standing", 0, 1}, Case{"opening for 20 frames", 21, 21},
+                          Case{"never standing", ~0ul, 1 + bound}}) {
+        SCOPED_TRACE(c.what);
+        auto [scene, map] = freshScene<BackLayer>();
+        eng::Director* d = eng::Director::getInstance();
+        OpeningApp app;
+        app.standsAtStep = c.standsAt;
+        std::vector<unsigned long> pictured;
+        d->setCaptureFunction([&](const std::string&) {
+            pictured.push_back(d->getStepIndex());
+            return true;
+        });
+        d->runWithScene(scene);
+        d->step(0.025f);
+        testsupport::LogCapture log;
+        TouchScript script;
+        std::string error;
+        // The back key due with the picture comes after it, heard in the next step: the script clock
+        // waits with the picture.
+        ASSERT_TRUE(script.parse("0 screenshot shot.png\n0 back\n0.05 back\n", error)) << error;
+        ASSERT_EQ(playFrames(script, 400), TouchScript::Status::Finished) << script.failure();
+        EXPECT_EQ(pictured, std::vector<unsigned long>{c.pictured});
+        EXPECT_EQ(map->backs, (std::vector<unsigned long>{c.pictured + 1, c.pictured + 3}));
+        EXPECT_EQ(
+            log.has("line 1: screen=Opening still not standing after " + std::to_string(bound) + " frames"),
+            c.standsAt == ~0ul);
         eng::Engine::reset();
     }
 }

@@ -1,7 +1,11 @@
 // The helper's screens: the hire and buy slots' texts, the screens closing themselves when the hire or
 // the wait is over, the find list's rows and its tabs, what closing the intro leads on to, and the
 // screens outliving their layer.
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "Game/Helper/CellItemToFind.h"
 #include "Game/Helper/GUIGuideZavaNpc.h"
@@ -17,9 +21,15 @@
 #include "Game/Helper/ZavaNpcObject.h"
 #include "HelperFixture.h"
 #include "Network/packet/CommandId.h"
+#include "Utility/CCLocalizedString.h"
+#include "Utility/ConfigBuild.h"
 #include "Utility/Utility.h"
+#include "engine/director/Director.h"
+#include "engine/io/FileUtils.h"
 #include "engine/node/LayerColor.h"
 #include "engine/node/Scene.h"
+#include "engine/touch/HostInput.h"
+#include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/TableViewCell.h"
 #include "server/standin/HelperScenario.h"
 
@@ -224,6 +234,51 @@ TEST_F(HelperScreensTest, TheScreensTakeTheirFogsAlongAndOutliveTheirLayer) {
         screen->hide();
     }
     zava->destroy();
+}
+
+// Opened by a tap on the helper, the find screen is on its silo tab: that tab in front of the window,
+// the warehouse tab behind it, where the window leaves room for it, and still taken by a finger there.
+// A name the texts leave empty is shown as its key.
+TEST_F(HelperScreensTest, TheOpenTabStandsInFrontOfTheWindowAndAnItemWithoutANameShowsItsKey) {
+    data(hired());
+    zava->openGui();
+    GUISelectItemToFind* screen = zava->getGuiSelectItemToFind();
+    ASSERT_TRUE(screen->isVisible());
+    Image* silo = screen->getButton(GUISelectItemToFind::kTabSilo)->image;
+    Image* warehouse = screen->getButton(GUISelectItemToFind::kTabWarehouse)->image;
+    EXPECT_EQ(silo->getZOrder(), 1);
+    EXPECT_EQ(warehouse->getZOrder(), -1);
+    frames(40);  // the opening done
+    const eng::Point at = eng::HostInput::worldCenterOf(warehouse);
+    eng::TouchDispatcher* touches = eng::Director::getInstance()->getTouchDispatcher();
+    touches->touchesBegan({{1, at}});
+    touches->touchesEnded({{1, at}});
+    EXPECT_EQ(silo->getZOrder(), -1);
+    EXPECT_EQ(warehouse->getZOrder(), 1);
+    EXPECT_NE(screen->getList()->getItems().front().itemId.rfind("crop_", 0), 0u) << "the warehouse's list";
+
+    // The market's texts with the first item's name written empty, as a text file may hold it.
+    const std::string item = screen->getList()->getItems().front().itemId;
+    const std::string folder = ::testing::TempDir() + "texts_" + std::to_string(getpid()) + "/";
+    std::filesystem::create_directories(folder);
+    const std::string file = localizedFileName(ConfigBuild::LANGUAGE_VERSION);
+    std::ofstream(folder + file) << "\"" << item << "_name\" = \"\";\n";
+    {
+        std::ifstream shipped(eng::FileUtils::getInstance().fullPathForFilename(file));
+        std::ofstream(folder + file, std::ios::app) << shipped.rdbuf();
+    }
+    const std::vector<std::string> paths = eng::FileUtils::getInstance().getSearchPaths();
+    std::vector<std::string> first = {folder};
+    first.insert(first.end(), paths.begin(), paths.end());
+    eng::FileUtils::getInstance().setSearchPaths(first);
+    CCLocalizedString("", "", true);
+    eng::FileUtils::getInstance().setSearchPaths(paths);
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(CCLocalizedString((item + "_name").c_str()), "");
+    screen->onButtonRelease(GUISelectItemToFind::kFirstItem, nullptr);
+    EXPECT_TRUE(screen->getNameLabel()->isVisible());
+    EXPECT_EQ(text(screen->getNameLabel()), item + "_name");
+    CCLocalizedString("", "", true);  // the shipped texts again
 }
 
 }  // namespace

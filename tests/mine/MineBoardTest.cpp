@@ -1,9 +1,12 @@
 // The mine board: what the player has reached from the entrance, what is still covered or guarded by
 // an awake monster, what each tool digs, and how the uses, chests, feedings and drops reach the server
 // and come back, refused or not.
+#include <functional>
+
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUIReiceiveGift.h"
 #include "Game/MineBox/GuiEndMineMapAnnounce.h"
+#include "Game/MineBox/GuiMonsterMineMap.h"
 #include "Game/MineBox/net/SendUserListToolMineMap.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/packet/CommandId.h"
@@ -137,19 +140,66 @@ TEST_F(MineBoard, WithoutPickaxesATapOffersTenAndThePurchaseDigsTheSameCell) {
     EXPECT_EQ(config->calculateGemFromItem("tool_pickaxe", 25), 2);
 }
 
-TEST_F(MineBoard, TheBatchGoesOutJustOverFifteenHundredthsOfASecondAfterItsLastUse) {
+// The game's frames: the one-second tick adds the delta of the frame that completed the second, so at
+// 40 frames a second the batch goes out on the sixth tick since the last flush, whenever its uses came.
+TEST_F(MineBoard, TheOneSecondTickSendsTheBatchOnItsSixthSecond) {
     applyBoard({"eSSS"});
+    // The game seconds that pass until the batch goes, with a use of the batch 100 frames on.
+    const auto secondsUntilSent = [&](bool useOnTheWay) {
+        const long long start = game->currentTime;
+        for (int i = 0; i < 40 * 10 && mine->getToolBatch(); ++i) {
+            frame();
+            if (i == 6) {
+                EXPECT_NE(mine->getToolBatch(), nullptr) << "0.175 s on, the batch waits for the tick";
+            }
+            if (i == 100 && useOnTheWay) dig(1, 1, 0);
+        }
+        return game->currentTime - start;
+    };
     dig(1, 1, 0);
-    frames(4);  // 0.1 s
-    ASSERT_NE(mine->getToolBatch(), nullptr);
-    dig(1, 1, 0);  // a new use starts the wait again
-    frames(5);
-    ASSERT_NE(mine->getToolBatch(), nullptr);
-    frames(2);
-    EXPECT_EQ(mine->getToolBatch(), nullptr);
+    EXPECT_EQ(secondsUntilSent(true), 6) << "a later use joins the batch and does not put it off";
+    ASSERT_EQ(mine->getToolBatch(), nullptr);
     const Bytes batch = sent(cmd::kUseListToolMineMap)[0];
     standin::WireReader in(batch);
     EXPECT_EQ(in.i16(), 2);
+    // The count starts again at the flush.
+    dig(1, 1, 0);
+    EXPECT_EQ(secondsUntilSent(false), 6);
+    EXPECT_EQ(countSent(cmd::kUseListToolMineMap), 2u);
+}
+
+// The server has every use before it is asked to end the map or to feed a monster.
+TEST_F(MineBoard, AFinishAndAFeedingSendThePendingUsesFirst) {
+    struct Case {
+        const char* what;
+        int command;
+        std::function<void()> act;
+    };
+    GuiMonsterMineMap* feeding = guiMgr->monsterMineMap;
+    const Case cases[] = {
+        {"leaving with the map done", cmd::kFinishMineMap, [&] { mine->checkFinish(); }},
+        {"the monster's feeding screen", cmd::kFeedMonsterMineMap,
+         [&] {
+             give("crop_wheat", 5);
+             feeding->showWithMonster(cell(2, 1));
+             EXPECT_EQ(mine->getToolBatch(), nullptr) << "its opening sent the batch";
+             feeding->onButtonRelease(GuiMonsterMineMap::BTN_FEED, nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.clearRequests();
+        applyBoard({"e.m", "Sss"});
+        dig(1, 0, 0);
+        ASSERT_NE(mine->getToolBatch(), nullptr);
+        c.act();
+        sent(c.command);
+        std::vector<int> order;
+        for (const auto& r : server.requests())
+            if (r.commandId == cmd::kUseListToolMineMap || r.commandId == c.command)
+                order.push_back(r.commandId);
+        EXPECT_EQ(order, (std::vector<int>{cmd::kUseListToolMineMap, c.command}));
+    }
 }
 
 TEST_F(MineBoard, OpeningAChestSendsThePendingUsesFirstAndStoresItsGifts) {

@@ -13,8 +13,10 @@
 using namespace eng;
 
 namespace {
-std::string text(const char* key) {
-    return CCLocalizedString(key, "");
+// The key's text, or the key itself where it has none: missing, or written with an empty text.
+std::string text(const std::string& key) {
+    std::string found = CCLocalizedString(key.c_str(), "");
+    return found.empty() ? key : found;
 }
 }  // namespace
 
@@ -74,12 +76,10 @@ void GUISelectItemToFind::show() {
 }
 
 void GUISelectItemToFind::refresh(int tab) {
-    // Both tabs stay above the background, so the other one can still be seen and tapped; the open one
-    // comes forward, lit.
-    tabSilo->image->setZOrder(tab == 0 ? 1 : 0);
-    tabWarehouse->image->setZOrder(tab == 0 ? 0 : 1);
-    tabSilo->image->setLighter(tab == 0);
-    tabWarehouse->image->setLighter(tab != 0);
+    // The open tab stands in front of the window, the other behind it, in the strip the background
+    // leaves clear at its left.
+    tabSilo->image->setZOrder(tab == 0 ? 1 : -1);
+    tabWarehouse->image->setZOrder(tab == 0 ? -1 : 1);
     if (list) list->refreshList(tab);
     findButton->setEnable(false);
     holder->setVisible(false);
@@ -130,7 +130,7 @@ void GUISelectItemToFind::onTouchBtnItem(int id) {
     holder->setVisible(true);
     if (nameLabel) {
         nameLabel->setVisible(true);
-        nameLabel->setText(CCLocalizedString((pickedItem + "_name").c_str(), "").c_str());
+        nameLabel->setText(text(pickedItem + "_name").c_str());
     }
 }
 

@@ -252,7 +252,14 @@ void MineMapWorld::initMapData() {
     stepRunning = false;
 }
 
-void MineMapWorld::updateTime(float) {
+void MineMapWorld::updateTime(float frameDelta) {
+    // The tick adds one frame's delta a second, so the batch goes out about every sixth or seventh
+    // second; a chest, a finish and a feeding send it first themselves.
+    batchTimer += frameDelta;
+    if (static_cast<double>(batchTimer) > kBatchDelay) {
+        sendListToolUse();
+        batchTimer = 0;
+    }
     if (canArriveOrder()) doUpdateArriveOrder(false);
     if (canDeparture()) {
         timeDeparture = 0;
@@ -260,12 +267,6 @@ void MineMapWorld::updateTime(float) {
         if (Train* t = train()) t->doPayOrder();
     }
     if (mineMap && mineMap->isVisible()) MineMapLoading::getInstane()->updateTime();
-}
-
-void MineMapWorld::updateFrame(float dt) {
-    if (!toolBatch) return;
-    batchTimer += dt;
-    if (static_cast<double>(batchTimer) > static_cast<double>(kBatchDelay)) sendListToolUse();
 }
 
 void MineMapWorld::clean() {
@@ -632,7 +633,6 @@ void MineMapWorld::sendUseToolAtPos(int x, int y, const std::string& itemId, int
     if (!toolBatch) toolBatch = std::make_unique<SendUserListToolMineMap>();
     toolBatch->addUse(itemId, x, y, rubyFlag != 0);
     batchUses.push_back(use);
-    batchTimer = 0;
     if (rubyFlag == 1 || toolBatch->size() > kMaxBatchedUses) sendListToolUse();
 }
 
@@ -641,7 +641,6 @@ void MineMapWorld::sendListToolUse() {
     toolBatch->putData();
     SocketClientMgr::shared()->getQelClient()->send(toolBatch.get());
     toolBatch.reset();
-    batchTimer = 0;
     keep(batches, std::move(batchUses));
     batchUses.clear();
 }

@@ -49,9 +49,10 @@ class MineMapWorld : public eng::Ref,
     // The tutorial step at which the pickaxe gift is shown, and its size.
     static constexpr int kPickaxeBonusStep = 2;
     static constexpr int PICK_AXE_TUT = 50;
-    // A batch is sent once it holds more uses than this, or this long after its last use.
+    // A batch is sent at once when it holds more uses than this, else by the one-second tick once the
+    // frame deltas it adds up pass the delay.
     static constexpr int kMaxBatchedUses = 5;
-    static constexpr float kBatchDelay = 0.15f;
+    static constexpr double kBatchDelay = 0.15;
     // callNowState
     enum CallNow { kCallNone = 0, kCallPaid = 1, kCallArrived = 2 };
 
@@ -68,8 +69,6 @@ class MineMapWorld : public eng::Ref,
     void initMapData();
     // Once per game second, with the delta of the frame in which the second completed.
     void updateTime(float frameDelta);
-    // Every frame: the tool batch goes out 0.15 s after its last use.
-    void updateFrame(float dt);
     void clean();
     void clearMap();
     void clearMark();

@@ -27,6 +27,10 @@ bool Application::touchAreaOf(const Node*, Rect&) {
     return false;
 }
 
+const Node* Application::unsettledScreen() {
+    return nullptr;
+}
+
 bool Application::run() {
     return onLaunchFinished();
 }

@@ -27,6 +27,10 @@ class Application {
     // Where the application's own hit test finds the node, in world space, when that is more than
     // what its content sizes draw (a figure drawn by an animation has none); false when it cannot say.
     virtual bool touchAreaOf(const Node* node, Rect& area);
+    // A screen on show that does not stand at its size yet (still opening), as far as the application
+    // can tell; null when every screen on show stands. A picture of the frame (the desktop host's
+    // touch script) waits for none, so that it never catches a screen half open.
+    virtual const Node* unsettledScreen();
 
     // Runs the launch callback; false when it failed, and the host should stop.
     bool run();
