@@ -232,13 +232,27 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication,
         ++frames;
         return !director->isEnded();
     };
+    // A fast run that stepped on while its script waits for a server's answer would take the game's
+    // clock ahead of the servers' by all the frames of the wait (seconds on a busy machine), and the
+    // servers would then refuse as too early what the game asks for on time by its clock. So the
+    // wait keeps the clock's pace; the script's own time between its lines still runs fast.
+    std::optional<FramePacer> waitPacer;
     for (bool running = true; running && !director->isEnded();) {
         // Closing the window ends the game as the exit question's yes does: the director ends,
         // the root scene tears down, the application goes.
         if (window && !window->pumpEvents() && !director->isEndPending()) director->end();
+        FramePacer* pacing = paced ? &pacer : nullptr;
+        if (!paced) {
+            if (script && !scriptDone && script->waitingForLog()) {
+                if (!waitPacer) waitPacer.emplace(clock);
+                pacing = &*waitPacer;
+            } else {
+                waitPacer.reset();
+            }
+        }
         long steps = 1;
-        if (paced) {
-            const FramePacer::Frame frame = pacer.next(director->getAnimationInterval());
+        if (pacing) {
+            const FramePacer::Frame frame = pacing->next(director->getAnimationInterval());
             steps = frame.steps;
             // A standstill is worth a line; a busy machine's late frames drop a little now and then.
             if (frame.skipped >= 1.0)
@@ -248,7 +262,7 @@ int DesktopHost::run(const HostOptions& options, const Factory& makeApplication,
         }
         for (long i = 0; i < steps && running; ++i) running = stepOnce();
         if (window && !director->isEnded()) window->present();
-        if (!paced && script && !scriptDone) {
+        if (!pacing && script && !scriptDone) {
             // The stand-in servers answer in real time: let them work while the script plays.
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }

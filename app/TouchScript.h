@@ -76,6 +76,10 @@ class TouchScript {
     Status advance(double dt);
     const std::string& failure() const { return failure_; }
     double clock() const { return clock_; }
+    // A wait line holds the script for a line of the log: what it waits on is mostly a server's
+    // answer, which comes in real time, so a fast run keeps the game's clock with the real one
+    // meanwhile.
+    bool waitingForLog() const { return waiting_; }
 
     // Every log line of the run, from any thread: what waits look for.
     void noteLog(const std::string& line);

@@ -15,6 +15,7 @@
 #include "EngineFixture.h"
 #include "FramePacer.h"
 #include "HostOptions.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -306,6 +307,74 @@ TEST(DesktopHost, APacedRunStepsTheTimeItsClockMovedALateFrameMadeUpForALongOneI
     g_steps = nullptr;
     eng::Engine::reset();
     std::filesystem::remove_all(data);
+}
+
+// Logs "ready" once the clock has moved a second, or at 30 s of game time if it never does; each
+// step's game time beside the clock's.
+struct ClockWatcher : eng::Node {
+    ENG_CREATE_FUNC(ClockWatcher)
+    bool init() override {
+        scheduleUpdate();
+        return true;
+    }
+    void update(float dt) override {
+        if (dt <= 0) return;
+        gameTime += dt;
+        const double clockTime = std::chrono::duration<double>(g_clock->now - start).count();
+        if (!ready) g_steps->emplace_back(gameTime, clockTime);
+        if (!ready && (clockTime >= 1.0 || gameTime >= 30)) {
+            ready = true;
+            eng::log("ready");
+        }
+    }
+    FramePacer::Clock::time_point start = g_clock->now;
+    double gameTime = 0;
+    bool ready = false;
+};
+
+struct WatchingApp : eng::Application {
+    bool onLaunchFinished() override {
+        auto* d = eng::Director::getInstance();
+        d->setGLView(eng::GLView::getShared());
+        eng::Scene* scene = eng::Scene::create();
+        scene->addChild(ClockWatcher::create());
+        d->runWithScene(scene);
+        return true;
+    }
+    void onEnterBackground() override {}
+    void onEnterForeground() override {}
+};
+
+TEST(DesktopHost, AFastRunKeepsTheClocksPaceWhileItsScriptWaitsForALine) {
+    eng::Engine::reset();
+    TestClock clock;
+    std::vector<std::pair<double, double>> steps;
+    g_clock = &clock;
+    g_steps = &steps;
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("farm-wait-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string script = (dir / "wait.touch").string();
+    std::ofstream(script) << "0 wait ready\n0.5 quit\n";
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(o.parse({"--data", (dir / "data").string(), "--touch", script}, error)) << error;
+    EXPECT_EQ(DesktopHost::run(
+                  o, [] { return new WatchingApp(); }, clock.source()),
+              0);
+    ASSERT_FALSE(steps.empty());
+    // The line came by the clock, and while the script waited the game ran no further ahead of the
+    // clock than the frame that met the wait and the one in hand.
+    EXPECT_LT(steps.back().first, 30);
+    EXPECT_GE(steps.back().second, 1.0);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(steps[i].first, steps[i].second + 2 * 0.025 + 1e-4);
+    }
+    g_clock = nullptr;
+    g_steps = nullptr;
+    eng::Engine::reset();
+    std::filesystem::remove_all(dir);
 }
 
 TEST(DesktopHost, AFailedLaunchStopsTheHost) {
