@@ -443,10 +443,14 @@ void spendingOverObjectFaults(const std::vector<ShownNode>& nodes, std::vector<s
         if (nodes[s].type != "RenderingSurface" || by.empty() || !shown(nodes, s)) continue;
         // The object's pictures: its sprites and the bones its animations draw.
         std::vector<ShownNode> parts;
+        // Named by its server id where it has one (a sown field changes its type id), else its type id.
+        const size_t hash = by.find('#');
         for (size_t m = 0; m < nodes.size() && parts.empty(); ++m) {
             const std::string id = attribute(nodes[m].line, "id");
-            const std::string key = attribute(nodes[m].line, "typeId") + (id.empty() ? "" : "#" + id);
-            if (surfaceOf(nodes, m) >= 0 || key != by || !shown(nodes, m)) continue;
+            const bool named = hash == std::string::npos
+                                   ? id.empty() && attribute(nodes[m].line, "typeId") == by
+                                   : id == by.substr(hash + 1);
+            if (surfaceOf(nodes, m) >= 0 || !named || !shown(nodes, m)) continue;
             for (size_t k = m + 1; k < nodes.size() && nodes[k].depth > nodes[m].depth; ++k) {
                 if (!shown(nodes, k) || transparent(nodes[k])) continue;
                 ShownNode drawn;
