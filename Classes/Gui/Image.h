@@ -63,7 +63,6 @@ class Image : public eng::Node, public eng::TargetedTouchDelegate {
     // A button's picture says so in node dumps ("button"), so that a check of a screenshot can tell a
     // button from a plain picture.
     void markButton() { buttonImage = true; }
-    bool isButtonImage() const { return buttonImage; }
     std::string describe() const override { return buttonImage ? "button" : ""; }
 
     // Press feedback, pulses and attention effects.

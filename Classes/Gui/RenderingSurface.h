@@ -22,10 +22,9 @@ class RenderingSurface : public eng::Layer {
     void setVisible(bool visible) override;
     // The screen's class, in node dumps too ("screen=GUIFirstPay").
     std::string screenName() const;
-    // The map object a window is placed by, as its node describes itself ("feed_mill#401"), or ""
-    // for a screen of its own; in node dumps "by=feed_mill#401".
+    // The map object a window is placed by (the game's key of it, "feed_mill#401"), or "" for a
+    // screen of its own; in node dumps "by=feed_mill#401".
     void setStandingBy(const std::string& object) { standingBy = object; }
-    const std::string& getStandingBy() const { return standingBy; }
     std::string describe() const override;
     void onEnter() override;
     void onExit() override;

@@ -141,13 +141,29 @@ TEST(ScreenCheck, NamesEachLayoutFaultWithItsScreen) {
         CScaleSprite tag=-1 z=0 pos=(0,0) box=(768,74.4 32x32) color=(255,255,255) opacity=255 frame=payment_gem/icon_gem_small.png
       LabelBM tag=-1 z=1 pos=(-40,0) box=(736,76.9 32x27) color=(255,255,255) opacity=255 text="10" width=-1 widest=32 lines="10"
 )",
-         "text \"10\" stands 12 points out of the button it belongs to"},
+         "text \"10\" runs 12 points past the end of the button it belongs to"},
         {"a price beside the ruby on its button", true, R"(
     Image tag=-1 z=0 pos=(328,-229.6) box=(808,90.4 0x0) button
       CScaleSprite tag=-1 z=0 pos=(0,0) box=(748,65.4 120x50) color=(255,255,255) opacity=255 frame=cuteAnimal/button.png
       Image tag=-1 z=0 pos=(40.8,0) box=(848.8,90.4 0x0)
         CScaleSprite tag=-1 z=0 pos=(0,0) box=(832.8,74.4 32x32) color=(255,255,255) opacity=255 frame=payment_gem/icon_gem_small.png
       LabelBM tag=-1 z=0 pos=(20,0) box=(796,76.9 32x27) color=(255,255,255) opacity=255 text="10" width=-1 widest=32 lines="10"
+)",
+         ""},
+        {"a count written beside its item's button, and a name over a slot's corner", true, R"(
+    Image tag=-1 z=0 pos=(0,0) box=(214.4,171.4 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(182.4,139.4 64x64) color=(255,255,255) opacity=255 frame=product/crop_wheat.png
+      LabelBM tag=1 z=1 pos=(60,0) box=(266.4,157.9 16x27) color=(255,255,255) opacity=255 text="2" width=-1 widest=16 lines="2"
+    Image tag=-1 z=0 pos=(0,0) box=(240,225.2 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(170,155.2 140x140) color=(255,255,255) opacity=255 frame=guiRoadShop/slot.png
+      LabelBM tag=-1 z=0 pos=(-42,56) box=(198,260.7 46x41) color=(255,255,255) opacity=255 text="x1" width=-1 widest=46 lines="x1"
+)",
+         ""},
+        {"a tooltip held up over the time its window shows", true, R"(
+    LabelBM tag=-1 z=0 pos=(0,61.5) box=(340.861,190.223 94x27) color=(255,255,255) opacity=255 text="53m 9s" width=-1 widest=94 lines="53m 9s"
+    Image tag=-1 z=0 pos=(0,0) box=(387.861,142.223 0x0)
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(287.861,67.2231 200x150) color=(255,255,255) opacity=255 frame=context/imageBgTooltip.png
+      LabelBM tag=-1 z=0 pos=(0,75) box=(314.361,184.823 147x27) color=(255,255,255) opacity=255 text="Wheat cart" width=-1 widest=147 lines="Wheat cart"
 )",
          ""},
         {"the finish-now button of the feed mill's window over the feed mill", false, R"(

@@ -358,8 +358,20 @@ bool paints(const ShownNode& picture, float x, float y) {
     return x >= left && x <= left + w && y >= bottom && y <= bottom + h;
 }
 
+// A picture that texts of its own element are written on: a tooltip's or a panel's background, laid
+// over the screen on purpose.
+bool isBackdrop(const std::vector<ShownNode>& nodes, size_t picture) {
+    for (size_t k = picture + 1; k < nodes.size() && nodes[k].depth >= nodes[picture].depth; ++k)
+        if (nodes[k].parent == nodes[picture].parent && hasText(nodes[k]) && shown(nodes, k) &&
+            overlap(nodes[k], nodes[picture]))
+            return true;
+    return false;
+}
+
 // A text of a screen stays readable: no picture of the same screen drawn after it (the node tree is
-// in drawing order) paints over a third of it, as an item's picture over the count on its corner.
+// in drawing order) paints over a third of it, as an item's picture over the count on its corner or
+// a slot over a button's price. A backdrop laid over with texts of its own (a tooltip) and what a
+// list's view clips are not covers.
 void coveredTextFaults(const std::vector<ShownNode>& nodes, std::vector<std::string>& faults) {
     for (size_t i = 0; i < nodes.size(); ++i) {
         const ShownNode& text = nodes[i];
@@ -368,7 +380,8 @@ void coveredTextFaults(const std::vector<ShownNode>& nodes, std::vector<std::str
         for (size_t j = i + 1; j < nodes.size(); ++j) {
             const ShownNode& picture = nodes[j];
             if (picture.type == "LabelBM" || !drawsSomething(picture) || !hasSize(picture) ||
-                !overlap(text, picture) || surfaceOf(nodes, j) != screen || !shown(nodes, j))
+                !overlap(text, picture) || surfaceOf(nodes, j) != screen || !shown(nodes, j) ||
+                clipped(nodes, j) || isBackdrop(nodes, j))
                 continue;
             int under = 0, points = 0;
             for (int a = 0; a < 5; ++a)
@@ -395,8 +408,10 @@ int pictureOf(const std::vector<ShownNode>& nodes, size_t image) {
     return -1;
 }
 
-// What a button or a speech bubble carries stands on it: a caption or price of a button inside its
-// picture, an item in a bubble inside the bubble. (Wider than the button is a fault of its own.)
+// What a button or a speech bubble carries stands on it: a caption or price of a button does not run
+// past the button's end (written across its side, it is cut there), an item in a bubble stands inside
+// the bubble. (Wider than the button is a fault of its own; a count beside a button or over its
+// corner is laid out so.)
 void outOfHolderFaults(const std::vector<ShownNode>& nodes, std::vector<std::string>& faults) {
     const auto& looks = frameLooks();
     for (size_t i = 0; i < nodes.size(); ++i) {
@@ -405,32 +420,35 @@ void outOfHolderFaults(const std::vector<ShownNode>& nodes, std::vector<std::str
         if ((!isText && (n.type != "Image" || n.parent < 0)) || !shown(nodes, i)) continue;
         // The holder: the image node the thing hangs on, directly or through the holder's picture.
         int holder = n.parent;
-        if (holder >= 0 && nodes[static_cast<size_t>(holder)].type != "Image")
+        if (holder >= 0 && nodes[static_cast<size_t>(holder)].type == "CScaleSprite")
             holder = nodes[static_cast<size_t>(holder)].parent;
         if (holder < 0 || nodes[static_cast<size_t>(holder)].type != "Image") continue;
         const int picture = pictureOf(nodes, static_cast<size_t>(holder));
-        if (picture < 0 || picture == static_cast<int>(i)) continue;
-        const ShownNode& on = nodes[static_cast<size_t>(picture)];
-        const auto look = looks.find(attribute(on.line, "frame"));
-        const bool bubble = look != looks.end() && look->second.shape == "bubble";
-        const bool button = isButton(nodes[static_cast<size_t>(holder)]);
-        // A button's caption or price; anything a bubble holds.
-        if (!(button && isText) && !bubble) continue;
-        ShownNode box = n;
-        if (!isText) {
-            const int own = pictureOf(nodes, i);
-            if (own < 0) continue;
-            box = nodes[static_cast<size_t>(own)];
-        }
-        if (!hasSize(box) || !hasSize(on) || !shown(nodes, static_cast<size_t>(picture)) ||
-            box.w > on.w + 4 || box.h > on.h + 4)
+        if (picture < 0 || picture == static_cast<int>(i) || !shown(nodes, static_cast<size_t>(picture)))
             continue;
-        const float out = overhang(box, on.x, on.y, on.x + on.w, on.y + on.h);
+        const ShownNode& on = nodes[static_cast<size_t>(picture)];
+        if (!hasSize(on)) continue;
+        if (isText && isButton(nodes[static_cast<size_t>(holder)])) {
+            const float middle = n.y + n.h / 2;
+            if (n.w > on.w + 4 || middle < on.y || middle > on.y + on.h) continue;
+            const float left = on.x - n.x, right = n.x + n.w - (on.x + on.w);
+            const float out = std::max(left < n.w ? left : 0.0f, right < n.w ? right : 0.0f);
+            if (out > 4)
+                faults.push_back(onScreen(nodes, i) + "text \"" + attribute(n.line, "text") + "\" runs " +
+                                 show(out) + " points past the end of the button it belongs to: " + n.line +
+                                 " / " + on.line);
+            continue;
+        }
+        const auto look = looks.find(attribute(on.line, "frame"));
+        if (isText || look == looks.end() || look->second.shape != "bubble") continue;
+        const int own = pictureOf(nodes, i);
+        if (own < 0) continue;
+        const ShownNode& item = nodes[static_cast<size_t>(own)];
+        if (!hasSize(item) || item.w > on.w + 4 || item.h > on.h + 4) continue;
+        const float out = overhang(item, on.x, on.y, on.x + on.w, on.y + on.h);
         if (out > 4)
-            faults.push_back(onScreen(nodes, i) +
-                             (isText ? "text \"" + attribute(n.line, "text") + "\"" : "a picture") +
-                             " stands " + show(out) + " points out of the " + (bubble ? "bubble" : "button") +
-                             " it belongs to: " + box.line + " / " + on.line);
+            faults.push_back(onScreen(nodes, i) + "a picture stands " + show(out) +
+                             " points out of the bubble it belongs to: " + item.line + " / " + on.line);
     }
 }
 

@@ -500,7 +500,8 @@ void ContextMachine::placeExpandButton() {
 void ContextMachine::placeQuickButton(const eng::Rect& picture) {
     ItemSlotProductContext* producing = getItemSlotProduct(0);
     if (!producing) return;
-    // Under the slot strip or over the machine, a second tap on the machine finished its product.
+    // Under the slot strip its price was cut, and over the machine a second tap on the machine
+    // finished the product: beside the slot, clear of the machine's picture.
     const float y = slotContainer->getPositionY();
     const float width = quickButton->image->getWidth();
     const float height = quickButton->image->getHeight();

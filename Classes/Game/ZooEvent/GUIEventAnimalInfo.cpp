@@ -51,7 +51,8 @@ void GUIEventAnimalInfo::initGUI() {
     BaseButton* buy = addButton(BTN_BUY_KEY, "cuteAnimal/button.png");
     buy->setPosition(0.41f * W, -0.41f * H);
     buy->addBehavior(new BubbleBehavior());
-    // Laid out as every ruby button is: from left of the middle, the price hung off the button's edge.
+    // The ruby and its price laid out as on the other ruby buttons: placed left of the button's middle,
+    // the price hung off its left edge.
     ContextProgressbar::addRubyPrice(buy, std::to_string(AnimalManager::kKeyPackRubies).c_str());
 
     auto* slot = new Image(surface, "cuteAnimal/slot.png", 0, -0.35f * H);
