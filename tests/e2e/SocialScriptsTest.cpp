@@ -74,7 +74,9 @@ TEST_F(TouchScripts, TheFriendBarOpensItsRowVisitsTheNeighbourAndBackHomeReturns
 }
 
 TEST_F(TouchScripts, AVisitorOnTheFarmShowsTheWheatItWantsTakesATapAndItsOrderIsDelivered) {
-    const std::vector<Request> seen = play("visitor_order.touch");
+    // Paced: waiting for the bubble runs game time, and a slot the server renews at half a minute must
+    // not be asked for before the server's clock gets there.
+    const std::vector<Request> seen = play("visitor_order.touch", {}, true);
     // The wheat stands in the visitor's speech bubble (the screen check holds it inside).
     const std::vector<ShownNode> bubble = readNodes("bubble.png.nodes");
     bool wheat = false;

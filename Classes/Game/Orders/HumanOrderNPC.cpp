@@ -107,6 +107,7 @@ void HumanOrderNPC::doAfterSetDirection() {
 
 void HumanOrderNPC::setOrder(OrderSlot* order) {
     orderSlot = order ? order->getSlot() : -1;
+    askedFor.clear();
 }
 
 OrderSlot* HumanOrderNPC::getOrder() const {
@@ -203,7 +204,8 @@ void HumanOrderNPC::showQuote() {
     // The product stands a tenth of the bubble above its middle, clear of the tail at its foot.
     quoteProduct = new Image(quote, "product/" + item + ".png", 0, quote->getHeight() * 0.1f);
     quoteProduct->setScale(0.5f);
-    eng::log("visitor: %s asks for %s", getTypeId().c_str(), item.c_str());
+    if (item != askedFor) eng::log("visitor: %s asks for %s", getTypeId().c_str(), item.c_str());
+    askedFor = item;
 }
 
 void HumanOrderNPC::stopWalking() {
@@ -241,6 +243,8 @@ void HumanOrderNPC::doDeleteOrder() {
 }
 
 void HumanOrderNPC::continuePlayFree() {
+    // Left for later, the visitor asks again.
+    askedFor.clear();
     freeMotion = true;
     playFreeMotion();
 }
@@ -275,6 +279,7 @@ void HumanOrderNPC::clean() {
     lastIdle = 0;
     setTouchable(true);
     orderSlot = -1;
+    askedFor.clear();
     setDelay(0);
     setPosPathList({});
     setMovingState(kIdle);
