@@ -113,6 +113,14 @@ void Model::setImage(const char* frameName) {
     standOnTiles(sprite);
 }
 
+std::string Model::describe() const {
+    return "typeId=" + typeId + (autoId == kNoAutoId ? "" : " id=" + std::to_string(autoId));
+}
+
+std::string Model::mapKey() const {
+    return autoId == kNoAutoId ? typeId : typeId + "#" + std::to_string(autoId);
+}
+
 bool Model::isTouched(eng::Touch* touch) {
     if (!touch || !isVisible() || !touchable) return false;
     const std::optional<eng::Point> found = mapPointOf(touch);

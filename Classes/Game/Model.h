@@ -77,8 +77,11 @@ class Model : public eng::Node, public ObjecPool {
     virtual eng::Size getSizeMapObject();
 
     void visit(eng::Renderer* renderer, const eng::AffineTransform& parentToWorld) override;
-    // For node dumps: which object it is.
-    std::string describe() const override { return "typeId=" + typeId; }
+    // For node dumps: which object it is ("typeId=feed_mill id=401").
+    std::string describe() const override;
+    // The object among the map's, as a window placed by it names it ("feed_mill#401"; the type id
+    // alone for an object the server gave no id).
+    std::string mapKey() const;
 
     const std::string& getTypeId() const { return typeId; }
     bool isPrimerObj() const { return primer; }

@@ -15,7 +15,9 @@ constexpr int kBubbleTag = 123;
 }
 
 BaseButton::BaseButton(int buttonId, Image* picture) : image(picture), id(buttonId) {
-    if (image) image->setAnchorPoint(Point(0.0f, 0.0f));
+    if (!image) return;
+    image->setAnchorPoint(Point(0.0f, 0.0f));
+    image->markButton();
 }
 
 BaseButton::BaseButton() = default;

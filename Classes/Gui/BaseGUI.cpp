@@ -151,6 +151,8 @@ BaseButton* BaseGUI::addButton(BaseButton* button, int id, Node* node) {
     keepButton(button);
     buttons.emplace(id, button);
     Node* holder = node ? node : surface;
+    // A button made with its own picture (a subclass's) is marked here.
+    if (button->image) button->image->markButton();
     if (button->image && holder) holder->addChild(button->image);
     return button;
 }

@@ -60,6 +60,11 @@ class Image : public eng::Node, public eng::TargetedTouchDelegate {
     void registerTouch();
     void removeTouch();
 
+    // A button's picture says so in node dumps ("button"), so that a check of a screenshot can tell a
+    // button from a plain picture.
+    void markButton() { buttonImage = true; }
+    std::string describe() const override { return buttonImage ? "button" : ""; }
+
     // Press feedback, pulses and attention effects.
     void addEffectScaleSmaler();
     void addEffectScaleLager();
@@ -84,4 +89,5 @@ class Image : public eng::Node, public eng::TargetedTouchDelegate {
     CScaleSprite* sprite = nullptr;
     float scaleRoot = 1.0f;
     bool enabled = true;
+    bool buttonImage = false;
 };

@@ -16,7 +16,9 @@ using namespace eng;
 void NoteBehavior::onAdd(BaseButton* owner) {
     button = owner;
     note = new Image("context/imageNumItem.png");
-    if (attachBeside(owner ? owner->image : nullptr, note, 0)) updatePos(owner);
+    // The note overlaps the image's corner: drawn under it, its count was hidden by the picture.
+    Image* image = owner ? owner->image : nullptr;
+    if (attachBeside(image, note, image ? image->getZOrder() + 1 : 0)) updatePos(owner);
 }
 
 void NoteBehavior::updatePos(BaseButton* owner) {

@@ -52,7 +52,8 @@ std::string RenderingSurface::screenName() const {
 }
 
 std::string RenderingSurface::describe() const {
-    return gui ? "screen=" + screenName() : "";
+    if (!gui) return "";
+    return "screen=" + screenName() + (standingBy.empty() ? "" : " by=" + standingBy);
 }
 
 void RenderingSurface::setVisible(bool visible) {

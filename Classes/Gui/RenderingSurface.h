@@ -25,6 +25,9 @@ class RenderingSurface : public eng::Layer {
     void setVisible(bool visible) override;
     // The screen's class, in node dumps too ("screen=GUIFirstPay").
     std::string screenName() const;
+    // The map object a window is placed by (the game's key of it, "feed_mill#401"), or "" for a
+    // screen of its own; in node dumps "by=feed_mill#401".
+    void setStandingBy(const std::string& object) { standingBy = object; }
     std::string describe() const override;
     void onEnter() override;
     void onExit() override;
@@ -38,6 +41,7 @@ class RenderingSurface : public eng::Layer {
     void registerDelegate();
 
     BaseGUI* gui = nullptr;
+    std::string standingBy;
     // Set while the screen builds itself as it enters the scene: that first hiding is not logged.
     bool entering = false;
 };

@@ -7,8 +7,10 @@
 
 #include "Game/Context/ContextMachine.h"
 #include "Game/Context/ItemSlotProductContext.h"
+#include "Game/InputHandler.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Gui/BaseButton.h"
+#include "Gui/CScaleSprite.h"
 #include "Gui/Image.h"
 #include "GuiTestSupport.h"
 #include "Network/packet/CommandId.h"
@@ -69,6 +71,9 @@ class MachineWindow : public machinetest::MachineTest {
         std::vector<bool> shown;
         for (ItemSlotProductContext* slot : window->getSlots()) shown.push_back(slot->isVisible());
         return shown;
+    }
+    static eng::Rect worldBox(const eng::Node* node) {
+        return node->getParent()->getNodeToWorldTransform().apply(node->getBoundingBox());
     }
     eng::Point inContainer(const eng::Point& windowPoint) {
         return windowPoint - window->getSlotContainer()->getPosition();
@@ -157,6 +162,36 @@ TEST_F(MachineWindow, TheQuickPriceStartsFullThenFollowsTheTimeLeft) {
     window->updateTime();
     EXPECT_FALSE(window->getButton(ContextMachine::kQuickButton)->getVisible());
     EXPECT_EQ(window->getTimeLabel()->getString(), "");
+}
+
+TEST_F(MachineWindow, TheQuickFinishButtonStandsWholeBesideTheProducingSlotAndATapOnTheMachineMissesIt) {
+    Machine* machine = mill();
+    ASSERT_TRUE(machine->enqueueProduct("food_chicken", 0, true));
+    window->initWithMachine(machine);
+    frames(120);  // the map scrolls the machine under the window
+    BaseButton* quick = window->getButton(ContextMachine::kQuickButton);
+    ASSERT_TRUE(quick->getVisible());
+    const eng::Rect button = worldBox(quick->image->getSprite());
+    const eng::Rect producing = window->getItemSlotProduct(0)->rect();
+    EXPECT_FALSE(button.intersectsRect(producing)) << "under the slot strip, its price was cut";
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    EXPECT_TRUE(button.getMinX() >= 0 && button.getMinY() >= 0 && button.getMaxX() <= visible.width &&
+                button.getMaxY() <= visible.height)
+        << "off the frame";
+    // Wherever the finger takes the machine, it does not take the button.
+    eng::Rect mill;
+    ASSERT_TRUE(InputHandler::touchAreaOf(machine, mill));
+    int onMachine = 0;
+    for (float fx = 0; fx <= 1; fx += 0.125f)
+        for (float fy = 0; fy <= 1; fy += 0.125f) {
+            eng::Touch* touch = touchAt(
+                eng::Point(mill.getMinX() + fx * mill.size.width, mill.getMinY() + fy * mill.size.height));
+            if (!machine->isTouched(touch)) continue;
+            ++onMachine;
+            EXPECT_FALSE(quick->containsTouchLocation(touch))
+                << "a tap on the machine at " << fx << "," << fy;
+        }
+    EXPECT_GT(onMachine, 0);
 }
 
 TEST_F(MachineWindow, QuickFinishTakesTheRubiesAndSendsTheMachine) {

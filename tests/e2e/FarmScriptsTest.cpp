@@ -88,6 +88,17 @@ TEST_F(FarmScripts, ChickenFeedIsPutIntoTheFeedMillAfterItsProductsAreCollected)
     EXPECT_EQ(shownScreens("machine.png.nodes", "ContextMachine"), 1);
 }
 
+TEST_F(FarmScripts, ATapOnTheFeedMillSpendsNothingAndItsFinishNowButtonFinishesTheFeedForARuby) {
+    const std::vector<Request> seen = play("finish_now.touch", {}, true);
+    EXPECT_EQ(shownScreens("window.png.nodes", "ContextMachine"), 1);
+    EXPECT_TRUE(shows("tapped.png.nodes", "GUIGoldInfo", "30")) << "the tap on the feed mill spent rubies";
+    // The finish-now button alone finished the feed: the feed mill (a machine, type 5) and its id.
+    ASSERT_EQ(count(seen, cmd::kSpeedUpGrowing), 1);
+    const size_t sped = find(seen, cmd::kSpeedUpGrowing, "\x05" + wireInt(401));
+    EXPECT_LT(sped, seen.size()) << "the feed mill's feed was not finished";
+    EXPECT_TRUE(shows("finished.png.nodes", "GUIGoldInfo", "29"));
+}
+
 TEST_F(FarmScripts, AFieldDraggedOutOfTheShopIsBoughtWhereItIsDropped) {
     const std::vector<Request> seen = play("shop_field.touch");
     EXPECT_EQ(shownScreens("shop.png.nodes", "TestGUIShop"), 1);

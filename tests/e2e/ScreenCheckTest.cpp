@@ -13,13 +13,26 @@ namespace {
 
 struct Case {
     const char* what;
-    bool inPopup;       // over a popup's background
-    const char* tree;   // the nodes under one shown surface of the screen GUIProbe
-    const char* fault;  // a part of the one fault expected, or "" for none
+    bool inPopup;          // over a popup's background
+    const char* tree;      // the nodes under one shown surface of the screen GUIProbe
+    const char* fault;     // a part of the one fault expected, or "" for none
+    const char* map = "";  // the map's nodes, drawn before the screen
+    const char* by = "";   // the map object the screen is placed by
+    bool onMap = false;    // the fault is of the map's nodes, named by no screen
 };
 
+// The feed mill as the map draws it: its animation's bones, the node itself at no size.
+const char* const kFeedMill = R"(
+  Layer tag=-1 z=0 pos=(0,0) box=(0,0 960x640)
+    Machine tag=-1 z=0 pos=(2368,1760) box=(416,480 0x0) typeId=feed_mill id=401
+      QELAnimation tag=-1 z=0 pos=(0,-192) box=(416,288 0x0) color=(255,255,255) opacity=255 drawn=(368,288 96x84)
+    Machine tag=-1 z=0 pos=(2304,1344) box=(160,64 0x0) typeId=bakery id=402
+      QELAnimation tag=-1 z=0 pos=(0,-192) box=(160,-128 0x0) color=(255,255,255) opacity=255 drawn=(200,300 96x68)
+)";
+
 // A 960x640 grass-green frame with the node tree beside it.
-std::vector<std::string> check(const std::string& tree) {
+std::vector<std::string> check(const std::string& tree, const std::string& map = "",
+                               const std::string& by = "") {
     std::vector<uint8_t> rgba(960 * 640 * 4);
     for (size_t i = 0; i < rgba.size(); i += 4) {
         rgba[i] = 104;
@@ -29,8 +42,10 @@ std::vector<std::string> check(const std::string& tree) {
     }
     EXPECT_TRUE(eng::Image(960, 640, rgba).saveToPng("probe.png"));
     std::ofstream("probe.png.nodes") << "eng::Scene tag=-1 z=0 pos=(0,0) box=(0,0 960x640)\n"
+                                     << map
                                      << "  RenderingSurface tag=-1 z=0 pos=(480,320) box=(0,0 960x640) "
-                                        "screen=GUIProbe\n"
+                                        "screen=GUIProbe"
+                                     << (by.empty() ? "" : " by=" + by) << "\n"
                                      << tree;
     return e2e::screenFaults("probe.png");
 }
@@ -102,6 +117,95 @@ TEST(ScreenCheck, NamesEachLayoutFaultWithItsScreen) {
       eng::LabelTTF tag=-1 z=0 pos=(8,20) box=(308,310 262x20) color=(72,38,0) opacity=255 text="GIFTCODE2024ABCDEFGH" texture=text: GIFTCODE2024ABCDEFGH
 )",
          "\"GIFTCODE2024ABCDEFGH\" runs 70 points out of its edit field"},
+        // A seed's count badge sits on the corner of the seed's picture.
+        {"a seed's count drawn before the seed's picture, which hides it", false, R"(
+    Image tag=-1 z=0 pos=(-88,67.2) box=(152,227.2 0x0)
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(136,211.2 32x32) color=(255,255,255) opacity=255 frame=context/imageNumItem.png
+      LabelBM tag=-1 z=0 pos=(0,0) box=(144,213.7 16x27) color=(255,255,255) opacity=255 text="8" width=-1 widest=16 lines="8"
+    Image tag=-1 z=1 pos=(-67.2,48) box=(172.8,208 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(140.8,176 64x64) color=(255,255,255) opacity=255 frame=product/crop_wheat.png
+)",
+         "text \"8\" is covered by a picture drawn after it"},
+        {"a seed's count drawn over the seed's picture", false, R"(
+    Image tag=-1 z=1 pos=(-67.2,48) box=(172.8,208 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(140.8,176 64x64) color=(255,255,255) opacity=255 frame=product/crop_wheat.png
+    Image tag=-1 z=2 pos=(-88,67.2) box=(152,227.2 0x0)
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(136,211.2 32x32) color=(255,255,255) opacity=255 frame=context/imageNumItem.png
+      LabelBM tag=-1 z=0 pos=(0,0) box=(144,213.7 16x27) color=(255,255,255) opacity=255 text="8" width=-1 widest=16 lines="8"
+)",
+         ""},
+        {"a price hanging off the left end of its ruby button", true, R"(
+    Image tag=-1 z=0 pos=(328,-229.6) box=(808,90.4 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(748,65.4 120x50) color=(255,255,255) opacity=255 frame=cuteAnimal/button.png
+      Image tag=-1 z=0 pos=(-24,0) box=(784,90.4 0x0)
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(768,74.4 32x32) color=(255,255,255) opacity=255 frame=payment_gem/icon_gem_small.png
+      LabelBM tag=-1 z=1 pos=(-40,0) box=(736,76.9 32x27) color=(255,255,255) opacity=255 text="10" width=-1 widest=32 lines="10"
+)",
+         "text \"10\" runs 12 points past the end of the button it belongs to"},
+        {"a price beside the ruby on its button", true, R"(
+    Image tag=-1 z=0 pos=(328,-229.6) box=(808,90.4 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(748,65.4 120x50) color=(255,255,255) opacity=255 frame=cuteAnimal/button.png
+      Image tag=-1 z=0 pos=(40.8,0) box=(848.8,90.4 0x0)
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(832.8,74.4 32x32) color=(255,255,255) opacity=255 frame=payment_gem/icon_gem_small.png
+      LabelBM tag=-1 z=0 pos=(20,0) box=(796,76.9 32x27) color=(255,255,255) opacity=255 text="10" width=-1 widest=32 lines="10"
+)",
+         ""},
+        {"a count written beside its item's button, and a name over a slot's corner", true, R"(
+    Image tag=-1 z=0 pos=(0,0) box=(214.4,171.4 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(182.4,139.4 64x64) color=(255,255,255) opacity=255 frame=product/crop_wheat.png
+      LabelBM tag=1 z=1 pos=(60,0) box=(266.4,157.9 16x27) color=(255,255,255) opacity=255 text="2" width=-1 widest=16 lines="2"
+    Image tag=-1 z=0 pos=(0,0) box=(240,225.2 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(170,155.2 140x140) color=(255,255,255) opacity=255 frame=guiRoadShop/slot.png
+      LabelBM tag=-1 z=0 pos=(-42,56) box=(198,260.7 46x41) color=(255,255,255) opacity=255 text="x1" width=-1 widest=46 lines="x1"
+)",
+         ""},
+        {"a tooltip held up over the time its window shows", true, R"(
+    LabelBM tag=-1 z=0 pos=(0,61.5) box=(340.861,190.223 94x27) color=(255,255,255) opacity=255 text="53m 9s" width=-1 widest=94 lines="53m 9s"
+    Image tag=-1 z=0 pos=(0,0) box=(387.861,142.223 0x0)
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(287.861,67.2231 200x150) color=(255,255,255) opacity=255 frame=context/imageBgTooltip.png
+      LabelBM tag=-1 z=0 pos=(0,75) box=(314.361,184.823 147x27) color=(255,255,255) opacity=255 text="Wheat cart" width=-1 widest=147 lines="Wheat cart"
+)",
+         ""},
+        {"the finish-now button of the feed mill's window over the feed mill", false, R"(
+    Image tag=-1 z=0 pos=(0,-144) box=(416,336 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(356,311 120x50) color=(255,255,255) opacity=255 frame=payment_gem/btn_time_gem_1.png
+      Image tag=-1 z=0 pos=(40.8,0) box=(456.8,336 0x0)
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(440.8,320 32x32) color=(255,255,255) opacity=255 frame=payment_gem/icon_gem_small.png
+      LabelBM tag=-1 z=0 pos=(20,0) box=(420,322.5 16x27) color=(255,255,255) opacity=255 text="1" width=-1 widest=16 lines="1"
+)",
+         "a button that spends stands over feed_mill#401, the map object its window belongs to", kFeedMill,
+         "feed_mill#401"},
+        {"the finish-now button beside the feed mill, over another building", false, R"(
+    Image tag=-1 z=0 pos=(-114,-96) box=(302,384 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(242,359 120x50) color=(255,255,255) opacity=255 frame=payment_gem/btn_time_gem_1.png
+      Image tag=-1 z=0 pos=(40.8,0) box=(342.8,384 0x0)
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(326.8,368 32x32) color=(255,255,255) opacity=255 frame=payment_gem/icon_gem_small.png
+      LabelBM tag=-1 z=0 pos=(20,0) box=(306,370.5 16x27) color=(255,255,255) opacity=255 text="1" width=-1 widest=16 lines="1"
+)",
+         "", kFeedMill, "feed_mill#401"},
+        {"a seed of the window placed by the feed mill, over the feed mill", false, R"(
+    Image tag=-1 z=1 pos=(0,0) box=(416,330 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(384,298 64x64) color=(255,255,255) opacity=255 frame=product/crop_wheat.png
+)",
+         "", kFeedMill, "feed_mill#401"},
+        {"a visitor's wanted item at the corner of its speech bubble", false, "\n",
+         "a picture stands 31 points out of the bubble it belongs to", R"(
+  Layer tag=-1 z=0 pos=(0,0) box=(0,0 960x640)
+    HumanOrderNPC tag=-1 z=0 pos=(1809,933) box=(541.966,355.223 0x0) typeId=Npc_2
+      Image tag=-1 z=0 pos=(90,120) box=(631.966,475.223 0x0)
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(481.966,400.223 300x150) color=(255,255,255) opacity=255 frame=guiOrderNPC/imgQuoteNpc.png
+        Image tag=-1 z=0 pos=(150,90) box=(781.966,565.223 0x0)
+          CScaleSprite tag=-1 z=0 pos=(0,0) box=(765.966,549.223 32x32) color=(255,255,255) opacity=255 frame=product/crop_wheat.png
+)",
+         "", true},
+        {"a visitor's wanted item inside its speech bubble", false, "\n", "", R"(
+  Layer tag=-1 z=0 pos=(0,0) box=(0,0 960x640)
+    HumanOrderNPC tag=-1 z=0 pos=(1809,933) box=(541.966,355.223 0x0) typeId=Npc_2
+      Image tag=-1 z=0 pos=(90,120) box=(631.966,475.223 0x0)
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(481.966,400.223 300x150) color=(255,255,255) opacity=255 frame=guiOrderNPC/imgQuoteNpc.png
+        Image tag=-1 z=0 pos=(0,15) box=(631.966,490.223 0x0)
+          CScaleSprite tag=-1 z=0 pos=(0,0) box=(615.966,474.223 32x32) color=(255,255,255) opacity=255 frame=product/crop_wheat.png
+)"},
         {"a typed name inside its edit field, though it reads like a key", true, R"(
     eng::EditBox tag=-1 z=1 pos=(300,300) box=(300,300 200x40)
       eng::Scale9Sprite tag=-1 z=-1 pos=(0,0) box=(300,300 200x40)
@@ -111,14 +215,15 @@ TEST(ScreenCheck, NamesEachLayoutFaultWithItsScreen) {
     };
     for (const Case& c : cases) {
         const std::string tree = (c.inPopup ? kBackground : "") + std::string(c.tree).substr(1);
-        const std::vector<std::string> faults = check(tree);
+        const std::vector<std::string> faults = check(tree, *c.map ? std::string(c.map).substr(1) : "", c.by);
         if (!*c.fault) {
             EXPECT_TRUE(faults.empty()) << c.what << ": " << (faults.empty() ? "" : faults.front());
             continue;
         }
         ASSERT_EQ(faults.size(), 1u) << c.what << ": " << (faults.empty() ? "no fault" : faults.back());
         EXPECT_NE(faults[0].find(c.fault), std::string::npos) << c.what << ": " << faults[0];
-        EXPECT_EQ(faults[0].rfind("screen GUIProbe: ", 0), 0u) << c.what << ": " << faults[0];
+        EXPECT_EQ(faults[0].rfind("screen GUIProbe: ", 0), c.onMap ? std::string::npos : 0u)
+            << c.what << ": " << faults[0];
     }
 }
 

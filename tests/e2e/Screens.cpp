@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -354,6 +355,165 @@ void roomFaults(const std::vector<ShownNode>& nodes, std::vector<std::string>& f
     }
 }
 
+// Where a picture of the package paints, as the generator draws its look: a circle or a diamond
+// within its box, the rest inside the box but a transparent margin.
+bool paints(const ShownNode& picture, float x, float y) {
+    const auto& looks = frameLooks();
+    const auto it = looks.find(attribute(picture.line, "frame"));
+    float left = picture.x, bottom = picture.y, w = picture.w, h = picture.h;
+    if (it != looks.end()) {
+        const assetgen::Look& look = it->second;
+        if (look.shape == "border") return false;
+        left += (look.margin + look.clearLeft) * picture.w;
+        bottom += look.margin * picture.h;
+        w -= (2 * look.margin + look.clearLeft) * picture.w;
+        h -= 2 * look.margin * picture.h;
+        const float dx = (x - (left + w / 2)) / (w / 2), dy = (y - (bottom + h / 2)) / (h / 2);
+        if (look.shape == "circle") return dx * dx + dy * dy <= 1;
+        if (look.shape == "diamond") return std::fabs(dx) + std::fabs(dy) <= 1;
+    }
+    return x >= left && x <= left + w && y >= bottom && y <= bottom + h;
+}
+
+// A picture that texts of its own element are written on: a tooltip's or a panel's background, laid
+// over the screen on purpose.
+bool isBackdrop(const std::vector<ShownNode>& nodes, size_t picture) {
+    for (size_t k = picture + 1; k < nodes.size() && nodes[k].depth >= nodes[picture].depth; ++k)
+        if (nodes[k].parent == nodes[picture].parent && hasText(nodes[k]) && shown(nodes, k) &&
+            overlap(nodes[k], nodes[picture]))
+            return true;
+    return false;
+}
+
+// A text of a screen stays readable: no picture of the same screen drawn after it (the node tree is
+// in drawing order) paints over a third of it, as an item's picture over the count on its corner or
+// a slot over a button's price. A backdrop laid over with texts of its own (a tooltip) and what a
+// list's view clips are not covers.
+void coveredTextFaults(const std::vector<ShownNode>& nodes, std::vector<std::string>& faults) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const ShownNode& text = nodes[i];
+        const int screen = surfaceOf(nodes, i);
+        if (screen < 0 || !hasText(text) || !shown(nodes, i)) continue;
+        for (size_t j = i + 1; j < nodes.size(); ++j) {
+            const ShownNode& picture = nodes[j];
+            if (picture.type == "LabelBM" || !drawsSomething(picture) || !hasSize(picture) ||
+                !overlap(text, picture) || surfaceOf(nodes, j) != screen || !shown(nodes, j) ||
+                clipped(nodes, j) || isBackdrop(nodes, j))
+                continue;
+            int under = 0, points = 0;
+            for (int a = 0; a < 5; ++a)
+                for (int b = 0; b < 3; ++b, ++points)
+                    under += paints(picture, text.x + text.w * (0.1f + 0.2f * a),
+                                    text.y + text.h * (0.2f + 0.3f * b));
+            if (3 * under >= points)
+                faults.push_back(onScreen(nodes, i) + "text \"" + attribute(text.line, "text") +
+                                 "\" is covered by a picture drawn after it: " + text.line + " / " +
+                                 picture.line);
+        }
+    }
+}
+
+bool isButton(const ShownNode& n) {
+    return n.type == "Image" && (" " + n.line + " ").find(" button ") != std::string::npos;
+}
+
+// The picture of an image node: its first sprite that shows a frame.
+int pictureOf(const std::vector<ShownNode>& nodes, size_t image) {
+    for (size_t k = image + 1; k < nodes.size() && nodes[k].depth > nodes[image].depth; ++k)
+        if (nodes[k].parent == static_cast<int>(image) && !attribute(nodes[k].line, "frame").empty())
+            return static_cast<int>(k);
+    return -1;
+}
+
+// What a button or a speech bubble carries stands on it: a caption or price of a button does not run
+// past the button's end (written across its side, it is cut there), an item in a bubble stands inside
+// the bubble. (Wider than the button is a fault of its own; a count beside a button or over its
+// corner is laid out so.)
+void outOfHolderFaults(const std::vector<ShownNode>& nodes, std::vector<std::string>& faults) {
+    const auto& looks = frameLooks();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const ShownNode& n = nodes[i];
+        const bool isText = hasText(n);
+        if ((!isText && (n.type != "Image" || n.parent < 0)) || !shown(nodes, i)) continue;
+        // The holder: the image node the thing hangs on, directly or through the holder's picture.
+        int holder = n.parent;
+        if (holder >= 0 && nodes[static_cast<size_t>(holder)].type == "CScaleSprite")
+            holder = nodes[static_cast<size_t>(holder)].parent;
+        if (holder < 0 || nodes[static_cast<size_t>(holder)].type != "Image") continue;
+        const int picture = pictureOf(nodes, static_cast<size_t>(holder));
+        if (picture < 0 || picture == static_cast<int>(i) || !shown(nodes, static_cast<size_t>(picture)))
+            continue;
+        const ShownNode& on = nodes[static_cast<size_t>(picture)];
+        if (!hasSize(on)) continue;
+        if (isText && isButton(nodes[static_cast<size_t>(holder)])) {
+            const float middle = n.y + n.h / 2;
+            if (n.w > on.w + 4 || middle < on.y || middle > on.y + on.h) continue;
+            const float left = on.x - n.x, right = n.x + n.w - (on.x + on.w);
+            const float out = std::max(left < n.w ? left : 0.0f, right < n.w ? right : 0.0f);
+            if (out > 4)
+                faults.push_back(onScreen(nodes, i) + "text \"" + attribute(n.line, "text") + "\" runs " +
+                                 show(out) + " points past the end of the button it belongs to: " + n.line +
+                                 " / " + on.line);
+            continue;
+        }
+        const auto look = looks.find(attribute(on.line, "frame"));
+        if (isText || look == looks.end() || look->second.shape != "bubble") continue;
+        const int own = pictureOf(nodes, i);
+        if (own < 0) continue;
+        const ShownNode& item = nodes[static_cast<size_t>(own)];
+        if (!hasSize(item) || item.w > on.w + 4 || item.h > on.h + 4) continue;
+        const float out = overhang(item, on.x, on.y, on.x + on.w, on.y + on.h);
+        if (out > 4)
+            faults.push_back(onScreen(nodes, i) + "a picture stands " + show(out) +
+                             " points out of the bubble it belongs to: " + item.line + " / " + on.line);
+    }
+}
+
+// A window placed by a map object (its surface says "by=") keeps its spending buttons (those with
+// the ruby on them) off the object's pictures: a tap on the object, as a player taps it again to
+// close or reopen its window, must never spend.
+void spendingOverObjectFaults(const std::vector<ShownNode>& nodes, std::vector<std::string>& faults) {
+    for (size_t s = 0; s < nodes.size(); ++s) {
+        const std::string by = attribute(nodes[s].line, "by");
+        if (nodes[s].type != "RenderingSurface" || by.empty() || !shown(nodes, s)) continue;
+        // The object's pictures: its sprites and the bones its animations draw.
+        std::vector<ShownNode> parts;
+        // Named by its server id where it has one (a sown field changes its type id), else its type id.
+        const size_t hash = by.find('#');
+        for (size_t m = 0; m < nodes.size() && parts.empty(); ++m) {
+            const std::string id = attribute(nodes[m].line, "id");
+            const bool named = hash == std::string::npos
+                                   ? id.empty() && attribute(nodes[m].line, "typeId") == by
+                                   : id == by.substr(hash + 1);
+            if (surfaceOf(nodes, m) >= 0 || !named || !shown(nodes, m)) continue;
+            for (size_t k = m + 1; k < nodes.size() && nodes[k].depth > nodes[m].depth; ++k) {
+                if (!shown(nodes, k) || transparent(nodes[k])) continue;
+                ShownNode drawn;
+                if (boxAttribute(nodes[k], "drawn", drawn) && hasSize(drawn))
+                    parts.push_back(drawn);
+                else if (drawsSomething(nodes[k]) && hasSize(nodes[k]) && nodes[k].type != "LabelBM")
+                    parts.push_back(nodes[k]);
+            }
+        }
+        for (size_t b = s + 1; b < nodes.size() && nodes[b].depth > nodes[s].depth; ++b) {
+            if (!isButton(nodes[b]) || !shown(nodes, b)) continue;
+            bool ruby = false;
+            for (size_t k = b + 1; k < nodes.size() && nodes[k].depth > nodes[b].depth; ++k)
+                ruby = ruby || (shown(nodes, k) &&
+                                attribute(nodes[k].line, "frame").rfind("payment_gem/icon_gem", 0) == 0);
+            const int picture = pictureOf(nodes, b);
+            if (!ruby || picture < 0 || !hasSize(nodes[static_cast<size_t>(picture)])) continue;
+            for (const ShownNode& part : parts)
+                if (overlap(nodes[static_cast<size_t>(picture)], part)) {
+                    faults.push_back(onScreen(nodes, b) + "a button that spends stands over " + by +
+                                     ", the map object its window belongs to: " +
+                                     nodes[static_cast<size_t>(picture)].line + " / " + part.line);
+                    break;
+                }
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> screensOnShow(const std::string& nodesFile) {
@@ -474,6 +634,9 @@ std::vector<std::string> screenFaults(const std::string& png, const std::set<std
     }
     layoutFaults(nodes, frameW, frameH, faults);
     roomFaults(nodes, faults);
+    coveredTextFaults(nodes, faults);
+    outOfHolderFaults(nodes, faults);
+    spendingOverObjectFaults(nodes, faults);
     // A popup's dimming layer over the whole frame darkens the map under it: black is then what stays
     // black under the dimming.
     float dimmed = 1;

@@ -24,8 +24,10 @@ bool shown(const std::vector<ShownNode>& nodes, size_t i);
 // than its box or broken inside a word, a localisation key shown for want of its text, two texts of
 // one row or element over each other, a caption or count over the label of a picture of its element
 // that carries one (one of `labelledFrames`), a text cut by the screen's edge, a text out of its row
-// in a list or out of its edit field, a fallback or missing picture shown, the map not seen (mostly
-// black, or magenta placeholders).
+// in a list or out of its edit field, a text of a screen under a picture drawn after it, a caption
+// or price running past its button's end, an item out of its speech bubble, a ruby button of a window over
+// the map object the window is placed by, a fallback or missing picture shown, the map not seen
+// (mostly black, or magenta placeholders).
 // Also the tutorial's arrow or hint on show once the tutorial is over (the node tree marks them).
 std::vector<std::string> screenFaults(const std::string& png,
                                       const std::set<std::string>& labelledFrames = {});

@@ -90,8 +90,21 @@ TEST_F(TouchScripts, TheFriendBarOpensItsRowVisitsTheNeighbourAndBackHomeReturns
     EXPECT_TRUE(showsFrame("shop-home.png.nodes", "TestGUIShop", badge)) << "the Decor tab lost its count";
 }
 
-TEST_F(TouchScripts, AVisitorOnTheFarmTakesATapAndItsOrderIsDelivered) {
-    const std::vector<Request> seen = play("visitor_order.touch");
+TEST_F(TouchScripts, AVisitorOnTheFarmShowsTheWheatItWantsTakesATapAndItsOrderIsDelivered) {
+    // Paced: waiting for the bubble runs game time, and a slot the server renews at half a minute must
+    // not be asked for before the server's clock gets there.
+    const std::vector<Request> seen = play("visitor_order.touch", {}, true);
+    // The wheat stands in the visitor's speech bubble (the screen check holds it inside).
+    const std::vector<ShownNode> bubble = readNodes("bubble.png.nodes");
+    bool wheat = false;
+    for (size_t i = 0; i < bubble.size(); ++i) {
+        if (bubble[i].line.find("frame=product/crop_wheat.png") == std::string::npos || !shown(bubble, i))
+            continue;
+        for (int up = bubble[i].parent; up >= 0; up = bubble[static_cast<size_t>(up)].parent)
+            wheat = wheat || bubble[static_cast<size_t>(up)].type == "HumanOrderNPC";
+    }
+    EXPECT_TRUE(wheat) << "no wheat in a visitor's bubble";
+    EXPECT_TRUE(has(seen, cmd::kGetOrderNpc)) << "the farm load did not ask for the orders";
     EXPECT_EQ(shownScreens("dialog.png.nodes", "GUINpcOrder"), 1);
     EXPECT_EQ(shownScreens("delivered.png.nodes", "GUINpcOrder"), 0);
     // Kind 1 is a visitor's order; the visitor slot is the one whose character was tapped.

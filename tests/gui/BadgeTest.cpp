@@ -1,5 +1,6 @@
 // Badges beside buttons: where they stand, how the note moves with a press, and which follow the
 // button's enabled state.
+#include <algorithm>
 #include <memory>
 
 #include "Gui/BaseButton.h"
@@ -75,6 +76,25 @@ TEST_F(BadgeTest, NoteJumpsOnPressFloatsWhileDraggedAndSnapsHome) {
     button->setPosition(400, 300);  // the window lays its items out again
     button->updatePosOfBehavior();
     EXPECT_NE(note->getHome(), home);
+}
+
+TEST_F(BadgeTest, TheNoteAndItsCountAreDrawnOverTheRaisedImageTheyStandOn) {
+    // The context windows raise an item's image before its note is added; the note overlaps the
+    // image's corner, so drawn first its count was hidden by the picture.
+    button->image->setZOrder(1);
+    auto* note = new NoteBehavior();
+    button->addBehavior(note);
+    const auto drawnAfterImage = [&] {
+        const auto& order = button->image->getParent()->getChildren();  // drawing order
+        const auto image = std::find(order.begin(), order.end(), button->image);
+        const auto badge = std::find(order.begin(), order.end(), note->getNote());
+        return image != order.end() && badge != order.end() && badge > image;
+    };
+    EXPECT_TRUE(drawnAfterImage()) << "at rest";
+    begin(Point(200, 200));
+    EXPECT_TRUE(drawnAfterImage()) << "pressed";
+    end(Point(200, 200));
+    EXPECT_TRUE(drawnAfterImage()) << "back home";
 }
 
 TEST_F(BadgeTest, DisablingHidesTheNoteAndNotifyButNotTheLevelBadges) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Game/MapLayer.h"
+#include "Gui/CScaleSprite.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/packet/CommandId.h"
 #include "OrderFixture.h"
@@ -202,7 +203,12 @@ TEST_F(VisitorTest, TheSameIdleIsNeverPlayedTwiceInARow) {
     EXPECT_GT(idles, 50);
 }
 
-TEST_F(VisitorTest, TheQuoteShowsTheFirstWantedProduct) {
+// A node's box in world points, as the screenshots' node dumps give it.
+eng::Rect worldBox(const eng::Node* node) {
+    return node->getParent()->getNodeToWorldTransform().apply(node->getBoundingBox());
+}
+
+TEST_F(VisitorTest, TheQuoteShowsTheFirstWantedProductInsideTheBubbleOverTheVisitorsHead) {
     loadList(
         R"({"0":{"require":{"crop_wheat":1,"crop_corn":2},"reward":{"gold":5},"avaiable":1,"timeRenew":0,)"
         R"("isGreen":0,"avatar":1},"1":{"require":{},"reward":{"gold":5},"avaiable":1,"timeRenew":0,)"
@@ -212,6 +218,20 @@ TEST_F(VisitorTest, TheQuoteShowsTheFirstWantedProduct) {
     npc->showQuote();
     EXPECT_TRUE(npc->getQuote()->isVisible());
     ASSERT_NE(npc->getQuoteProduct(), nullptr);
+    ASSERT_NE(npc->getQuote()->getSprite(), nullptr);
+    ASSERT_NE(npc->getQuoteProduct()->getSprite(), nullptr);
+    const eng::Rect bubble = worldBox(npc->getQuote()->getSprite());
+    const eng::Rect wheat = worldBox(npc->getQuoteProduct()->getSprite());
+    EXPECT_GT(wheat.size.width, 0);
+    EXPECT_TRUE(bubble.containsPoint(wheat.origin) &&
+                bubble.containsPoint(eng::Point(wheat.getMaxX(), wheat.getMaxY())))
+        << "the wheat (" << wheat.origin.x << "," << wheat.origin.y << ") stands out of its bubble ("
+        << bubble.origin.x << "," << bubble.origin.y << " " << bubble.size.width << "x" << bubble.size.height
+        << ")";
+    QELAnimation* body = npc->getAnimation();
+    ASSERT_NE(body, nullptr);
+    const eng::Rect figure = body->getNodeToWorldTransform().apply(body->getBound());
+    EXPECT_GE(bubble.getMinY() + 0.01f, figure.getMaxY()) << "the bubble covers the visitor";
     // An order with nothing to ask for shows the bubble alone.
     HumanOrderNPC* other = visitor(3);
     other->setOrder(npcOrderMgr->getOrder(1, 1));

@@ -16,6 +16,7 @@
 #include "Game/ChristmasEvent/RankingObject.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BubbleBehavior.h"
+#include "Gui/CScaleSprite.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
 #include "Gui/Progressbar.h"
@@ -95,16 +96,14 @@ void GUIFeedReindeer::initGUI() {
     if (foodLabel) foodLabel->setPos(0.1625f * w, -0.4f * h);
     BaseButton* reselect = button(BTN_RESELECT, "event_noel/btn_feed_reindeer.png", -0.075f, -0.4f);
     reselect->setText(text("text_reselect_food_reindeer"), FONT_OUTLINE_SMALL);
-    // The caption keeps left of the price and its gem, which share the button's right end.
-    const float reselectWidth = reselect->image->getWidth();
-    reselect->setPosText(-0.2f * reselectWidth, 0);
     auto* gem = new Image("payment_gem/icon_gem_small.png");
-    reselect->addIcon(gem, eng::Point(0.35f * reselectWidth, 0));
-    if (LabelBM* price = LabelBM::create(std::to_string(mgr()->getGemRespin()).c_str(), FONT_OUTLINE_SMALL)) {
+    reselect->addIcon(gem, eng::Point(0, 0));
+    LabelBM* price = LabelBM::create(std::to_string(mgr()->getGemRespin()).c_str(), FONT_OUTLINE_SMALL);
+    if (price) {
         price->setAnchorPoint(eng::Point(1, 0.5f));
-        price->setPos(gem->getPositionX() - 0.6f * gem->getWidth(), 0);
         reselect->image->addChild(price, 2);
     }
+    layoutReselect(reselect, gem, price);
     button(BTN_RANKING, "event_noel/icon_cup.png", -0.4f, 0.3f);
     button(BTN_GUIDE, "event_noel/icon_help_candy.png", -0.4f, 0.15f);
     progressBar = new Progressbar("event_noel/img_progress_feed_reindeer.png",
@@ -116,6 +115,25 @@ void GUIFeedReindeer::initGUI() {
     progressBar->addChild(marker);
     progressBar->setPercent(100, false);
     hide();
+}
+
+void GUIFeedReindeer::layoutReselect(BaseButton* reselect, Image* gem, LabelBM* price) {
+    // The caption, the price and its gem side by side across the button's middle, the picture widened
+    // when they need more room: at fixed shares of the button the caption ran past its left end.
+    LabelBM* caption = reselect->getLabel();
+    if (!caption || !price) return;
+    const float gap = 0.2f * gem->getWidth();
+    const float row = caption->getWidth() + 2 * gap + price->getWidth() + gem->getWidth();
+    if (CScaleSprite* picture = reselect->image->getSprite()) {
+        const float needed = row + gem->getWidth();
+        if (picture->getWidth() > 0 && needed > picture->getWidth())
+            picture->setScaleX(picture->getScaleX() * needed / picture->getWidth());
+    }
+    float x = -row / 2;
+    reselect->setPosText(x + caption->getWidth() / 2, 0);
+    x += caption->getWidth() + gap + price->getWidth();
+    price->setPos(x, 0);
+    gem->setPos(x + gap + gem->getWidth() / 2, 0);
 }
 
 QELAnimation* GUIFeedReindeer::creatAnimation(eng::Node* node) {

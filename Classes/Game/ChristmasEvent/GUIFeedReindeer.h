@@ -8,7 +8,9 @@
 #include "Gui/BaseGUI.h"
 #include "Libs/QELAnimation/AnimationListener.h"
 
+class Image;
 class ItemTopNoel;
+class LabelBM;
 class Progressbar;
 class QELAnimation;
 class RankingObject;
@@ -67,6 +69,7 @@ class GUIFeedReindeer : public BaseGUI, public AnimationListener {
 
   private:
     eng::Point worldOf(BaseButton* button) const;
+    void layoutReselect(BaseButton* reselect, Image* gem, LabelBM* price);
 
     QELAnimation* bigReindeer = nullptr;
     QELAnimation* smallReindeer = nullptr;

@@ -143,6 +143,7 @@ void ContextAnimal::updateLabel() {
 void ContextAnimal::setPosbyModel(EventAnimal* target) {
     MapLayer* map = mapLayer();
     if (!map || !target) return;
+    if (surface) surface->setStandingBy(target->mapKey());
     eng::Point p = map->logicToScreen(target->getPosLogic());
     if (backgroundImage) {
         // A box twice the bubble, anchored like it, stays on screen; the map follows the animal.

@@ -322,10 +322,13 @@ itemContext ContextBase::getItemContextControl(const std::string& itemId) const 
 }
 
 void ContextBase::setPosByModel(Model* model) {
-    if (model) setPosByPosLogic(model->getPosLogic());
+    if (!model) return;
+    setPosByPosLogic(model->getPosLogic());
+    if (surface) surface->setStandingBy(model->mapKey());
 }
 
 void ContextBase::setPosByPosLogic(const eng::Point& tile) {
+    if (surface) surface->setStandingBy("");
     MapLayer* map = mapLayer();
     if (!map) return;
     eng::Point p = map->logicToScreen(tile);

@@ -135,6 +135,7 @@ void ContextLobsterMachine::initWithLobsterMachine(LobsterMachine* machine) {
 
     const eng::Point tile = machine->getPosLogic();
     setPosByPosLogic(eng::Point(tile.x - 2, tile.y - 1));
+    if (surface) surface->setStandingBy(machine->mapKey());
     show();
 
     if (BaseButton* button = getRacket()) {

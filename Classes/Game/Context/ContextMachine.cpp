@@ -8,6 +8,7 @@
 #include "Game/Context/ItemSlotProductContext.h"
 #include "Game/GameWorld.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
+#include "Game/InputHandler.h"
 #include "Game/MapLayer.h"
 #include "Game/Product.h"
 #include "Game/Production/GuiUpgradeMachine.h"
@@ -36,6 +37,8 @@ namespace {
 constexpr int kSlotsPerRow = 4;
 // The star row and the upgrade button appear above this player level.
 constexpr int kUpgradeFromLevel = 14;
+// Between the buttons of the producing slot's row and what they stand beside.
+constexpr float kRowGap = 6;
 
 MapLayer* mapLayer() {
     GameWorld* world = GameWorld::current();
@@ -78,6 +81,15 @@ bool hasStringTooltip(BaseButton* button) {
     return false;
 }
 
+// The machine's picture around the point of its tile, in screen points: where a tap takes the machine.
+eng::Rect pictureAroundTile(Model* model, MapLayer* map) {
+    eng::Rect area;
+    if (!model->getParent() || !InputHandler::touchAreaOf(model, area)) return eng::Rect();
+    const eng::Point tile =
+        model->getParent()->convertToWorldSpace(map->logicToLocation(model->getPosLogic()));
+    return eng::Rect(area.origin.x - tile.x, area.origin.y - tile.y, area.size.width, area.size.height);
+}
+
 }  // namespace
 
 void ContextMachine::initGUI() {
@@ -118,7 +130,6 @@ void ContextMachine::initGUI() {
 
     quickButton = addButton(kQuickButton, "payment_gem/btn_time_gem_1.png");
     quickButton->addBehavior(new BubbleBehavior());
-    quickButton->setPosition(0, -1.5f * H);
     quickPriceLabel = ContextProgressbar::addRubyPrice(quickButton, "");
 
     expandButton = addButton(kExpandButton, "payment_gem/btn_expand_slot_gem.png");
@@ -127,7 +138,6 @@ void ContextMachine::initGUI() {
 
     refreshButton = addButton(kRefreshButton, "cuteAnimal/btnRefreshTime.png");
     refreshButton->addBehavior(new BubbleBehavior());
-    refreshButton->setPosition(-1.5f * W, -H);
     refreshTimeLabel = LabelBM::create("14:00::00", FONT_SMALL, -1, eng::TextHAlignment::Center);
     if (refreshTimeLabel) {
         refreshTimeLabel->setAnchorPoint(eng::Point(0.5f, 0.5f));
@@ -137,6 +147,7 @@ void ContextMachine::initGUI() {
     upgradeButton = addButton(kUpgradeButton, "context/btn_notify.png");
     upgradeButton->addBehavior(new BubbleBehavior());
     upgradeButton->setPosition(0.5f * W + 2 * S, H);
+    placeQuickButton(eng::Rect());
 
     cleanProduct();
     setVisible(false);
@@ -486,17 +497,34 @@ void ContextMachine::placeExpandButton() {
     expandButton->setVisible(slotCount <= kMaxExpandableCapacity);
 }
 
+void ContextMachine::placeQuickButton(const eng::Rect& picture) {
+    ItemSlotProductContext* producing = getItemSlotProduct(0);
+    if (!producing) return;
+    // Under the slot strip its price was cut, and over the machine a second tap on the machine
+    // finished the product: beside the slot, clear of the machine's picture.
+    const float y = slotContainer->getPositionY();
+    const float width = quickButton->image->getWidth();
+    const float height = quickButton->image->getHeight();
+    float right = -producing->getWidth() / 2 - kRowGap;
+    if (picture.size.width > 0 && picture.getMinY() < y + height / 2 && picture.getMaxY() > y - height / 2)
+        right = std::min(right, picture.getMinX() - kRowGap);
+    const float x = right - width / 2;
+    quickButton->setPosition(x, y);
+    refreshButton->setPosition(x - width / 2 - kRowGap - refreshButton->image->getWidth() / 2, y);
+}
+
 void ContextMachine::setPosByModel(Model* model) {
     ItemSlotProductContext* producing = getItemSlotProduct(0);
     if (!producing) return;
     const float W = producing->getWidth();
     const float H = producing->getHeight();
     slotContainer->setPosition(0, -H);
-    quickButton->setPosition(0, slotContainer->getPositionY() - 0.5f * H);
+    MapLayer* map = mapLayer();
+    placeQuickButton(model && map ? pictureAroundTile(model, map) : eng::Rect());
     placeExpandButton();
 
-    MapLayer* map = mapLayer();
     if (!model || !map) return;
+    surface->setStandingBy(model->mapKey());
     const eng::Point tile = model->getPosLogic();
     eng::Point p = map->logicToScreen(tile);
     Image* shown = nullptr;
@@ -507,7 +535,11 @@ void ContextMachine::setPosByModel(Model* model) {
         }
     if (shown) {
         const eng::Size content = slotContainer->getContentSize();
-        const float left = -shown->getWidth();
+        // The row's buttons stand left of the slots: the whole of them on the screen too.
+        float left = -shown->getWidth();
+        for (BaseButton* button : {quickButton, refreshButton})
+            if (button->getVisible())
+                left = std::min(left, button->image->getPositionX() - button->image->getWidth() / 2);
         const float right = content.width - W / 2;
         const float bottom = -(content.height + H);
         const float top = shown->getHeight();

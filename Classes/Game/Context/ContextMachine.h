@@ -11,6 +11,7 @@
 #include "Game/Context/ContextAction.h"
 #include "Game/Context/ContextBase.h"
 #include "Game/Hud/EventMissItemListener.h"
+#include "engine/base/Rect.h"
 
 namespace eng {
 class Node;
@@ -91,6 +92,9 @@ class ContextMachine : public ContextBase, public EventMissItemListener {
 
   private:
     void placeExpandButton();
+    // The quick-finish button (and a single machine's refresh button left of it) in the producing
+    // slot's row, left of the slot and of the machine's picture (given around the window's origin).
+    void placeQuickButton(const eng::Rect& picture);
     void showQuickPrice(int price);
     eng::Point machineScreenPoint() const;
 

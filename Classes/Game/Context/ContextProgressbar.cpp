@@ -258,6 +258,7 @@ void ContextProgressbar::setTimeOnProgress() {
 void ContextProgressbar::setPosByModel(Model* target) {
     MapLayer* map = mapLayer();
     if (!target || !map || !rubyButton) return;
+    surface->setStandingBy(target->mapKey());
     eng::Point p = map->locationToScreen(target->getPosition());
     const float buttonWidth = rubyButton->image->getWidth();
     const float width = progressBar->getWidth() + buttonWidth;

@@ -9,6 +9,7 @@
 #include "Gui/BubbleBehavior.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
+#include "Gui/RenderingSurface.h"
 #include "Gui/VisibleRect.h"
 
 void ContextBeehiveTree::initGUI() {
@@ -46,6 +47,7 @@ void ContextBeehiveTree::setPosByModel(Model* model) {
     GameWorld* world = GameWorld::current();
     MapLayer* map = world ? world->getMapLayer() : nullptr;
     if (!model || !map) return;
+    if (surface) surface->setStandingBy(model->mapKey());
     Image* shown = nullptr;
     for (Image* bg : backgrounds)
         if (bg && bg->isVisible()) {

@@ -75,6 +75,7 @@ void ProgressBushFlower::setPosByModel(Model* flower) {
     GameWorld* world = GameWorld::current();
     MapLayer* map = world ? world->getMapLayer() : nullptr;
     if (!flower || !map) return;
+    if (surface) surface->setStandingBy(flower->mapKey());
     eng::Point p = map->locationToScreen(flower->getPosition());
     const float width = bar->getWidth();
     const float height = bar->getHeight();

@@ -83,6 +83,7 @@ void ProgressbarBeehive::setPosByModel(BeehiveTreeModel* model, int beehiveIndex
     GameWorld* world = GameWorld::current();
     MapLayer* map = world ? world->getMapLayer() : nullptr;
     if (!model || !map || !rubyButton) return;
+    if (surface) surface->setStandingBy(model->mapKey());
     eng::Point p = model->convertToWorldSpace(model->getPosBoneBeehive(beehiveIndex));
     p.y -= 2 * bar->getHeight();
     const float buttonWidth = rubyButton->image->getWidth();

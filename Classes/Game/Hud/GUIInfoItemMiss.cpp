@@ -8,6 +8,7 @@
 #include "Game/Hud/EventMissItemListener.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BubbleBehavior.h"
+#include "Gui/CScaleSprite.h"
 #include "Gui/DoubleTouchBehavior.h"
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
@@ -159,6 +160,13 @@ void GUIInfoItemMiss::layoutRubyButton() {
     if (!priceLabel || !gemIcon || !useGemLabel) return;
     const float gap = 0.2f * gemIcon->getWidth();
     const float total = priceLabel->getWidth() + gemIcon->getWidth() + useGemLabel->getWidth() + 2 * gap;
+    // A row longer than the button widens its picture, so that the price and the question stay on it.
+    if (CScaleSprite* picture = rubyButton ? rubyButton->image->getSprite() : nullptr) {
+        picture->setScaleX(1);
+        const float needed = total + gemIcon->getWidth();
+        if (picture->getWidth() > 0 && needed > picture->getWidth())
+            picture->setScaleX(needed / picture->getWidth());
+    }
     float x = -total / 2 + priceLabel->getWidth();
     priceLabel->setPos(x, 0);
     x += gap + gemIcon->getWidth() / 2;

@@ -1,5 +1,7 @@
 #include "Game/Orders/HumanOrderNPC.h"
 
+#include <algorithm>
+
 #include "Game/GameWorld.h"
 #include "Game/MapLayer.h"
 #include "Game/Orders/GUINpcOrder.h"
@@ -10,6 +12,7 @@
 #include "Libs/QELAnimation/Bone.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Utility/Utility.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -104,6 +107,7 @@ void HumanOrderNPC::doAfterSetDirection() {
 
 void HumanOrderNPC::setOrder(OrderSlot* order) {
     orderSlot = order ? order->getSlot() : -1;
+    askedFor.clear();
 }
 
 OrderSlot* HumanOrderNPC::getOrder() const {
@@ -184,7 +188,11 @@ void HumanOrderNPC::playFreeMotion() {
 void HumanOrderNPC::showQuote() {
     QELAnimation* body = getAnimation();
     if (!body || !body->isLoadComplete()) return;
-    quote->setPos(0.3f * quote->getWidth(), 1.2f * topMarker.y);
+    // The bubble's picture is centred on its node: its foot, not its middle, stands at 1.2 times the
+    // top marker (and above the drawn figure), so that it rises over the visitor's head instead of
+    // covering the visitor.
+    const float foot = std::max(1.2f * topMarker.y, body->getPositionY() + body->getBound().getMaxY());
+    quote->setPos(0.3f * quote->getWidth(), foot + quote->getHeight() / 2);
     quote->setVisible(true);
     if (quoteProduct) {
         quoteProduct->removeFromParentAndCleanup(true);
@@ -193,9 +201,11 @@ void HumanOrderNPC::showQuote() {
     OrderSlot* order = getOrder();
     if (!order || order->getRequire().empty()) return;
     const std::string& item = order->getRequire().begin()->first;
-    quoteProduct =
-        new Image(quote, "product/" + item + ".png", quote->getWidth() / 2, quote->getHeight() * 0.6f);
+    // The product stands a tenth of the bubble above its middle, clear of the tail at its foot.
+    quoteProduct = new Image(quote, "product/" + item + ".png", 0, quote->getHeight() * 0.1f);
     quoteProduct->setScale(0.5f);
+    if (item != askedFor) eng::log("visitor: %s asks for %s", getTypeId().c_str(), item.c_str());
+    askedFor = item;
 }
 
 void HumanOrderNPC::stopWalking() {
@@ -233,6 +243,8 @@ void HumanOrderNPC::doDeleteOrder() {
 }
 
 void HumanOrderNPC::continuePlayFree() {
+    // Left for later, the visitor asks again.
+    askedFor.clear();
     freeMotion = true;
     playFreeMotion();
 }
@@ -267,6 +279,7 @@ void HumanOrderNPC::clean() {
     lastIdle = 0;
     setTouchable(true);
     orderSlot = -1;
+    askedFor.clear();
     setDelay(0);
     setPosPathList({});
     setMovingState(kIdle);

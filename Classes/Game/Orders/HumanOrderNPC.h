@@ -78,6 +78,8 @@ class HumanOrderNPC : public BaseNPC {
     int lastIdle = 0;
     Image* quote = nullptr;
     Image* quoteProduct = nullptr;
+    // What the log last said the visitor asks for: said as it first asks, not at every bubble.
+    std::string askedFor;
     // -1: no order.
     int orderSlot = -1;
     eng::Point topMarker;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Game.h"
+#include "Game/Context/ContextProgressbar.h"
 #include "Game/ZooEvent/AnimalManager.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BubbleBehavior.h"
@@ -50,15 +51,9 @@ void GUIEventAnimalInfo::initGUI() {
     BaseButton* buy = addButton(BTN_BUY_KEY, "cuteAnimal/button.png");
     buy->setPosition(0.41f * W, -0.41f * H);
     buy->addBehavior(new BubbleBehavior());
-    Image* picture = buy->image;
-    const float bw = picture->getWidth();
-    auto* gem = new Image(picture, "payment_gem/icon_gem_small.png", -0.2f * bw, 0);
-    if (LabelBM* price =
-            LabelBM::create(std::to_string(AnimalManager::kKeyPackRubies).c_str(), FONT_OUTLINE_SMALL)) {
-        price->setAnchorPoint(Point(1, 0.5f));
-        price->setPos(-0.2f * bw - 0.5f * gem->getWidth(), 0);
-        picture->addChild(price, 1);
-    }
+    // The ruby and its price laid out as on the other ruby buttons: placed left of the button's middle,
+    // the price hung off its left edge.
+    ContextProgressbar::addRubyPrice(buy, std::to_string(AnimalManager::kKeyPackRubies).c_str());
 
     auto* slot = new Image(surface, "cuteAnimal/slot.png", 0, -0.35f * H);
     const float slotWidth = slot->getWidth();

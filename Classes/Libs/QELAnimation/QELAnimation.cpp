@@ -1,6 +1,7 @@
 #include "Libs/QELAnimation/QELAnimation.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "Libs/QELAnimation/Animation.h"
@@ -189,6 +190,16 @@ void QELAnimation::initWithArmature(std::unique_ptr<qel::Armature> armature) {
 
 eng::Rect QELAnimation::getBound() const {
     return armature_ ? armature_->getAnimation()->getBound() : eng::Rect();
+}
+
+std::string QELAnimation::describe() const {
+    const eng::Rect bound = getBound();
+    if (bound.size.width <= 0 || bound.size.height <= 0) return "";
+    const eng::Rect drawn = getNodeToWorldTransform().apply(bound);
+    char text[96];
+    std::snprintf(text, sizeof text, "drawn=(%g,%g %gx%g)", drawn.origin.x, drawn.origin.y, drawn.size.width,
+                  drawn.size.height);
+    return text;
 }
 
 eng::Point QELAnimation::getTopRight() const {

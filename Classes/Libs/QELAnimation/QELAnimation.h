@@ -57,6 +57,9 @@ class QELAnimation : public eng::ColorNode, public eng::BlendProtocol, public qe
     void initWithArmature(std::unique_ptr<qel::Armature> armature);
 
     eng::Rect getBound() const;
+    // For node dumps: where its bones are drawn, in world points ("drawn=(x,y WxH)"): the node
+    // itself has no size.
+    std::string describe() const override;
     eng::Point getTopRight() const;
     bool isTouch(const eng::Point& point) const;
     bool isTouchBone(const char* name, const eng::Point& point) const;
