@@ -262,12 +262,14 @@ struct SlowFrame : eng::Node {
     double gameTime = 0;
 };
 
-struct PacedApp : eng::Application {
+// An app whose one scene holds one node of the given kind.
+template <class NodeType>
+struct OneNodeApp : eng::Application {
     bool onLaunchFinished() override {
         auto* d = eng::Director::getInstance();
         d->setGLView(eng::GLView::getShared());
         eng::Scene* scene = eng::Scene::create();
-        scene->addChild(SlowFrame::create());
+        scene->addChild(NodeType::create());
         d->runWithScene(scene);
         return true;
     }
@@ -287,7 +289,7 @@ TEST(DesktopHost, APacedRunStepsTheTimeItsClockMovedALateFrameMadeUpForALongOneI
     std::string error;
     ASSERT_TRUE(o.parse({"--data", data, "--realtime", "--seconds", "4"}, error)) << error;
     EXPECT_EQ(DesktopHost::run(
-                  o, [] { return new PacedApp(); }, clock.source()),
+                  o, [] { return new OneNodeApp<SlowFrame>(); }, clock.source()),
               0);
     ASSERT_EQ(steps.size(), 160u) << "4 s of game time at 0.025 s a step";
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -332,19 +334,6 @@ struct ClockWatcher : eng::Node {
     bool ready = false;
 };
 
-struct WatchingApp : eng::Application {
-    bool onLaunchFinished() override {
-        auto* d = eng::Director::getInstance();
-        d->setGLView(eng::GLView::getShared());
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(ClockWatcher::create());
-        d->runWithScene(scene);
-        return true;
-    }
-    void onEnterBackground() override {}
-    void onEnterForeground() override {}
-};
-
 TEST(DesktopHost, AFastRunKeepsTheClocksPaceWhileItsScriptWaitsForALine) {
     eng::Engine::reset();
     TestClock clock;
@@ -360,7 +349,7 @@ TEST(DesktopHost, AFastRunKeepsTheClocksPaceWhileItsScriptWaitsForALine) {
     std::string error;
     ASSERT_TRUE(o.parse({"--data", (dir / "data").string(), "--touch", script}, error)) << error;
     EXPECT_EQ(DesktopHost::run(
-                  o, [] { return new WatchingApp(); }, clock.source()),
+                  o, [] { return new OneNodeApp<ClockWatcher>(); }, clock.source()),
               0);
     ASSERT_FALSE(steps.empty());
     // The line came by the clock, and while the script waited the game ran no further ahead of the

@@ -59,6 +59,19 @@ class GuildMgrTest : public GuildSession {
         deliver(cmd::kGetDataGuild, guildData(0, 7001));
         deliver(cmd::kGetGuild, members(7001, {{kLeader, role}, {300, role == 1 ? 2 : 1}}));
     }
+    // Bob (member 300) offers one wheat for 25 gold in the given slot until the given time.
+    void offerWheatFromBob(int slot, int until) {
+        deliver(cmd::kNotifySellItemGuild, WireWriter()
+                                               .i32(300)
+                                               .i32(1)
+                                               .i32(25)
+                                               .text("crop_wheat")
+                                               .i32(until)
+                                               .text("")
+                                               .text("Bob")
+                                               .i32(slot)
+                                               .bytes());
+    }
     size_t sent(int command) { return server.requestsFor(command).size(); }
     void settle() {
         nettest::stepUntil([] { return false; }, 20);
@@ -183,16 +196,7 @@ TEST_F(GuildMgrTest, ARefusedSaleGivesBackWhatItTookIntoAFullSiloAndNotWhatTheRe
 TEST_F(GuildMgrTest, BuyingWithExactlyThePriceBuysAndOneGoldLessAsksForRuby) {
     joinGuild();
     const int later = static_cast<int>(game->getCurrentTime()) + 1000;
-    deliver(cmd::kNotifySellItemGuild, WireWriter()
-                                           .i32(300)
-                                           .i32(1)
-                                           .i32(25)
-                                           .text("crop_wheat")
-                                           .i32(later)
-                                           .text("")
-                                           .text("Bob")
-                                           .i32(4)
-                                           .bytes());
+    offerWheatFromBob(/*slot=*/4, /*until=*/later);
     ItemShopGuild* offer = mgr()->getItemShopGuild(4);
     ASSERT_NE(offer, nullptr);
     dataMgr->addGold(24 - me()->getGold());
@@ -263,16 +267,7 @@ TEST_F(GuildMgrTest, EachPaidRequestSettlesWithItsOwnAnswerAndARefusalAloneGives
     EXPECT_EQ(mgr()->getIdGuildOwner(), 7001);
 
     const int later = static_cast<int>(game->getCurrentTime()) + 1000;
-    deliver(cmd::kNotifySellItemGuild, WireWriter()
-                                           .i32(300)
-                                           .i32(1)
-                                           .i32(25)
-                                           .text("crop_wheat")
-                                           .i32(later)
-                                           .text("")
-                                           .text("Bob")
-                                           .i32(4)
-                                           .bytes());
+    offerWheatFromBob(/*slot=*/4, /*until=*/later);
     const struct {
         const char* name;
         std::function<void()> ask;
@@ -327,16 +322,7 @@ TEST_F(GuildMgrTest, EachPaidRequestSettlesWithItsOwnAnswerAndARefusalAloneGives
 TEST_F(GuildMgrTest, OffersAndRequestsExpireOnlyWhileTheWindowIsShown) {
     joinGuild();
     const int soon = static_cast<int>(game->getCurrentTime()) + 2;
-    deliver(cmd::kNotifySellItemGuild, WireWriter()
-                                           .i32(300)
-                                           .i32(1)
-                                           .i32(25)
-                                           .text("crop_wheat")
-                                           .i32(soon)
-                                           .text("")
-                                           .text("Bob")
-                                           .i32(1)
-                                           .bytes());
+    offerWheatFromBob(/*slot=*/1, /*until=*/soon);
     deliver(cmd::kJoinGuild, WireWriter().i32(400).i32(12).text("").text("Asker").bytes());
     ASSERT_EQ(mgr()->getNumRequestJoinGuild(), 1);
     game->currentTime += GuildConfig::share()->getTimeExpRequest() + 10;
