@@ -83,6 +83,17 @@ T takeOldest(std::deque<T>& inFlight, T none = T()) {
 }
 }  // namespace
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "NoelEventMgr", ReplySocket::game,
+    {cmd::kGetNoelEventStatics, cmd::kGetMyNoelEventInfo, cmd::kGetListItemToSelect, cmd::kSelectItemEvent,
+     cmd::kFeedNoelItem, cmd::kSelectNoelBonus, cmd::kGetNoelRanking});
+}  // namespace
+
+const ListenedCommands& NoelEventMgr::listenedCommands() const {
+    return kListened;
+}
+
 bool NoelEventMgr::onListenerNetwork(int command, const char* payload, int length) {
     if (command < cmd::kGetNoelEventStatics || command > cmd::kGetNoelRanking) return false;
     // A body shorter than its fields is dropped whole (readReply logs it); a refusal may come as its

@@ -28,6 +28,7 @@ class NoelEventMgr : public EventMissItemListener, public SingletonBase, public 
     // Whether the manager exists, without making it.
     static bool exists() { return instance != nullptr; }
     void destroy() override;
+    const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* payload, int length) override;
 
     void checkEventValid(bool running, int exchangeSeconds);

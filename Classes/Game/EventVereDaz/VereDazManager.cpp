@@ -264,6 +264,18 @@ void VereDazManager::sendClaimmSpinVereDaz() {
 
 // ---- replies
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "VereDazManager", ReplySocket::game,
+    {cmd::kGetEventVereDaz, cmd::kFeedVereDaz, cmd::kChangeVereDazFood, cmd::kRecoverCombo, cmd::kRankingList,
+     cmd::kRewardInfo, cmd::kClaimReward, cmd::kGetSpinVereDazInfo, cmd::kChoosePackSpinVereDaz,
+     cmd::kSufferSpinVereDaz, cmd::kClaimSpinVereDaz});
+}  // namespace
+
+const ListenedCommands& VereDazManager::listenedCommands() const {
+    return kListened;
+}
+
 bool VereDazManager::onListenerNetwork(int command, const char* data, int length) {
     if (!ConfigBuild::checkFeaturesOpen()) return false;
     if (command < cmd::kGetEventVereDaz || command > cmd::kClaimSpinVereDaz) return false;

@@ -54,6 +54,7 @@ class VereDazManager : public SingletonBase,
 
     // Every second from the session: the week's end, slot changes and the screens' timers.
     void updateBySecond();
+    const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* data, int length) override;
 
     // Requests. The screens take food and ruby before they call these and pass what they took.

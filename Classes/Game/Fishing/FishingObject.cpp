@@ -155,6 +155,19 @@ bool FishingObject::refuse(int command, int error) {
     return true;
 }
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "FishingObject", ReplySocket::game,
+    {cmd::kGetFishingData, cmd::kUnlockFishTent, cmd::kFinishFishTent, cmd::kBuildBoatFishing,
+     cmd::kSailOutFishing, cmd::kSailInFishing, cmd::kUpgradeLobsterPool, cmd::kQuickBuildFishTent,
+     cmd::kQuickSailIn, cmd::kGetBoatOutputData, cmd::kBuildLobster, cmd::kQuickBuildLobster,
+     cmd::kFinishBuildLobster, cmd::kQuickProduceLobster, cmd::kHarvestLobster});
+}  // namespace
+
+const ListenedCommands& FishingObject::listenedCommands() const {
+    return kListened;
+}
+
 bool FishingObject::onListenerNetwork(int command, const char* payload, int length) {
     if (command >= cmd::kGetFishingData && command <= cmd::kHarvestLobster &&
         refuse(command, RefundBook::errorOf(payload, length))) {

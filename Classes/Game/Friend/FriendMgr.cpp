@@ -200,6 +200,15 @@ void FriendMgr::sendGetFriendList(const std::string& text, int value) {
     send(request);
 }
 
+namespace {
+const ListenedCommands& kListened =
+    ListenedCommands::declare("FriendMgr", ReplySocket::game, {cmd::kGetFollowing, cmd::kGetFollower});
+}  // namespace
+
+const ListenedCommands& FriendMgr::listenedCommands() const {
+    return kListened;
+}
+
 bool FriendMgr::onListenerNetwork(int command, const char* payload, int length) {
     switch (command) {
         case cmd::kGetFollowing: {

@@ -112,6 +112,17 @@ HoneyObjectMgr::~HoneyObjectMgr() {
 
 // --- Network ---
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "HoneyObjectMgr", ReplySocket::game,
+    {cmd::kPutBee, cmd::kCollectHoney, cmd::kUpgradeBeehiveTree, cmd::kCutBushFlower, cmd::kBeehiveTreeData,
+     cmd::kBushFlowerData, cmd::kQuickFullNectar});
+}  // namespace
+
+const ListenedCommands& HoneyObjectMgr::listenedCommands() const {
+    return kListened;
+}
+
 bool HoneyObjectMgr::onListenerNetwork(int command, const char* payload, int length) {
     // A refused action gives back what it took; its reply has nothing to apply.
     // What a collect emptied and a cut removed is kept here, whatever the reply carries.

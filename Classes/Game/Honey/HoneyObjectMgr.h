@@ -35,6 +35,8 @@ class HoneyObjectMgr : public SingletonBase, public ListenerNetworkClient, publi
     void destroy() override;
     ~HoneyObjectMgr() override;
 
+    const ListenedCommands& listenedCommands() const override;
+
     bool onListenerNetwork(int command, const char* payload, int length) override;
     void onDoMissItemListener(std::map<std::string, int> items) override;
     void onDoLassItemListener(std::map<std::string, int>) override {}

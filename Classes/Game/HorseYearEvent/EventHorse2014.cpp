@@ -87,6 +87,16 @@ bool accepted(Reply& reply, const char* what) {
 }
 }  // namespace
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "EventHorse2014", ReplySocket::game,
+    {cmd::kDrawLuckHorse, cmd::kBuyItemEvent, cmd::kExchangeLuckHorse, cmd::kGetDataHorse});
+}  // namespace
+
+const ListenedCommands& EventHorse2014::listenedCommands() const {
+    return kListened;
+}
+
 bool EventHorse2014::onListenerNetwork(int command, const char* payload, int length) {
     // An answer that is refused or cannot be read gives back what its request took.
     switch (command) {

@@ -28,6 +28,7 @@ class EventHorse2014 : public SingletonBase, public ListenerNetworkClient {
     // Whether the manager exists, without making it.
     static bool exists() { return _eventHorse2014 != nullptr; }
     void destroy() override;
+    const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* payload, int length) override;
 
     void init() {}
@@ -43,6 +44,7 @@ class EventHorse2014 : public SingletonBase, public ListenerNetworkClient {
     void processBuyItemEvent(const ReceiveBuyItemEvent& reply);
 
     int getNumItem(const std::string& id) const;
+    const std::map<std::string, int>& getStock() const { return stock; }
     void addItem(const std::string& id, int n);
     bool canSelectLixi(const std::string& id) const { return getNumItem(id) > 0; }
     std::string getLixiToDraw() const;

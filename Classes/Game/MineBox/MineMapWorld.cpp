@@ -739,6 +739,17 @@ bool MineMapWorld::isWallAt(int x, int y) const {
 
 // --- Replies ---
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "MineMapWorld", ReplySocket::game,
+    {cmd::kGetDataMineMap, cmd::kUseToolMineMap, cmd::kFeedMonsterMineMap, cmd::kUseListToolMineMap,
+     cmd::kReceiveGiftMineMap, cmd::kFinishMineMap, cmd::kDropItemMineMap});
+}  // namespace
+
+const ListenedCommands& MineMapWorld::listenedCommands() const {
+    return kListened;
+}
+
 bool MineMapWorld::onListenerNetwork(int command, const char* payload, int length) {
     if (!ConfigBuild::checkFeaturesOpen()) return false;
     // A body shorter than its fields is dropped (readReply logs it) and, like a refusal, gives back

@@ -59,6 +59,8 @@ class MineMapWorld : public eng::Ref,
     MineMapWorld();
     ~MineMapWorld() override;
 
+    const ListenedCommands& listenedCommands() const override;
+
     bool onListenerNetwork(int command, const char* payload, int length) override;
     // The pickaxe gift's flight has arrived: the tutorial goes on.
     void onListenerEvent() override;

@@ -140,6 +140,15 @@ void SpinCar::doDoneSpin() {
 
 // --- Replies ---
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "SpinCar", ReplySocket::game, {cmd::kGetSpinCar, cmd::kSpinCar, cmd::kBuySpinCar});
+}  // namespace
+
+const ListenedCommands& SpinCar::listenedCommands() const {
+    return kListened;
+}
+
 bool SpinCar::onListenerNetwork(int command, const char* payload, int length) {
     if (command < cmd::kGetSpinCar || command > cmd::kBuySpinCar) return false;
     const int error = RefundBook::errorOf(payload, length);

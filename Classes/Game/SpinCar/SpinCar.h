@@ -39,6 +39,7 @@ class SpinCar : public SingletonBase, public ListenerNetworkClient {
     void destroy() override;
     void init();
     void initGui();
+    const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* payload, int length) override;
 
     // Asks for the state from level 8 on.

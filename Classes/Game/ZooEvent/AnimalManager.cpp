@@ -313,6 +313,17 @@ void AnimalManager::sendRefreshEnqueue(int machineAutoId) {
 
 // --- Replies ---
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "AnimalManager", ReplySocket::game,
+    {cmd::kGetEventAnimalData, cmd::kFeedEventAnimal, cmd::kGetAnimalItemList, cmd::kBuyKey,
+     cmd::kUnlockCuteAnimal, cmd::kQuickUnlockAnimal, cmd::kFinishUnlockAnimal, cmd::kFriendEventAnimal});
+}  // namespace
+
+const ListenedCommands& AnimalManager::listenedCommands() const {
+    return kListened;
+}
+
 bool AnimalManager::onListenerNetwork(int command, const char* payload, int length) {
     if (!ConfigBuild::checkFeaturesOpen() || command < cmd::kGetEventAnimalData ||
         command > cmd::kFriendEventAnimal)
