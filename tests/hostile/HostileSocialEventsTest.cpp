@@ -630,24 +630,24 @@ TEST_F(HostileSocialEvents, ZooFoodsAndRewardsOutOfTheirSenseAreLeftOut) {
                                           .text("cute_fox")
                                           .text("../../evil")
                                           .i32(2)
-                                          .text("cute_panda")
+                                          .text("cute_owl")
                                           .text("crop_wheat")
                                           .i32(INT_MIN)
-                                          .text("cute_owl")
+                                          .text("cute_panda")
                                           .text("crop_corn")
                                           .i32(3)
                                           .bytes());
     EXPECT_EQ(zoo->getFoodRequire("cute_fox"), nullptr);
-    EXPECT_EQ(zoo->getFoodRequire("cute_panda"), nullptr);
-    ASSERT_NE(zoo->getFoodRequire("cute_owl"), nullptr);
+    EXPECT_EQ(zoo->getFoodRequire("cute_owl"), nullptr);
+    ASSERT_NE(zoo->getFoodRequire("cute_panda"), nullptr);
     EXPECT_TRUE(log.has("reply 24001: animal food with an unusable item id, left out"));
-    EXPECT_TRUE(logged("reply 24001: animal cute_panda asks for -2147483648 food, left out"));
+    EXPECT_TRUE(logged("reply 24001: animal cute_owl asks for -2147483648 food, left out"));
 
     const int goldBefore = gold();
     const int wheat = stock("crop_wheat");
-    zoo->sendFeedEventAnimal("cute_owl", 0);  // the feeding the answer answers
+    zoo->sendFeedEventAnimal("cute_panda", 0);  // the feeding the answer answers
     deliver(cmd::kFeedEventAnimal, WireWriter()
-                                       .text("cute_owl")
+                                       .text("cute_panda")
                                        .i32(2)
                                        .text("gold")
                                        .i32(-100)
@@ -659,8 +659,8 @@ TEST_F(HostileSocialEvents, ZooFoodsAndRewardsOutOfTheirSenseAreLeftOut) {
     EXPECT_EQ(gold(), goldBefore);
     EXPECT_EQ(stock("crop_wheat"), wheat);
     EXPECT_TRUE(logged("reply 24002: feeding reward gold with a count of -100, left out"));
-    EXPECT_EQ(zoo->getFoodRequire("cute_owl")->itemId, "") << "a next food of -1 is no next food";
-    EXPECT_EQ(zoo->getFoodRequire("cute_owl")->count, 0);
+    EXPECT_EQ(zoo->getFoodRequire("cute_panda")->itemId, "") << "a next food of -1 is no next food";
+    EXPECT_EQ(zoo->getFoodRequire("cute_panda")->count, 0);
 }
 
 // --- The zoo, visiting ---

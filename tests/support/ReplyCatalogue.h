@@ -116,7 +116,7 @@ inline const std::vector<Reply>& catalogue() {
          "", none, "", -1},
 
         // The order boat and its dock.
-        {kGetDataOrderBoat, G, "shllliH[shhhbbis]H[s]sb", {kGetDataOrderBoat}, false,
+        {kGetDataOrderBoat, G, "shlllibH[shhhbbis]H[s]sb", {kGetDataOrderBoat}, false,
          "the ruby price of calling the boat now", "", none, "", -1},
         {kFillCrateOrderBoat, G, "bb", {kFillCrateOrderBoat}, false, "the crate's items", "", none, "", -1},
         {kNeedHelpOrderBoat, G, "b", {kNeedHelpOrderBoat}, false, "", "", none, "", -1},

@@ -267,6 +267,10 @@ void Mine::pushDataMining(const std::vector<std::string>& ores) {
 }
 
 void Mine::addOre(const std::string& id) {
+    if (listProduct.size() >= static_cast<size_t>(kMostOreIcons)) {
+        oreWithoutIcon.push_back(id);
+        return;
+    }
     auto* ore = new Product();
     if (!ore->init(kOreIcon, id)) {
         delete ore;
@@ -316,6 +320,10 @@ bool Mine::harvestProduct() {
     listProduct.erase(listProduct.begin());
     ore->removeFromParent();
     taken = nullptr;
+    if (!oreWithoutIcon.empty()) {
+        addOre(oreWithoutIcon.front());
+        oreWithoutIcon.pop_front();
+    }
     send<SendHarvestMine>();
     MapLayer* map = farmMap();
     const eng::Point from =
@@ -355,6 +363,7 @@ void Mine::clean() {
         ore = nullptr;
     }
     listProduct.clear();
+    oreWithoutIcon.clear();
     minings.clear();
     rubyFinishPending = false;
 }

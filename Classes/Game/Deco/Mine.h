@@ -28,6 +28,9 @@ class Mine : public FoundationBuilding, public ListenerCompleteLoadedAni {
     };
     static constexpr const char* kShowedKey = "Mine_Showed";
     static constexpr int kVisibleOre = 10;
+    // Waiting ore kept as icons on the mine; the rest waits as ids and gets its icon as ore is collected,
+    // so that a reply of any length costs no node per ore.
+    static constexpr int kMostOreIcons = 200;
 
     Mine(int typeCode, const std::string& typeId);
     ~Mine() override;
@@ -90,6 +93,7 @@ class Mine : public FoundationBuilding, public ListenerCompleteLoadedAni {
     int buildPrice = 0;
     int expFinishBuild = 0;
     std::vector<eng::RefPtr<Product>> listProduct;
+    std::deque<std::string> oreWithoutIcon;
     eng::Point posProduct;
     bool isFinishedFlag = false;
     bool rubyFinishPending = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <queue>
+#include <set>
 #include <vector>
 
 #include "Effect/EffectMgr.h"
@@ -329,7 +330,19 @@ void HoneyObjectMgr::processGetBushFlower(const ResponseDataBushFlower& reply) {
     if (kept < reply.flowers.size())
         eng::log("bush flowers: %zu past the map's %zu tiles left out", reply.flowers.size() - kept,
                  kMapTiles);
-    for (size_t i = 0; i < kept; ++i) placeBushFlower(reply.flowers[i]);
+    // Nor do two stand on one tile, or one flower stand twice.
+    std::set<std::pair<int, int>> tiles;
+    std::set<int> ids;
+    size_t doubled = 0;
+    for (size_t i = 0; i < kept; ++i) {
+        const Bush_Flower_Data& entry = reply.flowers[i];
+        if (!tiles.insert({entry.x, entry.y}).second || !ids.insert(entry.autoId).second) {
+            ++doubled;
+            continue;
+        }
+        placeBushFlower(entry);
+    }
+    if (doubled > 0) eng::log("bush flowers: %zu on a tile or with an id listed before left out", doubled);
 }
 
 BushFlowerObject* HoneyObjectMgr::placeBushFlower(const Bush_Flower_Data& entry) {

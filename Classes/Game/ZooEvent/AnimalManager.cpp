@@ -455,7 +455,14 @@ void AnimalManager::applyEventData(const OwnZoo& data) {
 void AnimalManager::getInfoAnimal(const std::vector<EventAnimalObj>& records) {
     eng::log("#####  %d", static_cast<int>(records.size()));
     animals.clear();
+    // The event's animals are the table's, each standing at its place on every farm: a record of any
+    // other id names no animal and is left out.
+    int unknown = 0;
     for (const EventAnimalObj& record : records) {
+        if (config && !config->getEventAnimalTable().count(record.animalId)) {
+            ++unknown;
+            continue;
+        }
         eng::log("#####Get Animal: %s", record.animalId.c_str());
         if (EventAnimal* animal = animalOnMap(record.animalId)) {
             animal->setHasReleased(true);
@@ -464,6 +471,7 @@ void AnimalManager::getInfoAnimal(const std::vector<EventAnimalObj>& records) {
         }
         animals[record.animalId] = record;
     }
+    if (unknown > 0) eng::log("zoo: %d animals the event animal table does not name left out", unknown);
 }
 
 void AnimalManager::doReceiveFeedEventAnimal(const ReceiveFeedEventAnimal& reply) {
