@@ -10,16 +10,29 @@
 #include <string>
 #include <vector>
 
+#include "Game/Deco/GuildHouseModel.h"
+#include "Game/Deco/HorseModel.h"
+#include "Game/Deco/Mine.h"
+#include "Game/Deco/NewspaperModel.h"
+#include "Game/Deco/ReindeerModel.h"
+#include "Game/Deco/ZooGate.h"
 #include "Game/EventVereDaz/GUIFeedVereDaz.h"
 #include "Game/EventVereDaz/VereDazManager.h"
+#include "Game/Fishing/FishingHouseModel.h"
 #include "Game/Guild/GUITableGuild.h"
+#include "Game/Guild/GuildMgr.h"
 #include "Game/Guild/TabCreateGuild.h"
 #include "Game/Hud/GUITextInfo.h"
+#include "Game/MineBox/TrainGate.h"
+#include "Game/OrderBoat/Dock.h"
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Game/Payment/FirstPayObject.h"
 #include "Game/Payment/GUIFirstPay.h"
+#include "Game/Setting/GUIVoteTillora.h"
+#include "Game/Shop/TestGUIShop.h"
 #include "Game/SpinCar/GUISpinCar.h"
 #include "Game/SpinCar/SpinCar.h"
+#include "Game/Tutorial/TutorialMgr.h"
 #include "Gui/TooltipGUI.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/ConfigBuild.h"
@@ -233,5 +246,53 @@ TEST_F(HostileValues, TypedTextKeepsOnlyWellFormedCharacters) {
         4);
     EXPECT_EQ(field->getString(), "abc");
 }
+
+// Every value the game reads back from its data folder, at the ends of the int range and past it: the
+// stored settings (counts, times, marks, the account) and the car's visit, read as a server's values
+// are, through the flows that read them (the login and the farm load, the tutorial, the guild window's
+// wait, the first-payment offer, the spin car's state, the buildings' arrows).
+class HostileStoredValues : public HostileValues, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(HostileStoredValues, AreReadByTheRulesOfAServersValues) {
+    const std::string value = GetParam();
+    DataUtility* store = DataUtility::sharedUserDefault();
+    const char* const ints[] = {GuildMgr::kLeaveTimeKey,       "localUserOldPayment",
+                                FirstPayObject::kTimeLoginKey, FirstPayObject::kTimesInDayKey,
+                                FirstPayObject::kDayKey,       FirstPayObject::kShownKey,
+                                TutorialMgr::kStoreKey,        HorseModel::kShowedKey,
+                                ReindeerModel::kShowedKey,     "showPopupPayment",
+                                TrainGate::kShowedKey,         NewspaperModel::kShowedKey,
+                                ZooGate::kShowedKey,           Mine::kShowedKey,
+                                FishingHouseModel::kShowedKey, Dock::kShowedKey,
+                                GuildHouseModel::kArrowKey,    TestGUIShop::kNewDecoShownKey};
+    for (const char* key : ints) store->setStringForKey(key, value);
+    store->setStringForKey("_user", value);
+    store->setStringForKey("_user_sign", value);
+    store->setStringForKey(GUIVoteTillora::kCacheKey, value);
+    store->flush();
+    eng::UserDefault* engine = eng::UserDefault::getInstance();
+    engine->setStringForKey("SpinCar_TimeStart", value);
+    engine->setStringForKey("SpinCar_Showed", value);
+    engine->flush();
+
+    ASSERT_TRUE(loadOwnFarm());
+    guiMgr->textInfo->hide();
+    frames(30);
+    GuildMgr::share()->openGui();
+    frames(10);
+    deliver(cmd::kPromoteFirstPay, WireWriter().u8(1).i32(100).i32(1).i32(50).i32(0).i32(40).bytes());
+    deliver(cmd::kGetSpinCar, spinState(1, 100, false));
+    frames(30);
+    EXPECT_LE(SpinCar::share()->getTimeStart(), game->getCurrentTime());
+    guiMgr->hideAll();
+    frames(10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, HostileStoredValues,
+                         ::testing::Values(std::to_string(INT_MIN), "-1", "0", std::to_string(INT_MAX),
+                                           "99999999999", "-99999999999"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return std::string("Value") + std::to_string(info.index);
+                         });
 
 }  // namespace
