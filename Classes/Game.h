@@ -125,6 +125,13 @@ class Game {
     void initDataComplete();
     // A reply of the farm load could not be read: the load stops and the load-error box asks.
     void processLoadFailed(int command);
+    // The load's lists of map objects (fields, coops, animals, machines, fruit trees, map items,
+    // decorations, pet houses, pets) are placed only as the answer to their request of this load: a
+    // list that nothing asked for would lay a second farm over the one on screen. `askLoadList` notes
+    // a request sent (any other command is not a load list and is ignored); `answersLoadList` takes
+    // one for a reply of that command, or logs the reply as dropped.
+    void askLoadList(int command);
+    bool answersLoadList(int command);
     static void initAutoPlay();
     void initMineMap();
     void visitMineMap(bool enter);
@@ -167,6 +174,8 @@ class Game {
     bool farmLoaded = false;
     // A reply of the current load could not be read; cleared by the next clean.
     bool loadFailed = false;
+    // The load lists asked for and not answered yet, by command; emptied by the clean.
+    std::map<int, int> loadListsAsked;
     int countConnectingVuri = 0;
     std::vector<ListenerEventUpLevel*> upLevelListeners;
     bool canVoteTilloraFlag = false;

@@ -1,5 +1,7 @@
 // The session's connection, login and player information: from a fresh process, a lost connection or
 // an account change to the point where the farm load can start.
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -125,7 +127,14 @@ void Game::sendLoadTimeEvent(const char* step) {
 
 void Game::sendLogin() {
     DataUtility* store = DataUtility::sharedUserDefault();
-    const int userId = std::atoi(store->getStringForKey("_user", "-1").c_str());
+    // The stored id is read as a server's would be: one that is no int (a damaged file) is no account.
+    const std::string stored = store->getStringForKey("_user", "-1");
+    errno = 0;
+    char* end = nullptr;
+    const long long parsed = std::strtoll(stored.c_str(), &end, 10);
+    const bool usable = end != stored.c_str() && errno != ERANGE && parsed >= INT_MIN && parsed <= INT_MAX;
+    if (!usable) eng::log("stored user id %s is no int, logging in as a new player", stored.c_str());
+    const int userId = usable ? static_cast<int>(parsed) : -1;
     const std::string sign = store->getStringForKey("_user_sign", "-1");
     UserInfo* me = dataMgr->getMyInfo();
     me->setOldId(userId);

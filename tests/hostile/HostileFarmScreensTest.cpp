@@ -322,6 +322,7 @@ void HostileFarmScreens::decorationStore() {
     guiMgr->shop->setTab(5);
     log.clear();
     const int flowers = decos->getCountInStore("deco_flower_red");
+    game->askLoadList(cmd::kGetDecoData);  // as the load's request does
     deliver(
         cmd::kGetDecoData,
         WireWriter().i16(2).text("deco_flower_red").i16(-32768).text("deco_bench").i16(32767).i16(0).bytes());

@@ -548,12 +548,12 @@ TEST_F(HostileSocialEvents, SpinCarKeepsItsValuesWhenTheServerSendsNonsenseAndIt
         };
         deliver(cmd::kGetSpinCar, state(5, 1, 100));
         ASSERT_EQ(car->getRubiNeed(), 5);
-        deliver(cmd::kGetSpinCar, state(-10, 127, -1));
+        deliver(cmd::kGetSpinCar, state(-10, 255, -1));  // a jackpot count of -1
         EXPECT_EQ(car->getRubiNeed(), 5);
         EXPECT_EQ(car->getNumCurJack(), 1);
         EXPECT_EQ(car->getGoldJack(1), 100);
         EXPECT_TRUE(log.has("spin car price of -10 rubies, refused"));
-        EXPECT_TRUE(log.has("spin car with 127 jackpots lit of"));
+        EXPECT_TRUE(log.has("spin car with -1 jackpots today, refused"));
         EXPECT_TRUE(logged("spin car jackpot of -1 gold, refused"));
 
         const int before = ruby();

@@ -466,11 +466,8 @@ void NoelEventMgr::exchangeRefused(int price) {
 
 void NoelEventMgr::processSelectBonus(const ReceiveNoelSelectBonus& reply) {
     std::vector<ObjectItemGift> gifts;
+    // The reader summed the gifts per item and left out those below one.
     for (const BonusObjectNoel& gift : reply.gifts) {
-        if (gift.count <= 0) {
-            eng::log("noel gift %s with a count of %d, left out", gift.itemId.c_str(), gift.count);
-            continue;
-        }
         if (DecoMgr::shared()->isDeco(gift.itemId)) {
             DecoMgr::shared()->addDecoToStore(gift.itemId, gift.count);
         } else if (dataMgr) {

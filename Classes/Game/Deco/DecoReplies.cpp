@@ -15,7 +15,8 @@
 
 namespace {
 
-void onDecoData(int, const char* payload, int length) {
+void onDecoData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveGetDecoData reply(payload, length);
     if (!readReply(reply, ReplyBody::wholeOrRefused) || reply.getErrorCode() != 0) return;
     DecoMgr::shared()->processGetData(&reply);

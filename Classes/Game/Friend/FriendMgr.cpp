@@ -587,6 +587,18 @@ void FriendMgr::sendFriendData(const char* dataSet) {
     request.dataSet = dataSet;
     request.putData();
     send(request);
+    // The farm's lists come back under the own farm's commands.
+    static const std::map<std::string, int> kListReply = {{"FieldModel", cmd::kGetFarmData},
+                                                          {"CoopModel", cmd::kGetCoopData},
+                                                          {"AnimalModel", cmd::kGetAnimalData},
+                                                          {"MachineModel", cmd::kGetMachineData},
+                                                          {"FruitTreeModel", cmd::kGetFruitTreeData},
+                                                          {"MapItemModel", cmd::kGetMapItemData},
+                                                          {"DecoModel", cmd::kGetDecoData},
+                                                          {"PetHouseModel", cmd::kGetDataPetCoop},
+                                                          {"PetModel", cmd::kGetDataPet}};
+    auto list = kListReply.find(dataSet);
+    if (game && list != kListReply.end()) game->askLoadList(list->second);
 }
 
 void FriendMgr::sendGetFieldData() {

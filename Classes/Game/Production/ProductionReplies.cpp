@@ -29,7 +29,8 @@
 
 namespace {
 
-void onFieldData(int, const char* payload, int length) {
+void onFieldData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveGetFieldData reply(payload, length);
     if (!farmreplies::readLoad(reply) || !game || !dataMgr) return;
     game->initFieldData(reply.fields);
@@ -46,7 +47,8 @@ void onFieldData(int, const char* payload, int length) {
     }
 }
 
-void onCoopData(int, const char* payload, int length) {
+void onCoopData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveGetCoopData reply(payload, length);
     if (!farmreplies::readLoad(reply) || !game || !dataMgr) return;
     game->initCoopData(reply.coops);
@@ -61,7 +63,8 @@ void onCoopData(int, const char* payload, int length) {
     farmreplies::sendNext<SendGetDataPetCoop>();
 }
 
-void onAnimalData(int, const char* payload, int length) {
+void onAnimalData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveGetAnimalData reply(payload, length);
     if (!farmreplies::readLoad(reply) || !game) return;
     game->initAnimalData(reply.animals);
@@ -71,18 +74,21 @@ void onAnimalData(int, const char* payload, int length) {
         friendMgr->sendGetMapItemData();
 }
 
-void onMachineData(int, const char* payload, int length) {
+void onMachineData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveGetMachineData reply(payload, length);
     if (farmreplies::readLoad(reply) && game) game->initMachineData(reply.machines);
 }
 
-void onFruitTreeData(int, const char* payload, int length) {
+void onFruitTreeData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveGetFruitTreeData reply(payload, length);
     if (farmreplies::readLoad(reply) && game) game->initFruitTreeData(reply.trees);
 }
 
 // The pets are asked for whatever the answer.
-void onPetCoopData(int, const char* payload, int length) {
+void onPetCoopData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveGetDataPetCoop reply(payload, length);
     if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && game)
         game->initPetCoop(&reply);
@@ -92,7 +98,8 @@ void onPetCoopData(int, const char* payload, int length) {
         friendMgr->sendGetPetData();
 }
 
-void onPetData(int, const char* payload, int length) {
+void onPetData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveGetDataPet reply(payload, length);
     if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && game)
         game->initPet(&reply);

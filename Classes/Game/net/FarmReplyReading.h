@@ -30,12 +30,18 @@ bool readLoad(Reply& reply) {
     return false;
 }
 
+// Whether a load list answers its request of this load (a list nothing asked for is dropped).
+inline bool asked(int command) {
+    return game && game->answersLoadList(command);
+}
+
 // The load chain's next request, which carries no body.
 template <class Request>
 void sendNext() {
     Request request;
     request.putData();
     SocketClientMgr::shared()->getQelClient()->send(&request);
+    if (game) game->askLoadList(request.getCommandId());
 }
 
 // The unlock (first command) and the built-done (second) of a building on the map: applied on success;
