@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Game/EditMap.h"
+#include "Utility/RequestsInFlight.h"
 
 class Coop;
 class PetCoop;
@@ -148,6 +149,11 @@ class Game {
     void processDropItem(NotifyItemDrop* push);
     void sendUpdateXu();
     void doGetEventInfo(bool active, long remaining);
+    // The session's requests whose answers take the player's records or switch the account (1001,
+    // 1019): `askSession` notes one sent, `answersSession` settles one for its answer, or logs the
+    // answer to none as dropped. A lost connection forgets them.
+    void askSession(int command);
+    bool answersSession(int command);
 
     // --- Session state, in declaration order. Other subsystems read or write `world`,
     // `mineMapWorld`, `clientListener`, the five pending packets, `loggedIn`, `inBackground`,
@@ -176,6 +182,7 @@ class Game {
     bool mineMapReady = false;
     int connectStartTicks = 0;
     bool loggedIn = false;
+    RequestsInFlight sessionRequests;
     int loadDay = 0;
     GameClientListener* clientListener = nullptr;
     bool inBackground = false;

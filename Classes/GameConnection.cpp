@@ -40,6 +40,7 @@
 #include "Network/packet/CmdReceiveGetPlayerInfo.h"
 #include "Network/packet/CmdSendGetPlayerInfo.h"
 #include "Network/packet/CmdSendLogin.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendDeviceInfo.h"
 #include "Network/packet/SendRequestChangeGameSocialId.h"
 #include "Preloader.h"
@@ -158,6 +159,15 @@ void Game::sendGetPlayerInfo() {
     CmdSendGetPlayerInfo request;
     request.putData(GameConfig::shared()->getStoreType());
     SocketClientMgr::shared()->getQelClient()->send(&request);
+    askSession(cmd::kGetPlayerInfo);
+}
+
+void Game::askSession(int command) {
+    sessionRequests.sent(command);
+}
+
+bool Game::answersSession(int command) {
+    return sessionRequests.answered(command);
 }
 
 void Game::intDataInfo(CmdReceiveGetPlayerInfo* reply) {
@@ -241,6 +251,7 @@ void Game::processReplySetInfoSocial(ReceiveSetSocialInfo* reply) {
             request.newPlayer = true;
             request.putData(static_cast<char>(reply->platform), socialId);
             SocketClientMgr::shared()->getQelClient()->send(&request);
+            askSession(cmd::kChangeGameSocialId);
         }
     }
     SocialMgr::shared()->saveCacheUser(reply->platform);
@@ -261,6 +272,7 @@ void Game::processDisconnected() {
     if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->show();
     ChatMgr::share()->clean();
     // No answer comes over a lost connection.
+    sessionRequests.clear();
     if (dataMgr) dataMgr->clearPendingPurchases();
     RoadShopMng::shared()->forgetShopRequests();
     AchivementMgr::forgetPendingClaims();

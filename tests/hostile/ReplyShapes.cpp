@@ -76,7 +76,8 @@ void encodeFields(const std::vector<Field>& fields, const Plan& plan, standin::B
         switch (f.kind) {
             case 's':
             case 'j': {
-                const std::string text = named ? plan.text : (f.kind == 'j' ? "{}" : plan.everyText);
+                const std::string text =
+                    named ? plan.text : (f.kind == 'j' ? plan.everyJson : plan.everyText);
                 const int length =
                     named && plan.declaredLength >= 0 ? plan.declaredLength : static_cast<int>(text.size());
                 putNumber(out, 2, length);

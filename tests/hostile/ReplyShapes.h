@@ -38,7 +38,8 @@ struct Plan {
     int declaredLength = -1;    // a text's length prefix when it lies, else the text's own length
     long long everyNumber = 1;  // the base value of every number field
     std::string everyText = "gold";
-    int cutAt = -1;  // the body ends here (bytes), or -1
+    std::string everyJson = "{}";  // the base value of every JSON text field
+    int cutAt = -1;                // the body ends here (bytes), or -1
 };
 
 standin::Bytes encode(const std::vector<Field>& fields, const Plan& plan);

@@ -68,9 +68,11 @@ inline const std::vector<Reply>& catalogue() {
         {kUpdateRuby, G, "l", {kUpdateRuby}, true, "", "", server, "the server's ruby count (updateGem)", -1},
         {kUpdateGold, G, "l", {kUpdateGold}, true, "", "", server, "the server's gold count (updateGold)", -1},
         {kNotifyUserId, G, "ss", {}, true, "", "", none, "", -1},
-        {kNotifyNewSign, G, "ss", {}, true, "", "", none, "", -1},
+        {kNotifyNewSign, G, "ss", {}, true, "", "", server,
+         "a new sign: the farm reloads as the server keeps it (reloadNewGame)", -1},
         {kBuyMissItem, G, "si", {kBuyMissItem}, false, "the missing items' ruby price", "", asked, "", -1},
-        {kInvalidSign, G, "", {}, true, "", "", none, "", -1},
+        {kInvalidSign, G, "", {}, true, "", "", server, "the sign refused: the game logs in afresh (sendLogin)",
+         -1},
         {kGetPlayerInfoSocial, G, "isissbs", {kGetPlayerInfoSocial}, false, "", "", none, "", -1},
         {kChangeGameSocialId, G, "ss", {kChangeGameSocialId}, false, "", "", none, "", -1},
         {kSetInfoSocial, G, "iisb", {kSetInfoSocial}, false, "", "", none, "", -1},
@@ -253,7 +255,7 @@ inline const std::vector<Reply>& catalogue() {
 
         // Bees and honey.
         {kPutBee, G, "iii", {kPutBee}, false, "the bee's price", "", none, "", -1},
-        {kCollectHoney, G, "ii", {kCollectHoney}, false, "", "", asked, "", -1},
+        {kCollectHoney, G, "ii", {kCollectHoney}, false, "the beehive's honey (its nectar)", "", asked, "", -1},
         {kUpgradeBeehiveTree, G, "ii", {kUpgradeBeehiveTree}, false, "the upgrade's ruby price", "", none, "", -1},
         {kCutBushFlower, G, "", {kCutBushFlower}, false, "the cutting tool", "", none, "", -1},
         {kBeehiveTreeData, G, "hiiiiI[iI[bil]]", {kGetHoneyData}, false, "", "", none, "", -1},

@@ -96,6 +96,15 @@ const ListenedCommands& NoelEventMgr::listenedCommands() const {
 
 bool NoelEventMgr::onListenerNetwork(int command, const char* payload, int length) {
     if (command < cmd::kGetNoelEventStatics || command > cmd::kGetNoelRanking) return false;
+    // A pick's, a feeding's or a gift bag's answer settles the oldest of its kind in flight; one to
+    // none would credit what was never asked.
+    if ((command == cmd::kGetMyNoelEventInfo && !dataRequests.answered(command)) ||
+        (command == cmd::kSelectItemEvent && picksInFlight.empty()) ||
+        (command == cmd::kFeedNoelItem && feedsInFlight.empty()) ||
+        (command == cmd::kSelectNoelBonus && exchangesInFlight.empty())) {
+        eng::log("noel reply %d answers no request, dropped", command);
+        return true;
+    }
     // A body shorter than its fields is dropped whole (readReply logs it); a refusal may come as its
     // header alone. A dropped answer to a request that took something gives it back as a refusal does.
     switch (command) {
@@ -219,6 +228,7 @@ void NoelEventMgr::requestGetStatic() {
 }
 void NoelEventMgr::requestGetInfo() {
     sendPacket<SendGetMyNoenEventInfo>();
+    dataRequests.sent(cmd::kGetMyNoelEventInfo);
 }
 void NoelEventMgr::requestGetListItem() {
     sendPacket<SendGetListItemToSelect>();

@@ -15,6 +15,7 @@
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
 #include "Utility/RawPointers.h"
+#include "Utility/RequestsInFlight.h"
 
 class ReceiveNoelEventStatic;
 class ReceiveNoelFeedItemResult;
@@ -125,6 +126,7 @@ class NoelEventMgr : public EventMissItemListener, public SingletonBase, public 
     std::deque<std::pair<std::string, int>> feedsInFlight;
     std::deque<int> exchangesInFlight;
     std::deque<int> picksInFlight;
+    RequestsInFlight dataRequests;
 
     static NoelEventMgr* instance;
 };

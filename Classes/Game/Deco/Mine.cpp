@@ -170,12 +170,14 @@ void Mine::processSelected(eng::Touch* touch, bool confirmed) {
                     "text_confirm_money_do_repair_mine");
     } else if (state == kReady) {
         send<SendFinishBuildMine>(false);
+        requests.sent(cmd::kFinishBuildMine);
         processBuiltDone();
     }
 }
 
 void Mine::sendRepair(bool bought) {
     send<SendBuildMine>(bought);
+    requests.sent(cmd::kBuildMine);
 }
 
 void Mine::onDoMissItemListener(std::map<std::string, int> items) {
@@ -230,6 +232,7 @@ void Mine::processRequestRefused(int command) {
 
 void Mine::doBuitDoneUsingRuby() {
     send<SendFinishBuildMine>(true);
+    requests.sent(cmd::kFinishBuildMine);
     rubyFinishPending = true;
     state = kReady;
     refresh();

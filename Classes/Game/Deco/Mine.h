@@ -14,6 +14,7 @@
 #include "Game/FoundationBuilding.h"
 #include "Game/Product.h"
 #include "Libs/QELAnimation/ListenerCompleteLoadedAni.h"
+#include "Utility/RequestsInFlight.h"
 #include "engine/base/RefPtr.h"
 
 class ReceiveGetDataMine;
@@ -55,11 +56,18 @@ class Mine : public FoundationBuilding, public ListenerCompleteLoadedAni {
     void processBuiltDone();
     // A refused 9009, 9010 or 9011: what the request took is given back.
     void processRequestRefused(int command);
+    // Its unlock and built-done requests not answered yet.
+    RequestsInFlight requests;
     // The progress window's ruby finish (it has taken the ruby): 9010 with 1; the finish comes with the
     // reply.
     void doBuitDoneUsingRuby();
     // The ore of a successful 9011.
     void pushDataMining(const std::vector<std::string>& ores);
+    bool miningInFlight() const { return !minings.empty(); }
+    // A mining's answer that cannot be read: that mining is settled, its tool used.
+    void settleUnreadableMining() {
+        if (!minings.empty()) minings.pop_front();
+    }
     // Uses a dropped mining tool on the mine.
     void miningItem(eng::Touch* touch, itemContext item);
     void doMiningItem(const std::string& tool, bool boughtWithRuby);

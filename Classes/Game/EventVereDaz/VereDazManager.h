@@ -21,6 +21,7 @@
 #include "Game/Hud/ListenerGiftReceive.h"
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
+#include "Utility/RequestsInFlight.h"
 
 class GameClientListener;
 class ReceiveChangeVereDazFood;
@@ -83,6 +84,8 @@ class VereDazManager : public SingletonBase,
     void receiveChoosePackSpinVereDaz(ReceiveChoosePackSpinVereDaz* reply);
     void receiveSufferSpinVereDaz(ReceiveSufferSpinVereDaz* reply);
     void receiveClaimSpinVereDaz(ReceiveClaimSpinReward* reply = nullptr);
+    // An answer its reader could not read settles the oldest request of its command.
+    void settleUnreadable(int command);
 
     // One feeding applied to the state (the feeding screen's eat step).
     void processFeed();
@@ -182,4 +185,5 @@ class VereDazManager : public SingletonBase,
     std::deque<Choice> pendingChoices;
     int pendingClaims = 0;
     int pendingPackClaims = 0;
+    RequestsInFlight dataRequests;
 };

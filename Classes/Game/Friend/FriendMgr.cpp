@@ -6,6 +6,7 @@
 #include "CDialog.h"
 #include "Game.h"
 #include "Game/AutoPlay/AutoPlayObject.h"
+#include "Game/Fishing/FishingObject.h"
 #include "Game/Friend/GUIFriend.h"
 #include "Game/Friend/SmsMgr.h"
 #include "Game/Friend/VozozFarm.h"
@@ -22,6 +23,7 @@
 #include "Game/Friend/net/SendGetInfoFriendFacebook.h"
 #include "Game/Friend/net/SendGetPlayerInfoSocial.h"
 #include "Game/Friend/net/SendResSaveAvatarFace.h"
+#include "Game/Honey/HoneyObjectMgr.h"
 #include "Game/Hud/GUIBarFriendName.h"
 #include "Game/Hud/GUIExpInfo.h"
 #include "Game/Hud/GUIGoldInfo.h"
@@ -631,9 +633,12 @@ void FriendMgr::sendGetPosStorageData() {
 }
 void FriendMgr::sendGetFishingData() {
     sendFriendData("FishingModel");
+    // The farm's fishing and honey data come back under the own farm's commands.
+    FishingObject::share()->getRefunds().hold(cmd::kGetFishingData, RefundBook::Items{});
 }
 void FriendMgr::sendGetDataHoneyBee() {
     sendFriendData("HoneyBeeDataModel");
+    HoneyObjectMgr::shared()->noteDataAsked();
 }
 
 void FriendMgr::sendGetRoadShopData() {

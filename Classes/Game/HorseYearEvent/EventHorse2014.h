@@ -13,6 +13,7 @@
 #include "Game/HorseYearEvent/ItemObject.h"
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
+#include "Utility/RequestsInFlight.h"
 
 class GUIExchangeItemToLixi;
 class GUIGuideEventHorse2014;
@@ -40,8 +41,9 @@ class EventHorse2014 : public SingletonBase, public ListenerNetworkClient {
 
     void processInitData(const ReceiveGetDataHorse2014& reply);
     void processDrawLuck(const ReceiveDrawLuckHorse2014& reply);
-    void processExchangeLuck(const ReceiveExchangeLuckHorse2014& reply);
-    void processBuyItemEvent(const ReceiveBuyItemEvent& reply);
+    // An exchange or a purchase the server took: what it asked for is credited, whatever the answer names.
+    void processExchangeLuck(const ReceiveExchangeLuckHorse2014& reply, const std::string& envelope);
+    void processBuyItemEvent(const ReceiveBuyItemEvent& reply, const std::string& id, int count);
 
     int getNumItem(const std::string& id) const;
     const std::map<std::string, int>& getStock() const { return stock; }
@@ -72,7 +74,13 @@ class EventHorse2014 : public SingletonBase, public ListenerNetworkClient {
 
     struct Purchase {
         std::string id;
+        int count = 0;
         int ruby = 0;
+    };
+    // An exchange in flight: the envelope asked for and the materials taken for it.
+    struct Exchange {
+        std::string envelope;
+        std::map<std::string, int> taken;
     };
     // A refused (or unreadable) answer: what its request took comes back.
     void drawRefused(const std::string& envelope);
@@ -90,8 +98,9 @@ class EventHorse2014 : public SingletonBase, public ListenerNetworkClient {
     std::unique_ptr<GUISelectLixi> selectGui;
     // What each request in flight took locally, in sending order (the server answers in order).
     std::deque<std::string> drawsInFlight;
-    std::deque<std::map<std::string, int>> exchangesInFlight;
+    std::deque<Exchange> exchangesInFlight;
     std::deque<Purchase> purchasesInFlight;
+    RequestsInFlight dataRequests;
 
     static EventHorse2014* _eventHorse2014;
 };

@@ -2,7 +2,10 @@
 
 #include "Game/Expansion/net/SendGetExpansionData.h"
 #include "Game/Friend/FriendMgr.h"
+#include "Game/GameWorld.h"
 #include "Game/Orders/NpcOrderMgr.h"
+#include "Game/Production/Machine.h"
+#include "Game/Production/PetCoop.h"
 #include "Game/Production/net/ReceiveFinishBuildMachine.h"
 #include "Game/Production/net/ReceiveGetAnimalData.h"
 #include "Game/Production/net/ReceiveGetCoopData.h"
@@ -22,6 +25,7 @@
 #include "Game/Production/net/SendGetMachineData.h"
 #include "Game/net/FarmReplyReading.h"
 #include "Network/packet/CommandId.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -111,33 +115,77 @@ void onPlaceAnimal(int command, const char* payload, int length) {
     if (read && reply.getErrorCode() == 0) world->processPlaceAnimal(&reply);
 }
 
+// The machine whose building request of that command is in flight: the one on the reply's tile, else
+// the one that waits (a refusal as its header alone names no tile); none when nothing is in flight.
+Machine* machineAsked(GameWorld& world, int command, int x, int y) {
+    auto* onTile = dynamic_cast<Machine*>(world.getModelByPosLogic(eng::Point(x, y), false));
+    if (onTile && onTile->waitsForBuildAnswer(command)) return onTile;
+    for (Model* model : world.getModels())
+        if (auto* machine = dynamic_cast<Machine*>(model); machine && machine->waitsForBuildAnswer(command))
+            return machine;
+    return nullptr;
+}
+
+// 5006 and 1010 settle the building request they answer: an answer to none would open a building or
+// pay its experience unasked. A success cut short is the server's yes all the same.
 void onMachineBuilt(int command, const char* payload, int length) {
     ReceiveFinishBuildMachine reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused) || !farmreplies::world()) return;
-    if (reply.getErrorCode() == 0)
-        farmreplies::world()->processBuiltMachineFinish(reply.x, reply.y);
+    const bool read = readReply(reply, ReplyBody::wholeOrRefused);
+    GameWorld* world = farmreplies::world();
+    Machine* asked = world ? machineAsked(*world, command, reply.x, reply.y) : nullptr;
+    if (!asked) {
+        eng::log("reply %d answers no building request, dropped", command);
+        return;
+    }
+    if (read && reply.getErrorCode() != 0)
+        asked->processDoneBuildRefused();
     else
-        farmreplies::world()->processMachineBuildRefused(command, reply.x, reply.y);
+        asked->processDoneBuild();
 }
 
 void onSpeedUpBuilding(int command, const char* payload, int length) {
     ReceiveSpeedUpBuilding reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused) || !farmreplies::world()) return;
-    if (reply.getErrorCode() == 0)
-        farmreplies::world()->processSpeedUpBuildingMachine(reply.x, reply.y);
+    const bool read = readReply(reply, ReplyBody::wholeOrRefused);
+    GameWorld* world = farmreplies::world();
+    Machine* asked = world ? machineAsked(*world, command, reply.x, reply.y) : nullptr;
+    if (!asked) {
+        eng::log("reply %d answers no building request, dropped", command);
+        return;
+    }
+    if (read && reply.getErrorCode() != 0)
+        asked->processSpeedUpBuildingRefused();
     else
-        farmreplies::world()->processMachineBuildRefused(command, reply.x, reply.y);
+        asked->processSpeedUpBuilding();
 }
 
-void onPetFood(int, const char* payload, int length) {
+// The pet house whose food request is in flight: the one on the reply's tile, else the one that asked
+// first (a refusal as its header alone names no tile); none when nothing is in flight.
+PetCoop* houseAsked(GameWorld& world, const ReceivePushFoodPetHouse& reply) {
+    PetCoop* first = nullptr;
+    for (Model* model : world.getPetHouses()) {
+        auto* house = dynamic_cast<PetCoop*>(model);
+        if (!house || !house->isWaitingFood()) continue;
+        if (reply.hasTile && house->getPosLogic() == eng::Point(reply.x, reply.y)) return house;
+        if (!first || house->getFoodRequestOrder() < first->getFoodRequestOrder()) first = house;
+    }
+    return first;
+}
+
+// 16003 settles the food request it answers: an answer to none fills no tray, and a refusal that names
+// another tile still gives the asking house's food back.
+void onPetFood(int command, const char* payload, int length) {
     ReceivePushFoodPetHouse reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused) || !farmreplies::world()) return;
-    if (reply.getErrorCode() == 0)
-        farmreplies::world()->processPutFood(reply.x, reply.y);
-    else if (reply.hasTile)
-        farmreplies::world()->processPutFoodRefused(reply.x, reply.y);
+    const bool read = readReply(reply, ReplyBody::wholeOrRefused);
+    GameWorld* world = farmreplies::world();
+    PetCoop* asked = world ? houseAsked(*world, reply) : nullptr;
+    if (!asked) {
+        eng::log("reply %d answers no food request, dropped", command);
+        return;
+    }
+    if (read && reply.getErrorCode() != 0)
+        asked->processPutFoodRefused();
     else
-        farmreplies::world()->processPutFoodRefused();
+        asked->processPutFood();
 }
 
 void onGroupFruit(int, const char* payload, int length) {

@@ -97,6 +97,7 @@ void SpinCar::doGetDataSpinCar() {
 
 void SpinCar::sendGetSpinCar() {
     sendPacket<SendGetSpinCar>();
+    dataRequests.sent(cmd::kGetSpinCar);
 }
 
 void SpinCar::sendSpinCar(bool flag) {
@@ -152,6 +153,14 @@ const ListenedCommands& SpinCar::listenedCommands() const {
 bool SpinCar::onListenerNetwork(int command, const char* payload, int length) {
     if (command < cmd::kGetSpinCar || command > cmd::kBuySpinCar) return false;
     const int error = RefundBook::errorOf(payload, length);
+    // A spin's or a purchase's answer with none of them in flight would pay a prize or a spin the
+    // player never asked for.
+    if ((command == cmd::kGetSpinCar && !dataRequests.answered(command)) ||
+        (command == cmd::kSpinCar && !spinPending) ||
+        (command == cmd::kBuySpinCar && !refunds.isHolding(cmd::kBuySpinCar))) {
+        eng::log("spin car reply %d answers no request, dropped", command);
+        return true;
+    }
     if (error != 0) {
         refused(command, error);
         return true;

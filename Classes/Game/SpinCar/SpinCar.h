@@ -14,6 +14,7 @@
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
 #include "Utility/RefundBook.h"
+#include "Utility/RequestsInFlight.h"
 #include "Utility/Saturating.h"
 
 class BaseGUI;
@@ -118,6 +119,8 @@ class SpinCar : public SingletonBase, public ListenerNetworkClient {
     // A spin is waiting for its result.
     bool spinPending = false;
     RefundBook refunds;
+    // The car's data asked for and not answered yet.
+    RequestsInFlight dataRequests;
 
     static SpinCar* instance;
 };

@@ -268,6 +268,7 @@ void AnimalManager::sendGetData() {
             applyEventData(held);
     }
     sendPacket<SendGetEventAnimalData>();
+    refunds.hold(cmd::kGetEventAnimalData, {});
 }
 
 void AnimalManager::sendFeedEventAnimal(const std::string& animalId, char boughtWithRuby,
@@ -331,15 +332,16 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
     const int error = errorOf(payload, length);
     // These answer the player's own requests, each of which held what it took: an answer to none
     // credits nothing.
-    const bool answersRequest = command == cmd::kFeedEventAnimal || command == cmd::kBuyKey ||
-                                command == cmd::kUnlockCuteAnimal || command == cmd::kQuickUnlockAnimal ||
-                                command == cmd::kFinishUnlockAnimal;
+    const bool answersRequest = command == cmd::kGetEventAnimalData || command == cmd::kFeedEventAnimal ||
+                                command == cmd::kBuyKey || command == cmd::kUnlockCuteAnimal ||
+                                command == cmd::kQuickUnlockAnimal || command == cmd::kFinishUnlockAnimal;
     if (answersRequest && !refunds.isHolding(command)) {
         eng::log("zoo reply %d answers no request, dropped", command);
         return true;
     }
     switch (command) {
         case cmd::kGetEventAnimalData: {
+            refunds.settle(cmd::kGetEventAnimalData, error);
             ReceiveGetEventAnimal reply(payload, length);
             if (readReply(reply, ReplyBody::whole) && reply.getErrorCode() == 0) takeEventData(reply);
             return true;
