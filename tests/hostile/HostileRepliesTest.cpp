@@ -30,6 +30,7 @@
 #include "Utility/DataMgr.h"
 #include "hostile/ReplyShapes.h"
 #include "server/standin/Wire.h"
+#include "support/AskFor.h"
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
 #include "support/Replies.h"
@@ -202,10 +203,12 @@ class HostileReplies : public farmtest::PlayerSession {
 
     void deliver(int command, const standin::Bytes& body, bool chat = false) {
         std::unique_ptr<CPacket> packet = testsupport::replyPacket(command, 0, body);
-        if (chat)
+        if (chat) {
             ChatMgr::share()->onReceived(packet.get());
-        else
+        } else {
+            testsupport::askFor(command);  // the server answers the game's request
             listener->onReceived(packet.get());
+        }
         frame();
     }
 
@@ -405,6 +408,7 @@ TEST_F(HostileReplies, StoredExtremesSaturateInLaterReplies) {
     for (const Row& row : rows) {
         for (const Step& step : row.steps) {
             if (step.ask) step.ask();
+            testsupport::askFor(step.command);  // the server answers the game's request
             listener->onReceived(testsupport::replyPacket(step.command, step.error, step.body).get());
             frame();
         }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Game/Deco/DecoMgr.h"
+#include "Game/Fishing/BoatFishing.h"
 #include "Game/Fishing/FishingConfig.h"
 #include "Game/Honey/HoneyConfig.h"
 #include "Game/Orders/NpcOrderMgr.h"
@@ -228,6 +229,23 @@ std::vector<Request> AnsweredReplies::requests() {
              house->pushFood(0);
              return house->isWaitingFood();
          }},
+        {cmd::kSailOutFishing, "a boat sent out with a net",
+         [](int) { dataMgr->addItemInventory("toolfish_fishing_net", 1, false); },
+         [](int n) {
+             return n == 0 &&
+                    FishingObject::share()->getBoatFishing()->doFishing(2, "toolfish_fishing_net", false);
+         }},
+        {cmd::kBuildBoatFishing, "a new boat built of its materials",
+         [](int n) {
+             for (const auto& [item, count] : FishingConfig::share()->getItemExpandBoat(3 + n))
+                 dataMgr->addItemInventory(item, count, false);
+         },
+         [](int n) { return FishingObject::share()->getBoatFishing()->doBuildBoat(3 + n); }},
+        {cmd::kUpgradeBeehiveTree, "the beehive tree upgraded with ruby", [this](int) { me->addXu(1000); },
+         [this](int) {
+             HoneyObjectMgr::shared()->doUpgradeBeehiveTree(tree);
+             return true;
+         }},
         {cmd::kBuyItemEvent, "a lucky-money item bought with ruby", [this](int) { me->addXu(1000); },
          [](int) {
              EventHorse2014::share()->buyItem("ei_a", 2);
@@ -271,7 +289,8 @@ TEST_F(AnsweredReplies, ARefusalLeavesEveryHoldingAsItWasBeforeTheRequest) {
 }
 
 // Two requests in flight, the first answered with a body its reader cannot read, the second refused:
-// the refusal gives back the second's, and a third refusal, answering nothing, gives back nothing.
+// the refusal gives back what the second took, and a third refusal, answering nothing, gives back
+// nothing.
 TEST_F(AnsweredReplies, AnAnswerThatCannotBeReadSettlesItsOwnRequest) {
     std::vector<std::string> slipped;
     for (const Request& request : requests()) {
@@ -281,20 +300,22 @@ TEST_F(AnsweredReplies, AnAnswerThatCannotBeReadSettlesItsOwnRequest) {
             continue;
         }
         request.setup(1);
+        const Holdings beforeSecond = replies::holdings();
         if (!send(request, 1)) {
             answer(request, 5, {});
             continue;  // one at a time: nothing can slip
         }
+        const std::map<std::string, long long> took = gains(replies::holdings(), beforeSecond);
         answerUnreadably(request);
         const Holdings second = replies::holdings();
         answer(request, 5, {});
         const Holdings settled = replies::holdings();
         answer(request, 5, {});
+        const std::map<std::string, long long> back = gains(second, settled);
         const std::string moved = replies::changes(settled, replies::holdings());
-        if (!moved.empty() ||
-            replies::same(second, settled) == (std::string(entry(request.reply).takes) != ""))
-            slipped.push_back(std::string(request.what) + ": the second's refusal" +
-                              replies::changes(second, settled) + " then a refusal of nothing" + moved);
+        if (!moved.empty() || back != took)
+            slipped.push_back(std::string(request.what) + ": the second took back" + shown(took) +
+                              ", its refusal gave" + shown(back) + ", a refusal of nothing" + moved);
     }
     EXPECT_TRUE(slipped.empty()) << slipped.size() << " queues slipped:\n" << listed(slipped);
 }
