@@ -31,6 +31,7 @@
 #include "hostile/ReplyShapes.h"
 #include "server/standin/Wire.h"
 #include "support/AskFor.h"
+#include "support/FeatureManagers.h"
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
 #include "support/Replies.h"
@@ -185,19 +186,7 @@ class HostileReplies : public farmtest::PlayerSession {
     // The own farm loaded, with every feature manager the farm load starts listening.
     void enterFarm() {
         ASSERT_TRUE(loadOwnFarm());
-        GuildMgr::share();
-        ChatMgr::share();
-        AnimalManager::share();
-        SpinCar::share();
-        LuckyBoxObject::share();
-        ZavaNpcObject::share();
-        AutoPlayObject::share();
-        VereDazManager::share();
-        NoelEventMgr::shared();
-        EventHorse2014::share();
-        ExchangePaymentObject::share();
-        PayRubiObject::share();
-        SellOffItemMgr::share();
+        testsupport::makeFeatureManagers();
         frames(5);
     }
 

@@ -90,8 +90,8 @@ class AnsweredReplies : public replies::ReplyFixture {
         server.off(request.reply);
         const size_t before = server.requests().size();
         if (!request.ask(n)) return false;
-        frames(2);
-        return server.requests().size() > before;
+        return nettest::stepUntil([&] { return server.requests().size() > before; }, 400,
+                                  [this] { frame(); });
     }
 
     void answer(const Request& request, int error, const standin::Bytes& body) {
@@ -133,6 +133,19 @@ void readyLobsters(LobsterPool* pool, int level) {
     pool->updateTime(0);
 }
 
+// A 3-ruby decoration bought from the shop and dropped on the tile; false when the shop refused it.
+bool buyDecoration(const eng::Point& tile) {
+    itemShop deco;
+    deco.id = "deco_bench";
+    deco.type = modelCode(ModelKind::Deco);
+    deco.ruby = 3;
+    Model* bench = game->world->createModel(ModelKind::Deco, "deco_bench");
+    if (!bench) return false;
+    bench->setPosLogic(tile);
+    bench->setPostionFromLogicPos(tile);
+    return guiMgr->shop->buyModel(bench, &deco, 0) == 1;
+}
+
 PetCoop* petHouse() {
     return game->world->getPetHouses().empty() ? nullptr
                                                : dynamic_cast<PetCoop*>(game->world->getPetHouses().front());
@@ -150,18 +163,7 @@ std::vector<Request> AnsweredReplies::requests() {
          [] { return WireWriter().text("crop_wheat").i32(3).bytes(); },
          [] { return WireWriter().text("ruby").i32(2000000000).bytes(); }},
         {cmd::kPlaceObject, "a 3-ruby decoration bought and placed", [this](int) { me->addXu(3); },
-         [](int n) {
-             itemShop deco;
-             deco.id = "deco_bench";
-             deco.type = modelCode(ModelKind::Deco);
-             deco.ruby = 3;
-             Model* bench = game->world->createModel(ModelKind::Deco, "deco_bench");
-             if (!bench) return false;
-             const eng::Point tile(static_cast<float>(5 + 2 * n), 5);
-             bench->setPosLogic(tile);
-             bench->setPostionFromLogicPos(tile);
-             return guiMgr->shop->buyModel(bench, &deco, 0) == 1;
-         }},
+         [](int n) { return buyDecoration(eng::Point(static_cast<float>(5 + 2 * n), 5)); }},
         {cmd::kDeliverOrder, "a visitor's order delivered",
          [](int) {
              dataMgr->addItemInventory("crop_wheat", 2, false);
@@ -216,6 +218,13 @@ std::vector<Request> AnsweredReplies::requests() {
         {cmd::kBuyKey, "zoo keys bought with ruby", [this](int) { me->addXu(1000); },
          [](int) {
              AnimalManager::share()->sendBuyKey();
+             return true;
+         }},
+        {cmd::kUnlockCuteAnimal, "the zoo's next animal unlocked with gold",
+         [this](int) { me->addGold(100000); },
+         [](int n) {
+             if (n > 0) return false;  // one unlock at a time
+             AnimalManager::share()->doUnlockAnimal(false, 0);
              return true;
          }},
         {cmd::kPutFoodPetHouse, "food put into the pet house",
@@ -354,15 +363,7 @@ TEST_F(AnsweredReplies, RefusedPurchasesGiveNoExperienceNorLevels) {
     me->addXu(60);
     const Holdings before = replies::holdings();
     for (int i = 0; i < 20; ++i) {
-        itemShop deco;
-        deco.id = "deco_bench";
-        deco.type = modelCode(ModelKind::Deco);
-        deco.ruby = 3;
-        Model* bench = game->world->createModel(ModelKind::Deco, "deco_bench");
-        ASSERT_NE(bench, nullptr);
-        bench->setPosLogic(eng::Point(5, 5));
-        bench->setPostionFromLogicPos(eng::Point(5, 5));
-        ASSERT_EQ(guiMgr->shop->buyModel(bench, &deco, 0), 1);
+        ASSERT_TRUE(buyDecoration(eng::Point(5, 5)));
         frames(2);
         answer({cmd::kPlaceObject, "", nullptr, nullptr}, 5, {});
     }
@@ -370,15 +371,7 @@ TEST_F(AnsweredReplies, RefusedPurchasesGiveNoExperienceNorLevels) {
     EXPECT_EQ(replies::changes(before, replies::holdings()), "");
 
     // Taken, the same purchase pays its experience.
-    itemShop deco;
-    deco.id = "deco_bench";
-    deco.type = modelCode(ModelKind::Deco);
-    deco.ruby = 3;
-    Model* bench = game->world->createModel(ModelKind::Deco, "deco_bench");
-    ASSERT_NE(bench, nullptr);
-    bench->setPosLogic(eng::Point(5, 5));
-    bench->setPostionFromLogicPos(eng::Point(5, 5));
-    ASSERT_EQ(guiMgr->shop->buyModel(bench, &deco, 0), 1);
+    ASSERT_TRUE(buyDecoration(eng::Point(5, 5)));
     EXPECT_EQ(me->getExp(), 0);
     answer({cmd::kPlaceObject, "", nullptr, nullptr}, 0, WireWriter().i32(777).i32(5).i32(5).bytes());
     EXPECT_EQ(me->getExp(), 15);
