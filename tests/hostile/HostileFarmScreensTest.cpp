@@ -32,6 +32,7 @@
 #include "hostile/ReplyShapes.h"
 #include "server/standin/HelperScenario.h"
 #include "server/standin/Wire.h"
+#include "support/AskFor.h"
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
 #include "support/Replies.h"
@@ -63,6 +64,7 @@ class HostileFarmScreens : public farmtest::PlayerSession, public ::testing::Wit
 
     static UserInfo* me() { return dataMgr->getMyInfo(); }
     void deliver(int command, const Bytes& body, int error = 0) {
+        testsupport::askFor(command);  // the server answers the game's request
         listener->onReceived(testsupport::replyPacket(command, error, body).get());
         frame();
     }

@@ -24,6 +24,7 @@
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
 #include "server/standin/Wire.h"
+#include "support/AskFor.h"
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
 #include "support/Replies.h"
@@ -40,6 +41,7 @@ class HostileLists : public farmtest::PlayerSession {
         frames(30);
     }
     void deliver(int command, const standin::Bytes& body) {
+        testsupport::askFor(command);  // the server answers the game's request
         listener->onReceived(testsupport::replyPacket(command, 0, body).get());
         frame();
     }

@@ -43,6 +43,7 @@
 #include "engine/label/TextFieldTTF.h"
 #include "engine/ui/EditBox.h"
 #include "server/standin/Wire.h"
+#include "support/AskFor.h"
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
 #include "support/Replies.h"
@@ -65,6 +66,7 @@ class HostileValues : public farmtest::PlayerSession {
         ConfigBuild::LANGUAGE_VERSION = market;
     }
     void deliver(int command, const standin::Bytes& body) {
+        testsupport::askFor(command);  // the server answers the game's request
         listener->onReceived(testsupport::replyPacket(command, 0, body).get());
         frame();
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Game/Deco/DecoMgr.h"
+#include "Game/Fishing/BoatFishing.h"
 #include "Game/Fishing/FishingConfig.h"
 #include "Game/Honey/HoneyConfig.h"
 #include "Game/Orders/NpcOrderMgr.h"
@@ -89,8 +90,8 @@ class AnsweredReplies : public replies::ReplyFixture {
         server.off(request.reply);
         const size_t before = server.requests().size();
         if (!request.ask(n)) return false;
-        frames(2);
-        return server.requests().size() > before;
+        return nettest::stepUntil([&] { return server.requests().size() > before; }, 400,
+                                  [this] { frame(); });
     }
 
     void answer(const Request& request, int error, const standin::Bytes& body) {
@@ -132,6 +133,19 @@ void readyLobsters(LobsterPool* pool, int level) {
     pool->updateTime(0);
 }
 
+// A 3-ruby decoration bought from the shop and dropped on the tile; false when the shop refused it.
+bool buyDecoration(const eng::Point& tile) {
+    itemShop deco;
+    deco.id = "deco_bench";
+    deco.type = modelCode(ModelKind::Deco);
+    deco.ruby = 3;
+    Model* bench = game->world->createModel(ModelKind::Deco, "deco_bench");
+    if (!bench) return false;
+    bench->setPosLogic(tile);
+    bench->setPostionFromLogicPos(tile);
+    return guiMgr->shop->buyModel(bench, &deco, 0) == 1;
+}
+
 PetCoop* petHouse() {
     return game->world->getPetHouses().empty() ? nullptr
                                                : dynamic_cast<PetCoop*>(game->world->getPetHouses().front());
@@ -149,18 +163,7 @@ std::vector<Request> AnsweredReplies::requests() {
          [] { return WireWriter().text("crop_wheat").i32(3).bytes(); },
          [] { return WireWriter().text("ruby").i32(2000000000).bytes(); }},
         {cmd::kPlaceObject, "a 3-ruby decoration bought and placed", [this](int) { me->addXu(3); },
-         [](int n) {
-             itemShop deco;
-             deco.id = "deco_bench";
-             deco.type = modelCode(ModelKind::Deco);
-             deco.ruby = 3;
-             Model* bench = game->world->createModel(ModelKind::Deco, "deco_bench");
-             if (!bench) return false;
-             const eng::Point tile(static_cast<float>(5 + 2 * n), 5);
-             bench->setPosLogic(tile);
-             bench->setPostionFromLogicPos(tile);
-             return guiMgr->shop->buyModel(bench, &deco, 0) == 1;
-         }},
+         [](int n) { return buyDecoration(eng::Point(static_cast<float>(5 + 2 * n), 5)); }},
         {cmd::kDeliverOrder, "a visitor's order delivered",
          [](int) {
              dataMgr->addItemInventory("crop_wheat", 2, false);
@@ -217,6 +220,13 @@ std::vector<Request> AnsweredReplies::requests() {
              AnimalManager::share()->sendBuyKey();
              return true;
          }},
+        {cmd::kUnlockCuteAnimal, "the zoo's next animal unlocked with gold",
+         [this](int) { me->addGold(100000); },
+         [](int n) {
+             if (n > 0) return false;  // one unlock at a time
+             AnimalManager::share()->doUnlockAnimal(false, 0);
+             return true;
+         }},
         {cmd::kPutFoodPetHouse, "food put into the pet house",
          [](int) {
              if (auto* house = petHouse())
@@ -227,6 +237,23 @@ std::vector<Request> AnsweredReplies::requests() {
              if (!house || n > 0) return false;  // one house, one tray at a time
              house->pushFood(0);
              return house->isWaitingFood();
+         }},
+        {cmd::kSailOutFishing, "a boat sent out with a net",
+         [](int) { dataMgr->addItemInventory("toolfish_fishing_net", 1, false); },
+         [](int n) {
+             return n == 0 &&
+                    FishingObject::share()->getBoatFishing()->doFishing(2, "toolfish_fishing_net", false);
+         }},
+        {cmd::kBuildBoatFishing, "a new boat built of its materials",
+         [](int n) {
+             for (const auto& [item, count] : FishingConfig::share()->getItemExpandBoat(3 + n))
+                 dataMgr->addItemInventory(item, count, false);
+         },
+         [](int n) { return FishingObject::share()->getBoatFishing()->doBuildBoat(3 + n); }},
+        {cmd::kUpgradeBeehiveTree, "the beehive tree upgraded with ruby", [this](int) { me->addXu(1000); },
+         [this](int) {
+             HoneyObjectMgr::shared()->doUpgradeBeehiveTree(tree);
+             return true;
          }},
         {cmd::kBuyItemEvent, "a lucky-money item bought with ruby", [this](int) { me->addXu(1000); },
          [](int) {
@@ -271,7 +298,8 @@ TEST_F(AnsweredReplies, ARefusalLeavesEveryHoldingAsItWasBeforeTheRequest) {
 }
 
 // Two requests in flight, the first answered with a body its reader cannot read, the second refused:
-// the refusal gives back the second's, and a third refusal, answering nothing, gives back nothing.
+// the refusal gives back what the second took, and a third refusal, answering nothing, gives back
+// nothing.
 TEST_F(AnsweredReplies, AnAnswerThatCannotBeReadSettlesItsOwnRequest) {
     std::vector<std::string> slipped;
     for (const Request& request : requests()) {
@@ -281,20 +309,22 @@ TEST_F(AnsweredReplies, AnAnswerThatCannotBeReadSettlesItsOwnRequest) {
             continue;
         }
         request.setup(1);
+        const Holdings beforeSecond = replies::holdings();
         if (!send(request, 1)) {
             answer(request, 5, {});
             continue;  // one at a time: nothing can slip
         }
+        const std::map<std::string, long long> took = gains(replies::holdings(), beforeSecond);
         answerUnreadably(request);
         const Holdings second = replies::holdings();
         answer(request, 5, {});
         const Holdings settled = replies::holdings();
         answer(request, 5, {});
+        const std::map<std::string, long long> back = gains(second, settled);
         const std::string moved = replies::changes(settled, replies::holdings());
-        if (!moved.empty() ||
-            replies::same(second, settled) == (std::string(entry(request.reply).takes) != ""))
-            slipped.push_back(std::string(request.what) + ": the second's refusal" +
-                              replies::changes(second, settled) + " then a refusal of nothing" + moved);
+        if (!moved.empty() || back != took)
+            slipped.push_back(std::string(request.what) + ": the second took back" + shown(took) +
+                              ", its refusal gave" + shown(back) + ", a refusal of nothing" + moved);
     }
     EXPECT_TRUE(slipped.empty()) << slipped.size() << " queues slipped:\n" << listed(slipped);
 }
@@ -333,15 +363,7 @@ TEST_F(AnsweredReplies, RefusedPurchasesGiveNoExperienceNorLevels) {
     me->addXu(60);
     const Holdings before = replies::holdings();
     for (int i = 0; i < 20; ++i) {
-        itemShop deco;
-        deco.id = "deco_bench";
-        deco.type = modelCode(ModelKind::Deco);
-        deco.ruby = 3;
-        Model* bench = game->world->createModel(ModelKind::Deco, "deco_bench");
-        ASSERT_NE(bench, nullptr);
-        bench->setPosLogic(eng::Point(5, 5));
-        bench->setPostionFromLogicPos(eng::Point(5, 5));
-        ASSERT_EQ(guiMgr->shop->buyModel(bench, &deco, 0), 1);
+        ASSERT_TRUE(buyDecoration(eng::Point(5, 5)));
         frames(2);
         answer({cmd::kPlaceObject, "", nullptr, nullptr}, 5, {});
     }
@@ -349,15 +371,7 @@ TEST_F(AnsweredReplies, RefusedPurchasesGiveNoExperienceNorLevels) {
     EXPECT_EQ(replies::changes(before, replies::holdings()), "");
 
     // Taken, the same purchase pays its experience.
-    itemShop deco;
-    deco.id = "deco_bench";
-    deco.type = modelCode(ModelKind::Deco);
-    deco.ruby = 3;
-    Model* bench = game->world->createModel(ModelKind::Deco, "deco_bench");
-    ASSERT_NE(bench, nullptr);
-    bench->setPosLogic(eng::Point(5, 5));
-    bench->setPostionFromLogicPos(eng::Point(5, 5));
-    ASSERT_EQ(guiMgr->shop->buyModel(bench, &deco, 0), 1);
+    ASSERT_TRUE(buyDecoration(eng::Point(5, 5)));
     EXPECT_EQ(me->getExp(), 0);
     answer({cmd::kPlaceObject, "", nullptr, nullptr}, 0, WireWriter().i32(777).i32(5).i32(5).bytes());
     EXPECT_EQ(me->getExp(), 15);

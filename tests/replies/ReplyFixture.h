@@ -35,6 +35,9 @@
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/ZooEvent/AnimalManager.h"
 #include "Network/ListenerNetworkClient.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/SendGeneral.h"
 #include "Utility/ConfigBuild.h"
 #include "hostile/ReplyShapes.h"
 #include "replies/Holdings.h"
@@ -58,6 +61,7 @@
 #include "server/standin/SpinCarScenario.h"
 #include "server/standin/VereDazScenario.h"
 #include "server/standin/ZooScenario.h"
+#include "support/FeatureManagers.h"
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
 #include "support/Replies.h"
@@ -149,22 +153,7 @@ class ReplyFixture : public farmtest::PlayerSession {
     // declares listening: a reply reaches what would read it in play.
     void enterFarm() {
         ASSERT_TRUE(loadOwnFarm());
-        GuildMgr::share();
-        ChatMgr::share();
-        AnimalManager::share();
-        SpinCar::share();
-        LuckyBoxObject::share();
-        ZavaNpcObject::share();
-        AutoPlayObject::share();
-        VereDazManager::share();
-        NoelEventMgr::shared();
-        EventHorse2014::share();
-        ExchangePaymentObject::share();
-        PayRubiObject::share();
-        SellOffItemMgr::share();
-        FishingObject::share();
-        FriendlyManager::share();
-        HoneyObjectMgr::shared();
+        testsupport::makeFeatureManagers();
         // The features' data answers come after the load; each may ask for more.
         for (int i = 0; i < 20 && !quiet(); ++i) settle();
         std::vector<std::string> live;
@@ -190,10 +179,24 @@ class ReplyFixture : public farmtest::PlayerSession {
         frames(30);
         return server.requests().size() == before;
     }
+    // Whether the game has sent anything since it last settled: a keep-alive sent now reaches the
+    // server after whatever the game sent before it.
+    bool sentSinceSettled() {
+        const size_t marks = server.requestsFor(cmd::kKeepAlive).size();
+        SendGeneral mark;
+        mark.setCommandId(cmd::kKeepAlive);
+        mark.putData();
+        SocketClientMgr::shared()->getQelClient()->send(&mark);
+        EXPECT_TRUE(server.waitForCommand(cmd::kKeepAlive, marks + 1, nettest::kWaitLimitMs));
+        return server.requests().size() > asked + 1;
+    }
     // After a reply: a few frames, and the game settled if the reply made it ask the server anything.
     void afterReply() {
         frames(2);
-        if (server.requests().size() != asked || !game->farmLoaded) settle();
+        if (sentSinceSettled() || !game->farmLoaded)
+            settle();
+        else
+            asked = server.requests().size();
     }
 
     void deliver(const Reply& reply, int error, const standin::Bytes& body = {}) {

@@ -98,6 +98,7 @@ class HoneyObjectMgr : public SingletonBase, public ListenerNetworkClient, publi
     void processCollectHoney(int treeAutoId, int beehiveIndex);
     // The honey data was asked for (the own farm's, or a visited one's): its two answers are awaited.
     void noteDataAsked();
+    bool awaitsData(int command) const { return dataRequests.inFlight(command); }
     void processUpgradeBeehive(const ResponseUpgradeBeehive& reply);
     void processQuickFullNectar(int treeAutoId, int beehiveIndex);
     // What the shop took for a bee whose placement (20004) was just sent.

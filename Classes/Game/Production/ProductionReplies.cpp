@@ -128,8 +128,10 @@ Machine* machineAsked(GameWorld& world, int command, int x, int y) {
 
 // 5006 and 1010 settle the building request they answer: an answer to none would open a building or
 // pay its experience unasked. A success cut short is the server's yes all the same.
-void onMachineBuilt(int command, const char* payload, int length) {
-    ReceiveFinishBuildMachine reply(payload, length);
+template <class Reply>
+void answerBuilding(int command, const char* payload, int length, void (Machine::*taken)(),
+                    void (Machine::*refused)()) {
+    Reply reply(payload, length);
     const bool read = readReply(reply, ReplyBody::wholeOrRefused);
     GameWorld* world = farmreplies::world();
     Machine* asked = world ? machineAsked(*world, command, reply.x, reply.y) : nullptr;
@@ -137,25 +139,17 @@ void onMachineBuilt(int command, const char* payload, int length) {
         eng::log("reply %d answers no building request, dropped", command);
         return;
     }
-    if (read && reply.getErrorCode() != 0)
-        asked->processDoneBuildRefused();
-    else
-        asked->processDoneBuild();
+    (asked->*(read && reply.getErrorCode() != 0 ? refused : taken))();
+}
+
+void onMachineBuilt(int command, const char* payload, int length) {
+    answerBuilding<ReceiveFinishBuildMachine>(command, payload, length, &Machine::processDoneBuild,
+                                              &Machine::processDoneBuildRefused);
 }
 
 void onSpeedUpBuilding(int command, const char* payload, int length) {
-    ReceiveSpeedUpBuilding reply(payload, length);
-    const bool read = readReply(reply, ReplyBody::wholeOrRefused);
-    GameWorld* world = farmreplies::world();
-    Machine* asked = world ? machineAsked(*world, command, reply.x, reply.y) : nullptr;
-    if (!asked) {
-        eng::log("reply %d answers no building request, dropped", command);
-        return;
-    }
-    if (read && reply.getErrorCode() != 0)
-        asked->processSpeedUpBuildingRefused();
-    else
-        asked->processSpeedUpBuilding();
+    answerBuilding<ReceiveSpeedUpBuilding>(command, payload, length, &Machine::processSpeedUpBuilding,
+                                           &Machine::processSpeedUpBuildingRefused);
 }
 
 // The pet house whose food request is in flight: the one on the reply's tile, else the one that asked
