@@ -18,6 +18,7 @@
 #include "Game/ChristmasEvent/NoelEventMgr.h"
 #include "Game/Deco/DecoMgr.h"
 #include "Game/EventVereDaz/VereDazManager.h"
+#include "Game/Fishing/FishingObject.h"
 #include "Game/GameWorld.h"
 #include "Game/Guild/ChatMgr.h"
 #include "Game/Guild/GuildMgr.h"
@@ -25,6 +26,7 @@
 #include "Game/HorseYearEvent/EventHorse2014.h"
 #include "Game/LuckyBox/LuckyBoxObject.h"
 #include "Game/MineBox/MineMapWorld.h"
+#include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Game/Payment/PayRubiObject.h"
 #include "Game/Payment/SellOffItemMgr.h"
@@ -44,6 +46,8 @@
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
 #include "hostile/ReplyShapes.h"
+#include "support/AskFor.h"
+#include "support/FeatureManagers.h"
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
 #include "support/Replies.h"
@@ -178,19 +182,7 @@ class CatalogueLists : public farmtest::PlayerSession {
 
     void enterFarm() {
         ASSERT_TRUE(loadOwnFarm());
-        GuildMgr::share();
-        ChatMgr::share();
-        AnimalManager::share();
-        SpinCar::share();
-        LuckyBoxObject::share();
-        ZavaNpcObject::share();
-        AutoPlayObject::share();
-        VereDazManager::share();
-        NoelEventMgr::shared();
-        EventHorse2014::share();
-        ExchangePaymentObject::share();
-        PayRubiObject::share();
-        SellOffItemMgr::share();
+        testsupport::makeFeatureManagers();
         frames(30);
     }
 
@@ -234,12 +226,26 @@ class CatalogueLists : public farmtest::PlayerSession {
                 VereDazManager::share()->sendSufferSpinVereDaz(0);
                 break;
             case cmd::kSelectNoelBonus:
+                testsupport::askFor(cmd::kGetMyNoelEventInfo);  // the candy the bag is paid with
                 deliver(cmd::kGetMyNoelEventInfo, standin::WireWriter().i32(5).i32(250).bytes(), false);
                 guiMgr->exchangeCandyToGift->showGui();
                 frames(5);
                 guiMgr->exchangeCandyToGift->onButtonRelease(GUIExchangeCandyToGift::BTN_BUY + 1, nullptr);
                 break;
+            case cmd::kQuickSailIn:
+                FishingObject::share()->doQuickSailIn(1);
+                break;
+            case cmd::kDrawLuckHorse:
+                testsupport::askFor(cmd::kGetDataHorse);  // the envelope drawn
+                deliver(cmd::kGetDataHorse, standin::WireWriter().i16(1).text("ei_lucky").i32(1).bytes(),
+                        false);
+                EventHorse2014::share()->selectLixi("ei_lucky");
+                break;
+            case cmd::kReceiveTruckBonus:
+                if (npcOrderMgr) testsupport::askFor(command);
+                break;
             default:
+                testsupport::askFor(command);
                 break;
         }
     }

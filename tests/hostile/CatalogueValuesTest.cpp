@@ -40,6 +40,7 @@
 #include "Game/OrderBoat/GUIOrderBoatTable.h"
 #include "Game/OrderBoat/GUIOrderNextBoat.h"
 #include "Game/Orders/GUIOrderTable.h"
+#include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Game/Payment/GUIExchangePayment.h"
 #include "Game/Payment/GUISellOffITem.h"
@@ -57,6 +58,8 @@
 #include "Network/packet/CommandId.h"
 #include "Utility/ConfigBuild.h"
 #include "hostile/ReplyShapes.h"
+#include "support/AskFor.h"
+#include "support/FeatureManagers.h"
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
 #include "support/Replies.h"
@@ -130,19 +133,8 @@ class CatalogueValues : public farmtest::PlayerSession {
     void enterFarm() {
         ASSERT_TRUE(loadOwnFarm());
         guiMgr->textInfo->hide();  // the social-login notice of a player above level 5
-        GuildMgr::share();
-        ChatMgr::share();
-        AnimalManager::share();
+        testsupport::makeFeatureManagers();
         SpinCar::share()->initGui();
-        LuckyBoxObject::share();
-        ZavaNpcObject::share();
-        AutoPlayObject::share();
-        VereDazManager::share();
-        NoelEventMgr::shared();
-        EventHorse2014::share();
-        ExchangePaymentObject::share();
-        PayRubiObject::share();
-        SellOffItemMgr::share();
         frames(30);
     }
 
@@ -170,7 +162,11 @@ class CatalogueValues : public farmtest::PlayerSession {
             case cmd::kGetDecoData:
                 DecoMgr::shared()->sendRequestGetData();
                 break;
+            case cmd::kReceiveTruckBonus:
+                if (npcOrderMgr) testsupport::askFor(command);
+                break;
             default:
+                testsupport::askFor(command);
                 break;
         }
     }

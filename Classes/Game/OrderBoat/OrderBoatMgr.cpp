@@ -98,13 +98,7 @@ void OrderBoatMgr::initData(ReceiveGetDataOrderBoat* reply) {
         eng::log("boat call count %d refused", reply->callNowCount);
     bonusItem = reply->bonusItem;
     bonusItemCount = reply->bonusItemCount;
-    // A boat brings what its board shows; crates past it could be neither shown nor filled.
-    const size_t kept = std::min(reply->crates.size(), static_cast<size_t>(GUIOrderBoatTable::kCrateButtons));
-    if (kept < reply->crates.size())
-        eng::log("order boat: %d crates past the board's %d left out",
-                 static_cast<int>(reply->crates.size() - kept), GUIOrderBoatTable::kCrateButtons);
-    for (size_t i = 0; i < kept; ++i) {
-        const CrateObject& record = reply->crates[i];
+    for (const CrateObject& record : reply->crates) {
         auto* crate = new CrateObject(record);
         crate->requestsInFlight = 0;
         crate->boughtCount = 0;
