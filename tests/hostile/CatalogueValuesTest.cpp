@@ -272,16 +272,8 @@ class CatalogueValues : public farmtest::PlayerSession {
     testsupport::LogCapture log;  // quiet: the bodies' refusals are logged by the hundred
 };
 
-TEST_F(CatalogueValues, TheSessionFarmAndOrdersNumbersAtTheEndsOfTheIntRange) {
-    holdEveryNumber([](int command) { return command < 12000; });
-}
-
-TEST_F(CatalogueValues, TheSocialAndProductionNumbersAtTheEndsOfTheIntRange) {
-    holdEveryNumber([](int command) { return command >= 12000 && command < 21000; });
-}
-
-TEST_F(CatalogueValues, TheEventAndGuildNumbersAtTheEndsOfTheIntRange) {
-    holdEveryNumber([](int command) { return command >= 21000; });
+TEST_F(CatalogueValues, EveryNumberAtTheEndsOfTheIntRangeWithItsScreensOpen) {
+    holdEveryNumber([](int) { return true; });
 }
 
 }  // namespace
