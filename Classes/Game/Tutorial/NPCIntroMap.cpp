@@ -146,7 +146,10 @@ eng::Point NPCIntroMap::bubbleCentre(const eng::Point& at, const eng::Size& bubb
     };
     const eng::Point preferred = at + eng::Point(bubble.width / 2, bubble.height);
     // Where that covers something the player must see, the nearest place around it, in half bubbles,
-    // that covers nothing; where there is none, the preferred place.
+    // that covers nothing; where there is none, the preferred place. The search starts from the
+    // place kept on the frame: for a character carried off the frame every place around the one
+    // off it would be pushed back into the same corner, over whatever stands there.
+    const eng::Point start = inFrame(preferred);
     auto clear = [&](const eng::Point& centre) {
         const eng::Rect box(centre.x - bubble.width / 2, centre.y - bubble.height / 2, bubble.width,
                             bubble.height);
@@ -158,19 +161,22 @@ eng::Point NPCIntroMap::bubbleCentre(const eng::Point& at, const eng::Size& bubb
             return across > 1 && up > 1;
         });
     };
-    constexpr int kReach = 4;
+    if (clear(start)) return start;
+    // As far as the whole frame, nearest first; at one distance, the lower and the left first.
+    const int reachX = bubble.width > 0 ? static_cast<int>(2 * frame.width / bubble.width) + 1 : 0;
+    const int reachY = bubble.height > 0 ? static_cast<int>(2 * frame.height / bubble.height) + 1 : 0;
     std::vector<eng::Point> around;
-    for (int dx = -kReach; dx <= kReach; ++dx)
-        for (int dy = -2 * kReach; dy <= kReach; ++dy)
+    for (int dx = -reachX; dx <= reachX; ++dx)
+        for (int dy = -reachY; dy <= reachY; ++dy)
             around.push_back(eng::Point(dx * bubble.width / 2, dy * bubble.height / 2));
     std::stable_sort(around.begin(), around.end(), [](const eng::Point& a, const eng::Point& b) {
         return a.x * a.x + a.y * a.y < b.x * b.x + b.y * b.y;
     });
     for (const eng::Point& step : around) {
-        const eng::Point centre = inFrame(preferred + step);
+        const eng::Point centre = inFrame(start + step);
         if (clear(centre)) return centre;
     }
-    return inFrame(preferred);
+    return start;
 }
 
 std::string NPCIntroMap::describe() const {
@@ -193,6 +199,16 @@ void NPCIntroMap::setPosNearTile(const eng::Point& tile) {
         setPosition(map->logicToLocation(tile + eng::Point(1, -1)));
     updateVertexZ();
     // Over the buildings in front of its tile, under the tutorial's arrow.
+    setZOrder(GUITutorial::kArrowZ - 1);
+    setVisible(true);
+}
+
+void NPCIntroMap::setPosBeside(const eng::Rect& picture) {
+    // The character's own picture reaches this far left of its point.
+    const float reachLeft = image ? -image->getBoundingBox().getMinX() : 0;
+    constexpr float kGap = 8;
+    setPosition(eng::Point(picture.getMaxX() + reachLeft + kGap, picture.getMinY()));
+    updateVertexZ();
     setZOrder(GUITutorial::kArrowZ - 1);
     setVisible(true);
 }

@@ -25,6 +25,9 @@ class NPCIntroMap : public Model {
     void setPosNearModel(Model* model);
     // Moves a tile right and a tile up of the tile (a point where a character stands) and shows itself.
     void setPosNearTile(const eng::Point& tile);
+    // Stands just right of a picture (a box in the map layer's points), its feet on the picture's
+    // bottom line, so that it covers none of what it points at; shows itself.
+    void setPosBeside(const eng::Rect& picture);
     void showTip(const std::string& text);
     LabelBM* getTipLabel() const { return tipLabel; }
     // The bubble, drawn over the main screen's panels rather than on the map (see the constructor).
