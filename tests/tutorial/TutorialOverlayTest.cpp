@@ -205,6 +205,20 @@ TEST(TutorialTipBubble, ACharacterCarriedOffTheFrameLeavesTheCountersClear) {
     }
 }
 
+// A window of the main screen's layer (the level-up screen) over the whole frame leaves no place clear
+// of everything: the bubble still keeps off the main screen's panels.
+TEST(TutorialTipBubble, UnderAWindowOverTheWholeFrameItStillKeepsOffThePanels) {
+    const eng::Size bubble(240, 120), frame(960, 640);
+    const eng::Rect window(80, 40, 800, 560), findTicket(840, 490, 120, 50), level(363, 606, 260, 32);
+    for (const eng::Point& at : {eng::Point(608, 320), eng::Point(360, 480)}) {
+        const eng::Point centre = NPCIntroMap::bubbleCentre(at, bubble, frame, {window}, {findTicket, level});
+        const eng::Rect box(centre.x - 119, centre.y - 59, 238, 118);
+        EXPECT_FALSE(box.intersectsRect(findTicket)) << at.x << ": over the Find Ticket button";
+        EXPECT_FALSE(box.intersectsRect(level)) << at.x << ": over the level bar";
+        EXPECT_LE(centre.distance(NPCIntroMap::bubbleCentre(at, bubble, frame)), bubble.width) << at.x;
+    }
+}
+
 class TutorialDemonstration : public TutorialSession {
   protected:
     void TearDown() override {

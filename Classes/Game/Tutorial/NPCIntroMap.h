@@ -33,10 +33,12 @@ class NPCIntroMap : public Model {
     // The bubble, drawn over the main screen's panels rather than on the map (see the constructor).
     eng::Node* getBubble() const { return bubbleHolder; }
     // Where the bubble stands on the screen for the character standing at `at` (a screen point), kept
-    // whole inside a frame of `frame` pixels and, where there is room near the character, off the
-    // `covered` parts of the screen (screen rectangles the player must see).
+    // whole inside a frame of `frame` pixels and, where there is room, off the `covered` and `kept`
+    // parts of the screen (screen rectangles the player must see); where there is no such room (a
+    // window over the whole frame), still off the `kept` parts (the main screen's panels).
     static eng::Point bubbleCentre(const eng::Point& at, const eng::Size& bubble, const eng::Size& frame,
-                                   const std::vector<eng::Rect>& covered = {});
+                                   const std::vector<eng::Rect>& covered = {},
+                                   const std::vector<eng::Rect>& kept = {});
 
   private:
     eng::Node* bubbleHolder = nullptr;  // retained; on the main screen layer, or this model's child
