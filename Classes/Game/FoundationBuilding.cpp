@@ -133,14 +133,8 @@ void FoundationBuilding::showArrowFirst() const {
     Image* arrow = guiMgr && guiMgr->tutorial ? guiMgr->tutorial->getArrow() : nullptr;
     if (!arrow) return;
     // The arrow lives on the map layer: it is placed in the layer's coordinates so that it stays on the
-    // building however the map is panned or zoomed. It stands on the middle of the building's picture,
-    // which hangs below the building's point: at the point itself it stood over the picture's top edge,
-    // and with the building just off the frame's edge it showed alone by the HUD's buttons.
-    eng::Point at = getPosition();
-    if (const eng::Node* picture = getImageModel()) {
-        const eng::Rect box = picture->getBoundingBox();
-        if (box.size.width > 0 && box.size.height > 0) at = at + eng::Point(box.getMidX(), box.getMidY());
-    }
+    // building however the map is panned or zoomed.
+    const eng::Point at = arrowSpot();
     arrow->setPos(at.x, at.y);
     arrow->setVisible(true);
     arrow->addEffArrowVertical();
