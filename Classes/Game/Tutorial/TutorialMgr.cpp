@@ -32,7 +32,6 @@
 #include "Gui/GUIMgr.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/SendPacket.h"
-#include "Network/SendWatch.h"
 #include "Network/packet/CPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/BoundedJson.h"
@@ -47,18 +46,6 @@
 TutorialMgr* tutorialMgr = nullptr;
 
 namespace {
-
-// Every packet sent on either socket passes the tutorial of the moment, if there is one: the sockets
-// know no tutorial, so it registers itself with them as the program starts.
-[[maybe_unused]] const bool watchingSends = (watchSends({[](CPacket* packet) {
-                                                             if (tutorialMgr)
-                                                                 tutorialMgr->onGameMessage(packet);
-                                                         },
-                                                         [] {
-                                                             if (tutorialMgr)
-                                                                 tutorialMgr->onGameMessageQueued();
-                                                         }}),
-                                             true);
 
 const eng::Point kNoTarget(0, 0);
 const eng::Point kLookUp(-1, -1);
