@@ -4,6 +4,7 @@
 
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendGetStorageData.h"
 #include "Network/packet/SendUpgradeStorage.h"
 #include "Utility/BoundedJson.h"
@@ -177,10 +178,16 @@ void sendStoreRequest(int storeType) {
 
 void Inventory::sendGetDataSilo() const {
     sendStoreRequest<SendGetStorageData>(1);
+    storageRequests.sent(cmd::kGetStorageData);
 }
 
 void Inventory::sendGetDataWare() const {
     sendStoreRequest<SendGetStorageData>(2);
+    storageRequests.sent(cmd::kGetStorageData);
+}
+
+bool Inventory::answersStorageRequest() {
+    return storageRequests.answered(cmd::kGetStorageData);
 }
 
 void Inventory::sendUpgradeWithType(int type) const {

@@ -183,6 +183,7 @@ TEST_F(ChristmasEvent, CandyBuysABagAtItsPriceAndARefusalGivesTheCandyBack) {
     };
     for (const Case& c :
          {Case{99, 1, false, 99}, Case{100, 1, true, 0}, Case{250, 2, true, 50}, Case{299, 3, false, 299}}) {
+        event()->requestGetInfo();  // the answer to the game's request
         deliver(cmd::kGetMyNoelEventInfo, 0, WireWriter().i32(0).i32(c.candy).bytes());
         ASSERT_EQ(event()->canExchangeCandy(NoelEventMgr::getCandyRequreExchange(c.bag)), c.buys) << c.candy;
         if (c.buys) event()->doExchangeCandy(c.bag);
@@ -193,6 +194,7 @@ TEST_F(ChristmasEvent, CandyBuysABagAtItsPriceAndARefusalGivesTheCandyBack) {
         }
     }
     // A refused info reply is not applied.
+    event()->requestGetInfo();  // the answer to the game's request
     deliver(cmd::kGetMyNoelEventInfo, 3, WireWriter().i32(5).i32(5).bytes());
     EXPECT_EQ(event()->getMyCurCandy(), 299);
 }

@@ -182,13 +182,16 @@ class MineTest : public MapFixture {
     }
 
     // Offers a reply to the world as the dispatcher does.
+    // A reply as the dispatcher offers it; map data answers the game's request for it.
     bool offer(int command, const Bytes& body, int error = 0) {
+        if (command == cmd::kGetDataMineMap && !mine->awaitsMapData()) mine->sendGetDataMineMap(false, false);
         const Bytes p = payload(command, body, error);
         return mine->onListenerNetwork(command, reinterpret_cast<const char*>(p.data()),
                                        static_cast<int>(p.size()));
     }
     // Hands a reply to the dispatcher as the network client would.
     void deliver(int command, const Bytes& body, int error = 0) {
+        if (command == cmd::kGetDataMineMap && !mine->awaitsMapData()) mine->sendGetDataMineMap(false, false);
         const Bytes p = payload(command, body, error);
         std::vector<char> bytes(p.begin(), p.end());
         CPacket packet(bytes.data(), static_cast<int>(bytes.size()));

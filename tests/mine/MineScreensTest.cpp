@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "Game/Hud/GUIInfoItemMiss.h"
+#include "Game/Hud/GUIReiceiveGift.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Game/MineBox/ContextMonster.h"
 #include "Game/MineBox/GuiEndMineMapAnnounce.h"
@@ -226,10 +227,14 @@ TEST_F(MineScreens, TheEndOfMapPopupCreditsItsPickaxesOnceAndNothingForZero) {
 
 TEST_F(MineScreens, AMapGiftOfANegativePickaxeCountTakesNone) {
     GuiEndMineMapAnnounce* popup = guiMgr->endMineMapAnnounce;
-    enter({"es"});
+    enter({"ecc"});
     const int pickaxes = mine->getPickaxeNum();
     testsupport::LogCapture log;
+    int chest = 1;
     for (int count : {-1, INT_MIN}) {
+        // The answer to a chest opened.
+        cell(chest++, 0)->doSelected(nullptr);
+        guiMgr->receiveGift->onButtonRelease(GUIReiceiveGift::BTN_RECEIVE, nullptr);
         deliver(cmd::kReceiveGiftMineMap, standin::WireWriter().text("").i32(count).bytes());
         ASSERT_TRUE(popup->isVisible());
         EXPECT_EQ(text(popup->getCountLabel()), "0");

@@ -532,10 +532,12 @@ TEST_F(ShopPanel, TicketPricesAloneAreOfferedAndDecorationsGiveExperienceForRuby
         const int expBefore = me()->getExp();
         const int rubyBefore = me()->getXu();
         ASSERT_TRUE(shop()->checkPriceBuy(&entry, deco));
+        const int earned = shop()->purchaseExp(&entry, deco);
         shop()->doSpendPriceWhenBuy(&entry, deco);
         EXPECT_EQ(me()->getXu(), rubyBefore - c.ruby);
         EXPECT_EQ(dataMgr->getTicket("ticket_blue"), 5 - c.blue);
-        EXPECT_EQ(me()->getExp(), expBefore + (c.exp >= 0 ? c.exp : c.blue * blueExp));
+        EXPECT_EQ(me()->getExp(), expBefore);  // the experience comes with the server's yes
+        EXPECT_EQ(earned, c.exp >= 0 ? c.exp : c.blue * blueExp);
         dataMgr->addTicket("ticket_blue", -dataMgr->getTicket("ticket_blue"));
     }
     deco->release();

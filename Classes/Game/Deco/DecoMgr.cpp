@@ -27,6 +27,7 @@
 #include "Gui/Image.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/ACSVParser.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
@@ -488,6 +489,7 @@ void DecoMgr::clearData() {
 void DecoMgr::sendRequestGetData() {
     clearData();
     sendRequest<SendRequestGetDecoData>();
+    if (game) game->askLoadList(cmd::kGetDecoData);
 }
 
 void DecoMgr::processGetData(ReceiveGetDecoData* reply) {

@@ -149,6 +149,7 @@ void BoatFishing::sendQuickSailIn(int index) {
 }
 void BoatFishing::sendGetOutPutData(int index) {
     sendFishingRequest<SendGetBoatOutPutData>(index);
+    FishingObject::share()->getRefunds().hold(cmd::kGetBoatOutputData, RefundBook::Items{});
 }
 void BoatFishing::sendBuild(int index) {
     sendFishingRequest<SendBuildBoatFishing>(index);

@@ -296,6 +296,7 @@ void LobsterPool::sendQuickBuild() {
 }
 void LobsterPool::sendFinishBuild() {
     sendFishingRequest<SendFinishBuildLobster>();
+    FishingObject::share()->getRefunds().hold(cmd::kFinishBuildLobster, RefundBook::Items{});
 }
 void LobsterPool::sendMove(int x, int y, bool flipped) {
     sendFishingRequest<SendMoveLobster>(x, y, flipped);
@@ -308,6 +309,15 @@ void LobsterPool::sendQuickProduce(int slot) {
 }
 void LobsterPool::sendHarvest(int slot) {
     sendFishingRequest<SendHarvestLobster>(slot);
+    FishingObject::share()->getRefunds().hold(cmd::kHarvestLobster, RefundBook::Items{});
+    harvestsAsked.push_back(slot);
+}
+
+int LobsterPool::takeHarvestAsked() {
+    if (harvestsAsked.empty()) return -1;
+    const int slot = harvestsAsked.front();
+    harvestsAsked.pop_front();
+    return slot;
 }
 
 void LobsterPool::processBuild() {
@@ -326,7 +336,11 @@ void LobsterPool::processFinishBuild() {
 }
 
 void LobsterPool::processUpgrade(int newLevel) {
-    level = newLevel;
+    // The pool takes the level the upgrade asked for, the next one of the table.
+    const int asked = std::min(level + 1, FishingConfig::share()->getmaxLevelLobster());
+    if (newLevel != asked)
+        eng::log("lobster pool upgrade answer names level %d for %d asked", newLevel, asked);
+    level = std::max(level, asked);
     LobsterMachine* model = machine();
     if (!model || !effMgr) return;
     effMgr->playCollectEffect(model->getPosition());
@@ -342,6 +356,7 @@ void LobsterPool::processQuickProduce(int slot) {
 }
 
 void LobsterPool::processHarvest(int slot) {
+    if (!starts.count(slot)) return;  // no lobster there to harvest
     starts.erase(slot);
     ready.erase(slot);
     LobsterMachine* model = machine();

@@ -1,11 +1,13 @@
 #include "Game/Hud/GUIChangeGame.h"
 
+#include "Game.h"
 #include "Game/Setting/GUISetting.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
 #include "Gui/GUIMgr.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendRequestChangeGameSocialId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
@@ -54,4 +56,5 @@ void GUIChangeGame::sendChangeGame(bool loadLinked) {
         }
     }
     SocketClientMgr::shared()->getQelClient()->send(&request);
+    if (game) game->askSession(cmd::kChangeGameSocialId);
 }

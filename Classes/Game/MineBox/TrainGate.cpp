@@ -148,12 +148,14 @@ void TrainGate::sendUnlockTrain(bool boughtWithRuby) {
     if (!ready) return;
     ready = false;
     send<SendUnlockTrainGate>(boughtWithRuby);
+    requests.sent(cmd::kUnlockTrainGate);
 }
 
 void TrainGate::sendUnlockBuiltDone(bool withRuby) {
     if (!ready) return;
     ready = false;
     send<SendFinishBuildTrainGate>(withRuby);
+    requests.sent(cmd::kFinishBuildTrainGate);
 }
 
 void TrainGate::processUnlockBuilt() {

@@ -146,11 +146,13 @@ void Dock::sendUnlockDock(char boughtWithRuby) {
     if (!ready) return;
     ready = false;
     send<SendBuildDockOrderBoat>(boughtWithRuby);
+    requests.sent(cmd::kBuildDockOrderBoat);
 }
 
 void Dock::sendUnlockBuiltDone(char withRuby) {
     if (!ready) return;
     send<SendFinishBuildDockOrderBoat>(withRuby);
+    requests.sent(cmd::kFinishBuildDockOrderBoat);
     ready = false;
 }
 

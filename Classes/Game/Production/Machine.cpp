@@ -23,6 +23,7 @@
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/Config.h"
@@ -638,6 +639,7 @@ void Machine::onCreatWhenBuy() {
 bool Machine::doBuilt() {
     if (!buildRequestFree) return false;
     buildRequestFree = false;
+    buildRequest = cmd::kSpeedUpBuilding;
     send<SendSpeedUpBuilding>(getAutoId());
     builtSinceBeforeRuby = builtSince;
     buildPaid = 0;
@@ -648,6 +650,7 @@ bool Machine::doBuilt() {
 void Machine::sendMsgDoneBuld() {
     if (!buildRequestFree) return;
     buildRequestFree = false;
+    buildRequest = cmd::kFinishBuilt;
     send<SendFinishBuilt>(getAutoId());
 }
 

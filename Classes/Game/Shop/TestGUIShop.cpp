@@ -568,7 +568,6 @@ RefundBook::Items TestGUIShop::doSpendPriceWhenBuy(itemShop* entry, Model* objec
     const bool decoration = isDecoration(object);
     if (decoration && DecoMgr::shared()->getCountInStore(object->getTypeId()) > 0) return taken;
     const Point at = object ? screenOf(object) : Point();
-    int exp = 0;
     if (entry->price > 0 && config) {
         const int amount = config->getPriceItem(entry->type, entry->id);
         if (decoration) achieve(kAchievementDecoGold, amount);
@@ -579,26 +578,34 @@ RefundBook::Items TestGUIShop::doSpendPriceWhenBuy(itemShop* entry, Model* objec
     if (entry->ruby > 0) {
         dataMgr->addXu(-entry->ruby);
         spendEffect(at, "ruby", entry->ruby);
-        exp += 5 * entry->ruby;
         sat::addTo(taken["ruby"], entry->ruby);
     }
     for (const auto& [ticket, count] : entry->tickets) {
         dataMgr->addTicket(ticket, -count);
         if (count > 0) spendEffect(at, ticket, count);
-        exp += count * TicketConfig::share()->getExp(TicketConfig::share()->getId(ticket));
         sat::addTo(taken[ticket], count);
     }
     for (const auto& [ticket, count] : entry->animalTickets) {
         dataMgr->addAnimalTicket(ticket, -count);
         if (count > 0) spendEffect(at, ticket, count);
-        exp += count * AnimalTicketConfig::share()->getExp(AnimalTicketConfig::share()->getId(ticket));
         sat::addTo(taken[ticket], count);
     }
-    if (exp > 0 && entry->type == modelCode(ModelKind::Deco)) {
-        dataMgr->addExp(exp);
-        if (effMgr) effMgr->addEffHarvest(at, "exp", exp, 0, nullptr, 0);
-    }
     return taken;
+}
+
+int TestGUIShop::purchaseExp(itemShop* entry, Model* object) const {
+    if (!entry || entry->type != modelCode(ModelKind::Deco)) return 0;
+    if (isDecoration(object) && DecoMgr::shared()->getCountInStore(object->getTypeId()) > 0) return 0;
+    int exp = 0;
+    if (entry->ruby > 0) exp = sat::add(exp, sat::mul(5, entry->ruby));
+    for (const auto& [ticket, count] : entry->tickets)
+        exp = sat::add(exp,
+                       sat::mul(count, TicketConfig::share()->getExp(TicketConfig::share()->getId(ticket))));
+    for (const auto& [ticket, count] : entry->animalTickets)
+        exp = sat::add(
+            exp,
+            sat::mul(count, AnimalTicketConfig::share()->getExp(AnimalTicketConfig::share()->getId(ticket))));
+    return std::max(0, exp);
 }
 
 int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
@@ -620,7 +627,8 @@ int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
         return 0;
     }
     const bool fromStore = decoration && DecoMgr::shared()->getCountInStore(object->getTypeId()) > 0;
-    // A refused purchase gives back what it took.
+    // A refused purchase gives back what it took; its experience comes with the server's yes.
+    const int exp = purchaseExp(entry, object);
     const RefundBook::Items taken = doSpendPriceWhenBuy(entry, object);
     w->addModel(object);
     object->setState(1);
@@ -635,7 +643,7 @@ int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
     } else {
         if (entry->type == modelCode(ModelKind::Machine)) achieve(kAchievementMachines, 1);
         w->sendPlaceObject(object, boughtWithRuby != 0);
-        w->getPlacedPurchases().hold(cmd::kPlaceObject, object, taken, fromStore, boughtWithRuby != 0);
+        w->getPlacedPurchases().hold(cmd::kPlaceObject, object, taken, fromStore, boughtWithRuby != 0, exp);
     }
     if (decoration)
         DecoMgr::shared()->addDecoToMap(object, game->getCurrentTime(), object->getTypeId(), false);

@@ -30,20 +30,28 @@ bool readLoad(Reply& reply) {
     return false;
 }
 
+// Whether a load list answers its request of this load (a list nothing asked for is dropped).
+inline bool asked(int command) {
+    return game && game->answersLoadList(command);
+}
+
 // The load chain's next request, which carries no body.
 template <class Request>
 void sendNext() {
     Request request;
     request.putData();
     SocketClientMgr::shared()->getQelClient()->send(&request);
+    if (game) game->askLoadList(request.getCommandId());
 }
 
 // The unlock (first command) and the built-done (second) of a building on the map: applied on success;
-// a refused request is given back by the building.
+// a refused request is given back by the building. Each answers the building's own request in flight
+// (`requests`): one to none is dropped.
 template <class Building>
 void answerBuilding(Building* building, int command, int unlockCommand, const char* payload, int length) {
     ReceiveGeneral reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused) || !building) return;
+    if (!building || !building->requests.answered(command)) return;
+    if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
     if (reply.getErrorCode() != 0)
         building->processRequestRefused(command);
     else if (command == unlockCommand)
