@@ -131,11 +131,12 @@ TEST_F(MineBuildings, TheRepairIsOverOneSecondAfterItsTimeAndATapFinishesItOnce)
     gate->processSelected(nullptr, false);
     EXPECT_EQ(sent(cmd::kFinishBuildTrainGate)[0], (Bytes{0}));
     const int exp = dataMgr->getMyInfo()->getExp();
+    const size_t asked = server.requestsFor(cmd::kGetDataMineMap).size();
     deliver(cmd::kFinishBuildTrainGate, {});
     EXPECT_TRUE(gate->isDoneBuild());
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + TrainConfig::share()->getExpUnlock());
     // The repaired gate asks for the mine data at once.
-    EXPECT_EQ(sent(cmd::kGetDataMineMap).back(), (Bytes{0, 1}));
+    EXPECT_EQ(sent(cmd::kGetDataMineMap, asked + 1).back(), (Bytes{0, 1}));
     deliver(cmd::kFinishBuildTrainGate, {});
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + TrainConfig::share()->getExpUnlock());
 }

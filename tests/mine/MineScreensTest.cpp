@@ -191,9 +191,10 @@ TEST_F(MineScreens, TheTimetableCountsDownToTheArrivalAndCallsTheNextMapForRuby)
     next->updateTime();
     EXPECT_FALSE(next->getCountdownLabel()->isVisible());
     dataMgr->getMyInfo()->setXu(25);
+    const size_t asked = server.requestsFor(cmd::kGetDataMineMap).size();
     next->onButtonRelease(GuiMineMapNext::BTN_CALL_NOW, nullptr);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 15);
-    EXPECT_EQ(sent(cmd::kGetDataMineMap).back(), (Bytes{1, 1}));
+    EXPECT_EQ(sent(cmd::kGetDataMineMap, asked + 1).back(), (Bytes{1, 1}));
     next->show();
     EXPECT_FALSE(next->getButton(GuiMineMapNext::BTN_CALL_NOW)->isEnable());
     // Too little ruby: nothing is bought.
