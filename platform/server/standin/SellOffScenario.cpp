@@ -1,8 +1,25 @@
 #include "server/standin/SellOffScenario.h"
 
+#include <rapidjson/document.h>
+
+#include <map>
+
 #include "server/standin/PaymentScenario.h"
+#include "server/standin/StateJson.h"
 
 namespace standin {
+
+namespace {
+
+std::map<std::string, int> itemsOf(const rapidjson::Value& items) {
+    std::map<std::string, int> out;
+    if (!items.IsObject()) return out;
+    for (const auto& m : items.GetObject())
+        if (m.value.IsInt()) out[m.name.GetString()] = m.value.GetInt();
+    return out;
+}
+
+}  // namespace
 
 void SellOffScenario::setDeal(const SellOffDeal& d) {
     std::lock_guard<std::mutex> lock(mutex);
@@ -34,9 +51,11 @@ void SellOffScenario::install(GameServerStandin& server) {
                         .bytes()});
     });
     server.on(18004, [this, &server](FrameServer& s, const Request& r) {
+        ServerState& state = server.state();
+        const int user = server.userOf(r.connection);
         std::unique_lock<std::mutex> lock(mutex);
         const bool pack = deal.type == 2 && server.now() < deal.endsAt;
-        const bool affordable = !wallet || wallet->ruby() >= deal.rubyPrice;
+        const bool affordable = !wallet || state.count(user, "ruby") >= deal.rubyPrice;
         if (refuseBuy || !pack || !affordable) {
             lock.unlock();
             s.reply(r, {18004, kBuyRefused, {}});
@@ -44,7 +63,13 @@ void SellOffScenario::install(GameServerStandin& server) {
         }
         ++bought;
         deal.endsAt = 0;  // one purchase per deal
-        if (wallet) wallet->setBalance(wallet->gold(), wallet->ruby() - deal.rubyPrice);
+        if (wallet) state.add(user, "ruby", -deal.rubyPrice);
+        // The pack's items are the player's, as the client stores them.
+        rapidjson::Document described;
+        described.Parse(deal.json.c_str());
+        if (!described.HasParseError() && described.IsObject())
+            for (const auto& [item, count] : itemsOf(json::member(described, "item")))
+                state.add(user, item, count);
         lock.unlock();
         s.reply(r, {18004, 0, {}});
     });
