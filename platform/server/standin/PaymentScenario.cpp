@@ -66,12 +66,14 @@ std::string amountsJson(const std::map<std::string, int>& amounts) {
 }  // namespace
 
 PaymentScenario::PaymentScenario() {
+    // The home market's tables: every tab that lists packs, for rubies and for gold, has them (a
+    // hundred gold a ruby, as the package's pack table prices them).
     tables[0] = "{\"5000\":5,\"10000\":14}";
     tables[1] = "{\"10000\":20,\"20000\":42,\"100000\":230}";
     tables[2] = "{\"20000\":42}";
     tables[3] = "{\"20000\":10000}";
-    tables[4] = "{}";
-    tables[5] = "{}";
+    tables[4] = "{\"5000\":500,\"10000\":1400}";
+    tables[5] = "{\"20000\":4200}";
     const int gold[] = {20000, 60000, 100000, 200000, 300000, 800000};
     const int ruby[] = {66, 180, 360, 780, 1680, 4500};
     for (int i = 0; i < 6; ++i) {
@@ -200,7 +202,10 @@ void PaymentScenario::install(GameServerStandin& installed) {
     }
     server.on(1057, [this](FrameServer&, const Request& r) {
         std::lock_guard<std::mutex> lock(mutex);
-        this->server->state().add(this->server->userOf(r.connection), "gold", firstPayGoldPending);
+        const int user = this->server->userOf(r.connection);
+        // The gift's gold and items, which the client adds once it logs the grant.
+        this->server->state().add(user, "gold", firstPayGoldPending);
+        if (firstPayGoldPending > 0) this->server->state().add(user, offer.items);
         firstPayGoldPending = 0;
     });
     server.on(1037, [this](FrameServer& s, const Request& r) { onReceipt(s, r); });

@@ -37,6 +37,24 @@ int SellOffScenario::purchases() const {
 }
 
 void SellOffScenario::install(GameServerStandin& server) {
+    // The deal, its end and what was bought of it, kept with the rest of the state.
+    server.state().keep("sellOff", {[this](rapidjson::Value& out, ServerState::Alloc& a) {
+                                        std::lock_guard<std::mutex> lock(mutex);
+                                        out.SetObject();
+                                        json::setNum(out, "type", deal.type, a);
+                                        json::setStr(out, "json", deal.json, a);
+                                        json::setNum(out, "endsAt", deal.endsAt, a);
+                                        json::setNum(out, "rubyPrice", deal.rubyPrice, a);
+                                        json::setNum(out, "bought", bought, a);
+                                    },
+                                    [this](const rapidjson::Value& saved) {
+                                        std::lock_guard<std::mutex> lock(mutex);
+                                        deal.type = static_cast<int>(json::num(saved, "type"));
+                                        deal.json = json::str(saved, "json");
+                                        deal.endsAt = json::num(saved, "endsAt");
+                                        deal.rubyPrice = static_cast<int>(json::num(saved, "rubyPrice"));
+                                        bought = static_cast<int>(json::num(saved, "bought"));
+                                    }});
     server.on(18003, [this](FrameServer& s, const Request& r) {
         std::lock_guard<std::mutex> lock(mutex);
         // The end goes as two parts that add up to it.
