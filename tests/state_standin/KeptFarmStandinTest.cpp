@@ -73,6 +73,7 @@ class KeptFarm : public farmtest::PlayerSession {
         ASSERT_TRUE(settled());
     }
     void TearDown() override {
+        frames(120);  // reward flights land while the order manager they report to is alive
         delete friendMgr;
         friendMgr = nullptr;
         game->world->clean();
@@ -236,7 +237,8 @@ TEST_F(KeptFarm, OrdersDeliveredAndTheTrucksReward) {
         ASSERT_TRUE(npcOrderMgr->doDeliverOrder(0, NpcOrderMgr::kBoard, 0, true));
         ASSERT_TRUE(waitFor([&] { return npcOrderMgr->hasTruckBonus(); }));
         ASSERT_TRUE(waitFor([&] { return npcOrderMgr->receiveTruckBonus(); }));
-        ASSERT_TRUE(waitFor([&] { return dataMgr->getNumItemInventory("ticket_blue") == 1; }));
+        ASSERT_TRUE(waitFor([&] { return dataMgr->getNumItemInventory("ticket_blue") == 1; }))
+            << dataMgr->getNumItemInventory("ticket_blue");
         ASSERT_TRUE(npcOrderMgr->doDeliverOrder(0, NpcOrderMgr::kVisitor, 0, true));
     });
 }

@@ -19,15 +19,36 @@ void complain(const char* what, long long id) {
     std::fprintf(stderr, "standin: %s %lld is not on the farm; the request is skipped\n", what, id);
 }
 
-// The rubies that finish the rest of a timer priced `price` in full, as the client's progress window
-// asks them: the price times the part still to run, rounded up.
-int rubiesForRest(int price, long long total, long long elapsed) {
+}  // namespace
+
+// The price times the part still to run, rounded up, in the client's single precision.
+int ProductionScenario::rubiesForRest(int price, long long total, long long elapsed) {
     if (total <= 0 || price <= 0) return 0;
     float f = (static_cast<float>(total) - static_cast<float>(elapsed)) / static_cast<float>(total);
     f = std::clamp(f, 0.0f, 1.0f);
     const long rubies = static_cast<long>(std::ceil(static_cast<float>(price) * f));
     return static_cast<int>(std::min<long>(rubies, price));
 }
+
+bool ProductionScenario::payBuilding(ServerState& state, int user, int gold, bool bought) {
+    ServerState::Lock lock = state.hold();
+    if (bought) buyShortfall(state, user, {{"gold", gold}});
+    if (state.count(user, "gold") < gold) return false;
+    state.add(user, "gold", -gold);
+    return true;
+}
+
+bool ProductionScenario::finishBuilding(ServerState& state, int user, bool withRuby, int rubyPrice,
+                                        long long total, long long elapsed, int exp) {
+    ServerState::Lock lock = state.hold();
+    const int price = withRuby ? rubiesForRest(rubyPrice, total, elapsed) : 0;
+    if (state.count(user, "ruby") < price) return false;
+    state.add(user, "ruby", -price);
+    state.add(user, "exp", exp);
+    return true;
+}
+
+namespace {
 
 // The percent a machine's upgrades take off its production time.
 int timeBonus(const PackageTables& t, const std::string& machine, long long level) {

@@ -40,6 +40,15 @@ class ProductionScenario {
     // Seconds a machine takes for a product at its level (single machines 1.5 times as long).
     static int productTime(const PackageTables& t, const rapidjson::Value& machine,
                            const std::string& product);
+    // A building repaired for its gold, what is short of it bought with rubies first when `bought`
+    // (the miss-item dialog's choice); false, taking nothing, when the player cannot pay it.
+    static bool payBuilding(ServerState& state, int user, int gold, bool bought);
+    // A building's wait over: with rubies, the rest of its price for the time still to run; then the
+    // experience its opening gives. False, taking nothing, when the rubies do not reach.
+    static bool finishBuilding(ServerState& state, int user, bool withRuby, int rubyPrice, long long total,
+                               long long elapsed, int exp);
+    // The rubies that finish the rest of a timer priced `price` in full, as the progress window asks.
+    static int rubiesForRest(int price, long long total, long long elapsed);
     // Moves the machine's finished products to its completed list by the clock.
     static void settleMachine(const PackageTables& t, rapidjson::Value& machine, long long now,
                               rapidjson::Document::AllocatorType& alloc);

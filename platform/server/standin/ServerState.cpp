@@ -113,13 +113,14 @@ PlayerRecord ServerState::playerCopy(int userId) const {
 void ServerState::putPlayer(const PlayerRecord& p) {
     Lock lock = hold();
     players[p.userId] = p;
-    nextUserId = std::max(nextUserId, p.userId + 1);
     changed();
 }
 
 int ServerState::takeUserId() {
     Lock lock = hold();
     changed();
+    // Ids run on from the first; one a farm description or an earlier run gave is skipped.
+    while (players.count(nextUserId)) ++nextUserId;
     return nextUserId++;
 }
 
@@ -432,7 +433,6 @@ bool ServerState::restore(const std::string& text, std::string* note) {
     Lock lock = hold();
     players = std::move(read);
     nextUserId = std::max(clampInt(intOf(in, "nextUserId", nextUserId)), nextUserId);
-    for (const auto& [id, p] : players) nextUserId = std::max(nextUserId, id + 1);
     current = clampInt(intOf(in, "currentUser"));
     doc.SetObject();
     for (const char* key : {"farm", "sections"})
