@@ -28,7 +28,9 @@ bool shown(const std::vector<ShownNode>& nodes, size_t i);
 // or price running past its button's end, an item out of its speech bubble, a ruby button of a window over
 // the map object the window is placed by, a fallback or missing picture shown, the map not seen
 // (mostly black, or magenta placeholders).
-// Also the tutorial's arrow or hint on show once the tutorial is over (the node tree marks them).
+// Also the tutorial's arrow or hint on show once the tutorial is over (the node tree marks them), the
+// tutorial's hint over the HUD's counters, and a screen opened over the tutorial's farewell or its
+// demonstration's panel.
 std::vector<std::string> screenFaults(const std::string& png,
                                       const std::set<std::string>& labelledFrames = {});
 
