@@ -3,7 +3,8 @@
 // it is told to stop.
 //
 //   farm_standins [--config-port N] [--assets DIR] [--country XX] [--maintenance TEXT] [--farm FILE]
-//                 [--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS]
+//                 [--state DIR] [--game-server-down] [--request-log FILE] [--zoo-open]
+//                 [--christmas-event running|SECONDS]
 //                 [--lucky-money-event on] [--lucky-box-rubies N]
 //                 [--new-player] [--level N] [--exp N] [--gold N] [--ruby N] [--vote] [--newer-version]
 //                 [--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS]
@@ -14,6 +15,11 @@
 // knows its tables, e.g. the land parts, whichever farm description it answers from.
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
+//
+// What the players did (their balances, levels and items, the farm's objects and crops, the orders,
+// achievements and what every feature keeps) lasts as long as the servers run; with --state it is also
+// kept in DIR/state.json, written after each change and read at the next start, so that a restart
+// finds the farm as it was left (the farm file and the player flags then only shape new players).
 //
 // With --new-player a player the login creates is a beginner (level 1, tutorial not started) on the
 // beginner's farm beside the --farm file (new_player.json), which holds what the tutorial acts on.
@@ -41,7 +47,6 @@
 // that its ranking reward waits to be claimed; --weekly-combo N gives the goat that combo;
 // --weekly-slot-ends SECONDS puts the week that many seconds before its noon slot of day 2 ends.
 #include <pthread.h>
-#include <rapidjson/document.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -128,6 +133,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> maintenance;
     std::optional<std::string> farmFile;
     std::optional<std::string> requestLog;
+    std::optional<std::string> stateDir;
     bool newPlayer = false;
     bool gameServerDown = false;
     bool zooOpen = false;
@@ -201,6 +207,8 @@ int main(int argc, char** argv) {
             farmFile = argv[++i];
         } else if (flag == "--request-log") {
             requestLog = argv[++i];
+        } else if (flag == "--state") {
+            stateDir = argv[++i];
         } else if (flag == "--christmas-event") {
             christmasEvent = argv[++i];
         } else if (flag == "--lucky-money-event") {
@@ -231,7 +239,7 @@ int main(int argc, char** argv) {
             std::fprintf(
                 stderr,
                 "usage: farm_standins [--config-port N] [--assets DIR] [--country XX] [--maintenance TEXT] "
-                "[--farm FILE] [--game-server-down] [--request-log FILE] [--zoo-open] "
+                "[--farm FILE] [--state DIR] [--game-server-down] [--request-log FILE] [--zoo-open] "
                 "[--christmas-event running|SECONDS] [--lucky-money-event on] [--lucky-box-rubies N] "
                 "[--new-player] [--level N] [--exp N] [--gold N] [--ruby N] [--vote] [--newer-version] "
                 "[--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS] [--dog-care-used] "
@@ -243,6 +251,13 @@ int main(int argc, char** argv) {
     }
     if (newPlayer && farmFile) farmFile = standin::FarmScenario::newPlayerFileBeside(*farmFile);
     standin::GameServerStandin gameServer;
+    gameServer.state().usePackage(assets);
+    if (stateDir) {
+        std::string note;
+        // An unreadable state is set aside and the game starts from the farm file: nothing to stop for.
+        if (!gameServer.state().keepIn(*stateDir + "/state.json", &note))
+            std::fprintf(stderr, "standin: %s; starting from the farm file\n", note.c_str());
+    }
     standin::ChatServerStandin chatServer;
     standin::ConfigServer configServer;
     standin::FarmScenario farm;
@@ -252,8 +267,6 @@ int main(int argc, char** argv) {
     standin::MineScenario mine;
     standin::ExpansionScenario expansion;
     standin::GuidanceScenario guidance;
-    // Orders delivered: the first tier is reached and waits to be claimed.
-    guidance.achievements[0] = {0, 5};
     guidance.notices.push_back({1, true, "Welcome to the farm", "27/12"});
     guidance.contents[0] = {1,  false, "", "Welcome", "A gift to start with.", {{"gold", 100}, {"ruby", 2}},
                             "", "OK",  "", ""};
@@ -281,18 +294,9 @@ int main(int argc, char** argv) {
         }
         decorations.install(gameServer);
     }
-    // The player starts with the farm's balances (or the flags'), and purchases credit them.
+    // The player starts with the farm's balances (the farm's install gave them) or the flags', and
+    // purchases credit them.
     standin::GameScenario& session = gameServer.scenario();
-    if (farmFile) {
-        rapidjson::Document own;
-        own.Parse(farm.ownFarmJson().c_str());
-        if (own.IsObject() && own.HasMember("gold") && own["gold"].IsInt())
-            session.newPlayerGold = own["gold"].GetInt();
-        if (own.IsObject() && own.HasMember("ruby") && own["ruby"].IsInt())
-            session.newPlayerRuby = own["ruby"].GetInt();
-        if (own.IsObject() && own.HasMember("friendlyPoint") && own["friendlyPoint"].IsInt())
-            session.newPlayerFriendlyPoint = own["friendlyPoint"].GetInt();
-    }
     session.newPlayerGold = gold.value_or(session.newPlayerGold);
     session.newPlayerRuby = ruby.value_or(session.newPlayerRuby);
     standin::PaymentScenario payment;
@@ -307,10 +311,12 @@ int main(int argc, char** argv) {
         const size_t end = body.find('\n');
         if (end == std::string::npos) return std::string("no number");
         payment.deliverSms(gameServer, body.substr(0, end), body.substr(end + 1));
+        gameServer.state().flush();
         return std::string("delivered");
     });
     configServer.onPost("/pages/pay", [&](const std::string& body) {
         payment.payPage(gameServer, body);
+        gameServer.state().flush();
         return std::string("paid");
     });
     // The messaging service's SDK took an SMS pack's payment (kind, then the pack's price).
@@ -319,6 +325,7 @@ int main(int argc, char** argv) {
         if (end == std::string::npos) return std::string("no price");
         payment.completeTransaction(
             gameServer, payment.openSdkTransaction(body.substr(0, end), std::atoi(body.c_str() + end + 1)));
+        gameServer.state().flush();
         return std::string("paid");
     });
     standin::PayRubiScenario payRubi;
@@ -478,5 +485,6 @@ int main(int argc, char** argv) {
     configServer.stop();
     chatServer.stop();
     gameServer.stop();
+    gameServer.state().flush();
     return 0;
 }
