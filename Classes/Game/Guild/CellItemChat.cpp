@@ -45,9 +45,11 @@ bool CellItemChat::init() {
     const float iconWidth = expIcon->getWidth() * 0.6f;
     if (levelLabel) levelLabel->setPos(0.3f * iconWidth, 0);
     if (nameLabel) nameLabel->setPosition(Point(0.6f * iconWidth, 0));
+    // The message starts where a member's name does, right of the level's icon: at 0.6 of the icon's
+    // drawn width the icon stood over its first letter.
     if (messageLabel && timeLabel)
         messageLabel->setPosition(
-            Point(0.6f * iconWidth, timeLabel->getPositionY() + 0.7f * timeLabel->getContentSize().height));
+            Point(1.1f * iconWidth, timeLabel->getPositionY() + 0.7f * timeLabel->getContentSize().height));
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 
 namespace {
 
@@ -156,8 +157,43 @@ void HumanOrderNPC::doneMoveToDes() {
     }
 }
 
+void HumanOrderNPC::placeQuote() {
+    QELAnimation* body = getAnimation();
+    if (!body || !quote) return;
+    // The bubble's picture is centred on its node: its foot, not its middle, stands at 1.2 times the
+    // top marker (and above the drawn figure), so that it rises over the visitor's head instead of
+    // covering the visitor. Where the HUD or the frame's edge would take it there (the visitor by the
+    // frame's corner, under the counters or the Shop button), it stands on the visitor's other side
+    // or below the visitor's feet.
+    const float foot = std::max(1.2f * topMarker.y, body->getPositionY() + body->getBound().getMaxY());
+    const float below = body->getPositionY() + body->getBound().getMinY();
+    const float w = quote->getWidth(), h = quote->getHeight();
+    const eng::Point places[] = {{0.3f * w, foot + h / 2},
+                                 {-0.3f * w, foot + h / 2},
+                                 {0.3f * w, below - h / 2},
+                                 {-0.3f * w, below - h / 2}};
+    const std::vector<eng::Rect> hud = guiMgr ? guiMgr->hudBoxes() : std::vector<eng::Rect>();
+    const eng::Size frame = eng::Director::getInstance()->getVisibleSize();
+    const eng::AffineTransform toWorld = getNodeToWorldTransform();
+    const eng::Point* chosen = &places[0];
+    for (const eng::Point& at : places) {
+        const eng::Rect box = toWorld.apply(eng::Rect(at.x - w / 2, at.y - h / 2, w, h));
+        const bool onFrame = box.getMinX() >= 0 && box.getMinY() >= 0 && box.getMaxX() <= frame.width &&
+                             box.getMaxY() <= frame.height;
+        const bool clear =
+            std::none_of(hud.begin(), hud.end(), [&](const eng::Rect& o) { return o.intersectsRect(box); });
+        if (onFrame && clear) {
+            chosen = &at;
+            break;
+        }
+    }
+    quote->setPos(chosen->x, chosen->y);
+}
+
 void HumanOrderNPC::updateMotion(float dt) {
     BaseNPC::updateMotion(dt);
+    // The map pans under the visitor: the bubble keeps clear of the HUD as it goes.
+    if (quote && quote->isVisible()) placeQuote();
     if (!freeMotion) return;
     freeMotionTimer += dt;
     if (freeMotionTimer > kFreeMotionPeriod) {
@@ -188,12 +224,8 @@ void HumanOrderNPC::playFreeMotion() {
 void HumanOrderNPC::showQuote() {
     QELAnimation* body = getAnimation();
     if (!body || !body->isLoadComplete()) return;
-    // The bubble's picture is centred on its node: its foot, not its middle, stands at 1.2 times the
-    // top marker (and above the drawn figure), so that it rises over the visitor's head instead of
-    // covering the visitor.
-    const float foot = std::max(1.2f * topMarker.y, body->getPositionY() + body->getBound().getMaxY());
-    quote->setPos(0.3f * quote->getWidth(), foot + quote->getHeight() / 2);
     quote->setVisible(true);
+    placeQuote();
     if (quoteProduct) {
         quoteProduct->removeFromParentAndCleanup(true);
         quoteProduct = nullptr;
