@@ -622,7 +622,10 @@ TEST_F(ShopPanel, NewlyUnlockedItemsCountOnTheirTabsAndTheShopButton) {
         }
     }
     // The decorations tab has its own badge: the shipped decorations are new at the first opening.
-    EXPECT_EQ(text(guiMgr->mainHud->getShopBadgeLabel()), "3");
+    // The shop button counts what every tab marks: the three unlocked items and the four decorations.
+    ASSERT_TRUE(shop()->getTabBadge(5)->getBadge()->isVisible());
+    EXPECT_EQ(text(shop()->getTabBadge(5)->getTextNotify()), "4");
+    EXPECT_EQ(text(guiMgr->mainHud->getShopBadgeLabel()), "7");
     // Leaving a tab hides its badge.
     shop()->setTab(1);
     shop()->setTab(2);
