@@ -9,6 +9,7 @@
 #include "Game/Orders/OrderSlot.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
+#include "Gui/VisibleRect.h"
 #include "Libs/QELAnimation/Bone.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Utility/Utility.h"
@@ -172,10 +173,15 @@ void HumanOrderNPC::placeQuote() {
                                  {-0.3f * w, foot + h / 2},
                                  {0.3f * w, below - h / 2},
                                  {-0.3f * w, below - h / 2}};
-    const std::vector<eng::Rect> hud = guiMgr ? guiMgr->hudBoxes() : std::vector<eng::Rect>();
     const eng::Size frame = eng::Director::getInstance()->getVisibleSize();
     const eng::AffineTransform toWorld = getNodeToWorldTransform();
-    const eng::Point* chosen = &places[0];
+    // A visitor off the frame keeps its bubble over its head, off the frame with it.
+    const eng::Rect figure = body->getNodeToWorldTransform().apply(body->getBound());
+    if (!figure.intersectsRect(eng::Rect(0, 0, frame.width, frame.height))) {
+        quote->setPos(places[0].x, places[0].y);
+        return;
+    }
+    const std::vector<eng::Rect> hud = guiMgr ? guiMgr->hudBoxes() : std::vector<eng::Rect>();
     for (const eng::Point& at : places) {
         const eng::Rect box = toWorld.apply(eng::Rect(at.x - w / 2, at.y - h / 2, w, h));
         const bool onFrame = box.getMinX() >= 0 && box.getMinY() >= 0 && box.getMaxX() <= frame.width &&
@@ -183,11 +189,18 @@ void HumanOrderNPC::placeQuote() {
         const bool clear =
             std::none_of(hud.begin(), hud.end(), [&](const eng::Rect& o) { return o.intersectsRect(box); });
         if (onFrame && clear) {
-            chosen = &at;
-            break;
+            quote->setPos(at.x, at.y);
+            return;
         }
     }
-    quote->setPos(chosen->x, chosen->y);
+    // None of them: the place over the head moved the least way onto the frame and off the HUD (the
+    // visitor right under the counters, or at the frame's edge).
+    const eng::Rect box = toWorld.apply(eng::Rect(places[0].x - w / 2, places[0].y - h / 2, w, h));
+    const eng::Point held =
+        VisibleRect::keepClear(eng::Point(box.getMidX(), box.getMidY()), -box.size.width / 2,
+                               box.size.width / 2, -box.size.height / 2, box.size.height / 2, hud);
+    const eng::Point at = toWorld.inverted().apply(held);
+    quote->setPos(at.x, at.y);
 }
 
 void HumanOrderNPC::updateMotion(float dt) {
