@@ -132,7 +132,7 @@ std::vector<ShownNode> hudPictures(const std::vector<ShownNode>& nodes) {
     return out;
 }
 
-TEST_F(TouchScripts, AVisitorsBubbleByTheFramesCornerStandsClearOfTheHudsShopButton) {
+TEST_F(TouchScripts, AVisitorsBubbleByTheFramesCornerStandsClearOfTheHudsCounters) {
     play("visitor_bubble.touch", {}, true);
     const std::vector<ShownNode> nodes = readNodes("corner.png.nodes");
     std::vector<ShownNode> bubbles;
@@ -142,13 +142,13 @@ TEST_F(TouchScripts, AVisitorsBubbleByTheFramesCornerStandsClearOfTheHudsShopBut
     ASSERT_FALSE(bubbles.empty()) << "no visitor's bubble on show";
     const std::vector<ShownNode> hud = hudPictures(nodes);
     for (const ShownNode& bubble : bubbles) {
-        // By the bottom left corner, where the Shop button stands.
-        EXPECT_LT(bubble.x + bubble.w / 2, 320) << bubble.line;
-        EXPECT_LT(bubble.y + bubble.h / 2, 240) << bubble.line;
-        EXPECT_GE(bubble.x, 0) << bubble.line;
-        EXPECT_LE(bubble.x + bubble.w, 960) << bubble.line;
-        EXPECT_GE(bubble.y, 0) << bubble.line;
-        EXPECT_LE(bubble.y + bubble.h, 640) << bubble.line;
+        // By the top right corner, where the counters stand.
+        EXPECT_GT(bubble.x + bubble.w / 2, 560) << bubble.line;
+        EXPECT_GT(bubble.y + bubble.h / 2, 360) << bubble.line;
+        EXPECT_GE(bubble.x, -0.5f) << bubble.line;
+        EXPECT_LE(bubble.x + bubble.w, 960.5f) << bubble.line;
+        EXPECT_GE(bubble.y, -0.5f) << bubble.line;
+        EXPECT_LE(bubble.y + bubble.h, 640.5f) << bubble.line;
         for (const ShownNode& h : hud) {
             const bool apart = bubble.x + bubble.w <= h.x || h.x + h.w <= bubble.x ||
                                bubble.y + bubble.h <= h.y || h.y + h.h <= bubble.y;

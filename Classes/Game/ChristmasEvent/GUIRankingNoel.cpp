@@ -22,7 +22,9 @@ void GUIRankingNoel::initGUI() {
     background = addImage("bg_common_popup.png", 0, 0);
     const float w = background->getWidth();
     const float h = background->getHeight();
-    addImage("event_noel/bg_contain_top_candy.png", 2, 0, 0.25f * h);
+    // A little below a quarter of the height: the podium's panel holds the title and the three places
+    // inside the popup's inner area.
+    addImage("event_noel/bg_contain_top_candy.png", 2, 0, kPodiumPanelY * h);
     BaseButton* close = addButton(BTN_CLOSE, "guiOrderTable/btnCloseInfo.png");
     close->setPosition(0.46f * w, 0.36f * h);
     close->addBehavior(new BubbleBehavior());
@@ -32,7 +34,7 @@ void GUIRankingNoel::initGUI() {
     emptyRecord = new RankingObject();
     // The podium stands below the title: the first place's name clear of it, the second and third
     // places as much lower, their scores above the strip of the places after them.
-    const float places[3][2] = {{0.016f, 0.115f}, {-0.2f, 0.068f}, {0.23f, 0.068f}};
+    const float places[3][2] = {{0.016f, 0.115f}, {-0.2f, 0.075f}, {0.23f, 0.075f}};
     for (int i = 0; i < 3; ++i) {
         top[i] = new ItemTopNoel(BTN_TOP);
         addButton(top[i], BTN_TOP);

@@ -175,9 +175,11 @@ void HumanOrderNPC::placeQuote() {
                                  {-0.3f * w, below - h / 2}};
     const eng::Size frame = eng::Director::getInstance()->getVisibleSize();
     const eng::AffineTransform toWorld = getNodeToWorldTransform();
-    // A visitor off the frame keeps its bubble over its head, off the frame with it.
+    // A visitor off the frame, its bubble over its head off it too, keeps the bubble there.
+    const eng::Rect over = toWorld.apply(eng::Rect(places[0].x - w / 2, places[0].y - h / 2, w, h));
     const eng::Rect figure = body->getNodeToWorldTransform().apply(body->getBound());
-    if (!figure.intersectsRect(eng::Rect(0, 0, frame.width, frame.height))) {
+    const eng::Rect onFrame(0, 0, frame.width, frame.height);
+    if (!over.intersectsRect(onFrame) && !figure.intersectsRect(onFrame)) {
         quote->setPos(places[0].x, places[0].y);
         return;
     }
