@@ -1,7 +1,7 @@
 #pragma once
 // The session object: one per process, kept in the global `game`. It owns the session state (login
 // and load flags, the game clock, the farm and mine-map worlds, the reply dispatcher, the map layout
-// and the pending batched action packets), creates the process-long managers at fixed start-up
+// and the pending batched actions), creates the process-long managers at fixed start-up
 // steps and holds the bodies of the frame and one-second loops.
 //
 // The operations are split by concern over several sources: Game.cpp (construction, start-up steps,
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ActionBatches.h"
 #include "Game/EditMap.h"
 
 class Coop;
@@ -22,12 +23,6 @@ class GameClientListener;
 class ListenerEventUpLevel;
 class LobsterPool;
 class Utility;
-
-class SendFeedAnimal;
-class SendHarvestAnimal;
-class SendHarvestFruitTree;
-class SendHarvestOnField;
-class SendSeedingOnField;
 
 class CmdReceiveGetPlayerInfo;
 class ReceiveSetSocialInfo;
@@ -131,8 +126,9 @@ class Game {
     void reloadMyFarm(int userId);
 
     // --- Batched actions, level-up and item drops (GameActions.cpp) ---
+    // Sends the pending batched actions (actionBatches.flush).
     void doSendMsgAction();
-    // Frees the five pending action packets unsent.
+    // Frees the pending batched actions unsent.
     void discardPendingActions();
     void doUplevel(int oldLevel, int newLevel);
     void addEventListenerUpLevel(ListenerEventUpLevel* listener);
@@ -143,7 +139,7 @@ class Game {
     void doGetEventInfo(bool active, long remaining);
 
     // --- Session state, in declaration order. Other subsystems read or write `world`,
-    // `mineMapWorld`, `clientListener`, the five pending packets, `loggedIn`, `inBackground`,
+    // `mineMapWorld`, `clientListener`, `actionBatches`, `loggedIn`, `inBackground`,
     // `continueLoadDone` and `loadDay` directly. ---
     std::map<int, Coop*> coopById;
     std::map<int, PetCoop*> petCoopById;
@@ -174,11 +170,8 @@ class Game {
     GameWorld* world = nullptr;
     MineMapWorld* mineMapWorld = nullptr;
     EditMap editMap;
-    SendFeedAnimal* pendingFeedAnimal = nullptr;
-    SendHarvestAnimal* pendingHarvestAnimal = nullptr;
-    SendHarvestFruitTree* pendingHarvestFruitTree = nullptr;
-    SendHarvestOnField* pendingHarvestField = nullptr;
-    SendSeedingOnField* pendingSeeding = nullptr;
+    // The map objects add their actions here while a drag goes on.
+    ActionBatches actionBatches{*this};
 
   private:
     // The general utility the constructor makes; the global `utility` points to it while this session

@@ -1,12 +1,11 @@
-// Batched farm actions, the level-up fan-out, server item drops and the balance and payment-event
-// replies of the session.
+// The batched farm actions' entry points (the batches are ActionBatches), the level-up fan-out,
+// server item drops and the balance and payment-event replies of the session.
 #include <algorithm>
 #include <string>
 
 #include "Effect/EffectMgr.h"
 #include "GALogSender.h"
 #include "Game.h"
-#include "Game/Achievement/AchivementMgr.h"
 #include "Game/AutoPlay/AutoPlayObject.h"
 #include "Game/GameWorld.h"
 #include "Game/Hud/GUIUpLevel.h"
@@ -16,11 +15,6 @@
 #include "Game/Payment/GUIExchangeGold.h"
 #include "Game/Payment/GUIExchangePayment.h"
 #include "Game/Payment/GUIExchangeRuby.h"
-#include "Game/Production/net/SendFeedAnimal.h"
-#include "Game/Production/net/SendHarvestAnimal.h"
-#include "Game/Production/net/SendHarvestFruitTree.h"
-#include "Game/Production/net/SendHarvestOnField.h"
-#include "Game/Production/net/SendSeedingOnField.h"
 #include "Game/Shop/TestGUIShop.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/ZooEvent/AnimalManager.h"
@@ -35,61 +29,17 @@
 
 namespace {
 
-// The achievement of each animal kind's harvest.
-int kindAchievement(const std::string& kind) {
-    if (kind == "chicken") return 4;
-    if (kind == "cow") return 5;
-    if (kind == "pig") return 6;
-    if (kind == "sheep") return 7;
-    if (kind == "goat") return 8;
-    return 0;
-}
-
-constexpr int kAnyAnimalHarvested = 11;
 // The level from which the zoo event's animals are asked for.
 constexpr int kEventAnimalLevel = 15;
-constexpr int kFieldHarvested = 9;
-
-// Writes, sends and frees one pending packet; true when there was one.
-template <class Packet>
-bool sendPending(Packet*& pending) {
-    if (!pending) return false;
-    pending->putData();
-    SocketClientMgr::shared()->getQelClient()->send(pending);
-    return true;
-}
 
 }  // namespace
 
 void Game::doSendMsgAction() {
-    AchivementMgr* achievements = AchivementMgr::getInstance();
-    sendPending(pendingFeedAnimal);
-    if (sendPending(pendingHarvestAnimal)) {
-        for (const std::string& kind : pendingHarvestAnimal->animalKinds) {
-            if (const int id = kindAchievement(kind)) achievements->updateAchivement(id, 1, -1);
-            achievements->updateAchivement(kAnyAnimalHarvested, 1, currentTime);
-        }
-    }
-    sendPending(pendingHarvestFruitTree);
-    if (sendPending(pendingHarvestField)) {
-        for (size_t i = 0; i < pendingHarvestField->fieldIds.size(); ++i)
-            achievements->updateAchivement(kFieldHarvested, 1, currentTime);
-    }
-    sendPending(pendingSeeding);
-    discardPendingActions();
+    actionBatches.flush();
 }
 
 void Game::discardPendingActions() {
-    delete pendingFeedAnimal;
-    delete pendingHarvestAnimal;
-    delete pendingHarvestFruitTree;
-    delete pendingHarvestField;
-    delete pendingSeeding;
-    pendingFeedAnimal = nullptr;
-    pendingHarvestAnimal = nullptr;
-    pendingHarvestFruitTree = nullptr;
-    pendingHarvestField = nullptr;
-    pendingSeeding = nullptr;
+    actionBatches.discard();
 }
 
 void Game::doUplevel(int oldLevel, int newLevel) {

@@ -1,9 +1,9 @@
-// The composition root of the lower layers: what the dispatcher and the game client (Network/), the
-// tables (Config), the player state (DataMgr, Inventory), the settings (GameConfig), the helpers
-// (Utility) and the GUI toolkit (BaseGUI) must reach in the session, the features and the screens is
-// handed to them here, so that no lower layer names them (each is a library that links without the
-// game). Each hook does what the lower layer did itself before, at the same moment, and looks for the
-// screen or manager it reaches.
+// The composition root of the lower layers: what the dispatcher, the game client and the send watch
+// (Network/), the tables (Config), the player state (DataMgr, Inventory), the settings (GameConfig),
+// the helpers (Utility) and the GUI toolkit (BaseGUI) must reach in the session, the features and the
+// screens is handed to them here, so that no lower layer names them (each is a library that links
+// without the game). Each hook does what the lower layer did itself before, at the same moment, and
+// looks for the screen or manager it reaches.
 #include "CSound.h"
 #include "GALogSender.h"
 #include "Game.h"
@@ -36,6 +36,7 @@
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
+#include "Network/SendWatch.h"
 #include "ReplyTables.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -198,6 +199,14 @@ void wireSession() {
     };
     QelClient::hooks.clock = []() -> long long { return game ? game->getCurrentTime() : 0; };
     QelClient::hooks.inForeground = [] { return game && !game->inBackground; };
+    // Every packet sent on either socket passes the tutorial of the moment, whose steps complete on
+    // the requests they stand for.
+    watchSends({[](CPacket* packet) {
+                    if (tutorialMgr) tutorialMgr->onGameMessage(packet);
+                },
+                [] {
+                    if (tutorialMgr) tutorialMgr->onGameMessageQueued();
+                }});
 }
 
 void wireToolkit() {

@@ -28,8 +28,12 @@ function(farm_layer_check target)
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${file})
     set(stamp ${CMAKE_BINARY_DIR}/layers/${target}/${rel}.ok)
     set(dep ${CMAKE_BINARY_DIR}/layers/${target}/${rel}.d)
+    get_filename_component(folder ${stamp} DIRECTORY)
+    # Ninja makes an output's folder itself, Make does not; the compiler writes the dependency file
+    # there before the stamp.
     add_custom_command(
       OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
       COMMAND ${CMAKE_CXX_COMPILER} -x c++ -std=c++17 -w -MM -MT ${stamp} -MF ${dep}
               "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>"
               "$<$<BOOL:${defines}>:-D$<JOIN:${defines},;-D>>"
@@ -52,17 +56,22 @@ function(farm_layer_files out dir)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# farm_layer_link_check(TARGET LINK libraries...): the program <TARGET>_link_check, every object of the
-# static library TARGET linked in whole against only LINK (the layers below it, the engine stand-in
-# and the host bridge, with what they link). A call or reference above the layer, in any of its
-# objects, is then an undefined reference that fails the build and names the symbol. The program
-# does nothing and is never run; it is written as <build>/layers/<TARGET>/<TARGET>_link_check, which
-# what is built on the layer waits for.
+# farm_layer_link_check(TARGET LINK libraries... [PROVIDED code]): the program <TARGET>_link_check,
+# every object of the static library TARGET linked in whole against only LINK (the layers below it,
+# the engine stand-in and the host bridge, with what they link). A call or reference above the layer,
+# in any of its objects, is then an undefined reference that fails the build and names the symbol.
+# PROVIDED is C++ the program defines beside its main: what the layer's contract leaves to the program
+# that links it (the application the host starts), and nothing else. The program does nothing and is
+# never run; it is written as <build>/layers/<TARGET>/<TARGET>_link_check, which what is built on the
+# layer waits for.
 function(farm_layer_link_check target)
-  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  # PARSE_ARGV keeps the semicolons of the code.
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "PROVIDED" "LINK")
   set(check ${target}_link_check)
   set(main ${CMAKE_BINARY_DIR}/layers/${target}/link_check.cpp)
-  file(CONFIGURE OUTPUT ${main} CONTENT "// Links every object of ${target}; never run.\nint main() { return 0; }\n")
+  file(CONFIGURE OUTPUT ${main}
+       CONTENT "// Links every object of ${target}; never run.\n${ARG_PROVIDED}\nint main() { return 0; }\n"
+       @ONLY)
   add_executable(${check} ${main})
   # Beside the layer's include checks, where a dependency can name it by path.
   set_target_properties(${check} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/layers/${target})
@@ -73,4 +82,21 @@ function(farm_layer_link_check target)
   target_link_libraries(${check} PRIVATE ${ARG_LINK})
   add_dependencies(${check} ${target})
   set_property(TARGET ${check} APPEND PROPERTY LINK_DEPENDS "$<TARGET_FILE:${target}>")
+endfunction()
+
+# farm_layer_links_wait(TARGET SOURCE layers...): SOURCE, an empty source of TARGET, is compiled only
+# once each layer's <layer>_link_check has linked, so that what is built on the layers fails early,
+# while the rest of TARGET compiles beside the checks. Any generator: the object waits on the check
+# programs' files, and the target on the check targets, which Make needs to have built them first.
+function(farm_layer_links_wait target source)
+  set(programs)
+  set(checks)
+  foreach(layer ${ARGN})
+    list(APPEND programs ${CMAKE_BINARY_DIR}/layers/${layer}/${layer}_link_check)
+    list(APPEND checks ${layer}_link_check)
+  endforeach()
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Compiled once the lower layers have linked whole.\n")
+  target_sources(${target} PRIVATE ${source})
+  set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS "${programs}")
+  add_dependencies(${target} ${checks})
 endfunction()

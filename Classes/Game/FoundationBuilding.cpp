@@ -134,7 +134,7 @@ void FoundationBuilding::showArrowFirst() const {
     if (!arrow) return;
     // The arrow lives on the map layer: it is placed in the layer's coordinates so that it stays on the
     // building however the map is panned or zoomed.
-    const eng::Point at = getPosition();
+    const eng::Point at = arrowSpot();
     arrow->setPos(at.x, at.y);
     arrow->setVisible(true);
     arrow->addEffArrowVertical();

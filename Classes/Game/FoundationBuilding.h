@@ -60,6 +60,8 @@ class FoundationBuilding : public Model, public AnimationListener, public EventM
     void finishBuild(int exp);
     // The first-time arrow over the building, unless it was seen.
     void showArrowFirst() const;
+    // Where that arrow stands, in the map layer's points: the building's point.
+    virtual eng::Point arrowSpot() const { return getPosition(); }
     // The hidden help icon above the building.
     void makeHelpIcon();
 

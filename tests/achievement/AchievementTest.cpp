@@ -102,10 +102,9 @@ TEST_F(Achievements, TheFarmLoadGivesEveryTypeItsTierProgressGoalAndTexts) {
 TEST_F(Achievements, HarvestsFromTheFarmCountByKindAndInTheWindow) {
     ASSERT_TRUE(loadAtStep(15));
     game->currentTime = farmtest::kServerTime;
-    game->pendingHarvestAnimal = new SendHarvestAnimal();
-    game->pendingHarvestAnimal->addAnimal(301, "chicken");
-    game->pendingHarvestAnimal->addAnimal(302, "chicken");
-    game->pendingHarvestAnimal->addAnimal(304, "cow");
+    game->actionBatches.addHarvestAnimal(301, "chicken");
+    game->actionBatches.addHarvestAnimal(302, "chicken");
+    game->actionBatches.addHarvestAnimal(304, "cow");
     game->doSendMsgAction();
     EXPECT_EQ(mgr()->getProgress(4), 2);
     EXPECT_EQ(mgr()->getProgress(5), 1);

@@ -353,7 +353,7 @@ TEST_F(ContextMgrTest, SeedsSowOnlyEmptyFields) {
     contexts->processDoAction(fingerOn(0, 0), seed);
     EXPECT_EQ(empty->getTypeId(), "crop_wheat");
     EXPECT_EQ(stock("crop_wheat"), 2);
-    EXPECT_NE(game->pendingSeeding, nullptr);
+    EXPECT_NE(game->actionBatches.seeding(), nullptr);
 }
 
 TEST_F(ContextMgrTest, RotateTurnsTheHeldObjectOnceWhenTheFingerLifts) {

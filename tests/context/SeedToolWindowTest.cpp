@@ -119,7 +119,7 @@ TEST_F(SeedToolWindowTest, DraggingASeedSowsEachEmptyFieldAndLiftingSendsOneSowR
     for (Farm* f : fields) EXPECT_EQ(f->getTypeId(), "crop_wheat");
     EXPECT_EQ(dataMgr->getInventory()->getNumByType("crop_wheat"), 3);
     EXPECT_EQ(bodies(cmd::kSeedingOnField, 1).size(), 1u);
-    EXPECT_EQ(game->pendingSeeding, nullptr);
+    EXPECT_EQ(game->actionBatches.seeding(), nullptr);
     step(1.0f);
     EXPECT_FALSE(seeds->isVisible());
 }

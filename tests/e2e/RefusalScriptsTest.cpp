@@ -45,13 +45,18 @@ TEST_F(RefusalScripts, ARefusedGuildHouseRepairLeavesTheRuinAndAsksTheBalancesAg
     EXPECT_EQ(shownScreens("house-asked-again.png.nodes", "GUIInfoItemMiss"), 1);
 }
 
-TEST_F(RefusalScripts, ARefusedChatLoginIsShownInTheChatPanelAndTriedAgainLater) {
+TEST_F(RefusalScripts, ARefusedChatLoginIsShownInTheChatPanelAndNotTriedAgainByItself) {
     play("chat_refused.touch", {"--farm", farm("guild_leader.json"), "--refuse-chat-login"});
     EXPECT_EQ(shownScreens("chat-refused.png.nodes", "GUITableChat"), 1);
-    EXPECT_TRUE(showsText("chat-refused.png", "The chat server refused the login. It will try again later."));
+    EXPECT_TRUE(showsText("chat-refused.png", "The chat server refused the login."));
     EXPECT_FALSE(showsText("chat-refused.png", "Connected to the chat."));
+    // Seconds later the chat has not logged in again: the next guild load asks.
     const std::string log = readFile("host.log");
-    EXPECT_NE(log.find("chat: attempt 1 failed, the next in 2 s"), std::string::npos);
+    const std::string refused = "chat: login refused (error";
+    const size_t first = log.find(refused);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(log.find(refused, first + 1), std::string::npos);
+    EXPECT_EQ(log.find("chat: attempt"), std::string::npos);
 }
 
 TEST_F(RefusalScripts, ARefusedBoardSpeedUpGivesTheRubiesBackAndSaysSo) {

@@ -521,3 +521,126 @@ TEST(ScreenCheck, NamesAWindowsButtonOverAHudButtonOrOffTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The faults of a frame whose screens are all in `screens` (the probe's own surface left empty).
+std::vector<std::string> checkScreens(const std::string& screens) {
+    return check("", screens.substr(1));
+}
+
+// The balances in the top right corner, with their Add buttons, as the HUD draws them.
+const char* const kCounters = R"(
+  Layer tag=-1 z=2 pos=(0,0) box=(0,0 960x640)
+    RenderingSurface tag=-1 z=-1 pos=(960,640) box=(960,640 960x640) screen=GUIGoldInfo
+      Image tag=-1 z=0 pos=(-60,-25) box=(900,615 0x0) button
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(840,590 120x50) color=(255,255,255) opacity=255 frame=payment_gem/btnAddPayment.png
+      Image tag=-1 z=0 pos=(-60,-75) box=(900,565 0x0) button
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(840,540 120x50) color=(255,255,255) opacity=255 frame=payment_gem/btnAddPayment.png
+      LabelBM tag=-1 z=0 pos=(-180,-25) box=(732,601.5 48x27) color=(255,255,255) opacity=255 text="400" width=-1 widest=48 lines="400"
+      LabelBM tag=-1 z=0 pos=(-180,-75) box=(748,551.5 32x27) color=(255,255,255) opacity=255 text="10" width=-1 widest=32 lines="10"
+)";
+
+// The tip's bubble drawn after the HUD's panels, its centre at (x, y).
+std::string hintAt(int x, int y) {
+    return "    TipBubbleHolder tag=-1 z=-1 pos=(" + std::to_string(x) + "," + std::to_string(y) + ") box=(" +
+           std::to_string(x) + "," + std::to_string(y) +
+           " 0x0) pointer=tutorial\n"
+           "      ZSprite tag=-1 z=0 pos=(0,0) box=(" +
+           std::to_string(x - 120) + "," + std::to_string(y - 60) +
+           " 240x120) color=(255,255,255) opacity=255 frame=game/imageTipNPC.png\n"
+           "        LabelBM tag=-1 z=0 pos=(120,108) box=(" +
+           std::to_string(x - 77) + "," + std::to_string(y - 1) +
+           " 154x48) color=(72,38,0) opacity=255 text=\"Deliver an order on the order board.\" "
+           "width=220.8 widest=186 lines=\"Deliver an order |on the order |board.\"\n";
+}
+
+// The map dragged so that the tip character left the frame to the top right: its bubble, kept on the
+// frame, lies over the balances.
+TEST(ScreenCheck, NamesATutorialHintOverTheHudsCounters) {
+    struct HintCase {
+        const char* what;
+        std::string screens;
+        const char* fault;
+    };
+    const HintCase cases[] = {
+        {"the hint pushed into the corner over the balances", kCounters + hintAt(840, 580),
+         "the tutorial's hint over the HUD's counters"},
+        {"the hint on the frame's right edge below the balances", kCounters + hintAt(840, 340), ""},
+        {"the hint beside its character in the middle of the farm", kCounters + hintAt(480, 320), ""},
+    };
+    for (const HintCase& c : cases) {
+        const std::vector<std::string> faults = checkScreens(c.screens);
+        if (!*c.fault) {
+            EXPECT_TRUE(faults.empty()) << c.what << ": " << (faults.empty() ? "" : faults.front());
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << c.what << ": " << (faults.empty() ? "no fault" : faults.back());
+        EXPECT_NE(faults[0].find(c.fault), std::string::npos) << c.what << ": " << faults[0];
+    }
+}
+
+// The tutorial's overlay: the farewell (the guide and its bubble) or a demonstration's panel.
+std::string tutorialShowing(bool farewell) {
+    std::string out = std::string(
+                          "  Layer tag=-1 z=0 pos=(0,0) box=(0,0 960x640)\n"
+                          "    TutorialArrow tag=-1 z=200 pos=(500,400) box=(500,400 0x0) hidden tutorial=") +
+                      (farewell ? "finished" : "running") +
+                      "\n"
+                      "  Layer tag=-1 z=2 pos=(0,0) box=(0,0 960x640)\n"
+                      "    RenderingSurface tag=-1 z=0 pos=(0,0) box=(0,0 960x640) screen=GUITutorial\n";
+    if (farewell)
+        return out +
+               "      Image tag=-1 z=0 pos=(100,140) box=(100,140 0x0)\n"
+               "        CScaleSprite tag=-1 z=0 pos=(0,0) box=(0,0 200x280) color=(255,255,255) opacity=255 "
+               "frame=guiTut/imgNpcTut.png\n"
+               "      Image tag=-1 z=0 pos=(401.5,353.75) box=(401.5,353.75 0x0)\n"
+               "        CScaleSprite tag=-1 z=0 pos=(0,0) box=(160,210 483x287.5) color=(255,255,255) "
+               "opacity=255 frame=guiOrderNPC/imageTipNPC.png\n"
+               "      LabelBM tag=-1 z=0 pos=(401.5,374.75) box=(184.15,339.75 434.7x70) color=(72,38,0) "
+               "opacity=255 text=\"You are ready to run your farm. Have fun!\" width=434.7 widest=434 "
+               "lines=\"You are ready to run your|farm. Have fun!\"\n";
+    return out +
+           "      Image tag=-1 z=0 pos=(480,320) box=(480,320 0x0)\n"
+           "        CScaleSprite tag=-1 z=0 pos=(0,0) box=(80,40 800x560) color=(255,255,255) opacity=255 "
+           "frame=bg_common_popup.png\n"
+           "      LabelBM tag=-1 z=0 pos=(480,544) box=(400,524 160x41) color=(255,255,255) opacity=255 "
+           "text=\"Well done!\" width=-1 widest=160 lines=\"Well done!\"\n";
+}
+
+// The dog-care offer as it opens on the popups' layer.
+const char* const kOffer = R"(
+  Layer tag=-1 z=3 pos=(0,0) box=(0,0 960x640)
+    RenderingSurface tag=-1 z=0 pos=(480,320) box=(480,320 960x640) screen=GUIActiveAutoPlay
+      Image tag=-1 z=0 pos=(0,0) box=(480,320 0x0)
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(80,40 800x560) color=(255,255,255) opacity=255 frame=bg_common_popup.png
+      LabelBM tag=-1 z=0 pos=(0,207.2) box=(420,506.7 120x41) color=(255,255,255) opacity=255 text="Dog care" width=-1 widest=120 lines="Dog care"
+)";
+
+TEST(ScreenCheck, NamesAnOfferOverTheTutorialsFarewellOrDemonstration) {
+    struct OfferCase {
+        const char* what;
+        std::string screens;
+        const char* fault;
+    };
+    const std::string offer = std::string(kOffer).substr(1);
+    const OfferCase cases[] = {
+        {"the dog-care offer over the farewell", "\n" + tutorialShowing(true) + offer,
+         "screen GUIActiveAutoPlay: opens over the tutorial's farewell"},
+        {"an offer over the closing demonstration", "\n" + tutorialShowing(false) + offer,
+         "screen GUIActiveAutoPlay: opens over the tutorial's demonstration"},
+        {"the farewell alone", "\n" + tutorialShowing(true), ""},
+        {"the offer once the farewell is closed", "\n" + offer, ""},
+    };
+    for (const OfferCase& c : cases) {
+        const std::vector<std::string> faults = checkScreens(c.screens);
+        if (!*c.fault) {
+            EXPECT_TRUE(faults.empty()) << c.what << ": " << (faults.empty() ? "" : faults.front());
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << c.what << ": " << (faults.empty() ? "no fault" : faults.back());
+        EXPECT_NE(faults[0].find(c.fault), std::string::npos) << c.what << ": " << faults[0];
+    }
+}
+
+}  // namespace

@@ -184,6 +184,73 @@ void tutorialFaults(const std::vector<ShownNode>& nodes, std::vector<std::string
     }
 }
 
+// The shown nodes under node i (itself included) that draw something at a size.
+std::vector<size_t> drawnParts(const std::vector<ShownNode>& nodes, size_t i) {
+    std::vector<size_t> parts;
+    for (size_t k = i; k < nodes.size() && (k == i || nodes[k].depth > nodes[i].depth); ++k)
+        if (shown(nodes, k) && drawsSomething(nodes[k]) && hasSize(nodes[k])) parts.push_back(k);
+    return parts;
+}
+
+// The tutorial's hint tells what to do without hiding what the player has: drawn over the main
+// screen's panels, it never lies over the HUD's counters (the balances with their Add buttons, the
+// level and experience), wherever the map has carried its character.
+void hintOverCountersFaults(const std::vector<ShownNode>& nodes, std::vector<std::string>& faults) {
+    std::vector<size_t> counters;
+    for (size_t s = 0; s < nodes.size(); ++s) {
+        const std::string screen = attribute(nodes[s].line, "screen");
+        if (nodes[s].type != "RenderingSurface" || (screen != "GUIGoldInfo" && screen != "GUIExpInfo") ||
+            !shown(nodes, s))
+            continue;
+        for (size_t k : drawnParts(nodes, s)) counters.push_back(k);
+    }
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i].line.find(" pointer=tutorial") == std::string::npos || !shown(nodes, i)) continue;
+        bool named = false;
+        for (size_t part : drawnParts(nodes, i)) {
+            for (size_t counter : counters) {
+                if (counter > part || !overlap(nodes[part], nodes[counter])) continue;
+                faults.push_back("the tutorial's hint over the HUD's counters: " + nodes[part].line + " / " +
+                                 nodes[counter].line);
+                named = true;
+                break;
+            }
+            if (named) break;
+        }
+    }
+}
+
+// An offer or any other screen opens after the tutorial's farewell or its demonstration's panel is
+// closed, never over it: the tap the player meant for the tutorial would land on the screen on top.
+// (The welcome talk and the first offer come with the same farm load, the offer on top.)
+void offerOverTutorialFaults(const std::vector<ShownNode>& nodes, std::vector<std::string>& faults) {
+    const bool finished = std::any_of(nodes.begin(), nodes.end(), [](const ShownNode& n) {
+        return n.line.find(" tutorial=finished") != std::string::npos;
+    });
+    for (size_t t = 0; t < nodes.size(); ++t) {
+        if (nodes[t].type != "RenderingSurface" || attribute(nodes[t].line, "screen") != "GUITutorial" ||
+            !shown(nodes, t))
+            continue;
+        // Its farewell once the tutorial is over; before, a demonstration's panel.
+        std::vector<size_t> tutorial;
+        for (size_t k : drawnParts(nodes, t))
+            if (finished || attribute(nodes[k].line, "frame") == "bg_common_popup.png") tutorial.push_back(k);
+        if (tutorial.empty()) continue;
+        const char* what = finished ? "farewell" : "demonstration";
+        for (size_t s = t + 1; s < nodes.size(); ++s) {
+            if (nodes[s].type != "RenderingSurface" || !shown(nodes, s)) continue;
+            const std::vector<size_t> parts = drawnParts(nodes, s);
+            const auto over = std::find_if(parts.begin(), parts.end(), [&](size_t part) {
+                return std::any_of(tutorial.begin(), tutorial.end(),
+                                   [&](size_t k) { return overlap(nodes[part], nodes[k]); });
+            });
+            if (over != parts.end())
+                faults.push_back("screen " + attribute(nodes[s].line, "screen") +
+                                 ": opens over the tutorial's " + what + ": " + nodes[*over].line);
+        }
+    }
+}
+
 // Inside a list, a scroll view or a clipping node, which show only the part of their content in
 // their view.
 bool clipped(const std::vector<ShownNode>& nodes, size_t i) {
@@ -751,6 +818,8 @@ std::vector<std::string> screenFaults(const std::string& png, const std::set<std
     const std::vector<ShownNode> nodes = readNodes(png + ".nodes");
     if (nodes.empty()) faults.push_back("no node tree beside " + png);
     tutorialFaults(nodes, faults);
+    hintOverCountersFaults(nodes, faults);
+    offerOverTutorialFaults(nodes, faults);
     for (size_t i = 0; i < nodes.size(); ++i) {
         const ShownNode& n = nodes[i];
         if (!shown(nodes, i)) continue;

@@ -225,6 +225,17 @@ TEST_F(TouchScripts, TheStandsLockIsCreatedFromTheLockTabAndOpenedWithItsPasswor
     EXPECT_FALSE(shows("opened.png.nodes", "GUICreatNewSale", "Open the stand")) << "still on the lock tab";
 }
 
+TEST_F(TouchScripts, TheStandsLockPasswordChangesToOneOfAnyLengthFromTheLockTab) {
+    const std::vector<Request> seen = play("road_shop_lock_change.touch");
+    EXPECT_EQ(shownScreens("change-old.png.nodes", "GuiCreateLockPassShop"), 1);
+    EXPECT_TRUE(shows("change-old.png.nodes", "GuiCreateLockPassShop", "Change password"));
+    // The three-byte password was taken at once: the popup asks for it again.
+    EXPECT_EQ(shownScreens("change-again.png.nodes", "GuiCreateLockPassShop"), 1);
+    const std::string change = std::string("\0\x03", 2) + "abc" + std::string("\0\x05", 2) + "12345";
+    EXPECT_LT(find(seen, cmd::kNewPassLockShop, change), seen.size()) << "the new password was not sent";
+    EXPECT_EQ(shownScreens("changed.png.nodes", "GuiCreateLockPassShop"), 0);
+}
+
 TEST_F(TouchScripts, TheSecondMoneyPigsWheelSpinsForFriendlyPointsAndItsGiftIsCollected) {
     const std::vector<Request> seen = play("friendly_spin.touch", {"--level", "20"});
     EXPECT_TRUE(has(seen, cmd::kGetHelpGiftList)) << "the wheel's gifts were not asked for";

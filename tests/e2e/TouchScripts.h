@@ -61,7 +61,8 @@ class TouchScripts : public ::testing::Test {
             // screens but keeps none, so that the kept ones are never written by two plays at once.
             const char* keep = std::getenv("FARM_E2E_KEEP");
             const bool keeping = !keep || std::string(keep) != "0";
-            const std::string kept = std::string(FARM_E2E_OUTPUT) + "/" + script.substr(0, script.find('.'));
+            const std::string kept = std::string(FARM_E2E_OUTPUT) + "/" +
+                                     (keptAs.empty() ? script.substr(0, script.find('.')) : keptAs);
             if (keeping) fs::create_directories(kept);
             for (const auto& entry : fs::directory_iterator(".")) {
                 if (entry.path().extension() == ".png") {
@@ -83,6 +84,9 @@ class TouchScripts : public ::testing::Test {
             return standins.stop();
         }
     }
+    // The folder under the build's e2e/ that keeps the next play's pictures (the script's name when
+    // empty): one script played in several set-ups keeps each play apart.
+    std::string keptAs;
     // The host's flags for the season's map layout, which places the Christmas reindeer and the
     // festive horse beside the shipped layout's buildings.
     static std::vector<std::string> seasonLayout() {

@@ -41,14 +41,12 @@ class ActionBatch : public nettest::SessionTest {
 // The drag: two chickens and a cow harvested, a field sown, an animal fed, in that order of actions.
 TEST_F(ActionBatch, DragSendsFeedThenHarvestThenSowingWithItsAchievements) {
     game->currentTime = 1700000000LL;
-    game->pendingHarvestAnimal = new SendHarvestAnimal();
-    game->pendingHarvestAnimal->addAnimal(301, "chicken");
-    game->pendingHarvestAnimal->addAnimal(302, "chicken");
-    game->pendingHarvestAnimal->addAnimal(304, "cow");
-    game->pendingSeeding = new SendSeedingOnField();
-    game->pendingSeeding->addSeed("crop_wheat", 104, false);
-    game->pendingFeedAnimal = new SendFeedAnimal();
-    game->pendingFeedAnimal->addAnimal(303, false);
+    ActionBatches& batches = game->actionBatches;
+    batches.addHarvestAnimal(301, "chicken");
+    batches.addHarvestAnimal(302, "chicken");
+    batches.addHarvestAnimal(304, "cow");
+    batches.addSeeding("crop_wheat", 104, false);
+    batches.addFeedAnimal(303, false);
 
     game->doSendMsgAction();
     ASSERT_TRUE(nettest::stepUntil([&] { return server.requests().size() >= 3; }));
@@ -63,9 +61,9 @@ TEST_F(ActionBatch, DragSendsFeedThenHarvestThenSowingWithItsAchievements) {
     EXPECT_EQ(a->getProgress(5), 1);
     EXPECT_EQ(a->getProgress(11), 3);
     EXPECT_EQ(a->getProgress(9), 0);
-    EXPECT_EQ(game->pendingHarvestAnimal, nullptr);
-    EXPECT_EQ(game->pendingSeeding, nullptr);
-    EXPECT_EQ(game->pendingFeedAnimal, nullptr);
+    EXPECT_EQ(game->actionBatches.harvestAnimal(), nullptr);
+    EXPECT_EQ(game->actionBatches.seeding(), nullptr);
+    EXPECT_EQ(game->actionBatches.feedAnimal(), nullptr);
 
     // Nothing pending: nothing is sent and nothing counted.
     server.clearRequests();

@@ -45,9 +45,8 @@ TEST_F(ServerActions, BoughtItemsArriveAndARefusedPurchaseGivesItsRubyBack) {
 
 TEST_F(ServerActions, AFieldHarvestDropsABonusItemOnTheHarvestedTile) {
     const int screws = dataMgr->getNumItemInventory(standin::FarmScenario::kHarvestDrop);
-    game->pendingHarvestField = new SendHarvestOnField();
-    game->pendingHarvestField->addField(103);
-    game->pendingHarvestField->addField(101);
+    game->actionBatches.addHarvestField(103);
+    game->actionBatches.addHarvestField(101);
     game->doSendMsgAction();
     ASSERT_TRUE(nettest::stepUntil(
         [&] { return dataMgr->getNumItemInventory(standin::FarmScenario::kHarvestDrop) == screws + 1; }));

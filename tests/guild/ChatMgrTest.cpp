@@ -218,21 +218,65 @@ TEST_F(ChatMgrTest, ADeferredConnectWaitsForTheNextFrame) {
     EXPECT_TRUE(chat.waitForConnections(1));
 }
 
-TEST_F(ChatMgrTest, ARefusedLoginIsNotAConnectionAndIsTriedAgainEachTimeLaterUpToALimit) {
+// A failed connect and a refused login both leave the chat unconnected, with their notice, until the
+// guild asks again: no timer tries again, not even once the server would take it.
+TEST_F(ChatMgrTest, AFailedConnectOrARefusedLoginStaysFailedUntilTheGuildAsksAgain) {
+    const std::string refusedLogin = CCLocalizedString("text_chat_login_refused", "text_chat_login_refused");
+    const std::string lostServer =
+        CCLocalizedString("text_disconnect_chat_server", "text_disconnect_chat_server");
+    standin::FrameServer gone;
+    ASSERT_TRUE(gone.start());
+    const int closedPort = gone.port();
+    gone.stop();
+    struct Case {
+        const char* name;
+        bool serverListens;
+        const std::string& notice;
+    };
+    for (const Case& c :
+         {Case{"nothing listens", false, lostServer}, Case{"login refused", true, refusedLogin}}) {
+        SCOPED_TRACE(c.name);
+        chatMgr()->disConnect();
+        chatMgr()->clearChatMsg();
+        GameConfig::shared()->setIpServerAndPortChat("127.0.0.1", c.serverListens ? chat.port() : closedPort);
+        chat.setSignCheck([](int, const std::string&) { return false; });
+        // The connection is made off the frame: the call returns before the server is reached.
+        chatMgr()->initChat(1);
+        EXPECT_TRUE(SocketClientMgr::shared()->getChatClient()->isConnecting());
+        ASSERT_TRUE(nettest::stepUntil([&] { return !lines().empty() && lines().back() == c.notice; }));
+        EXPECT_FALSE(chatMgr()->isSuccessConnectServer());
+        EXPECT_FALSE(chatMgr()->isLoggedIn());
+        EXPECT_FALSE(chatMgr()->isConnectPending());
+        // The server would now take the player: past every wait a timer could use, nothing connects.
+        GameConfig::shared()->setIpServerAndPortChat("127.0.0.1", chat.port());
+        chat.setSignCheck([this](int user, const std::string& sign) { return server.checkSign(user, sign); });
+        const int accepted = chat.connectionsAccepted();
+        const int frames = static_cast<int>(4 * ChatMgr::kFirstRetrySeconds / 0.025f);
+        nettest::stepFrames(frames);
+        EXPECT_EQ(chat.connectionsAccepted(), accepted);
+        EXPECT_FALSE(chatMgr()->isSuccessConnectServer());
+        const std::vector<std::string> shown = lines();
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), c.notice), 1);
+        // The next guild load connects it.
+        chatMgr()->initChat(1);
+        ASSERT_TRUE(nettest::stepUntil([&] { return chatMgr()->isLoggedIn(); }));
+        EXPECT_TRUE(chatMgr()->isSuccessConnectServer());
+    }
+}
+
+// A connection the server closes is made again, each time later than the last, and after the last
+// attempt in a row no more: a server that closes every connection is not hammered.
+TEST_F(ChatMgrTest, AConnectionTheServerClosesIsMadeAgainEachTimeLaterUpToALimit) {
     chatMgr()->disConnect();
-    chat.setSignCheck([](int, const std::string&) { return false; });
+    // The server closes each connection at its login.
+    chat.on(cmd::kLogin,
+            [](standin::FrameServer& s, const standin::Request& r) { s.closeConnection(r.connection); });
     const int before = chat.connectionsAccepted();
-    // The connection is made off the frame: the call returns before the server is reached.
     chatMgr()->initChat(1);
-    EXPECT_TRUE(SocketClientMgr::shared()->getChatClient()->isConnecting());
-    EXPECT_FALSE(chatMgr()->isSuccessConnectServer());
     ASSERT_TRUE(nettest::stepUntil([&] { return chatMgr()->getFailedAttempts() == 1; }));
     EXPECT_FALSE(chatMgr()->isSuccessConnectServer());
-    EXPECT_FALSE(chatMgr()->isLoggedIn());
-    EXPECT_EQ(lines().back(), CCLocalizedString("text_chat_login_refused", "text_chat_login_refused"));
     EXPECT_TRUE(chatMgr()->isConnectPending());
     EXPECT_NEAR(chatMgr()->getRetryDelay(), ChatMgr::kFirstRetrySeconds, 0.1f);
-    // Each next attempt waits twice as long, and after the last one in a row none is armed.
     for (int attempt = 2; attempt <= ChatMgr::kMaxAttempts; ++attempt) {
         SCOPED_TRACE(attempt);
         ASSERT_TRUE(nettest::stepUntil([&] { return chatMgr()->getFailedAttempts() == attempt; }, 12000));
@@ -243,12 +287,6 @@ TEST_F(ChatMgrTest, ARefusedLoginIsNotAConnectionAndIsTriedAgainEachTimeLaterUpT
     }
     EXPECT_FALSE(chatMgr()->isConnectPending());
     EXPECT_EQ(chat.connectionsAccepted(), before + ChatMgr::kMaxAttempts);
-    // The next guild load starts over, and a login the server takes connects the chat.
-    chat.setSignCheck([this](int user, const std::string& sign) { return server.checkSign(user, sign); });
-    chatMgr()->initChat(1);
-    ASSERT_TRUE(nettest::stepUntil([&] { return chatMgr()->isLoggedIn(); }));
-    EXPECT_TRUE(chatMgr()->isSuccessConnectServer());
-    EXPECT_EQ(chatMgr()->getFailedAttempts(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 # under Classes/Game/, the screen manager in Classes/Gui/, an engine under platform/) with one file of
 # the lower layer written in turn with each way an include can reach above it; each build must fail
 # and name what was reached, and the clean file must build.
+cmake_policy(SET CMP0007 NEW)
 file(REMOVE_RECURSE ${WORK})
 set(src ${WORK}/src)
 file(WRITE ${src}/Classes/Game.h "#pragma once\n")

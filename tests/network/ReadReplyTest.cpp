@@ -59,4 +59,39 @@ TEST(ReadReply, ADroppedReplyLogsTheLineItIsGiven) {
     EXPECT_FALSE(log.has("is shorter than its fields"));
 }
 
+// A refusal sent as its header alone is a normal answer where the handler takes it: it logs as a
+// refusal. A body that is there but cut short, or a header alone where a body is needed, is a fault
+// and keeps the buffer's assertion line.
+TEST(ReadReply, OnlyAReadPastTheEndOfABodyThatIsOwedLogsTheAssertion) {
+    struct Case {
+        const char* name;
+        int error;
+        int bodyBytes;
+        ReplyBody body;
+        bool asserted;
+        bool loggedRefusal;
+    };
+    const Case cases[] = {
+        {"refusal, header alone, taken", 3, 0, ReplyBody::wholeOrRefused, false, true},
+        {"refusal, header alone, body needed", 3, 0, ReplyBody::whole, true, false},
+        {"refusal, cut", 3, 5, ReplyBody::wholeOrRefused, true, false},
+        {"refusal, whole", 3, 8, ReplyBody::wholeOrRefused, false, false},
+        {"success, header alone", 0, 0, ReplyBody::wholeOrRefused, true, false},
+        {"success, cut", 0, 5, ReplyBody::wholeOrRefused, true, false},
+        {"success, whole", 0, 8, ReplyBody::wholeOrRefused, false, false},
+    };
+    testsupport::LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<char> payload = balanceReply(c.error, c.bodyBytes);
+        ReceiveNotifyUpdateRubyGold reply(payload.data(), static_cast<int>(payload.size()));
+        log.clear();
+        readReply(reply, c.body);
+        EXPECT_EQ(log.has("IndexOutOfBoundsException"), c.asserted);
+        EXPECT_EQ(log.has("reply 1002 refused (error 3), header alone"), c.loggedRefusal);
+        // Taken or not, the reader still knows it had no body.
+        EXPECT_EQ(reply.readPastEnd(), c.bodyBytes < 8);
+    }
+}
+
 }  // namespace

@@ -209,3 +209,23 @@ TEST_F(DockTest, TheFirstTapEndsTheFirstTimeArrow) {
     d->doSelected(nullptr);
     EXPECT_TRUE(store->getBoolForKey(Dock::kShowedKey));
 }
+
+// The first-time arrow stands on the dock's picture, its bounce included but for a quarter of its
+// height: seen with the dock, never alone by the frame's edge where the dock is off it (over the HUD's
+// Shop button, when the dock lies by the frame's bottom left).
+TEST_F(DockTest, TheFirstTimeArrowStandsOnTheDocksPicture) {
+    guiMgr->tutorial->initGUI();  // it owns the arrow
+    Dock* d = dockBuiltSince(0);
+    ASSERT_NE(d, nullptr);
+    Image* arrow = guiMgr->tutorial->getArrow();
+    ASSERT_TRUE(arrow->isVisible());
+    const eng::Node* picture = d->getImageModel();
+    ASSERT_NE(picture, nullptr);
+    const eng::Rect box = picture->getBoundingBox();  // the dock's points
+    const float h = arrow->getHeight();
+    const float bottom = arrow->getPositionY() - h / 2 - d->getPositionY();
+    const float bounceTop = bottom + h * 1.5f;
+    EXPECT_GE(bottom, box.getMinY()) << "the arrow's tip below the dock";
+    EXPECT_LE(bounceTop, box.getMaxY() + h / 4) << "the arrow stands above the dock";
+    EXPECT_NEAR(arrow->getPositionX() - d->getPositionX(), box.getMidX(), 1) << "the arrow beside the dock";
+}

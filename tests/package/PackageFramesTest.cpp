@@ -198,4 +198,33 @@ TEST_F(FrameNameScan, AClearLeftStripIsAShareOfTheWidthBelowOne) {
     }
 }
 
+TEST_F(FrameNameScan, MakesEachMarketVariantOfASkeletonAndListsIt) {
+    write("frames.txt", "variants animation_gui/tut_walk _eng _th\n");
+    assetgen::Plan plan;
+    std::string error;
+    ASSERT_TRUE(plan.read((dir / "frames.txt").string(), error)) << error;
+    ASSERT_EQ(plan.variants.size(), 1u);
+    EXPECT_EQ(plan.variants[0].second, (std::vector<std::string>{"_eng", "_th"}));
+    // Every name the skeleton gives itself and its pictures takes the suffix.
+    EXPECT_EQ(assetgen::renamedSkeleton(R"(<armature name="tut_walk"><d name="tut_walk_body"/>)"
+                                        R"(<TextureAtlas name="tut_walk"><key>tut_walk_body.png</key>)"
+                                        R"(<string>tut_walk.png</string>)",
+                                        "tut_walk", "_th"),
+              R"(<armature name="tut_walk_th"><d name="tut_walk_th_body"/>)"
+              R"(<TextureAtlas name="tut_walk_th"><key>tut_walk_th_body.png</key>)"
+              R"(<string>tut_walk_th.png</string>)");
+    // The table lists each variant it lacks after its family, with the base's values, once.
+    const std::string table = "sourceFile,splitXml\nstring,int\nfish,0\ntut_walk,1\ntut_walk_eng,1\nxeng,0\n";
+    const std::string listed = assetgen::withVariantRows(table, plan);
+    EXPECT_EQ(listed,
+              "sourceFile,splitXml\nstring,int\nfish,0\ntut_walk,1\ntut_walk_eng,1\ntut_walk_th,1\nxeng,0\n");
+    EXPECT_EQ(assetgen::withVariantRows(listed, plan), listed);
+    EXPECT_EQ(assetgen::withVariantRows("sourceFile,splitXml\nstring,int\nfish,0\n", plan),
+              "sourceFile,splitXml\nstring,int\nfish,0\n")
+        << "a skeleton the table does not list is no GUI animation";
+    write("frames.txt", "variants animation_gui/tut_walk\n");
+    assetgen::Plan refused;
+    EXPECT_FALSE(refused.read((dir / "frames.txt").string(), error)) << "a variant needs its suffix";
+}
+
 }  // namespace

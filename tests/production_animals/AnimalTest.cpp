@@ -99,7 +99,7 @@ TEST_F(AnimalTest, HarvestStoresTheProductQueuesTheIdAndLeavesItHungry) {
     ASSERT_NE(coop, nullptr);
     Animal* growingOne = growing(coop, 7, 10);
     growingOne->harvest();  // not ready: nothing
-    EXPECT_EQ(game->pendingHarvestAnimal, nullptr);
+    EXPECT_EQ(game->actionBatches.harvestAnimal(), nullptr);
 
     Animal* first = ready(coop, 8);
     Animal* second = ready(coop, 9);
@@ -109,9 +109,10 @@ TEST_F(AnimalTest, HarvestStoresTheProductQueuesTheIdAndLeavesItHungry) {
     second->harvest();
     EXPECT_EQ(ware("good_egg"), 2);
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + 4);
-    ASSERT_NE(game->pendingHarvestAnimal, nullptr);
-    EXPECT_EQ(game->pendingHarvestAnimal->animalIds, (std::vector<int>{8, 9}));
-    EXPECT_EQ(game->pendingHarvestAnimal->animalKinds, (std::vector<std::string>{"chicken", "chicken"}));
+    ASSERT_NE(game->actionBatches.harvestAnimal(), nullptr);
+    EXPECT_EQ(game->actionBatches.harvestAnimal()->animalIds, (std::vector<int>{8, 9}));
+    EXPECT_EQ(game->actionBatches.harvestAnimal()->animalKinds,
+              (std::vector<std::string>{"chicken", "chicken"}));
     EXPECT_TRUE(first->isHungry());
     EXPECT_EQ(first->getState(), 2);
     EXPECT_FALSE(first->hasContract());
@@ -134,7 +135,7 @@ TEST_F(AnimalTest, HarvestIntoAFullWarehouseLeavesItReady) {
     EXPECT_EQ(animal->harvestAuto(), 0);
     EXPECT_TRUE(animal->isReadyHarvest());
     EXPECT_EQ(ware("good_egg"), 0);
-    EXPECT_EQ(game->pendingHarvestAnimal, nullptr);
+    EXPECT_EQ(game->actionBatches.harvestAnimal(), nullptr);
 }
 
 TEST_F(AnimalTest, FeedingNeedsHungerFoodAndAServerId) {
@@ -148,7 +149,7 @@ TEST_F(AnimalTest, FeedingNeedsHungerFoodAndAServerId) {
     // No food: nothing changes, and the offer stays open for the next animal.
     loaded->feed(0);
     EXPECT_TRUE(loaded->isHungry());
-    EXPECT_EQ(game->pendingFeedAnimal, nullptr);
+    EXPECT_EQ(game->actionBatches.feedAnimal(), nullptr);
     EXPECT_TRUE(guiMgr->contextCoop->hasBuyOffer());
 
     dataMgr->addItemInventory("food_chicken", 3, false);
@@ -165,15 +166,15 @@ TEST_F(AnimalTest, FeedingNeedsHungerFoodAndAServerId) {
     EXPECT_EQ(loaded->getContract()->getStartTime(), game->currentTime);
     EXPECT_EQ(loaded->getContract()->getContractTime(), 120);
     EXPECT_FALSE(guiMgr->contextCoop->hasBuyOffer());
-    ASSERT_NE(game->pendingFeedAnimal, nullptr);
-    EXPECT_EQ(game->pendingFeedAnimal->animalIds, std::vector<int>{21});
-    EXPECT_EQ(game->pendingFeedAnimal->boughtWithRuby, std::vector<bool>{false});
+    ASSERT_NE(game->actionBatches.feedAnimal(), nullptr);
+    EXPECT_EQ(game->actionBatches.feedAnimal()->animalIds, std::vector<int>{21});
+    EXPECT_EQ(game->actionBatches.feedAnimal()->boughtWithRuby, std::vector<bool>{false});
 
     // The placement reply arrives: now it can be fed, with food bought through the dialog.
     coop->setAutoIdAnimal(23);
     bought->feed(1);
-    EXPECT_EQ(game->pendingFeedAnimal->animalIds, (std::vector<int>{21, 23}));
-    EXPECT_EQ(game->pendingFeedAnimal->boughtWithRuby, (std::vector<bool>{false, true}));
+    EXPECT_EQ(game->actionBatches.feedAnimal()->animalIds, (std::vector<int>{21, 23}));
+    EXPECT_EQ(game->actionBatches.feedAnimal()->boughtWithRuby, (std::vector<bool>{false, true}));
 }
 
 TEST_F(AnimalTest, MissingFoodIsOfferedOnceAndForgottenWithTheFarm) {
@@ -218,13 +219,13 @@ TEST_F(AnimalTest, BoughtFoodFeedsAndSendsAtOnce) {
     Animal* animal = hungry(coop, 31);
     Animal* other = ready(coop, 32);
     other->harvest();
-    ASSERT_NE(game->pendingHarvestAnimal, nullptr);
+    ASSERT_NE(game->actionBatches.harvestAnimal(), nullptr);
     dataMgr->addItemInventory("food_chicken", 1, false);  // what the dialog added
     animal->onDoMissItemListener({{"food_chicken", 1}});
     EXPECT_FALSE(animal->isHungry());
     EXPECT_EQ(ware("food_chicken"), 0);
-    EXPECT_EQ(game->pendingFeedAnimal, nullptr);
-    EXPECT_EQ(game->pendingHarvestAnimal, nullptr);
+    EXPECT_EQ(game->actionBatches.feedAnimal(), nullptr);
+    EXPECT_EQ(game->actionBatches.harvestAnimal(), nullptr);
 }
 
 TEST_F(AnimalTest, FedAnimalGrowsAgainAndTurnsReadyAfterItsTime) {

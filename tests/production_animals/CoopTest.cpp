@@ -290,8 +290,8 @@ TEST_F(CoopTest, DraggedFoodFeedsOnlyHungryAnimalsUnderTheFinger) {
     EXPECT_TRUE(elsewhere->isHungry());
     EXPECT_EQ(growingOne->getContract()->getStartTime(), startBefore);
     EXPECT_EQ(ware("food_chicken"), 4);
-    ASSERT_NE(game->pendingFeedAnimal, nullptr);
-    EXPECT_EQ(game->pendingFeedAnimal->animalIds, std::vector<int>{1});
+    ASSERT_NE(game->actionBatches.feedAnimal(), nullptr);
+    EXPECT_EQ(game->actionBatches.feedAnimal()->animalIds, std::vector<int>{1});
     // Another code does nothing.
     coop->onButtonDrag(onAnimal(elsewhere) - coop->getPosition(), 2007, "");
     EXPECT_TRUE(elsewhere->isHungry());
@@ -302,13 +302,14 @@ TEST_F(CoopTest, FeedingBeyondOneRequestStartsAnother) {
     Coop* coop = placeCoop();
     ASSERT_NE(coop, nullptr);
     dataMgr->addItemInventory("food_chicken", 5, false);
-    game->pendingFeedAnimal = new SendFeedAnimal();
-    while (game->pendingFeedAnimal->hasRoom()) game->pendingFeedAnimal->addAnimal(1, false);
-    const size_t full = game->pendingFeedAnimal->animalIds.size();
+    ActionBatches& batches = game->actionBatches;
+    batches.addFeedAnimal(1, false);
+    while (batches.feedAnimal()->hasRoom()) batches.addFeedAnimal(1, false);
+    const size_t full = batches.feedAnimal()->animalIds.size();
     EXPECT_EQ(full, 199u);
     hungry(coop, 77)->feed(0);
-    ASSERT_NE(game->pendingFeedAnimal, nullptr);
-    EXPECT_EQ(game->pendingFeedAnimal->animalIds, std::vector<int>{77});
+    ASSERT_NE(game->actionBatches.feedAnimal(), nullptr);
+    EXPECT_EQ(game->actionBatches.feedAnimal()->animalIds, std::vector<int>{77});
 }
 
 TEST_F(CoopTest, OccupiedCoopSoundsOnceAtTheStartOfEachPause) {

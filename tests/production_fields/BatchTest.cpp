@@ -57,7 +57,7 @@ TEST_F(BatchTest, HarvestingFourFieldsSendsOneHarvestAndNoSowing) {
     EXPECT_EQ(bodies(cmd::kHarvestOnField, 1),
               (std::vector<Bytes>{{0, 4, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4}}));
     EXPECT_TRUE(server.requestsFor(cmd::kSeedingOnField).empty());
-    EXPECT_EQ(game->pendingHarvestField, nullptr);
+    EXPECT_EQ(game->actionBatches.harvestField(), nullptr);
 }
 
 TEST_F(BatchTest, LiftingTheFingerWithNothingPendingSendsNothing) {
@@ -119,8 +119,8 @@ TEST_F(BatchTest, HarvestLongerThanOneBufferGoesOutInTwoRequests) {
         store->clearSilo();  // the crops are sold off as they come: the silo never fills
         store->setTotalSilo(0);
     }
-    ASSERT_NE(game->pendingHarvestField, nullptr);
-    EXPECT_EQ(game->pendingHarvestField->fieldIds.size(),
+    ASSERT_NE(game->actionBatches.harvestField(), nullptr);
+    EXPECT_EQ(game->actionBatches.harvestField()->fieldIds.size(),
               11u);  // the first 249 went out when the buffer filled
     game->doSendMsgAction();
     const std::vector<Bytes> sent = bodies(cmd::kHarvestOnField, 2);

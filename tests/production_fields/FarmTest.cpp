@@ -11,6 +11,7 @@
 #include "Game/Production/net/SendHarvestOnField.h"
 #include "Game/Production/net/SendSeedingOnField.h"
 #include "Libs/QELAnimation/Animation.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "engine/sprite/Sprite.h"
 
@@ -67,8 +68,8 @@ TEST_F(FarmTest, OnlyAnEmptyFieldWithAServerIdAndASeedInTheSiloIsSown) {
     EXPECT_EQ(ripe->getTypeId(), "crop_corn");
     EXPECT_EQ(unplaced->getTypeId(), "empty_field");
     EXPECT_EQ(silo("crop_wheat"), 4);
-    ASSERT_NE(game->pendingSeeding, nullptr);
-    EXPECT_EQ(game->pendingSeeding->fieldIds, (std::vector<int>{11}));
+    ASSERT_NE(game->actionBatches.seeding(), nullptr);
+    EXPECT_EQ(game->actionBatches.seeding()->fieldIds, (std::vector<int>{11}));
 }
 
 TEST_F(FarmTest, SowingStartsTheCropAtStageOneAndTakesOneSeed) {
@@ -96,8 +97,8 @@ TEST_F(FarmTest, DragOverTenFieldsWithThreeSeedsSowsThree) {
     EXPECT_EQ(sown, 3);
     EXPECT_FALSE(guiMgr->infoItemMiss->isVisible());  // seeds ran out during the drag: no dialog
     EXPECT_EQ(silo("crop_wheat"), 0);
-    ASSERT_NE(game->pendingSeeding, nullptr);
-    EXPECT_EQ(game->pendingSeeding->fieldIds, (std::vector<int>{200, 201, 202}));
+    ASSERT_NE(game->actionBatches.seeding(), nullptr);
+    EXPECT_EQ(game->actionBatches.seeding()->fieldIds, (std::vector<int>{200, 201, 202}));
     for (size_t i = 3; i < fields.size(); ++i) EXPECT_FALSE(fields[i]->hasSeed()) << i;
 }
 
@@ -113,7 +114,7 @@ TEST_F(FarmTest, NoSeedOpensTheMissItemDialogWithTheFieldAsListener) {
     EXPECT_EQ(dialog->getListener(), static_cast<EventMissItemListener*>(f));
     EXPECT_FALSE(f->hasSeed());
     EXPECT_FALSE(f->hasContract());
-    EXPECT_EQ(game->pendingSeeding, nullptr);
+    EXPECT_EQ(game->actionBatches.seeding(), nullptr);
 }
 
 TEST_F(FarmTest, SowingABatchWritesItsBodyInDragOrder) {
@@ -127,9 +128,9 @@ TEST_F(FarmTest, SowingABatchWritesItsBodyInDragOrder) {
     stock("crop_corn", 1);
     ASSERT_TRUE(b->sowSeed("crop_corn", 1, true));
     ASSERT_TRUE(a2->sowSeed("crop_wheat", 0, true));
-    SendSeedingOnField* batch = game->pendingSeeding;
-    ASSERT_NE(batch, nullptr);
-    batch->putData();
+    ASSERT_NE(game->actionBatches.seeding(), nullptr);
+    connectToServer();
+    game->doSendMsgAction();
     const std::vector<unsigned char> expected = {0, 3,                                                     //
                                                  0, 10, 'c', 'r', 'o', 'p', '_', 'w', 'h', 'e', 'a', 't',  //
                                                  0, 9,  'c', 'r', 'o', 'p', '_', 'c', 'o', 'r', 'n',       //
@@ -137,8 +138,7 @@ TEST_F(FarmTest, SowingABatchWritesItsBodyInDragOrder) {
                                                  0, 3,  0,   0,   0,   7,   0,   0,   0,   8,   0,   0,
                                                  0, 9,  //
                                                  0, 3,  0,   1,   0};
-    ASSERT_EQ(batch->getSize(), static_cast<int>(expected.size()));
-    EXPECT_EQ(std::vector<unsigned char>(batch->getData(), batch->getData() + batch->getSize()), expected);
+    EXPECT_EQ(bodies(cmd::kSeedingOnField, 1), std::vector<std::vector<unsigned char>>{expected});
 }
 
 TEST_F(FarmTest, BoughtSeedIsSownWithItsFlagAndSentAtOnce) {
@@ -148,7 +148,7 @@ TEST_F(FarmTest, BoughtSeedIsSownWithItsFlagAndSentAtOnce) {
     EXPECT_EQ(f->getTypeId(), "crop_corn");
     EXPECT_TRUE(f->hasContract());
     EXPECT_EQ(silo("crop_corn"), 0);
-    EXPECT_EQ(game->pendingSeeding, nullptr);  // sent with the other pending requests
+    EXPECT_EQ(game->actionBatches.seeding(), nullptr);  // sent with the other pending requests
 }
 
 TEST_F(FarmTest, GrowthStageMovesOnlyOnQuarterBoundaries) {
@@ -218,12 +218,12 @@ TEST_F(FarmTest, HarvestPaysAtOnceAndEmptiesTheFieldWhenItsMovementEnds) {
     EXPECT_EQ(silo("crop_wheat"), 2);
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + 1);
     EXPECT_EQ(played("sound/farm_anicultural.mp3"), 1);
-    ASSERT_NE(game->pendingHarvestField, nullptr);
-    EXPECT_EQ(game->pendingHarvestField->fieldIds, (std::vector<int>{51}));
+    ASSERT_NE(game->actionBatches.harvestField(), nullptr);
+    EXPECT_EQ(game->actionBatches.harvestField()->fieldIds, (std::vector<int>{51}));
 
     f->harvest();  // a second pass of the tool over the same field
     EXPECT_EQ(silo("crop_wheat"), 2);
-    EXPECT_EQ(game->pendingHarvestField->fieldIds.size(), 1u);
+    EXPECT_EQ(game->actionBatches.harvestField()->fieldIds.size(), 1u);
 
     ASSERT_TRUE(framesUntil([&] { return f->getState() == 1; }));
     EXPECT_EQ(f->getTypeId(), "empty_field");
@@ -240,7 +240,7 @@ TEST_F(FarmTest, FullSiloKeepsTheCropRipe) {
     f->harvest();
     EXPECT_EQ(f->getState(), 2);
     EXPECT_TRUE(f->hasContract());
-    EXPECT_EQ(game->pendingHarvestField, nullptr);
+    EXPECT_EQ(game->actionBatches.harvestField(), nullptr);
     EXPECT_TRUE(guiMgr->fullInventory->isVisible());
     EXPECT_TRUE(guiMgr->fullInventory->isSiloFull());
     guiMgr->fullInventory->hide();

@@ -173,8 +173,8 @@ TEST_F(FruitTreeTest, DraggingOverTheFruitsPicksEachGroupOnceIntoOneBatchedReque
     EXPECT_EQ(AchivementMgr::getInstance()->getProgress(17), 0);  // apples are no berries
     EXPECT_FALSE(tree->hasContract()) << "no contract while the crop is being picked";
     EXPECT_EQ(playing(tree), "big_harvest");
-    ASSERT_NE(game->pendingHarvestFruitTree, nullptr);
-    EXPECT_EQ(game->pendingHarvestFruitTree->fruits, (std::vector<std::string>{"57_0", "57_2"}));
+    ASSERT_NE(game->actionBatches.harvestFruit(), nullptr);
+    EXPECT_EQ(game->actionBatches.harvestFruit()->fruits, (std::vector<std::string>{"57_0", "57_2"}));
 
     game->doSendMsgAction();
     auto sent = requestsFor(cmd::kHarvestFruitTree, 1);
@@ -186,13 +186,14 @@ TEST_F(FruitTreeTest, DraggingOverTheFruitsPicksEachGroupOnceIntoOneBatchedReque
 TEST_F(FruitTreeTest, AFullBatchGoesOutBeforeTheNextFruitJoinsIt) {
     FruitTree* tree = ripeTree(1);
     ASSERT_NE(tree, nullptr);
-    auto* full = new SendHarvestFruitTree();
-    while (full->hasRoomFor(57, 0)) full->addFruit(58, 1);  // as long as the next entry
-    const size_t batched = full->fruits.size();
-    game->pendingHarvestFruitTree = full;
+    ActionBatches& batches = game->actionBatches;
+    batches.addHarvestFruit(58, 1);
+    while (batches.harvestFruit()->hasRoomFor(57, 0))
+        batches.addHarvestFruit(58, 1);  // as long as the next entry
+    const size_t batched = batches.harvestFruit()->fruits.size();
     tree->processHarvest(0);
-    ASSERT_NE(game->pendingHarvestFruitTree, nullptr);
-    EXPECT_EQ(game->pendingHarvestFruitTree->fruits, std::vector<std::string>{"57_0"});
+    ASSERT_NE(game->actionBatches.harvestFruit(), nullptr);
+    EXPECT_EQ(game->actionBatches.harvestFruit()->fruits, std::vector<std::string>{"57_0"});
     auto sent = requestsFor(cmd::kHarvestFruitTree, 1);
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_GE(sent[0].body.size(), 2u);
@@ -215,7 +216,7 @@ TEST_F(FruitTreeTest, AFullStoreLeavesTheFruitOnTheTree) {
     tree->onButtonDrag(boneCentre(tree, "small_fruit_1"), FruitTree::kActionHarvest, "fruit_apple");
     EXPECT_FALSE(tree->getListFruitGroup()[0]->harvested);
     EXPECT_TRUE(boneShown(tree, "small_fruit_1"));
-    EXPECT_EQ(game->pendingHarvestFruitTree, nullptr);
+    EXPECT_EQ(game->actionBatches.harvestFruit(), nullptr);
     // The auto harvest reports only what reached the store.
     EXPECT_EQ(tree->harvestFruitAuto(), 0);
     EXPECT_EQ(tree->getState(), 2);

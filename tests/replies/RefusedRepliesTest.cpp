@@ -222,4 +222,21 @@ TEST_F(RefusedReplies, ARefusalWithoutItsBodySettlesTheRequestWaitingForIt) {
     EXPECT_EQ(server.requestsFor(cmd::kGetNewOrder).back().body, (standin::Bytes{1, 2, 0}));
 }
 
+// A refusal as its header alone is how the server answers no: through the dispatcher it logs as a
+// refusal, never as the buffer's assertion, while a success cut to its header still does.
+TEST_F(RefusedReplies, ARefusalAsItsHeaderAloneLogsAsARefusalNotAsAFault) {
+    ASSERT_TRUE(loadOwnFarm());
+    for (int command : {cmd::kDeliverOrder, cmd::kDeleteOrder, cmd::kGetTruckData, cmd::kPutFoodPetHouse}) {
+        SCOPED_TRACE(command);
+        log.clear();
+        deliver(command, 5);
+        EXPECT_FALSE(log.has("IndexOutOfBoundsException"));
+        EXPECT_TRUE(log.has("reply " + std::to_string(command) + " refused (error 5), header alone"));
+        log.clear();
+        deliver(command, 0);
+        EXPECT_TRUE(log.has("IndexOutOfBoundsException"));
+        EXPECT_TRUE(log.has("reply " + std::to_string(command) + " is shorter than its fields, dropped"));
+    }
+}
+
 }  // namespace

@@ -232,28 +232,34 @@ TEST_F(LockPopup, BackStepsReturnToTheEarlierEntryWithAnEmptyBox) {
     EXPECT_EQ(popup->getStep(), LOCK_GUI_CHANGE_OLD);
 }
 
-TEST_F(LockPopup, ChangingThePasswordKeepsTheLengthRuleAndSendsBoth) {
+TEST_F(LockPopup, ChangingThePasswordTakesAnyNewLengthAndSendsBoth) {
     popup->showGui(LOCK_GUI_CHANGE_OLD);
     enter("");
     EXPECT_TRUE(toasted("txt_text_error_put_pass_lock"));
     enter("old-one");
     ASSERT_EQ(popup->getStep(), LOCK_GUI_CHANGE_NEW);
-    // The same five to ten bytes as a password made with the lock.
-    for (const char* refused : {"", "abcd", "abcdefghijk"}) {
-        SCOPED_TRACE(refused);
-        enter(refused);
-        EXPECT_EQ(popup->getStep(), LOCK_GUI_CHANGE_NEW);
+    enter("");
+    EXPECT_EQ(popup->getStep(), LOCK_GUI_CHANGE_NEW);
+    // Only a lock being made keeps the five to ten bytes; a changed password is any non-empty one.
+    for (const std::string& accepted :
+         {std::string("x"), std::string("abcd"), std::string("abcdefghijk"), std::string(50, 'p')}) {
+        SCOPED_TRACE(accepted);
+        ASSERT_EQ(popup->getStep(), LOCK_GUI_CHANGE_NEW);
+        enter(accepted);
+        EXPECT_EQ(popup->getStep(), LOCK_GUI_CHANGE_AGAIN);
+        EXPECT_EQ(lock()->getPass(), accepted);
+        popup->doBackAct();
     }
-    EXPECT_TRUE(toasted("txt_warning_pass_lock_shop"));
-    enter("abcdefghij");
+    EXPECT_FALSE(toasted("txt_warning_pass_lock_shop"));
+    enter("x");
     ASSERT_EQ(popup->getStep(), LOCK_GUI_CHANGE_AGAIN);
-    enter("abcdefghiX");
+    enter("y");
     EXPECT_TRUE(toasted("txt_text_not_same_pass_again"));
     EXPECT_EQ(popup->getStep(), LOCK_GUI_CHANGE_AGAIN);
     EXPECT_STREQ(popup->getEditBox()->getText(), "");
-    enter("abcdefghij");
+    enter("x");
     EXPECT_EQ(sent(cmd::kNewPassLockShop),
-              std::vector<Bytes>{WireWriter().text("abcdefghij").text("old-one").bytes()});
+              std::vector<Bytes>{WireWriter().text("x").text("old-one").bytes()});
     EXPECT_FALSE(popup->isVisible());
     EXPECT_TRUE(lock()->getPassOld().empty());
 }

@@ -12,6 +12,7 @@
 #include "Game/Tutorial/GUITutorial.h"
 #include "Game/Tutorial/NPCIntroMap.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/packet/CPacket.h"
 #include "Network/packet/CommandId.h"
 #include "server/standin/GuidanceScenario.h"
@@ -85,11 +86,19 @@ TEST_F(TutorialBoard, TheTruckStepsArrowHintAndMapFollowEndWithItsDelivery) {
     ASSERT_TRUE(waitFor([&] { return car->getTutorialStage() == 2; }));
     EXPECT_TRUE(overlay()->getArrow()->isVisible());
     MapLayer* map = game->world->getMapLayer();
-    const eng::Point stop = map->locationToLogic(car->getOutRoute().front());
     NPCIntroMap* tip = tutorialMgr->npcIntroMap;
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->isVisible());
-    EXPECT_EQ(tip->getPosition(), map->logicToLocation(stop + eng::Point(1, -1))) << "the hint by the truck";
+    // The tip character stands right beside the truck it points at, covering none of it.
+    const eng::Rect truckDrawn =
+        car->getAnimation()->getNodeToWorldTransform().apply(car->getAnimation()->getBound());
+    const eng::Rect tipDrawn = tip->getImageModel()->getParent()->getNodeToWorldTransform().apply(
+        tip->getImageModel()->getBoundingBox());
+    ASSERT_GT(truckDrawn.size.width, 0);
+    EXPECT_GE(tipDrawn.getMinX(), truckDrawn.getMaxX()) << "the tip covers the truck";
+    EXPECT_LE(tipDrawn.getMinX(), truckDrawn.getMaxX() + 16) << "the tip stands away from the truck";
+    EXPECT_LT(tipDrawn.getMinY(), truckDrawn.getMaxY()) << "beside it, not above";
+    EXPECT_GT(tipDrawn.getMaxY(), truckDrawn.getMinY()) << "beside it, not below";
 
     // The truck opens the board; the wheat order is delivered from it.
     tapOn(car);

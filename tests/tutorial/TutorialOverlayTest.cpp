@@ -8,8 +8,11 @@
 #include "Game/MapLayer.h"
 #include "Gui/BaseButton.h"
 #include "Gui/Image.h"
+#include "Libs/QELAnimation/Armature.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/packet/CommandId.h"
+#include "Utility/ConfigBuild.h"
+#include "support/LogCapture.h"
 #include "tutorial/TutorialFixture.h"
 
 namespace {
@@ -179,6 +182,97 @@ TEST_F(TutorialOverlay, AnActionStepPointsTheArrowAtItsTileOrNowhere) {
     overlay()->initWithTutAction(s);
     EXPECT_FALSE(arrow->isVisible());
     EXPECT_EQ(map->getPosition(), scrolled);
+}
+
+}  // namespace
+
+namespace {
+
+// The map dragged so that the tip character left the frame: its bubble stays on the frame on the
+// character's side, off the balances in the top right corner, wherever the character went.
+TEST(TutorialTipBubble, ACharacterCarriedOffTheFrameLeavesTheCountersClear) {
+    const eng::Size bubble(240, 120), frame(960, 640);
+    const eng::Rect counters(716, 440, 244, 200);  // the balances, their Add buttons, the sale's clock
+    const eng::Point carried[] = {{1400, 1000}, {2600, 700}, {1000, 900}, {1900, 2400}};
+    for (const eng::Point& at : carried) {
+        const eng::Point centre = NPCIntroMap::bubbleCentre(at, bubble, frame, {counters});
+        const eng::Rect box(centre.x - 120, centre.y - 60, 240, 120);
+        EXPECT_FALSE(box.intersectsRect(eng::Rect(counters.origin.x + 1, counters.origin.y + 1,
+                                                  counters.size.width - 2, counters.size.height - 2)))
+            << at.x << "," << at.y << ": over the counters at " << centre.x << "," << centre.y;
+        EXPECT_TRUE(centre.x >= 120 && centre.x <= 840 && centre.y >= 60 && centre.y <= 580) << at.x;
+        EXPECT_GE(centre.x, frame.width / 2) << at.x << ": on the character's side of the frame";
+    }
+}
+
+// A window of the main screen's layer (the level-up screen) over the whole frame leaves no place clear
+// of everything: the bubble still keeps off the main screen's panels.
+TEST(TutorialTipBubble, UnderAWindowOverTheWholeFrameItStillKeepsOffThePanels) {
+    const eng::Size bubble(240, 120), frame(960, 640);
+    const eng::Rect window(80, 40, 800, 560), findTicket(840, 490, 120, 50), level(363, 606, 260, 32);
+    for (const eng::Point& at : {eng::Point(608, 320), eng::Point(360, 480)}) {
+        const eng::Point centre = NPCIntroMap::bubbleCentre(at, bubble, frame, {window}, {findTicket, level});
+        const eng::Rect box(centre.x - 119, centre.y - 59, 238, 118);
+        EXPECT_FALSE(box.intersectsRect(findTicket)) << at.x << ": over the Find Ticket button";
+        EXPECT_FALSE(box.intersectsRect(level)) << at.x << ": over the level bar";
+        EXPECT_LE(centre.distance(NPCIntroMap::bubbleCentre(at, bubble, frame)), bubble.width) << at.x;
+    }
+}
+
+class TutorialDemonstration : public TutorialSession {
+  protected:
+    void TearDown() override {
+        ConfigBuild::LANGUAGE_VERSION = market;
+        TutorialSession::TearDown();
+    }
+    const int market = ConfigBuild::LANGUAGE_VERSION;
+};
+
+// A demonstration the package cannot play (no animation of that name, or none of that movement)
+// still shows its check button, which completes the step, and says so in the log.
+TEST_F(TutorialDemonstration, OneThatCannotBePlayedShowsItsCheckAllTheSame) {
+    ASSERT_TRUE(loadAtStep(0));
+    struct Case {
+        const char* animation;
+        const char* movement;
+    };
+    for (const Case& c : {Case{"tut_nowhere", "1"}, Case{"tut_chicken", "no_such_movement"}}) {
+        testsupport::LogCapture log;
+        overlay()->setPendingStepBonus(false);
+        ConfigTutorial s;
+        s.type = ConfigTutorial::kDemonstration;
+        s.animation = c.animation;
+        s.key_animation = c.movement;
+        s.title_tut = "tut_title_end";
+        overlay()->initWithTutMov(s);
+        EXPECT_TRUE(overlay()->getButton(GUITutorial::kCheck)->getVisible())
+            << c.animation << " " << c.movement;
+        EXPECT_TRUE(log.has("tutorial: no demonstration")) << c.animation << " " << c.movement;
+    }
+    const int index = tutorialMgr->indexStepCur;
+    overlay()->onButtonRelease(GUITutorial::kCheck, nullptr);
+    EXPECT_FALSE(overlay()->isVisible());
+    EXPECT_EQ(tutorialMgr->indexStepCur, index + 1) << "the check completed the step";
+}
+
+// The closing demonstration, replayed from the tip character in each market, plays the market's own
+// animation, whose first event brings the check button.
+TEST_F(TutorialDemonstration, TheClosingOnePlaysInEveryMarketAndItsCheckComes) {
+    ASSERT_TRUE(loadAtStep(4));
+    ASSERT_EQ(step(tutorialMgr->indexStepCur).type, ConfigTutorial::kDemonstration);
+    const std::string name = step(tutorialMgr->indexStepCur).animation;
+    for (int m = 0; m <= 5; ++m) {
+        ConfigBuild::LANGUAGE_VERSION = m;
+        tutorialMgr->showIntro();  // what a tap on the tip character does
+        QELAnimation* animation = overlay()->getAnimation();
+        ASSERT_NE(animation, nullptr) << "market " << m;
+        EXPECT_EQ(animation->getArmature()->getName(), GUITutorial::animationName(name, m));
+        EXPECT_TRUE(
+            nettest::stepUntil([&] { return overlay()->getButton(GUITutorial::kCheck)->getVisible(); }, 400))
+            << "market " << m << ": no check";
+    }
+    overlay()->onButtonRelease(GUITutorial::kCheck, nullptr);
+    EXPECT_TRUE(nettest::stepUntil([&] { return tutorialMgr->isFinishTutorial(); }, 400));
 }
 
 }  // namespace

@@ -95,8 +95,12 @@ TEST_F(TutorialSteps, NewPlayerIsLedThroughEveryStepByTheCommandsSent) {
     EXPECT_TRUE(truck->isVisible()) << "the truck drives in for the step";
     MapLayer* map = game->world->getMapLayer();
     EXPECT_TRUE(tutorialMgr->npcIntroMap->isVisible());
-    EXPECT_EQ(tutorialMgr->npcIntroMap->getPosition(),
-              map->logicToLocation(map->locationToLogic(truck->getOutRoute().front()) + eng::Point(1, -1)));
+    // Beside the truck's stop, on its line, right of where the truck will stand (TutorialBoard checks
+    // that it covers none of the truck once there).
+    const eng::Point stop = truck->getOutRoute().front();
+    EXPECT_GT(tutorialMgr->npcIntroMap->getPositionX(), stop.x);
+    EXPECT_LT(tutorialMgr->npcIntroMap->getPositionX(), stop.x + map->TileToPoint(eng::Point(2, -2)).x);
+    EXPECT_FLOAT_EQ(tutorialMgr->npcIntroMap->getPositionY(), stop.y);
     EXPECT_EQ(tutorialMgr->npcIntroMap->getTipLabel()->getString(), text("tut_map_order"));
     act(cmd::kDeliverOrder);
 

@@ -232,6 +232,16 @@ bool Plan::read(const std::string& path, std::string& error) {
                 return false;
             }
             atlasFrames[atlas + "/" + frame] = look;
+        } else if (word == "variants") {
+            std::string name;
+            std::vector<std::string> suffixes;
+            in >> name;
+            for (std::string suffix; in >> suffix;) suffixes.push_back(suffix);
+            if (name.empty() || suffixes.empty()) {
+                error = where + "expected variants <folder/skeleton> <suffix>...";
+                return false;
+            }
+            variants.emplace_back(name, suffixes);
         } else if (word == "kind") {
             std::string glob;
             Look look;
@@ -393,6 +403,47 @@ Resolved resolve(const Plan& plan, const CodeNames& code, const TableNames& tabl
         out.origin[name] = from;
     }
     std::sort(out.unexpanded.begin(), out.unexpanded.end());
+    return out;
+}
+
+std::string renamedSkeleton(const std::string& text, const std::string& base, const std::string& suffix) {
+    std::string out;
+    size_t from = 0;
+    for (size_t at = text.find(base); at != std::string::npos; at = text.find(base, from)) {
+        out.append(text, from, at - from).append(base).append(suffix);
+        from = at + base.size();
+    }
+    return out.append(text, from, std::string::npos);
+}
+
+std::string withVariantRows(const std::string& table, const Plan& plan) {
+    std::vector<std::string> rows;
+    std::istringstream in(table);
+    for (std::string row; std::getline(in, row);) rows.push_back(row);
+    auto nameOf = [](const std::string& row) { return row.substr(0, row.find(',')); };
+    bool changed = false;
+    for (const auto& [skeleton, suffixes] : plan.variants) {
+        const std::string base = skeleton.substr(skeleton.rfind('/') + 1);
+        auto baseRow =
+            std::find_if(rows.begin(), rows.end(), [&](const std::string& r) { return nameOf(r) == base; });
+        if (baseRow == rows.end()) continue;  // not a GUI animation
+        const std::string values = baseRow->substr(base.size());
+        for (const std::string& suffix : suffixes) {
+            const std::string name = base + suffix;
+            if (std::any_of(rows.begin(), rows.end(),
+                            [&](const std::string& r) { return nameOf(r) == name; }))
+                continue;
+            // After the last row of the family: the base and the variants made of it.
+            size_t last = 0;
+            for (size_t i = 0; i < rows.size(); ++i)
+                if (nameOf(rows[i]) == base || startsWith(nameOf(rows[i]), base + "_")) last = i;
+            rows.insert(rows.begin() + static_cast<long>(last) + 1, name + values);
+            changed = true;
+        }
+    }
+    if (!changed) return table;
+    std::string out;
+    for (const std::string& row : rows) out += row + "\n";
     return out;
 }
 

@@ -48,7 +48,10 @@ struct Plan {
     std::vector<Frame> files;                           // pictures loaded as files, not frames
     std::vector<std::pair<std::string, Look>> atlases;  // skeleton atlases redrawn in place
     std::map<std::string, Look> atlasFrames;            // "atlas/frame" -> a frame's own look
-    int tileW = 128, tileH = 64;                        // a map tile, for map objects' sizes
+    // Skeletons made again under market names: "animation_gui/tut_chicken" -> {"_id", "_th"} makes
+    // tut_chicken_id and tut_chicken_th from tut_chicken in every resolution folder.
+    std::vector<std::pair<std::string, std::vector<std::string>>> variants;
+    int tileW = 128, tileH = 64;  // a map tile, for map objects' sizes
 
     bool read(const std::string& path, std::string& error);
 };
@@ -78,6 +81,14 @@ struct Resolved {
 // package (pack pictures, atlases) are files, not frames.
 Resolved resolve(const Plan& plan, const CodeNames& code, const TableNames& tables,
                  const std::string& assetsDir);
+
+// A skeleton's file (its .xml or .plist) under the name of one of its variants: every use of the base
+// name (the skeleton, its armature and animation, its pictures, its page) takes the suffix.
+std::string renamedSkeleton(const std::string& text, const std::string& base, const std::string& suffix);
+
+// The GUI animation table (animationGuiConfig.csv) with a row for every variant it lacks, each after
+// the last row of its family and with its base's values; unchanged when it has them all.
+std::string withVariantRows(const std::string& table, const Plan& plan);
 
 // The label drawn on a placeholder: the name without folder and extension, item prefixes dropped.
 std::string shortLabel(const std::string& name, const std::vector<std::string>& itemPrefixes);

@@ -2,7 +2,7 @@
 // with their PNG pages), and the five bitmap fonts (text .fnt with a PNG page) rendered with
 // FreeType, for every resolution folder of screen.csv. The packs hold the frames frames.txt lists and
 // every frame the code and the tables name (see FrameNames.h), each drawn as a placeholder of its
-// kind's shape and colour with a short label.
+// kind's shape and colour with a short label; and the market variants of skeletons frames.txt names.
 //
 //   assetgen <frames.txt> <font.ttf> <assets folder> <code folder>
 //   assetgen --list <frames.txt> <assets folder> <code folder>   (prints each frame and who names it)
@@ -461,6 +461,37 @@ bool redrawAtlas(const std::string& folder, const std::string& name, const Look&
     return writePng(folder + "/" + name + ".png", canvas, true);
 }
 
+std::string fileText(const std::string& path, bool& found) {
+    std::ifstream in(path, std::ios::binary);
+    found = static_cast<bool>(in);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Writes each variant of a skeleton of the folder: its files renamed, its atlas page as the base's.
+bool writeVariants(const std::string& folder, const std::string& skeleton,
+                   const std::vector<std::string>& suffixes) {
+    const std::string base = skeleton.substr(skeleton.rfind('/') + 1);
+    const std::string stem = folder + "/" + skeleton;
+    bool xmlFound = false, plistFound = false, pngFound = false;
+    const std::string xml = fileText(stem + ".xml", xmlFound);
+    const std::string plist = fileText(stem + ".plist", plistFound);
+    const std::string png = fileText(stem + ".png", pngFound);
+    if (!xmlFound || !plistFound || !pngFound) {
+        std::cerr << "no skeleton " << stem << " (.xml, .plist, .png) to make variants of\n";
+        return false;
+    }
+    for (const std::string& suffix : suffixes) {
+        std::ofstream(stem + suffix + ".xml", std::ios::binary)
+            << assetgen::renamedSkeleton(xml, base, suffix);
+        std::ofstream(stem + suffix + ".plist", std::ios::binary)
+            << assetgen::renamedSkeleton(plist, base, suffix);
+        std::ofstream(stem + suffix + ".png", std::ios::binary) << png;
+    }
+    return true;
+}
+
 // Resolution folders and texture ratios from screen.csv (header and type rows first).
 std::vector<std::pair<std::string, float>> readScreens(const std::string& path) {
     std::vector<std::pair<std::string, float>> out;
@@ -547,12 +578,22 @@ int main(int argc, char** argv) {
                 std::cerr << "cannot redraw " << dir << "/" << atlas << "\n";
                 return 1;
             }
+        for (const auto& [skeleton, suffixes] : spec.variants)
+            if (!writeVariants(dir, skeleton, suffixes)) return 1;
         for (const FontSpec& font : fonts)
             if (!writeFont(face, dir, font, ratio)) {
                 std::cerr << "cannot write " << dir << "/" << font.file << "\n";
                 return 1;
             }
         std::cout << "wrote " << dir << "\n";
+    }
+    // The GUI animations are made only when their table lists them.
+    const std::string guiTable = root + "/common/config/animationGuiConfig.csv";
+    bool tableFound = false;
+    const std::string table = fileText(guiTable, tableFound);
+    if (tableFound) {
+        const std::string updated = assetgen::withVariantRows(table, spec);
+        if (updated != table) std::ofstream(guiTable, std::ios::binary) << updated;
     }
     FT_Done_Face(labelFace);
     FT_Done_Face(face);

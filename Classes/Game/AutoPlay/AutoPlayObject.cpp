@@ -20,6 +20,7 @@
 #include "Game/GameWorld.h"
 #include "Game/Production/Coop.h"
 #include "Game/Production/Farm.h"
+#include "Game/Tutorial/GUITutorial.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
 #include "Network/SendPacket.h"
@@ -60,6 +61,11 @@ bool readAccepted(Reply& reply, int command) {
 
 GUIActiveAutoPlay* activePopup() {
     return guiMgr ? guiMgr->activeAutoPlay : nullptr;
+}
+
+// The tutorial's overlay on show: its farewell or a step the player is reading.
+bool tutorialOnShow() {
+    return guiMgr && guiMgr->tutorial && guiMgr->tutorial->isVisible();
 }
 
 }  // namespace
@@ -271,7 +277,7 @@ void AutoPlayObject::processGetData(const ReceiveDataAutoPlay& reply) {
     }
     makeItemToList();
     if (!activeUfos) {
-        if (isUnlockUfosLevel() && activePopup()) activePopup()->showGui(TYPE_PACK_UFOS);
+        if (isUnlockUfosLevel()) offer(TYPE_PACK_UFOS);
     } else {
         if (Ufos* ufo = ufos()) {
             ufo->setVisible(true);
@@ -280,7 +286,7 @@ void AutoPlayObject::processGetData(const ReceiveDataAutoPlay& reply) {
         checkUfosValid();
     }
     if (!activeDogCare) {
-        if (activePopup()) activePopup()->showGui(TYPE_PACK_DOG_CARE);
+        offer(TYPE_PACK_DOG_CARE);
     } else {
         if (DogCare* dog = w ? w->getDogCare() : nullptr) {
             dog->setVisible(true);
@@ -357,16 +363,29 @@ void AutoPlayObject::refreshFarmDiscount(int percent) {
 // --- Offers ---
 
 void AutoPlayObject::showUnlockDogcareLevel() {
-    if (!activeDogCare && activePopup()) activePopup()->showGui(TYPE_PACK_DOG_CARE);
+    if (!activeDogCare) offer(TYPE_PACK_DOG_CARE);
 }
 
 void AutoPlayObject::showUnlockUfosLevel() {
-    if (myLevel() == kLevelUnlockUfos && !activeUfos && activePopup()) activePopup()->showGui(TYPE_PACK_UFOS);
+    if (myLevel() == kLevelUnlockUfos && !activeUfos) offer(TYPE_PACK_UFOS);
+}
+
+void AutoPlayObject::offer(int kind) {
+    // The farewell that starts auto play is on show when its data comes: the offer opens once the
+    // player has closed it, never over it, so that the tap meant for the farewell reaches it.
+    if (tutorialOnShow()) {
+        if (!offerWaiting) eng::log("auto-play: offer %d waits for the tutorial", kind);
+        offerWaiting = kind;
+        return;
+    }
+    offerWaiting = 0;
+    if (activePopup()) activePopup()->showGui(kind);
 }
 
 // --- Frame ---
 
 void AutoPlayObject::updateTime(float dt) {
+    if (offerWaiting && !tutorialOnShow()) offer(offerWaiting);
     GameWorld* w = world();
     if (isExpireDogCareAuto() && !isDidInLoopDogCare) {
         isDidInLoopDogCare = true;
@@ -389,6 +408,7 @@ void AutoPlayObject::updateTime(float dt) {
 }
 
 void AutoPlayObject::clean() {
+    offerWaiting = 0;
     timeDogCare = 0;
     timeUfos = 0;
     clearItemMap();

@@ -106,6 +106,8 @@ class AutoPlayObject : public SingletonBase, public ListenerNetworkClient {
     void checkUfosValid();
     void checkDogCareValid();
     void refreshFarmDiscount(int percent);
+    // Opens the activation offer of that kind, or keeps it until the tutorial's overlay is closed.
+    void offer(int kind);
     // The pass from a position of the list to its end.
     void runPass(int from);
     void pushItemAutoAt(const std::map<std::string, int>& items, int multiplier, int depth);
@@ -123,6 +125,8 @@ class AutoPlayObject : public SingletonBase, public ListenerNetworkClient {
     bool buyPending = false;
     // The ruby the pack purchase in flight took, given back when it is refused.
     int rubyOfBuy = 0;
+    // The offer that waits for the tutorial's overlay to close; 0 for none.
+    int offerWaiting = 0;
 
     static AutoPlayObject* obj;
 };

@@ -166,10 +166,11 @@ void ChatMgr::onFinishConnect(bool ok) {
         connected = true;
         return;
     }
+    // No timed retry: the attempt stays failed, its notice shown, until the guild asks again (initChat).
     connected = false;
+    loggedIn = false;
     pushNotifyDisconect();
     eng::log("Ket noi khong thanh cong server chat");
-    retryLater();
 }
 
 void ChatMgr::onDisconnected() {
@@ -201,10 +202,10 @@ void ChatMgr::onReceived(CPacket* packet) {
         case cmd::kLogin:
             if (const int error = RefundBook::errorOf(payload, length)) {
                 // Not connected to the chat: the server keeps this socket out of every guild.
+                // As a failed connect, it stays so until the guild asks again.
                 eng::log("chat: login refused (error %d)", error);
-                chatClient()->disconnect();
+                disConnect();
                 pushNotice(CCLocalizedString("text_chat_login_refused", "text_chat_login_refused"), true);
-                retryLater();
                 break;
             }
             loggedIn = true;

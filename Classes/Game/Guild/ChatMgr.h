@@ -18,8 +18,8 @@ class ItemDataNotifyChat;
 class ChatMgr : public ClientListener, public SingletonBase {
   public:
     static constexpr size_t kMaxLines = 50;
-    // The waits between attempts double from the first to the last; after the last attempt in a row
-    // fails, the chat waits for the next guild load to connect again.
+    // A connection the server closes is made again after a wait that doubles from the first to the
+    // last with each close in a row; after the last, the chat waits for the next guild load.
     static constexpr float kFirstRetrySeconds = 2.0f;
     static constexpr float kLastRetrySeconds = 64.0f;
     static constexpr int kMaxAttempts = 8;
@@ -39,7 +39,7 @@ class ChatMgr : public ClientListener, public SingletonBase {
     bool isConnectPending() const { return connectPending; }
     // The chat server took the login on the current connection.
     bool isLoggedIn() const { return loggedIn; }
-    // Connection attempts lost or refused in a row since the last login the server took.
+    // Connections the server closed in a row since the last login it took.
     int getFailedAttempts() const { return failedAttempts; }
     // Seconds before the next attempt, once one is armed.
     float getRetryDelay() const { return connectDelay; }
@@ -80,8 +80,8 @@ class ChatMgr : public ClientListener, public SingletonBase {
     void sendLogin();
     void refreshChatPanel();
     void refreshWindowIfVisible();
-    // A lost or refused connection is tried again later, each time later than the last, and not at all
-    // after kMaxAttempts in a row: a server that keeps refusing is not hammered.
+    // A connection the server closed is made again later, each time later than the last, and not at
+    // all after kMaxAttempts in a row: a server that keeps closing it is not hammered.
     void retryLater();
 
     std::list<std::unique_ptr<ObjectItemChat>> msgChatList;

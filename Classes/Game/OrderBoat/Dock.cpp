@@ -202,6 +202,13 @@ void Dock::visibleArrowFirst() {
     showArrowFirst();
 }
 
+eng::Point Dock::arrowSpot() const {
+    const eng::Node* picture = getImageModel();
+    const eng::Rect box = picture ? picture->getBoundingBox() : eng::Rect();
+    if (box.size.width <= 0 || box.size.height <= 0) return getPosition();
+    return getPosition() + eng::Point(box.getMidX(), box.getMidY());
+}
+
 void Dock::clean() {
     FoundationBuilding::clean();
     ready = true;

@@ -49,6 +49,10 @@ class Dock : public FoundationBuilding {
     QELAnimation* getBuildingAnimation() const { return foundation; }
 
     void visibleArrowFirst();
+    // The arrow stands on the middle of the dock's picture, which hangs below the dock's point: at the
+    // point it stood over the picture's top edge, and with the dock just off the frame's bottom it
+    // showed alone by the HUD's Shop button.
+    eng::Point arrowSpot() const override;
 
   private:
     void showStill(int stage) override;

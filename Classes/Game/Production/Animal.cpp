@@ -12,8 +12,6 @@
 #include "Game/MapLayer.h"
 #include "Game/Production/Contract.h"
 #include "Game/Production/Coop.h"
-#include "Game/Production/net/SendFeedAnimal.h"
-#include "Game/Production/net/SendHarvestAnimal.h"
 #include "Gui/GUIMgr.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Utility/Config.h"
@@ -35,15 +33,6 @@ const eng::Color3B kWrongSpot(89, 0, 0);
 MapLayer* mapLayer() {
     GameWorld* world = GameWorld::current();
     return world ? world->getMapLayer() : nullptr;
-}
-
-// The session's pending request of a kind, made when none is pending. One that has no room for another
-// animal is sent first, with the other pending ones, so that no batch outgrows its buffer.
-template <class Request>
-Request* pendingRequest(Request*& slot) {
-    if (slot && !slot->hasRoom()) game->doSendMsgAction();
-    if (!slot) slot = new Request();
-    return slot;
 }
 }  // namespace
 
@@ -242,7 +231,7 @@ int Animal::doHarvest(bool showFull) {
     // Straight to hungry without its loop: the harvest movement plays first, and its end starts the loop.
     aniState = ANIMAL_HUNGRY;
     if (animationMgr) animationMgr->playAnimationById(getAnimation(), "harvest_animation", 0);
-    if (game) pendingRequest(game->pendingHarvestAnimal)->addAnimal(getAutoId(), getTypeId());
+    if (game) game->actionBatches.addHarvestAnimal(getAutoId(), getTypeId());
     return count;
 }
 
@@ -270,7 +259,7 @@ bool Animal::doFeed(char paid, bool offerBuy) {
     CSound::shared()->playEffectById("ani_feed", false);
     signContract();
     dataMgr->addItemInventory(food, -1, true);
-    if (game) pendingRequest(game->pendingFeedAnimal)->addAnimal(getAutoId(), paid != 0);
+    if (game) game->actionBatches.addFeedAnimal(getAutoId(), paid != 0);
     idle();
     addEffUseItem(food);
     if (window) window->setBuyOffer(false);

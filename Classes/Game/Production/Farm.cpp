@@ -9,8 +9,6 @@
 #include "Game/AutoPlay/AutoPlayObject.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Production/Contract.h"
-#include "Game/Production/net/SendHarvestOnField.h"
-#include "Game/Production/net/SendSeedingOnField.h"
 #include "Gui/GUIMgr.h"
 #include "Libs/QELAnimation/Animation.h"
 #include "Libs/QELAnimation/Armature.h"
@@ -42,15 +40,6 @@ long long quarterOf(const Contract& contract) {
 
 int stageAt(long long elapsed, long long quarter) {
     return static_cast<int>(std::clamp<long long>(elapsed / quarter, 1, kLastStage));
-}
-
-// The pending request of a kind, made when none is pending. A request that cannot take one more
-// entry is sent first with the others, so that no batch outgrows its buffer and gets refused.
-template <class Packet, class Fits>
-Packet* pendingWithRoom(Packet*& slot, Fits fits) {
-    if (slot && !fits(*slot) && game) game->doSendMsgAction();
-    if (!slot) slot = new Packet();
-    return slot;
 }
 
 }  // namespace
@@ -188,7 +177,7 @@ void Farm::playFree() {
 bool Farm::sowSeed(std::string seedId, char bought, bool allowDialog) {
     if (getState() != 1 || hasSeed() || !dataMgr) return false;
     if (dataMgr->getInventory()->getNumSilo(seedId) < 1) {
-        if (allowDialog && game && !game->pendingSeeding && guiMgr && guiMgr->infoItemMiss) {
+        if (allowDialog && game && !game->actionBatches.seeding() && guiMgr && guiMgr->infoItemMiss) {
             guiMgr->infoItemMiss->initWithItem(seedId, 1);
             guiMgr->infoItemMiss->setEventMissItemListener(this);
         }
@@ -204,11 +193,7 @@ bool Farm::sowSeed(std::string seedId, char bought, bool allowDialog) {
     signContract();
     if (!AutoPlayObject::share()->isExpireDogCareAuto()) getContract()->setDiscountTime(50);
     dataMgr->addItemInventory(seedId, -1, true);
-    if (game) {
-        pendingWithRoom(game->pendingSeeding, [&](const SendSeedingOnField& p) {
-            return p.hasRoomFor(seedId);
-        })->addSeed(seedId, getAutoId(), bought != 0);
-    }
+    if (game) game->actionBatches.addSeeding(seedId, getAutoId(), bought != 0);
     addEffUseItem(seedId);
     return true;
 }
@@ -220,11 +205,7 @@ int Farm::doHarvest(bool showFull) {
     setContract(nullptr);
     setState(4);
     const int count = addProduct();
-    if (game) {
-        pendingWithRoom(game->pendingHarvestField, [](const SendHarvestOnField& p) {
-            return p.hasRoom();
-        })->addField(getAutoId());
-    }
+    if (game) game->actionBatches.addHarvestField(getAutoId());
     idleTimer = 0;
     idleReady = true;
     // Without a crop node no movement will end the harvest: it ends now.

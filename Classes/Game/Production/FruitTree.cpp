@@ -16,7 +16,6 @@
 #include "Game/Production/Contract.h"
 #include "Game/Production/net/FruitGroup.h"
 #include "Game/Production/net/SendCutFruitTree.h"
-#include "Game/Production/net/SendHarvestFruitTree.h"
 #include "Game/Production/net/SendReviveFruitTree.h"
 #include "Gui/GUIMgr.h"
 #include "Libs/QELAnimation/Animation.h"
@@ -245,13 +244,7 @@ void FruitTree::processHarvest(int group) {
     setContract(nullptr);
     if (QELAnimation* node = getAnimation()) node->setBoneVisible(getFruit(group), false);
     listFruitGroup[group]->harvested = true;
-    if (game) {
-        // A batch that cannot take one more fruit goes out first, so that none outgrows its buffer.
-        SendHarvestFruitTree*& pending = game->pendingHarvestFruitTree;
-        if (pending && !pending->hasRoomFor(getAutoId(), group)) game->doSendMsgAction();
-        if (!pending) pending = new SendHarvestFruitTree();
-        pending->addFruit(getAutoId(), group);
-    }
+    if (game) game->actionBatches.addHarvestFruit(getAutoId(), group);
     AchivementMgr* achievements = AchivementMgr::getInstance();
     achievements->updateAchivement(kAchievementFruit, amount, now());
     if (getTypeId() == "fruit_raspberry" || getTypeId() == "fruit_blackberry")

@@ -368,11 +368,9 @@ void GuiCreateLockPassShop::doActConfirm() {
             }
             break;
         case LOCK_GUI_CHANGE_NEW:
-            // A new password keeps the rule of one made with the lock.
+            // Only an empty entry is refused here: the length rule is that of a lock being made.
             if (entry.empty()) {
                 toast("txt_text_error_put_pass_lock");
-            } else if (!lengthIn(entry, kMinPass, kMaxPass)) {
-                toast("txt_warning_pass_lock_shop");
             } else {
                 emptyBox();
                 showTabLockState(LOCK_GUI_CHANGE_AGAIN);

@@ -225,6 +225,15 @@ void GUITutorial::initWithTutMov(const ConfigTutorial& step) {
     if (background) background->setVisible(true);
     if (lblTitle) lblTitle->setVisible(true);
     if (animTut) animTut->setVisible(true);
+    if (!animTut || !animTut->hasMovement(step.key_animation.c_str())) {
+        // The check button comes with the animation's first event: without the animation or its
+        // movement the step could be closed only by a tap outside the panel, which a player would
+        // not find.
+        eng::log("tutorial: no demonstration %s (movement \"%s\"), its check shown",
+                 animationName(step.animation, ConfigBuild::LANGUAGE_VERSION).c_str(),
+                 step.key_animation.c_str());
+        setVisibleBtn(kCheck, true);
+    }
     visibleBonus(step, false);
     show();
 }

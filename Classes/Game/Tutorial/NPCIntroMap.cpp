@@ -40,27 +40,29 @@ class TipBubbleHolder : public eng::Node {
         setVisible(ownerShown());
         if (!isVisible()) return;
         const eng::Point at = owner->convertToWorldSpace(eng::Point(0, 0));
+        std::vector<eng::Rect> panels, windows;
+        drawnParts(panels, windows);
         const eng::Point centre = NPCIntroMap::bubbleCentre(
-            at, bubbleSize, eng::Director::getInstance()->getVisibleSize(), coveredParts());
+            at, bubbleSize, eng::Director::getInstance()->getVisibleSize(), windows, panels);
         setPosition(getParent() ? getParent()->convertToNodeSpace(centre) : centre);
         eng::Node::visit(renderer, parentToWorld);
     }
 
   private:
-    // What the bubble must leave uncovered: whatever the main screen's panels and the windows beside it
-    // draw (the balances, an object's window with its title), and the tutorial's arrow.
-    std::vector<eng::Rect> coveredParts() const {
-        std::vector<eng::Rect> parts;
+    // What the bubble must leave uncovered: what the main screen's panels draw (the balances, the
+    // level), which it never covers, and what the windows beside them draw (an object's window with its
+    // title, a popup of the layer) and the tutorial's arrow, which it leaves clear where it can.
+    void drawnParts(std::vector<eng::Rect>& panels, std::vector<eng::Rect>& windows) const {
         if (getParent())
             for (const eng::Node* sibling : getParent()->getChildren())
-                if (sibling != this) addDrawn(sibling, parts);
+                if (sibling != this)
+                    addDrawn(sibling, sibling->getZOrder() <= kMainScreenZ ? panels : windows);
         const Image* arrow = guiMgr && guiMgr->tutorial ? guiMgr->tutorial->getArrow() : nullptr;
         if (arrow && arrow->getParent()) {
             bool shown = true;
             for (const eng::Node* up = arrow; up && shown; up = up->getParent()) shown = up->isVisible();
-            if (shown) addDrawn(arrow, parts);
+            if (shown) addDrawn(arrow, windows);
         }
-        return parts;
     }
     static void addDrawn(const eng::Node* node, std::vector<eng::Rect>& parts) {
         if (!node->isVisible()) return;
@@ -133,7 +135,8 @@ NPCIntroMap::~NPCIntroMap() {
 }
 
 eng::Point NPCIntroMap::bubbleCentre(const eng::Point& at, const eng::Size& bubble, const eng::Size& frame,
-                                     const std::vector<eng::Rect>& covered) {
+                                     const std::vector<eng::Rect>& covered,
+                                     const std::vector<eng::Rect>& kept) {
     // Above and right of the character, as if it spoke it; pushed back inside the frame near an edge.
     auto inFrame = [&](eng::Point centre) {
         auto keep = [](float v, float half, float length) {
@@ -146,11 +149,15 @@ eng::Point NPCIntroMap::bubbleCentre(const eng::Point& at, const eng::Size& bubb
     };
     const eng::Point preferred = at + eng::Point(bubble.width / 2, bubble.height);
     // Where that covers something the player must see, the nearest place around it, in half bubbles,
-    // that covers nothing; where there is none, the preferred place.
-    auto clear = [&](const eng::Point& centre) {
+    // that covers nothing; where there is none, the nearest that covers none of the kept parts; where
+    // there is none either, the preferred place. The search starts from the place kept on the frame:
+    // for a character carried off the frame every place around the one off it would be pushed back
+    // into the same corner, over whatever stands there.
+    const eng::Point start = inFrame(preferred);
+    auto clearOf = [&](const eng::Point& centre, const std::vector<eng::Rect>& parts) {
         const eng::Rect box(centre.x - bubble.width / 2, centre.y - bubble.height / 2, bubble.width,
                             bubble.height);
-        return std::none_of(covered.begin(), covered.end(), [&](const eng::Rect& part) {
+        return std::none_of(parts.begin(), parts.end(), [&](const eng::Rect& part) {
             const float across =
                 std::min(box.getMaxX(), part.getMaxX()) - std::max(box.getMinX(), part.getMinX());
             const float up =
@@ -158,19 +165,28 @@ eng::Point NPCIntroMap::bubbleCentre(const eng::Point& at, const eng::Size& bubb
             return across > 1 && up > 1;
         });
     };
-    constexpr int kReach = 4;
+    auto clear = [&](const eng::Point& centre) { return clearOf(centre, covered) && clearOf(centre, kept); };
+    if (clear(start)) return start;
+    // As far as the whole frame, nearest first; at one distance, the left and the lower first.
+    const int reachX = bubble.width > 0 ? static_cast<int>(2 * frame.width / bubble.width) + 1 : 0;
+    const int reachY = bubble.height > 0 ? static_cast<int>(2 * frame.height / bubble.height) + 1 : 0;
     std::vector<eng::Point> around;
-    for (int dx = -kReach; dx <= kReach; ++dx)
-        for (int dy = -2 * kReach; dy <= kReach; ++dy)
+    for (int dx = -reachX; dx <= reachX; ++dx)
+        for (int dy = -reachY; dy <= reachY; ++dy)
             around.push_back(eng::Point(dx * bubble.width / 2, dy * bubble.height / 2));
     std::stable_sort(around.begin(), around.end(), [](const eng::Point& a, const eng::Point& b) {
         return a.x * a.x + a.y * a.y < b.x * b.x + b.y * b.y;
     });
     for (const eng::Point& step : around) {
-        const eng::Point centre = inFrame(preferred + step);
+        const eng::Point centre = inFrame(start + step);
         if (clear(centre)) return centre;
     }
-    return inFrame(preferred);
+    if (kept.empty()) return start;
+    for (const eng::Point& step : around) {
+        const eng::Point centre = inFrame(start + step);
+        if (clearOf(centre, kept)) return centre;
+    }
+    return start;
 }
 
 std::string NPCIntroMap::describe() const {
@@ -193,6 +209,16 @@ void NPCIntroMap::setPosNearTile(const eng::Point& tile) {
         setPosition(map->logicToLocation(tile + eng::Point(1, -1)));
     updateVertexZ();
     // Over the buildings in front of its tile, under the tutorial's arrow.
+    setZOrder(GUITutorial::kArrowZ - 1);
+    setVisible(true);
+}
+
+void NPCIntroMap::setPosBeside(const eng::Rect& picture) {
+    // The character's own picture reaches this far left of its point.
+    const float reachLeft = image ? -image->getBoundingBox().getMinX() : 0;
+    constexpr float kGap = 8;
+    setPosition(eng::Point(picture.getMaxX() + reachLeft + kGap, picture.getMinY()));
+    updateVertexZ();
     setZOrder(GUITutorial::kArrowZ - 1);
     setVisible(true);
 }

@@ -30,8 +30,8 @@
 #include "Game/Tutorial/net/SendGetTutFinish.h"
 #include "Game/Tutorial/net/SendUpdateStatusTut.h"
 #include "Gui/GUIMgr.h"
+#include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/SendPacket.h"
-#include "Network/SendWatch.h"
 #include "Network/packet/CPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/BoundedJson.h"
@@ -46,18 +46,6 @@
 TutorialMgr* tutorialMgr = nullptr;
 
 namespace {
-
-// Every packet sent on either socket passes the tutorial of the moment, if there is one: the sockets
-// know no tutorial, so it registers itself with them as the program starts.
-[[maybe_unused]] const bool watchingSends = (watchSends({[](CPacket* packet) {
-                                                             if (tutorialMgr)
-                                                                 tutorialMgr->onGameMessage(packet);
-                                                         },
-                                                         [] {
-                                                             if (tutorialMgr)
-                                                                 tutorialMgr->onGameMessageQueued();
-                                                         }}),
-                                             true);
 
 const eng::Point kNoTarget(0, 0);
 const eng::Point kLookUp(-1, -1);
@@ -182,6 +170,16 @@ Car* truckOnFarm() {
     const auto& npcs = w->getNpcs();
     const auto it = npcs.find(NpcOrderMgr::kTruckId);
     return it == npcs.end() ? nullptr : dynamic_cast<Car*>(it->second);
+}
+
+// Where the truck's picture stands once it waits at its stop, in the map layer's points; no size
+// before its animation has been drawn.
+eng::Rect truckPictureAtStop(Car* truck) {
+    const QELAnimation* body = truck->getAnimation();
+    if (!body) return eng::Rect();
+    eng::Rect box = body->getNodeToParentTransform().apply(body->getBound());
+    box.origin = box.origin + truck->getOutRoute().front();
+    return box;
 }
 
 // The truck's tutorial drive, the map following it and the arrow at its return belong to the board's
@@ -458,10 +456,13 @@ void TutorialMgr::doActionStep(int i, ConfigTutorial& s) {
     // stands beside the truck's stop, by its arrow, not at the order table the view may have left.
     Car* truck = truckOnFarm();
     if (truckStep(s) && npcIntroMap && truck && truck->isVisible() && !truck->getOutRoute().empty()) {
-        if (MapLayer* map = w ? w->getMapLayer() : nullptr) {
+        const eng::Rect picture = truckPictureAtStop(truck);
+        if (picture.size.width > 0 && picture.size.height > 0) {
+            npcIntroMap->setPosBeside(picture);
+        } else if (MapLayer* map = w ? w->getMapLayer() : nullptr) {
             npcIntroMap->setPosNearTile(map->locationToLogic(truck->getOutRoute().front()));
-            npcIntroMap->showTip(localized(s.text_in_map));
         }
+        npcIntroMap->showTip(localized(s.text_in_map));
     }
 }
 

@@ -17,6 +17,10 @@ void CPacket::parseHeader() {
     controllerId = getByte();
     commandId = static_cast<short>(getShort());
     errorCode = static_cast<signed char>(getByte());
+    if (expected == ReplyBody::wholeOrRefused && errorCode != 0 && remaining() == 0 && !readPastEnd()) {
+        bareRefusal = true;
+        readPastEndQuietly();
+    }
 }
 
 bool CPacket::keepItemId(const std::string& id, const char* what) const {
@@ -26,6 +30,10 @@ bool CPacket::keepItemId(const std::string& id, const char* what) const {
 }
 
 bool CPacket::keepsAfterRead(ReplyBody body, const char* shortLog) const {
+    if (bareRefusal) {
+        eng::log(kBareRefusalLog, static_cast<int>(commandId), static_cast<int>(errorCode));
+        return true;
+    }
     if (!readPastEnd() || (body == ReplyBody::wholeOrRefused && errorCode != 0)) return true;
     eng::log(shortLog, static_cast<int>(commandId));
     return false;

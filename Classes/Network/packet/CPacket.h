@@ -20,6 +20,8 @@ class CPacket : public MessageBuffer {
     static constexpr int kReplyHeaderBytes = 4;
     // The log line of a reply dropped by readReply.
     static constexpr const char* kShortReplyLog = "reply %d is shorter than its fields, dropped";
+    // The log line of a refusal that came as its header alone and goes to its handler.
+    static constexpr const char* kBareRefusalLog = "reply %d refused (error %d), header alone";
 
     CPacket();
     explicit CPacket(int capacity);
@@ -42,6 +44,9 @@ class CPacket : public MessageBuffer {
     int getErrorCode() const { return errorCode; }
     bool isParsed() const { return parsed; }
 
+    // Before readData (readReply): under wholeOrRefused a refusal with nothing after its header is a
+    // normal answer, so the fields its reader then misses are not reported as faults.
+    void expectBody(ReplyBody body) { expected = body; }
     // After readData: whether the reply goes to its handler under `body` (see readReply); a reply that
     // does not is logged with `shortLog`, a format taking the command id.
     bool keepsAfterRead(ReplyBody body, const char* shortLog) const;
@@ -55,12 +60,15 @@ class CPacket : public MessageBuffer {
     short commandId = 0;
     int controllerId = 1;
     signed char errorCode = 0;
+    ReplyBody expected = ReplyBody::whole;
+    bool bareRefusal = false;
 };
 
 // Reads a reply and tells whether it goes to its handler under `body`; a reply that does not is dropped
 // with a log line naming its command.
 template <class Reply>
 bool readReply(Reply& reply, ReplyBody body, const char* shortLog = CPacket::kShortReplyLog) {
+    reply.expectBody(body);
     reply.readData();
     return reply.keepsAfterRead(body, shortLog);
 }

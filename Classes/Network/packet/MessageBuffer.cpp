@@ -28,11 +28,12 @@ void MessageBuffer::reload(const char* bytes, int length) {
     position = 0;
     underflow = false;
     overflow = false;
+    quietReads = false;
 }
 
 bool MessageBuffer::canRead(int n) {
     if (n >= 0 && n <= limit - position) return true;
-    ENG_ASSERT(false, kOutOfBounds);
+    if (!quietReads) ENG_ASSERT(false, kOutOfBounds);
     underflow = true;
     return false;
 }
@@ -164,7 +165,7 @@ int MessageBuffer::boundedCount(int count, int minRecordBytes) {
     if (minRecordBytes < 1) minRecordBytes = 1;
     const int fit = remaining() / minRecordBytes;
     if (count > fit) {
-        ENG_ASSERT(false, kOutOfBounds);
+        if (!quietReads) ENG_ASSERT(false, kOutOfBounds);
         underflow = true;
         return fit;
     }

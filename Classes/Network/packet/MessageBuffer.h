@@ -59,6 +59,9 @@ class MessageBuffer {
     const char* storage() const { return data.get(); }
     // For a reader whose own rules find the body short where no read ran past the limit.
     void markShort() { underflow = true; }
+    // Reads past the limit from now on set the flag without the assertion line: for a body the sender
+    // left out on purpose, whose absence is no fault.
+    void readPastEndQuietly() { quietReads = true; }
 
   private:
     bool canRead(int n);
@@ -70,4 +73,5 @@ class MessageBuffer {
     int position = 0;
     bool underflow = false;
     bool overflow = false;
+    bool quietReads = false;
 };
