@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
     int dropOn = 0;
     int brokenLoad = 0;
     int chatLineBytes = 0;  // a guild chat line of this many bytes opens every guild's history
+    int sellOffItems = 2;   // the sell-off pack's items
     std::optional<int> weeklyWeight;
     std::optional<int> weeklyLastWeek;
     std::optional<int> weeklyCombo;
@@ -231,6 +232,8 @@ int main(int argc, char** argv) {
             dropOn = std::atoi(argv[++i]);
         } else if (flag == "--broken-load") {
             brokenLoad = std::atoi(argv[++i]);
+        } else if (flag == "--sell-off-items" && positive(argv[i + 1]) > 0) {
+            sellOffItems = positive(argv[++i]);
         } else if (flag == "--chat-line" && positive(argv[i + 1]) > 0) {
             chatLineBytes = std::min(positive(argv[++i]), 65535);
         } else if (flag == "--refuse" && positive(argv[i + 1]) > 0) {
@@ -245,7 +248,7 @@ int main(int argc, char** argv) {
                 "[--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS] [--dog-care-used] "
                 "[--weekly-weight KG] [--weekly-last-week KG] [--weekly-combo N] "
                 "[--weekly-slot-ends SECONDS] [--chat-line BYTES] [--refuse COMMAND]... "
-                "[--refuse-chat-login] [--refuse-boat-call]\n");
+                "[--refuse-chat-login] [--refuse-boat-call] [--sell-off-items N]\n");
             return 2;
         }
     }
@@ -335,8 +338,17 @@ int main(int argc, char** argv) {
     helpGift.install(gameServer);
     // A pack of tools on sale for a day from the start of the stand-in.
     standin::SellOffScenario sellOff(&payment);
-    sellOff.setDeal({2, "{\"ruby\":5,\"item\":{\"tool_screw\":3,\"crop_wheat\":10}}",
-                     static_cast<long long>(std::time(nullptr)) + 86400, 5});
+    // --sell-off-items N makes the pack N items, the shipped two first.
+    const char* const packItems[] = {"tool_screw",  "crop_wheat", "crop_corn", "crop_carrot",  "good_egg",
+                                     "fruit_apple", "tool_axe",   "food_cow",  "food_chicken", "ticket_blue"};
+    std::string pack;
+    for (int k = 0; k < sellOffItems && k < static_cast<int>(std::size(packItems)); ++k)
+        pack += std::string(k ? "," : "") + "\"" + packItems[k] + "\":" +
+                (k == 0   ? "3"
+                 : k == 1 ? "10"
+                          : "2");
+    sellOff.setDeal(
+        {2, "{\"ruby\":5,\"item\":{" + pack + "}}", static_cast<long long>(std::time(nullptr)) + 86400, 5});
     sellOff.install(gameServer);
     // After the farm: its achievements answer gives way to the whole list of types.
     guidance.install(gameServer);

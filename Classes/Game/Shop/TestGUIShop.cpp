@@ -1,6 +1,7 @@
 #include "Game/Shop/TestGUIShop.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Effect/EffectMgr.h"
 #include "Game.h"
@@ -392,7 +393,7 @@ void TestGUIShop::updateNotifyNewUnlock(const std::vector<std::string>& itemIds)
         }
         sum += count;
     }
-    if (guiMgr && guiMgr->mainHud) guiMgr->mainHud->showNotifyShop(sum);
+    if (sum > 0 && guiMgr && guiMgr->mainHud) guiMgr->mainHud->showNotifyShop(countOnTabBadges());
 }
 
 void TestGUIShop::showNotifyNewDecoration() {
@@ -403,12 +404,24 @@ void TestGUIShop::showNotifyNewDecoration() {
     visibleIconNewItemByList(decorations);
     setCacheViewNotifyDeco(true);
     const int count = static_cast<int>(decorations.size());
-    if (guiMgr && guiMgr->mainHud) guiMgr->mainHud->showNotifyShop(count);
     NotifyUnlockBehavior* badge = getTabBadge(5);
     if (count > 0 && badge) {
         if (LabelBM* number = badge->getTextNotify()) number->setText(std::to_string(count).c_str());
         badge->setVisible(true);
     }
+    if (count > 0 && guiMgr && guiMgr->mainHud) guiMgr->mainHud->showNotifyShop(countOnTabBadges());
+}
+
+// The shop button counts what its tabs mark, not only the latest batch: a level-up's unlocks and the
+// new decorations add up there.
+int TestGUIShop::countOnTabBadges() const {
+    int total = 0;
+    for (const auto& [tab, badge] : tabBadges) {
+        if (!badge || !badge->getBadge() || !badge->getBadge()->isVisible() || !badge->getTextNotify())
+            continue;
+        total += std::max(0, std::atoi(badge->getTextNotify()->getString().c_str()));
+    }
+    return total;
 }
 
 void TestGUIShop::setCacheViewNotifyDeco(bool shown) {

@@ -110,6 +110,8 @@ class TestGUIShop : public BaseGUI, public EventMissItemListener {
     TableViewShop* getList() const { return tableShop; }
     TableViewDecoSeparate* getDecoStrip() const { return tableDecoSeparate; }
     NotifyUnlockBehavior* getTabBadge(int tab) const;
+    // What the tab badges on show count together.
+    int countOnTabBadges() const;
     const std::string& getPendingItemId() const { return pendingItemId; }
     int getPendingItemType() const { return pendingItemType; }
     const eng::Point& getDropPosLogic() const { return dropPosLogic; }
