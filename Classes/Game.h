@@ -121,7 +121,7 @@ class Game {
     // A reply of the farm load could not be read: the load stops and the load-error box asks.
     void processLoadFailed(int command);
     // The load's lists of map objects (fields, coops, animals, machines, fruit trees, map items,
-    // decorations, pet houses, pets) are placed only as the answer to their request of this load: a
+    // decorations, pet houses, pets, the storage buildings' places) are placed only as the answer to their request of this load: a
     // list that nothing asked for would lay a second farm over the one on screen. `askLoadList` notes
     // a request sent (any other command is not a load list and is ignored); `answersLoadList` takes
     // one for a reply of that command, or logs the reply as dropped.
@@ -172,6 +172,9 @@ class Game {
     bool loadFailed = false;
     // The load lists asked for and not answered yet, by command; emptied by the clean.
     std::map<int, int> loadListsAsked;
+    // Those a load left by the clean had asked and not had answered yet: they still come, first, on
+    // the same connection; a new connection owes nothing.
+    std::map<int, int> loadListsOwedToLeftLoad;
     int countConnectingVuri = 0;
     std::vector<ListenerEventUpLevel*> upLevelListeners;
     bool canVoteTilloraFlag = false;

@@ -611,12 +611,20 @@ void Game::initDockBoat(ReceiveGetDataOrderBoat* reply) {
 void Game::askLoadList(int command) {
     static const int kLoadLists[] = {cmd::kGetFarmData,    cmd::kGetCoopData,      cmd::kGetAnimalData,
                                      cmd::kGetMachineData, cmd::kGetFruitTreeData, cmd::kGetMapItemData,
-                                     cmd::kGetDecoData,    cmd::kGetDataPetCoop,   cmd::kGetDataPet};
+                                     cmd::kGetDecoData,    cmd::kGetDataPetCoop,   cmd::kGetDataPet,
+                                     cmd::kGetPosStorage};
     if (std::find(std::begin(kLoadLists), std::end(kLoadLists), command) != std::end(kLoadLists))
         ++loadListsAsked[command];
 }
 
 bool Game::answersLoadList(int command) {
+    // The server answers in order: the answers a left load still owed come before this load's.
+    auto owed = loadListsOwedToLeftLoad.find(command);
+    if (owed != loadListsOwedToLeftLoad.end()) {
+        if (--owed->second == 0) loadListsOwedToLeftLoad.erase(owed);
+        eng::log("farm list %d answers a farm left before it came, dropped", command);
+        return false;
+    }
     auto it = loadListsAsked.find(command);
     if (it == loadListsAsked.end()) {
         eng::log("farm list %d answers no request of this load, dropped", command);
@@ -805,6 +813,7 @@ void Game::clean() {
     loadedPartCount = 0;
     loadStep = 0;
     loadFailed = false;
+    for (const auto& [command, count] : loadListsAsked) loadListsOwedToLeftLoad[command] += count;
     loadListsAsked.clear();
     // A harvest not yet sent belongs to the farm being left.
     discardPendingActions();

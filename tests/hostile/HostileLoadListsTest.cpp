@@ -270,4 +270,29 @@ TEST_F(HostileLoadLists, AListNoRequestOfTheLoadAskedForIsDropped) {
     EXPECT_EQ(game->coopById.at(201)->getcurrentPet(), chickens);
 }
 
+// A farm left before its last answers came (a Back Home right after a visit): those answers still
+// come first, and they are not taken for the next farm's, which come after them.
+TEST_F(HostileLoadLists, AnAnswerOwedToAFarmLeftIsNotTakenForTheNextFarms) {
+    ASSERT_TRUE(loadOwnFarm());
+    frames(30);
+    auto warehouseAt = [&](int x, int y) {
+        const Model* at = game->world->getModelByPosLogic(eng::Point(x, y), false);
+        return at && at->getTypeId() == "wareHouse";
+    };
+    auto positions = [](int ware) {
+        WireWriter body;
+        body.i32(30).i32(30).i32(ware).i32(ware);
+        return body.bytes();
+    };
+    game->askLoadList(cmd::kGetPosStorage);  // the farm being left asked
+    game->clean();
+    game->askLoadList(cmd::kGetPosStorage);  // the next farm asks
+    log.clear();
+    deliver(cmd::kGetPosStorage, positions(24));  // the left farm's answer
+    EXPECT_TRUE(log.has("farm list 9007 answers a farm left before it came, dropped"));
+    EXPECT_FALSE(warehouseAt(24, 24));
+    deliver(cmd::kGetPosStorage, positions(26));  // the next farm's own
+    EXPECT_TRUE(warehouseAt(26, 26));
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "support/GuiPacks.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -411,10 +412,13 @@ TEST_F(FruitTreeTest, GroupsFromTheServerAreCopiedAndOnlyThoseInPlayAreDrawn) {
         groups[i].serverFlag = i % 2 == 0;
         groups[i].serverValue = static_cast<short>(10 + i);
     }
+    // The apple tree bears four groups: the server's fifth is left out, with a line.
+    testsupport::LogCapture log;
     world->processGroupFruit(4, 4, 99, groups);
     EXPECT_EQ(tree->getAutoId(), 99);
-    ASSERT_EQ(tree->getListFruitGroup().size(), 5u);
-    EXPECT_EQ(tree->getListFruitGroup()[4]->serverValue, 14);
+    ASSERT_EQ(tree->getListFruitGroup().size(), 4u);
+    EXPECT_EQ(tree->getListFruitGroup()[3]->serverValue, 13);
+    EXPECT_EQ(log.count("fruit tree 99: 1 fruit groups past its 4 left out"), 1u);
     EXPECT_TRUE(tree->getListFruitGroup()[2]->serverFlag);
     EXPECT_EQ(tree->getNumFruit(), 3);
     EXPECT_TRUE(boneShown(tree, "big_fruit_1"));

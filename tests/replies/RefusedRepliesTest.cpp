@@ -140,7 +140,13 @@ TEST_F(RefusedReplies, EachReplyTakesItsErrorPathAndASuccessCutShortIsDropped) {
          },
          none},
         {cmd::kNotifyItemDrop, 5, true, none, none},
-        {cmd::kGetPosStorage, 5, true, none, none},
+        // The storage buildings' places answer a load's request; a farm left meanwhile owes its own.
+        {cmd::kGetPosStorage, 5, true,
+         [&] {
+             game->askLoadList(cmd::kGetPosStorage);
+             game->askLoadList(cmd::kGetPosStorage);
+         },
+         none},
         {cmd::kGetListNotice, 5, true, none, [] { EXPECT_EQ(NoticeMgr::shared()->getCountOfItems(), 0); }},
         {cmd::kGetContentNotice, 5, true, none, none},
         {cmd::kGetBonusNotice, 5, true, none, none},

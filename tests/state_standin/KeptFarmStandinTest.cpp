@@ -26,6 +26,7 @@
 #include "server/standin/GuidanceScenario.h"
 #include "server/standin/OrderScenario.h"
 #include "support/PlayerSession.h"
+#include "support/ServerRequests.h"
 
 namespace {
 
@@ -148,11 +149,19 @@ class KeptFarm : public farmtest::PlayerSession {
     void expectKept(const std::function<void()>& act) {
         const Seen before = seen();
         act();
-        const Seen after = seen();
+        // What the action asked has reached the server; its answers may still be on their way back.
+        ASSERT_TRUE(testsupport::flushRequests(server, testsupport::kMarker, true));
+        Seen after = seen();
+        for (int i = 0; i < 50; ++i) {
+            frames(20);
+            const Seen now = seen();
+            if (now == after) break;
+            after = now;
+        }
         EXPECT_FALSE(after == before) << "the action changed nothing:\n" << after.text();
         ASSERT_TRUE(visitAndComeHome());
         // The last answers of the load may still be on their way.
-        waitFor([&] { return seen() == after; }, 400);
+        waitFor([&] { return seen() == after; }, 20000);
         const Seen reloaded = seen();
         EXPECT_TRUE(reloaded == after) << "left:\n" << after.text() << "\nloaded again:\n" << reloaded.text();
     }
@@ -239,7 +248,10 @@ TEST_F(KeptFarm, OrdersDeliveredAndTheTrucksReward) {
         ASSERT_TRUE(waitFor([&] { return npcOrderMgr->receiveTruckBonus(); }));
         ASSERT_TRUE(waitFor([&] { return dataMgr->getNumItemInventory("ticket_blue") == 1; }))
             << dataMgr->getNumItemInventory("ticket_blue");
+        // The visitor's experience comes with the server's yes: the farm is left once it has.
+        const int exp = dataMgr->getMyInfo()->getExp();
         ASSERT_TRUE(npcOrderMgr->doDeliverOrder(0, NpcOrderMgr::kVisitor, 0, true));
+        ASSERT_TRUE(waitFor([&] { return dataMgr->getMyInfo()->getExp() > exp; }));
     });
 }
 

@@ -41,8 +41,8 @@ void onDecoReward(int, const char* payload, int length) {
 
 void onStoragePositions(int, const char* payload, int length) {
     ReceiveGetPosStorage reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && game)
-        game->initStorage(&reply);
+    if (!game || !game->answersLoadList(cmd::kGetPosStorage)) return;
+    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0) game->initStorage(&reply);
 }
 
 void onMineData(int, const char* payload, int length) {

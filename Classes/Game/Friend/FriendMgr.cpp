@@ -596,7 +596,8 @@ void FriendMgr::sendFriendData(const char* dataSet) {
                                                           {"MapItemModel", cmd::kGetMapItemData},
                                                           {"DecoModel", cmd::kGetDecoData},
                                                           {"PetHouseModel", cmd::kGetDataPetCoop},
-                                                          {"PetModel", cmd::kGetDataPet}};
+                                                          {"PetModel", cmd::kGetDataPet},
+                                                          {"Storage", cmd::kGetPosStorage}};
     auto list = kListReply.find(dataSet);
     if (game && list != kListReply.end()) game->askLoadList(list->second);
 }
