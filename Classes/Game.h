@@ -121,10 +121,10 @@ class Game {
     // A reply of the farm load could not be read: the load stops and the load-error box asks.
     void processLoadFailed(int command);
     // The load's lists of map objects (fields, coops, animals, machines, fruit trees, map items,
-    // decorations, pet houses, pets, the storage buildings' places) are placed only as the answer to their request of this load: a
-    // list that nothing asked for would lay a second farm over the one on screen. `askLoadList` notes
-    // a request sent (any other command is not a load list and is ignored); `answersLoadList` takes
-    // one for a reply of that command, or logs the reply as dropped.
+    // decorations, pet houses, pets, the storage buildings' places) are placed only as the answer to their
+    // request of this load: a list that nothing asked for would lay a second farm over the one on screen.
+    // `askLoadList` notes a request sent (any other command is not a load list and is ignored);
+    // `answersLoadList` takes one for a reply of that command, or logs the reply as dropped.
     void askLoadList(int command);
     bool answersLoadList(int command);
     static void initAutoPlay();

@@ -107,7 +107,7 @@ void Game::processConnectSuccess() {
     eng::log("connectToServer");
     sendLoadTimeEvent("time_connect_to_server");
     loadListsOwedToLeftLoad.clear();  // what the old connection owed never comes
-    if (loadStep > 0) return;  // a load is under way: this handshake is not answered
+    if (loadStep > 0) return;         // a load is under way: this handshake is not answered
     preloader.hideBtnSignIn();
     if (!graphicsReady) {
         ++loadStep;
