@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Usage: NamesEveryMissingName.sh SOURCE_DIR WORK_DIR. A small tree and a README of names it has and
 # names it lacks, each spelled as the documents spell names.
+# shellcheck disable=SC2016 # the backticks and ${...} are the documents' text, not expansions
 set -euo pipefail
 source_dir=$1
 work=$2
@@ -65,6 +66,7 @@ flagged=$(grep -c '^README.md:' <<<"$report" || true)
 ((flagged == ${#lack[@]})) || fail "named $flagged spans, not the ${#lack[@]} missing:"$'\n'"$report"
 grep -q '^README.md:5:' <<<"$report" || fail "gave the wrong line:"$'\n'"$report"
 
-sed -i '/^`CPacket::putData`/d' README.md
+# Without the line of missing names.
+sed -i 5d README.md
 report=$(scripts/check-docs 2>&1) || fail "failed a README of names the tree has:"$'\n'"$report"
 echo "every missing name was named, and the names the tree has passed"
