@@ -316,6 +316,8 @@ std::vector<Request> AnsweredReplies::requests() {
              settle();
              guiMgr->spinRewardVereDaz->show();
              guiMgr->spinRewardVereDaz->setDealing(false);
+             // After the case's requests: the prizes a claim would ask for, for an answer to none.
+             if (n == 2) VereDazManager::share()->calRewardList();
          },
          [](int) {
              guiMgr->spinRewardVereDaz->onClaimSpinReward();
@@ -359,9 +361,8 @@ TEST_F(AnsweredReplies, ARefusalLeavesEveryHoldingAsItWasBeforeTheRequest) {
 // Two requests in flight, the first answered with a body its reader cannot read, the second refused:
 // the refusal gives back what the second took, and a third refusal, answering nothing, gives back
 // nothing.
-// With one request at a time, the unreadable answer settles it: the refusal after it answers nothing.
-// Either way a success after them, the farm made ready for the request again, answers nothing and credits
-// nothing.
+// With one request at a time, the unreadable answer settles it. Either way a success after them, the farm
+// made ready for the request again, and a refusal after that answer nothing and change nothing.
 TEST_F(AnsweredReplies, AnAnswerThatCannotBeReadSettlesItsOwnRequest) {
     std::vector<std::string> slipped;
     for (const Request& request : requests()) {
@@ -378,20 +379,19 @@ TEST_F(AnsweredReplies, AnAnswerThatCannotBeReadSettlesItsOwnRequest) {
         answerUnreadably(request);
         const Holdings second = replies::holdings();
         if (two) answer(request, 5, {});
-        const Holdings settled = replies::holdings();
-        answer(request, 5, {});
-        const std::map<std::string, long long> back = gains(second, settled);
-        const std::string moved = replies::changes(settled, replies::holdings());
-        if (!moved.empty() || back != took)
-            slipped.push_back(std::string(request.what) + (two ? ": the second took back" : ": it took") +
-                              shown(took) + ", its refusal gave" + shown(back) + ", a refusal of nothing" +
-                              moved);
+        const std::map<std::string, long long> back = gains(second, replies::holdings());
+        // A request that takes nothing shows a slip only in what a success of nothing credits.
         request.setup(2);
         const Holdings ready = replies::holdings();
         answer(request, 0, request.asked ? request.asked() : body(entry(request.reply), 3, "gold"));
         const std::string credited = replies::changes(ready, replies::holdings());
-        if (!credited.empty())
-            slipped.push_back(std::string(request.what) + ": a success of nothing credited" + credited);
+        const Holdings settled = replies::holdings();
+        answer(request, 5, {});
+        const std::string moved = replies::changes(settled, replies::holdings());
+        if (!moved.empty() || back != took || !credited.empty())
+            slipped.push_back(std::string(request.what) + (two ? ": the second took back" : ": it took") +
+                              shown(took) + ", its refusal gave" + shown(back) + ", a success of nothing" +
+                              credited + ", a refusal of nothing" + moved);
     }
     EXPECT_TRUE(slipped.empty()) << slipped.size() << " queues slipped:\n" << listed(slipped);
 }
