@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/ChristmasEvent/GUIExchangeCandyToGift.h"
 #include "Game/Deco/DecoMgr.h"
 #include "Game/EventVereDaz/GUISpinRewardVereDaz.h"
 #include "Game/Fishing/BoatFishing.h"
@@ -25,6 +26,7 @@
 #include "Utility/PetCoopConfig.h"
 #include "Utility/itemShop.h"
 #include "replies/ReplyFixture.h"
+#include "support/AskFor.h"
 
 namespace {
 
@@ -309,6 +311,35 @@ std::vector<Request> AnsweredReplies::requests() {
          [](int) {
              guiMgr->spinRewardVereDaz->onActionSuffer();
              return guiMgr->spinRewardVereDaz->isDealing();
+         }},
+        {cmd::kDrawLuckHorse, "a lucky-money envelope drawn",
+         [this](int) {
+             // An envelope bought with ruby, the purchase answered as asked.
+             me->addXu(1000);
+             server.off(cmd::kBuyItemEvent);
+             EventHorse2014::share()->buyItem("ei_lucky", 1);
+             answer({cmd::kBuyItemEvent, "", nullptr, nullptr}, 0,
+                    WireWriter().text("ei_lucky").i32(1).bytes());
+         },
+         [](int) {
+             if (!EventHorse2014::share()->canSelectLixi("ei_lucky")) return false;
+             EventHorse2014::share()->selectLixi("ei_lucky");
+             return true;
+         }},
+        {cmd::kSelectNoelBonus, "a Christmas gift bag bought with candy",
+         [this](int) {
+             // The candy the bag is paid with, as the event's information gives it.
+             server.off(cmd::kGetMyNoelEventInfo);
+             testsupport::askFor(cmd::kGetMyNoelEventInfo);
+             frames(2);
+             answer({cmd::kGetMyNoelEventInfo, "", nullptr, nullptr}, 0,
+                    WireWriter().i32(5).i32(250).bytes());
+             guiMgr->exchangeCandyToGift->showGui();
+             frames(5);
+         },
+         [](int) {
+             guiMgr->exchangeCandyToGift->onButtonRelease(GUIExchangeCandyToGift::BTN_BUY + 1, nullptr);
+             return true;
          }},
         {cmd::kClaimSpinVereDaz, "the weekly packs' chosen prizes claimed",
          [this](int n) {
