@@ -249,6 +249,25 @@ TEST_F(HelperServiceTest, BuyingTakesTheGoldOrAsksForItAndADeclineKeepsTheItemUn
     EXPECT_EQ(zava->getItemRequest(), "");
 }
 
+// The tray takes the offer bought, whatever the answer names; an answer with no purchase in flight, or a
+// second one, puts nothing there.
+TEST_F(HelperServiceTest, ThePurchaseAnswerPutsTheOfferBoughtOnTheTray) {
+    data(hired());
+    ASSERT_TRUE(reply(zava, cmd::kBuyItemHireZava, 0, WireWriter().text("crop_corn").i32(5).bytes()));
+    EXPECT_FALSE(zava->hadItemBoughtToStore());
+
+    zava->doRequestItem("crop_corn");
+    ASSERT_TRUE(reply(zava, cmd::kRequestItemHireZava, 0, findReply("crop_corn", kNow + 600)));
+    dataMgr->getMyInfo()->setGold(1000);
+    zava->doBuyItem(1, false);  // 3 corn for 280 gold
+    ASSERT_TRUE(reply(zava, cmd::kBuyItemHireZava, 0, WireWriter().text("ruby").i32(30000).bytes()));
+    EXPECT_EQ(zava->getItemStore(), "crop_corn");
+    EXPECT_EQ(zava->getNumItemStore(), 3);
+    ASSERT_TRUE(reply(zava, cmd::kBuyItemHireZava, 0, WireWriter().text("ruby").i32(9).bytes()));
+    EXPECT_EQ(zava->getItemStore(), "crop_corn");
+    EXPECT_EQ(zava->getNumItemStore(), 3);
+}
+
 TEST_F(HelperServiceTest, CollectingDecidesTheRoomFirstAndAddsOnce) {
     standin::HelperState state = hired();
     state.bought = "tool_axe";

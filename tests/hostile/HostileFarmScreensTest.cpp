@@ -200,13 +200,14 @@ void HostileFarmScreens::helperBuyOffers() {
     EXPECT_EQ(requests(cmd::kBuyItemHireZava), 0u);
     EXPECT_EQ(me()->getGold(), 1000);
 
-    // A buy answered with a count no tray holds: nothing waits, and a tap collects nothing.
+    // A buy answer with a count no tray holds and no purchase asked: nothing waits, and a tap collects
+    // nothing.
     const int wheat = dataMgr->getNumItemInventory("crop_wheat");
     for (int count : {-1, 0, INT_MIN, 32768, INT_MAX}) {
         SCOPED_TRACE(count);
         log.clear();
         deliver(cmd::kBuyItemHireZava, WireWriter().text("crop_wheat").i32(count).bytes());
-        EXPECT_TRUE(logged("bought item crop_wheat with the count"));
+        EXPECT_TRUE(logged("helper purchase answer with no purchase in flight"));
         EXPECT_FALSE(zava->hadItemBoughtToStore());
         zava->doCollectItem();
         EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), wheat);

@@ -192,6 +192,41 @@ TEST_F(PayRubiServerTest, ARefusedClaimGrantsNothingAndGivesTheBoxBack) {
     EXPECT_EQ(gifts.taken(), std::set<int>{1});
 }
 
+// Two claims in flight are answered in the order they went out: a refusal as its header alone gives back
+// the first box only, a success naming another box grants the second, and an answer to no claim or a
+// cut one grants nothing.
+TEST_F(PayRubiServerTest, ClaimsInFlightAreAnsweredOldestFirst) {
+    learnTotal(100000);
+    server.off(cmd::kReceiveGiftPayRubi);
+    ASSERT_TRUE(boxes->canReceiveGift(0) && boxes->canReceiveGift(1) && boxes->canReceiveGift(2));
+    boxes->doReceiveGift(0);
+    boxes->doReceiveGift(1);
+    ASSERT_EQ(sent(cmd::kReceiveGiftPayRubi, 2).size(), 2u);
+    const int gold = me()->getGold();
+    server.push({cmd::kReceiveGiftPayRubi, 5, {}});
+    ASSERT_TRUE(nettest::stepUntil([&] { return boxes->canReceiveGift(0); }));
+    EXPECT_TRUE(boxes->isReceiveGiftByIndex(1));
+    server.push({cmd::kReceiveGiftPayRubi, 0, WireWriter().u8(99).bytes()});
+    ASSERT_TRUE(nettest::stepUntil([&] { return me()->getGold() > gold; }));
+    EXPECT_TRUE(boxes->isReceiveGiftByIndex(1));
+    const int granted = me()->getGold();
+    for (uint8_t box : {1, 3}) server.push({cmd::kReceiveGiftPayRubi, 0, WireWriter().u8(box).bytes()});
+    settle();
+    EXPECT_EQ(me()->getGold(), granted);
+    EXPECT_TRUE(boxes->canReceiveGift(0));
+    EXPECT_TRUE(boxes->canReceiveGift(2));
+
+    // A success cut short settles its claim: the next answer is the next claim's.
+    boxes->doReceiveGift(2);
+    boxes->doReceiveGift(0);
+    ASSERT_EQ(sent(cmd::kReceiveGiftPayRubi, 4).size(), 4u);
+    server.push({cmd::kReceiveGiftPayRubi, 0, {}});
+    server.push({cmd::kReceiveGiftPayRubi, 5, {}});
+    ASSERT_TRUE(nettest::stepUntil([&] { return boxes->canReceiveGift(0); }));
+    EXPECT_TRUE(boxes->isReceiveGiftByIndex(2));
+    EXPECT_EQ(me()->getGold(), granted);
+}
+
 TEST_F(PayRubiServerTest, ABoxThatCannotBeTakenSendsNothingAndTheReceiveButtonStillCloses) {
     learnTotal(50);
     boxes->doOpenGui();

@@ -8,6 +8,7 @@
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "MachineFixture.h"
 #include "Network/packet/CommandId.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -150,6 +151,31 @@ TEST_F(MachineTest, ARefusalWithoutItsBodyAnswersTheMachineWaitingForIt) {
     ASSERT_FALSE(finished->isBuildRequestFree());
     ASSERT_TRUE(nettest::stepUntil([&] { return finished->isBuildRequestFree(); }));
     EXPECT_EQ(finished->getBuildState(), 2);
+}
+
+// An opening or speed-up answer that names a machine's tile but answers no request of it opens nothing,
+// ends no building and pays no experience.
+TEST_F(MachineTest, BuildingAnswersNoRequestAskedForOpenAndPayNothing) {
+    Machine* waiting = load("feed_mill", 100, 10, 0, 3);
+    Machine* building = load("feed_mill", 900, 5, 0, 2);
+    ASSERT_EQ(waiting->getBuildState(), 2);
+    ASSERT_EQ(building->getBuildState(), 1);
+    const int exp = dataMgr->getMyInfo()->getExp();
+    for (int command : {cmd::kFinishBuilt, cmd::kSpeedUpBuilding})
+        for (Machine* machine : {waiting, building}) {
+            const eng::Point at = machine->getPosLogic();
+            const standin::Bytes body = WireWriter()
+                                            .i32(machine->getAutoId())
+                                            .i32(static_cast<int>(at.x))
+                                            .i32(static_cast<int>(at.y))
+                                            .bytes();
+            dispatcher.onReceived(testsupport::replyPacket(command, 0, body).get());
+        }
+    frames();
+    EXPECT_EQ(waiting->getBuildState(), 2);
+    EXPECT_EQ(building->getBuildState(), 1);
+    EXPECT_EQ(building->getBuiltSince(), 900);
+    EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp);
 }
 
 TEST_F(MachineTest, AnOpeningAnswerWithoutAFinishedFoundationOnlyFreesTheLock) {

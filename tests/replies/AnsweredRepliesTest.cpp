@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "Game/ChristmasEvent/GUIExchangeCandyToGift.h"
 #include "Game/Deco/DecoMgr.h"
+#include "Game/EventVereDaz/GUISpinRewardVereDaz.h"
 #include "Game/Fishing/BoatFishing.h"
 #include "Game/Fishing/FishingConfig.h"
 #include "Game/Honey/HoneyConfig.h"
@@ -24,6 +26,7 @@
 #include "Utility/PetCoopConfig.h"
 #include "Utility/itemShop.h"
 #include "replies/ReplyFixture.h"
+#include "support/AskFor.h"
 
 namespace {
 
@@ -133,6 +136,14 @@ void readyLobsters(LobsterPool* pool, int level) {
     pool->updateTime(0);
 }
 
+// The pool at level 2 with a lobster cooking in each slot, none ready.
+void cookingLobsters(LobsterPool* pool) {
+    const long now = static_cast<long>(game->getCurrentTime());
+    pool->init(0, {now, now}, 2, static_cast<int>(pool->getPosition().x),
+               static_cast<int>(pool->getPosition().y), pool->isFlip());
+    pool->updateTime(0);
+}
+
 // A 3-ruby decoration bought from the shop and dropped on the tile; false when the shop refused it.
 bool buyDecoration(const eng::Point& tile) {
     itemShop deco;
@@ -154,6 +165,19 @@ PetCoop* petHouse() {
 int nectarStore() {
     const Beehive_Config* hives = HoneyConfig::shared()->getBeehiveConfig();
     return hives ? hives->nectarStore : 0;
+}
+
+// The weekly packs with the first three open and a prize chosen in each, as the server keeps them; the
+// prizes the claim will ask for are the chosen ones. The event's state is asked only for the first
+// request of a case: a new state supersedes every request in flight.
+void choosePacks(standin::VereDazScenario& weekly, int n) {
+    standin::VereDazWeek week = weekly.week();
+    week.weight = 700;
+    week.chosen = {0, 0, 0, -1, -1, -1};
+    week.received.assign(week.packs.size(), false);
+    weekly.setWeek(week);
+    if (n == 0) VereDazManager::share()->sendGetInfoEvent();
+    VereDazManager::share()->sendGetSpinVereDazInfo();
 }
 
 std::vector<Request> AnsweredReplies::requests() {
@@ -262,6 +286,74 @@ std::vector<Request> AnsweredReplies::requests() {
          },
          [] { return WireWriter().text("ei_a").i32(2).bytes(); },
          [] { return WireWriter().text("ruby").i32(2000000000).bytes(); }},
+        {cmd::kQuickProduceLobster, "a cooking lobster finished with ruby",
+         [this](int n) {
+             if (n != 1) cookingLobsters(pool);
+             me->addXu(1000);
+         },
+         [this](int) {
+             // As the lobster machine's menu pays it.
+             asked = pool->getIndexCooking();
+             if (!pool->doQuickProduce(0, 5)) return false;
+             me->addXu(-5);
+             return true;
+         },
+         [this] { return WireWriter().u8(static_cast<uint8_t>(asked)).bytes(); },
+         [this] { return WireWriter().u8(static_cast<uint8_t>(asked + 5)).bytes(); }},
+        {cmd::kSufferSpinVereDaz, "the weekly packs shuffled with ruby",
+         [this](int n) {
+             me->addXu(1000);
+             choosePacks(weekly, n);
+             settle();
+             guiMgr->spinRewardVereDaz->show();
+             guiMgr->spinRewardVereDaz->setDealing(false);
+         },
+         [](int) {
+             guiMgr->spinRewardVereDaz->onActionSuffer();
+             return guiMgr->spinRewardVereDaz->isDealing();
+         }},
+        {cmd::kDrawLuckHorse, "a lucky-money envelope drawn",
+         [this](int) {
+             // An envelope bought with ruby, the purchase answered as asked.
+             me->addXu(1000);
+             server.off(cmd::kBuyItemEvent);
+             EventHorse2014::share()->buyItem("ei_lucky", 1);
+             answer({cmd::kBuyItemEvent, "", nullptr, nullptr}, 0,
+                    WireWriter().text("ei_lucky").i32(1).bytes());
+         },
+         [](int) {
+             if (!EventHorse2014::share()->canSelectLixi("ei_lucky")) return false;
+             EventHorse2014::share()->selectLixi("ei_lucky");
+             return true;
+         }},
+        {cmd::kSelectNoelBonus, "a Christmas gift bag bought with candy",
+         [this](int) {
+             // The candy the bag is paid with, as the event's information gives it.
+             server.off(cmd::kGetMyNoelEventInfo);
+             testsupport::askFor(cmd::kGetMyNoelEventInfo);
+             frames(2);
+             answer({cmd::kGetMyNoelEventInfo, "", nullptr, nullptr}, 0,
+                    WireWriter().i32(5).i32(250).bytes());
+             guiMgr->exchangeCandyToGift->showGui();
+             frames(5);
+         },
+         [](int) {
+             guiMgr->exchangeCandyToGift->onButtonRelease(GUIExchangeCandyToGift::BTN_BUY + 1, nullptr);
+             return true;
+         }},
+        {cmd::kClaimSpinVereDaz, "the weekly packs' chosen prizes claimed",
+         [this](int n) {
+             choosePacks(weekly, n);
+             settle();
+             guiMgr->spinRewardVereDaz->show();
+             guiMgr->spinRewardVereDaz->setDealing(false);
+             // After the case's requests: the prizes a claim would ask for, for an answer to none.
+             if (n == 2) VereDazManager::share()->calRewardList();
+         },
+         [](int) {
+             guiMgr->spinRewardVereDaz->onClaimSpinReward();
+             return guiMgr->spinRewardVereDaz->isDealing();
+         }},
     };
 }
 
@@ -300,6 +392,8 @@ TEST_F(AnsweredReplies, ARefusalLeavesEveryHoldingAsItWasBeforeTheRequest) {
 // Two requests in flight, the first answered with a body its reader cannot read, the second refused:
 // the refusal gives back what the second took, and a third refusal, answering nothing, gives back
 // nothing.
+// With one request at a time, the unreadable answer settles it. Either way a success after them, the farm
+// made ready for the request again, and a refusal after that answer nothing and change nothing.
 TEST_F(AnsweredReplies, AnAnswerThatCannotBeReadSettlesItsOwnRequest) {
     std::vector<std::string> slipped;
     for (const Request& request : requests()) {
@@ -310,21 +404,25 @@ TEST_F(AnsweredReplies, AnAnswerThatCannotBeReadSettlesItsOwnRequest) {
         }
         request.setup(1);
         const Holdings beforeSecond = replies::holdings();
-        if (!send(request, 1)) {
-            answer(request, 5, {});
-            continue;  // one at a time: nothing can slip
-        }
-        const std::map<std::string, long long> took = gains(replies::holdings(), beforeSecond);
+        const bool two = send(request, 1);
+        const std::map<std::string, long long> took =
+            two ? gains(replies::holdings(), beforeSecond) : std::map<std::string, long long>{};
         answerUnreadably(request);
         const Holdings second = replies::holdings();
-        answer(request, 5, {});
+        if (two) answer(request, 5, {});
+        const std::map<std::string, long long> back = gains(second, replies::holdings());
+        // A request that takes nothing shows a slip only in what a success of nothing credits.
+        request.setup(2);
+        const Holdings ready = replies::holdings();
+        answer(request, 0, request.asked ? request.asked() : body(entry(request.reply), 3, "gold"));
+        const std::string credited = replies::changes(ready, replies::holdings());
         const Holdings settled = replies::holdings();
         answer(request, 5, {});
-        const std::map<std::string, long long> back = gains(second, settled);
         const std::string moved = replies::changes(settled, replies::holdings());
-        if (!moved.empty() || back != took)
-            slipped.push_back(std::string(request.what) + ": the second took back" + shown(took) +
-                              ", its refusal gave" + shown(back) + ", a refusal of nothing" + moved);
+        if (!moved.empty() || back != took || !credited.empty())
+            slipped.push_back(std::string(request.what) + (two ? ": the second took back" : ": it took") +
+                              shown(took) + ", its refusal gave" + shown(back) + ", a success of nothing" +
+                              credited + ", a refusal of nothing" + moved);
     }
     EXPECT_TRUE(slipped.empty()) << slipped.size() << " queues slipped:\n" << listed(slipped);
 }

@@ -54,6 +54,8 @@ TEST(ReplyCatalogue, NamesEveryCommandTheGameRoutesAndNoOther) {
     std::cout << routed.size() << " commands routed (" << byTables << " by the tables, "
               << routed.size() - byTables << " by " << listeners.size() << " listeners), "
               << catalogued.size() << " catalogued\n";
+    RecordProperty("routed", static_cast<int>(routed.size()));
+    RecordProperty("catalogued", static_cast<int>(catalogued.size()));
     EXPECT_TRUE(missing.empty()) << "routed but not catalogued:" << listed(missing);
     EXPECT_TRUE(unrouted.empty()) << "catalogued but routed by nothing:" << listed(unrouted);
     EXPECT_EQ(routed.size(), catalogued.size());

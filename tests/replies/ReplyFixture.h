@@ -79,9 +79,10 @@ class ReplyFixture : public farmtest::PlayerSession {
         // nothing of the load is left in flight.
         const std::string file = std::string(FARM_TEST_ASSETS) + "/" + standin::FarmScenario::kDefaultFile;
         std::string error;
-        ASSERT_TRUE(orders.load(file, &error) && fishing.load(file, &error) &&
-                    honey.load(stillBees(file), &error) && mine.load(file, &error) &&
-                    guilds.load(file, &error))
+        // The server keeps the farm it was given: the still bees go to it as well as to the honey's.
+        const std::string still = stillBees(file);
+        ASSERT_TRUE(farm.load(still, &error) && orders.load(file, &error) && fishing.load(file, &error) &&
+                    honey.load(still, &error) && mine.load(file, &error) && guilds.load(file, &error))
             << error;
         orders.install(server);
         fishing.install(server);

@@ -143,6 +143,9 @@ bool FishingObject::refuse(int command, int error) {
             // The lobster stays ready in its slot.
             lobsterPool->takeHarvestAsked();
             break;
+        case cmd::kQuickProduceLobster:
+            lobsterPool->takeQuickProduceAsked();
+            break;
         case cmd::kSailInFishing:
         case cmd::kSailOutFishing:
             boats->undoRefused(command);
@@ -238,10 +241,16 @@ bool FishingObject::onListenerNetwork(int command, const char* payload, int leng
         case cmd::kFinishBuildLobster:
             lobsterPool->processFinishBuild();
             break;
-        case cmd::kQuickProduceLobster:
-            if (auto r = readReply<ReceiveQuickProduceLobsterPool>(command, payload, length))
-                lobsterPool->processQuickProduce(r->slot);
+        case cmd::kQuickProduceLobster: {
+            // The lobster finished is the one asked for, whatever slot the answer names.
+            const int asked = lobsterPool->takeQuickProduceAsked();
+            if (auto r = readReply<ReceiveQuickProduceLobsterPool>(command, payload, length)) {
+                if (r->slot != asked)
+                    eng::log("lobster speed-up answer names slot %d for %d asked", r->slot, asked);
+                lobsterPool->processQuickProduce(asked);
+            }
             break;
+        }
         case cmd::kHarvestLobster: {
             // The lobster harvested is the one asked for, whatever slot the answer names.
             const int asked = lobsterPool->takeHarvestAsked();

@@ -76,6 +76,7 @@ eng::Point LobsterPool::machineOnScreen(LobsterMachine* model) {
 void LobsterPool::init(long since, const std::vector<long>& slotStarts, int newLevel, int x, int y,
                        bool flipped) {
     starts.clear();
+    ready.clear();
     buildTime = since;
     // The pool has the slots of its level: a reply may list as many as its frame holds, and each
     // occupied one is a lobster on the machine.
@@ -211,6 +212,7 @@ bool LobsterPool::doQuickBuild(int ruby) {
 
 bool LobsterPool::doQuickProduce(int, int ruby) {
     const int slot = getIndexCooking();
+    if (slot < 0) return false;  // no lobster cooking to speed up
     if (!dataMgr || !dataMgr->checkUseGem(ruby, true)) return false;
     sendQuickProduce(slot);
     FishingObject::share()->getRefunds().hold(cmd::kQuickProduceLobster, "ruby", ruby);
@@ -306,6 +308,7 @@ void LobsterPool::sendUpgrade(bool bought) {
 }
 void LobsterPool::sendQuickProduce(int slot) {
     sendFishingRequest<SendQuickProduceLobster>(slot);
+    quickProducesAsked.push_back(slot);
 }
 void LobsterPool::sendHarvest(int slot) {
     sendFishingRequest<SendHarvestLobster>(slot);
@@ -313,11 +316,21 @@ void LobsterPool::sendHarvest(int slot) {
     harvestsAsked.push_back(slot);
 }
 
-int LobsterPool::takeHarvestAsked() {
-    if (harvestsAsked.empty()) return -1;
-    const int slot = harvestsAsked.front();
-    harvestsAsked.pop_front();
+namespace {
+int takeOldest(std::deque<int>& asked) {
+    if (asked.empty()) return -1;
+    const int slot = asked.front();
+    asked.pop_front();
     return slot;
+}
+}  // namespace
+
+int LobsterPool::takeHarvestAsked() {
+    return takeOldest(harvestsAsked);
+}
+
+int LobsterPool::takeQuickProduceAsked() {
+    return takeOldest(quickProducesAsked);
 }
 
 void LobsterPool::processBuild() {

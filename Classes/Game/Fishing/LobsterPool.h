@@ -56,8 +56,9 @@ class LobsterPool : public EventMissItemListener {
     void sendUpgrade(bool bought);
     void sendQuickProduce(int slot);
     void sendHarvest(int slot);
-    // The slot of the oldest harvest in flight, settled by its answer; -1 when none is.
+    // The slot of the oldest harvest (or speed-up) in flight, settled by its answer; -1 when none is.
     int takeHarvestAsked();
+    int takeQuickProduceAsked();
 
     void processBuild();
     void processQuickBuild();
@@ -81,6 +82,7 @@ class LobsterPool : public EventMissItemListener {
     int level = 1;
     bool refreshPending = false;
     std::deque<int> harvestsAsked;
+    std::deque<int> quickProducesAsked;
     eng::Point position;
     bool flip = false;
 };

@@ -1,7 +1,6 @@
 #include "Game/Helper/ZavaNpcObject.h"
 
 #include <algorithm>
-#include <climits>
 #include <memory>
 #include <type_traits>
 
@@ -246,6 +245,11 @@ bool ZavaNpcObject::onListenerNetwork(int command, const char* payload, int leng
             return true;
         }
         case cmd::kBuyItemHireZava: {
+            if (!buying) {
+                // The tray takes only the item of a purchase of ours.
+                eng::log("helper purchase answer with no purchase in flight, dropped");
+                return true;
+            }
             ReceiveBuyItemHireZava reply(payload, length);
             if (accepted(reply, command)) {
                 waitingResponse = false;
@@ -371,14 +375,12 @@ void ZavaNpcObject::processRequestItem(const ReceiveRequestItemHireZava& reply) 
 }
 
 void ZavaNpcObject::processBuyItem(const ReceiveBuyItemHireZava& reply) {
-    itemStore = reply.itemId;
-    numItemStore = static_cast<short>(reply.count);
-    if (!itemStore.empty() && (reply.count < 1 || reply.count > SHRT_MAX)) {
-        // The tray holds a 16-bit count, and collecting a negative one would take items out of storage.
-        eng::log("helper's bought item %s with the count %d, left out", itemStore.c_str(), reply.count);
-        itemStore.clear();
-        numItemStore = 0;
-    }
+    // The tray holds the offer bought, whatever item or count the answer names.
+    if (reply.itemId != offerBought.itemId || reply.count != offerBought.num)
+        eng::log("helper purchase answer names %d %s for %d %s bought", reply.count, reply.itemId.c_str(),
+                 offerBought.num, offerBought.itemId.c_str());
+    itemStore = offerBought.itemId;
+    numItemStore = offerBought.num;
     listItemHire.clear();
     itemRequest.clear();
     hireFree = false;
@@ -487,6 +489,7 @@ void ZavaNpcObject::doBuyItem(int index, bool withRuby) {
     if (waitingResponse) return;
     waitingResponse = true;
     sendPacket<SendBuyItemHireZava>(index, withRuby);
+    offerBought = offer;
     if (selectItemToBuy) selectItemToBuy->hide();
     dataMgr->addGold(-offer.priceGold);
     goldTaken = offer.priceGold;

@@ -131,6 +131,7 @@ class ZavaNpcObject : public ListenerNetworkClient,
     std::string itemStore;
     short numItemStore = 0;
     int indexItemBuy = 0;
+    ObjectItemHireZava offerBought;  // the offer of the purchase in flight
     bool hireFree = true;
     ZavaNpcModel* zavaModel = nullptr;
     TrayOrderZaVa* trayOrder = nullptr;

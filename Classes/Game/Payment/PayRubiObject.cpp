@@ -129,7 +129,7 @@ void PayRubiObject::doReceiveGift(int index) {
     if (!canReceiveGift(index)) return;
     sendReceiveGift(index + 1);
     boxes[index]->received = true;
-    pendingClaims.insert(index);
+    pendingClaims.push_back(index);
 }
 
 bool PayRubiObject::canReceiveGift(int index) const {
@@ -162,7 +162,13 @@ bool PayRubiObject::onListenerNetwork(int command, const char* payload, int leng
         if (readReply(reply, ReplyBody::whole)) processGetData(&reply);
     } else if (command == cmd::kReceiveGiftPayRubi) {
         ReceiveGiftPayRubi reply(payload, length);
-        if (readReply(reply, ReplyBody::wholeOrRefused)) processReceiveGift(&reply);
+        if (readReply(reply, ReplyBody::wholeOrRefused)) {
+            processReceiveGift(&reply);
+        } else if (!pendingClaims.empty()) {
+            // The server took the claim; its gifts come with the next storage data.
+            eng::log("gift box %d answer unreadable, settled as taken", pendingClaims.front() + 1);
+            pendingClaims.pop_front();
+        }
     }
     return false;
 }
@@ -177,28 +183,25 @@ void PayRubiObject::processGetData(ReceiveGetDataPayRubi* reply) {
     if (gui && gui->isVisible()) gui->refresh();
 }
 
-// A box is granted once, for a claim of ours that the server accepted. A refused claim gives the box
-// back, so that it can be claimed again.
+// A box is granted once, for a claim of ours that the server accepted: the oldest claim in flight,
+// whatever box the answer names. A refused claim gives the box back, so that it can be claimed again.
 void PayRubiObject::processReceiveGift(ReceiveGiftPayRubi* reply) {
-    // A refusal without its body reads box 0, which names no claim: it refuses every claim waiting.
-    const int index = sat::sub(reply->boxNumber, 1);
+    if (pendingClaims.empty()) {
+        eng::log("gift box answer with no claim in flight, dropped");
+        return;
+    }
+    const int index = pendingClaims.front();
+    pendingClaims.pop_front();
+    ObjectItemBoxGift* box = getObjectItemBoxGift(index);
     if (reply->getErrorCode() != 0) {
         eng::log("gift box claim refused (error %d)", reply->getErrorCode());
-        std::set<int> refused;
-        if (pendingClaims.count(index))
-            refused.insert(index);
-        else
-            refused = pendingClaims;
-        for (int i : refused) {
-            pendingClaims.erase(i);
-            if (ObjectItemBoxGift* box = getObjectItemBoxGift(i)) box->received = false;
-        }
+        if (box) box->received = false;
         if (gui && gui->isVisible()) gui->refresh();
         return;
     }
-    if (!pendingClaims.count(index)) return;
-    pendingClaims.erase(index);
-    ObjectItemBoxGift* box = getObjectItemBoxGift(index);
+    // A refusal without its body reads box 0; a success names the box it grants.
+    if (sat::sub(reply->boxNumber, 1) != index)
+        eng::log("gift box answer names box %d for box %d claimed", reply->boxNumber, index + 1);
     if (!box) return;
     box->received = true;
     grant(box);

@@ -3,6 +3,7 @@
 // packaged table can be taken once when that total reaches its threshold. The manager reads the
 // table, asks the server for the total and the boxes taken (1029), claims a box (1030), grants a
 // claimed box's rewards when the server confirms it, and owns the feature's window.
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -58,6 +59,7 @@ class PayRubiObject : public SingletonBase, public ListenerNetworkClient {
     // The window's box buttons point at these.
     std::map<int, std::unique_ptr<ObjectItemBoxGift>> boxes;
     std::unique_ptr<GUIPayRubiReceiveGift> gui;
-    // Boxes claimed and not yet answered; only these can be granted, each once.
-    std::set<int> pendingClaims;
+    // Boxes claimed and not yet answered, oldest first: the server answers them in that order, and only
+    // these can be granted, each once.
+    std::deque<int> pendingClaims;
 };
