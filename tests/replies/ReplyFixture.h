@@ -87,13 +87,6 @@ class ReplyFixture : public farmtest::PlayerSession {
         orders.install(server);
         fishing.install(server);
         honey.install(server);
-        {
-            // The server's farm takes its honey from the still bees' description.
-            standin::ServerState& state = server.state();
-            standin::ServerState::Lock held = state.hold();
-            state.farm().EraseMember("honey");
-            state.changed();
-        }
         mine.install(server);
         decorations.install(server);
         orderBoat.install(server);
