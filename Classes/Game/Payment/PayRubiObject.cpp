@@ -160,9 +160,12 @@ bool PayRubiObject::onListenerNetwork(int command, const char* payload, int leng
     if (command == cmd::kGetDataPayRubi) {
         ReceiveGetDataPayRubi reply(payload, length);
         if (readReply(reply, ReplyBody::whole)) processGetData(&reply);
-    } else if (command == cmd::kReceiveGiftPayRubi) {
+        return true;
+    }
+    if (command == cmd::kReceiveGiftPayRubi) {
         ReceiveGiftPayRubi reply(payload, length);
         if (readReply(reply, ReplyBody::wholeOrRefused)) processReceiveGift(&reply);
+        return true;
     }
     return false;
 }
