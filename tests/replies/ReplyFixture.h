@@ -5,6 +5,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -144,7 +145,10 @@ class ReplyFixture : public farmtest::PlayerSession {
         rapidjson::StringBuffer out;
         rapidjson::Writer<rapidjson::StringBuffer> writer(out);
         doc.Accept(writer);
-        const std::string path = ::testing::TempDir() + "still_bees_farm.json";
+        // One file a process: the test programs run side by side, and another's rewrite would be read
+        // half written.
+        const std::string path =
+            ::testing::TempDir() + "still_bees_farm_" + std::to_string(::getpid()) + ".json";
         std::ofstream(path) << out.GetString();
         return path;
     }
