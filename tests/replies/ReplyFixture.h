@@ -1,5 +1,5 @@
 #pragma once
-// The loaded own farm of the home market with every feature manager listening, for tests that hand the
+// The loaded own farm of the home market with every feature manager made, for tests that hand the
 // catalogue's replies to the dispatcher (or the chat manager) as the socket clients hand them a frame.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
