@@ -4,9 +4,11 @@
 #include "ReplyTables.h"
 
 #include "Game/Achievement/AchievementReplies.h"
+#include "Game/ChristmasEvent/ChristmasReplies.h"
 #include "Game/Deco/DecoReplies.h"
 #include "Game/Expansion/ExpansionReplies.h"
 #include "Game/Friend/FriendReplies.h"
+#include "Game/HorseYearEvent/LuckyMoneyReplies.h"
 #include "Game/Hud/GiftCodeReplies.h"
 #include "Game/MineBox/TrainGateReplies.h"
 #include "Game/Newspaper/NewspaperReplies.h"
@@ -40,5 +42,7 @@ std::vector<const ReplyTable*> replyTables() {
         &tutorialReplies(),
         &achievementReplies(),
         &noticeReplies(),
+        &christmasReplies(),
+        &luckyMoneyReplies(),
     };
 }

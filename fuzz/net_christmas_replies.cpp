@@ -38,34 +38,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (data[0] % 7) {
         case 0:
             readOnly<ReceiveNoelEventStatic>(payload, length);
-            event->onListenerNetwork(cmd::kGetNoelEventStatics, payload, length);
+            event->onReply(cmd::kGetNoelEventStatics, payload, length);
             break;
         case 1:
             readOnly<ReceiveMyNoelEventInfo>(payload, length);
-            event->onListenerNetwork(cmd::kGetMyNoelEventInfo, payload, length);
+            event->onReply(cmd::kGetMyNoelEventInfo, payload, length);
             break;
         case 2: {
             ReceiveNoelListItem reply(payload, length);
             reply.readData();
             checkBounds(reply);
             if (reply.foods.size() * 2 > static_cast<size_t>(length)) std::abort();
-            event->onListenerNetwork(cmd::kGetListItemToSelect, payload, length);
+            event->onReply(cmd::kGetListItemToSelect, payload, length);
             break;
         }
         case 3:
             readOnly<ReceiveNoelSelectItem>(payload, length);
-            event->onListenerNetwork(cmd::kSelectItemEvent, payload, length);
+            event->onReply(cmd::kSelectItemEvent, payload, length);
             break;
         case 4:
             readOnly<ReceiveNoelFeedItemResult>(payload, length);
-            event->onListenerNetwork(cmd::kFeedNoelItem, payload, length);
+            event->onReply(cmd::kFeedNoelItem, payload, length);
             break;
         case 5: {
             ReceiveNoelSelectBonus reply(payload, length);
             reply.readData();
             checkBounds(reply);
             if (reply.gifts.size() * 6 > static_cast<size_t>(length)) std::abort();
-            event->onListenerNetwork(cmd::kSelectNoelBonus, payload, length);
+            event->onReply(cmd::kSelectNoelBonus, payload, length);
             break;
         }
         default: {
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             reply.readData();
             checkBounds(reply);
             if (reply.rows.size() * 12 > static_cast<size_t>(length)) std::abort();
-            event->onListenerNetwork(cmd::kGetNoelRanking, payload, length);
+            event->onReply(cmd::kGetNoelRanking, payload, length);
             break;
         }
     }

@@ -43,19 +43,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (data[0] % 4) {
         case 0:
             readList<ReceiveDrawLuckHorse2014>(payload, length);
-            event->onListenerNetwork(cmd::kDrawLuckHorse, payload, length);
+            event->onReply(cmd::kDrawLuckHorse, payload, length);
             break;
         case 1:
             readOne<ReceiveBuyItemEvent>(payload, length);
-            event->onListenerNetwork(cmd::kBuyItemEvent, payload, length);
+            event->onReply(cmd::kBuyItemEvent, payload, length);
             break;
         case 2:
             readOne<ReceiveExchangeLuckHorse2014>(payload, length);
-            event->onListenerNetwork(cmd::kExchangeLuckHorse, payload, length);
+            event->onReply(cmd::kExchangeLuckHorse, payload, length);
             break;
         default:
             readList<ReceiveGetDataHorse2014>(payload, length);
-            event->onListenerNetwork(cmd::kGetDataHorse, payload, length);
+            event->onReply(cmd::kGetDataHorse, payload, length);
             break;
     }
     return 0;

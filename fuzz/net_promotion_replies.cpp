@@ -35,10 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         reply.readData();
         checkBounds(reply);
     }
-    // Neither manager keeps a command from the listeners after it.
-    if (PayRubiObject::share()->onListenerNetwork(command, payload, length)) std::abort();
+    // Each manager takes its own commands whatever they hold, and only those.
+    const bool gifts = command == 1029 || command == 1030;
+    if (PayRubiObject::share()->onListenerNetwork(command, payload, length) != gifts) std::abort();
     SellOffItemMgr* deals = SellOffItemMgr::share();
-    if (deals->onListenerNetwork(command, payload, length)) std::abort();
+    if (deals->onListenerNetwork(command, payload, length) == gifts) std::abort();
     // Nothing was bought, so nothing can have been granted.
     if (deals->isBusy()) std::abort();
     SocketClientMgr::destroyInstance();

@@ -1,7 +1,12 @@
 #pragma once
-// A feature manager that takes the replies no reply table routes (ReplyTable.h). The payload is the
-// whole received payload (controller id, command id, error code, body); the listener reads its own
-// reply object over it and returns true when it took the reply.
+// A feature manager that takes its replies itself instead of through a reply table (ReplyTable.h). A
+// new reply goes into its feature's table; only the managers listed in docs/ARCHITECTURE.md listen.
+// The payload is the whole received payload (controller id, command id, error code, body); the
+// listener reads its own reply object over it.
+//
+// A listener returns true for every command it declares, on every path: read, refused, cut short or
+// answering no request, so that no later listener is offered it. It returns false only for a command
+// it does not read at the moment (its feature closed, a channel of another market).
 //
 // Each listener declares the commands it takes (ListenedCommands), once beside its switch, and the
 // dispatcher offers it only those: the declaration is the listener's route, so that what is routed can

@@ -22,6 +22,7 @@
 #include "Gui/Progressbar.h"
 #include "Gui/RenderingSurface.h"
 #include "Gui/VisibleRect.h"
+#include "Network/GameClientListener.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
@@ -93,10 +94,10 @@ class ChristmasEvent : public farmtest::PlayerSession {
         now = game->getCurrentTime();
     }
     static NoelEventMgr* event() { return NoelEventMgr::shared(); }
-    // A reply as the dispatcher offers it to the event.
-    static bool deliver(int command, int error, const Bytes& b = {}) {
-        std::vector<char> p = payload(command, error, b);
-        return event()->onListenerNetwork(command, p.data(), static_cast<int>(p.size()));
+    // A reply as the socket client hands it to the game's dispatcher, with the event's manager made.
+    static void deliver(int command, int error, const Bytes& b = {}) {
+        event();
+        testsupport::deliverReply(*game->clientListener, command, error, b);
     }
     void statics(int progress, int threshold, long long selectStart, long long feedStart, long long end) {
         deliver(cmd::kGetNoelEventStatics, 0,

@@ -57,13 +57,14 @@ class FishingTest : public WorldFixture {
         WorldFixture::TearDown();
     }
 
-    // Offers a reply to the controller, which never consumes it. A reply answers a request of the
-    // game's: one the case did not send is taken as sent, having taken nothing.
+    // Offers a reply to the controller, which takes every fishing reply and no other. A reply answers a
+    // request of the game's: one the case did not send is taken as sent, having taken nothing.
     void offer(int command, const Bytes& payload) {
         if (!fishing->getRefunds().isHolding(command))
             fishing->getRefunds().hold(command, RefundBook::Items{});
-        EXPECT_FALSE(fishing->onListenerNetwork(command, reinterpret_cast<const char*>(payload.data()),
-                                                static_cast<int>(payload.size())));
+        const bool taken = fishing->onListenerNetwork(command, reinterpret_cast<const char*>(payload.data()),
+                                                      static_cast<int>(payload.size()));
+        EXPECT_EQ(taken, fishing->listenedCommands().takes(command)) << command;
     }
     static Bytes header(int command) { return farmtest::ReplyBuilder(command, 0).bytes(); }
     static Bytes with(Bytes head, const Bytes& body) {

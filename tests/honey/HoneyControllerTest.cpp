@@ -72,7 +72,7 @@ TEST_F(HoneyControllerTest, RepliesRebuildTheRecordsAndTheirModels) {
     cut.resize(cut.size() - 3);
     EXPECT_TRUE(reply(cmd::kBeehiveTreeData, cut));
     EXPECT_NE(honey->getBeehiveTree(kTree + 1), nullptr);
-    EXPECT_FALSE(reply(cmd::kCutBushFlower, {}));
+    EXPECT_TRUE(reply(cmd::kCutBushFlower, {}));
 }
 
 TEST_F(HoneyControllerTest, AFlowerTheMapRefusesLeavesNoRecordBehindForTheNextReply) {
@@ -186,10 +186,10 @@ TEST_F(HoneyControllerTest, CollectingAFullBeehiveSendsItAndTheReplyFillsTheStor
     const auto requests = sent(cmd::kCollectHoney);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].body, ints({0}));
-    EXPECT_FALSE(reply(cmd::kCollectHoney, ints({0, kTree})));
+    EXPECT_TRUE(reply(cmd::kCollectHoney, ints({0, kTree})));
     EXPECT_EQ(dataMgr->getNumItemInventory(hive->product), before + 1);
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + hive->harvestExp);
-    EXPECT_FALSE(reply(cmd::kCollectHoney, ints({5, kTree})));  // no such beehive: nothing added
+    EXPECT_TRUE(reply(cmd::kCollectHoney, ints({5, kTree})));  // no such beehive: nothing added
     EXPECT_EQ(dataMgr->getNumItemInventory(hive->product), before + 1);
 }
 
@@ -200,7 +200,7 @@ TEST_F(HoneyControllerTest, ARefusedCollectLeavesTheBeehiveFullAndAddsNothing) {
     record()->doHarvestBeehive(0);
     ASSERT_EQ(beehive(0)->getCurNectar(), 0);
     const std::vector<char> refusal = testsupport::replyPayload(cmd::kCollectHoney, 3, ints({0, kTree}));
-    EXPECT_FALSE(
+    EXPECT_TRUE(
         honey->onListenerNetwork(cmd::kCollectHoney, refusal.data(), static_cast<int>(refusal.size())));
     EXPECT_EQ(beehive(0)->getCurNectar(), hive->nectarStore);
     EXPECT_TRUE(record()->canHarvestBeehive(0));
@@ -208,7 +208,7 @@ TEST_F(HoneyControllerTest, ARefusedCollectLeavesTheBeehiveFullAndAddsNothing) {
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp);
     // Collected again, the answer the server takes fills the storage once.
     record()->doHarvestBeehive(0);
-    EXPECT_FALSE(reply(cmd::kCollectHoney, ints({0, kTree})));
+    EXPECT_TRUE(reply(cmd::kCollectHoney, ints({0, kTree})));
     EXPECT_EQ(dataMgr->getNumItemInventory(hive->product), before + 1);
 }
 
@@ -221,7 +221,7 @@ TEST_F(HoneyControllerTest, ARefusedCutGivesTheToolBackAndTheDeadFlowerStaysToBe
     ASSERT_EQ(dataMgr->getNumItemInventory(tool), 0);
     step(2.0f);  // the cut plays out and its model leaves the map
     const std::vector<char> refusal = testsupport::replyPayload(cmd::kCutBushFlower, 1, {});
-    EXPECT_FALSE(
+    EXPECT_TRUE(
         honey->onListenerNetwork(cmd::kCutBushFlower, refusal.data(), static_cast<int>(refusal.size())));
     EXPECT_EQ(dataMgr->getNumItemInventory(tool), 1);
     BushFlowerObject* flower = honey->getBushFlower(55);
@@ -253,7 +253,7 @@ TEST_F(HoneyControllerTest, UpgradeWithNectarWithRubyOrRefused) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].body, standin::Bytes{0});
     EXPECT_EQ(requests[1].body, standin::Bytes{1});
-    EXPECT_FALSE(reply(cmd::kUpgradeBeehiveTree, ints({kTree, 1})));
+    EXPECT_TRUE(reply(cmd::kUpgradeBeehiveTree, ints({kTree, 1})));
     EXPECT_EQ(record()->getLevel(), 1);
     EXPECT_EQ(record()->getNectarTotal(), 0);
     EXPECT_NE(beehive(1), nullptr);
@@ -283,7 +283,7 @@ TEST_F(HoneyControllerTest, RubyFillChargesTheMissingShareAndTheReplyFillsTheBee
     EXPECT_EQ(record()->getNectarTotal(), 9);
     // An answer to no fill fills nothing.
     beehive(0)->setNectar(0);
-    EXPECT_FALSE(reply(cmd::kQuickFullNectar, ints({0, kTree})));
+    EXPECT_TRUE(reply(cmd::kQuickFullNectar, ints({0, kTree})));
     EXPECT_EQ(beehive(0)->getCurNectar(), 0);
 }
 

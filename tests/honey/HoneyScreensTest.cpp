@@ -176,7 +176,7 @@ TEST_F(HoneyScreens, TheTreeContextOffersTheBagOnlyForAFullBeehiveAndTheBagColle
     context->onButtonDrag(bag->id, fingerOnBeehive(0));
     EXPECT_EQ(beehive(0)->getCurNectar(), 0);
     ASSERT_EQ(sent(cmd::kCollectHoney).size(), 1u);
-    EXPECT_FALSE(reply(cmd::kCollectHoney, ints({0, kTree})));
+    EXPECT_TRUE(reply(cmd::kCollectHoney, ints({0, kTree})));
     EXPECT_EQ(dataMgr->getNumItemInventory(hive->product), honeyBefore + 1);
 }
 
@@ -255,7 +255,7 @@ TEST_F(HoneyScreens, ARefusedRubyUpgradeGivesTheRubyBackAndKeepsTheLevel) {
     dataMgr->getMyInfo()->setXu(price);
     honey->doUpgradeBeehiveTree(record());
     EXPECT_EQ(ruby(), 0);
-    EXPECT_FALSE(refused(cmd::kUpgradeBeehiveTree));
+    EXPECT_TRUE(refused(cmd::kUpgradeBeehiveTree));
     EXPECT_EQ(ruby(), price);
     EXPECT_EQ(record()->getLevel(), 0);
 }
@@ -298,7 +298,7 @@ TEST_F(HoneyScreens, ARefusedCutGivesTheToolBack) {
     dataMgr->addItemInventory(tool, 1, false);
     honey->cutBussFlower(honey->getBushFlower(55)->getBushFlowerModel());
     EXPECT_EQ(dataMgr->getNumItemInventory(tool), 0);
-    EXPECT_FALSE(refused(cmd::kCutBushFlower));
+    EXPECT_TRUE(refused(cmd::kCutBushFlower));
     EXPECT_EQ(dataMgr->getNumItemInventory(tool), 1);
 }
 

@@ -93,7 +93,7 @@ TEST_F(LuckyBoxTest, AnOfferPlacesTheBoxOnAFreeTileAndNoOfferHidesIt) {
     EXPECT_TRUE(reply(lucky, cmd::kGetLuckyBox, 4));
     EXPECT_FALSE(box->isVisible());
     // Only 9017 is this listener's own.
-    EXPECT_FALSE(reply(lucky, cmd::kReceiveLuckyBox, 0));
+    EXPECT_TRUE(reply(lucky, cmd::kReceiveLuckyBox, 0));
     EXPECT_FALSE(reply(lucky, cmd::kCancelLuckyBox, 0));
 }
 
@@ -107,7 +107,7 @@ TEST_F(LuckyBoxTest, AFreeBoxOpensAtATapAndItsRewardIsStoredOnTheAnswer) {
     // A second tap does nothing while the box is open.
     box->doSelected(nullptr);
     EXPECT_EQ(sent(cmd::kReceiveLuckyBox).size(), 1u);
-    EXPECT_FALSE(reply(lucky, cmd::kReceiveLuckyBox, 0));
+    EXPECT_TRUE(reply(lucky, cmd::kReceiveLuckyBox, 0));
     EXPECT_EQ(stock("crop_corn"), corn + 3);
     GUIItemLuckyBox* reward = lucky->getItemGui();
     EXPECT_TRUE(reward->isVisible());
@@ -123,7 +123,7 @@ TEST_F(LuckyBoxTest, AFreeBoxOpensAtATapAndItsRewardIsStoredOnTheAnswer) {
 TEST_F(LuckyBoxTest, ARefusedFreeOpeningPutsTheOfferBack) {
     offer({"crop_corn", 3, false, 0});
     box->doSelected(nullptr);
-    EXPECT_FALSE(reply(lucky, cmd::kReceiveLuckyBox, 2));
+    EXPECT_TRUE(reply(lucky, cmd::kReceiveLuckyBox, 2));
     EXPECT_TRUE(lucky->canReceiveGift());
     EXPECT_TRUE(lucky->isBoxOffered());
     EXPECT_TRUE(box->isReady());
@@ -174,7 +174,7 @@ TEST_F(LuckyBoxTest, ARefusedPaidOpeningGivesTheRubiesBack) {
     EXPECT_EQ(stock("ruby"), 7);
     EXPECT_TRUE(box->isVisible());  // it waits in its idle loop
     EXPECT_TRUE(box->isReady());
-    EXPECT_FALSE(reply(lucky, cmd::kReceiveLuckyBox, 1));
+    EXPECT_TRUE(reply(lucky, cmd::kReceiveLuckyBox, 1));
     EXPECT_EQ(stock("ruby"), 12);
     EXPECT_TRUE(lucky->canReceiveGift());
     EXPECT_EQ(stock("crop_corn"), 0);

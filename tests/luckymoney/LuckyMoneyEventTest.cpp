@@ -10,6 +10,7 @@
 #include "Game/HorseYearEvent/net/SendDrawLuckHorse2014.h"
 #include "Game/HorseYearEvent/net/SendGetDataHorse2014.h"
 #include "Game/Hud/GUITextInfo.h"
+#include "Network/GameClientListener.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "luckymoney/LuckyMoneyFrames.h"
@@ -93,9 +94,10 @@ class LuckyMoneyEvent : public farmtest::PlayerSession {
     static EventHorse2014* event() { return EventHorse2014::share(); }
     static GUIExchangeItemToLixi* screen() { return event()->getExchangeGui(); }
     static GUISelectLixi* draw() { return event()->getSelectGui(); }
-    static bool deliver(int command, int error, const Bytes& b = {}) {
-        std::vector<char> p = payload(command, error, b);
-        return event()->onListenerNetwork(command, p.data(), static_cast<int>(p.size()));
+    // A reply as the socket client hands it to the game's dispatcher, with the event's manager made.
+    static void deliver(int command, int error, const Bytes& b = {}) {
+        event();
+        testsupport::deliverReply(*game->clientListener, command, error, b);
     }
     // The stock as the answer to the game's request for it.
     static void stock(const LuckyMoneyScenario::Items& items) {

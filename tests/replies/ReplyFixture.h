@@ -1,10 +1,11 @@
 #pragma once
-// The loaded own farm of the home market with every feature manager listening, for tests that hand the
+// The loaded own farm of the home market with every feature manager made, for tests that hand the
 // catalogue's replies to the dispatcher (or the chat manager) as the socket clients hand them a frame.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -145,7 +146,10 @@ class ReplyFixture : public farmtest::PlayerSession {
         rapidjson::StringBuffer out;
         rapidjson::Writer<rapidjson::StringBuffer> writer(out);
         doc.Accept(writer);
-        const std::string path = ::testing::TempDir() + "still_bees_farm.json";
+        // One file a process: the test programs run side by side, and another's rewrite would be read
+        // half written.
+        const std::string path =
+            ::testing::TempDir() + "still_bees_farm_" + std::to_string(::getpid()) + ".json";
         std::ofstream(path) << out.GetString();
         return path;
     }

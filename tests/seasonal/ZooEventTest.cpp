@@ -159,7 +159,7 @@ TEST_F(ZooEventTest, AVisitedFarmShowsItsGateButNoAnimals) {
     ASSERT_TRUE(loadFarm());
     ReplyBuilder refused(cmd::kFriendEventAnimal, 2);
     refused.putByte(4);
-    EXPECT_FALSE(send(refused.bytes()));
+    EXPECT_TRUE(send(refused.bytes()));
     ReplyBuilder open(cmd::kFriendEventAnimal, 0);
     open.putByte(4);
     EXPECT_TRUE(send(open.bytes()));

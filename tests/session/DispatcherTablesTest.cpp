@@ -142,7 +142,18 @@ TEST_F(GameReplyTablesTest, TheGamesTablesRouteTheSessionsAndTheFeaturesCommands
                                  cmd::kGetAchievementDetail,
                                  cmd::kGetListNotice,
                                  cmd::kGetContentNotice,
-                                 cmd::kGetBonusNotice};
+                                 cmd::kGetBonusNotice,
+                                 cmd::kGetNoelEventStatics,
+                                 cmd::kGetMyNoelEventInfo,
+                                 cmd::kGetListItemToSelect,
+                                 cmd::kSelectItemEvent,
+                                 cmd::kFeedNoelItem,
+                                 cmd::kSelectNoelBonus,
+                                 cmd::kGetNoelRanking,
+                                 cmd::kDrawLuckHorse,
+                                 cmd::kBuyItemEvent,
+                                 cmd::kExchangeLuckHorse,
+                                 cmd::kGetDataHorse};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(dispatcher.routedCommands(), expected);
     EXPECT_TRUE(ReplyRoutes(replyTables()).clashes().empty());

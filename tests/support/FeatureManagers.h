@@ -1,6 +1,6 @@
 #pragma once
-// Every feature manager that listens to the dispatcher, made as play makes them when first used, so that
-// a reply a test hands the dispatcher reaches what would read it in play.
+// Every feature manager that play makes when first used and that reads replies (as a listener or
+// through its table), so that a reply a test hands the dispatcher reaches what would read it in play.
 #include "Game/AutoPlay/AutoPlayObject.h"
 #include "Game/ChristmasEvent/NoelEventMgr.h"
 #include "Game/EventVereDaz/VereDazManager.h"

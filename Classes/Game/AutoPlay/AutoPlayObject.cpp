@@ -258,10 +258,9 @@ bool AutoPlayObject::onListenerNetwork(int command, const char* payload, int len
             break;
         }
         default:
-            break;
+            return false;
     }
-    // The listeners registered after this one are offered the same commands.
-    return false;
+    return true;
 }
 
 void AutoPlayObject::processGetData(const ReceiveDataAutoPlay& reply) {

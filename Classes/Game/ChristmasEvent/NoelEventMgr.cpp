@@ -27,7 +27,6 @@
 #include "Game/Hud/GUIReiceiveGift.h"
 #include "Game/Hud/ObjectItemGift.h"
 #include "Gui/GUIMgr.h"
-#include "Network/GameClientListener.h"
 #include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
@@ -56,7 +55,6 @@ NoelEventMgr* NoelEventMgr::shared() {
     if (!instance) {
         instance = new NoelEventMgr();
         instance->autoDestroy();
-        if (game && game->clientListener) game->clientListener->addClientListener(instance);
     }
     return instance;
 }
@@ -68,7 +66,6 @@ void NoelEventMgr::destroy() {
 }
 
 NoelEventMgr::~NoelEventMgr() {
-    if (game && game->clientListener) game->clientListener->removeClientListener(this);
     clearListRanking();
 }
 
@@ -83,19 +80,7 @@ T takeOldest(std::deque<T>& inFlight, T none = T()) {
 }
 }  // namespace
 
-namespace {
-const ListenedCommands& kListened = ListenedCommands::declare(
-    "NoelEventMgr", ReplySocket::game,
-    {cmd::kGetNoelEventStatics, cmd::kGetMyNoelEventInfo, cmd::kGetListItemToSelect, cmd::kSelectItemEvent,
-     cmd::kFeedNoelItem, cmd::kSelectNoelBonus, cmd::kGetNoelRanking});
-}  // namespace
-
-const ListenedCommands& NoelEventMgr::listenedCommands() const {
-    return kListened;
-}
-
-bool NoelEventMgr::onListenerNetwork(int command, const char* payload, int length) {
-    if (command < cmd::kGetNoelEventStatics || command > cmd::kGetNoelRanking) return false;
+void NoelEventMgr::onReply(int command, const char* payload, int length) {
     // A pick's, a feeding's or a gift bag's answer settles the oldest of its kind in flight; one to
     // none would credit what was never asked.
     if ((command == cmd::kGetMyNoelEventInfo && !dataRequests.answered(command)) ||
@@ -103,7 +88,7 @@ bool NoelEventMgr::onListenerNetwork(int command, const char* payload, int lengt
         (command == cmd::kFeedNoelItem && feedsInFlight.empty()) ||
         (command == cmd::kSelectNoelBonus && exchangesInFlight.empty())) {
         eng::log("noel reply %d answers no request, dropped", command);
-        return true;
+        return;
     }
     // A body shorter than its fields is dropped whole (readReply logs it); a refusal may come as its
     // header alone. A dropped answer to a request that took something gives it back as a refusal does.
@@ -183,7 +168,6 @@ bool NoelEventMgr::onListenerNetwork(int command, const char* payload, int lengt
         default:
             break;
     }
-    return true;
 }
 
 void NoelEventMgr::checkEventValid(bool isRunning, int seconds) {

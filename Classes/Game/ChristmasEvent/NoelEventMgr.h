@@ -12,7 +12,6 @@
 
 #include "Game/ChristmasEvent/RankingObject.h"
 #include "Game/Hud/EventMissItemListener.h"
-#include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
 #include "Utility/RawPointers.h"
 #include "Utility/RequestsInFlight.h"
@@ -23,14 +22,14 @@ class ReceiveNoelListItem;
 class ReceiveNoelRanking;
 class ReceiveNoelSelectBonus;
 
-class NoelEventMgr : public EventMissItemListener, public SingletonBase, public ListenerNetworkClient {
+class NoelEventMgr : public EventMissItemListener, public SingletonBase {
   public:
     static NoelEventMgr* shared();
     // Whether the manager exists, without making it.
     static bool exists() { return instance != nullptr; }
     void destroy() override;
-    const ListenedCommands& listenedCommands() const override;
-    bool onListenerNetwork(int command, const char* payload, int length) override;
+    // Applies a reply of the event's table (ChristmasReplies.h): the whole received payload.
+    void onReply(int command, const char* payload, int length);
 
     void checkEventValid(bool running, int exchangeSeconds);
     void openEventGui();

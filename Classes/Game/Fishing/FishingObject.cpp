@@ -182,16 +182,17 @@ const ListenedCommands& FishingObject::listenedCommands() const {
 }
 
 bool FishingObject::onListenerNetwork(int command, const char* payload, int length) {
+    if (!kListened.takes(command)) return false;
     const int error = RefundBook::errorOf(payload, length);
     // Every request is kept until its answer: an answer to none would build, upgrade, harvest, pay or
     // set what was never asked.
     if (!refunds.isHolding(command)) {
         eng::log("fishing reply %d answers no request, dropped", command);
-        return false;
+        return true;
     }
     if (refuse(command, error)) {
         requestPending = false;
-        return false;
+        return true;
     }
     switch (command) {
         case cmd::kGetFishingData:
@@ -265,7 +266,7 @@ bool FishingObject::onListenerNetwork(int command, const char* payload, int leng
             return false;
     }
     requestPending = false;
-    return false;
+    return true;
 }
 
 void FishingObject::sendUnlockDockFishing(bool bought) {

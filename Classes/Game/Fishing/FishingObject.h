@@ -31,7 +31,7 @@ class FishingObject : public SingletonBase, public ListenerNetworkClient, public
     void doGetFishingData();
     void sendFishingData();
 
-    // Always false, so that later listeners see the fishing replies too.
+    // True for every fishing reply, handled or dropped: no later listener is offered it.
     const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* payload, int length) override;
     void onDoMissItemListener(std::map<std::string, int> items) override;

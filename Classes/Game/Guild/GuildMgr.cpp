@@ -464,7 +464,7 @@ bool GuildMgr::onListenerNetwork(int command, const char* payload, int length) {
             break;
         case cmd::kNotifyGuild:
             handleReply(this, &GuildMgr::processNotifyGuild, payload, length, command);
-            return false;
+            return true;
         case cmd::kLeaveGuild:
             handleReply(this, &GuildMgr::processLeaveGuild, payload, length, command);
             break;
@@ -512,16 +512,17 @@ bool GuildMgr::onListenerNetwork(int command, const char* payload, int length) {
             break;
         case cmd::kNotifySellItemGuild:
             handleReply(this, &GuildMgr::processNotifySellShop, payload, length, command);
-            return false;
+            return true;
         case cmd::kNotifyBuyItemGuild:
             handleReply(this, &GuildMgr::processNotifyBuyShop, payload, length, command);
-            return false;
+            return true;
         default:
             handled = false;
             break;
     }
+    // A push leaves the wait for an answer as it was (above); an answer ends it.
     if (handled) isWaitingServer = false;
-    return false;
+    return handled;
 }
 
 void GuildMgr::holdPaid(int command, int gold, bool withRuby) {

@@ -125,6 +125,7 @@ const ListenedCommands& HoneyObjectMgr::listenedCommands() const {
 }
 
 bool HoneyObjectMgr::onListenerNetwork(int command, const char* payload, int length) {
+    if (!kListened.takes(command)) return false;
     const int error = RefundBook::errorOf(payload, length);
     // An action's answer settles the oldest of its kind in flight; an answer to none is dropped, so
     // that it can neither fill, upgrade nor pay anything.
@@ -136,7 +137,7 @@ bool HoneyObjectMgr::onListenerNetwork(int command, const char* payload, int len
                                                            : refunds.isHolding(command);
     if (action && !inFlight) {
         eng::log("honey reply %d answers no request, dropped", command);
-        return false;
+        return true;
     }
     // A refused action gives back what it took; its reply has nothing to apply.
     // What a collect emptied and a cut removed is kept here, whatever the reply carries.
@@ -144,13 +145,13 @@ bool HoneyObjectMgr::onListenerNetwork(int command, const char* payload, int len
         if (error) {
             eng::log("honey collect refused (error %d)", error);
             undoRefusedCollect();
-            return false;
+            return true;
         }
         const Collect asked = collects.front();
         collects.pop_front();
         ResponseCollectHoney reply(payload, length);
         if (readReply(reply, ReplyBody::wholeOrRefused)) processCollectHoney(asked.treeAutoId, asked.index);
-        return false;
+        return true;
     }
     if (command == cmd::kCutBushFlower) {
         if (error != 0)
@@ -171,7 +172,7 @@ bool HoneyObjectMgr::onListenerNetwork(int command, const char* payload, int len
         if (command == cmd::kPutBee) dropRefusedBee();
         if (command == cmd::kPutBee) doUpdateBeeWorking();
         if (command == cmd::kPutBee || command == cmd::kUpgradeBeehiveTree) refreshShop();
-        return command != cmd::kUpgradeBeehiveTree && command != cmd::kCutBushFlower;
+        return true;
     }
     switch (command) {
         case cmd::kPutBee: {
@@ -182,7 +183,7 @@ bool HoneyObjectMgr::onListenerNetwork(int command, const char* payload, int len
         case cmd::kUpgradeBeehiveTree: {
             ResponseUpgradeBeehive reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) processUpgradeBeehive(reply);
-            return false;
+            return true;
         }
         case cmd::kBeehiveTreeData: {
             if (!dataRequests.answered(command)) return true;
@@ -198,7 +199,7 @@ bool HoneyObjectMgr::onListenerNetwork(int command, const char* payload, int len
         }
         case cmd::kCutBushFlower:
             // Only a refusal has something to do (above); the flower is gone already.
-            return false;
+            return true;
         default:
             return false;
     }

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "Game.h"
 #include "Game/Deco/DecoMgr.h"
 #include "Game/HorseYearEvent/EventHorse2014Config.h"
 #include "Game/HorseYearEvent/GUIExchangeItemToLixi.h"
@@ -16,7 +15,6 @@
 #include "Game/HorseYearEvent/net/SendDrawLuckHorse2014.h"
 #include "Game/HorseYearEvent/net/SendExchangeLuckHorse2014.h"
 #include "Game/HorseYearEvent/net/SendGetDataHorse2014.h"
-#include "Network/GameClientListener.h"
 #include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
@@ -30,7 +28,6 @@ EventHorse2014* EventHorse2014::share() {
         _eventHorse2014 = new EventHorse2014();
         _eventHorse2014->init();
         _eventHorse2014->autoDestroy();
-        if (game && game->clientListener) game->clientListener->addClientListener(_eventHorse2014);
     }
     return _eventHorse2014;
 }
@@ -41,9 +38,7 @@ void EventHorse2014::destroy() {
     eng::log("event horse 2014");
 }
 
-EventHorse2014::~EventHorse2014() {
-    if (game && game->clientListener) game->clientListener->removeClientListener(this);
-}
+EventHorse2014::~EventHorse2014() = default;
 
 void EventHorse2014::initGui() {
     if (!exchangeGui) {
@@ -87,17 +82,7 @@ bool accepted(Reply& reply, const char* what) {
 }
 }  // namespace
 
-namespace {
-const ListenedCommands& kListened = ListenedCommands::declare(
-    "EventHorse2014", ReplySocket::game,
-    {cmd::kDrawLuckHorse, cmd::kBuyItemEvent, cmd::kExchangeLuckHorse, cmd::kGetDataHorse});
-}  // namespace
-
-const ListenedCommands& EventHorse2014::listenedCommands() const {
-    return kListened;
-}
-
-bool EventHorse2014::onListenerNetwork(int command, const char* payload, int length) {
+void EventHorse2014::onReply(int command, const char* payload, int length) {
     // An answer that is refused or cannot be read gives back what its request took; an answer to no
     // request in flight would credit what was never asked, and is dropped.
     if ((command == cmd::kGetDataHorse && !dataRequests.answered(command)) ||
@@ -105,7 +90,7 @@ bool EventHorse2014::onListenerNetwork(int command, const char* payload, int len
         (command == cmd::kBuyItemEvent && purchasesInFlight.empty()) ||
         (command == cmd::kExchangeLuckHorse && exchangesInFlight.empty())) {
         eng::log("lucky-money reply %d answers no request, dropped", command);
-        return true;
+        return;
     }
     switch (command) {
         case cmd::kDrawLuckHorse: {
@@ -116,7 +101,7 @@ bool EventHorse2014::onListenerNetwork(int command, const char* payload, int len
                 processDrawLuck(reply);
             else
                 drawRefused(envelope);
-            return true;
+            break;
         }
         case cmd::kBuyItemEvent: {
             ReceiveBuyItemEvent reply(payload, length);
@@ -124,10 +109,10 @@ bool EventHorse2014::onListenerNetwork(int command, const char* payload, int len
             const Purchase purchase = takeOldest(purchasesInFlight);
             if (!ok) {
                 purchaseRefused(purchase);
-                return true;
+                return;
             }
             processBuyItemEvent(reply, purchase.id, purchase.count);
-            return true;
+            break;
         }
         case cmd::kExchangeLuckHorse: {
             ReceiveExchangeLuckHorse2014 reply(payload, length);
@@ -137,19 +122,19 @@ bool EventHorse2014::onListenerNetwork(int command, const char* payload, int len
                 processExchangeLuck(reply, exchange.envelope);
             else
                 exchangeRefused(exchange.taken);
-            return true;
+            break;
         }
         case cmd::kGetDataHorse: {
             ReceiveGetDataHorse2014 reply(payload, length);
-            if (!readReply(reply, ReplyBody::wholeOrRefused)) return true;
+            if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
             if (reply.getErrorCode() == 0)
                 processInitData(reply);
             else
                 eng::log("lucky-money stock not usable (error %d)", reply.getErrorCode());
-            return true;
+            break;
         }
         default:
-            return false;
+            break;
     }
 }
 

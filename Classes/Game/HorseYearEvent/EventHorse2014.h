@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "Game/HorseYearEvent/ItemObject.h"
-#include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
 #include "Utility/RequestsInFlight.h"
 
@@ -23,14 +22,14 @@ class ReceiveDrawLuckHorse2014;
 class ReceiveExchangeLuckHorse2014;
 class ReceiveGetDataHorse2014;
 
-class EventHorse2014 : public SingletonBase, public ListenerNetworkClient {
+class EventHorse2014 : public SingletonBase {
   public:
     static EventHorse2014* share();
     // Whether the manager exists, without making it.
     static bool exists() { return _eventHorse2014 != nullptr; }
     void destroy() override;
-    const ListenedCommands& listenedCommands() const override;
-    bool onListenerNetwork(int command, const char* payload, int length) override;
+    // Applies a reply of the event's table (LuckyMoneyReplies.h): the whole received payload.
+    void onReply(int command, const char* payload, int length);
 
     void init() {}
     void checkEventValid(bool valid) { eventValid = valid; }

@@ -106,6 +106,7 @@ bool LuckyBoxObject::onListenerNetwork(int command, const char* payload, int len
         } else {
             processReceiveRefused();
         }
+        return true;
     }
     return false;
 }

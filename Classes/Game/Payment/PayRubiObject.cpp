@@ -160,7 +160,9 @@ bool PayRubiObject::onListenerNetwork(int command, const char* payload, int leng
     if (command == cmd::kGetDataPayRubi) {
         ReceiveGetDataPayRubi reply(payload, length);
         if (readReply(reply, ReplyBody::whole)) processGetData(&reply);
-    } else if (command == cmd::kReceiveGiftPayRubi) {
+        return true;
+    }
+    if (command == cmd::kReceiveGiftPayRubi) {
         ReceiveGiftPayRubi reply(payload, length);
         if (readReply(reply, ReplyBody::wholeOrRefused)) {
             processReceiveGift(&reply);
@@ -169,6 +171,7 @@ bool PayRubiObject::onListenerNetwork(int command, const char* payload, int leng
             eng::log("gift box %d answer unreadable, settled as taken", pendingClaims.front() + 1);
             pendingClaims.pop_front();
         }
+        return true;
     }
     return false;
 }

@@ -42,7 +42,7 @@ class PayRubiObject : public SingletonBase, public ListenerNetworkClient {
     int getBoxCount() const { return static_cast<int>(boxes.size()); }
     GUIPayRubiReceiveGift* getGui() const { return gui.get(); }
 
-    // Answers false for its own commands too, so later listeners still see them.
+    // True for its own commands, handled or dropped: no later listener is offered them.
     const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* payload, int length) override;
     void processGetData(ReceiveGetDataPayRubi* reply);

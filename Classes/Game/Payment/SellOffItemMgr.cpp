@@ -95,7 +95,9 @@ bool SellOffItemMgr::onListenerNetwork(int command, const char* payload, int len
         if (readReply(reply, ReplyBody::whole) && reply.getErrorCode() == 0)
             processReceiveInfoSellOff(&reply);
         busy = false;
-    } else if (command == cmd::kBuyPackageSellOff) {
+        return true;
+    }
+    if (command == cmd::kBuyPackageSellOff) {
         ReceiveGeneral reply(payload, length);
         if (readReply(reply, ReplyBody::wholeOrRefused)) {
             processBuyPacket(&reply);
@@ -105,6 +107,7 @@ bool SellOffItemMgr::onListenerNetwork(int command, const char* payload, int len
             buying = false;
             busy = false;
         }
+        return true;
     }
     return false;
 }

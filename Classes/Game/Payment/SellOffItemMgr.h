@@ -27,7 +27,7 @@ class SellOffItemMgr : public SingletonBase, public ListenerNetworkClient {
     void init();
 
     void doGetInfo();
-    // Answers false for its own commands too, so later listeners still see them.
+    // True for its own commands, handled or dropped: no later listener is offered them.
     const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* payload, int length) override;
     void processReceiveInfoSellOff(ReceiveGetInfoPackageSellOff* reply);

@@ -392,7 +392,7 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
             return true;
         case cmd::kFriendEventAnimal: {
             ReceiveFriendEventAnimal reply(payload, length);
-            if (!readReply(reply, ReplyBody::whole) || reply.getErrorCode() != 0) return false;
+            if (!readReply(reply, ReplyBody::whole) || reply.getErrorCode() != 0) return true;
             applyFriendState(reply.state);
             return true;
         }
