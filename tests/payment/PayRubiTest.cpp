@@ -7,6 +7,7 @@
 #include "Game/Payment/ObjectItemBoxGift.h"
 #include "Game/Payment/PayRubiObject.h"
 #include "Game/Payment/TableViewGiftReceivePayRubi.h"
+#include "Gui/BaseButton.h"
 #include "Network/packet/CommandId.h"
 #include "PaymentFixture.h"
 #include "engine/sprite/ProgressTimer.h"
@@ -131,12 +132,13 @@ TEST_F(PayRubiTest, TheGiftCodeTabHidesTheBoxButtonsAndThePayTabClearsTheCode) {
     EXPECT_TRUE(window()->getButton(GUIPayRubiReceiveGift::BTN_RECEIVE)->getVisible());
 }
 
-TEST_F(PayRubiTest, TheSideTabsShowTheirLabelsOutOfTheFrameAndEachOpensItsTab) {
+TEST_F(PayRubiTest, TheSideTabsShowTheirLabelsOutOfTheFrameAndTheFanPagesTextEndsInsideItsButton) {
     // The window and its tabs as the package draws them, the labels across the tabs' middle three
     // quarters.
     guitest::addFrame("guiGiftcode/button_goiqua1.png", 120, 50);
     guitest::addFrame("guiGiftcode/button_gc1.png", 120, 50);
     guitest::addFrame("bg_common_popup.png", 800, 560);
+    guitest::addFrame("guiGiftcode/face.png", 660, 60);
     GUIPayRubiReceiveGift fresh;
     fresh.initWithParent(2, true);
     fresh.show();
@@ -151,6 +153,15 @@ TEST_F(PayRubiTest, TheSideTabsShowTheirLabelsOutOfTheFrameAndEachOpensItsTab) {
         EXPECT_GT(tab.getMaxX(), frame.getMinX()) << "the tab stands against the background";
         EXPECT_GE(tab.getMinX(), 0) << "on the frame";
     }
+    // The fan page's text on its button, clear of the button's right end.
+    fresh.switchGiftTab();
+    step(0.5f);
+    BaseButton* fanPage = fresh.getGiftcode()->getButton(GUIGiftcode::BTN_FAN_PAGE);
+    const eng::Rect button = testsupport::worldBox(fanPage->image);
+    const eng::Rect text = testsupport::worldBox(fanPage->getLabel());
+    EXPECT_EQ(fanPage->getLabel()->getString(), localized("text_info_giftcode_fan_page"));
+    EXPECT_TRUE(testsupport::within(text, button));
+    EXPECT_LE(text.getMaxX(), button.getMaxX() - 0.08f * button.size.width);
     fresh.hide();
     boxes->doOpenGui();
     press(window()->getButton(GUIPayRubiReceiveGift::BTN_TAB_GIFTCODE));
