@@ -3,6 +3,7 @@
 // and level rules, the logo grid, the join requests' order and the member panel's join button.
 #include <gtest/gtest.h>
 
+#include "Game/Guild/BtnShopGuild.h"
 #include "Game/Guild/BtnTabGuild.h"
 #include "Game/Guild/CellItemLogoGuild.h"
 #include "Game/Guild/ItemListAllGuild.h"
@@ -21,6 +22,7 @@
 #include "Network/packet/CommandId.h"
 #include "engine/ui/EditBox.h"
 #include "guild/GuildFixture.h"
+#include "support/WorldBox.h"
 
 namespace {
 
@@ -220,6 +222,44 @@ TEST_F(GuildWindowTest, TheMembersListHighestLevelFirstAndTheJoinButtonFollowsRo
         EXPECT_EQ(members->getButton(TabMemberGuild::kBtnJoin)->getVisible(), true);
         EXPECT_EQ(members->getButton(TabMemberGuild::kBtnJoin)->isEnable(), joinable) << id;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildWindowTest, AShopSlotsCountPriceAndSoldMarkStayInsideTheSlot) {
+    // The slot, its price tag and the gold on it as the package draws them; a slot as a cell of the
+    // shop's strip holds it, on a layer of the frame.
+    addFrame("guiRoadShop/slot.png", 140, 140);
+    addFrame("guiRoadShop/bg_price.png", 100, 40);
+    addFrame("guiInfo/icon_gold_small.png", 32, 32);
+    auto* slot = new BtnShopGuild();
+    layerMgr->getLayerByIndex(2)->addChild(slot->image);
+    slot->image->setPosition(eng::Point(480, 320));
+    const eng::Rect box = testsupport::worldBox(slot->image);
+    // A label's letters: its box but the line's room above and below them.
+    auto letters = [](LabelBM* label) {
+        const eng::Rect line = testsupport::worldBox(label);
+        return eng::Rect(line.getMinX(), line.getMinY() + 0.15f * line.size.height, line.size.width,
+                         0.7f * line.size.height);
+    };
+    // Standing on 0.36 of the slot's height, the count rose half over the slot's top edge; a price or
+    // a sale's gold of four digits and more ran off the slot's left edge.
+    const std::pair<int, int> offers[] = {{1, 30}, {5, 120}, {99, 1500}, {9999, 2000000}};
+    for (const auto& [count, price] : offers) {
+        SCOPED_TRACE(std::to_string(count) + " for " + std::to_string(price));
+        slot->refresh(price, count, "product/crop_corn.png", false, 1);
+        ASSERT_TRUE(slot->getNumLabel()->isVisible());
+        EXPECT_TRUE(testsupport::within(letters(slot->getNumLabel()), box));
+        EXPECT_TRUE(testsupport::within(letters(slot->getPriceLabel()), box));
+    }
+    slot->addBuyer(42, "buyer", "", 2000000);
+    ASSERT_TRUE(slot->getSoldLabel()->isVisible());
+    EXPECT_TRUE(testsupport::within(letters(slot->getSoldLabel()), box));
+    EXPECT_TRUE(testsupport::within(letters(slot->getMoneyLabel()), box));
+    slot->image->removeFromParent();
+    delete slot;
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include "Game/Payment/ObjectItemBoxGift.h"
 #include "Game/Payment/PayRubiObject.h"
 #include "Game/Payment/TableViewGiftReceivePayRubi.h"
+#include "Gui/BaseButton.h"
 #include "Network/packet/CommandId.h"
 #include "PaymentFixture.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/ui/EditBox.h"
 #include "server/standin/PayRubiScenario.h"
+#include "support/WorldBox.h"
 
 using standin::WireReader;
 using standin::WireWriter;
@@ -128,6 +130,44 @@ TEST_F(PayRubiTest, TheGiftCodeTabHidesTheBoxButtonsAndThePayTabClearsTheCode) {
     EXPECT_FALSE(window()->getGiftcode()->isVisible());
     EXPECT_STREQ(window()->getGiftcode()->getCodeBox()->getText(), "");
     EXPECT_TRUE(window()->getButton(GUIPayRubiReceiveGift::BTN_RECEIVE)->getVisible());
+}
+
+TEST_F(PayRubiTest, TheSideTabsShowTheirLabelsOutOfTheFrameAndTheFanPagesTextEndsInsideItsButton) {
+    // The window and its tabs as the package draws them, the labels across the tabs' middle three
+    // quarters.
+    guitest::addFrame("guiGiftcode/button_goiqua1.png", 120, 50);
+    guitest::addFrame("guiGiftcode/button_gc1.png", 120, 50);
+    guitest::addFrame("bg_common_popup.png", 800, 560);
+    guitest::addFrame("guiGiftcode/face.png", 660, 60);
+    GUIPayRubiReceiveGift fresh;
+    fresh.initWithParent(2, true);
+    fresh.show();
+    step(0.5f);  // opened to its size
+    const eng::Rect frame = testsupport::worldBox(fresh.getBackground());
+    for (int id : {GUIPayRubiReceiveGift::BTN_TAB_PAY, GUIPayRubiReceiveGift::BTN_TAB_GIFTCODE}) {
+        SCOPED_TRACE(id);
+        const eng::Rect tab = testsupport::worldBox(fresh.getButton(id)->image);
+        // At -0.533 and -0.525 of the background's width, the tab not chosen hid its label's end under
+        // the background's left edge.
+        EXPECT_LE(tab.getMidX() + 0.375f * tab.size.width, frame.getMinX());
+        EXPECT_GT(tab.getMaxX(), frame.getMinX()) << "the tab stands against the background";
+        EXPECT_GE(tab.getMinX(), 0) << "on the frame";
+    }
+    // The fan page's text on its button, clear of the button's right end.
+    fresh.switchGiftTab();
+    step(0.5f);
+    BaseButton* fanPage = fresh.getGiftcode()->getButton(GUIGiftcode::BTN_FAN_PAGE);
+    const eng::Rect button = testsupport::worldBox(fanPage->image);
+    const eng::Rect text = testsupport::worldBox(fanPage->getLabel());
+    EXPECT_EQ(fanPage->getLabel()->getString(), localized("text_info_giftcode_fan_page"));
+    EXPECT_TRUE(testsupport::within(text, button));
+    EXPECT_LE(text.getMaxX(), button.getMaxX() - 0.08f * button.size.width);
+    fresh.hide();
+    boxes->doOpenGui();
+    press(window()->getButton(GUIPayRubiReceiveGift::BTN_TAB_GIFTCODE));
+    EXPECT_TRUE(window()->getGiftcode()->isVisible());
+    press(window()->getButton(GUIPayRubiReceiveGift::BTN_TAB_PAY));
+    EXPECT_FALSE(window()->getGiftcode()->isVisible());
 }
 
 class PayRubiServerTest : public PaymentServerTest {

@@ -11,6 +11,9 @@
 #include "Game/ZooEvent/GUIEventAnimalInfo.h"
 #include "Game/ZooEvent/net/ReceiveFeedEventAnimal.h"
 #include "Game/ZooEvent/net/ReceiveGetEventAnimal.h"
+#include "Gui/BaseButton.h"
+#include "Gui/CScaleSprite.h"
+#include "Gui/Image.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
@@ -19,6 +22,7 @@
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
 #include "support/Replies.h"
+#include "support/WorldBox.h"
 
 namespace {
 
@@ -105,6 +109,33 @@ TEST_F(ZooEventTest, ThePanelsKeyClockAddsOneKeyPerIntervalAndHidesWhenFull) {
     EXPECT_EQ(zoo()->getKey(), 6);
     EXPECT_TRUE(panel->getTimerLabel()->isVisible());
     EXPECT_EQ(panel->getTimerLabel()->getString(), utility->convertToStringTime(720));
+}
+
+TEST_F(ZooEventTest, ThePanelsKeyButtonStandsInsideItsFrameWithItsPriceAndBuysThePack) {
+    ASSERT_TRUE(loadFarm());
+    ASSERT_TRUE(send(openData(25, now())));
+    GUIEventAnimalInfo* panel = guiMgr->eventAnimalInfo;
+    panel->show();
+    frames(30);
+    BaseButton* buy = panel->getButton(GUIEventAnimalInfo::BTN_BUY_KEY);
+    ASSERT_NE(buy, nullptr);
+    ASSERT_NE(panel->getInnerFrame(), nullptr);
+    // At the popup's corner the button straddled the inner frame's edge.
+    const eng::Rect button = testsupport::worldBox(buy->image);
+    EXPECT_TRUE(testsupport::within(button, testsupport::worldBox(panel->getInnerFrame())));
+    EXPECT_TRUE(testsupport::within(button, testsupport::worldBox(panel->getBackground())));
+    // Its ruby and price on it, right of the key row.
+    for (eng::Node* part : buy->image->getChildren()) {
+        if (part == buy->image->getSprite() || !part->isVisible()) continue;
+        auto* picture = dynamic_cast<Image*>(part);
+        EXPECT_TRUE(testsupport::within(
+            picture ? testsupport::worldBox(picture) : testsupport::worldBox(part), button));
+    }
+    EXPECT_GT(button.getMinX(), testsupport::worldBox(panel->getKeyLabel()).getMaxX());
+    // A tap on it offers the pack.
+    tapOn(buy);
+    frames(10);
+    EXPECT_FALSE(panel->isVisible());
 }
 
 TEST_F(ZooEventTest, RepliesWhoseCountsExceedTheirBytesAreDropped) {

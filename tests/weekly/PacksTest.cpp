@@ -12,6 +12,7 @@
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/LabelBM.h"
+#include "support/WorldBox.h"
 #include "weekly/WeeklyFixture.h"
 
 namespace weeklytest {
@@ -78,6 +79,30 @@ TEST_F(Packs, TheCupBesideTheGoatOpensThePacksTheWeightUnlocked) {
     frames(40);
     EXPECT_TRUE(server.requestsFor(cmd::kChoosePackSpinVereDaz).empty());
     EXPECT_TRUE(server.requestsFor(cmd::kClaimSpinVereDaz).empty());
+}
+
+TEST_F(Packs, EveryPrizesCountEndsInsideItsSlot) {
+    ASSERT_TRUE(openPacks());
+    // Pack 1's 10 wheat and the counts of two digits and more that the server may send, on a slot
+    // of each pack: written from the icon's corner, "x10" ran over the slot's right edge.
+    struct Case {
+        int slot;
+        const char* item;
+        int count;
+    };
+    const Case cases[] = {{4, "crop_wheat", 10},    {0, "crop_corn", 5}, {3, "crop_carrot", 999},
+                          {9, "tool_screw", 12345}, {1, "gold", 5000},   {2, "ruby", 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " x" + std::to_string(c.count));
+        GiftVereDazButton* button = screen()->getSlotButton(c.slot);
+        if (c.slot != 4) button->addGift(c.item, c.count);
+        LabelBM* count = button->getGiftImage()->getLbNumber();
+        ASSERT_NE(count, nullptr);
+        ASSERT_TRUE(count->isVisible());
+        const eng::Rect slot = testsupport::worldBox(button->image);
+        const eng::Rect text = testsupport::worldBox(count);
+        EXPECT_TRUE(testsupport::within(text, slot));
+    }
 }
 
 TEST_F(Packs, ChosenPrizesAreClaimedIntoTheStorageAndTheirPacksAreDone) {

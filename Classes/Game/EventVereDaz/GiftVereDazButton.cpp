@@ -37,13 +37,13 @@ void GiftVereDazButton::addGift(const std::string& itemId, int count) {
             number->setPos(0, -1.2f * number->getHeight());
         }
         // A count of two digits or more, written from the icon's corner, ran over the slot's edge: it
-        // ends inside the slot instead.
+        // ends inside the slot instead. The count stands in the icon, which is scaled down in the slot.
         const float inner = image ? image->getWidth() / 2 - kCountMargin : 0;
-        const float right = number->getPositionX() + (1 - number->getAnchorPoint().x) * number->getWidth();
-        if (image && right > inner) {
-            number->setAnchorPoint(eng::Point(1, 0.5f));
-            number->setPos(inner, number->getPositionY());
-        }
+        const eng::Rect inSlot = giftImage->getNodeToParentTransform().apply(number->getBoundingBox());
+        const float iconScale = giftImage->getScaleX();
+        if (image && inSlot.getMaxX() > inner && iconScale > 0)
+            number->setPos(number->getPositionX() - (inSlot.getMaxX() - inner) / iconScale,
+                           number->getPositionY());
     }
     if (image) image->addChild(giftImage, 1);
 }

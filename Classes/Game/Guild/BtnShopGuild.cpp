@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Gui/CAvatar.h"
+#include "Gui/CScaleSprite.h"
 #include "Gui/Image.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
@@ -20,6 +21,20 @@ LabelBM* makeLabel(eng::Node* parent, const std::string& text, FontType font, co
     l->setPosition(at);
     parent->addChild(l);
     return l;
+}
+
+// Scales a label written leftwards from its right end down until it ends right of `left`, both in the
+// space of the label's parent.
+void fitRightOf(LabelBM* label, float left) {
+    label->setScale(1);
+    const eng::Rect box = label->getBoundingBox();
+    if (box.getMinX() >= left || box.getMaxX() <= left) return;
+    label->setScale((box.getMaxX() - left) / box.size.width);
+}
+
+// The left end of an image's picture, in the space of the image's children.
+float leftOf(Image* picture) {
+    return picture->getSprite() ? picture->getSprite()->getBoundingBox().getMinX() : 0;
 }
 }  // namespace
 
@@ -46,7 +61,12 @@ BtnShopGuild::BtnShopGuild() : BaseButton(0, new Image("guiRoadShop/slot.png")) 
                             Point(0.5f, 0.5f));
     lbSold = makeLabel(image, CCLocalizedString("text_sold"), FONT_OUTLINE_SMALL, Point(-0.2f * w, 0.45f * h),
                        Point(0.5f, 0.5f));
-    if (lbSold) lbSold->setRotation(-15);
+    if (lbSold) {
+        lbSold->setRotation(-15);
+        // Hung below the slot's top edge by its turned height: centred on 0.45 of the height it stood half
+        // over that edge.
+        lbSold->setPositionY(h / 2 - lbSold->getBoundingBox().size.height / 2 - kLabelMargin);
+    }
     imgGold = new Image(image, "guiInfo/icon_gold_small.png", 0.2f * w, -0.3f * h);
     lbMoney = makeLabel(image, "0", FONT_OUTLINE_SMALL,
                         Point(0.2f * w - 0.8f * imgGold->getWidth(), -0.3f * h), Point(1, 0.5f));
@@ -71,6 +91,9 @@ void BtnShopGuild::clean() {
 void BtnShopGuild::refresh(int price, int num, const std::string& icon, bool ownUnsold, int levelItem) {
     if (price != 0 && lbPrice && utility) {
         lbPrice->setText(utility->pointNumber(price).c_str());
+        // Written leftwards from the tag's gold, a price of four digits or more ran off the tag and the
+        // slot: it is made smaller to end at the tag's left end.
+        fitRightOf(lbPrice, leftOf(imgPriceTag) + kLabelMargin);
         lbPrice->setVisible(true);
     }
     if (num > 0 && lbNum) {
@@ -118,6 +141,8 @@ void BtnShopGuild::addBuyer(int uIdBuyer, const std::string& nameBuyer, const st
     imgGold->setVisible(true);
     if (lbMoney && utility) {
         lbMoney->setText(utility->pointNumber(money).c_str());
+        // Leftwards from the gold, it ends inside the slot's left edge.
+        fitRightOf(lbMoney, leftOf(image) + kLabelMargin);
         lbMoney->setVisible(true);
     }
 }

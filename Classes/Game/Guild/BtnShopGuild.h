@@ -9,6 +9,9 @@ class CAvatar;
 
 class BtnShopGuild : public BaseButton {
   public:
+    // Points kept between a label and the edge of the slot or tag it is written on.
+    static constexpr float kLabelMargin = 4;
+
     BtnShopGuild();
     ~BtnShopGuild() override = default;
 

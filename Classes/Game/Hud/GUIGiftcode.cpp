@@ -61,9 +61,9 @@ void GUIGiftcode::initGUI() {
     const float fanPageWidth = fanPage->image->getWidth();
     fanPage->setPosText(0.1f * fanPageWidth, 0);
     fanPage->setColorText(Color3B::white());
-    // Moved right of the button's middle, the text keeps a margin to the button's right end: written
-    // whole at its size, a longer text ran to that end.
-    textfit::fitOrCut(fanPage->getLabel(), fanPageText, 0.72f * fanPageWidth);
+    // Moved right of the button's middle, the text keeps a tenth of the button to its right end:
+    // written whole at its size, it ended at that end.
+    textfit::fitOrCut(fanPage->getLabel(), fanPageText, 0.6f * fanPageWidth);
 
     initTextBox();
     hide();

@@ -70,10 +70,16 @@ void GUIPayRubiReceiveGift::initGUI() {
     if (btnReceive)
         pressable(btnReceive, w / 2 - btnReceive->image->getWidth() * 0.5f,
                   -h / 2 + btnReceive->image->getHeight() * 0.2f);
-    tabPay = pressable(addButton(BTN_TAB_PAY, "guiGiftcode/button_goiqua1.png"), -0.533f * w, 0.1f * h);
+    // The side tabs stand out of the background's left edge, under it by a share of their width only:
+    // at a fixed share of the background's width the tab not chosen hid the end of its label under it.
+    auto sideTab = [&](int id, const char* picture, float y) {
+        BaseButton* tab = addButton(id, picture);
+        const float tabWidth = tab && tab->image ? tab->image->getWidth() : 0;
+        return pressable(tab, -w / 2 - tabWidth / 2 + kTabUnderFrame * tabWidth, y);
+    };
+    tabPay = sideTab(BTN_TAB_PAY, "guiGiftcode/button_goiqua1.png", 0.1f * h);
     if (tabPay) tabPay->image->setLighter(true);
-    tabGiftcode =
-        pressable(addButton(BTN_TAB_GIFTCODE, "guiGiftcode/button_gc1.png"), -0.525f * w, -0.15f * h);
+    tabGiftcode = sideTab(BTN_TAB_GIFTCODE, "guiGiftcode/button_gc1.png", -0.15f * h);
     if (tabGiftcode) {
         tabGiftcode->image->setLighter(false);
         tabGiftcode->image->setZOrder(-1);

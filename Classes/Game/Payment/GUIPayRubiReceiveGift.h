@@ -17,6 +17,8 @@ class TableViewGiftReceivePayRubi;
 class GUIPayRubiReceiveGift : public BaseGUI {
   public:
     enum { BTN_RECEIVE = 1, BTN_CLOSE = 2, BTN_TAB_PAY = 3, BTN_TAB_GIFTCODE = 4, BTN_BOX = 100 };
+    // The share of a side tab's width that lies under the background's left edge.
+    static constexpr float kTabUnderFrame = 0.12f;
     static constexpr int kBoxes = 5;
     static constexpr int BTN_REWARD = 1000;
 

@@ -39,6 +39,7 @@ void GUIEventAnimalInfo::initGUI() {
         frame->setAnchorPoint(Point(0.5f, 0.5f));
         frame->setPosition(0, -0.1f * H);
         surface->addChild(frame);
+        innerFrame = frame;
     }
     if (LabelBM* title = addLabelBM(1, text("title_event_animal_info"), FONT_OUTLINE_LARGE, -1))
         title->setPos(0, 0.35f * H);

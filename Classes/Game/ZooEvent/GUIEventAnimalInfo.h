@@ -7,6 +7,7 @@
 #include "Game/ZooEvent/ItemTicketAnimal.h"
 #include "Gui/BaseGUI.h"
 
+class CScaleSprite;
 class Image;
 
 class GUIEventAnimalInfo : public BaseGUI {
@@ -28,6 +29,8 @@ class GUIEventAnimalInfo : public BaseGUI {
     LabelBM* getTimerLabel() const { return timerLabel; }
     Image* getKeyIcon() const { return keyIcon; }
     LabelBM* getTicketLabel(int id) const;
+    // The inner frame the key row and its buy button stand in.
+    CScaleSprite* getInnerFrame() const { return innerFrame; }
 
   private:
     LabelBM* keyLabel = nullptr;
@@ -35,6 +38,7 @@ class GUIEventAnimalInfo : public BaseGUI {
     std::map<int, LabelBM*> ticketLabels;
     eng::Point fullKeyIconPos;
     Image* keyIcon = nullptr;
+    CScaleSprite* innerFrame = nullptr;
     float popupWidth = 0;
     float popupHeight = 0;
 };
