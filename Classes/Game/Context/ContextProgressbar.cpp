@@ -156,7 +156,49 @@ void ContextProgressbar::initWithModelAction(Model* target) {
 }
 
 void ContextProgressbar::onUpdate() {
-    if (model && isVisible()) setTimeOnProgress();
+    if (!model || !isVisible()) return;
+    setTimeOnProgress();
+    if (model && isVisible()) keepClearOfModel();
+}
+
+void ContextProgressbar::extent(float& left, float& right, float& bottom, float& top) const {
+    const float buttonWidth = rubyButton->image->getWidth();
+    const float width = progressBar->getWidth() + buttonWidth;
+    const float height = progressBar->getHeight();
+    left = progressBar->getPositionX() + buttonWidth / 2 - width / 2;
+    right = left + width;
+    // The window's extent holds the ruby button, taller than the bar, and the name standing on the
+    // bar: held by the bar alone, the button hung off the frame's bottom edge.
+    const float buttonHeight = rubyButton->image->getHeight();
+    bottom = std::min(progressBar->getPositionY() - height / 2, -buttonHeight / 2);
+    top = std::max(progressBar->getPositionY() + height / 2 + (nameLabel ? nameLabel->getHeight() : 0),
+                   buttonHeight / 2);
+}
+
+void ContextProgressbar::keepClearOfModel() {
+    if (!rubyButton || !rubyButton->image || !rubyButton->image->getParent() || !progressBar) return;
+    const eng::Point at = getPos();
+    Image* image = rubyButton->image;
+    const eng::Point centre = image->getParent()->convertToWorldSpace(image->getPosition()) - at;
+    const float halfWidth = image->getWidth() / 2, halfHeight = image->getHeight() / 2;
+    const eng::Rect button(at.x + centre.x - halfWidth, at.y + centre.y - halfHeight, 2 * halfWidth,
+                           2 * halfHeight);
+    std::vector<eng::Rect> drawn;
+    VisibleRect::addDrawnBoxes(model, drawn);
+    bool covers = false;
+    for (const eng::Rect& box : drawn) covers = covers || button.intersectsRect(box);
+    if (!covers) return;
+    std::vector<eng::Rect> obstacles = guiMgr ? guiMgr->hudBoxes() : std::vector<eng::Rect>();
+    const size_t hud = obstacles.size();
+    obstacles.insert(obstacles.end(), drawn.begin(), drawn.end());
+    // The button off the model and the HUD, then the whole window on the frame and off the HUD.
+    eng::Point p = VisibleRect::keepClear(at, centre.x - halfWidth, centre.x + halfWidth,
+                                          centre.y - halfHeight, centre.y + halfHeight, obstacles);
+    obstacles.resize(hud);
+    float left, right, bottom, top;
+    extent(left, right, bottom, top);
+    p = VisibleRect::keepClear(p, left, right, bottom, top, obstacles);
+    setPos(p.x, p.y);
 }
 
 void ContextProgressbar::getTimeAndRubi(Model* target, long long& elapsed, long long& total, int& fullPrice) {
@@ -261,18 +303,8 @@ void ContextProgressbar::setPosByModel(Model* target) {
     if (!target || !map || !rubyButton) return;
     surface->setStandingBy(target->mapKey());
     eng::Point p = map->locationToScreen(target->getPosition());
-    const float buttonWidth = rubyButton->image->getWidth();
-    const float width = progressBar->getWidth() + buttonWidth;
-    const float height = progressBar->getHeight();
-    const float left = progressBar->getPositionX() + buttonWidth / 2 - width / 2;
-    const float right = left + width;
-    // The window's extent holds the ruby button, taller than the bar, and the name standing on the
-    // bar: held by the bar alone, the button hung off the frame's bottom edge.
-    const float buttonHeight = rubyButton->image->getHeight();
-    const float bottom = std::min(progressBar->getPositionY() - height / 2, -buttonHeight / 2);
-    const float top =
-        std::max(progressBar->getPositionY() + height / 2 + (nameLabel ? nameLabel->getHeight() : 0),
-                 buttonHeight / 2);
+    float left, right, bottom, top;
+    extent(left, right, bottom, top);
     // Clear of the HUD as well: by the frame's corner the ruby button lay over the Friends button.
     p = VisibleRect::keepClear(p, left, right, bottom, top,
                                guiMgr ? guiMgr->hudBoxes() : std::vector<eng::Rect>());

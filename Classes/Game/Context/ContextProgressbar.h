@@ -39,6 +39,11 @@ class ContextProgressbar : public BaseGUI {
     Progressbar* getProgressBar() const { return progressBar; }
 
   private:
+    // The window's extent around its position: the bar, the ruby button and the name on the bar.
+    void extent(float& left, float& right, float& bottom, float& top) const;
+    // Moved the least way off what the model draws where it stands now (a walking animal, or a map that
+    // stopped at its edge short of bringing the model under the window), as well as off the HUD.
+    void keepClearOfModel();
     // Finishes the object through its owner; true when the owner took it and the rubies are due.
     bool finishByOwner(Model* target, std::string& analyticsItem, int price);
 
