@@ -34,6 +34,7 @@
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
+#include "Network/SendPacket.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CmdReceiveGetPlayerInfo.h"
 #include "Network/packet/CmdSendGetPlayerInfo.h"
@@ -139,7 +140,7 @@ void Game::sendLogin() {
     login.putData(me->getUId(), me->getSign(), settings->getStoreType(), settings->getCurrentVersion(),
                   settings->getSubProId(), settings->getRefCode().c_str());
     eng::log("######### Strotype %d", settings->getStoreType());
-    SocketClientMgr::shared()->getQelClient()->send(&login);
+    sendRequest(login);
     eng::log("######### Stotype 2 %d", settings->getStoreType());
 }
 
@@ -148,7 +149,7 @@ void Game::sendGetPlayerInfo() {
     ++loadStep;
     CmdSendGetPlayerInfo request;
     request.putData(GameConfig::shared()->getStoreType());
-    SocketClientMgr::shared()->getQelClient()->send(&request);
+    sendRequest(request);
 }
 
 void Game::intDataInfo(CmdReceiveGetPlayerInfo* reply) {
@@ -176,7 +177,7 @@ void Game::processGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
         if (reply && guiMgr && guiMgr->goldInfo) guiMgr->goldInfo->setCanUsePayment(reply->canUsePayment);
         SendDeviceInfo device;
         device.putData(getPhoneNumber(), getMailAccount(), getIMEI());
-        SocketClientMgr::shared()->getQelClient()->send(&device);
+        sendRequest(device);
     }
     if (checkSocialAtStart) {
         checkSocialAtStart = false;
@@ -231,7 +232,7 @@ void Game::processReplySetInfoSocial(ReceiveSetSocialInfo* reply) {
             SendRequestChangeGameSocialId request;
             request.newPlayer = true;
             request.putData(static_cast<char>(reply->platform), socialId);
-            SocketClientMgr::shared()->getQelClient()->send(&request);
+            sendRequest(request);
         }
     }
     SocialMgr::shared()->saveCacheUser(reply->platform);

@@ -94,6 +94,7 @@
 #include "Gui/GUIMgr.h"
 #include "LayerMgr.h"
 #include "Network/QelClient.h"
+#include "Network/SendPacket.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/SendGetEventInfo.h"
@@ -113,13 +114,6 @@ constexpr int kFacebook = 0;
 constexpr int kMachineProductIcon = 1000;
 constexpr const char* kMineMapMusic = "sound/music/mine_map_minigame_music.mp3";
 constexpr const char* kFarmMusic = "sound/music/music_introduction.mp3";
-
-template <class Request, class... Args>
-void sendRequest(Args... args) {
-    Request request;
-    request.putData(args...);
-    SocketClientMgr::shared()->getQelClient()->send(&request);
-}
 
 eng::Point tileOf(int x, int y) {
     return eng::Point(static_cast<float>(x), static_cast<float>(y));
@@ -196,15 +190,15 @@ Product* productIcon(const std::string& itemId) {
 void Game::processContinueLoadGame() {
     if (!isMyFarm()) return;
     continueLoadDone = true;
-    sendRequest<CmdSendGetFarmData>();
+    sendPacket<CmdSendGetFarmData>();
     const Inventory* inventory = dataMgr->getInventory();
     inventory->sendGetDataWare();
     inventory->sendGetDataSilo();
-    sendRequest<SendGetFruitTreeData>();
+    sendPacket<SendGetFruitTreeData>();
     NewspaperMng::shared()->requestPaperDiscountData();
-    sendRequest<SendGetMapItemData>();
+    sendPacket<SendGetMapItemData>();
     DecoMgr::shared()->sendRequestGetData();
-    sendRequest<SendGetAchivementData>();
+    sendPacket<SendGetAchivementData>();
     AchivementMgr::getInstance()->initAchivementDataAfterCmd();
 }
 
@@ -396,7 +390,7 @@ void Game::initLobsterMachine(LobsterPool* pool) {
 }
 
 void Game::sendGetDataMine() {
-    sendRequest<SendGetDataMine>();
+    sendPacket<SendGetDataMine>();
 }
 
 void Game::initMineData(ReceiveGetDataMine* reply) {
@@ -550,7 +544,7 @@ void Game::initDataComplete() {
         world->getMapLayer()->viewDefaultPosition();
     }
     preloader.hidePreload();
-    sendRequest<SendGetEventInfo>();
+    sendPacket<SendGetEventInfo>();
     if (guiMgr && guiMgr->voteTillora) guiMgr->voteTillora->showGui();
     farmLoaded = true;
     GameConfig::shared()->doRefreshAvatarOwner();
@@ -572,7 +566,7 @@ void Game::completeOwnFarm() {
     RoadShopMng::shared()->requestShopData(me->getUId());
     if (tutorialMgr) tutorialMgr->startGame();
     if (world && world->getOrderTable()) world->getOrderTable()->updateOrder();
-    sendRequest<SendGetPosStorage>();
+    sendPacket<SendGetPosStorage>();
     sendUpdateXu();
     ExchangePaymentObject* payment = ExchangePaymentObject::share();
     if (firstFarmLoad) {

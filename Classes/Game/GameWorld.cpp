@@ -68,8 +68,7 @@
 #include "Game/net/SendPlaceObject.h"
 #include "Gui/GUIMgr.h"
 #include "LayerMgr.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
@@ -90,11 +89,6 @@ void eraseFrom(std::vector<T>& list, const T& value) {
 template <class T, class V>
 bool contains(const std::vector<T>& list, const V& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-void sendToServer(CPacket* packet) {
-    QelClient* client = SocketClientMgr::shared()->getQelClient();
-    if (client) client->send(packet);
 }
 
 int randomBetween(int low, int range) {
@@ -402,7 +396,7 @@ void GameWorld::moveModel(const eng::Point&, Model* model) {
     packet.y = y;
     packet.rotated = toggled;
     packet.putData();
-    sendToServer(&packet);
+    sendRequest(packet);
 }
 
 bool GameWorld::canRotate(Model* model) const {
@@ -439,7 +433,7 @@ void GameWorld::sendPlaceObject(Model* model, bool payWithRuby) {
     packet.putData(static_cast<char>(model->getType()), model->getTypeId(),
                    static_cast<int>(model->getPosLogic().x), static_cast<int>(model->getPosLogic().y),
                    payWithRuby ? 1 : 0);
-    sendToServer(&packet);
+    sendRequest(packet);
 }
 
 void GameWorld::sendPutAnimalIntoCoop(const std::string& animalTypeId, int coopAutoId, bool payWithRuby) {
@@ -448,7 +442,7 @@ void GameWorld::sendPutAnimalIntoCoop(const std::string& animalTypeId, int coopA
     packet.coopAutoId = coopAutoId;
     packet.payWithRuby = payWithRuby ? 1 : 0;
     packet.putData();
-    sendToServer(&packet);
+    sendRequest(packet);
 }
 
 // --- Factory and fixed objects ---

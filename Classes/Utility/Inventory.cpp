@@ -2,8 +2,7 @@
 
 #include <rapidjson/document.h>
 
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/SendGetStorageData.h"
 #include "Network/packet/SendUpgradeStorage.h"
 #include "Utility/BoundedJson.h"
@@ -164,27 +163,16 @@ bool Inventory::doUpgrade(int type) {
     return true;
 }
 
-namespace {
-
-template <typename Request>
-void sendStoreRequest(int storeType) {
-    Request request;
-    request.putData(storeType);
-    SocketClientMgr::shared()->getQelClient()->send(&request);
-}
-
-}  // namespace
-
 void Inventory::sendGetDataSilo() const {
-    sendStoreRequest<SendGetStorageData>(1);
+    sendPacket<SendGetStorageData>(1);
 }
 
 void Inventory::sendGetDataWare() const {
-    sendStoreRequest<SendGetStorageData>(2);
+    sendPacket<SendGetStorageData>(2);
 }
 
 void Inventory::sendUpgradeWithType(int type) const {
-    sendStoreRequest<SendUpgradeStorage>(type);
+    sendPacket<SendUpgradeStorage>(type);
 }
 
 namespace {

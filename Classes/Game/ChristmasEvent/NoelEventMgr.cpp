@@ -28,6 +28,7 @@
 #include "Game/Hud/ObjectItemGift.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
+#include "Network/GameClock.h"
 #include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
@@ -38,9 +39,6 @@
 NoelEventMgr* NoelEventMgr::instance = nullptr;
 
 namespace {
-long long now() {
-    return game ? game->getCurrentTime() : 0;
-}
 GUIFeedReindeer* feedScreen() {
     return guiMgr ? guiMgr->feedReindeer : nullptr;
 }
@@ -192,7 +190,7 @@ void NoelEventMgr::openEventGui() {
 }
 
 void NoelEventMgr::updateTime(float dt) {
-    if (windowEnd > 0 && windowEnd < now()) {
+    if (windowEnd > 0 && windowEnd < GameClock::now()) {
         windowEnd = 0;
         requestGetStatic();
     }
@@ -295,12 +293,12 @@ void NoelEventMgr::processSelectItemFood(const std::string& food, int value) {
 }
 
 bool NoelEventMgr::isDuringTimeSelectFood() const {
-    const long long t = now();
+    const long long t = GameClock::now();
     return selectStart <= t && t < windowEnd;
 }
 
 bool NoelEventMgr::isDuringTimeFeed() const {
-    const long long t = now();
+    const long long t = GameClock::now();
     return feedStart <= t && t < windowEnd;
 }
 

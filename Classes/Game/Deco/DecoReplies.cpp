@@ -10,6 +10,7 @@
 #include "Game/Deco/net/ReceiveGetPosStorage.h"
 #include "Game/Deco/net/SendGetDynamicDataDeco.h"
 #include "Game/net/FarmReplyReading.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 
 namespace {
@@ -18,7 +19,7 @@ void onDecoData(int, const char* payload, int length) {
     ReceiveGetDecoData reply(payload, length);
     if (!readReply(reply, ReplyBody::wholeOrRefused) || reply.getErrorCode() != 0) return;
     DecoMgr::shared()->processGetData(&reply);
-    if (game && game->isMyFarm()) farmreplies::sendNext<SendGetDynamicDataDeco>();
+    if (game && game->isMyFarm()) sendPacket<SendGetDynamicDataDeco>();
 }
 
 void onDynamicDecoData(int, const char* payload, int length) {

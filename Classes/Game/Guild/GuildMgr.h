@@ -215,8 +215,6 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
     // The founding, edit and purchase answers: each settles the request it answers.
     void answerPaid(int command, const char* payload, int length);
     void holdPaid(int command, int gold, bool withRuby);
-    // The miss-item dialog bought gold with ruby on this side only: the server's balances are asked.
-    void askBalances();
 
     bool isSearchGuild = false;
     long long builtSince = -1;

@@ -2,17 +2,12 @@
 
 #include "Game.h"
 #include "Game/Guild/GuildNames.h"
+#include "Network/GameClock.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/Utility.h"
 
-namespace {
-long long now() {
-    return game ? game->getCurrentTime() : 0;
-}
-}  // namespace
-
-ObjectItemChat::ObjectItemChat() : timeChat(static_cast<int>(now())) {}
+ObjectItemChat::ObjectItemChat() : timeChat(static_cast<int>(GameClock::now())) {}
 
 ObjectItemChat::ObjectItemChat(const ObjectItemChat& other) {
     *this = other;
@@ -36,7 +31,7 @@ void ObjectItemChat::setMessageChat(const std::string& text) {
 }
 
 std::string ObjectItemChat::getTimeChatAgo() const {
-    const long long age = now() - timeChat;
+    const long long age = GameClock::now() - timeChat;
     if (age < 1) return "";
     const std::string duration =
         utility ? utility->convertToStringTime3(static_cast<long>(age)) : std::to_string(age);

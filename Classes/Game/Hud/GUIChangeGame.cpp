@@ -4,8 +4,7 @@
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
 #include "Gui/GUIMgr.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/SendRequestChangeGameSocialId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
@@ -53,5 +52,5 @@ void GUIChangeGame::sendChangeGame(bool loadLinked) {
             request.putData(socialKind, user->userId);
         }
     }
-    SocketClientMgr::shared()->getQelClient()->send(&request);
+    sendRequest(request);
 }

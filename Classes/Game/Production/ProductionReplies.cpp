@@ -21,6 +21,7 @@
 #include "Game/Production/net/SendGetDataPetCoop.h"
 #include "Game/Production/net/SendGetMachineData.h"
 #include "Game/net/FarmReplyReading.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 
 namespace {
@@ -31,9 +32,9 @@ void onFieldData(int, const char* payload, int length) {
     game->initFieldData(reply.fields);
     SendGetExpansionData expansion;
     expansion.putData(dataMgr->getCurrentInfo()->getUId());
-    SocketClientMgr::shared()->getQelClient()->send(&expansion);
+    sendRequest(expansion);
     if (farmreplies::ownFarm()) {
-        farmreplies::sendNext<SendGetCoopData>();
+        sendPacket<SendGetCoopData>();
     } else if (friendMgr) {
         friendMgr->sendGetFruitTreeData();
         friendMgr->sendGetDecorationData();
@@ -53,8 +54,8 @@ void onCoopData(int, const char* payload, int length) {
     const int level = dataMgr->getMyInfo()->getLevel();
     if (npcOrderMgr && level > 2) npcOrderMgr->sendGetDataOrderNpc();
     if (npcOrderMgr && level >= 4) npcOrderMgr->sendGetDataOrderNeighbor();
-    farmreplies::sendNext<SendGetAnimalData>();
-    farmreplies::sendNext<SendGetDataPetCoop>();
+    sendPacket<SendGetAnimalData>();
+    sendPacket<SendGetDataPetCoop>();
 }
 
 void onAnimalData(int, const char* payload, int length) {
@@ -62,7 +63,7 @@ void onAnimalData(int, const char* payload, int length) {
     if (!farmreplies::readLoad(reply) || !game) return;
     game->initAnimalData(reply.animals);
     if (farmreplies::ownFarm())
-        farmreplies::sendNext<SendGetMachineData>();
+        sendPacket<SendGetMachineData>();
     else if (friendMgr)
         friendMgr->sendGetMapItemData();
 }
@@ -83,7 +84,7 @@ void onPetCoopData(int, const char* payload, int length) {
     if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && game)
         game->initPetCoop(&reply);
     if (farmreplies::ownFarm())
-        farmreplies::sendNext<SendGetDataPet>();
+        sendPacket<SendGetDataPet>();
     else if (friendMgr)
         friendMgr->sendGetPetData();
 }

@@ -34,8 +34,7 @@
 #include "Gui/Image.h"
 #include "Gui/NotifyUnlockBehavior.h"
 #include "Gui/RenderingSurface.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/AnimalTicketConfig.h"
 #include "Utility/CCLocalizedString.h"
@@ -86,10 +85,6 @@ Point screenOf(Model* object) {
 
 void spendEffect(const Point& at, const std::string& item, int amount) {
     if (effMgr) effMgr->addEffUseItem(at, item, -amount, 0, 1);
-}
-
-void send(CPacket& request) {
-    SocketClientMgr::shared()->getQelClient()->send(&request);
 }
 
 }  // namespace
@@ -664,7 +659,7 @@ int TestGUIShop::buyAnimal(Animal* animal, itemShop* entry, char boughtWithRuby)
     request.coopAutoId = coop ? coop->getAutoId() : -1;
     request.payWithRuby = boughtWithRuby;
     request.putData();
-    send(request);
+    sendRequest(request);
     w->getPlacedPurchases().hold(cmd::kPutAnimalIntoCoop, animal, taken, false, boughtWithRuby != 0);
     return 1;
 }
@@ -692,7 +687,7 @@ int TestGUIShop::buyPet(Pet* pet, itemShop* entry, char boughtWithRuby) {
     request.petHouseAutoId = pet->getHome() ? pet->getHome()->getAutoId() : -1;
     request.payWithRuby = boughtWithRuby;
     request.putData();
-    send(request);
+    sendRequest(request);
     w->getPlacedPurchases().hold(cmd::kBuyPet, pet, taken, false, boughtWithRuby != 0);
     return 1;
 }

@@ -22,6 +22,7 @@
 #include "Game/SpinCar/net/SendSpinCar.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
+#include "Network/GameClock.h"
 #include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CStringUtils.h"
@@ -35,10 +36,6 @@ namespace {
 
 const char* const kKeyTimeStart = "SpinCar_TimeStart";
 const char* const kKeyShowed = "SpinCar_Showed";
-
-int now() {
-    return game ? static_cast<int>(game->getCurrentTime()) : 0;
-}
 
 }  // namespace
 
@@ -213,7 +210,7 @@ void SpinCar::processGetSpinCar(const ReceiveGetSpinCar& reply) {
     else
         rubiNeed = reply.rubiNeed;
     hasData = true;
-    stateDay = localDayOf(now());
+    stateDay = localDayOf(GameClock::now());
     listItem = reply.items;
     if (listItem.size() >= static_cast<size_t>(kSlotCount)) {
         // The two special prizes have their own pictures at fixed places.
@@ -245,7 +242,7 @@ void SpinCar::processGetSpinCar(const ReceiveGetSpinCar& reply) {
 }
 
 void SpinCar::setTimeStartNew() {
-    timeStart = now();
+    timeStart = GameClock::now();
     showed = true;
     eng::UserDefault* store = eng::UserDefault::getInstance();
     store->setDoubleForKey(kKeyTimeStart, timeStart);
@@ -256,7 +253,7 @@ void SpinCar::setTimeStartNew() {
 void SpinCar::setTimeStartInit() {
     eng::UserDefault* store = eng::UserDefault::getInstance();
     showed = store->getBoolForKey(kKeyShowed, true);
-    const int current = now();
+    const int current = GameClock::now();
     // A stored time outside the int range (a damaged file) or not a number counts as none.
     const double stored = store->getDoubleForKey(kKeyTimeStart, current);
     timeStart = stored >= INT_MIN && stored <= INT_MAX ? static_cast<int>(stored) : current;
@@ -267,7 +264,7 @@ void SpinCar::setTimeStartInit() {
 }
 
 void SpinCar::checkSpinCarShowed() {
-    if (!showed || now() - timeStart <= kVisitSeconds) return;
+    if (!showed || GameClock::now() - timeStart <= kVisitSeconds) return;
     showed = false;
     eng::UserDefault* store = eng::UserDefault::getInstance();
     store->setBoolForKey(kKeyShowed, false);
@@ -337,7 +334,7 @@ void SpinCar::clean() {
 }
 
 void SpinCar::refreshAfterReload() {
-    if (hasData && localDayOf(now()) != stateDay) doGetDataSpinCar();
+    if (hasData && localDayOf(GameClock::now()) != stateDay) doGetDataSpinCar();
 }
 
 void SpinCar::showCarOnFarm() {

@@ -1,10 +1,8 @@
 #pragma once
 // What the replies about the farm on screen share: its world, whose farm it is, the load chain's
-// reading rule and next request, and the answers of the buildings that are unlocked and then built.
+// reading rule, and the answers of the buildings that are unlocked and then built.
 #include "Game.h"
 #include "Game/GameWorld.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
 #include "Network/packet/ReceiveGeneral.h"
 #include "Utility/DataMgr.h"
 
@@ -28,14 +26,6 @@ bool readLoad(Reply& reply) {
         return true;
     if (game) game->processLoadFailed(reply.getCommandId());
     return false;
-}
-
-// The load chain's next request, which carries no body.
-template <class Request>
-void sendNext() {
-    Request request;
-    request.putData();
-    SocketClientMgr::shared()->getQelClient()->send(&request);
 }
 
 // The unlock (first command) and the built-done (second) of a building on the map: applied on success;
