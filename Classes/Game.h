@@ -14,6 +14,7 @@
 
 #include "ActionBatches.h"
 #include "Game/EditMap.h"
+#include "Utility/RequestsInFlight.h"
 
 class Coop;
 class PetCoop;
@@ -119,6 +120,13 @@ class Game {
     void initDataComplete();
     // A reply of the farm load could not be read: the load stops and the load-error box asks.
     void processLoadFailed(int command);
+    // The load's lists of map objects (fields, coops, animals, machines, fruit trees, map items,
+    // decorations, pet houses, pets) are placed only as the answer to their request of this load: a
+    // list that nothing asked for would lay a second farm over the one on screen. `askLoadList` notes
+    // a request sent (any other command is not a load list and is ignored); `answersLoadList` takes
+    // one for a reply of that command, or logs the reply as dropped.
+    void askLoadList(int command);
+    bool answersLoadList(int command);
     static void initAutoPlay();
     void initMineMap();
     void visitMineMap(bool enter);
@@ -137,6 +145,11 @@ class Game {
     void processDropItem(NotifyItemDrop* push);
     void sendUpdateXu();
     void doGetEventInfo(bool active, long remaining);
+    // The session's requests whose answers take the player's records or switch the account (1001,
+    // 1019): `askSession` notes one sent, `answersSession` settles one for its answer, or logs the
+    // answer to none as dropped. A lost connection forgets them.
+    void askSession(int command);
+    bool answersSession(int command);
 
     // --- Session state, in declaration order. Other subsystems read or write `world`,
     // `mineMapWorld`, `clientListener`, `actionBatches`, `loggedIn`, `inBackground`,
@@ -157,12 +170,15 @@ class Game {
     bool farmLoaded = false;
     // A reply of the current load could not be read; cleared by the next clean.
     bool loadFailed = false;
+    // The load lists asked for and not answered yet, by command; emptied by the clean.
+    std::map<int, int> loadListsAsked;
     int countConnectingVuri = 0;
     std::vector<ListenerEventUpLevel*> upLevelListeners;
     bool canVoteTilloraFlag = false;
     bool mineMapReady = false;
     int connectStartTicks = 0;
     bool loggedIn = false;
+    RequestsInFlight sessionRequests;
     int loadDay = 0;
     GameClientListener* clientListener = nullptr;
     bool inBackground = false;

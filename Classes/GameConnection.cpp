@@ -1,5 +1,7 @@
 // The session's connection, login and player information: from a fresh process, a lost connection or
 // an account change to the point where the farm load can start.
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -39,6 +41,7 @@
 #include "Network/packet/CmdReceiveGetPlayerInfo.h"
 #include "Network/packet/CmdSendGetPlayerInfo.h"
 #include "Network/packet/CmdSendLogin.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendDeviceInfo.h"
 #include "Network/packet/SendRequestChangeGameSocialId.h"
 #include "Preloader.h"
@@ -125,7 +128,14 @@ void Game::sendLoadTimeEvent(const char* step) {
 
 void Game::sendLogin() {
     DataUtility* store = DataUtility::sharedUserDefault();
-    const int userId = std::atoi(store->getStringForKey("_user", "-1").c_str());
+    // The stored id is read as a server's would be: one that is no int (a damaged file) is no account.
+    const std::string stored = store->getStringForKey("_user", "-1");
+    errno = 0;
+    char* end = nullptr;
+    const long long parsed = std::strtoll(stored.c_str(), &end, 10);
+    const bool usable = end != stored.c_str() && errno != ERANGE && parsed >= INT_MIN && parsed <= INT_MAX;
+    if (!usable) eng::log("stored user id %s is no int, logging in as a new player", stored.c_str());
+    const int userId = usable ? static_cast<int>(parsed) : -1;
     const std::string sign = store->getStringForKey("_user_sign", "-1");
     UserInfo* me = dataMgr->getMyInfo();
     me->setOldId(userId);
@@ -150,6 +160,15 @@ void Game::sendGetPlayerInfo() {
     CmdSendGetPlayerInfo request;
     request.putData(GameConfig::shared()->getStoreType());
     sendRequest(request);
+    askSession(cmd::kGetPlayerInfo);
+}
+
+void Game::askSession(int command) {
+    sessionRequests.sent(command);
+}
+
+bool Game::answersSession(int command) {
+    return sessionRequests.answered(command);
 }
 
 void Game::intDataInfo(CmdReceiveGetPlayerInfo* reply) {
@@ -233,6 +252,7 @@ void Game::processReplySetInfoSocial(ReceiveSetSocialInfo* reply) {
             request.newPlayer = true;
             request.putData(static_cast<char>(reply->platform), socialId);
             sendRequest(request);
+            askSession(cmd::kChangeGameSocialId);
         }
     }
     SocialMgr::shared()->saveCacheUser(reply->platform);
@@ -253,6 +273,7 @@ void Game::processDisconnected() {
     if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->show();
     ChatMgr::share()->clean();
     // No answer comes over a lost connection.
+    sessionRequests.clear();
     if (dataMgr) dataMgr->clearPendingPurchases();
     RoadShopMng::shared()->forgetShopRequests();
     AchivementMgr::forgetPendingClaims();

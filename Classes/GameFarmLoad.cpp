@@ -89,6 +89,7 @@
 #include "Game/SpinCar/SpinCar.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/ZooEvent/AnimalManager.h"
+#include "Game/net/FarmReplyReading.h"
 #include "Game/net/ReceiveGetMapItemData.h"
 #include "Game/net/SendGetMapItemData.h"
 #include "Gui/GUIMgr.h"
@@ -119,17 +120,49 @@ eng::Point tileOf(int x, int y) {
     return eng::Point(static_cast<float>(x), static_cast<float>(y));
 }
 
+// What one list of the load leaves out, logged once after the list: the map holds one object per tile,
+// so a record on a tile that an object of the farm holds already, or off the map, is not placed (a
+// list as long as its frame allows would otherwise cost a map object per record).
+struct LeftOut {
+    explicit LeftOut(const char* list) : what(list) {}
+    void report() const {
+        if (taken > 0 || offMap > 0)
+            eng::log("%s: %d records on tiles already taken and %d outside the map left out", what, taken,
+                     offMap);
+    }
+    const char* what;
+    int taken = 0;
+    int offMap = 0;
+};
+
+// Whether an object of that kind lies on the floor layer, which a decoration's record decides.
+bool onFloor(int code, const std::string& typeId) {
+    if (code != modelCode(ModelKind::Deco)) return false;
+    const DecoData* data = DecoMgr::shared()->getDecoRecord(typeId);
+    return data && data->isFloor;
+}
+
 // The first steps of placing a record: the model of that kind on its tile, visible when the tile is
-// in the unlocked land; none (a placeholder then holds the tile) when the factory makes nothing.
-Model* makeOnTile(GameWorld* world, int code, const std::string& typeId, int x, int y) {
+// in the unlocked land; none (a placeholder then holds the tile) when the factory makes nothing, and
+// none (left out) when the tile is off the map or taken, before any object is made for it.
+Model* makeOnTile(GameWorld* world, int code, const std::string& typeId, int x, int y, LeftOut& out) {
+    const eng::Point tile = tileOf(x, y);
+    if (!GameWorld::isAreaInMap(tile, eng::Size(1, 1))) {
+        ++out.offMap;
+        return nullptr;
+    }
+    if (world->isTileTaken(tile, onFloor(code, typeId))) {
+        ++out.taken;
+        return nullptr;
+    }
     Model* model = world->createModelFromCode(code, typeId);
     if (!model) {
         world->addModelNone(x, y);
         return nullptr;
     }
-    model->setVisible(ExpansionMgr::shared()->isObjectInMap(static_cast<float>(x), static_cast<float>(y), 1));
-    model->setPosLogic(tileOf(x, y));
-    model->setPosition(world->getMapLayer()->logicToLocation(tileOf(x, y)));
+    model->setVisible(ExpansionMgr::shared()->isObjectInMap(tile.x, tile.y, 1));
+    model->setPosLogic(tile);
+    model->setPosition(world->getMapLayer()->logicToLocation(tile));
     return model;
 }
 
@@ -152,17 +185,55 @@ void putBack(Model* model) {
     if (objectPoolMgr) objectPoolMgr->addObject(model);
 }
 
+// The last step of placing a record: the object joins the world when its whole footprint (as it stands
+// turned) is on the map and free; otherwise it goes back to the pool, left out.
+bool settle(GameWorld* world, Model* model, LeftOut& out) {
+    if (!GameWorld::isAreaInMap(model->getPosLogic(), model->getArea())) {
+        ++out.offMap;
+    } else if (!world->isAreaFree(model->getPosLogic(), model->getArea(), model->isPrimerObj())) {
+        ++out.taken;
+    } else {
+        return world->addModel(model);
+    }
+    putBack(model);
+    return false;
+}
+
+// The animals or pets of a list left out, logged once after the list: those whose house is not on this
+// farm (the first named) and those past a full house.
+struct LodgersLeftOut {
+    explicit LodgersLeftOut(const char* list) : what(list) {}
+    void report() const {
+        if (homeless > 0)
+            eng::log("%s: no house on the farm, not placed (%d in all)", first.c_str(), homeless);
+        if (full > 0) eng::log("%s: %d records past a full house left out", what, full);
+    }
+    const char* what;
+    int homeless = 0;
+    int full = 0;
+    std::string first;
+};
+
 // An animal or pet of the record, always visible, taken in by its house; none (and the object back in
-// the pool) when the house is not on this farm or does not take it.
+// the pool) when the house is not on this farm, is full or does not take it.
 template <class Lodger, class House>
 Lodger* lodge(GameWorld* world, int code, const std::string& typeId, int autoId,
-              const std::map<int, House*>& houses, int houseId, bool (House::*takeIn)(Lodger*)) {
+              const std::map<int, House*>& houses, int houseId, bool (House::*takeIn)(Lodger*),
+              bool (*isFull)(House*), LodgersLeftOut& out) {
+    auto home = houses.find(houseId);
+    if (home == houses.end()) {
+        if (out.homeless++ == 0)
+            out.first = typeId + " " + std::to_string(autoId) + ": no house " + std::to_string(houseId);
+        return nullptr;
+    }
+    if (isFull(home->second)) {
+        ++out.full;
+        return nullptr;
+    }
     Model* model = world->createModelFromCode(code, typeId);
     if (!model) return nullptr;
     auto* lodger = dynamic_cast<Lodger*>(model);
-    auto home = houses.find(houseId);
-    if (!lodger || home == houses.end()) {
-        eng::log("%s %d: no house %d on the farm, not placed", typeId.c_str(), autoId, houseId);
+    if (!lodger) {
         putBack(model);
         return nullptr;
     }
@@ -173,6 +244,14 @@ Lodger* lodge(GameWorld* world, int code, const std::string& typeId, int autoId,
         return nullptr;
     }
     return lodger;
+}
+
+bool coopFull(Coop* coop) {
+    return coop->isFullPet();
+}
+
+bool petHouseFull(PetCoop* house) {
+    return house->getCurNumPet() >= static_cast<int>(house->getTrays().size());
 }
 
 Product* productIcon(const std::string& itemId) {
@@ -190,24 +269,25 @@ Product* productIcon(const std::string& itemId) {
 void Game::processContinueLoadGame() {
     if (!isMyFarm()) return;
     continueLoadDone = true;
-    sendPacket<CmdSendGetFarmData>();
+    farmreplies::sendNext<CmdSendGetFarmData>();
     const Inventory* inventory = dataMgr->getInventory();
     inventory->sendGetDataWare();
     inventory->sendGetDataSilo();
-    sendPacket<SendGetFruitTreeData>();
+    farmreplies::sendNext<SendGetFruitTreeData>();
     NewspaperMng::shared()->requestPaperDiscountData();
-    sendPacket<SendGetMapItemData>();
+    farmreplies::sendNext<SendGetMapItemData>();
     DecoMgr::shared()->sendRequestGetData();
-    sendPacket<SendGetAchivementData>();
+    farmreplies::sendNext<SendGetAchivementData>();
     AchivementMgr::getInstance()->initAchivementDataAfterCmd();
 }
 
 void Game::initFieldData(const std::vector<FieldObj>& fields) {
     eng::log("init field data");
     if (world) {
+        LeftOut out("fields");
         for (const FieldObj& record : fields) {
             const std::string typeId = record.typeId.empty() ? "empty_field" : record.typeId;
-            Model* model = makeOnTile(world, 2, typeId, record.x, record.y);
+            Model* model = makeOnTile(world, 2, typeId, record.x, record.y, out);
             if (!model) continue;
             turn(model, record.rotated != 0);
             if (auto* field = dynamic_cast<Farm*>(model)) {
@@ -215,22 +295,25 @@ void Game::initFieldData(const std::vector<FieldObj>& fields) {
                 field->setImageFarm();
             }
             model->setAutoId(record.autoId);
-            world->addModel(model);
+            settle(world, model, out);
         }
+        out.report();
     }
     ++loadedPartCount;
 }
 
 void Game::initCoopData(const std::vector<CoopObj>& coops) {
     if (world) {
+        LeftOut out("coops");
         for (const CoopObj& record : coops) {
-            eng::log("init coop %d %d ", record.x, record.y);
-            Model* model = makeOnTile(world, 3, record.typeId, record.x, record.y);
+            Model* model = makeOnTile(world, 3, record.typeId, record.x, record.y, out);
             if (!model) continue;
+            eng::log("init coop %d %d ", record.x, record.y);
             model->setAutoId(record.autoId);
             auto* coop = dynamic_cast<Coop*>(model);
-            if (world->addModel(model) && coop) coopById[record.autoId] = coop;
+            if (settle(world, model, out) && coop) coopById[record.autoId] = coop;
         }
+        out.report();
     }
     ++loadedPartCount;
 }
@@ -238,9 +321,10 @@ void Game::initCoopData(const std::vector<CoopObj>& coops) {
 void Game::initAnimalData(const std::vector<AnimalObj>& animals) {
     eng::log("animal data");
     if (world) {
+        LodgersLeftOut out("animals");
         for (const AnimalObj& record : animals) {
             Animal* animal = lodge<Animal>(world, 1, record.typeId, record.autoId, coopById, record.coopId,
-                                           &Coop::addAnimal);
+                                           &Coop::addAnimal, coopFull, out);
             if (!animal) continue;
             if (record.startTime <= 0) {
                 animal->hungry();
@@ -249,6 +333,7 @@ void Game::initAnimalData(const std::vector<AnimalObj>& animals) {
                 animal->idle();
             }
         }
+        out.report();
         for (auto& entry : coopById) entry.second->arrangeAnimal();
     }
     eng::log("animal data done");
@@ -257,18 +342,20 @@ void Game::initAnimalData(const std::vector<AnimalObj>& animals) {
 
 void Game::initFruitTreeData(const std::vector<FruitTreeObject>& trees) {
     if (world) {
+        LeftOut out("fruit trees");
         for (const FruitTreeObject& record : trees) {
-            Model* model = makeOnTile(world, 8, record.typeId, record.x, record.y);
+            Model* model = makeOnTile(world, 8, record.typeId, record.x, record.y, out);
             if (!model) continue;
             turn(model, record.rotated);
             model->setAutoId(record.autoId);
             auto* tree = dynamic_cast<FruitTree*>(model);
             if (tree) tree->setCutItem(record.cutTool);
-            if (!world->addModel(model) || !tree) continue;
+            if (!settle(world, model, out) || !tree) continue;
             tree->initFruitGrow(record.startTime, record.stage);
             tree->setHasRevive(record.revived);
             tree->setListFruitGroup(record.groups);
         }
+        out.report();
     }
     ++loadedPartCount;
 }
@@ -276,14 +363,16 @@ void Game::initFruitTreeData(const std::vector<FruitTreeObject>& trees) {
 void Game::initMapItemData(const std::vector<ForestObject>& items) {
     eng::log("initMapItemData so luong cay %d", static_cast<int>(items.size()));
     if (world) {
+        LeftOut out("map items");
         for (const ForestObject& record : items) {
-            Model* model = makeOnTile(world, 12, record.typeId, record.x, record.y);
+            Model* model = makeOnTile(world, 12, record.typeId, record.x, record.y, out);
             if (!model) continue;
             turn(model, record.rotated);
             model->setAutoId(record.autoId);
-            if (world->addModel(model))
+            if (settle(world, model, out))
                 if (auto* item = dynamic_cast<Forest*>(model)) item->idle();
         }
+        out.report();
     }
     ++loadedPartCount;
 }
@@ -292,28 +381,36 @@ void Game::initDecoData(const std::vector<DecoObject>& decorations,
                         const std::map<int, long long>& extraById) {
     eng::log("initDecoData");
     if (world) {
+        LeftOut out("decorations");
         for (const DecoObject& record : decorations) {
-            Model* model = makeOnTile(world, 6, record.typeId, record.x, record.y);
+            Model* model = makeOnTile(world, 6, record.typeId, record.x, record.y, out);
             if (!model) continue;
             turn(model, record.rotated);
             model->setAutoId(record.autoId);
+            if (!GameWorld::isAreaInMap(model->getPosLogic(), model->getArea()) ||
+                !world->isAreaFree(model->getPosLogic(), model->getArea(), model->isPrimerObj())) {
+                settle(world, model, out);  // left out, before a fence links with its neighbours
+                continue;
+            }
             if (auto* fence = dynamic_cast<DecoFence*>(model))
                 fence->updateLinkWithOther(model->getPosLogic(), true);
-            if (!world->addModel(model)) continue;
+            if (!settle(world, model, out)) continue;
             auto start = extraById.find(record.autoId);
             DecoMgr::shared()->addDecoToMap(model, start == extraById.end() ? 0 : start->second,
                                             record.typeId, true);
         }
+        out.report();
     }
     ++loadedPartCount;
 }
 
 void Game::initMachineData(const std::vector<MachineObj>& machines) {
     if (world) {
+        LeftOut out("machines");
         for (const MachineObj& record : machines) {
-            eng::log("init machine %d %d", record.x, record.y);
-            Model* model = makeOnTile(world, 5, record.typeId, record.x, record.y);
+            Model* model = makeOnTile(world, 5, record.typeId, record.x, record.y, out);
             if (!model) continue;
+            eng::log("init machine %d %d", record.x, record.y);
             auto* machine = dynamic_cast<Machine*>(model);
             if (machine) machine->setBuiltSince(record.builtSince);
             turn(model, record.rotated != 0);
@@ -328,13 +425,24 @@ void Game::initMachineData(const std::vector<MachineObj>& machines) {
                              places);
                 machine->setQueueCapacity(places);
                 machine->setUpgradeLevel(record.level);
-                for (const std::string& id : record.queue) machine->addProductQueue(productIcon(id));
-                for (const std::string& id : record.completed) machine->addProductComplete(productIcon(id));
+                // Each product is a picture on the machine: the queue holds its places, the pile of
+                // finished products what the machine keeps.
+                const size_t queued = std::min(record.queue.size(), static_cast<size_t>(places));
+                const size_t piled =
+                    std::min(record.completed.size(), static_cast<size_t>(Machine::kMaxCompleted));
+                if (queued < record.queue.size() || piled < record.completed.size())
+                    eng::log("machine %d: %d queued and %d finished products past what it holds left out",
+                             record.autoId, static_cast<int>(record.queue.size() - queued),
+                             static_cast<int>(record.completed.size() - piled));
+                for (size_t i = 0; i < queued; ++i) machine->addProductQueue(productIcon(record.queue[i]));
+                for (size_t i = 0; i < piled; ++i)
+                    machine->addProductComplete(productIcon(record.completed[i]));
                 machine->setLastProduct(record.lastProduct);
                 machine->setLastInQueueTime(record.lastInQueueTime);
             }
-            if (world->addModel(model) && machine) machine->initCompletedProduct();
+            if (settle(world, model, out) && machine) machine->initCompletedProduct();
         }
+        out.report();
     }
     eng::log("init machine");
     ++loadedPartCount;
@@ -343,8 +451,9 @@ void Game::initMachineData(const std::vector<MachineObj>& machines) {
 
 void Game::initPetCoop(ReceiveGetDataPetCoop* reply) {
     if (world && reply) {
+        LeftOut out("pet houses");
         for (const CoopPetObject& record : reply->houses) {
-            Model* model = makeOnTile(world, 13, record.typeId, record.x, record.y);
+            Model* model = makeOnTile(world, 13, record.typeId, record.x, record.y, out);
             if (!model) continue;
             auto* house = dynamic_cast<PetCoop*>(model);
             if (house) {
@@ -353,8 +462,9 @@ void Game::initPetCoop(ReceiveGetDataPetCoop* reply) {
             }
             if (record.rotated != 0) model->rotate(false);
             model->setAutoId(record.autoId);
-            if (world->addModel(model) && house) petCoopById.emplace(record.autoId, house);
+            if (settle(world, model, out) && house) petCoopById.emplace(record.autoId, house);
         }
+        out.report();
     }
     eng::log("init coop pet");
     ++loadedPartCount;
@@ -362,15 +472,17 @@ void Game::initPetCoop(ReceiveGetDataPetCoop* reply) {
 
 void Game::initPet(ReceiveGetDataPet* reply) {
     if (!world || !reply) return;
+    LodgersLeftOut out("pets");
     for (const PetObject& record : reply->pets) {
         Pet* pet = lodge<Pet>(world, 24, record.typeId, record.autoId, petCoopById, record.houseId,
-                              &PetCoop::addPet);
+                              &PetCoop::addPet, petHouseFull, out);
         if (!pet) continue;
         pet->setPosRandAddCoop();
         pet->setHarvestTime(record.harvestTime);
         pet->setIsFeed(static_cast<char>(record.fed));
         pet->refreshStateInit();
     }
+    out.report();
 }
 
 void Game::initStorage(ReceiveGetPosStorage* reply) {
@@ -390,7 +502,7 @@ void Game::initLobsterMachine(LobsterPool* pool) {
 }
 
 void Game::sendGetDataMine() {
-    sendPacket<SendGetDataMine>();
+    farmreplies::sendNext<SendGetDataMine>();
 }
 
 void Game::initMineData(ReceiveGetDataMine* reply) {
@@ -490,6 +602,24 @@ void Game::initDockBoat(ReceiveGetDataOrderBoat* reply) {
     if (dock && dock->isDoneBuild() && npcOrderMgr) npcOrderMgr->getOrderBoatMgr()->initData(reply);
 }
 
+void Game::askLoadList(int command) {
+    static const int kLoadLists[] = {cmd::kGetFarmData,    cmd::kGetCoopData,      cmd::kGetAnimalData,
+                                     cmd::kGetMachineData, cmd::kGetFruitTreeData, cmd::kGetMapItemData,
+                                     cmd::kGetDecoData,    cmd::kGetDataPetCoop,   cmd::kGetDataPet};
+    if (std::find(std::begin(kLoadLists), std::end(kLoadLists), command) != std::end(kLoadLists))
+        ++loadListsAsked[command];
+}
+
+bool Game::answersLoadList(int command) {
+    auto it = loadListsAsked.find(command);
+    if (it == loadListsAsked.end()) {
+        eng::log("farm list %d answers no request of this load, dropped", command);
+        return false;
+    }
+    if (--it->second == 0) loadListsAsked.erase(it);
+    return true;
+}
+
 void Game::processLoadFailed(int command) {
     eng::log("farm load stopped at reply %d", command);
     if (loadFailed) return;  // one question per load
@@ -544,7 +674,7 @@ void Game::initDataComplete() {
         world->getMapLayer()->viewDefaultPosition();
     }
     preloader.hidePreload();
-    sendPacket<SendGetEventInfo>();
+    farmreplies::sendNext<SendGetEventInfo>();
     if (guiMgr && guiMgr->voteTillora) guiMgr->voteTillora->showGui();
     farmLoaded = true;
     GameConfig::shared()->doRefreshAvatarOwner();
@@ -566,7 +696,7 @@ void Game::completeOwnFarm() {
     RoadShopMng::shared()->requestShopData(me->getUId());
     if (tutorialMgr) tutorialMgr->startGame();
     if (world && world->getOrderTable()) world->getOrderTable()->updateOrder();
-    sendPacket<SendGetPosStorage>();
+    farmreplies::sendNext<SendGetPosStorage>();
     sendUpdateXu();
     ExchangePaymentObject* payment = ExchangePaymentObject::share();
     if (firstFarmLoad) {
@@ -669,6 +799,7 @@ void Game::clean() {
     loadedPartCount = 0;
     loadStep = 0;
     loadFailed = false;
+    loadListsAsked.clear();
     // A harvest not yet sent belongs to the farm being left.
     discardPendingActions();
     // The answers still queued were just dropped: their prices must not settle later purchases.

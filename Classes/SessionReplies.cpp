@@ -62,12 +62,14 @@ void onServerError(int, const char* payload, int length) {
     Game::showServerError(reply.getErrorCode(), reply.failedCommand);
 }
 
-void onPlayerInfo(int, const char* payload, int length) {
+void onPlayerInfo(int command, const char* payload, int length) {
+    // The player's records are taken only from the answer to the session's own request.
+    if (!game || !game->answersSession(command)) return;
     CmdReceiveGetPlayerInfo reply(payload, length);
     if (!readReply(reply, ReplyBody::whole)) {
         // A refusal without its fields names no clock, settings or step (the player records are not
         // filled from a refusal anyway): the load goes on with what the game has.
-        if (reply.getErrorCode() != 0 && game) game->processGetPlayerInfo(nullptr);
+        if (reply.getErrorCode() != 0) game->processGetPlayerInfo(nullptr);
         return;
     }
     GameConfig* settings = GameConfig::shared();
@@ -76,7 +78,7 @@ void onPlayerInfo(int, const char* payload, int length) {
         Game::showUpdateVersion();
         return;
     }
-    if (game) game->processGetPlayerInfo(&reply);
+    game->processGetPlayerInfo(&reply);
 }
 
 // Whatever its error byte: the records take the account only while the player has none, and the store
@@ -123,11 +125,13 @@ void onInvalidSign(int, const char* payload, int length) {
     if (game) game->sendLogin();
 }
 
-void onAccountSwitched(int, const char* payload, int length) {
+void onAccountSwitched(int command, const char* payload, int length) {
+    // Only the switch the player asked for may replace the account.
+    if (!game || !game->answersSession(command)) return;
     CmdReceiveNotifyUserId reply(payload, length);
     if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
     if (reply.getErrorCode() == 0 && dataMgr) adoptIdentity(reply);
-    if (game) game->reloadNewGame();  // whatever the error byte
+    game->reloadNewGame();  // whatever the error byte
 }
 
 void onSocialIdReset(int, const char* payload, int length) {
@@ -174,8 +178,9 @@ void onEventInfo(int, const char* payload, int length) {
 }
 
 void onInventory(int, const char* payload, int length) {
+    if (!dataMgr || !dataMgr->getInventory()->answersStorageRequest()) return;
     ReceiveStorageData reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused) && dataMgr) dataMgr->initInventory(&reply);
+    if (readReply(reply, ReplyBody::wholeOrRefused)) dataMgr->initInventory(&reply);
 }
 
 void onSocialPlayerInfo(int, const char* payload, int length) {

@@ -51,6 +51,9 @@ void BM_HoneyTreeReplyOf20000Bees(benchmark::State& state) {
     const std::vector<char> payload = treeReply();
     int bees = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        honey->doGetDataInfoHoney();  // the tree data answers the farm's request
+        state.ResumeTiming();
         CPacket packet(payload.data(), static_cast<int>(payload.size()));
         packet.setControllerId(packet.getByte());
         packet.setCommandId(packet.getShort());

@@ -5,6 +5,7 @@ if(NOT FARM_TEST_SHARED)
   return()
 endif()
 
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 set(stub ${CMAKE_BINARY_DIR}/farm_all.cpp)
 file(WRITE ${stub} "// The shared library's code comes whole from the static archives.\n")
 add_library(farm_all SHARED ${stub})
@@ -23,5 +24,5 @@ target_link_options(farm_all PRIVATE "LINKER:--whole-archive" ${archives} "LINKE
 set_property(TARGET farm_all APPEND PROPERTY LINK_DEPENDS ${archives})
 target_link_libraries(farm_all PUBLIC
   Threads::Threads ZLIB::ZLIB CURL::libcurl PNG::PNG JPEG::JPEG Freetype::Freetype
-  PkgConfig::PUGIXML PkgConfig::EGL PkgConfig::GLES2 PkgConfig::HTTPLIB)
+  PkgConfig::PUGIXML PkgConfig::EGL PkgConfig::GLES2 PkgConfig::HTTPLIB OpenSSL::Crypto)
 set(FARM_ALL_LIBS farm_all CACHE INTERNAL "")

@@ -86,11 +86,6 @@ void eraseFrom(std::vector<T>& list, const T& value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
-template <class T, class V>
-bool contains(const std::vector<T>& list, const V& value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 int randomBetween(int low, int range) {
     return utility ? utility->randomBetween(low, range) : low;
 }
@@ -118,6 +113,7 @@ GameWorld::~GameWorld() {
     // The models go before the layers that hold them as children.
     placedPurchases.clear();
     models.clear();
+    members.clear();
     overlayLayer = nullptr;
     mapLayer = nullptr;
 }
@@ -210,6 +206,20 @@ bool GameWorld::hasObjectInPos(int x, int y, bool floor) const {
     return floor || it->second != kPlaceholderOwner;
 }
 
+bool GameWorld::isTileTaken(const eng::Point& tile, bool floor) const {
+    const std::map<int, int>& table = floor ? floorTiles : tiles;
+    return table.count(getKey(tile)) != 0;
+}
+
+bool GameWorld::isAreaFree(const eng::Point& origin, const eng::Size& area, bool floor) const {
+    if (!(area.width >= 1 && area.height >= 1 && area.width <= kMapTiles && area.height <= kMapTiles))
+        return false;
+    for (int i = 0; i < area.width; ++i)
+        for (int j = 0; j < area.height; ++j)
+            if (isTileTaken(eng::Point(origin.x + i, origin.y + j), floor)) return false;
+    return true;
+}
+
 bool GameWorld::canMovingOverPos(const eng::Point& tile, bool floor) const {
     return !hasObjectInPos(static_cast<int>(tile.x), static_cast<int>(tile.y), floor);
 }
@@ -257,7 +267,7 @@ bool GameWorld::isNotifyKind(Model* model) {
 
 bool GameWorld::addModel(Model* model) {
     if (!model) return false;
-    if (contains(models, model)) return true;
+    if (members.count(model)) return true;
     if (model->isOnMap() && !isAreaInMap(model->getPosLogic(), model->getArea())) {
         // A record outside the map (or with a broken size) must not reach the occupancy.
         eng::log("GameWorld: skipped %s (type %d) at %.0f %.0f, %.0f x %.0f tiles: outside the map",
@@ -296,7 +306,7 @@ bool GameWorld::addModel(Model* model) {
 }
 
 void GameWorld::appendModel(Model* model) {
-    if (contains(models, model)) return;
+    if (!members.insert(model).second) return;
     models.emplace_back(model);
 }
 
@@ -325,14 +335,15 @@ void GameWorld::forget(Model* model) {
 }
 
 void GameWorld::removeModel(Model* model) {
+    if (!members.count(model)) return;
     auto it = std::find(models.begin(), models.end(), model);
-    if (it == models.end()) return;
     if (model->isOnMap()) popObjFromMapTile(model);
     removeObjMapTitle(model->getArea(), model->getPosLogic(), model->isPrimerObj());
     forget(model);
     // Held until the pool has it; it stays a child of the map layer.
     const eng::RefPtr<Model> leaving = std::move(*it);
     models.erase(it);
+    members.erase(model);
     if (objectPoolMgr) objectPoolMgr->addObject(model);
 }
 
@@ -757,6 +768,7 @@ void GameWorld::clean() {
     pets.clear();
     std::vector<eng::RefPtr<Model>> leaving;
     leaving.swap(models);
+    members.clear();
     for (eng::RefPtr<Model>& held : leaving) {
         Model* model = held;
         model->clean();

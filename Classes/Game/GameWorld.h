@@ -10,6 +10,7 @@
 // from the server cannot corrupt the occupancy.
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Game/Shop/PlacedPurchases.h"
@@ -72,6 +73,11 @@ class GameWorld {
     void popObjFromMapTile(Model* model);
     Model* getModelByPosLogic(const eng::Point& tile, bool floor) const;
     bool hasObjectInPos(int x, int y, bool floor) const;
+    // Whether the tile has an owner in that occupancy, a placeholder included.
+    bool isTileTaken(const eng::Point& tile, bool floor) const;
+    // Whether no tile of the footprint has an owner in that occupancy (tiles off the map count as free:
+    // `isAreaInMap` tells those).
+    bool isAreaFree(const eng::Point& origin, const eng::Size& area, bool floor) const;
     bool canMovingOverPos(const eng::Point& tile, bool floor) const;
     std::vector<std::vector<int>> initMapToDoAStar() const;
     // Changes whenever a tile is occupied or freed; no two states of any world share a value.
@@ -219,6 +225,9 @@ class GameWorld {
     std::map<int, int> floorTiles;
     unsigned long long occupancyRevision = nextOccupancyRevision();
     std::vector<eng::RefPtr<Model>> models;
+    // The objects of `models`, for a membership test that does not scan the list: a farm's records
+    // are added one by one.
+    std::unordered_set<const Model*> members;
     std::map<int, Model*> origins;
     std::map<int, Model*> floorOrigins;
     std::map<int, BaseNPC*> npcs;

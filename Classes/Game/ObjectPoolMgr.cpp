@@ -1,29 +1,32 @@
 #include "Game/ObjectPoolMgr.h"
 
-#include <algorithm>
-
 #include "Game/ObjecPool.h"
 
 ObjectPoolMgr* objectPoolMgr = nullptr;
 
 void ObjectPoolMgr::addObject(ObjecPool* object) {
     // Pooling the same object twice would hand it out to two callers later.
-    if (!object || contains(object)) return;
-    object->doAddPool();
-    objects.push_back(object);
+    if (!object || !members.insert(object).second) return;
+    object->doAddPool();  // sets the key it waits under
+    byKey[{object->getPoolType(), object->getPoolTypeId()}].push_back(object);
 }
 
 ObjecPool* ObjectPoolMgr::getObject(int typeCode, const std::string& typeId) {
-    for (auto it = objects.begin(); it != objects.end(); ++it) {
-        ObjecPool* entry = *it;
-        if (entry->getPoolType() != typeCode || entry->getPoolTypeId() != typeId) continue;
-        objects.erase(it);
-        entry->doGetPool();
-        return entry;
-    }
-    return nullptr;
+    auto it = byKey.find({typeCode, typeId});
+    if (it == byKey.end()) return nullptr;
+    ObjecPool* entry = it->second.front();
+    it->second.pop_front();
+    if (it->second.empty()) byKey.erase(it);
+    members.erase(entry);
+    entry->doGetPool();
+    return entry;
 }
 
 bool ObjectPoolMgr::contains(const ObjecPool* object) const {
-    return std::find(objects.begin(), objects.end(), object) != objects.end();
+    return members.count(object) != 0;
+}
+
+void ObjectPoolMgr::clear() {
+    byKey.clear();
+    members.clear();
 }

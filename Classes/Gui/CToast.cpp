@@ -1,5 +1,7 @@
 #include "Gui/CToast.h"
 
+#include <algorithm>
+
 #include "Utility/LabelBM.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -33,7 +35,9 @@ bool CToast::init() {
     addChild(label);
     // The fade of the toast reaches the strip and the text through the cascade.
     setCascadeOpacityEnabled(true);
-    setPosition(Point(visible.width / 2, visible.height / 5));
+    // In the band below a popup's background, near the frame's bottom edge: a fifth of the way up it
+    // covered what a popup shows there, the prices of the second row of packs among them.
+    setPosition(Point(visible.width / 2, kLineLift * label->getHeight()));
     setVisible(false);
     return true;
 }
@@ -41,10 +45,22 @@ bool CToast::init() {
 void CToast::showToast(const char* text, int seconds) {
     setVisible(true);
     label->setText(text ? text : "");
-    backdrop->setContentSize(Size(label->getWidth() * 1.2f, label->getHeight()));
+    backdrop->setContentSize(Size(textWidth() * 1.2f, label->getHeight()));
     // A new notice ends the running one's sequence; otherwise its end would hide this one early.
     stopAllActions();
     setOpacity(0);
     runAction(Sequence::create({FadeTo::fadeIn(0.5f), DelayTime::create(static_cast<float>(seconds)),
                                 FadeTo::fadeOut(0.5f), CallFunc::create([this] { finishShow(); })}));
+}
+
+float CToast::textWidth() const {
+    // The label wraps at the frame's width; its glyphs say how wide the text is.
+    float left = 0, right = 0;
+    bool any = false;
+    for (const LabelBMFont::Glyph& glyph : label->glyphs()) {
+        left = any ? std::min(left, glyph.quad.bl.x) : glyph.quad.bl.x;
+        right = any ? std::max(right, glyph.quad.br.x) : glyph.quad.br.x;
+        any = true;
+    }
+    return any ? (right - left) * label->getScaleX() : 0;
 }

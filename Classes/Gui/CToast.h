@@ -10,6 +10,9 @@ class LabelBM;
 
 class CToast : public eng::ColorNode {
   public:
+    // The toast's middle stands this share of its line's height above the frame's bottom.
+    static constexpr float kLineLift = 0.75f;
+
     static CToast* create();
     bool init() override;
 
@@ -22,6 +25,9 @@ class CToast : public eng::ColorNode {
     eng::LayerColor* getBackdrop() const { return backdrop; }
 
   private:
+    // The width of the text shown, not of the line it may wrap at.
+    float textWidth() const;
+
     LabelBM* label = nullptr;
     eng::LayerColor* backdrop = nullptr;
 };

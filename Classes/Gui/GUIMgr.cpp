@@ -105,7 +105,9 @@
 #include "Gui/CToast.h"
 #include "Gui/GUITooltipBonusOrder.h"
 #include "Gui/MoveGUI.h"
+#include "Gui/RenderingSurface.h"
 #include "Gui/TooltipGUI.h"
+#include "Gui/VisibleRect.h"
 #include "LayerMgr.h"
 #include "engine/base/AffineTransform.h"
 #include "engine/render/RenderTexture.h"
@@ -273,6 +275,14 @@ void GUIMgr::onUpdate(float dt) {
     if (expInfo) expInfo->onUpdate(dt);
     if (feedReindeer) feedReindeer->updateTime(dt);
     if (infoReindeerFull) infoReindeerFull->updateTime();
+}
+
+std::vector<eng::Rect> GUIMgr::hudBoxes() const {
+    std::vector<eng::Rect> boxes;
+    for (BaseGUI* hud : std::initializer_list<BaseGUI*>{goldInfo, expInfo, mainHud})
+        if (hud && hud->getSurface() && hud->isVisible())
+            VisibleRect::addDrawnBoxes(hud->getSurface(), boxes);
+    return boxes;
 }
 
 void GUIMgr::hideAll() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Utility/RawPointers.h"
+#include "engine/base/Rect.h"
 
 namespace eng {
 struct Color3B;
@@ -128,6 +129,9 @@ class GUIMgr {
 
     bool isReady() const { return ready; }
     std::vector<BaseGUI*> getScreenList() const { return rawPointers(screenList); }
+    // The world boxes of what the HUD (its counters, bars and buttons) shows now, one a widget: the
+    // places a window that stands by a map object keeps off.
+    std::vector<eng::Rect> hudBoxes() const;
 
     GuiDialog* dialog = nullptr;
     CToast* toast = nullptr;

@@ -218,8 +218,9 @@ void TooltipGUI::showFoodVereDazTolltip(const std::string& item, int weight, int
     std::string comboText =
         utility->replaceString(localized("tooltip_food_tuan_loc_combo"), "@", std::to_string(combo));
     showLabel(leftDescriptionLabel, utility->replaceString(comboText, "#Num", std::to_string(percent)));
-    showLabel(leftTimeLabel, utility->replaceString(localized("tooltip_food_tuan_loc_sum"), "@Num",
-                                                    std::to_string(weight * (percent + 100) / 100)));
+    showLabel(leftTimeLabel,
+              utility->replaceString(localized("tooltip_food_tuan_loc_sum"), "@Num",
+                                     std::to_string(sat::toInt(sat::withPercent(weight, percent)))));
     // The three lines share the bubble: each keeps to its third of the height and to the width
     // right of where it starts, shrinking a long food name or large figures instead of spilling.
     if (tooltipBackground) {

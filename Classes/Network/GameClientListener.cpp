@@ -78,7 +78,9 @@ void GameClientListener::offerToListeners(int command, const char* payload, int 
     const size_t registered = listeners.size();
     for (size_t i = 0; i < registered && i < listeners.size(); ++i) {
         ListenerNetworkClient* listener = listeners[i];
-        if (listener && listener->onListenerNetwork(command, payload, length)) break;
+        if (listener && listener->listenedCommands().takes(command) &&
+            listener->onListenerNetwork(command, payload, length))
+            break;
     }
     if (--walking == 0)
         listeners.erase(std::remove(listeners.begin(), listeners.end(), nullptr), listeners.end());

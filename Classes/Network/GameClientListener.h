@@ -2,7 +2,8 @@
 // The game socket's dispatcher: it starts the handshake when the socket connects, hands a lost
 // connection to the session, and routes every received frame: a command of the reply tables (the
 // session's own and the features', see ReplyTable.h) to its handler, every other command to the
-// registered feature listeners in registration order until one takes it. What it needs of the session
+// registered feature listeners that declare it (ListenerNetworkClient.h), in registration order, until
+// one takes it. What it needs of the session
 // (the tables, what a failed or lost connection does) is handed to it through `hooks`.
 //
 // A reply whose readers ran past its payload is dropped whole with a log line; no handler sees it.

@@ -201,13 +201,13 @@ bool DataMgr::sendBuyItemMiss(const std::string& itemId, int count, int price) {
     request.putData();
     sendRequest(request);
     addXu(-price);
-    pendingBuys.emplace_back(itemId, price);
+    pendingBuys.push_back({itemId, count, price});
     return true;
 }
 
 bool DataMgr::isBuyingItemMiss(const std::string& itemId) const {
     for (const auto& pending : pendingBuys)
-        if (pending.first == itemId) return true;
+        if (pending.itemId == itemId) return true;
     return false;
 }
 
@@ -218,13 +218,17 @@ void DataMgr::processBuyItemMissSuccess(const ReceiveBuyMissItemSuccess* reply) 
         eng::log("missing-item answer with no purchase asked, dropped");
         return;
     }
-    const int price = pendingBuys.front().second;
+    const PendingBuy asked = pendingBuys.front();
     pendingBuys.pop_front();
     if (reply->getErrorCode() != 0) {
-        if (price > 0) addXu(price);
+        if (asked.price > 0) addXu(asked.price);
         return;
     }
-    addItemInventory(reply->itemId, reply->count, false);
+    // The ruby paid for what was asked: an answer naming another item or count is not what was bought.
+    if (reply->itemId != asked.itemId || reply->count != asked.count)
+        eng::log("missing-item answer names %d %s for %d %s asked; the asked are added", reply->count,
+                 reply->itemId.c_str(), asked.count, asked.itemId.c_str());
+    addItemInventory(asked.itemId, asked.count, false);
     notify(hooks.missingItemsBought);
 }
 

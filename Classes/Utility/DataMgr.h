@@ -99,7 +99,7 @@ class DataMgr {
     // Buys missing items with ruby (1009): false, with the payment screen opened, when the player
     // cannot pay; otherwise the request goes out and the price is taken at once.
     bool sendBuyItemMiss(const std::string& itemId, int count, int price);
-    // Adds what was bought with ruby; a refused purchase gives its ruby back.
+    // Adds what the purchase asked for, whatever the answer names; a refused purchase gives its ruby back.
     void processBuyItemMissSuccess(const ReceiveBuyMissItemSuccess* reply);
     // A purchase answered with a body that cannot be read: its price is settled, nothing is added.
     void dropBuyItemMiss();
@@ -121,8 +121,13 @@ class DataMgr {
     std::unique_ptr<UserInfo> visitedInfo;
     Inventory inventory;
     AuthenticShopObj authenShop;
-    // The item and the ruby taken for each purchase the server has not answered yet, in the order sent.
-    std::deque<std::pair<std::string, int>> pendingBuys;
+    // Each purchase the server has not answered yet, in the order sent.
+    struct PendingBuy {
+        std::string itemId;
+        int count = 0;
+        int price = 0;  // the ruby taken
+    };
+    std::deque<PendingBuy> pendingBuys;
 };
 
 // The single player-state manager, made by the game session at start-up.

@@ -1,6 +1,8 @@
 #include "Utility/DataUtility.h"
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -33,6 +35,18 @@ bool isNameStart(unsigned char c) {
 
 bool isNameChar(unsigned char c) {
     return isNameStart(c) || std::isdigit(c) || c == '-' || c == '.';
+}
+
+// A stored integer as the file holds it, read as its leading digits (none reads as 0); one past the
+// int range (a damaged or edited file) reads as the default, as an absent one does.
+int storedInt(const char* text, int def) {
+    errno = 0;
+    const long long value = std::strtoll(text, nullptr, 10);
+    if (errno == ERANGE || value < INT_MIN || value > INT_MAX) {
+        eng::log("stored value %s is past the int range, read as %d", text, def);
+        return def;
+    }
+    return static_cast<int>(value);
 }
 
 eng::UserDefault& engineStore() {
@@ -131,7 +145,7 @@ bool DataUtility::getBoolForKey(const char* key, bool def) {
 int DataUtility::getIntegerForKey(const char* key, int def) {
     if (!isXMLFileExist()) return engineStore().getIntegerForKey(key, def);
     if (!isValidKey(key)) return def;
-    if (const char* text = findValue(key)) return std::atoi(text);
+    if (const char* text = findValue(key)) return storedInt(text, def);
     int value = engineStore().getIntegerForKey(key, def);
     setIntegerForKey(key, value);
     return value;

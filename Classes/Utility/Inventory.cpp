@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include "Network/SendPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendGetStorageData.h"
 #include "Network/packet/SendUpgradeStorage.h"
 #include "Utility/BoundedJson.h"
@@ -165,10 +166,16 @@ bool Inventory::doUpgrade(int type) {
 
 void Inventory::sendGetDataSilo() const {
     sendPacket<SendGetStorageData>(1);
+    storageRequests.sent(cmd::kGetStorageData);
 }
 
 void Inventory::sendGetDataWare() const {
     sendPacket<SendGetStorageData>(2);
+    storageRequests.sent(cmd::kGetStorageData);
+}
+
+bool Inventory::answersStorageRequest() {
+    return storageRequests.answered(cmd::kGetStorageData);
 }
 
 void Inventory::sendUpgradeWithType(int type) const {

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "Utility/RequestsInFlight.h"
+
 class EventMissItemListener;
 
 class Inventory {
@@ -78,6 +80,9 @@ class Inventory {
     // Requests 9003 for the silo (type 1) or the warehouse (type 2), and 9004 after an upgrade.
     void sendGetDataSilo() const;
     void sendGetDataWare() const;
+    // Settles a storage request an answer (9003) answers; false, logged, when none is in flight: the
+    // storage is taken only from the answer to a request of the game's.
+    bool answersStorageRequest();
     void sendUpgradeWithType(int type) const;
 
     // Replaces the stores named by the storage reply's JSON text. A text that is not an object, or a
@@ -95,4 +100,5 @@ class Inventory {
     int wareLevel = 0;
     int siloTotal = 0;
     int wareTotal = 0;
+    mutable RequestsInFlight storageRequests;
 };

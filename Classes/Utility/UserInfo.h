@@ -55,6 +55,9 @@ class UserInfo {
     int getTicket(const std::string& itemId) const;
     void addAnimalTicket(const std::string& itemId, int n);
     int getAnimalTicket(const std::string& itemId) const;
+    // Every count by kind, for what lists them all.
+    const std::map<int, int>& getTicketCounts() const { return tickets; }
+    const std::map<int, int>& getAnimalTicketCounts() const { return animalTickets; }
     // Replaces every count: kinds 1 to 4 for tickets, 1 and 2 for animal tickets.
     void setTickets(const int (&counts)[4], const int (&animalCounts)[2]);
 

@@ -31,10 +31,11 @@ class Achievements : public tuttest::TutorialSession {
     }
     static int serverNow() { return static_cast<int>(farmtest::kServerTime); }
 
-    // The farm's balance (30 rubies) has arrived after the load, so that rubies can be counted from it.
+    // The farm's balance (30 rubies) has arrived after the load, so that rubies can be counted from it:
+    // the balance answer asks for the gift-box data a second time.
     bool loadSettled() {
-        return loadAtStep(15) && waitFor(cmd::kGetAchievementDetail, 3) &&
-               nettest::stepUntil([&] { return dataMgr->getMyInfo()->getXu() == 30; }, 400);
+        return loadAtStep(15) && waitFor(cmd::kGetAchievementDetail, 3) && waitFor(cmd::kGetDataPayRubi, 2) &&
+               dataMgr->getMyInfo()->getXu() == 30;
     }
 
     AchivementMgr* mgr() { return AchivementMgr::getInstance(); }

@@ -20,6 +20,8 @@
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Gui/Progressbar.h"
+#include "Gui/RenderingSurface.h"
+#include "Gui/VisibleRect.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
@@ -183,6 +185,7 @@ TEST_F(ChristmasEvent, CandyBuysABagAtItsPriceAndARefusalGivesTheCandyBack) {
     };
     for (const Case& c :
          {Case{99, 1, false, 99}, Case{100, 1, true, 0}, Case{250, 2, true, 50}, Case{299, 3, false, 299}}) {
+        event()->requestGetInfo();  // the answer to the game's request
         deliver(cmd::kGetMyNoelEventInfo, 0, WireWriter().i32(0).i32(c.candy).bytes());
         ASSERT_EQ(event()->canExchangeCandy(NoelEventMgr::getCandyRequreExchange(c.bag)), c.buys) << c.candy;
         if (c.buys) event()->doExchangeCandy(c.bag);
@@ -193,6 +196,7 @@ TEST_F(ChristmasEvent, CandyBuysABagAtItsPriceAndARefusalGivesTheCandyBack) {
         }
     }
     // A refused info reply is not applied.
+    event()->requestGetInfo();  // the answer to the game's request
     deliver(cmd::kGetMyNoelEventInfo, 3, WireWriter().i32(5).i32(5).bytes());
     EXPECT_EQ(event()->getMyCurCandy(), 299);
 }
@@ -282,6 +286,53 @@ TEST_F(ChristmasEvent, TheRankingSortsBestFirstAndPadsToRankTen) {
     EXPECT_EQ(screen->getTopRow(1)->getRow()->name, "p1");
     EXPECT_EQ(shownRows(), 7);
     EXPECT_FALSE(screen->getRow(11)->image->isVisible());
+}
+
+eng::Rect worldBox(const eng::Node* node) {
+    return node->getParent()->getNodeToWorldTransform().apply(node->getBoundingBox());
+}
+
+TEST_F(ChristmasEvent, TheRankingsRowsStandApartInTheirStripAndThePodiumUnderTheTitle) {
+    GUIRankingNoel* screen = guiMgr->rankingNoel;
+    std::vector<standin::ChristmasRankingRow> rows;
+    for (int i = 0; i < 12; ++i)
+        rows.push_back({"Sunflower valley " + std::to_string(i), 99990 - i, "", 1000 + i});
+    deliver(cmd::kGetNoelRanking, 0, ChristmasScenario::rankingBody(rows));
+    screen->showGui();
+    // The screen pops in: measured at its size.
+    ASSERT_TRUE(waitFor([&] { return screen->getSurface()->getScale() == 1.0f; }, 200));
+    frames(2);
+    eng::ScrollView* strip = screen->getScroll();
+    ASSERT_NE(strip, nullptr);
+    // Each row of the strip: what it draws, side by side with the next and inside the strip's height.
+    std::vector<eng::Rect> boxes;
+    VisibleRect::addDrawnBoxes(strip->getContainer(), boxes);
+    ASSERT_EQ(boxes.size(), 9u) << "ranks 4 to 12";
+    const eng::Rect view = worldBox(strip);
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        SCOPED_TRACE(k);
+        if (k + 1 < boxes.size()) {
+            EXPECT_LE(boxes[k].getMaxX(), boxes[k + 1].getMinX());
+        }
+        EXPECT_GE(boxes[k].getMinY(), view.getMinY());
+        EXPECT_LE(boxes[k].getMaxY(), view.getMinY() + strip->getViewSize().height);
+    }
+    // A score of five digits keeps to its room, the rank's badge to its row.
+    for (int rank = 4; rank <= 12; ++rank) {
+        ItemTopNoel* row = screen->getRow(rank - 1);
+        ASSERT_NE(row, nullptr);
+        EXPECT_LE(row->getScoreLabel()->getWidth(), row->getScoreRoom() + 0.01f) << rank;
+    }
+    // The podium: the first place's name under the title, the three places apart.
+    const eng::Rect title = worldBox(screen->getLabelBM(1));
+    const eng::Rect firstName = worldBox(screen->getTopRow(1)->getNameLabel());
+    EXPECT_LE(firstName.getMaxY(), title.getMinY());
+    for (int a = 1; a <= 3; ++a)
+        for (int b = a + 1; b <= 3; ++b) {
+            const eng::Rect first = worldBox(screen->getTopRow(a)->getNameLabel());
+            const eng::Rect second = worldBox(screen->getTopRow(b)->getNameLabel());
+            EXPECT_FALSE(first.intersectsRect(second)) << a << " and " << b;
+        }
 }
 
 TEST_F(ChristmasEvent, TheExchangeCountdownDropsAfterMoreThanASecondAndStopsAtZero) {

@@ -123,6 +123,7 @@ TEST_F(DecoProtocol, AVisitedFarmsDecorationsArriveTheSameWayWithoutTheStartTime
     visited.setUId(200);
     dataMgr->getMyInfo()->setUId(100);
     dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(visited));
+    game->askLoadList(cmd::kGetDecoData);  // as the visit's request does
     deliver(cmd::kGetDecoData, 0, farmBody());
     settle();
     dataMgr->showOwnFarm();

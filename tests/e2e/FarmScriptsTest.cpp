@@ -145,6 +145,22 @@ TEST_F(FarmScripts, ChickensAreHarvestedFedWithFeedBoughtInTheMissItemBoxAndFini
     EXPECT_EQ(seen[sped].body.front(), 1);
 }
 
+TEST_F(FarmScripts, AChickensProgressWindowByTheFramesCornerStandsWholeOnTheFrameClearOfTheHud) {
+    // The screen check holds its ruby button on the frame and off the HUD's Friends button.
+    const std::vector<Request> seen = play("progress_corner.touch", {}, true);
+    EXPECT_EQ(shownScreens("corner.png.nodes", "ContextProgressbar"), 1);
+    const std::vector<ShownNode> nodes = readNodes("corner.png.nodes");
+    bool byCorner = false;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].line.find("frame=payment_gem/btn_time_gem_1.png") != std::string::npos &&
+            shown(nodes, i))
+            byCorner = nodes[i].x + nodes[i].w > 700 && nodes[i].y < 200;
+    EXPECT_TRUE(byCorner) << "the window did not open by the frame's bottom right corner";
+    const size_t sped = find(seen, cmd::kSpeedUpGrowing, "");
+    ASSERT_LT(sped, seen.size()) << "the chicken was not finished with rubies";
+    EXPECT_EQ(seen[sped].body.front(), 1);
+}
+
 TEST_F(FarmScripts, ARaspberryIsPickedAndADeadAppleTreeIsCutDown) {
     const std::vector<Request> seen = play("trees.touch", {"--farm", farmFile("trees.json")});
     EXPECT_EQ(shownScreens("pick.png.nodes", "ContextControl"), 1);

@@ -188,6 +188,31 @@ TEST_F(PaymentScripts, TheSellOffPackIsBoughtForRubiesAndItsButtonLeavesTheHud) 
               0);
 }
 
+TEST_F(PaymentScripts, ASellOffPackOfSevenItemsShowsEveryItemInsideItsPopup) {
+    play("sell_off_pack.touch", {"--sell-off-items", "7"}, kPaced);
+    ASSERT_EQ(shownScreens("pack.png.nodes", "GUISellOffITem"), 1);
+    // Seven slots, each with its item and count, all inside the popup's background.
+    const std::vector<ShownNode> nodes = readNodes("pack.png.nodes");
+    ShownNode popup;
+    std::vector<ShownNode> slots;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (!shown(nodes, i)) continue;
+        // The one popup on show.
+        if (nodes[i].line.find("frame=bg_common_popup.png") != std::string::npos) popup = nodes[i];
+        if (nodes[i].line.find("frame=gui_sell_off/img_slot.png") != std::string::npos)
+            slots.push_back(nodes[i]);
+    }
+    ASSERT_EQ(slots.size(), 7u);
+    for (const ShownNode& slot : slots) {
+        EXPECT_GE(slot.x, popup.x) << slot.line;
+        EXPECT_LE(slot.x + slot.w, popup.x + popup.w) << slot.line;
+        EXPECT_GE(slot.y, popup.y) << slot.line;
+        EXPECT_LE(slot.y + slot.h, popup.y + popup.h) << slot.line;
+    }
+    const std::vector<std::string> texts = textsOf("pack.png.nodes", "GUISellOffITem");
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "2"), 5) << "the five items after the first two";
+}
+
 TEST_F(PaymentScripts, TheHomeMarketPaysOnTheBanksPageAndThroughTheMessagingService) {
     const std::vector<Request> seen = play("payment_home.touch", {}, kPaced, Market::Home);
     EXPECT_EQ(shownScreens("card-tab.png.nodes", "GUIExchangePayment"), 1);

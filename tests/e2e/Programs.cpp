@@ -143,6 +143,9 @@ bool Standins::start(const std::string& requestLog, const std::vector<std::strin
         const size_t at = line.find("configuration http://127.0.0.1:");
         if (at == std::string::npos) continue;
         configPort_ = std::atoi(line.c_str() + at + std::strlen("configuration http://127.0.0.1:"));
+        const size_t game = line.find("game 127.0.0.1:");
+        if (game != std::string::npos)
+            gamePort_ = std::atoi(line.c_str() + game + std::strlen("game 127.0.0.1:"));
         return configPort_ > 0;
     }
     return false;

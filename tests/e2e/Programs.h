@@ -54,6 +54,8 @@ class Standins {
     // `flags` go to the stand-ins as well (e.g. --new-player, or --farm with a farm of tests/e2e/farms).
     bool start(const std::string& requestLog, const std::vector<std::string>& flags = {});
     int configPort() const { return configPort_; }
+    // The game server's port, as they print it.
+    int gamePort() const { return gamePort_; }
     // Stops them and reads what the game server received, in arrival order. A complaint of theirs
     // (a line "farm_standins: ...", e.g. a table they could not read) fails the case: they did not
     // serve the whole game.
@@ -63,6 +65,7 @@ class Standins {
     Process process_;
     std::string log_;
     int configPort_ = 0;
+    int gamePort_ = 0;
 };
 
 // Which build of the host runs: the build's market (farm), or the home market (farm_home), the only

@@ -2,6 +2,7 @@
 // name, with its screen, and a well laid out popup it must pass.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -292,6 +293,231 @@ TEST(ScreenCheck, AScreenDrawingOverTheMapIsOnShowWhileItsSurfaceAndItsNamedNode
     std::string hiddenNode = map;
     hiddenNode.replace(hiddenNode.find("box=(200,200 0x0)"), 17, "box=(200,200 0x0) hidden");
     EXPECT_TRUE(onShow(hiddenNode + surface).empty()) << "a surface with nothing drawn is not on show";
+}
+
+}  // namespace
+
+// The check's rules for lists, slots and windows' buttons, on node trees cut from the screenshots of
+// real plays (the screens as they stood before they were mended), beside the same trees laid out right.
+namespace {
+
+// A 960x640 grass-green frame with the whole node tree given beside it.
+std::vector<std::string> checkScene(const std::string& tree) {
+    std::vector<uint8_t> rgba(960 * 640 * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = 104;
+        rgba[i + 1] = 168;
+        rgba[i + 2] = 63;
+        rgba[i + 3] = 255;
+    }
+    EXPECT_TRUE(eng::Image(960, 640, rgba).saveToPng("scene.png"));
+    std::ofstream("scene.png.nodes") << "eng::Scene tag=-1 z=0 pos=(0,0) box=(0,0 960x640)\n" << tree;
+    return e2e::screenFaults("scene.png");
+}
+
+struct SceneCase {
+    const char* what;
+    std::string tree;
+    std::vector<const char*> faults;  // a part of each fault expected, in order
+};
+
+void expectFaults(const std::vector<SceneCase>& cases) {
+    for (const SceneCase& c : cases) {
+        const std::vector<std::string> faults = checkScene(c.tree);
+        ASSERT_EQ(faults.size(), c.faults.size())
+            << c.what << ": " << (faults.empty() ? "no fault" : faults.front());
+        for (size_t k = 0; k < faults.size(); ++k)
+            EXPECT_NE(faults[k].find(c.faults[k]), std::string::npos) << c.what << ": " << faults[k];
+    }
+}
+
+// Places 4 and 5 of the Christmas ranking's strip, a row's pitch apart: each avatar, centred on its
+// slot's corner, over the score of the row before.
+const char* const kRankingRows = R"(
+  RenderingSurface tag=-1 z=2 pos=(480,320) box=(480,320 960x640) screen=GUIRankingNoel
+    eng::ScrollView tag=-1 z=0 pos=(-360,-252) box=(120,68 772x560)
+      eng::Node tag=-1 z=0 pos=(0,0) box=(120,68 772x560)
+        Image tag=-1 z=0 pos=(72,112) box=(192,180 0x0) button
+          CAvatar tag=-1 z=-1 pos=(0,0) box=(160,148 64x64) color=(255,255,255) opacity=255 frame=guiFriend/default_avatar.png
+          CScaleSprite tag=-1 z=0 pos=(0,0) box=(192,180 80x96) color=(255,255,255) opacity=255 frame=guiFriend/imgSlotFriend.png
+          Image tag=-1 z=0 pos=(16,-14.4) box=(208,165.6 0x0)
+            CScaleSprite tag=-1 z=0 pos=(0,0) box=(184,141.6 48x48) color=(255,255,255) opacity=255 frame=event_noel/icon_heart_noel.png
+          LabelBM tag=-1 z=0 pos=(64,-14.4) box=(256,152.1 16x27) color=(255,255,255) opacity=255 text="0" width=-1 widest=16 lines="0"
+        Image tag=-1 z=0 pos=(172,112) box=(292,180 0x0) button
+          CAvatar tag=-1 z=-1 pos=(0,0) box=(260,148 64x64) color=(255,255,255) opacity=255 frame=guiFriend/default_avatar.png
+          CScaleSprite tag=-1 z=0 pos=(0,0) box=(292,180 80x96) color=(255,255,255) opacity=255 frame=guiFriend/imgSlotFriend.png
+          Image tag=-1 z=0 pos=(16,-14.4) box=(308,165.6 0x0)
+            CScaleSprite tag=-1 z=0 pos=(0,0) box=(284,141.6 48x48) color=(255,255,255) opacity=255 frame=event_noel/icon_heart_noel.png
+          LabelBM tag=-1 z=0 pos=(64,-14.4) box=(356,152.1 16x27) color=(255,255,255) opacity=255 text="0" width=-1 widest=16 lines="0"
+)";
+
+// The same two rows with the avatar inside the slot and the heart and score under it.
+const char* const kRankingRowsApart = R"(
+  RenderingSurface tag=-1 z=2 pos=(480,320) box=(480,320 960x640) screen=GUIRankingNoel
+    eng::ScrollView tag=-1 z=0 pos=(-360,-252) box=(120,68 772x560)
+      eng::Node tag=-1 z=0 pos=(0,0) box=(120,68 772x560)
+        Image tag=-1 z=0 pos=(72,50.4) box=(192,118.4 0x0) button
+          CAvatar tag=-1 z=-1 pos=(40,48) box=(200,134.4 64x64) color=(255,255,255) opacity=255 frame=guiFriend/default_avatar.png
+          CScaleSprite tag=-1 z=0 pos=(0,0) box=(192,118.4 80x96) color=(255,255,255) opacity=255 frame=guiFriend/imgSlotFriend.png
+          Image tag=-1 z=0 pos=(16,-14.4) box=(208,104 0x0)
+            CScaleSprite tag=-1 z=0 pos=(0,0) box=(194,90 28x28) color=(255,255,255) opacity=255 frame=event_noel/icon_heart_noel.png
+          LabelBM tag=-1 z=0 pos=(34,-14.4) box=(226,90.5 16x27) color=(255,255,255) opacity=255 text="0" width=-1 widest=16 lines="0"
+        Image tag=-1 z=0 pos=(172,50.4) box=(292,118.4 0x0) button
+          CAvatar tag=-1 z=-1 pos=(40,48) box=(300,134.4 64x64) color=(255,255,255) opacity=255 frame=guiFriend/default_avatar.png
+          CScaleSprite tag=-1 z=0 pos=(0,0) box=(292,118.4 80x96) color=(255,255,255) opacity=255 frame=guiFriend/imgSlotFriend.png
+          Image tag=-1 z=0 pos=(16,-14.4) box=(308,104 0x0)
+            CScaleSprite tag=-1 z=0 pos=(0,0) box=(294,90 28x28) color=(255,255,255) opacity=255 frame=event_noel/icon_heart_noel.png
+          LabelBM tag=-1 z=0 pos=(34,-14.4) box=(326,90.5 16x27) color=(255,255,255) opacity=255 text="0" width=-1 widest=16 lines="0"
+)";
+
+TEST(ScreenCheck, NamesRowsOfAListDrawnOverEachOther) {
+    expectFaults({
+        {"the ranking's avatar over the score of the row before",
+         std::string(kRankingRows).substr(1),
+         {"screen GUIRankingNoel: two rows of a list drawn over each other"}},
+        {"the ranking's rows with their avatars in their slots",
+         std::string(kRankingRowsApart).substr(1),
+         {}},
+    });
+}
+
+// A weekly prize slot holding 10 wheat: the count written from the item's corner runs over the slot's
+// right edge.
+const char* const kPrizeSlot = R"(
+  RenderingSurface tag=-1 z=3 pos=(480,320) box=(480,320 960x640) screen=GUISpinRewardVereDaz
+    Image tag=-1 z=0 pos=(0,-3.3) box=(332.6,276.6 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(287.6,231.6 90x90) color=(255,255,255) opacity=255 frame=eventVereDaz/img_normal_slot.png
+      Image tag=-1 z=0 pos=(0,0) box=(332.6,276.6 0x0) hidden
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(287.6,231.6 90x90) hidden color=(255,255,255) opacity=255 frame=eventVereDaz/img_selected_slot.png
+      GiftImage tag=-1 z=1 pos=(0,0) box=(332.6,276.6 60x54)
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(305.6,249.6 54x54) color=(255,255,255) opacity=255 frame=product/crop_wheat.png
+        LabelBM tag=-1 z=0 pos=(18.9,-18.9) box=(%s,248.25 32.9x18.9) color=(255,255,255) opacity=255 text="x10" width=-1 widest=47 lines="x10"
+)";
+
+// A guild shop slot: the count stands on 0.36 of the slot's height, over its top edge.
+const char* const kGuildShopSlot = R"(
+  RenderingSurface tag=-1 z=0 pos=(0,0) box=(480,320 960x640) screen=TabShopGuild
+    Image tag=-1 z=0 pos=(0,-125) box=(210,138 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(140,68 140x140) color=(255,255,255) opacity=255 frame=guiRoadShop/slot.png
+      Image tag=-1 z=0 pos=(0,21) box=(210,159 0x0)
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(182,131 56x56) color=(255,255,255) opacity=255 frame=product/crop_corn.png
+      LabelBM tag=-1 z=0 pos=(-56,%s) box=(154,%s 31x27) color=(255,255,255) opacity=255 text="x5" width=-1 widest=31 lines="x5"
+)";
+
+// A candy price turned on its tag: its upright box is wider and higher than the tag's text.
+const char* const kTurnedPrice = R"(
+  RenderingSurface tag=-1 z=2 pos=(480,320) box=(480,320 960x640) screen=GUIExchangeCandyToGift
+    Image tag=-1 z=0 pos=(45,-57) box=(317,187.96 0x0)
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(272,169.96 90x36) color=(255,255,255) opacity=255 frame=event_noel/bg_cover_label_candy.png
+      LabelBM tag=-1 z=0 pos=(0,0) box=(%s,168.7 53.3525x38.5033) rotation=-15 color=(255,255,255) opacity=255 text="100" width=-1 widest=48 lines="100"
+)";
+
+std::string filled(const char* tree, const std::vector<std::string>& values) {
+    std::string out = std::string(tree).substr(1);
+    for (const std::string& value : values) out.replace(out.find("%s"), 2, value);
+    return out;
+}
+
+TEST(ScreenCheck, NamesACountOrLabelStraddlingItsSlotsEdge) {
+    expectFaults({
+        {"a prize's count run over its slot's right edge",
+         filled(kPrizeSlot, {"351.5"}),
+         {"screen GUISpinRewardVereDaz: text \"x10\" straddles the edge of its slot by 7 points"}},
+        {"a prize's count ending inside its slot", filled(kPrizeSlot, {"340.2"}), {}},
+        {"a guild shop's count over its slot's top edge",
+         filled(kGuildShopSlot, {"50.4", "188.4"}),
+         {"screen TabShopGuild: text \"x5\" straddles the edge of its slot by 3 points"}},
+        {"a guild shop's count hung inside its slot's corner", filled(kGuildShopSlot, {"37.4", "175.4"}), {}},
+        {"a turned price run off its tag's right end",
+         filled(kTurnedPrice, {"324.5"}),
+         {"text \"100\" straddles the edge of its slot"}},
+        {"a turned price centred on its tag", filled(kTurnedPrice, {"290.3"}), {}},
+    });
+}
+
+// The HUD's first Add gold button, at the frame's top right corner.
+const char* const kHudAddGold = R"(
+  Layer tag=-1 z=0 pos=(0,0) box=(0,0 960x640)
+    RenderingSurface tag=-1 z=-1 pos=(960,640) box=(960,640 960x640) screen=GUIGoldInfo
+      Image tag=-1 z=0 pos=(-60,-25) box=(900,615 0x0) button
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(840,590 120x50) color=(255,255,255) opacity=255 frame=payment_gem/btnAddPayment.png
+      Image tag=-1 z=0 pos=(-60,-125) box=(900,515 0x0) button
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(840,490 120x50) color=(255,255,255) opacity=255 frame=ticket/btnFindTicket.png
+)";
+
+// The newspaper at its first spread, one page on show, with its close button at the view's corner.
+const char* const kNewspaper = R"(
+    GUINewspaper tag=-1 z=0 pos=(0,0) box=(0,0 960x640)
+      CFlipLayer tag=-1 z=0 pos=(480,320) box=(60,40 840x560)
+        CFlipNode tag=-1 z=0 pos=(420,0) box=(60,40 420x280)
+          CScaleSprite tag=-1 z=0 pos=(0,0) box=(60,40 420x560) color=(255,255,255) opacity=255 frame=guiNewspaper/bg_paper.png
+      ButtonNewspaper tag=-1 z=0 pos=(%s) box=(%s 64x64) color=(255,255,255) opacity=255
+        CScaleSprite tag=-1 z=0 pos=(32,32) box=(%s 64x64) color=(255,255,255) opacity=255 frame=guiInventory/btnCloseInventory.png
+)";
+
+// The tickets popup, dimmed over the HUD, its close button over the HUD's Find Ticket button.
+const char* const kTicketsPopup = R"(
+    eng::LayerColor tag=-1 z=0 pos=(0,0) box=(0,0 960x640) color=(0,0,0) opacity=178
+    RenderingSurface tag=-1 z=0 pos=(480,320) box=(480,320 960x640) screen=GUITicketTable
+      Image tag=-1 z=0 pos=(0,0) box=(480,320 0x0)
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(80,40 800x560) color=(255,255,255) opacity=255 frame=bg_common_popup.png
+      Image tag=-1 z=0 pos=(376,212.8) box=(856,532.8 0x0) button
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(828,504.8 56x56) color=(255,255,255) opacity=255 frame=guiOrderTable/btnCloseInfo.png
+)";
+
+// The HUD's Friends button in the frame's bottom right corner.
+const char* const kHudFriends = R"(
+  Layer tag=-1 z=0 pos=(0,0) box=(0,0 960x640)
+    RenderingSurface tag=-1 z=-1 pos=(0,0) box=(0,0 960x640) screen=GUIMain
+      Image tag=-1 z=0 pos=(924,36) box=(924,36 0x0) button
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(884,-4 80x80) color=(255,255,255) opacity=255 frame=guiMain/buttonFriendMain.png
+)";
+
+// A growing chicken's progress window by the frame's bottom right corner, its origin at (x, y): held
+// on the frame by its bar alone, its ruby button stood below the bar's bottom.
+std::string chickenProgress(float x, float y) {
+    char tree[2048];
+    std::snprintf(
+        tree, sizeof tree,
+        "    RenderingSurface tag=-1 z=0 pos=(%g,%g) box=(%g,%g 960x640) screen=ContextProgressbar "
+        "by=chicken#303\n"
+        "      Progressbar tag=-1 z=-1 pos=(0,0) box=(%g,%g 0x0)\n"
+        "        CScaleSprite tag=-1 z=0 pos=(0,0) box=(%g,%g 260x32) color=(255,255,255) opacity=255 "
+        "frame=guiInfo/imageBgExp.png\n"
+        "      Image tag=-1 z=0 pos=(190,0) box=(%g,%g 0x0) button\n"
+        "        CScaleSprite tag=-1 z=0 pos=(0,0) box=(%g,%g 120x50) color=(255,255,255) opacity=255 "
+        "frame=payment_gem/btn_time_gem_1.png\n"
+        "        Image tag=-1 z=0 pos=(40.8,0) box=(%g,%g 0x0)\n"
+        "          CScaleSprite tag=-1 z=0 pos=(0,0) box=(%g,%g 32x32) color=(255,255,255) opacity=255 "
+        "frame=payment_gem/icon_gem_small.png\n"
+        "        LabelBM tag=-1 z=0 pos=(20,0) box=(%g,%g 16x27) color=(255,255,255) opacity=255 text=\"2\" "
+        "width=-1 widest=16 lines=\"2\"\n",
+        x, y, x, y, x, y, x - 130, y - 16, x + 190, y, x + 130, y - 25, x + 230.8, y, x + 214.8, y - 16,
+        x + 194, y - 13.5);
+    return tree;
+}
+
+TEST(ScreenCheck, NamesAWindowsButtonOverAHudButtonOrOffTheFrame) {
+    const std::string hud = std::string(kHudAddGold).substr(1);
+    const std::string friends = std::string(kHudFriends).substr(1);
+    expectFaults({
+        {"a chicken's ruby button off the frame's bottom, over the Friends button",
+         friends + chickenProgress(710, 16),
+         {"screen ContextProgressbar: a button stands 9 points off the frame",
+          "screen ContextProgressbar: a button stands over the HUD's button"}},
+        {"the chicken's window held on the frame and left of the Friends button",
+         friends + chickenProgress(630, 25),
+         {}},
+        {"the newspaper's close button at the view's corner, over Add gold",
+         hud + filled(kNewspaper, {"928,608", "896,576", "896,576"}),
+         {"screen GUINewspaper: a button stands over the HUD's button"}},
+        {"the newspaper's close button at its page's corner",
+         hud + filled(kNewspaper, {"448,568", "416,536", "416,536"}),
+         {}},
+        {"a dimmed popup's close button over the HUD's button it dims",
+         hud + std::string(kTicketsPopup).substr(1),
+         {}},
+    });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "FrameNames.h"
 #include "engine/image/Image.h"
@@ -581,6 +582,199 @@ void spendingOverObjectFaults(const std::vector<ShownNode>& nodes, std::vector<s
     }
 }
 
+// The rows of a list (the children of a table's or a scroll view's content node) stand side by side:
+// nothing one row draws lies over what another draws, as a row's avatar over the score of the row
+// before.
+void overlappingRowsFaults(const std::vector<ShownNode>& nodes, std::vector<std::string>& faults) {
+    for (size_t c = 0; c < nodes.size(); ++c) {
+        const int view = nodes[c].parent;
+        if (view < 0 || !shown(nodes, c)) continue;
+        const std::string& viewType = nodes[static_cast<size_t>(view)].type;
+        if (viewType != "eng::TableView" && viewType != "eng::ScrollView") continue;
+        // Each row's drawn pictures and texts.
+        std::vector<size_t> rows;
+        std::vector<std::vector<size_t>> drawn;
+        for (size_t r = c + 1; r < nodes.size() && nodes[r].depth > nodes[c].depth; ++r) {
+            if (nodes[r].parent != static_cast<int>(c)) continue;
+            rows.push_back(r);
+            drawn.emplace_back();
+            for (size_t k = r; k < nodes.size() && (k == r || nodes[k].depth > nodes[r].depth); ++k)
+                if (shown(nodes, k) && drawsSomething(nodes[k]) && hasSize(nodes[k]))
+                    drawn.back().push_back(k);
+        }
+        for (size_t a = 0; a < rows.size(); ++a)
+            for (size_t b = a + 1; b < rows.size(); ++b) {
+                bool reported = false;
+                for (size_t i : drawn[a]) {
+                    for (size_t j : drawn[b])
+                        if (overlap(nodes[i], nodes[j])) {
+                            faults.push_back(onScreen(nodes, i) +
+                                             "two rows of a list drawn over each other: " + nodes[i].line +
+                                             " / " + nodes[j].line);
+                            reported = true;
+                            break;
+                        }
+                    if (reported) break;
+                }
+            }
+    }
+}
+
+// A count or a label written in a slot (a picture without a label of its own, of the element the text
+// hangs on, that holds the text's middle) keeps inside it: across the slot's edge it is cut by the
+// edge's line, or reads as the neighbour's. A line's box stands higher than its letters; the letters
+// are the box but a sixth at the top and the bottom. (Wider than the slot, and past the end of its own
+// button, are faults of their own.)
+// The corners of what a text's letters cover, from its box and the turn of it and of its parents up
+// to `until`: the box of a turned text is the upright box around it.
+std::vector<std::pair<float, float>> inkCorners(const std::vector<ShownNode>& nodes, size_t text, int until) {
+    float degrees = 0;
+    for (int at = static_cast<int>(text); at >= 0 && at != until; at = nodes[static_cast<size_t>(at)].parent)
+        degrees += std::strtof(attribute(nodes[static_cast<size_t>(at)].line, "rotation").c_str(), nullptr);
+    const ShownNode& n = nodes[text];
+    const float turn = degrees * 3.14159265f / 180;
+    const float c = std::cos(turn), s = std::sin(turn), a = std::fabs(c), b = std::fabs(s);
+    float w = n.w, h = n.h;
+    // The upright box of a w x h text turned by t is (w a + h b) x (w b + h a).
+    if (std::fabs(a - b) > 0.2f) {
+        w = (n.w * a - n.h * b) / (a * a - b * b);
+        h = (n.h * a - n.w * b) / (a * a - b * b);
+    }
+    // A line's box stands higher than its letters: they leave about a seventh of it at the top and
+    // at the bottom.
+    const float halfW = w / 2, halfH = 0.35f * h, cx = n.x + n.w / 2, cy = n.y + n.h / 2;
+    std::vector<std::pair<float, float>> out;
+    for (float x : {-halfW, halfW})
+        for (float y : {-halfH, halfH}) out.emplace_back(cx + x * c + y * s, cy - x * s + y * c);
+    return out;
+}
+
+void straddlingTextFaults(const std::vector<ShownNode>& nodes, float frameW, float frameH,
+                          std::vector<std::string>& faults) {
+    const auto& looks = frameLooks();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const ShownNode& text = nodes[i];
+        // A list's rows scrolled off the frame are not seen.
+        const bool onFrame = text.x < frameW && text.y < frameH && text.x + text.w > 0 && text.y + text.h > 0;
+        if (!hasText(text) || !shown(nodes, i) || !onFrame) continue;
+        const float cx = text.x + text.w / 2, cy = text.y + text.h / 2;
+        int level = 0;
+        for (int at = text.parent; at >= 0 && level < 3;
+             at = nodes[static_cast<size_t>(at)].parent, ++level) {
+            const ShownNode& holder = nodes[static_cast<size_t>(at)];
+            if (holder.type.find("Image") == std::string::npos) continue;
+            const int picture = pictureOf(nodes, static_cast<size_t>(at));
+            if (picture < 0 || !shown(nodes, static_cast<size_t>(picture))) continue;
+            const ShownNode& slot = nodes[static_cast<size_t>(picture)];
+            const auto look = looks.find(attribute(slot.line, "frame"));
+            if (look == looks.end() || look->second.label || !hasSize(slot) || !contains(slot, cx, cy) ||
+                text.w > slot.w + 0.5f || 0.7f * text.h > slot.h)
+                continue;
+            // A caption across its own button's end is told as running past it.
+            const bool ownButton = at == text.parent && isButton(holder);
+            float out = 0;
+            for (const auto& [x, y] : inkCorners(nodes, i, at))
+                out = std::max({out, ownButton ? 0.0f : slot.x - x, slot.y - y,
+                                ownButton ? 0.0f : x - (slot.x + slot.w), y - (slot.y + slot.h)});
+            if (out > 3)
+                faults.push_back(onScreen(nodes, i) + "text \"" + attribute(text.line, "text") +
+                                 "\" straddles the edge of its slot by " + show(out) +
+                                 " points: " + text.line + " / " + slot.line);
+            break;
+        }
+    }
+}
+
+// The screens of the HUD, whose buttons stand at the frame's edges for the whole game (the mine's
+// own in the mine).
+bool isHud(const std::string& screen) {
+    return screen == "GUIMain" || screen == "GUIGoldInfo" || screen == "GUIExpInfo" ||
+           screen == "GuiMineMain";
+}
+
+// A button: an image the screen takes taps on, or a node of a button class of its own.
+bool isAnyButton(const ShownNode& n) {
+    return isButton(n) || n.type.find("Button") != std::string::npos;
+}
+
+// The window a node belongs to: its surface, or the screen node of its own class it is drawn in (the
+// newspaper).
+int windowOf(const std::vector<ShownNode>& nodes, size_t i) {
+    const int surface = surfaceOf(nodes, i);
+    if (surface >= 0) return surface;
+    for (int at = static_cast<int>(i); at >= 0; at = nodes[static_cast<size_t>(at)].parent)
+        if (nodes[static_cast<size_t>(at)].type.rfind("GUI", 0) == 0) return at;
+    return -1;
+}
+
+std::string windowName(const std::vector<ShownNode>& nodes, int window) {
+    if (window < 0) return "";
+    const ShownNode& n = nodes[static_cast<size_t>(window)];
+    return n.type == "RenderingSurface" ? attribute(n.line, "screen") : n.type;
+}
+
+// A window's button stands whole on the frame and off the HUD's buttons: a tap meant for one must
+// not land on the other. Where the window draws its own background over the HUD button there, the
+// HUD button is not seen and the window's button is alone.
+void windowButtonFaults(const std::vector<ShownNode>& nodes, float frameW, float frameH,
+                        std::vector<std::string>& faults) {
+    // The dimming of a popup over the whole frame: what lies under it takes no taps.
+    std::vector<size_t> dimmings;
+    for (size_t f = 0; f < nodes.size(); ++f)
+        if (nodes[f].type == "eng::LayerColor" && shown(nodes, f) && !transparent(nodes[f]) &&
+            nodes[f].x <= 0 && nodes[f].y <= 0 && nodes[f].w >= frameW && nodes[f].h >= frameH)
+            dimmings.push_back(f);
+    std::vector<size_t> hudButtons;
+    for (size_t h = 0; h < nodes.size(); ++h) {
+        if (!isAnyButton(nodes[h]) || !shown(nodes, h) || !isHud(screenName(nodes, h))) continue;
+        const int picture = pictureOf(nodes, h);
+        if (picture >= 0 && shown(nodes, static_cast<size_t>(picture)) &&
+            hasSize(nodes[static_cast<size_t>(picture)]))
+            hudButtons.push_back(static_cast<size_t>(picture));
+    }
+    for (size_t b = 0; b < nodes.size(); ++b) {
+        if (!isAnyButton(nodes[b]) || !shown(nodes, b) || clipped(nodes, b)) continue;
+        const int window = windowOf(nodes, b);
+        const std::string name = windowName(nodes, window);
+        if (window < 0 || isHud(name)) continue;
+        const int at = pictureOf(nodes, b);
+        if (at < 0 || !shown(nodes, static_cast<size_t>(at)) || !hasSize(nodes[static_cast<size_t>(at)]))
+            continue;
+        const size_t picture = static_cast<size_t>(at);
+        const ShownNode& button = nodes[picture];
+        const std::string prefix = "screen " + name + ": ";
+        // A button a few points off the frame; further off, it is told as a picture off the frame.
+        const float across = std::max(-button.x, button.x + button.w - frameW),
+                    up = std::max(-button.y, button.y + button.h - frameH);
+        const bool toldElsewhere = (across > 4 && (across > 24 || across > 0.3f * button.w)) ||
+                                   (up > 4 && (up > 24 || up > 0.3f * button.h));
+        if (std::max(across, up) > 4 && !toldElsewhere)
+            faults.push_back(prefix + "a button stands " + show(std::max(across, up)) +
+                             " points off the frame: " + button.line);
+        for (size_t h : hudButtons) {
+            const ShownNode& hud = nodes[h];
+            if (!overlap(button, hud) ||
+                std::any_of(dimmings.begin(), dimmings.end(), [&](size_t f) { return f > h && f < picture; }))
+                continue;
+            ShownNode shared = button;
+            shared.x = std::max(button.x, hud.x);
+            shared.y = std::max(button.y, hud.y);
+            shared.w = std::min(button.x + button.w, hud.x + hud.w) - shared.x;
+            shared.h = std::min(button.y + button.h, hud.y + hud.h) - shared.y;
+            // Hidden under a picture of the window drawn after the HUD button.
+            bool covered = false;
+            for (size_t k = h + 1; k < nodes.size() && !covered; ++k)
+                covered = k != picture && windowOf(nodes, k) == window && shown(nodes, k) &&
+                          drawsSomething(nodes[k]) && nodes[k].type != "LabelBM" && hasSize(nodes[k]) &&
+                          contains(nodes[k], shared.x, shared.y) &&
+                          contains(nodes[k], shared.x + shared.w, shared.y + shared.h);
+            if (!covered)
+                faults.push_back(prefix + "a button stands over the HUD's button: " + button.line + " / " +
+                                 hud.line);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> screensOnShow(const std::string& nodesFile) {
@@ -706,6 +900,9 @@ std::vector<std::string> screenFaults(const std::string& png, const std::set<std
     coveredTextFaults(nodes, faults);
     outOfHolderFaults(nodes, faults);
     spendingOverObjectFaults(nodes, faults);
+    overlappingRowsFaults(nodes, faults);
+    straddlingTextFaults(nodes, frameW, frameH, faults);
+    windowButtonFaults(nodes, frameW, frameH, faults);
     // A popup's dimming layer over the whole frame darkens the map under it: black is then what stays
     // black under the dimming.
     float dimmed = 1;

@@ -30,7 +30,9 @@ bool shown(const std::vector<ShownNode>& nodes, size_t i);
 // (mostly black, or magenta placeholders).
 // Also the tutorial's arrow or hint on show once the tutorial is over (the node tree marks them), the
 // tutorial's hint over the HUD's counters, and a screen opened over the tutorial's farewell or its
-// demonstration's panel.
+// demonstration's panel. And: two rows of a list drawn over each other; a count or label straddling
+// the edge of the slot it is written in; a window's button a few points off the frame, or over one of
+// the HUD's buttons that no dimming or picture of the window hides.
 std::vector<std::string> screenFaults(const std::string& png,
                                       const std::set<std::string>& labelledFrames = {});
 

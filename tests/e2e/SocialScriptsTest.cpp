@@ -115,6 +115,48 @@ TEST_F(TouchScripts, AVisitorOnTheFarmShowsTheWheatItWantsTakesATapAndItsOrderIs
     EXPECT_EQ(seen[delivered].body[2], 0) << "paid with rubies though the silo held the wheat";
 }
 
+// What the HUD's screens draw, and where a picture of that frame stands on show.
+std::vector<ShownNode> hudPictures(const std::vector<ShownNode>& nodes) {
+    std::vector<ShownNode> out;
+    for (size_t s = 0; s < nodes.size(); ++s) {
+        const std::string& line = nodes[s].line;
+        const bool hud = line.find(" screen=GUIMain") != std::string::npos ||
+                         line.find(" screen=GUIGoldInfo") != std::string::npos ||
+                         line.find(" screen=GUIExpInfo") != std::string::npos;
+        if (!hud || !shown(nodes, s)) continue;
+        for (size_t k = s + 1; k < nodes.size() && nodes[k].depth > nodes[s].depth; ++k)
+            if (shown(nodes, k) && nodes[k].w >= 1 && nodes[k].h >= 1 &&
+                (nodes[k].line.find(" frame=") != std::string::npos || nodes[k].type == "LabelBM"))
+                out.push_back(nodes[k]);
+    }
+    return out;
+}
+
+TEST_F(TouchScripts, AVisitorsBubbleByTheFramesCornerStandsClearOfTheHudsCounters) {
+    play("visitor_bubble.touch", {}, true);
+    const std::vector<ShownNode> nodes = readNodes("corner.png.nodes");
+    std::vector<ShownNode> bubbles;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].line.find("frame=guiOrderNPC/imgQuoteNpc.png") != std::string::npos && shown(nodes, i))
+            bubbles.push_back(nodes[i]);
+    ASSERT_FALSE(bubbles.empty()) << "no visitor's bubble on show";
+    const std::vector<ShownNode> hud = hudPictures(nodes);
+    for (const ShownNode& bubble : bubbles) {
+        // By the top right corner, where the counters stand.
+        EXPECT_GT(bubble.x + bubble.w / 2, 560) << bubble.line;
+        EXPECT_GT(bubble.y + bubble.h / 2, 360) << bubble.line;
+        EXPECT_GE(bubble.x, -0.5f) << bubble.line;
+        EXPECT_LE(bubble.x + bubble.w, 960.5f) << bubble.line;
+        EXPECT_GE(bubble.y, -0.5f) << bubble.line;
+        EXPECT_LE(bubble.y + bubble.h, 640.5f) << bubble.line;
+        for (const ShownNode& h : hud) {
+            const bool apart = bubble.x + bubble.w <= h.x || h.x + h.w <= bubble.x ||
+                               bubble.y + bubble.h <= h.y || h.y + h.h <= bubble.y;
+            EXPECT_TRUE(apart) << "the bubble lies under the HUD: " << bubble.line << " / " << h.line;
+        }
+    }
+}
+
 TEST_F(TouchScripts, ABoatCrateOfWheatIsFilledFromTheCrateBoard) {
     // Paced: the visitors' slot that renews at half a minute must not be asked for before the
     // server's clock gets there.

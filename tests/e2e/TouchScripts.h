@@ -47,42 +47,47 @@ class TouchScripts : public ::testing::Test {
             if (code != 0 && attempt == 1 &&
                 readFile("host.out").find("Tracer caught signal") != std::string::npos)
                 continue;
-            const std::string log = readFile("host.log");
-            // Sanitizer reports go to the host's standard output, not to its log. The script's own
-            // failure comes first: a long log is cut where CI shows it.
-            EXPECT_EQ(code, 0) << script << " failed: " << scriptFailure(log) << "\nits log:\n"
-                               << tail(log) << "\nits output:\n"
-                               << tail(readFile("host.out"));
-            // Every picture a screen or the map asks for is in the package.
-            for (size_t at = log.find("no frame "); at != std::string::npos;
-                 at = log.find("no frame ", at + 1))
-                ADD_FAILURE() << script << ": " << log.substr(at, log.find('\n', at) - at);
-            // The whole-program run plays every script a second time, beside the cases: it checks its
-            // screens but keeps none, so that the kept ones are never written by two plays at once.
-            const char* keep = std::getenv("FARM_E2E_KEEP");
-            const bool keeping = !keep || std::string(keep) != "0";
-            const std::string kept = std::string(FARM_E2E_OUTPUT) + "/" +
-                                     (keptAs.empty() ? script.substr(0, script.find('.')) : keptAs);
-            if (keeping) fs::create_directories(kept);
-            for (const auto& entry : fs::directory_iterator(".")) {
-                if (entry.path().extension() == ".png") {
-                    // Every screen the script visits is drawn whole: text in its box, pictures of their
-                    // own, the map seen.
-                    static const std::set<std::string> labelled = labelledFrames();
-                    for (const std::string& fault : screenFaults(entry.path().string(), labelled))
-                        ADD_FAILURE() << script << ", " << entry.path().filename().string() << ": " << fault;
-                }
-                if (keeping && (entry.path().extension() == ".png" || entry.path().extension() == ".nodes"))
-                    fs::copy_file(entry.path(), kept + "/" + entry.path().filename().string(),
-                                  fs::copy_options::overwrite_existing);
-            }
-            // The logs of a kept play stay beside its pictures, to be read after a failure.
-            if (keeping)
-                for (const char* file : {"host.log", "host.out", "requests.log", Standins::kErrorFile})
-                    if (fs::exists(file))
-                        fs::copy_file(file, kept + "/" + file, fs::copy_options::overwrite_existing);
+            checkPlay(script, code);
             return standins.stop();
         }
+    }
+    // What a play of the script left: its exit code, its log (the script's own failure first), every
+    // picture it asked for in the package, each screenshot through the screen check; the screenshots
+    // and logs are kept under the build folder's e2e/<script>/.
+    void checkPlay(const std::string& script, int code) {
+        const std::string log = readFile("host.log");
+        // Sanitizer reports go to the host's standard output, not to its log. The script's own
+        // failure comes first: a long log is cut where CI shows it.
+        EXPECT_EQ(code, 0) << script << " failed: " << scriptFailure(log) << "\nits log:\n"
+                           << tail(log) << "\nits output:\n"
+                           << tail(readFile("host.out"));
+        // Every picture a screen or the map asks for is in the package.
+        for (size_t at = log.find("no frame "); at != std::string::npos; at = log.find("no frame ", at + 1))
+            ADD_FAILURE() << script << ": " << log.substr(at, log.find('\n', at) - at);
+        // The whole-program run plays every script a second time, beside the cases: it checks its
+        // screens but keeps none, so that the kept ones are never written by two plays at once.
+        const char* keep = std::getenv("FARM_E2E_KEEP");
+        const bool keeping = !keep || std::string(keep) != "0";
+        const std::string kept = std::string(FARM_E2E_OUTPUT) + "/" +
+                                 (keptAs.empty() ? script.substr(0, script.find('.')) : keptAs);
+        if (keeping) fs::create_directories(kept);
+        for (const auto& entry : fs::directory_iterator(".")) {
+            if (entry.path().extension() == ".png") {
+                // Every screen the script visits is drawn whole: text in its box, pictures of their
+                // own, the map seen.
+                static const std::set<std::string> labelled = labelledFrames();
+                for (const std::string& fault : screenFaults(entry.path().string(), labelled))
+                    ADD_FAILURE() << script << ", " << entry.path().filename().string() << ": " << fault;
+            }
+            if (keeping && (entry.path().extension() == ".png" || entry.path().extension() == ".nodes"))
+                fs::copy_file(entry.path(), kept + "/" + entry.path().filename().string(),
+                              fs::copy_options::overwrite_existing);
+        }
+        // The logs of a kept play stay beside its pictures, to be read after a failure.
+        if (keeping)
+            for (const char* file : {"host.log", "host.out", "requests.log", Standins::kErrorFile})
+                if (fs::exists(file))
+                    fs::copy_file(file, kept + "/" + file, fs::copy_options::overwrite_existing);
     }
     // The folder under the build's e2e/ that keeps the next play's pictures (the script's name when
     // empty): one script played in several set-ups keeps each play apart.

@@ -119,7 +119,7 @@ TEST_F(FarmPlacing, AnimalsAndPetsWithoutTheirHouseAreNotLeftOnTheMap) {
     stray.typeId = "chicken";
     const size_t pooled = objectPoolMgr->size();
     game->initAnimalData({stray});
-    EXPECT_EQ(objectPoolMgr->size(), pooled + 1);
+    EXPECT_EQ(objectPoolMgr->size(), pooled);  // none was made for it
     EXPECT_TRUE(logged("chicken 399: no house 999"));
 
     const char petHouseless[] = {1,
@@ -158,7 +158,7 @@ TEST_F(FarmPlacing, AnimalsAndPetsWithoutTheirHouseAreNotLeftOnTheMap) {
     pets.readData();
     ASSERT_FALSE(pets.readPastEnd());
     game->initPet(&pets);
-    EXPECT_EQ(objectPoolMgr->size(), pooled + 2);
+    EXPECT_EQ(objectPoolMgr->size(), pooled);
     for (Model* model : game->world->getModels()) EXPECT_NE(model->getType(), 24);
 }
 

@@ -15,8 +15,10 @@ class ServerActions : public farmtest::FarmSession {
     void SetUp() override {
         FarmSession::SetUp();
         ASSERT_TRUE(loadOwnFarm());
-        // The load's balance answer has set the ruby count of the server's farm.
-        ASSERT_TRUE(nettest::stepUntil([&] { return dataMgr->getMyInfo()->getXu() == 30; }));
+        // The load's balance answer has set the ruby count of the server's farm: it asks for the
+        // gift-box data a second time.
+        ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(cmd::kGetDataPayRubi).size() >= 2; }));
+        ASSERT_EQ(dataMgr->getMyInfo()->getXu(), 30);
         server.clearRequests();
     }
     UserInfo* me() { return dataMgr->getMyInfo(); }

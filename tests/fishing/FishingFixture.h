@@ -13,6 +13,7 @@
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
+#include "Utility/RefundBook.h"
 #include "Utility/UserInfo.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "farmload/FarmBytes.h"
@@ -56,8 +57,11 @@ class FishingTest : public WorldFixture {
         WorldFixture::TearDown();
     }
 
-    // Offers a reply to the controller, which never consumes it.
+    // Offers a reply to the controller, which never consumes it. A reply answers a request of the
+    // game's: one the case did not send is taken as sent, having taken nothing.
     void offer(int command, const Bytes& payload) {
+        if (!fishing->getRefunds().isHolding(command))
+            fishing->getRefunds().hold(command, RefundBook::Items{});
         EXPECT_FALSE(fishing->onListenerNetwork(command, reinterpret_cast<const char*>(payload.data()),
                                                 static_cast<int>(payload.size())));
     }

@@ -61,6 +61,7 @@ TEST_F(LobsterMachineTest, ABuiltPoolShowsItsLobstersInTheirPlaces) {
     EXPECT_EQ(machine->getLobster(0)->getCurrentAnimationId(), "full_idle_1");
     EXPECT_EQ(machine->getLobster(2)->getCurrentAnimationId(), "idle1");
     // A harvest plays on the figure, which stays for the next lobster of the slot.
+    ASSERT_TRUE(fishing->getLobsterPool()->doHarvest(0));
     reply(cmd::kHarvestLobster, standin::WireWriter().u8(0));
     EXPECT_EQ(machine->getLobster(0)->getCurrentAnimationId(), "harvest");
     fishing->getLobsterPool()->doProduce(1);

@@ -11,6 +11,7 @@
 #include "Game/Guild/ObjectItemChat.h"
 #include "Game/Guild/TableViewChatGuild.h"
 #include "Game/Hud/GUIMain.h"
+#include "Gui/Image.h"
 #include "Network/ChatClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CommandId.h"
@@ -185,6 +186,27 @@ TEST_F(ChatMgrTest, ServerTextsAreCutToWhatTheirLabelsShow) {
     ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(cmd::kEditInfoGuild).size() == 1; }));
     deliver(cmd::kEditInfoGuild, WireWriter().i32(12).i16(4).text(longName + "e").bytes());
     EXPECT_EQ(GuildMgr::share()->getNameGuildOwner(), shown);
+}
+
+TEST_F(ChatMgrTest, TheOwnLineJustSentShowsItsTimeAndItsTextRightOfTheLevelsIcon) {
+    joinGuild();
+    chatMgr()->doSendChat("Hello guild");
+    ASSERT_FALSE(chatMgr()->getMsgChatList().empty());
+    const ObjectItemChat* own = chatMgr()->getMsgChatList().back();
+    ASSERT_EQ(own->getMessageChat(), "Hello guild");
+    ASSERT_NE(own->getMember(), nullptr);
+    CellItemChat* row = CellItemChat::create();
+    row->refresh(own);
+    // Sent this second, it reads as a second old.
+    ASSERT_TRUE(row->getTimeLabel()->isVisible());
+    EXPECT_EQ(row->getTimeLabel()->getString(), own->getTimeChatAgo());
+    EXPECT_NE(own->getTimeChatAgo().find("1s"), std::string::npos) << own->getTimeChatAgo();
+    // The level's icon stands left of the text's first letter, not over it.
+    Image* icon = row->getExpIcon();
+    ASSERT_TRUE(icon->isVisible());
+    const float iconRight = icon->getPositionX() + icon->getWidth() * icon->getScale() / 2;
+    EXPECT_GE(row->getMessageLabel()->getPositionX(), iconRight);
+    EXPECT_FLOAT_EQ(row->getMessageLabel()->getPositionX(), row->getNameLabel()->getPositionX());
 }
 
 TEST_F(ChatMgrTest, ADeferredConnectWaitsForTheNextFrame) {

@@ -275,8 +275,16 @@ TEST_F(HoneyControllerTest, RubyFillChargesTheMissingShareAndTheReplyFillsTheBee
     EXPECT_TRUE(reply(cmd::kQuickFullNectar, ints({0, kTree})));
     EXPECT_EQ(beehive(0)->getCurNectar(), hive->nectarStore);
     EXPECT_EQ(record()->getNectarTotal(), 9);
-    EXPECT_TRUE(reply(cmd::kQuickFullNectar, ints({0, kTree})));  // filled meanwhile: the total stays
+    // Filled by the bees while the next fill's answer comes: the total stays.
+    beehive(0)->setNectar(hive->nectarStore - 4);
+    EXPECT_GT(honey->doQuickFullNectarBeehive(0, record()), 0);
+    beehive(0)->setNectar(hive->nectarStore);
+    EXPECT_TRUE(reply(cmd::kQuickFullNectar, ints({0, kTree})));
     EXPECT_EQ(record()->getNectarTotal(), 9);
+    // An answer to no fill fills nothing.
+    beehive(0)->setNectar(0);
+    EXPECT_FALSE(reply(cmd::kQuickFullNectar, ints({0, kTree})));
+    EXPECT_EQ(beehive(0)->getCurNectar(), 0);
 }
 
 TEST_F(HoneyControllerTest, OnlyADeadFlowerIsCutAndTheMissingToolIsBoughtFirst) {

@@ -10,6 +10,7 @@
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CPacket.h"
+#include "Network/packet/CommandId.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
 #include "support/Replies.h"
@@ -44,6 +45,10 @@ class HoneyFixture : public WorldFixture {
 
     // A reply of the server as the dispatcher offers it to the controller; what the controller returned.
     bool reply(int command, const standin::Bytes& body) {
+        // The data replies answer the game's request for them; one the case did not send is taken as sent.
+        if ((command == cmd::kBeehiveTreeData || command == cmd::kBushFlowerData) &&
+            !honey->awaitsData(command))
+            honey->noteDataAsked();
         const std::vector<char> payload = testsupport::replyPayload(command, 0, body);
         return honey->onListenerNetwork(command, payload.data(), static_cast<int>(payload.size()));
     }

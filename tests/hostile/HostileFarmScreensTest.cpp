@@ -32,6 +32,7 @@
 #include "hostile/ReplyShapes.h"
 #include "server/standin/HelperScenario.h"
 #include "server/standin/Wire.h"
+#include "support/AskFor.h"
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
 #include "support/Replies.h"
@@ -63,6 +64,7 @@ class HostileFarmScreens : public farmtest::PlayerSession, public ::testing::Wit
 
     static UserInfo* me() { return dataMgr->getMyInfo(); }
     void deliver(int command, const Bytes& body, int error = 0) {
+        testsupport::askFor(command);  // the server answers the game's request
         listener->onReceived(testsupport::replyPacket(command, error, body).get());
         frame();
     }
@@ -322,6 +324,7 @@ void HostileFarmScreens::decorationStore() {
     guiMgr->shop->setTab(5);
     log.clear();
     const int flowers = decos->getCountInStore("deco_flower_red");
+    game->askLoadList(cmd::kGetDecoData);  // as the load's request does
     deliver(
         cmd::kGetDecoData,
         WireWriter().i16(2).text("deco_flower_red").i16(-32768).text("deco_bench").i16(32767).i16(0).bytes());

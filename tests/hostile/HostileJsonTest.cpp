@@ -20,6 +20,7 @@
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
 #include "server/standin/Wire.h"
+#include "support/AskFor.h"
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
 #include "support/Replies.h"
@@ -56,6 +57,7 @@ class HostileJson : public farmtest::PlayerSession, public ::testing::WithParamI
         ConfigBuild::setLanguageVersion(held);
     }
     void deliver(int command, const standin::Bytes& body) {
+        testsupport::askFor(command);  // the server answers the game's request
         listener->onReceived(testsupport::replyPacket(command, 0, body).get());
         frame();
     }

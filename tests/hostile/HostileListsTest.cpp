@@ -6,6 +6,9 @@
 
 #include <string>
 
+#include "Effect/EffectMgr.h"
+#include "Game/ChristmasEvent/GUIExchangeCandyToGift.h"
+#include "Game/ChristmasEvent/NoelEventMgr.h"
 #include "Game/Fishing/FishingObject.h"
 #include "Game/Fishing/LobsterMachine.h"
 #include "Game/Fishing/LobsterPool.h"
@@ -15,8 +18,13 @@
 #include "Game/Honey/BeehiveTreeObject.h"
 #include "Game/Honey/HoneyConfig.h"
 #include "Game/Honey/HoneyObjectMgr.h"
+#include "Game/Hud/GUIReiceiveGift.h"
+#include "Game/ZooEvent/AnimalManager.h"
 #include "Network/packet/CommandId.h"
+#include "Utility/ConfigBuild.h"
+#include "Utility/DataMgr.h"
 #include "server/standin/Wire.h"
+#include "support/AskFor.h"
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
 #include "support/Replies.h"
@@ -33,6 +41,7 @@ class HostileLists : public farmtest::PlayerSession {
         frames(30);
     }
     void deliver(int command, const standin::Bytes& body) {
+        testsupport::askFor(command);  // the server answers the game's request
         listener->onReceived(testsupport::replyPacket(command, 0, body).get());
         frame();
     }
@@ -141,6 +150,59 @@ TEST_F(HostileLists, ALobsterPoolOfAllItsCountsSlotsKeepsTheSlotsOfItsLevel) {
         frames(10);
         fishing->clean();
     }
+}
+
+// A zoo feeding's answer of 200,000 rewards of one gold (2 MB): the gold is credited and flown once
+// (each reward used to be a credit and a flight: seconds for the reply, then seconds a frame).
+TEST_F(HostileLists, AFeedingOfTwoHundredThousandRewardsCreditsAndFliesEachItemOnce) {
+    const int market = ConfigBuild::LANGUAGE_VERSION;
+    ConfigBuild::LANGUAGE_VERSION = 0;  // the zoo's market
+    AnimalManager* zoo = AnimalManager::share();
+    ASSERT_NE(game->world->getModelByType(ModelKind::EventAnimal, "cute_fox"), nullptr);
+    constexpr int kRewards = 200000;
+    WireWriter body;
+    body.text("cute_fox").i32(kRewards + 2);
+    for (int i = 0; i < kRewards; ++i) body.text("gold").i32(1);
+    body.text("exp").i32(3).text("gold").i32(-4);
+    body.text("crop_wheat").i32(2);
+    const int gold = dataMgr->getMyInfo()->getGold();
+    const size_t flights = effMgr->getQueuedCount() + effMgr->getInFlightCount();
+    log.clear();
+    zoo->sendFeedEventAnimal("cute_fox", 0);  // the feeding the answer answers
+    deliver(cmd::kFeedEventAnimal, body.bytes());
+    EXPECT_EQ(dataMgr->getMyInfo()->getGold(), gold + kRewards);
+    EXPECT_EQ(effMgr->getQueuedCount() + effMgr->getInFlightCount(), flights + 2) << "gold and exp";
+    EXPECT_EQ(log.count("feeding reward gold with a count of -4, left out"), 1u) << log.text();
+    EXPECT_LT(log.lines.size(), 20u);
+    frames(60);
+    ConfigBuild::LANGUAGE_VERSION = market;
+}
+
+// A Christmas gift bag of 32,767 gifts of one wheat: credited once, one row in the gift popup.
+TEST_F(HostileLists, AGiftBagOfAllItsCountsGiftsCreditsAndListsEachItemOnce) {
+    NoelEventMgr* noel = NoelEventMgr::shared();
+    deliver(cmd::kGetMyNoelEventInfo, WireWriter().i32(5).i32(250).bytes());
+    ASSERT_EQ(noel->getMyCurCandy(), 250);
+    guiMgr->exchangeCandyToGift->showGui();
+    frames(5);
+    guiMgr->exchangeCandyToGift->onButtonRelease(GUIExchangeCandyToGift::BTN_BUY + 1, nullptr);
+    WireWriter body;
+    body.i16(32767);
+    for (int i = 0; i < 32766; ++i) body.text("crop_wheat").i32(1);
+    body.text("crop_corn").i32(2);
+    const int wheat = dataMgr->getNumItemInventory("crop_wheat");
+    const int corn = dataMgr->getNumItemInventory("crop_corn");
+    log.clear();
+    deliver(cmd::kSelectNoelBonus, body.bytes());
+    EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), wheat + 32766);
+    EXPECT_EQ(dataMgr->getNumItemInventory("crop_corn"), corn + 2);
+    const std::vector<ObjectItemGift*>& listed = guiMgr->receiveGift->getItemList();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0]->getItemId(), "crop_wheat");
+    EXPECT_EQ(listed[0]->getCount(), 32766);
+    EXPECT_EQ(listed[1]->getCount(), 2);
+    EXPECT_LT(log.lines.size(), 20u);
+    frames(30);
 }
 
 }  // namespace

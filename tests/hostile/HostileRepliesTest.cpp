@@ -30,6 +30,8 @@
 #include "Utility/DataMgr.h"
 #include "hostile/ReplyShapes.h"
 #include "server/standin/Wire.h"
+#include "support/AskFor.h"
+#include "support/FeatureManagers.h"
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
 #include "support/Replies.h"
@@ -184,28 +186,18 @@ class HostileReplies : public farmtest::PlayerSession {
     // The own farm loaded, with every feature manager the farm load starts listening.
     void enterFarm() {
         ASSERT_TRUE(loadOwnFarm());
-        GuildMgr::share();
-        ChatMgr::share();
-        AnimalManager::share();
-        SpinCar::share();
-        LuckyBoxObject::share();
-        ZavaNpcObject::share();
-        AutoPlayObject::share();
-        VereDazManager::share();
-        NoelEventMgr::shared();
-        EventHorse2014::share();
-        ExchangePaymentObject::share();
-        PayRubiObject::share();
-        SellOffItemMgr::share();
+        testsupport::makeFeatureManagers();
         frames(5);
     }
 
     void deliver(int command, const standin::Bytes& body, bool chat = false) {
         std::unique_ptr<CPacket> packet = testsupport::replyPacket(command, 0, body);
-        if (chat)
+        if (chat) {
             ChatMgr::share()->onReceived(packet.get());
-        else
+        } else {
+            testsupport::askFor(command);  // the server answers the game's request
             listener->onReceived(packet.get());
+        }
         frame();
     }
 
@@ -405,6 +397,7 @@ TEST_F(HostileReplies, StoredExtremesSaturateInLaterReplies) {
     for (const Row& row : rows) {
         for (const Step& step : row.steps) {
             if (step.ask) step.ask();
+            testsupport::askFor(step.command);  // the server answers the game's request
             listener->onReceived(testsupport::replyPacket(step.command, step.error, step.body).get());
             frame();
         }

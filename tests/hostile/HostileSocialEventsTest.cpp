@@ -15,6 +15,7 @@
 #include "Game/ChristmasEvent/NoelEventMgr.h"
 #include "Game/ChristmasEvent/RankingObject.h"
 #include "Game/Context/ContextProgressbar.h"
+#include "Game/Fishing/BoatFishing.h"
 #include "Game/Fishing/FishBoatObject.h"
 #include "Game/Fishing/FishingModel.h"
 #include "Game/Fishing/FishingObject.h"
@@ -44,6 +45,7 @@
 #include "Utility/Inventory.h"
 #include "Utility/LabelBM.h"
 #include "server/standin/Wire.h"
+#include "support/AskFor.h"
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
 #include "support/Replies.h"
@@ -76,6 +78,7 @@ class HostileSocialEvents : public farmtest::PlayerSession {
 
     // A reply as the socket client hands the dispatcher a frame.
     void deliver(int command, const standin::Bytes& body, int error = 0) {
+        testsupport::askFor(command);  // the server answers the game's request
         listener->onReceived(testsupport::replyPacket(command, error, body).get());
         frame();
     }
@@ -257,23 +260,40 @@ TEST_F(HostileSocialEvents, LuckyMoneyLeavesOutUnusableIdsAndCountsBelowOne) {
         EXPECT_EQ(stock("crop_wheat"), wheat);
         EXPECT_EQ(event->getNumItem("ei_vip"), 0) << "both draws were granted: the envelopes are spent";
 
-        // A granted envelope purchase whose answer names no usable item still ends the purchase.
+        // A granted envelope purchase whose answer names no usable item ends the purchase and credits
+        // what was bought.
         dataMgr->getMyInfo()->setXu(100000);
         event->buyItem("ei_vip", 1);
         ASSERT_TRUE(event->isBuyingLixi());
         deliver(cmd::kBuyItemEvent, WireWriter().text("../ei_vip").i32(1).bytes());
         EXPECT_FALSE(event->isBuyingLixi());
-        EXPECT_EQ(event->getNumItem("ei_vip"), 0);
+        EXPECT_EQ(event->getNumItem("ei_vip"), 1);
+        event->selectLixi("ei_vip");
+        deliver(cmd::kDrawLuckHorse, items({{"crop_wheat", -5}}));
         log.clear();
 
-        // Purchases and exchanges the server grants with nonsense credit nothing.
+        // Purchases and exchanges granted with nonsense credit what was asked; unasked, nothing.
         for (int command : {cmd::kBuyItemEvent, cmd::kExchangeLuckHorse}) {
             deliver(command, WireWriter().text("ei_lucky").i32(INT_MIN).bytes());
             deliver(command, WireWriter().text("../ei_lucky").i32(3).bytes());
             EXPECT_EQ(event->getNumItem("ei_lucky"), 0);
-            EXPECT_TRUE(log.has("lucky-money ei_lucky with a count of -2147483648, not credited"));
-            EXPECT_TRUE(logged("with an unusable item id, left out"));
+            EXPECT_TRUE(
+                logged("lucky-money reply " + std::to_string(command) + " answers no request, dropped"));
         }
+        event->buyItem("ei_a", 2);
+        deliver(cmd::kBuyItemEvent, WireWriter().text("ei_lucky").i32(INT_MIN).bytes());
+        EXPECT_EQ(event->getNumItem("ei_lucky"), 0);
+        EXPECT_EQ(event->getNumItem("ei_a"), 2);
+        event->exchangeLixi("ei_lucky");
+        deliver(cmd::kExchangeLuckHorse, WireWriter().text("../ei_lucky").i32(3).bytes());
+        EXPECT_EQ(event->getNumItem("ei_a"), 1);
+        EXPECT_EQ(event->getNumItem("ei_lucky"), 1);
+        event->selectLixi("ei_lucky");
+        deliver(cmd::kDrawLuckHorse, items({{"crop_wheat", -5}}));
+        event->exchangeLixi("ei_lucky");
+        deliver(cmd::kExchangeLuckHorse, WireWriter().text("ei_lucky").i32(1).bytes());
+        event->selectLixi("ei_lucky");
+        deliver(cmd::kDrawLuckHorse, items({{"crop_wheat", -5}}));
     }
 }
 
@@ -420,6 +440,8 @@ TEST_F(HostileSocialEvents, DockRefusalsThroughTheDispatcherGiveBackWhatTheSpeed
                                           .i32(30)
                                           .u8(0)
                                           .bytes());
+        dataMgr->addItemInventory("toolfish_mystery_net", 1, false);
+        ASSERT_TRUE(fishing->getBoatFishing()->doFishing(1, "toolfish_mystery_net", false));
         deliver(cmd::kSailOutFishing, WireWriter().u8(1).text("toolfish_mystery_net").bytes());
         ASSERT_NE(fishing->getBoatFishObject(1), nullptr);
         ASSERT_EQ(fishing->getBoatFishObject(1)->getState(), 2);
@@ -548,12 +570,12 @@ TEST_F(HostileSocialEvents, SpinCarKeepsItsValuesWhenTheServerSendsNonsenseAndIt
         };
         deliver(cmd::kGetSpinCar, state(5, 1, 100));
         ASSERT_EQ(car->getRubiNeed(), 5);
-        deliver(cmd::kGetSpinCar, state(-10, 127, -1));
+        deliver(cmd::kGetSpinCar, state(-10, 255, -1));  // a jackpot count of -1
         EXPECT_EQ(car->getRubiNeed(), 5);
         EXPECT_EQ(car->getNumCurJack(), 1);
         EXPECT_EQ(car->getGoldJack(1), 100);
         EXPECT_TRUE(log.has("spin car price of -10 rubies, refused"));
-        EXPECT_TRUE(log.has("spin car with 127 jackpots lit of"));
+        EXPECT_TRUE(log.has("spin car with -1 jackpots today, refused"));
         EXPECT_TRUE(logged("spin car jackpot of -1 gold, refused"));
 
         const int before = ruby();
@@ -630,24 +652,24 @@ TEST_F(HostileSocialEvents, ZooFoodsAndRewardsOutOfTheirSenseAreLeftOut) {
                                           .text("cute_fox")
                                           .text("../../evil")
                                           .i32(2)
-                                          .text("cute_panda")
+                                          .text("cute_owl")
                                           .text("crop_wheat")
                                           .i32(INT_MIN)
-                                          .text("cute_owl")
+                                          .text("cute_panda")
                                           .text("crop_corn")
                                           .i32(3)
                                           .bytes());
     EXPECT_EQ(zoo->getFoodRequire("cute_fox"), nullptr);
-    EXPECT_EQ(zoo->getFoodRequire("cute_panda"), nullptr);
-    ASSERT_NE(zoo->getFoodRequire("cute_owl"), nullptr);
+    EXPECT_EQ(zoo->getFoodRequire("cute_owl"), nullptr);
+    ASSERT_NE(zoo->getFoodRequire("cute_panda"), nullptr);
     EXPECT_TRUE(log.has("reply 24001: animal food with an unusable item id, left out"));
-    EXPECT_TRUE(logged("reply 24001: animal cute_panda asks for -2147483648 food, left out"));
+    EXPECT_TRUE(logged("reply 24001: animal cute_owl asks for -2147483648 food, left out"));
 
     const int goldBefore = gold();
     const int wheat = stock("crop_wheat");
-    zoo->sendFeedEventAnimal("cute_owl", 0);  // the feeding the answer answers
+    zoo->sendFeedEventAnimal("cute_panda", 0);  // the feeding the answer answers
     deliver(cmd::kFeedEventAnimal, WireWriter()
-                                       .text("cute_owl")
+                                       .text("cute_panda")
                                        .i32(2)
                                        .text("gold")
                                        .i32(-100)
@@ -659,8 +681,8 @@ TEST_F(HostileSocialEvents, ZooFoodsAndRewardsOutOfTheirSenseAreLeftOut) {
     EXPECT_EQ(gold(), goldBefore);
     EXPECT_EQ(stock("crop_wheat"), wheat);
     EXPECT_TRUE(logged("reply 24002: feeding reward gold with a count of -100, left out"));
-    EXPECT_EQ(zoo->getFoodRequire("cute_owl")->itemId, "") << "a next food of -1 is no next food";
-    EXPECT_EQ(zoo->getFoodRequire("cute_owl")->count, 0);
+    EXPECT_EQ(zoo->getFoodRequire("cute_panda")->itemId, "") << "a next food of -1 is no next food";
+    EXPECT_EQ(zoo->getFoodRequire("cute_panda")->count, 0);
 }
 
 // --- The zoo, visiting ---

@@ -20,7 +20,7 @@ std::vector<Field> parseFields(const std::string& shape, size_t& at, int& slot) 
             f.hasFixed = true;
             at += 1 + used;
         }
-        if (c == 'B' || c == 'H' || c == 'I') {
+        if (c == 'B' || c == 'H' || c == 'I' || c == 'P') {
             if (at >= shape.size() || shape[at] != '[')
                 throw std::invalid_argument("list without [: " + shape);
             ++at;
@@ -68,6 +68,7 @@ long long asRead(char kind, long long v) {
 
 void encodeFields(const std::vector<Field>& fields, const Plan& plan, standin::Bytes& out,
                   std::vector<int>* starts) {
+    int lastListRecords = 0;  // what a parallel list repeats
     for (const Field& f : fields) {
         if (starts && static_cast<int>(starts->size()) <= f.slot) starts->resize(f.slot + 1, -1);
         if (starts && (*starts)[f.slot] < 0) (*starts)[f.slot] = static_cast<int>(out.size());
@@ -75,7 +76,8 @@ void encodeFields(const std::vector<Field>& fields, const Plan& plan, standin::B
         switch (f.kind) {
             case 's':
             case 'j': {
-                const std::string text = named ? plan.text : (f.kind == 'j' ? "{}" : plan.everyText);
+                const std::string text =
+                    named ? plan.text : (f.kind == 'j' ? plan.everyJson : plan.everyText);
                 const int length =
                     named && plan.declaredLength >= 0 ? plan.declaredLength : static_cast<int>(text.size());
                 putNumber(out, 2, length);
@@ -88,6 +90,11 @@ void encodeFields(const std::vector<Field>& fields, const Plan& plan, standin::B
                 // One record whatever the count says: a count above one is a list cut short.
                 putNumber(out, widthOf(f.kind), named ? plan.number : 1);
                 encodeFields(f.items, plan, out, starts);
+                lastListRecords = 1;
+                break;
+            case 'P':
+                for (int i = 0; i < lastListRecords; ++i)
+                    encodeFields(f.items, plan, out, i == 0 ? starts : nullptr);
                 break;
             default:
                 putNumber(out, widthOf(f.kind),
@@ -172,6 +179,8 @@ std::vector<Variant> variantsOf(const std::string& shape, const std::vector<std:
                 out.push_back({"JSON past the frame " + at, encode(fields, p), true});
                 break;
             }
+            case 'P':
+                break;
             case 'B':
             case 'H':
             case 'I':

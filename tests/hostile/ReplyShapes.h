@@ -7,6 +7,8 @@
 //   b  int8       h  int16      i  int32      l  int64
 //   s  text (int16 length, bytes)             j  text holding JSON
 //   B[ ... ]  H[ ... ]  I[ ... ]   a count of that width, then that many records of the fields inside
+//   P[ ... ]  as many records as the list just before it at the same level, with no count of its own
+//             (a reader's second pass over the same records)
 // A number field may carry its usual value, "i=4": a field that decides what follows (a state, a kind)
 // keeps it in every body but those that change that field.
 #include <climits>
@@ -19,7 +21,7 @@
 namespace hostile {
 
 struct Field {
-    char kind = 0;             // b h i l s j, or B H I for a list
+    char kind = 0;             // b h i l s j, B H I for a list, P for records parallel to the last list
     std::vector<Field> items;  // a list's record
     int slot = 0;              // preorder number, so that a variant can name the field it changes
     bool hasFixed = false;     // a number field with its usual value
@@ -36,7 +38,8 @@ struct Plan {
     int declaredLength = -1;    // a text's length prefix when it lies, else the text's own length
     long long everyNumber = 1;  // the base value of every number field
     std::string everyText = "gold";
-    int cutAt = -1;  // the body ends here (bytes), or -1
+    std::string everyJson = "{}";  // the base value of every JSON text field
+    int cutAt = -1;                // the body ends here (bytes), or -1
 };
 
 standin::Bytes encode(const std::vector<Field>& fields, const Plan& plan);

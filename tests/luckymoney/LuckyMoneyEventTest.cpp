@@ -97,7 +97,9 @@ class LuckyMoneyEvent : public farmtest::PlayerSession {
         std::vector<char> p = payload(command, error, b);
         return event()->onListenerNetwork(command, p.data(), static_cast<int>(p.size()));
     }
+    // The stock as the answer to the game's request for it.
     static void stock(const LuckyMoneyScenario::Items& items) {
+        EventHorse2014::share()->sendGetData();
         deliver(cmd::kGetDataHorse, 0, LuckyMoneyScenario::itemsBody(items));
     }
     size_t sentCount(int command) {

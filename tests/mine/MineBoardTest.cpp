@@ -326,9 +326,10 @@ TEST_F(MineBoard, TheExpeditionFollowsItsTimesAndAFinishClearsTheBoard) {
                           next.arrival = kNow + 10;
                           return next;
                       }())));
+    const size_t asked = server.requestsFor(cmd::kGetDataMineMap).size();
     tick(11);
     EXPECT_EQ(mine->getTimeArrive(), 0);
-    EXPECT_EQ(sent(cmd::kGetDataMineMap).back(), (Bytes{0, 1}));
+    EXPECT_EQ(sent(cmd::kGetDataMineMap, asked + 1).back(), (Bytes{0, 1}));
     // Opening the only chest and then leaving by the train finishes the map.
     mine->doGetGiftAt(1, 0);
     mine->checkFinish();

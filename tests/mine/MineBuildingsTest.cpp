@@ -131,11 +131,12 @@ TEST_F(MineBuildings, TheRepairIsOverOneSecondAfterItsTimeAndATapFinishesItOnce)
     gate->processSelected(nullptr, false);
     EXPECT_EQ(sent(cmd::kFinishBuildTrainGate)[0], (Bytes{0}));
     const int exp = dataMgr->getMyInfo()->getExp();
+    const size_t asked = server.requestsFor(cmd::kGetDataMineMap).size();
     deliver(cmd::kFinishBuildTrainGate, {});
     EXPECT_TRUE(gate->isDoneBuild());
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + TrainConfig::share()->getExpUnlock());
     // The repaired gate asks for the mine data at once.
-    EXPECT_EQ(sent(cmd::kGetDataMineMap).back(), (Bytes{0, 1}));
+    EXPECT_EQ(sent(cmd::kGetDataMineMap, asked + 1).back(), (Bytes{0, 1}));
     deliver(cmd::kFinishBuildTrainGate, {});
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + TrainConfig::share()->getExpUnlock());
 }
@@ -238,7 +239,11 @@ TEST_F(MineBuildings, TheMineIsRebuiltOnTheClockAndARefusedRebuildGivesTheGoldBa
     deliver(cmd::kBuildMine, {}, 1);
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), building->getBuildPrice() + 1);
     EXPECT_EQ(building->getMineState(), Mine::kRuined);
+    deliver(cmd::kBuildMine, {});  // answers no request: nothing is rebuilt
+    EXPECT_EQ(building->getMineState(), Mine::kRuined);
     // With buildTime 600 and a start T: rebuilding at T + 600, ready at T + 601.
+    building->processSelected(nullptr, false);
+    dialog()->onButtonRelease(GUIInfoItemMiss::BTN_CHECK, nullptr);
     deliver(cmd::kBuildMine, {});
     EXPECT_EQ(building->getMineState(), Mine::kRebuilding);
     game->currentTime = kNow + building->getUnlockTime();
@@ -263,6 +268,9 @@ TEST_F(MineBuildings, APooledMineDoesNotKeepTheFinishOfTheFarmItLastShowed) {
     EXPECT_EQ(again->getMineState(), Mine::kReady);
     EXPECT_FALSE(again->isFinished());
     const int exp = dataMgr->getMyInfo()->getExp();
+    deliver(cmd::kFinishBuildMine, {});  // answers no request
+    EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp);
+    again->processSelected(nullptr, false);
     deliver(cmd::kFinishBuildMine, {});
     EXPECT_EQ(dataMgr->getMyInfo()->getExp(), exp + 50);
 }

@@ -182,13 +182,24 @@ class MineTest : public MapFixture {
     }
 
     // Offers a reply to the world as the dispatcher does.
+    // Map data answers the game's request for it: one the case did not send is sent, and waited for
+    // at the server, so that what the case counts there next is its own.
+    void askForMapData(int command) {
+        if (command != cmd::kGetDataMineMap || mine->awaitsMapData()) return;
+        const size_t asked = server.requestsFor(command).size();
+        mine->sendGetDataMineMap(false, false);
+        testsupport::sent(server, command, asked + 1);
+    }
+    // A reply as the dispatcher offers it.
     bool offer(int command, const Bytes& body, int error = 0) {
+        askForMapData(command);
         const Bytes p = payload(command, body, error);
         return mine->onListenerNetwork(command, reinterpret_cast<const char*>(p.data()),
                                        static_cast<int>(p.size()));
     }
     // Hands a reply to the dispatcher as the network client would.
     void deliver(int command, const Bytes& body, int error = 0) {
+        askForMapData(command);
         const Bytes p = payload(command, body, error);
         std::vector<char> bytes(p.begin(), p.end());
         CPacket packet(bytes.data(), static_cast<int>(bytes.size()));

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "Game/Hud/GUIInfoItemMiss.h"
+#include "Game/Hud/GUIReiceiveGift.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Game/MineBox/ContextMonster.h"
 #include "Game/MineBox/GuiEndMineMapAnnounce.h"
@@ -190,9 +191,10 @@ TEST_F(MineScreens, TheTimetableCountsDownToTheArrivalAndCallsTheNextMapForRuby)
     next->updateTime();
     EXPECT_FALSE(next->getCountdownLabel()->isVisible());
     dataMgr->getMyInfo()->setXu(25);
+    const size_t asked = server.requestsFor(cmd::kGetDataMineMap).size();
     next->onButtonRelease(GuiMineMapNext::BTN_CALL_NOW, nullptr);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), 15);
-    EXPECT_EQ(sent(cmd::kGetDataMineMap).back(), (Bytes{1, 1}));
+    EXPECT_EQ(sent(cmd::kGetDataMineMap, asked + 1).back(), (Bytes{1, 1}));
     next->show();
     EXPECT_FALSE(next->getButton(GuiMineMapNext::BTN_CALL_NOW)->isEnable());
     // Too little ruby: nothing is bought.
@@ -226,10 +228,14 @@ TEST_F(MineScreens, TheEndOfMapPopupCreditsItsPickaxesOnceAndNothingForZero) {
 
 TEST_F(MineScreens, AMapGiftOfANegativePickaxeCountTakesNone) {
     GuiEndMineMapAnnounce* popup = guiMgr->endMineMapAnnounce;
-    enter({"es"});
+    enter({"ecc"});
     const int pickaxes = mine->getPickaxeNum();
     testsupport::LogCapture log;
+    int chest = 1;
     for (int count : {-1, INT_MIN}) {
+        // The answer to a chest opened.
+        cell(chest++, 0)->doSelected(nullptr);
+        guiMgr->receiveGift->onButtonRelease(GUIReiceiveGift::BTN_RECEIVE, nullptr);
         deliver(cmd::kReceiveGiftMineMap, standin::WireWriter().text("").i32(count).bytes());
         ASSERT_TRUE(popup->isVisible());
         EXPECT_EQ(text(popup->getCountLabel()), "0");

@@ -33,6 +33,7 @@
 #include "engine/node/Layer.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "server/standin/MineScenario.h"
+#include "server/standin/ServerState.h"
 #include "server/standin/Wire.h"
 #include "support/PlayerSession.h"
 
@@ -66,6 +67,13 @@ class StandinMine : public farmtest::PlayerSession {
         return !guiMgr->textInfo->isVisible();
     }
     int user() { return dataMgr->getMyInfo()->getUId(); }
+    // The same purse on both sides: the server takes the price from its own count.
+    void setGold(int gold) {
+        dataMgr->getMyInfo()->setGold(gold);
+        standin::ServerState& state = server.state();
+        standin::ServerState::Lock lock = state.hold();
+        state.add(user(), "gold", gold - state.count(user(), "gold"));
+    }
     TrainGate* gate() { return game->world->getTrainGate(); }
     Train* train() { return dynamic_cast<Train*>(game->world->getNpcById(10)); }
     GuiMineMain* hud() { return guiMgr->mineMain; }
@@ -129,7 +137,7 @@ TEST_F(StandinMine, TheGateIsRepairedTheTrainComesAndAMapIsDugFedOpenedAndFinish
 
     // The repair: a tap on the gate, the gold confirmed in the dialog.
     const int price = TrainConfig::share()->getPriceUnlock();
-    dataMgr->getMyInfo()->setGold(price + 100);
+    setGold(price + 100);
     tapOn(gate());
     GUIInfoItemMiss* dialog = guiMgr->infoItemMiss;
     ASSERT_TRUE(dialog->isVisible());
@@ -238,7 +246,7 @@ TEST_F(StandinMine, ARefusedRepairGivesTheGoldBackAndTheGateCanBeRepairedAgain) 
     ASSERT_TRUE(enterOwnFarm());
     ASSERT_TRUE(waitFor([&] { return gate() != nullptr; }));
     const int price = TrainConfig::share()->getPriceUnlock();
-    dataMgr->getMyInfo()->setGold(price);
+    setGold(price);
     gate()->processSelected(nullptr, false);
     guiMgr->infoItemMiss->onButtonRelease(GUIInfoItemMiss::BTN_CHECK, nullptr);
     EXPECT_EQ(dataMgr->getMyInfo()->getGold(), 0);

@@ -18,10 +18,27 @@ namespace {
 
 using namespace nettest;
 
+// The commands the cases deliver, which the listeners declare unless a case says otherwise.
+const std::vector<int> kDelivered = {cmd::kGetFishingData,
+                                     cmd::kUnlockFishTent,
+                                     cmd::kGetFollowing,
+                                     cmd::kGetFollower,
+                                     cmd::kGetHelpGiftList,
+                                     cmd::kGetNoelEventStatics,
+                                     cmd::kDrawLuckHorse,
+                                     cmd::kKeepAlive,
+                                     cmd::kUpgradeStorage,
+                                     30000,
+                                     31001,
+                                     31003,
+                                     31005};
+
 // A feature listener that reads a set of commands and reports taking them or not.
 class FeatureListener : public ListenerNetworkClient {
   public:
-    FeatureListener(std::vector<int> reads, bool takes) : reads(std::move(reads)), takes(takes) {}
+    FeatureListener(std::vector<int> reads, bool takes, std::vector<int> declares = kDelivered)
+        : reads(std::move(reads)), takes(takes), declared("test", ReplySocket::game, std::move(declares)) {}
+    const ListenedCommands& listenedCommands() const override { return declared; }
     bool onListenerNetwork(int command, const char* payload, int length) override {
         offered.push_back(command);
         for (int c : reads)
@@ -34,6 +51,7 @@ class FeatureListener : public ListenerNetworkClient {
     }
     std::vector<int> reads;
     bool takes;
+    ListenedCommands declared;
     std::vector<int> offered;
     std::vector<int> handled;
     std::vector<char> lastPayload;
@@ -86,6 +104,28 @@ TEST_F(GameClientListenerTest, ConsumedCommandsNeverReachTheListeners) {
     deliver(cmd::kGetNoelEventStatics);
     deliver(cmd::kDrawLuckHorse);
     EXPECT_EQ(fishing.offered, (std::vector<int>{cmd::kGetNoelEventStatics, cmd::kDrawLuckHorse}));
+}
+
+// A listener is offered only the commands it declares, whatever its switch would read; a declaration
+// made for the whole process is listed with the others.
+TEST_F(GameClientListenerTest, AListenerIsOfferedOnlyTheCommandsItDeclares) {
+    FeatureListener narrow({cmd::kGetFollowing, cmd::kGetFollower}, true, {cmd::kGetFollower});
+    dispatcher.addClientListener(&narrow);
+    dispatcher.addClientListener(&later);
+    deliver(cmd::kGetFollowing);
+    deliver(cmd::kGetFollower);
+    deliver(cmd::kGetHelpGiftList);
+    EXPECT_EQ(narrow.offered, std::vector<int>{cmd::kGetFollower});
+    EXPECT_EQ(narrow.handled, std::vector<int>{cmd::kGetFollower});
+    EXPECT_EQ(later.offered, (std::vector<int>{cmd::kGetFollowing, cmd::kGetHelpGiftList}));
+
+    const ListenedCommands& kept =
+        ListenedCommands::declare("kept", ReplySocket::chat, {31009, 31007, 31009});
+    EXPECT_EQ(kept.commands, (std::vector<int>{31007, 31009}));
+    EXPECT_TRUE(kept.takes(31007));
+    EXPECT_FALSE(kept.takes(31008));
+    const std::vector<const ListenedCommands*> all = ListenedCommands::declared();
+    EXPECT_NE(std::find(all.begin(), all.end(), &kept), all.end());
 }
 
 // A feature manager that leaves the dispatcher when it goes, as the game's managers do.

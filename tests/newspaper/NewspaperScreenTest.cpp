@@ -136,11 +136,41 @@ TEST_F(NewspaperScreen, TapOutsideClosesAndADragOutsideDoesNot) {
     EXPECT_TRUE(paper()->isVisible()) << "a 50-point drag is no tap";
     tap(eng::Point(20, 20));
     EXPECT_FALSE(paper()->isVisible());
-    // The close button, upper right.
+    // The close button, at the upper right corner of the pages.
     paper()->show();
     settle();
-    tap(eng::Point(960 - 20, 640 - 20));
+    tap(centreOf(paper()->getCloseButton()));
     EXPECT_FALSE(paper()->isVisible());
+}
+
+TEST_F(NewspaperScreen, TheCloseButtonStandsInTheUpperRightCornerOfThePagesOnShow) {
+    // A 400 x 600 page either side of the book's middle, which stands in the middle of the frame.
+    const eng::Size frame = eng::Director::getInstance()->getVisibleSize();
+    const float middle = frame.width / 2, top = frame.height / 2 + 300;
+    struct Case {
+        const char* what;
+        size_t listings;
+        float pagesRight;  // the right edge of the pages on show
+    };
+    const Case cases[] = {
+        {"one page on show, left of the middle", 1, middle},
+        {"two facing pages", 5, middle + 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<standin::PaperListing> listings = five();
+        listings.resize(c.listings);
+        deliverPaper(60, listings);
+        paper()->show();
+        settle();
+        ButtonNewspaper* close = paper()->getCloseButton();
+        const eng::Point at = centreOf(close);
+        const eng::Size size = close->getContentSize();
+        EXPECT_FLOAT_EQ(at.x, c.pagesRight - size.width / 2);
+        EXPECT_FLOAT_EQ(at.y, top - size.height / 2);
+        tap(at);
+        EXPECT_FALSE(paper()->isVisible());
+    }
 }
 
 TEST_F(NewspaperScreen, TappingAListingVisitsItsSellerAndADragAcrossItDoesNot) {

@@ -31,6 +31,7 @@
 #include "Network/packet/CommandId.h"
 #include "Utility/DataUtility.h"
 #include "server/standin/OrderBoatScenario.h"
+#include "server/standin/ServerState.h"
 #include "server/standin/Wire.h"
 #include "support/AchievementSeed.h"
 #include "support/Replies.h"
@@ -176,7 +177,11 @@ class BoatFixture : public WorldFixture {
         info->setUId(kFriend);
         dataMgr->showVisitedPlayer(std::move(info));
     }
-    void holdItem(const std::string& item, int count) { dataMgr->addItemInventory(item, count, false); }
+    // Held on both sides: the server takes a crate's items from its own storage.
+    void holdItem(const std::string& item, int count) {
+        dataMgr->addItemInventory(item, count, false);
+        server.state().add(kOwn, item, count);
+    }
 
     standin::GameServerStandin server;
     standin::OrderBoatScenario scenario;

@@ -212,6 +212,8 @@ TEST_F(OrderProtocol, ARefusedDeliveryGivesItsGoodsBackAndTheOrderStaysToDeliver
     EXPECT_TRUE(npcOrderMgr->hasTruckBonus());
 }
 
+// The gold and items at once; the experience with the server's yes, so that a refusal has no level to
+// take back.
 TEST_F(OrderProtocol, AVisitorDeliveryPaysAtOnce) {
     loadList(R"({"0":)" +
                  std::string(R"({"require":{"crop_wheat":2},"reward":{"gold":120,"exp":15,"ticket_blue":1},)"
@@ -223,11 +225,14 @@ TEST_F(OrderProtocol, AVisitorDeliveryPaysAtOnce) {
     ASSERT_TRUE(npcOrderMgr->doDeliverOrder(0, 1, 0, true));
     EXPECT_EQ(sent(cmd::kDeliverOrder).at(0), (Bytes{1, 0, 0}));
     EXPECT_EQ(stock("gold"), gold + 120);
-    EXPECT_EQ(stock("exp"), exp + 15);
+    EXPECT_EQ(stock("exp"), exp);
     EXPECT_EQ(stock("ticket_blue"), 1);
     EXPECT_EQ(stock("crop_wheat"), 1);
     EXPECT_EQ(AchivementMgr::getInstance()->getProgress(1), 1);
     EXPECT_TRUE(npcOrderMgr->getVisitingSlots().empty());
+    reply(cmd::kDeliverOrder, 0, WireWriter().u8(1).u8(0).i64(0).u8(0).i32(0).i32(0).bytes());
+    EXPECT_EQ(stock("exp"), exp + 15);
+    EXPECT_EQ(stock("gold"), gold + 120);
 }
 
 TEST_F(OrderProtocol, ShortItemsOpenTheMissDialogAndPayingDeliversBought) {

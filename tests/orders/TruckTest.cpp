@@ -247,9 +247,14 @@ TEST_F(TruckTest, TheTicketOfTheCollectionIsAddedOnlyWhenKnown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ticket) + "/" + std::to_string(c.error));
         const int before = stock("ticket_blue");
+        npcOrderMgr->sendReceiveTruckBonus();  // the answer to the collection's request
         reply(cmd::kReceiveTruckBonus, c.error, WireWriter().text(c.ticket).bytes());
         EXPECT_EQ(stock("ticket_blue"), before + c.added);
     }
+    // An answer to no collection adds nothing.
+    const int before = stock("ticket_blue");
+    reply(cmd::kReceiveTruckBonus, 0, WireWriter().text("ticket_blue").bytes());
+    EXPECT_EQ(stock("ticket_blue"), before);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // dialog that a tap on one opens.
 #include <cstdlib>
 
+#include "Game/Hud/GUIGoldInfo.h"
 #include "Game/MapLayer.h"
 #include "Gui/CScaleSprite.h"
+#include "Gui/GUIMgr.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/packet/CommandId.h"
 #include "OrderFixture.h"
+#include "engine/director/Director.h"
 #include "engine/touch/Touch.h"
 
 namespace ordertest {
@@ -238,6 +241,60 @@ TEST_F(VisitorTest, TheQuoteShowsTheFirstWantedProductInsideTheBubbleOverTheVisi
     other->showQuote();
     EXPECT_TRUE(other->getQuote()->isVisible());
     EXPECT_EQ(other->getQuoteProduct(), nullptr);
+}
+
+TEST_F(VisitorTest, TheBubbleKeepsClearOfTheCountersAndTheFramesEdgeWhereverTheMapTakesTheVisitor) {
+    // The HUD's counters and their buttons along the frame's top right.
+    auto* counters = new GUIGoldInfo();
+    counters->initWithParent(2, false);
+    guiMgr->goldInfo = counters;
+    loadList(R"({"0":{"require":{"crop_wheat":1},"reward":{"gold":5},"avaiable":1,"timeRenew":0,)"
+             R"("isGreen":0,"avatar":1}})",
+             1);
+    HumanOrderNPC* npc = visitor(2);
+    MapLayer* map = world->getMapLayer();
+    const eng::Size frame = eng::Director::getInstance()->getVisibleSize();
+    // The map dragged so that the visitor's feet stand at a point of the frame.
+    auto dragTo = [&](const eng::Point& at) {
+        map->setPosition(map->getPosition() - (map->locationToScreen(npc->getPosition()) - at));
+    };
+    auto expectClear = [&] {
+        ASSERT_TRUE(npc->getQuote()->isVisible());
+        const eng::Rect bubble = worldBox(npc->getQuote()->getSprite());
+        EXPECT_GE(bubble.getMinX(), 0);
+        EXPECT_GE(bubble.getMinY(), 0);
+        EXPECT_LE(bubble.getMaxX(), frame.width);
+        EXPECT_LE(bubble.getMaxY(), frame.height);
+        for (const eng::Rect& hud : guiMgr->hudBoxes())
+            EXPECT_FALSE(bubble.intersectsRect(hud))
+                << "over the HUD's widget at (" << hud.origin.x << "," << hud.origin.y << ")";
+    };
+    struct Case {
+        const char* what;
+        eng::Point at;
+    };
+    const Case cases[] = {
+        {"under the counters", eng::Point(frame.width - 60, frame.height - 140)},
+        {"by the top edge", eng::Point(frame.width / 2, frame.height - 30)},
+        {"by the left edge", eng::Point(10, frame.height / 2)},
+        {"in the open", eng::Point(frame.width / 2, frame.height / 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dragTo(c.at);
+        npc->showQuote();
+        expectClear();
+    }
+    // In the open, it stands over the visitor's head and to its right.
+    const eng::Rect open = worldBox(npc->getQuote()->getSprite());
+    EXPECT_GT(open.getMidX(), frame.width / 2);
+    EXPECT_GT(open.getMinY(), frame.height / 2);
+    // Dragged on under the counters while it shows, it moves off them with the next frame's motion.
+    dragTo(eng::Point(frame.width - 60, frame.height - 140));
+    npc->updateMotion(0);
+    expectClear();
+    guiMgr->goldInfo = nullptr;
+    delete counters;
 }
 
 }  // namespace

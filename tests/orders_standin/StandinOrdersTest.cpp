@@ -93,3 +93,30 @@ TEST_F(StandinOrdersTest, ANewOrderAskedForTooEarlyIsRetriedThenShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A board order's note promises its gold and experience with the bonus share it shows; the truck brings
+// exactly that, and the server counts it as the client does.
+TEST_F(StandinOrdersTest, TheTruckBringsTheShareItsNotePromises) {
+    ASSERT_TRUE(loadOwnFarm());
+    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(cmd::kGetTruckData).empty(); }));
+    OrderSlot* order = npcOrderMgr->getOrder(NpcOrderMgr::kBoard, 1);  // 260 gold with 20 %, 36 exp with 10 %
+    ASSERT_NE(order, nullptr);
+    const int promisedGold = order->getGoldNumber();
+    const int promisedExp = order->getExpNumber();
+    EXPECT_EQ(promisedGold, 312);
+    EXPECT_EQ(promisedExp, 39);
+    const int gold = stock("gold");
+    const int exp = stock("exp");
+    ASSERT_TRUE(npcOrderMgr->doDeliverOrder(1, NpcOrderMgr::kBoard, 0, true));
+    ASSERT_TRUE(nettest::stepUntil([&] { return npcOrderMgr->hasTruckBonus(); }));
+    ASSERT_TRUE(npcOrderMgr->receiveTruckBonus());
+    EXPECT_EQ(stock("gold"), gold + promisedGold);
+    EXPECT_EQ(stock("exp"), exp + promisedExp);
+    const int me = server.state().currentUser();
+    EXPECT_TRUE(nettest::stepUntil([&] { return server.player(me).gold == gold + promisedGold; }))
+        << "the server pays what the client shows: " << server.player(me).gold;
+}
+
+}  // namespace

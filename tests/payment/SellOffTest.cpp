@@ -1,11 +1,16 @@
 // The sell-off deal: fetched from the stand-in server, shown on the HUD with its countdown, laid out in
 // its popup, and an item pack bought with ruby, which the server may refuse.
+#include <cmath>
+
 #include "Game/Hud/GUIGoldInfo.h"
 #include "Game/Payment/GUIExchangeRuby.h"
 #include "Game/Payment/GUISellOffITem.h"
 #include "Game/Payment/SellOffItemMgr.h"
+#include "Gui/Image.h"
+#include "Gui/RenderingSurface.h"
 #include "Network/packet/CommandId.h"
 #include "PaymentFixture.h"
+#include "Utility/CCLocalizedString.h"
 #include "server/standin/SellOffScenario.h"
 
 using standin::WireWriter;
@@ -77,6 +82,60 @@ TEST_F(SellOffTest, AnItemPackShowsOnTheHudAndIsBoughtWithRubyOnce) {
     settle();
     EXPECT_EQ(server.requestsFor(cmd::kBuyPackageSellOff).size(), 1u);
     EXPECT_EQ(deals.purchases(), 1);
+}
+
+TEST_F(SellOffTest, APackOfMoreThanFiveItemsShowsThemAllInTwoRowsInsideThePopup) {
+    offer(2,
+          "{\"ruby\":5,\"item\":{\"tool_screw\":3,\"crop_wheat\":10,\"crop_corn\":2,\"crop_carrot\":2,"
+          "\"good_egg\":2,\"fruit_apple\":2,\"tool_axe\":2}}",
+          100, 5);
+    press(hudButton());
+    ASSERT_TRUE(popup()->isVisible());
+    const float w = popup()->getBackground()->getWidth(), h = popup()->getBackground()->getHeight();
+    // Every slot inside the background, none over another; its count under it, inside too.
+    std::vector<eng::Rect> slots;
+    for (const char* id :
+         {"tool_screw", "crop_wheat", "crop_corn", "crop_carrot", "good_egg", "fruit_apple", "tool_axe"}) {
+        SCOPED_TRACE(id);
+        Image* slot = popup()->getItemSlot(id);
+        ASSERT_NE(slot, nullptr);
+        ASSERT_TRUE(slot->isVisible());
+        const eng::Rect box(slot->getPositionX() - slot->getWidth() / 2,
+                            slot->getPositionY() - slot->getHeight() / 2, slot->getWidth(),
+                            slot->getHeight());
+        EXPECT_GE(box.getMinX(), -w / 2);
+        EXPECT_LE(box.getMaxX(), w / 2);
+        for (const eng::Rect& other : slots) EXPECT_FALSE(box.intersectsRect(other));
+        slots.push_back(box);
+        LabelBM* count = popup()->getItemLabel(id);
+        ASSERT_TRUE(count->isVisible());
+        EXPECT_LE(std::fabs(count->getPositionX() - slot->getPositionX()), 0.01f);
+        EXPECT_GE(count->getPositionY() - count->getHeight() / 2, -h / 2);
+    }
+    // Two rows, between the explanation above and the time left below.
+    EXPECT_GT(popup()->getItemSlot("tool_screw")->getPositionY(),
+              popup()->getItemSlot("tool_axe")->getPositionY());
+    const float top = slots.front().getMaxY(), bottom = popup()->getItemLabel("tool_axe")->getPositionY() -
+                                                        popup()->getItemLabel("tool_axe")->getHeight() / 2;
+    EXPECT_LT(top, popup()->getDetailLabel()->getPositionY() - popup()->getDetailLabel()->getHeight() / 2);
+    EXPECT_GT(bottom, popup()->getTimeLabel()->getPositionY() + popup()->getTimeLabel()->getHeight() / 2);
+}
+
+TEST_F(SellOffTest, TheTimeLeftStandsASpaceAfterItsCaption) {
+    offer(2, "{\"ruby\":5,\"item\":{\"tool_screw\":3}}", 86340, 5);
+    press(hudButton());
+    frame();
+    LabelBM* time = popup()->getTimeLabel();
+    ASSERT_TRUE(time->isVisible());
+    // The caption: the screen's label that reads the time-left text.
+    const std::string captionText = CCLocalizedString("text_time_remain", "text_time_remain");
+    LabelBM* caption = nullptr;
+    for (eng::Node* child : popup()->getSurface()->getChildren())
+        if (auto* label = dynamic_cast<LabelBM*>(child); label && label->getString() == captionText)
+            caption = label;
+    ASSERT_NE(caption, nullptr);
+    const float captionEnd = caption->getPositionX() + caption->getWidth() / 2;
+    EXPECT_GE(time->getPositionX() - captionEnd, 3) << "\"" << captionText << time->getString() << "\"";
 }
 
 TEST_F(SellOffTest, ARefusedPurchaseGivesTheRubyBackAndKeepsTheDeal) {

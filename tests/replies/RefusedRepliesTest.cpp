@@ -130,7 +130,15 @@ TEST_F(RefusedReplies, EachReplyTakesItsErrorPathAndASuccessCutShortIsDropped) {
         {cmd::kGetExpansionData, 5, false, none, none},
         {cmd::kGroupFruitData, 5, true, none, none},
         {cmd::kPlaceObject, 5, true, none, none},
-        {cmd::kGetStorageData, 5, true, none, none},
+        // Answers read only for a request in flight: the refusal and the success cut short each
+        // answer one, which the stand-in leaves to them.
+        {cmd::kGetStorageData, 5, true,
+         [&] {
+             server.off(cmd::kGetStorageData);
+             dataMgr->getInventory()->sendGetDataSilo();
+             dataMgr->getInventory()->sendGetDataWare();
+         },
+         none},
         {cmd::kNotifyItemDrop, 5, true, none, none},
         {cmd::kGetPosStorage, 5, true, none, none},
         {cmd::kGetListNotice, 5, true, none, [] { EXPECT_EQ(NoticeMgr::shared()->getCountOfItems(), 0); }},
@@ -149,7 +157,13 @@ TEST_F(RefusedReplies, EachReplyTakesItsErrorPathAndASuccessCutShortIsDropped) {
         {cmd::kDeleteOrder, 5, true, none, none},
         {cmd::kGetNewOrder, 5, true, none, none},
         {cmd::kGetTruckData, 5, true, none, none},
-        {cmd::kReceiveTruckBonus, 5, true, none, none},
+        {cmd::kReceiveTruckBonus, 5, true,
+         [&] {
+             server.off(cmd::kReceiveTruckBonus);
+             npcOrderMgr->sendReceiveTruckBonus();
+             npcOrderMgr->sendReceiveTruckBonus();
+         },
+         none},
         {cmd::kGetShopData, 5, true, none, none},
         {cmd::kBuyRoadsideItem, 5, true, none, none},
         {cmd::kNotifyItemSold, 5, true, none, none},

@@ -171,9 +171,10 @@ TEST_F(UnusableItemIds, RepliesThroughTheDispatcherCreditNothingForThem) {
             SCOPED_TRACE(std::to_string(row.command) + " " + id);
             const Holdings held = holdings();
             log.clear();
-            // A feeding's answer is read only for a feeding asked.
+            // A feeding's and a spin's answers are read only for a feeding or a spin asked.
             if (row.command == cmd::kFeedEventAnimal)
                 AnimalManager::share()->sendFeedEventAnimal("cute_fox", 0);
+            if (row.command == cmd::kSpinCar) SpinCar::share()->doSpinCar();
             deliver(row.command, row.body(id));
             EXPECT_TRUE(log.has(row.logged)) << log.text();
             EXPECT_EQ(holdings(), held);

@@ -49,7 +49,9 @@ class SpinCarTest : public farmtest::PlayerSession {
     }
     static SpinCar* car() { return SpinCar::share(); }
     CircleSpinWheel* wheel() const { return car()->getGuiSpinCar()->getCircleSpinWheel(); }
+    // A reply as the dispatcher offers it; a state answers the game's request for it.
     bool send(const farmtest::Bytes& bytes) {
+        if ((bytes[1] << 8 | bytes[2]) == cmd::kGetSpinCar) car()->sendGetSpinCar();
         return car()->onListenerNetwork(bytes[1] << 8 | bytes[2], reinterpret_cast<const char*>(bytes.data()),
                                         static_cast<int>(bytes.size()));
     }

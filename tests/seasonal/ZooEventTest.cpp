@@ -59,7 +59,9 @@ class ZooEventTest : public farmtest::PlayerSession {
         }
         return r.bytes();
     }
+    // A reply as the dispatcher offers it; the zoo's data answers the game's request for it.
     bool send(const farmtest::Bytes& bytes) {
+        if ((bytes[1] << 8 | bytes[2]) == cmd::kGetEventAnimalData) zoo()->sendGetData();
         return zoo()->onListenerNetwork(bytes[1] << 8 | bytes[2], reinterpret_cast<const char*>(bytes.data()),
                                         static_cast<int>(bytes.size()));
     }

@@ -13,6 +13,7 @@
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
+#include "server/standin/ServerState.h"
 #include "server/standin/ZooScenario.h"
 #include "support/PlayerSession.h"
 #include "support/Replies.h"
@@ -47,6 +48,14 @@ class ZooStandin : public farmtest::PlayerSession {
         return true;
     }
     int gold() const { return dataMgr->getMyInfo()->getGold(); }
+    // The same purse on both sides: the server takes the gate's gold from its own count.
+    void holdGold(int n) {
+        dataMgr->addGold(n - gold());
+        standin::ServerState& state = server.state();
+        const int me = dataMgr->getMyInfo()->getUId();
+        standin::ServerState::Lock lock = state.hold();
+        state.add(me, "gold", n - state.count(me, "gold"));
+    }
     int stock(const char* item) const { return dataMgr->getInventory()->getNumByType(item); }
     // A finger down on a screen's button, moved onto a map object and lifted there.
     void dragOnto(BaseButton* button, Model* target) {
@@ -96,7 +105,7 @@ TEST_F(ZooStandin, TheGateIsPaidBuiltAndOpenedAndTheAnimalsEmerge) {
     ASSERT_TRUE(waitFor([&] { return !server.requestsFor(cmd::kGetEventAnimalData).empty(); }));
     EXPECT_EQ(manager()->getUnlockState(), 1);
     EXPECT_FALSE(animal("cute_fox")->isVisible());
-    dataMgr->addGold(3000 - gold());
+    holdGold(3000);
 
     payForTheGate();
     ASSERT_TRUE(waitFor([&] { return manager()->getUnlockState() == 2; }));
@@ -169,7 +178,7 @@ TEST_F(ZooStandin, ARefusedUnlockGivesTheGoldBackAndLeavesTheGateLocked) {
     zoo.refuse(cmd::kUnlockCuteAnimal, 4);
     ASSERT_TRUE(loadFarm());
     ASSERT_TRUE(waitFor([&] { return !server.requestsFor(cmd::kGetEventAnimalData).empty(); }));
-    dataMgr->addGold(2500 - gold());
+    holdGold(2500);
     payForTheGate();
     ASSERT_TRUE(waitFor(
         [&] { return !server.requestsFor(cmd::kUnlockCuteAnimal).empty() && !manager()->isDealing(); }));

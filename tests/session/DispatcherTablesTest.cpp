@@ -20,11 +20,18 @@ namespace {
 // A feature listener that notes what it is offered and takes nothing.
 class FeatureListener : public ListenerNetworkClient {
   public:
+    const ListenedCommands& listenedCommands() const override { return declared; }
     bool onListenerNetwork(int command, const char*, int) override {
         offered.push_back(command);
         return false;
     }
     std::vector<int> offered;
+    // Every command the cases deliver, so that only the tables keep one from it.
+    ListenedCommands declared{
+        "test",
+        ReplySocket::game,
+        {cmd::kHandshake, cmd::kLogin, cmd::kError, cmd::kGetPlayerInfo, cmd::kNotifyUserId,
+         cmd::kNotifyNewSign, cmd::kInvalidSign, cmd::kChangeGameSocialId, cmd::kSignedInElsewhere}};
 };
 
 class GameDispatcherTest : public ::testing::Test {

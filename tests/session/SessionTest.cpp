@@ -144,6 +144,8 @@ TEST_F(SessionTest, IdentityPushesChangeTheAccountOnlyWhenTheyMay) {
     };
     int connections = 1;
     for (const auto& c : cases) {
+        // An account change answers the player's request for it (GUIChangeGame::sendChangeGame).
+        if (c.command == cmd::kChangeGameSocialId) game->askSession(cmd::kChangeGameSocialId);
         server.pushNewIdentity(c.command, c.error, "999", "other");
         server.push({cmd::kKeepAlive, 0, {}});
         ASSERT_TRUE(stepUntil(
@@ -160,6 +162,7 @@ TEST_F(SessionTest, IdentityPushesChangeTheAccountOnlyWhenTheyMay) {
         EXPECT_EQ(stored("_user_sign"), "s777") << c.what;
     }
     // The account change refused as a header alone reloads all the same.
+    game->askSession(cmd::kChangeGameSocialId);
     server.push({cmd::kChangeGameSocialId, 3, {}});
     ASSERT_TRUE(stepUntil([&] { return server.connectionsAccepted() == connections + 1; }));
     EXPECT_EQ(stored("_user"), "777");
@@ -180,6 +183,7 @@ TEST_F(SessionTest, NewSignAndAccountChangeReconnectWithTheNewIdentity) {
     EXPECT_TRUE(SocketClientMgr::shared()->getQelClients()[0]->isDestroyed());
 
     server.addPlayer({888, "s888"});
+    game->askSession(cmd::kChangeGameSocialId);
     server.pushNewIdentity(cmd::kChangeGameSocialId, 0, "888", "s888");
     const Bytes switchedLogin = loginFrame(888, "s888");
     ASSERT_TRUE(stepUntil([&] { return server.requestsFor(cmd::kDeviceInfo).size() >= 3; }));

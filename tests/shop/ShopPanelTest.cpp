@@ -532,10 +532,12 @@ TEST_F(ShopPanel, TicketPricesAloneAreOfferedAndDecorationsGiveExperienceForRuby
         const int expBefore = me()->getExp();
         const int rubyBefore = me()->getXu();
         ASSERT_TRUE(shop()->checkPriceBuy(&entry, deco));
+        const int earned = shop()->purchaseExp(&entry, deco);
         shop()->doSpendPriceWhenBuy(&entry, deco);
         EXPECT_EQ(me()->getXu(), rubyBefore - c.ruby);
         EXPECT_EQ(dataMgr->getTicket("ticket_blue"), 5 - c.blue);
-        EXPECT_EQ(me()->getExp(), expBefore + (c.exp >= 0 ? c.exp : c.blue * blueExp));
+        EXPECT_EQ(me()->getExp(), expBefore);  // the experience comes with the server's yes
+        EXPECT_EQ(earned, c.exp >= 0 ? c.exp : c.blue * blueExp);
         dataMgr->addTicket("ticket_blue", -dataMgr->getTicket("ticket_blue"));
     }
     deco->release();
@@ -622,11 +624,32 @@ TEST_F(ShopPanel, NewlyUnlockedItemsCountOnTheirTabsAndTheShopButton) {
         }
     }
     // The decorations tab has its own badge: the shipped decorations are new at the first opening.
-    EXPECT_EQ(text(guiMgr->mainHud->getShopBadgeLabel()), "3");
+    // The shop button counts what every tab marks: the three unlocked items, and the decorations while
+    // their tab marks them.
+    NotifyUnlockBehavior* decor = shop()->getTabBadge(5);
+    const int decorations = decor->getBadge()->isVisible() ? std::stoi(text(decor->getTextNotify())) : 0;
+    EXPECT_EQ(text(guiMgr->mainHud->getShopBadgeLabel()), std::to_string(3 + decorations));
     // Leaving a tab hides its badge.
     shop()->setTab(1);
     shop()->setTab(2);
     EXPECT_FALSE(shop()->getTabBadge(1)->getBadge()->isVisible());
+}
+
+TEST_F(ShopPanel, TheShopButtonCountsTheNewDecorationsAndALevelUpsUnlocksTogether) {
+    // The shipped decorations new on this installation, then a level-up's unlocks: the button counts
+    // both batches, as the tabs mark them.
+    shop()->setCacheViewNotifyDeco(false);
+    shop()->showNotifyNewDecoration();
+    NotifyUnlockBehavior* decor = shop()->getTabBadge(5);
+    ASSERT_TRUE(decor->getBadge()->isVisible());
+    const int decorations = std::stoi(text(decor->getTextNotify()));
+    ASSERT_GT(decorations, 0);
+    EXPECT_EQ(text(guiMgr->mainHud->getShopBadgeLabel()), std::to_string(decorations));
+    shop()->updateNotifyNewUnlock({"cow_habitat"});
+    EXPECT_EQ(text(guiMgr->mainHud->getShopBadgeLabel()), std::to_string(decorations + 1));
+    // A level-up that unlocks nothing of the shop leaves the count as it is.
+    shop()->updateNotifyNewUnlock({"unknown"});
+    EXPECT_EQ(text(guiMgr->mainHud->getShopBadgeLabel()), std::to_string(decorations + 1));
 }
 
 TEST_F(ShopPanel, AFarmLoadKeepsTheBadgesNotLookedAtTillAnotherAccountLoads) {

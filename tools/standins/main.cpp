@@ -3,7 +3,8 @@
 // it is told to stop.
 //
 //   farm_standins [--config-port N] [--assets DIR] [--country XX] [--maintenance TEXT] [--farm FILE]
-//                 [--game-server-down] [--request-log FILE] [--zoo-open] [--christmas-event running|SECONDS]
+//                 [--state DIR] [--game-server-down] [--request-log FILE] [--zoo-open]
+//                 [--christmas-event running|SECONDS]
 //                 [--lucky-money-event on] [--lucky-box-rubies N]
 //                 [--new-player] [--level N] [--exp N] [--gold N] [--ruby N] [--vote] [--newer-version]
 //                 [--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS]
@@ -14,6 +15,11 @@
 // knows its tables, e.g. the land parts, whichever farm description it answers from.
 // Port 0 takes an ephemeral configuration port (printed). With --request-log every request the game
 // server received is written to FILE when it stops, one a line: connection, command, body in hex.
+//
+// What the players did (their balances, levels and items, the farm's objects and crops, the orders,
+// achievements and what every feature keeps) lasts as long as the servers run; with --state it is also
+// kept in DIR/state.json, written after each change and read at the next start, so that a restart
+// finds the farm as it was left (the farm file and the player flags then only shape new players).
 //
 // With --new-player a player the login creates is a beginner (level 1, tutorial not started) on the
 // beginner's farm beside the --farm file (new_player.json), which holds what the tutorial acts on.
@@ -41,7 +47,6 @@
 // that its ranking reward waits to be claimed; --weekly-combo N gives the goat that combo;
 // --weekly-slot-ends SECONDS puts the week that many seconds before its noon slot of day 2 ends.
 #include <pthread.h>
-#include <rapidjson/document.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -128,6 +133,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> maintenance;
     std::optional<std::string> farmFile;
     std::optional<std::string> requestLog;
+    std::optional<std::string> stateDir;
     bool newPlayer = false;
     bool gameServerDown = false;
     bool zooOpen = false;
@@ -147,6 +153,7 @@ int main(int argc, char** argv) {
     int dropOn = 0;
     int brokenLoad = 0;
     int chatLineBytes = 0;  // a guild chat line of this many bytes opens every guild's history
+    int sellOffItems = 2;   // the sell-off pack's items
     std::optional<int> weeklyWeight;
     std::optional<int> weeklyLastWeek;
     std::optional<int> weeklyCombo;
@@ -201,6 +208,8 @@ int main(int argc, char** argv) {
             farmFile = argv[++i];
         } else if (flag == "--request-log") {
             requestLog = argv[++i];
+        } else if (flag == "--state") {
+            stateDir = argv[++i];
         } else if (flag == "--christmas-event") {
             christmasEvent = argv[++i];
         } else if (flag == "--lucky-money-event") {
@@ -223,6 +232,8 @@ int main(int argc, char** argv) {
             dropOn = std::atoi(argv[++i]);
         } else if (flag == "--broken-load") {
             brokenLoad = std::atoi(argv[++i]);
+        } else if (flag == "--sell-off-items" && positive(argv[i + 1]) > 0) {
+            sellOffItems = positive(argv[++i]);
         } else if (flag == "--chat-line" && positive(argv[i + 1]) > 0) {
             chatLineBytes = std::min(positive(argv[++i]), 65535);
         } else if (flag == "--refuse" && positive(argv[i + 1]) > 0) {
@@ -231,18 +242,25 @@ int main(int argc, char** argv) {
             std::fprintf(
                 stderr,
                 "usage: farm_standins [--config-port N] [--assets DIR] [--country XX] [--maintenance TEXT] "
-                "[--farm FILE] [--game-server-down] [--request-log FILE] [--zoo-open] "
+                "[--farm FILE] [--state DIR] [--game-server-down] [--request-log FILE] [--zoo-open] "
                 "[--christmas-event running|SECONDS] [--lucky-money-event on] [--lucky-box-rubies N] "
                 "[--new-player] [--level N] [--exp N] [--gold N] [--ruby N] [--vote] [--newer-version] "
                 "[--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS] [--dog-care-used] "
                 "[--weekly-weight KG] [--weekly-last-week KG] [--weekly-combo N] "
                 "[--weekly-slot-ends SECONDS] [--chat-line BYTES] [--refuse COMMAND]... "
-                "[--refuse-chat-login] [--refuse-boat-call]\n");
+                "[--refuse-chat-login] [--refuse-boat-call] [--sell-off-items N]\n");
             return 2;
         }
     }
     if (newPlayer && farmFile) farmFile = standin::FarmScenario::newPlayerFileBeside(*farmFile);
     standin::GameServerStandin gameServer;
+    gameServer.state().usePackage(assets);
+    if (stateDir) {
+        std::string note;
+        // An unreadable state is set aside and the game starts from the farm file: nothing to stop for.
+        if (!gameServer.state().keepIn(*stateDir + "/state.json", &note))
+            std::fprintf(stderr, "standin: %s; starting from the farm file\n", note.c_str());
+    }
     standin::ChatServerStandin chatServer;
     standin::ConfigServer configServer;
     standin::FarmScenario farm;
@@ -252,8 +270,6 @@ int main(int argc, char** argv) {
     standin::MineScenario mine;
     standin::ExpansionScenario expansion;
     standin::GuidanceScenario guidance;
-    // Orders delivered: the first tier is reached and waits to be claimed.
-    guidance.achievements[0] = {0, 5};
     guidance.notices.push_back({1, true, "Welcome to the farm", "27/12"});
     guidance.contents[0] = {1,  false, "", "Welcome", "A gift to start with.", {{"gold", 100}, {"ruby", 2}},
                             "", "OK",  "", ""};
@@ -281,18 +297,9 @@ int main(int argc, char** argv) {
         }
         decorations.install(gameServer);
     }
-    // The player starts with the farm's balances (or the flags'), and purchases credit them.
+    // The player starts with the farm's balances (the farm's install gave them) or the flags', and
+    // purchases credit them.
     standin::GameScenario& session = gameServer.scenario();
-    if (farmFile) {
-        rapidjson::Document own;
-        own.Parse(farm.ownFarmJson().c_str());
-        if (own.IsObject() && own.HasMember("gold") && own["gold"].IsInt())
-            session.newPlayerGold = own["gold"].GetInt();
-        if (own.IsObject() && own.HasMember("ruby") && own["ruby"].IsInt())
-            session.newPlayerRuby = own["ruby"].GetInt();
-        if (own.IsObject() && own.HasMember("friendlyPoint") && own["friendlyPoint"].IsInt())
-            session.newPlayerFriendlyPoint = own["friendlyPoint"].GetInt();
-    }
     session.newPlayerGold = gold.value_or(session.newPlayerGold);
     session.newPlayerRuby = ruby.value_or(session.newPlayerRuby);
     standin::PaymentScenario payment;
@@ -307,10 +314,12 @@ int main(int argc, char** argv) {
         const size_t end = body.find('\n');
         if (end == std::string::npos) return std::string("no number");
         payment.deliverSms(gameServer, body.substr(0, end), body.substr(end + 1));
+        gameServer.state().flush();
         return std::string("delivered");
     });
     configServer.onPost("/pages/pay", [&](const std::string& body) {
         payment.payPage(gameServer, body);
+        gameServer.state().flush();
         return std::string("paid");
     });
     // The messaging service's SDK took an SMS pack's payment (kind, then the pack's price).
@@ -319,6 +328,7 @@ int main(int argc, char** argv) {
         if (end == std::string::npos) return std::string("no price");
         payment.completeTransaction(
             gameServer, payment.openSdkTransaction(body.substr(0, end), std::atoi(body.c_str() + end + 1)));
+        gameServer.state().flush();
         return std::string("paid");
     });
     standin::PayRubiScenario payRubi;
@@ -328,8 +338,17 @@ int main(int argc, char** argv) {
     helpGift.install(gameServer);
     // A pack of tools on sale for a day from the start of the stand-in.
     standin::SellOffScenario sellOff(&payment);
-    sellOff.setDeal({2, "{\"ruby\":5,\"item\":{\"tool_screw\":3,\"crop_wheat\":10}}",
-                     static_cast<long long>(std::time(nullptr)) + 86400, 5});
+    // --sell-off-items N makes the pack N items, the shipped two first.
+    const char* const packItems[] = {"tool_screw",  "crop_wheat", "crop_corn", "crop_carrot",  "good_egg",
+                                     "fruit_apple", "tool_axe",   "food_cow",  "food_chicken", "ticket_blue"};
+    std::string pack;
+    for (int k = 0; k < sellOffItems && k < static_cast<int>(std::size(packItems)); ++k)
+        pack += std::string(k ? "," : "") + "\"" + packItems[k] + "\":" +
+                (k == 0   ? "3"
+                 : k == 1 ? "10"
+                          : "2");
+    sellOff.setDeal(
+        {2, "{\"ruby\":5,\"item\":{" + pack + "}}", static_cast<long long>(std::time(nullptr)) + 86400, 5});
     sellOff.install(gameServer);
     // After the farm: its achievements answer gives way to the whole list of types.
     guidance.install(gameServer);
@@ -478,5 +497,6 @@ int main(int argc, char** argv) {
     configServer.stop();
     chatServer.stop();
     gameServer.stop();
+    gameServer.state().flush();
     return 0;
 }

@@ -214,6 +214,16 @@ void AutoPlayObject::sendActiveUfos() {
 
 // --- Replies ---
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "AutoPlayObject", ReplySocket::game,
+    {cmd::kGetDataAutoPlay, cmd::kBuyPackAutoPlay, cmd::kActiveDogCare, cmd::kActiveUfos});
+}  // namespace
+
+const ListenedCommands& AutoPlayObject::listenedCommands() const {
+    return kListened;
+}
+
 bool AutoPlayObject::onListenerNetwork(int command, const char* payload, int length) {
     if (!ConfigBuild::checkFeaturesOpen()) return false;
     switch (command) {

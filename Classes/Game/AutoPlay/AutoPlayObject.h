@@ -30,6 +30,7 @@ class AutoPlayObject : public SingletonBase, public ListenerNetworkClient {
 
     static AutoPlayObject* share();
     void destroy() override;
+    const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* payload, int length) override;
 
     // On every own-farm load once the tutorial is over, after the world made the hidden dog and UFO.

@@ -61,7 +61,8 @@ void GUIExchangeCandyToGift::addGiftBox() {
         picture->addChild(tag);
         if (LabelBM* price = LabelBM::create(
                 std::to_string(NoelEventMgr::getCandyRequreExchange(bag)).c_str(), FONT_OUTLINE_SMALL)) {
-            price->setAnchorPoint(eng::Point(0, 0.5f));
+            // Turned on the tag's middle: anchored at its left there, it rose off the tag's right end.
+            price->setAnchorPoint(eng::Point(0.5f, 0.5f));
             price->setRotation(-15);
             tag->addChild(price);
         }

@@ -22,7 +22,9 @@ void GUIRankingNoel::initGUI() {
     background = addImage("bg_common_popup.png", 0, 0);
     const float w = background->getWidth();
     const float h = background->getHeight();
-    addImage("event_noel/bg_contain_top_candy.png", 2, 0, 0.25f * h);
+    // A little below a quarter of the height: the podium's panel holds the title and the three places
+    // inside the popup's inner area.
+    addImage("event_noel/bg_contain_top_candy.png", 2, 0, kPodiumPanelY * h);
     BaseButton* close = addButton(BTN_CLOSE, "guiOrderTable/btnCloseInfo.png");
     close->setPosition(0.46f * w, 0.36f * h);
     close->addBehavior(new BubbleBehavior());
@@ -30,13 +32,15 @@ void GUIRankingNoel::initGUI() {
             addLabelBM(1, CCLocalizedString("text_title_ranking_gui", ""), FONT_OUTLINE_LARGE, -1))
         title->setPos(0, 0.37f * h);
     emptyRecord = new RankingObject();
-    const float places[3][2] = {{0.016f, 0.17f}, {-0.2f, 0.123f}, {0.23f, 0.123f}};
+    // The podium stands below the title: the first place's name clear of it, the second and third
+    // places as much lower, their scores above the strip of the places after them.
+    const float places[3][2] = {{0.016f, 0.115f}, {-0.2f, 0.075f}, {0.23f, 0.075f}};
     for (int i = 0; i < 3; ++i) {
         top[i] = new ItemTopNoel(BTN_TOP);
         addButton(top[i], BTN_TOP);
         top[i]->addBehavior(new BubbleBehavior());
         top[i]->image->setPos(places[i][0] * w, places[i][1] * h);
-        top[i]->setNameRoom(ItemTopNoel::kWideNameRoom);
+        top[i]->setNameRoom(kPodiumNameRoom);
         top[i]->addIconTop(i + 1);
         top[i]->addItem(emptyRecord);
     }
@@ -84,7 +88,8 @@ void GUIRankingNoel::addTopList() {
     const float w = background->getWidth();
     const float h = background->getHeight();
     float x = 0.09f * w;
-    const float y = 0.2f * h;
+    // Low enough in the strip that a row's name above its slot and its score below stay in its view.
+    const float y = kStripRowY * h;
     bool placedLower = false;
     const std::vector<RankingObject*> list = NoelEventMgr::shared()->getListRanking();
     const int n = static_cast<int>(list.size());

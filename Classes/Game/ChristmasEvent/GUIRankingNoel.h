@@ -15,6 +15,12 @@ class GUIRankingNoel : public BaseGUI, public eng::ScrollViewDelegate {
     static constexpr int BTN_TOP = 2;
     static constexpr int BTN_ROW = 100;
     static constexpr int kPaddedRanks = 10;
+    // The strip's rows stand this share of the background's height above the strip's bottom.
+    static constexpr float kStripRowY = 0.09f;
+    // The podium's panel, in background heights above the middle.
+    static constexpr float kPodiumPanelY = 0.228f;
+    // The podium's names, in slot widths: short of the neighbouring place's.
+    static constexpr float kPodiumNameRoom = 1.6f;
 
     GUIRankingNoel() = default;
     ~GUIRankingNoel() override;

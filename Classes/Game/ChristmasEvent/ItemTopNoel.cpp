@@ -28,7 +28,7 @@ void ItemTopNoel::init() {
     scoreLabel = LabelBM::create("0", FONT_OUTLINE_SMALL);
     if (scoreLabel) {
         scoreLabel->setAnchorPoint(eng::Point(0, 0.5f));
-        scoreLabel->setPos(0.2f * w + heart->getWidth(), -0.15f * h);
+        scoreLabel->setPos(scoreX(), -0.15f * h);
         image->addChild(scoreLabel);
     }
     nameLabel = LabelBM::create("Tillora", FONT_OUTLINE_SMALL, -1, eng::TextHAlignment::Center);
@@ -45,13 +45,24 @@ void ItemTopNoel::addItem(const RankingObject* shown) {
     row = *shown;
     row->name = CStringUtils::clipText(shown->name, CStringUtils::kPlayerNameBytes, "ranking name");
     textfit::fitOrCut(nameLabel, row->name, getNameRoom());
-    if (scoreLabel) scoreLabel->setText(std::to_string(shown->score).c_str());
+    setTextLbCandy(std::to_string(shown->score));
     creatAvatar(shown->avatar, shown->userId);
 }
 
 void ItemTopNoel::setNameRoom(float widths) {
     nameRoom = widths;
     if (row) textfit::fitOrCut(nameLabel, row->name, getNameRoom());
+    setTextLbCandy(scoreText);
+}
+
+float ItemTopNoel::scoreX() {
+    // Right of the heart, a little apart from it.
+    return heart ? heart->getPositionX() + heart->getWidth() / 2 + 0.05f * image->getWidth() : 0;
+}
+
+float ItemTopNoel::getScoreRoom() {
+    // The score ends where the name's room does, short of the next row of a strip.
+    return 0.5f * image->getWidth() + getNameRoom() / 2 - scoreX();
 }
 
 void ItemTopNoel::addOwnItem(RankingObject* record) {
@@ -75,6 +86,9 @@ void ItemTopNoel::creatAvatar(const std::string& link, int userId) {
     if (!avatar) return;
     avatar->setScale(ScreenUtils::imageScale());
     avatar->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    // Inside the slot frame, which is drawn over it: on the picture's corner it stood half out of the
+    // row, over the score of the row before.
+    avatar->setPosition(eng::Point(0.5f * image->getWidth(), 0.5f * image->getHeight()));
     image->addChild(avatar, -1);
 }
 
@@ -104,7 +118,8 @@ void ItemTopNoel::setTextLbTop(int rank) {
 }
 
 void ItemTopNoel::setTextLbCandy(const std::string& text) {
-    if (scoreLabel) scoreLabel->setText(text.c_str());
+    scoreText = text;
+    textfit::fitOrCut(scoreLabel, scoreText, getScoreRoom());
 }
 
 float ItemTopNoel::getwidth() {

@@ -1,6 +1,7 @@
 #pragma once
-// One player's row on the Christmas screens: the slot frame with the avatar, the rank icon with its
-// number, a heart with the score and the farm name above the slot, fitted to the row's pitch.
+// One player's row on the Christmas screens: the slot frame with the avatar inside it, the rank icon
+// with its number, a heart with the score below and the farm name above the slot, the name and the
+// score fitted to the row's pitch.
 #include <optional>
 #include <string>
 
@@ -28,6 +29,8 @@ class ItemTopNoel : public BaseButton {
     // Sets the name's room (in slot widths) and fits the name shown to it.
     void setNameRoom(float widths);
     float getNameRoom() const { return nameRoom * image->getWidth(); }
+    // How wide the score may be written, from its place right of the heart.
+    float getScoreRoom();
     // Fills the record with the player's own avatar, farm name and id, and shows it.
     void addOwnItem(RankingObject* record);
     void addIconTop(int rank);
@@ -46,12 +49,16 @@ class ItemTopNoel : public BaseButton {
     const RankingObject* getRow() const { return row ? &*row : nullptr; }
 
   private:
+    float scoreX();
+
     CAvatar* avatar = nullptr;
     Image* rankIcon = nullptr;
     LabelBM* rankLabel = nullptr;
     Image* heart = nullptr;
     LabelBM* scoreLabel = nullptr;
     LabelBM* nameLabel = nullptr;
+    // The score as given, before it was fitted to its room.
+    std::string scoreText = "0";
     // A copy: the ranking reply replaces the manager's list while the row is on screen.
     std::optional<RankingObject> row;
     eng::RefPtr<Image> frame;

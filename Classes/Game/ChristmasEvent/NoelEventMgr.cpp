@@ -81,8 +81,28 @@ T takeOldest(std::deque<T>& inFlight, T none = T()) {
 }
 }  // namespace
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "NoelEventMgr", ReplySocket::game,
+    {cmd::kGetNoelEventStatics, cmd::kGetMyNoelEventInfo, cmd::kGetListItemToSelect, cmd::kSelectItemEvent,
+     cmd::kFeedNoelItem, cmd::kSelectNoelBonus, cmd::kGetNoelRanking});
+}  // namespace
+
+const ListenedCommands& NoelEventMgr::listenedCommands() const {
+    return kListened;
+}
+
 bool NoelEventMgr::onListenerNetwork(int command, const char* payload, int length) {
     if (command < cmd::kGetNoelEventStatics || command > cmd::kGetNoelRanking) return false;
+    // A pick's, a feeding's or a gift bag's answer settles the oldest of its kind in flight; one to
+    // none would credit what was never asked.
+    if ((command == cmd::kGetMyNoelEventInfo && !dataRequests.answered(command)) ||
+        (command == cmd::kSelectItemEvent && picksInFlight.empty()) ||
+        (command == cmd::kFeedNoelItem && feedsInFlight.empty()) ||
+        (command == cmd::kSelectNoelBonus && exchangesInFlight.empty())) {
+        eng::log("noel reply %d answers no request, dropped", command);
+        return true;
+    }
     // A body shorter than its fields is dropped whole (readReply logs it); a refusal may come as its
     // header alone. A dropped answer to a request that took something gives it back as a refusal does.
     switch (command) {
@@ -206,6 +226,7 @@ void NoelEventMgr::requestGetStatic() {
 }
 void NoelEventMgr::requestGetInfo() {
     sendPacket<SendGetMyNoenEventInfo>();
+    dataRequests.sent(cmd::kGetMyNoelEventInfo);
 }
 void NoelEventMgr::requestGetListItem() {
     sendPacket<SendGetListItemToSelect>();
@@ -443,11 +464,8 @@ void NoelEventMgr::exchangeRefused(int price) {
 
 void NoelEventMgr::processSelectBonus(const ReceiveNoelSelectBonus& reply) {
     std::vector<ObjectItemGift> gifts;
+    // The reader summed the gifts per item and left out those below one.
     for (const BonusObjectNoel& gift : reply.gifts) {
-        if (gift.count <= 0) {
-            eng::log("noel gift %s with a count of %d, left out", gift.itemId.c_str(), gift.count);
-            continue;
-        }
         if (DecoMgr::shared()->isDeco(gift.itemId)) {
             DecoMgr::shared()->addDecoToStore(gift.itemId, gift.count);
         } else if (dataMgr) {

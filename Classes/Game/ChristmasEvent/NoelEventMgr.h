@@ -15,6 +15,7 @@
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
 #include "Utility/RawPointers.h"
+#include "Utility/RequestsInFlight.h"
 
 class ReceiveNoelEventStatic;
 class ReceiveNoelFeedItemResult;
@@ -28,6 +29,7 @@ class NoelEventMgr : public EventMissItemListener, public SingletonBase, public 
     // Whether the manager exists, without making it.
     static bool exists() { return instance != nullptr; }
     void destroy() override;
+    const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* payload, int length) override;
 
     void checkEventValid(bool running, int exchangeSeconds);
@@ -124,6 +126,7 @@ class NoelEventMgr : public EventMissItemListener, public SingletonBase, public 
     std::deque<std::pair<std::string, int>> feedsInFlight;
     std::deque<int> exchangesInFlight;
     std::deque<int> picksInFlight;
+    RequestsInFlight dataRequests;
 
     static NoelEventMgr* instance;
 };

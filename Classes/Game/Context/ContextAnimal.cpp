@@ -101,6 +101,7 @@ void ContextAnimal::showWithItemList(const itemContextAnimal& shown) {
     }
     ownedLabel = nullptr;
     requiredLabel = nullptr;
+    badge = nullptr;
     itemButton = addButton(kItemButton, item.icon);
     const float w = backgroundImage ? backgroundImage->getWidth() : 0;
     const float h = backgroundImage ? backgroundImage->getHeight() : 0;
@@ -129,7 +130,25 @@ void ContextAnimal::showWithItemList(const itemContextAnimal& shown) {
         note->addLabel(requiredLabel);
     }
     if (ownedLabel && have < required()) ownedLabel->setColor(eng::Color3B(255, 0, 0));
+    badge = note->getNote();
+    fitCountOnBadge();
     itemButton->setVisible(true);
+}
+
+void ContextAnimal::fitCountOnBadge() {
+    if (!ownedLabel || !requiredLabel || !badge) return;
+    // "have/need" together keep to the badge, centred on it: the need written from its middle ran off
+    // its right edge.
+    ownedLabel->setScale(1);
+    requiredLabel->setScale(1);
+    const float haveWidth = ownedLabel->getWidth(), needWidth = requiredLabel->getWidth();
+    const float room = badge->getWidth() - 2 * kBadgeMargin;
+    const float scale = haveWidth + needWidth > room && room > 0 ? room / (haveWidth + needWidth) : 1;
+    ownedLabel->setScale(scale);
+    requiredLabel->setScale(scale);
+    const float join = (haveWidth - needWidth) * scale / 2;
+    ownedLabel->setPos(join, 0);
+    requiredLabel->setPos(join, 0);
 }
 
 void ContextAnimal::updateLabel() {
@@ -138,6 +157,7 @@ void ContextAnimal::updateLabel() {
     if (ownedLabel) ownedLabel->setText(std::to_string(have).c_str());
     if (requiredLabel) requiredLabel->setText(("/" + std::to_string(need)).c_str());
     if (ownedLabel && have < need) ownedLabel->setColor(eng::Color3B(255, 0, 0));
+    fitCountOnBadge();
 }
 
 void ContextAnimal::setPosbyModel(EventAnimal* target) {

@@ -48,11 +48,18 @@ class ContextAnimal : public BaseGUI {
     itemContextAnimal itemFor(EventAnimal* animal) const;
     int required() const;
     void showOnly();
+    // Fits the owned and the required count side by side on the item's badge.
+    void fitCountOnBadge();
+
+    // Points kept between the counts and the badge's sides.
+    static constexpr float kBadgeMargin = 2;
 
     Image* backgroundImage = nullptr;
     LabelBM* nameLabel = nullptr;
     LabelBM* ownedLabel = nullptr;
     LabelBM* requiredLabel = nullptr;
+    // The item's badge the counts stand on; it goes with the item's button.
+    Image* badge = nullptr;
     EventAnimal* animal = nullptr;
     BaseButton* itemButton = nullptr;
     itemContextAnimal item;

@@ -27,6 +27,7 @@
 #include "Gui/BaseButton.h"
 #include "Gui/BubbleBehavior.h"
 #include "Gui/DoubleTouchBehavior.h"
+#include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
 #include "Gui/Progressbar.h"
 #include "Gui/RenderingSurface.h"
@@ -265,9 +266,16 @@ void ContextProgressbar::setPosByModel(Model* target) {
     const float height = progressBar->getHeight();
     const float left = progressBar->getPositionX() + buttonWidth / 2 - width / 2;
     const float right = left + width;
-    const float bottom = progressBar->getPositionY() - height / 2;
-    const float top = bottom + height;
-    p = VisibleRect::keepOnScreen(p, left, right, bottom, top);
+    // The window's extent holds the ruby button, taller than the bar, and the name standing on the
+    // bar: held by the bar alone, the button hung off the frame's bottom edge.
+    const float buttonHeight = rubyButton->image->getHeight();
+    const float bottom = std::min(progressBar->getPositionY() - height / 2, -buttonHeight / 2);
+    const float top =
+        std::max(progressBar->getPositionY() + height / 2 + (nameLabel ? nameLabel->getHeight() : 0),
+                 buttonHeight / 2);
+    // Clear of the HUD as well: by the frame's corner the ruby button lay over the Friends button.
+    p = VisibleRect::keepClear(p, left, right, bottom, top,
+                               guiMgr ? guiMgr->hudBoxes() : std::vector<eng::Rect>());
     map->moveViewPointTo(target->getPosition(), p);
     setPos(p.x, p.y);
 }

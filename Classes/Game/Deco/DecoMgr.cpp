@@ -27,6 +27,7 @@
 #include "Gui/Image.h"
 #include "Network/GameClock.h"
 #include "Network/SendPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/ACSVParser.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
@@ -481,6 +482,7 @@ void DecoMgr::clearData() {
 void DecoMgr::sendRequestGetData() {
     clearData();
     sendPacket<SendRequestGetDecoData>();
+    if (game) game->askLoadList(cmd::kGetDecoData);
 }
 
 void DecoMgr::processGetData(ReceiveGetDecoData* reply) {

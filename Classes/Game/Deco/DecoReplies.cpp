@@ -12,10 +12,12 @@
 #include "Game/net/FarmReplyReading.h"
 #include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
+#include "engine/base/Log.h"
 
 namespace {
 
-void onDecoData(int, const char* payload, int length) {
+void onDecoData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveGetDecoData reply(payload, length);
     if (!readReply(reply, ReplyBody::wholeOrRefused) || reply.getErrorCode() != 0) return;
     DecoMgr::shared()->processGetData(&reply);
@@ -55,12 +57,22 @@ void onMineBuilding(int command, const char* payload, int length) {
                                 cmd::kBuildMine, payload, length);
 }
 
+// Each answer settles the oldest mining in flight: one to none would yield ores nobody dug for, and one
+// that cannot be read settles its own mining (the tool stays used), never the next.
 void onMining(int command, const char* payload, int length) {
+    Mine* mine = farmreplies::world() ? farmreplies::world()->getMine() : nullptr;
+    if (!mine || !mine->miningInFlight()) {
+        eng::log("reply %d answers no mining, dropped", command);
+        return;
+    }
     ReceiveDataMining reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
+    if (!readReply(reply, ReplyBody::wholeOrRefused)) {
+        mine->settleUnreadableMining();
+        return;
+    }
     if (reply.getErrorCode() == 0) {
         if (game) game->pushDataMining(&reply);
-    } else if (Mine* mine = farmreplies::world() ? farmreplies::world()->getMine() : nullptr) {
+    } else {
         mine->processRequestRefused(command);
     }
 }

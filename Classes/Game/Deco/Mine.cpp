@@ -159,12 +159,14 @@ void Mine::processSelected(eng::Touch* touch, bool confirmed) {
                     "text_confirm_money_do_repair_mine");
     } else if (state == kReady) {
         sendPacket<SendFinishBuildMine>(false);
+        requests.sent(cmd::kFinishBuildMine);
         processBuiltDone();
     }
 }
 
 void Mine::sendRepair(bool bought) {
     sendPacket<SendBuildMine>(bought);
+    requests.sent(cmd::kBuildMine);
 }
 
 void Mine::onDoMissItemListener(std::map<std::string, int> items) {
@@ -219,6 +221,7 @@ void Mine::processRequestRefused(int command) {
 
 void Mine::doBuitDoneUsingRuby() {
     sendPacket<SendFinishBuildMine>(true);
+    requests.sent(cmd::kFinishBuildMine);
     rubyFinishPending = true;
     state = kReady;
     refresh();
@@ -256,6 +259,10 @@ void Mine::pushDataMining(const std::vector<std::string>& ores) {
 }
 
 void Mine::addOre(const std::string& id) {
+    if (listProduct.size() >= static_cast<size_t>(kMostOreIcons)) {
+        oreWithoutIcon.push_back(id);
+        return;
+    }
     auto* ore = new Product();
     if (!ore->init(kOreIcon, id)) {
         delete ore;
@@ -305,6 +312,10 @@ bool Mine::harvestProduct() {
     listProduct.erase(listProduct.begin());
     ore->removeFromParent();
     taken = nullptr;
+    if (!oreWithoutIcon.empty()) {
+        addOre(oreWithoutIcon.front());
+        oreWithoutIcon.pop_front();
+    }
     sendPacket<SendHarvestMine>();
     MapLayer* map = farmMap();
     const eng::Point from =
@@ -344,6 +355,7 @@ void Mine::clean() {
         ore = nullptr;
     }
     listProduct.clear();
+    oreWithoutIcon.clear();
     minings.clear();
     rubyFinishPending = false;
 }

@@ -14,6 +14,7 @@
 #include "Game/FoundationBuilding.h"
 #include "Game/Product.h"
 #include "Libs/QELAnimation/ListenerCompleteLoadedAni.h"
+#include "Utility/RequestsInFlight.h"
 #include "engine/base/RefPtr.h"
 
 class ReceiveGetDataMine;
@@ -28,6 +29,9 @@ class Mine : public FoundationBuilding, public ListenerCompleteLoadedAni {
     };
     static constexpr const char* kShowedKey = "Mine_Showed";
     static constexpr int kVisibleOre = 10;
+    // Waiting ore kept as icons on the mine; the rest waits as ids and gets its icon as ore is collected,
+    // so that a reply of any length costs no node per ore.
+    static constexpr int kMostOreIcons = 200;
 
     Mine(int typeCode, const std::string& typeId);
     ~Mine() override;
@@ -52,11 +56,18 @@ class Mine : public FoundationBuilding, public ListenerCompleteLoadedAni {
     void processBuiltDone();
     // A refused 9009, 9010 or 9011: what the request took is given back.
     void processRequestRefused(int command);
+    // Its unlock and built-done requests not answered yet.
+    RequestsInFlight requests;
     // The progress window's ruby finish (it has taken the ruby): 9010 with 1; the finish comes with the
     // reply.
     void doBuitDoneUsingRuby();
     // The ore of a successful 9011.
     void pushDataMining(const std::vector<std::string>& ores);
+    bool miningInFlight() const { return !minings.empty(); }
+    // A mining's answer that cannot be read: that mining is settled, its tool used.
+    void settleUnreadableMining() {
+        if (!minings.empty()) minings.pop_front();
+    }
     // Uses a dropped mining tool on the mine.
     void miningItem(eng::Touch* touch, itemContext item);
     void doMiningItem(const std::string& tool, bool boughtWithRuby);
@@ -90,6 +101,7 @@ class Mine : public FoundationBuilding, public ListenerCompleteLoadedAni {
     int buildPrice = 0;
     int expFinishBuild = 0;
     std::vector<eng::RefPtr<Product>> listProduct;
+    std::deque<std::string> oreWithoutIcon;
     eng::Point posProduct;
     bool isFinishedFlag = false;
     bool rubyFinishPending = false;

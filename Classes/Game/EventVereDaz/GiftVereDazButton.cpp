@@ -36,6 +36,14 @@ void GiftVereDazButton::addGift(const std::string& itemId, int count) {
             number->setAnchorPoint(eng::Point(0.5f, 0.5f));
             number->setPos(0, -1.2f * number->getHeight());
         }
+        // A count of two digits or more, written from the icon's corner, ran over the slot's edge: it
+        // ends inside the slot instead.
+        const float inner = image ? image->getWidth() / 2 - kCountMargin : 0;
+        const float right = number->getPositionX() + (1 - number->getAnchorPoint().x) * number->getWidth();
+        if (image && right > inner) {
+            number->setAnchorPoint(eng::Point(1, 0.5f));
+            number->setPos(inner, number->getPositionY());
+        }
     }
     if (image) image->addChild(giftImage, 1);
 }

@@ -9,6 +9,9 @@ class GiftImage;
 
 class GiftVereDazButton : public BaseButton {
   public:
+    // Points between a count's end and the slot's edge.
+    static constexpr float kCountMargin = 4;
+
     GiftVereDazButton(int id, Image* image);
 
     void setEnable(bool enable) override;

@@ -190,6 +190,7 @@ void VereDazManager::transformToClary(bool heavy) {
 void VereDazManager::sendGetInfoEvent() {
     if (!ConfigBuild::checkFeaturesOpen()) return;
     sendPacket<SendGetEventVereDaz>();
+    dataRequests.sent(cmd::kGetEventVereDaz);
 }
 
 void VereDazManager::sendFeedVeredaz(bool boughtWithRuby, const Charge& taken) {
@@ -250,12 +251,25 @@ void VereDazManager::sendClaimmSpinVereDaz() {
 
 // ---- replies
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "VereDazManager", ReplySocket::game,
+    {cmd::kGetEventVereDaz, cmd::kFeedVereDaz, cmd::kChangeVereDazFood, cmd::kRecoverCombo, cmd::kRankingList,
+     cmd::kRewardInfo, cmd::kClaimReward, cmd::kGetSpinVereDazInfo, cmd::kChoosePackSpinVereDaz,
+     cmd::kSufferSpinVereDaz, cmd::kClaimSpinVereDaz});
+}  // namespace
+
+const ListenedCommands& VereDazManager::listenedCommands() const {
+    return kListened;
+}
+
 bool VereDazManager::onListenerNetwork(int command, const char* data, int length) {
     if (!ConfigBuild::checkFeaturesOpen()) return false;
     if (command < cmd::kGetEventVereDaz || command > cmd::kClaimSpinVereDaz) return false;
     // A body shorter than its fields is dropped whole; a refusal may come as the header alone.
     switch (command) {
         case cmd::kGetEventVereDaz: {
+            if (!dataRequests.answered(command)) break;
             ReceiveEventVereDaz reply(data, length);
             if (!readReply(reply, ReplyBody::wholeOrRefused)) break;
             receiveGetInfoEvent(&reply);
@@ -267,17 +281,26 @@ bool VereDazManager::onListenerNetwork(int command, const char* data, int length
         }
         case cmd::kFeedVereDaz: {
             ReceiveFeedVereDaz reply(data, length);
-            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveFeedVereDaz(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused))
+                receiveFeedVereDaz(&reply);
+            else
+                settleUnreadable(command);
             break;
         }
         case cmd::kChangeVereDazFood: {
             ReceiveChangeVereDazFood reply(data, length);
-            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveChangeVereDazFood(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused))
+                receiveChangeVereDazFood(&reply);
+            else
+                settleUnreadable(command);
             break;
         }
         case cmd::kRecoverCombo: {
             ReceiveRecoverCombo reply(data, length);
-            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveRecoverCombo(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused))
+                receiveRecoverCombo(&reply);
+            else
+                settleUnreadable(command);
             break;
         }
         case cmd::kRankingList: {
@@ -294,7 +317,10 @@ bool VereDazManager::onListenerNetwork(int command, const char* data, int length
         }
         case cmd::kClaimReward: {
             ReceiveClaimReward reply(data, length);
-            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveClaimReward(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused))
+                receiveClaimReward(&reply);
+            else
+                settleUnreadable(command);
             break;
         }
         case cmd::kGetSpinVereDazInfo: {
@@ -304,17 +330,26 @@ bool VereDazManager::onListenerNetwork(int command, const char* data, int length
         }
         case cmd::kChoosePackSpinVereDaz: {
             ReceiveChoosePackSpinVereDaz reply(data, length);
-            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveChoosePackSpinVereDaz(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused))
+                receiveChoosePackSpinVereDaz(&reply);
+            else
+                settleUnreadable(command);
             break;
         }
         case cmd::kSufferSpinVereDaz: {
             ReceiveSufferSpinVereDaz reply(data, length);
-            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveSufferSpinVereDaz(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused))
+                receiveSufferSpinVereDaz(&reply);
+            else
+                settleUnreadable(command);
             break;
         }
         case cmd::kClaimSpinVereDaz: {
             ReceiveClaimSpinReward reply(data, length);
-            if (readReply(reply, ReplyBody::wholeOrRefused)) receiveClaimSpinVereDaz(&reply);
+            if (readReply(reply, ReplyBody::wholeOrRefused))
+                receiveClaimSpinVereDaz(&reply);
+            else
+                settleUnreadable(command);
             break;
         }
         default:
@@ -340,6 +375,42 @@ void VereDazManager::receiveGetInfoEvent(ReceiveEventVereDaz* reply) {
     lastCanRecoverCombo = false;
     claimOffered = false;
     calStateType();
+}
+
+void VereDazManager::settleUnreadable(int command) {
+    // The request it answers is settled as the server took it: what it took stays taken, and nothing
+    // is credited or changed that the body would have said.
+    Charge charge;
+    Choice choice;
+    switch (command) {
+        case cmd::kFeedVereDaz:
+            if (takeWaiting(pendingFeeds, charge, command)) feedNotBusy();
+            break;
+        case cmd::kChangeVereDazFood:
+            if (takeWaiting(pendingFoodChanges, charge, command)) feedNotBusy();
+            break;
+        case cmd::kRecoverCombo:
+            if (takeWaiting(pendingRecovers, charge, command)) feedNotBusy();
+            break;
+        case cmd::kClaimReward:
+            if (takeWaiting(pendingClaims, command)) feedNotBusy();
+            break;
+        case cmd::kChoosePackSpinVereDaz:
+            if (takeWaiting(pendingChoices, choice, command)) packsNotBusy();
+            break;
+        case cmd::kSufferSpinVereDaz:
+            if (takeWaiting(pendingShuffles, charge, command)) packsNotBusy();
+            break;
+        case cmd::kClaimSpinVereDaz:
+            if (!takeWaiting(pendingPackClaims, command)) break;
+            packsNotBusy();
+            state.listSpinReward.clear();
+            state.myGiftIndex.clear();
+            redrawPacks();
+            break;
+        default:
+            break;
+    }
 }
 
 void VereDazManager::receiveFeedVereDaz(ReceiveFeedVereDaz* reply) {

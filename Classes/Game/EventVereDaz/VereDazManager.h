@@ -21,6 +21,7 @@
 #include "Game/Hud/ListenerGiftReceive.h"
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
+#include "Utility/RequestsInFlight.h"
 
 class GameClientListener;
 class ReceiveChangeVereDazFood;
@@ -54,6 +55,7 @@ class VereDazManager : public SingletonBase,
 
     // Every second from the session: the week's end, slot changes and the screens' timers.
     void updateBySecond();
+    const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* data, int length) override;
 
     // Requests. The screens take food and ruby before they call these and pass what they took.
@@ -82,6 +84,8 @@ class VereDazManager : public SingletonBase,
     void receiveChoosePackSpinVereDaz(ReceiveChoosePackSpinVereDaz* reply);
     void receiveSufferSpinVereDaz(ReceiveSufferSpinVereDaz* reply);
     void receiveClaimSpinVereDaz(ReceiveClaimSpinReward* reply = nullptr);
+    // An answer its reader could not read settles the oldest request of its command.
+    void settleUnreadable(int command);
 
     // One feeding applied to the state (the feeding screen's eat step).
     void processFeed();
@@ -181,4 +185,5 @@ class VereDazManager : public SingletonBase,
     std::deque<Choice> pendingChoices;
     int pendingClaims = 0;
     int pendingPackClaims = 0;
+    RequestsInFlight dataRequests;
 };

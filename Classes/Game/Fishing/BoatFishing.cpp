@@ -146,6 +146,7 @@ void BoatFishing::sendQuickSailIn(int index) {
 }
 void BoatFishing::sendGetOutPutData(int index) {
     sendPacket<SendGetBoatOutPutData>(index);
+    FishingObject::share()->getRefunds().hold(cmd::kGetBoatOutputData, RefundBook::Items{});
 }
 void BoatFishing::sendBuild(int index) {
     sendPacket<SendBuildBoatFishing>(index);

@@ -114,6 +114,7 @@ void FishingObject::doGetFishingData() {
 
 void FishingObject::sendFishingData() {
     sendPacket<SendGetFishingData>();
+    refunds.hold(cmd::kGetFishingData, RefundBook::Items{});
 }
 
 void FishingObject::updateTime(float dt) {
@@ -130,6 +131,15 @@ bool FishingObject::refuse(int command, int error) {
     if (!refunds.isHolding(command)) return false;
     if (!refunds.settle(command, error)) return false;
     switch (command) {
+        case cmd::kFinishFishTent:
+            // The dock stays finished but not built: the bonus and the first boat come with the
+            // finish the server takes, after another tap.
+            eng::log("dock finish refused (error %d)", error);
+            break;
+        case cmd::kHarvestLobster:
+            // The lobster stays ready in its slot.
+            lobsterPool->takeHarvestAsked();
+            break;
         case cmd::kSailInFishing:
         case cmd::kSailOutFishing:
             boats->undoRefused(command);
@@ -152,9 +162,28 @@ bool FishingObject::refuse(int command, int error) {
     return true;
 }
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "FishingObject", ReplySocket::game,
+    {cmd::kGetFishingData, cmd::kUnlockFishTent, cmd::kFinishFishTent, cmd::kBuildBoatFishing,
+     cmd::kSailOutFishing, cmd::kSailInFishing, cmd::kUpgradeLobsterPool, cmd::kQuickBuildFishTent,
+     cmd::kQuickSailIn, cmd::kGetBoatOutputData, cmd::kBuildLobster, cmd::kQuickBuildLobster,
+     cmd::kFinishBuildLobster, cmd::kQuickProduceLobster, cmd::kHarvestLobster});
+}  // namespace
+
+const ListenedCommands& FishingObject::listenedCommands() const {
+    return kListened;
+}
+
 bool FishingObject::onListenerNetwork(int command, const char* payload, int length) {
-    if (command >= cmd::kGetFishingData && command <= cmd::kHarvestLobster &&
-        refuse(command, RefundBook::errorOf(payload, length))) {
+    const int error = RefundBook::errorOf(payload, length);
+    // Every request is kept until its answer: an answer to none would build, upgrade, harvest, pay or
+    // set what was never asked.
+    if (!refunds.isHolding(command)) {
+        eng::log("fishing reply %d answers no request, dropped", command);
+        return false;
+    }
+    if (refuse(command, error)) {
         requestPending = false;
         return false;
     }
@@ -167,12 +196,6 @@ bool FishingObject::onListenerNetwork(int command, const char* payload, int leng
             processUnlockDockFishing();
             break;
         case cmd::kFinishFishTent:
-            // A refused finish leaves the dock finished but not built: the bonus and the first boat
-            // come with the finish the server takes, after another tap.
-            if (const int error = RefundBook::errorOf(payload, length)) {
-                eng::log("dock finish refused (error %d)", error);
-                break;
-            }
             processFinishBuiltDockFishing();
             break;
         case cmd::kBuildBoatFishing:
@@ -216,10 +239,16 @@ bool FishingObject::onListenerNetwork(int command, const char* payload, int leng
             if (auto r = readReply<ReceiveQuickProduceLobsterPool>(command, payload, length))
                 lobsterPool->processQuickProduce(r->slot);
             break;
-        case cmd::kHarvestLobster:
-            if (auto r = readReply<ReceiveHarvestLobsterPool>(command, payload, length))
-                lobsterPool->processHarvest(r->slot);
+        case cmd::kHarvestLobster: {
+            // The lobster harvested is the one asked for, whatever slot the answer names.
+            const int asked = lobsterPool->takeHarvestAsked();
+            if (auto r = readReply<ReceiveHarvestLobsterPool>(command, payload, length)) {
+                if (r->slot != asked)
+                    eng::log("lobster harvest answer names slot %d for %d asked", r->slot, asked);
+                lobsterPool->processHarvest(asked);
+            }
             break;
+        }
         default:
             return false;
     }
@@ -235,6 +264,7 @@ void FishingObject::sendUnlockDockFishing(bool bought) {
 void FishingObject::sendFinishBuiltDockFishing() {
     requestPending = true;
     sendPacket<SendFinishFishTent>();
+    refunds.hold(cmd::kFinishFishTent, RefundBook::Items{});
 }
 
 void FishingObject::sendQuickBuiltDockFishing() {

@@ -32,6 +32,7 @@ class FishingObject : public SingletonBase, public ListenerNetworkClient, public
     void sendFishingData();
 
     // Always false, so that later listeners see the fishing replies too.
+    const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* payload, int length) override;
     void onDoMissItemListener(std::map<std::string, int> items) override;
     void onDoLassItemListener(std::map<std::string, int> items) override;

@@ -293,6 +293,7 @@ void LobsterPool::sendQuickBuild() {
 }
 void LobsterPool::sendFinishBuild() {
     sendPacket<SendFinishBuildLobster>();
+    FishingObject::share()->getRefunds().hold(cmd::kFinishBuildLobster, RefundBook::Items{});
 }
 void LobsterPool::sendMove(int x, int y, bool flipped) {
     sendPacket<SendMoveLobster>(x, y, flipped);
@@ -305,6 +306,15 @@ void LobsterPool::sendQuickProduce(int slot) {
 }
 void LobsterPool::sendHarvest(int slot) {
     sendPacket<SendHarvestLobster>(slot);
+    FishingObject::share()->getRefunds().hold(cmd::kHarvestLobster, RefundBook::Items{});
+    harvestsAsked.push_back(slot);
+}
+
+int LobsterPool::takeHarvestAsked() {
+    if (harvestsAsked.empty()) return -1;
+    const int slot = harvestsAsked.front();
+    harvestsAsked.pop_front();
+    return slot;
 }
 
 void LobsterPool::processBuild() {
@@ -323,7 +333,11 @@ void LobsterPool::processFinishBuild() {
 }
 
 void LobsterPool::processUpgrade(int newLevel) {
-    level = newLevel;
+    // The pool takes the level the upgrade asked for, the next one of the table.
+    const int asked = std::min(level + 1, FishingConfig::share()->getmaxLevelLobster());
+    if (newLevel != asked)
+        eng::log("lobster pool upgrade answer names level %d for %d asked", newLevel, asked);
+    level = std::max(level, asked);
     LobsterMachine* model = machine();
     if (!model || !effMgr) return;
     effMgr->playCollectEffect(model->getPosition());
@@ -339,6 +353,7 @@ void LobsterPool::processQuickProduce(int slot) {
 }
 
 void LobsterPool::processHarvest(int slot) {
+    if (!starts.count(slot)) return;  // no lobster there to harvest
     starts.erase(slot);
     ready.erase(slot);
     LobsterMachine* model = machine();

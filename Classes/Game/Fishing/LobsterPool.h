@@ -1,6 +1,7 @@
 #pragma once
 // The lobster pool: whether it is built, its level (the number of queue slots) and the lobsters cooking
 // or waiting in its slots. Its picture is the lobster machine on the map, looked up when needed.
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ class LobsterPool : public EventMissItemListener {
     void sendUpgrade(bool bought);
     void sendQuickProduce(int slot);
     void sendHarvest(int slot);
+    // The slot of the oldest harvest in flight, settled by its answer; -1 when none is.
+    int takeHarvestAsked();
 
     void processBuild();
     void processQuickBuild();
@@ -77,6 +80,7 @@ class LobsterPool : public EventMissItemListener {
     std::map<int, bool> ready;
     int level = 1;
     bool refreshPending = false;
+    std::deque<int> harvestsAsked;
     eng::Point position;
     bool flip = false;
 };

@@ -6,6 +6,7 @@
 #include "CDialog.h"
 #include "Game.h"
 #include "Game/AutoPlay/AutoPlayObject.h"
+#include "Game/Fishing/FishingObject.h"
 #include "Game/Friend/GUIFriend.h"
 #include "Game/Friend/SmsMgr.h"
 #include "Game/Friend/VozozFarm.h"
@@ -22,6 +23,7 @@
 #include "Game/Friend/net/SendGetInfoFriendFacebook.h"
 #include "Game/Friend/net/SendGetPlayerInfoSocial.h"
 #include "Game/Friend/net/SendResSaveAvatarFace.h"
+#include "Game/Honey/HoneyObjectMgr.h"
 #include "Game/Hud/GUIBarFriendName.h"
 #include "Game/Hud/GUIExpInfo.h"
 #include "Game/Hud/GUIGoldInfo.h"
@@ -186,6 +188,15 @@ void FriendMgr::sendGetFriendList(const std::string& text, int value) {
     SendGetFriendList request;
     request.putData(value, text);
     sendRequest(request);
+}
+
+namespace {
+const ListenedCommands& kListened =
+    ListenedCommands::declare("FriendMgr", ReplySocket::game, {cmd::kGetFollowing, cmd::kGetFollower});
+}  // namespace
+
+const ListenedCommands& FriendMgr::listenedCommands() const {
+    return kListened;
 }
 
 bool FriendMgr::onListenerNetwork(int command, const char* payload, int length) {
@@ -564,6 +575,18 @@ void FriendMgr::sendFriendData(const char* dataSet) {
     request.dataSet = dataSet;
     request.putData();
     sendRequest(request);
+    // The farm's lists come back under the own farm's commands.
+    static const std::map<std::string, int> kListReply = {{"FieldModel", cmd::kGetFarmData},
+                                                          {"CoopModel", cmd::kGetCoopData},
+                                                          {"AnimalModel", cmd::kGetAnimalData},
+                                                          {"MachineModel", cmd::kGetMachineData},
+                                                          {"FruitTreeModel", cmd::kGetFruitTreeData},
+                                                          {"MapItemModel", cmd::kGetMapItemData},
+                                                          {"DecoModel", cmd::kGetDecoData},
+                                                          {"PetHouseModel", cmd::kGetDataPetCoop},
+                                                          {"PetModel", cmd::kGetDataPet}};
+    auto list = kListReply.find(dataSet);
+    if (game && list != kListReply.end()) game->askLoadList(list->second);
 }
 
 void FriendMgr::sendGetFieldData() {
@@ -598,9 +621,12 @@ void FriendMgr::sendGetPosStorageData() {
 }
 void FriendMgr::sendGetFishingData() {
     sendFriendData("FishingModel");
+    // The farm's fishing and honey data come back under the own farm's commands.
+    FishingObject::share()->getRefunds().hold(cmd::kGetFishingData, RefundBook::Items{});
 }
 void FriendMgr::sendGetDataHoneyBee() {
     sendFriendData("HoneyBeeDataModel");
+    HoneyObjectMgr::shared()->noteDataAsked();
 }
 
 void FriendMgr::sendGetRoadShopData() {

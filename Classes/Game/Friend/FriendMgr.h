@@ -48,6 +48,7 @@ class FriendMgr : public ListenerNetworkClient {
     void doDefollow();
     void sendGetFriendList(const std::string& text, int value);
     void sendGetEventAnimalData() {}
+    const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* payload, int length) override;
     // The friend-list reply (12002, 12004), whose new NPC friends are taken over from it; a missing or
     // failed reply changes nothing.

@@ -101,6 +101,15 @@ void FriendlyManager::clear() {
     giftList.clear();
 }
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare("FriendlyManager", ReplySocket::game,
+                                                              {cmd::kGetHelpGiftList, cmd::kSpinHelpGift});
+}  // namespace
+
+const ListenedCommands& FriendlyManager::listenedCommands() const {
+    return kListened;
+}
+
 bool FriendlyManager::onListenerNetwork(int command, const char* payload, int length) {
     if (command == cmd::kGetHelpGiftList) {
         ReceiveHelpGiftData reply(payload, length);

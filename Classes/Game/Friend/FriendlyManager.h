@@ -21,6 +21,7 @@ class FriendlyManager : public SingletonBase, public ListenerNetworkClient {
 
     static FriendlyManager* share();
     void destroy() override;
+    const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* payload, int length) override;
 
     void init();

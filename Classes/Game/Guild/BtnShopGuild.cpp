@@ -27,7 +27,9 @@ BtnShopGuild::BtnShopGuild() : BaseButton(0, new Image("guiRoadShop/slot.png")) 
     const float w = image->getWidth();
     const float h = image->getHeight();
     imgItem = new Image(image, "icon_none.png", 0, 0.15f * h);
-    lbNum = makeLabel(image, "x1", FONT_OUTLINE_SMALL, Point(-0.4f * w, 0.36f * h), Point(0, 0));
+    // Hung from its top-left corner inside the slot's corner: standing on 0.36 of the height it rose
+    // over the slot's top edge.
+    lbNum = makeLabel(image, "x1", FONT_OUTLINE_SMALL, Point(-0.4f * w, 0.46f * h), Point(0, 1));
     imgPriceTag = new Image(image, "guiRoadShop/bg_price.png", 0, 0);
     imgPriceTag->setPos(0.07f * w, -h / 2 + imgPriceTag->getHeight() / 2);
     auto* tagGold = new Image(imgPriceTag, "guiInfo/icon_gold_small.png", 0, 0);

@@ -45,9 +45,11 @@ bool CellItemChat::init() {
     const float iconWidth = expIcon->getWidth() * 0.6f;
     if (levelLabel) levelLabel->setPos(0.3f * iconWidth, 0);
     if (nameLabel) nameLabel->setPosition(Point(0.6f * iconWidth, 0));
+    // The message starts where a member's name does, right of the level's icon: at 0.6 of the icon's
+    // drawn width the icon stood over its first letter.
     if (messageLabel && timeLabel)
         messageLabel->setPosition(
-            Point(0.6f * iconWidth, timeLabel->getPositionY() + 0.7f * timeLabel->getContentSize().height));
+            Point(1.1f * iconWidth, timeLabel->getPositionY() + 0.7f * timeLabel->getContentSize().height));
     return true;
 }
 
@@ -80,17 +82,19 @@ void CellItemChat::refresh(const ObjectItemChat* line) {
             roleLabel->setString(member->getRoleStr());
             roleLabel->setColor(member->role == ItemMemberGuild::kLeader ? kLeader : Color3B(255, 255, 255));
         }
-        const float iconY = messageTop - 0.3f * iconHeight;
-        expIcon->setPos(expIcon->getWidth() * 0.3f, iconY);
-        const float nameY = iconY + 0.3f * iconHeight;
+        const float nameY = messageTop;
         // A member's name starts after the level's icon, clear of the level written on it.
         nameLabel->setPosition(Point(1.1f * expIcon->getWidth() * 0.6f, nameY));
-        // The level stands over its icon, at the name's height, written smaller where its digits are
-        // wider than the icon: wider, it stood out of the row's left edge.
+        // The icon and its level stand on the name's line, beside the name: lower, the icon stood by the
+        // message's first line.
+        const float lineMiddle = nameY + nameLabel->getContentSize().height / 2;
+        expIcon->setPos(expIcon->getWidth() * 0.3f, lineMiddle);
+        // The level is written smaller where its digits are wider than the icon: wider, it stood out of
+        // the row's left edge.
         if (levelLabel) {
             levelLabel->setScale(1.0f);
             levelLabel->fitInto(expIcon->getWidth() * 0.6f, iconHeight);
-            levelLabel->setPos(expIcon->getPositionX(), nameY);
+            levelLabel->setPos(expIcon->getPositionX(), lineMiddle);
         }
         if (roleLabel && timeLabel) roleLabel->setPosition(Point(timeLabel->getPositionX(), nameY));
     } else {

@@ -185,9 +185,21 @@ void ChatMgr::sendLogin() {
     chatClient()->send(&login);
 }
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "ChatMgr", ReplySocket::chat,
+    {cmd::kHandshake, cmd::kLogin, cmd::kError, cmd::chat::kNotifyChatGuild, cmd::chat::kGetGuildChat,
+     cmd::chat::kGetCountChatGuild, cmd::chat::kGetListOnline});
+}  // namespace
+
+const ListenedCommands& ChatMgr::listenedCommands() {
+    return kListened;
+}
+
 void ChatMgr::onReceived(CPacket* packet) {
     if (!packet) return;
     const int command = packet->getCommandId();
+    if (!kListened.takes(command)) return;
     const char* payload = packet->getData();
     const int length = packet->getCapacity();
     switch (command) {

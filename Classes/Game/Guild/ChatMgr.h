@@ -10,6 +10,7 @@
 
 #include "Game/Guild/ObjectItemChat.h"
 #include "Network/ClientListener.h"
+#include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
 #include "Utility/RawPointers.h"
 
@@ -64,6 +65,8 @@ class ChatMgr : public ClientListener, public SingletonBase {
 
     void onFinishConnect(bool ok) override;
     void onDisconnected() override;
+    // The chat socket's commands it reads; any other is dropped.
+    static const ListenedCommands& listenedCommands();
     void onReceived(CPacket* packet) override;
 
     void processLoginSucess();

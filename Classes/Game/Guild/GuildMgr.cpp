@@ -392,6 +392,36 @@ void GuildMgr::sendRejectJoin(int uId) {
 
 // --- Dispatch ---
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare("GuildMgr", ReplySocket::game,
+                                                              {cmd::kGetAllGuild,
+                                                               cmd::kSearchGuild,
+                                                               cmd::kGetGuild,
+                                                               cmd::kCreateGuild,
+                                                               cmd::kEditInfoGuild,
+                                                               cmd::kBuyItemGuild,
+                                                               cmd::kJoinGuild,
+                                                               cmd::kNotifyGuild,
+                                                               cmd::kLeaveGuild,
+                                                               cmd::kUnlockGuild,
+                                                               cmd::kGetDataGuild,
+                                                               cmd::kGetListMemberRequire,
+                                                               cmd::kFinishUnlockGuild,
+                                                               cmd::kQuickFinishUnlockGuild,
+                                                               cmd::kGetShopGuild,
+                                                               cmd::kSellItemGuild,
+                                                               cmd::kKickMemGuild,
+                                                               cmd::kGetMoneyShopGuild,
+                                                               cmd::kGetDataShopUser,
+                                                               cmd::kResponseJoinGuild,
+                                                               cmd::kNotifySellItemGuild,
+                                                               cmd::kNotifyBuyItemGuild});
+}  // namespace
+
+const ListenedCommands& GuildMgr::listenedCommands() const {
+    return kListened;
+}
+
 bool GuildMgr::onListenerNetwork(int command, const char* payload, int length) {
     bool handled = true;
     switch (command) {

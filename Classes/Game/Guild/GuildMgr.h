@@ -69,6 +69,7 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
     void doGetData();
     void clean();
     void updateTime(float dt);
+    const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* payload, int length) override;
     void onDoMissItemListener(std::map<std::string, int> items) override;
     void onDoLassItemListener(std::map<std::string, int> items) override;

@@ -1,5 +1,7 @@
 #include "Game/Guild/ObjectItemChat.h"
 
+#include <algorithm>
+
 #include "Game.h"
 #include "Game/Guild/GuildNames.h"
 #include "Network/GameClock.h"
@@ -31,8 +33,9 @@ void ObjectItemChat::setMessageChat(const std::string& text) {
 }
 
 std::string ObjectItemChat::getTimeChatAgo() const {
-    const long long age = GameClock::now() - timeChat;
-    if (age < 1) return "";
+    // A line of this second, the own line just sent among them, reads as a second old: written as
+    // nothing, it showed no time at all.
+    const long long age = std::max(1LL, GameClock::now() - timeChat);
     const std::string duration =
         utility ? utility->convertToStringTime3(static_cast<long>(age)) : std::to_string(age);
     return duration + CCLocalizedString("text_time_ago", "text_time_ago");

@@ -21,6 +21,7 @@ ItemSlotBuy::ItemSlotBuy(int buttonId) : BaseButton(buttonId, new Image("guiRoad
         image->addChild(countLabel);
     }
     auto* board = new Image(image, "guiRoadShop/bg_price.png", 0.1f * w, -0.3f * h);
+    priceBoard = board;
     new Image(board, "guiInfo/icon_gold_small.png", 0.2f * board->getWidth(), -0.05f * board->getHeight());
     priceLabel = LabelBM::create("0", FONT_OUTLINE_LARGE);
     if (priceLabel) {
@@ -36,6 +37,12 @@ void ItemSlotBuy::refresh(const ObjectItemHireZava& offer) {
     const bool sound = offer.isSound();
     offerIndex = sound ? offer.index : -1;
     itemIcon->replaceTexture("product/" + offer.itemId + ".png");
-    if (priceLabel) priceLabel->setText(sound ? dotted(offer.priceGold).c_str() : "");
+    if (priceLabel) {
+        priceLabel->setText(sound ? dotted(offer.priceGold).c_str() : "");
+        // Written from its end right of the board's middle towards the board's left edge, the price is
+        // made smaller where it is longer than that: whole, it ran off the board.
+        priceLabel->setScale(1);
+        if (priceBoard) priceLabel->fitInto(kPriceRoom * priceBoard->getWidth(), priceBoard->getHeight());
+    }
     if (countLabel) countLabel->setText(sound ? ("x" + dotted(offer.num)).c_str() : "");
 }

@@ -7,6 +7,9 @@ struct ObjectItemHireZava;
 
 class ItemSlotBuy : public BaseButton {
   public:
+    // The price's room on its board, from its end right of the board's middle, in board widths.
+    static constexpr float kPriceRoom = 0.5f;
+
     explicit ItemSlotBuy(int id);
 
     void refresh(const ObjectItemHireZava& offer);
@@ -21,5 +24,6 @@ class ItemSlotBuy : public BaseButton {
     Image* itemIcon = nullptr;
     LabelBM* countLabel = nullptr;
     LabelBM* priceLabel = nullptr;
+    Image* priceBoard = nullptr;
     int offerIndex = -1;
 };

@@ -204,6 +204,17 @@ void ZavaNpcObject::clean() {
 
 // --- Replies ---
 
+namespace {
+const ListenedCommands& kListened =
+    ListenedCommands::declare("ZavaNpcObject", ReplySocket::game,
+                              {cmd::kGetDataZava, cmd::kHireZava, cmd::kRequestItemHireZava,
+                               cmd::kBuyItemHireZava, cmd::kCollectItemHireZava, cmd::kCancelItemHireZava});
+}  // namespace
+
+const ListenedCommands& ZavaNpcObject::listenedCommands() const {
+    return kListened;
+}
+
 bool ZavaNpcObject::onListenerNetwork(int command, const char* payload, int length) {
     switch (command) {
         case cmd::kGetDataZava: {

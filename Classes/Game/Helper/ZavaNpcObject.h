@@ -50,6 +50,7 @@ class ZavaNpcObject : public ListenerNetworkClient,
     void initGui();
     void doGetData();
     void onListenerUpLevel(int oldLevel, int newLevel) override;
+    const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* payload, int length) override;
     void update(float dt);
     // Hides the screens and forgets a request in flight and the farm's helper and tray; the next

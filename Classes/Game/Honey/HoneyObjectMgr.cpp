@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <queue>
+#include <set>
 #include <vector>
 
 #include "Effect/EffectMgr.h"
@@ -107,24 +108,61 @@ HoneyObjectMgr::~HoneyObjectMgr() {
 
 // --- Network ---
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "HoneyObjectMgr", ReplySocket::game,
+    {cmd::kPutBee, cmd::kCollectHoney, cmd::kUpgradeBeehiveTree, cmd::kCutBushFlower, cmd::kBeehiveTreeData,
+     cmd::kBushFlowerData, cmd::kQuickFullNectar});
+}  // namespace
+
+const ListenedCommands& HoneyObjectMgr::listenedCommands() const {
+    return kListened;
+}
+
 bool HoneyObjectMgr::onListenerNetwork(int command, const char* payload, int length) {
+    const int error = RefundBook::errorOf(payload, length);
+    // An action's answer settles the oldest of its kind in flight; an answer to none is dropped, so
+    // that it can neither fill, upgrade nor pay anything.
+    const bool action = command == cmd::kPutBee || command == cmd::kCollectHoney ||
+                        command == cmd::kUpgradeBeehiveTree || command == cmd::kCutBushFlower ||
+                        command == cmd::kQuickFullNectar;
+    const bool inFlight = command == cmd::kCollectHoney    ? !collects.empty()
+                          : command == cmd::kCutBushFlower ? !cuts.empty()
+                                                           : refunds.isHolding(command);
+    if (action && !inFlight) {
+        eng::log("honey reply %d answers no request, dropped", command);
+        return false;
+    }
     // A refused action gives back what it took; its reply has nothing to apply.
     // What a collect emptied and a cut removed is kept here, whatever the reply carries.
-    if (command == cmd::kCollectHoney && !collects.empty()) {
-        if (const int error = RefundBook::errorOf(payload, length)) {
+    if (command == cmd::kCollectHoney) {
+        if (error) {
             eng::log("honey collect refused (error %d)", error);
             undoRefusedCollect();
             return false;
         }
+        const Collect asked = collects.front();
         collects.pop_front();
+        ResponseCollectHoney reply(payload, length);
+        if (readReply(reply, ReplyBody::wholeOrRefused)) processCollectHoney(asked.treeAutoId, asked.index);
+        return false;
     }
-    if (command == cmd::kCutBushFlower && !cuts.empty()) {
-        if (RefundBook::errorOf(payload, length) != 0)
+    if (command == cmd::kCutBushFlower) {
+        if (error != 0)
             undoRefusedCut();
         else
             cuts.pop_front();
     }
-    if (refunds.isHolding(command) && refunds.settle(command, RefundBook::errorOf(payload, length))) {
+    if (command == cmd::kQuickFullNectar) {
+        const Collect asked = quickFills.front();
+        quickFills.pop_front();
+        if (refunds.settle(command, error)) return true;
+        ResponseQuickFullNectar reply(payload, length);
+        if (readReply(reply, ReplyBody::wholeOrRefused))
+            processQuickFullNectar(asked.treeAutoId, asked.index);
+        return true;
+    }
+    if (refunds.isHolding(command) && refunds.settle(command, error)) {
         if (command == cmd::kPutBee) dropRefusedBee();
         if (command == cmd::kPutBee) doUpdateBeeWorking();
         if (command == cmd::kPutBee || command == cmd::kUpgradeBeehiveTree) refreshShop();
@@ -136,29 +174,21 @@ bool HoneyObjectMgr::onListenerNetwork(int command, const char* payload, int len
             if (readReply(reply, ReplyBody::whole)) processPutBee(reply);
             return true;
         }
-        case cmd::kCollectHoney: {
-            ResponseCollectHoney reply(payload, length);
-            if (readReply(reply, ReplyBody::whole)) processCollectHoney(reply);
-            return false;
-        }
         case cmd::kUpgradeBeehiveTree: {
             ResponseUpgradeBeehive reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) processUpgradeBeehive(reply);
             return false;
         }
         case cmd::kBeehiveTreeData: {
+            if (!dataRequests.answered(command)) return true;
             ResponseDataBeehiveTree reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) processGetBehiveTree(reply);
             return true;
         }
         case cmd::kBushFlowerData: {
+            if (!dataRequests.answered(command)) return true;
             ResponseDataBushFlower reply(payload, length);
             if (readReply(reply, ReplyBody::whole)) processGetBushFlower(reply);
-            return true;
-        }
-        case cmd::kQuickFullNectar: {
-            ResponseQuickFullNectar reply(payload, length);
-            if (readReply(reply, ReplyBody::whole)) processQuickFullNectar(reply);
             return true;
         }
         case cmd::kCutBushFlower:
@@ -174,6 +204,12 @@ void HoneyObjectMgr::doGetDataInfoHoney() {
     request.setCommandId(cmd::kGetHoneyData);
     request.putData();
     sendRequest(request);
+    noteDataAsked();
+}
+
+void HoneyObjectMgr::noteDataAsked() {
+    dataRequests.sent(cmd::kBeehiveTreeData);
+    dataRequests.sent(cmd::kBushFlowerData);
 }
 
 void HoneyObjectMgr::sendPutBee(int treeAutoId, int beehiveIndex, int boughtWithRuby) {
@@ -313,7 +349,19 @@ void HoneyObjectMgr::processGetBushFlower(const ResponseDataBushFlower& reply) {
     if (kept < reply.flowers.size())
         eng::log("bush flowers: %zu past the map's %zu tiles left out", reply.flowers.size() - kept,
                  kMapTiles);
-    for (size_t i = 0; i < kept; ++i) placeBushFlower(reply.flowers[i]);
+    // Nor do two stand on one tile, or one flower stand twice.
+    std::set<std::pair<int, int>> tiles;
+    std::set<int> ids;
+    size_t doubled = 0;
+    for (size_t i = 0; i < kept; ++i) {
+        const Bush_Flower_Data& entry = reply.flowers[i];
+        if (!tiles.insert({entry.x, entry.y}).second || !ids.insert(entry.autoId).second) {
+            ++doubled;
+            continue;
+        }
+        placeBushFlower(entry);
+    }
+    if (doubled > 0) eng::log("bush flowers: %zu on a tile or with an id listed before left out", doubled);
 }
 
 BushFlowerObject* HoneyObjectMgr::placeBushFlower(const Bush_Flower_Data& entry) {
@@ -433,16 +481,16 @@ void HoneyObjectMgr::doCollectHoneyModel(const eng::Point& at) {
     }
 }
 
-void HoneyObjectMgr::processCollectHoney(const ResponseCollectHoney& reply) {
-    BeehiveTreeObject* tree = getBeehiveTree(reply.treeAutoId);
+void HoneyObjectMgr::processCollectHoney(int treeAutoId, int beehiveIndex) {
+    BeehiveTreeObject* tree = getBeehiveTree(treeAutoId);
     const Beehive_Config* config = beehiveConfig();
-    if (tree && config && tree->getBeehiveObject(reply.beehiveIndex)) {
+    if (tree && config && tree->getBeehiveObject(beehiveIndex)) {
         if (dataMgr) {
             dataMgr->addItemInventory(config->product, config->productCount, false);
             dataMgr->addExp(config->harvestExp);
         }
         if (tree->getBeehiveModel())
-            tree->getBeehiveModel()->addProduct(config->product, config->productCount, reply.beehiveIndex);
+            tree->getBeehiveModel()->addProduct(config->product, config->productCount, beehiveIndex);
     }
     doUpdateBeeWorking();
 }
@@ -492,12 +540,13 @@ int HoneyObjectMgr::doQuickFullNectarBeehive(int beehiveIndex, BeehiveTreeObject
     request.putData(tree->getAutoId(), beehiveIndex);
     sendRequest(request);
     refunds.hold(cmd::kQuickFullNectar, "ruby", price);
+    quickFills.push_back(Collect{tree->getAutoId(), beehiveIndex, beehive->getCurNectar()});
     return price;
 }
 
-void HoneyObjectMgr::processQuickFullNectar(const ResponseQuickFullNectar& reply) {
-    BeehiveTreeObject* tree = getBeehiveTree(reply.treeAutoId);
-    BeehiveObject* beehive = tree ? tree->getBeehiveObject(reply.beehiveIndex) : nullptr;
+void HoneyObjectMgr::processQuickFullNectar(int treeAutoId, int beehiveIndex) {
+    BeehiveTreeObject* tree = getBeehiveTree(treeAutoId);
+    BeehiveObject* beehive = tree ? tree->getBeehiveObject(beehiveIndex) : nullptr;
     const Beehive_Config* config = beehiveConfig();
     if (!beehive || !config) return;
     const int added = sat::sub(config->nectarStore, beehive->getCurNectar());

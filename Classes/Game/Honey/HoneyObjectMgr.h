@@ -14,6 +14,7 @@
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
 #include "Utility/RefundBook.h"
+#include "Utility/RequestsInFlight.h"
 
 namespace eng {
 struct Point;
@@ -22,11 +23,9 @@ struct Point;
 class BeeModel;
 class BushFlowerModel;
 class Model;
-class ResponseCollectHoney;
 class ResponseDataBeehiveTree;
 class ResponseDataBushFlower;
 class ResponsePlaceBee;
-class ResponseQuickFullNectar;
 class ResponseUpgradeBeehive;
 
 class HoneyObjectMgr : public SingletonBase, public ListenerNetworkClient, public EventMissItemListener {
@@ -34,6 +33,8 @@ class HoneyObjectMgr : public SingletonBase, public ListenerNetworkClient, publi
     static HoneyObjectMgr* shared();
     void destroy() override;
     ~HoneyObjectMgr() override;
+
+    const ListenedCommands& listenedCommands() const override;
 
     bool onListenerNetwork(int command, const char* payload, int length) override;
     void onDoMissItemListener(std::map<std::string, int> items) override;
@@ -93,9 +94,13 @@ class HoneyObjectMgr : public SingletonBase, public ListenerNetworkClient, publi
     void processGetBehiveTree(const ResponseDataBeehiveTree& reply);
     void processGetBushFlower(const ResponseDataBushFlower& reply);
     void processPutBee(const ResponsePlaceBee& reply);
-    void processCollectHoney(const ResponseCollectHoney& reply);
+    // The collect or the ruby fill of that beehive was taken: what the request asked is applied.
+    void processCollectHoney(int treeAutoId, int beehiveIndex);
+    // The honey data was asked for (the own farm's, or a visited one's): its two answers are awaited.
+    void noteDataAsked();
+    bool awaitsData(int command) const { return dataRequests.inFlight(command); }
     void processUpgradeBeehive(const ResponseUpgradeBeehive& reply);
-    void processQuickFullNectar(const ResponseQuickFullNectar& reply);
+    void processQuickFullNectar(int treeAutoId, int beehiveIndex);
     // What the shop took for a bee whose placement (20004) was just sent.
     void holdBeePrice(const RefundBook::Items& taken);
 
@@ -128,5 +133,9 @@ class HoneyObjectMgr : public SingletonBase, public ListenerNetworkClient, publi
     BushFlowerModel* pendingCut = nullptr;
     RefundBook refunds;
     std::deque<Collect> collects;
+    // A ruby fill whose reply has not come: the beehive asked and its nectar then.
+    std::deque<Collect> quickFills;
+    // The data asked for (20003, or a visited farm's) whose tree and flower answers have not come.
+    RequestsInFlight dataRequests;
     std::deque<Bush_Flower_Data> cuts;
 };

@@ -87,8 +87,26 @@ bool accepted(Reply& reply, const char* what) {
 }
 }  // namespace
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "EventHorse2014", ReplySocket::game,
+    {cmd::kDrawLuckHorse, cmd::kBuyItemEvent, cmd::kExchangeLuckHorse, cmd::kGetDataHorse});
+}  // namespace
+
+const ListenedCommands& EventHorse2014::listenedCommands() const {
+    return kListened;
+}
+
 bool EventHorse2014::onListenerNetwork(int command, const char* payload, int length) {
-    // An answer that is refused or cannot be read gives back what its request took.
+    // An answer that is refused or cannot be read gives back what its request took; an answer to no
+    // request in flight would credit what was never asked, and is dropped.
+    if ((command == cmd::kGetDataHorse && !dataRequests.answered(command)) ||
+        (command == cmd::kDrawLuckHorse && drawsInFlight.empty()) ||
+        (command == cmd::kBuyItemEvent && purchasesInFlight.empty()) ||
+        (command == cmd::kExchangeLuckHorse && exchangesInFlight.empty())) {
+        eng::log("lucky-money reply %d answers no request, dropped", command);
+        return true;
+    }
     switch (command) {
         case cmd::kDrawLuckHorse: {
             ReceiveDrawLuckHorse2014 reply(payload, length);
@@ -108,19 +126,17 @@ bool EventHorse2014::onListenerNetwork(int command, const char* payload, int len
                 purchaseRefused(purchase);
                 return true;
             }
-            processBuyItemEvent(reply);
-            // The envelope bought is settled whatever the answer names.
-            if (EventHorse2014Config::isItemLixi(purchase.id)) envelopePurchasePending = false;
+            processBuyItemEvent(reply, purchase.id, purchase.count);
             return true;
         }
         case cmd::kExchangeLuckHorse: {
             ReceiveExchangeLuckHorse2014 reply(payload, length);
             const bool ok = accepted(reply, "exchange");
-            const std::map<std::string, int> taken = takeOldest(exchangesInFlight);
+            const Exchange exchange = takeOldest(exchangesInFlight);
             if (ok)
-                processExchangeLuck(reply);
+                processExchangeLuck(reply, exchange.envelope);
             else
-                exchangeRefused(taken);
+                exchangeRefused(exchange.taken);
             return true;
         }
         case cmd::kGetDataHorse: {
@@ -139,6 +155,7 @@ bool EventHorse2014::onListenerNetwork(int command, const char* payload, int len
 
 void EventHorse2014::sendGetData() {
     sendPacket<SendGetDataHorse2014>(std::string());
+    dataRequests.sent(cmd::kGetDataHorse);
 }
 void EventHorse2014::sendGetDrawLuck(const std::string& envelope) {
     sendPacket<SendDrawLuckHorse2014>(envelope);
@@ -231,7 +248,7 @@ void EventHorse2014::exchangeLixi(const std::string& envelope) {
     if (!canExchangeLixi(envelope)) return;
     const EventHorse2014Config::Recipe recipe = *EventHorse2014Config::share()->getItemRequire(envelope);
     for (const auto& [item, count] : recipe) addItem(item, -count);
-    exchangesInFlight.push_back(recipe);
+    exchangesInFlight.push_back({envelope, recipe});
     sendExchangeLuck(envelope);
 }
 
@@ -241,9 +258,13 @@ void EventHorse2014::exchangeRefused(const std::map<std::string, int>& taken) {
     if (exchangeGui && exchangeGui->isVisible()) exchangeGui->refresh();
 }
 
-void EventHorse2014::processExchangeLuck(const ReceiveExchangeLuckHorse2014& reply) {
-    if (reply.keepItemId(reply.itemId, "envelope") && keepsCount(reply.itemId, reply.count))
-        addItem(reply.itemId, reply.count);
+void EventHorse2014::processExchangeLuck(const ReceiveExchangeLuckHorse2014& reply,
+                                         const std::string& envelope) {
+    // A recipe makes one envelope.
+    if (reply.itemId != envelope || reply.count != 1)
+        eng::log("lucky-money exchange answer names %d %s for the %s asked", reply.count,
+                 reply.itemId.c_str(), envelope.c_str());
+    addItem(envelope, 1);
     if (selectGui) selectGui->showGuiSelectLixi();
     if (exchangeGui) exchangeGui->hide();
 }
@@ -268,7 +289,7 @@ void EventHorse2014::buyItem(const std::string& id, int n) {
         exchangeGui->addEffBuyItem(id, total);
     }
     dataMgr->addXu(-total);
-    purchasesInFlight.push_back({id, total});
+    purchasesInFlight.push_back({id, n, total});
     sendBuyItemEvent(id, n);
 }
 
@@ -285,11 +306,13 @@ bool EventHorse2014::keepsCount(const std::string& id, int count) {
     return false;
 }
 
-void EventHorse2014::processBuyItemEvent(const ReceiveBuyItemEvent& reply) {
-    if (reply.keepItemId(reply.itemId, "purchase") && keepsCount(reply.itemId, reply.count))
-        addItem(reply.itemId, reply.count);
+void EventHorse2014::processBuyItemEvent(const ReceiveBuyItemEvent& reply, const std::string& id, int count) {
+    if (reply.itemId != id || reply.count != count)
+        eng::log("lucky-money purchase answer names %d %s for %d %s asked", reply.count, reply.itemId.c_str(),
+                 count, id.c_str());
+    addItem(id, count);
     if (exchangeGui) exchangeGui->refresh();
-    if (EventHorse2014Config::isItemLixi(reply.itemId)) {
+    if (EventHorse2014Config::isItemLixi(id)) {
         if (selectGui) selectGui->showGuiSelectLixi();
         envelopePurchasePending = false;
     }

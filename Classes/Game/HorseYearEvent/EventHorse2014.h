@@ -13,6 +13,7 @@
 #include "Game/HorseYearEvent/ItemObject.h"
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
+#include "Utility/RequestsInFlight.h"
 
 class GUIExchangeItemToLixi;
 class GUIGuideEventHorse2014;
@@ -28,6 +29,7 @@ class EventHorse2014 : public SingletonBase, public ListenerNetworkClient {
     // Whether the manager exists, without making it.
     static bool exists() { return _eventHorse2014 != nullptr; }
     void destroy() override;
+    const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* payload, int length) override;
 
     void init() {}
@@ -39,10 +41,12 @@ class EventHorse2014 : public SingletonBase, public ListenerNetworkClient {
 
     void processInitData(const ReceiveGetDataHorse2014& reply);
     void processDrawLuck(const ReceiveDrawLuckHorse2014& reply);
-    void processExchangeLuck(const ReceiveExchangeLuckHorse2014& reply);
-    void processBuyItemEvent(const ReceiveBuyItemEvent& reply);
+    // An exchange or a purchase the server took: what it asked for is credited, whatever the answer names.
+    void processExchangeLuck(const ReceiveExchangeLuckHorse2014& reply, const std::string& envelope);
+    void processBuyItemEvent(const ReceiveBuyItemEvent& reply, const std::string& id, int count);
 
     int getNumItem(const std::string& id) const;
+    const std::map<std::string, int>& getStock() const { return stock; }
     void addItem(const std::string& id, int n);
     bool canSelectLixi(const std::string& id) const { return getNumItem(id) > 0; }
     std::string getLixiToDraw() const;
@@ -70,7 +74,13 @@ class EventHorse2014 : public SingletonBase, public ListenerNetworkClient {
 
     struct Purchase {
         std::string id;
+        int count = 0;
         int ruby = 0;
+    };
+    // An exchange in flight: the envelope asked for and the materials taken for it.
+    struct Exchange {
+        std::string envelope;
+        std::map<std::string, int> taken;
     };
     // A refused (or unreadable) answer: what its request took comes back.
     void drawRefused(const std::string& envelope);
@@ -88,8 +98,9 @@ class EventHorse2014 : public SingletonBase, public ListenerNetworkClient {
     std::unique_ptr<GUISelectLixi> selectGui;
     // What each request in flight took locally, in sending order (the server answers in order).
     std::deque<std::string> drawsInFlight;
-    std::deque<std::map<std::string, int>> exchangesInFlight;
+    std::deque<Exchange> exchangesInFlight;
     std::deque<Purchase> purchasesInFlight;
+    RequestsInFlight dataRequests;
 
     static EventHorse2014* _eventHorse2014;
 };

@@ -1,10 +1,12 @@
 #include "Game/Hud/GUIChangeGame.h"
 
+#include "Game.h"
 #include "Game/Setting/GUISetting.h"
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
 #include "Gui/GUIMgr.h"
 #include "Network/SendPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Network/packet/SendRequestChangeGameSocialId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
@@ -53,4 +55,5 @@ void GUIChangeGame::sendChangeGame(bool loadLinked) {
         }
     }
     sendRequest(request);
+    if (game) game->askSession(cmd::kChangeGameSocialId);
 }

@@ -7,6 +7,7 @@
 #include "Gui/BubbleBehavior.h"
 #include "Gui/Image.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/TextFit.h"
 #include "engine/ui/EditBox.h"
 
 using namespace eng;
@@ -55,9 +56,14 @@ void GUIGiftcode::initGUI() {
     fanPage->setPosition(0, -0.45f * h);
     fanPage->addBehavior(new BubbleBehavior());
     fanPage->setEnable(true);
-    fanPage->setText(localized("text_info_giftcode_fan_page"), FONT_LARGE);
-    fanPage->setPosText(0.1f * fanPage->image->getWidth(), 0);
+    const std::string fanPageText = localized("text_info_giftcode_fan_page");
+    fanPage->setText(fanPageText, FONT_LARGE);
+    const float fanPageWidth = fanPage->image->getWidth();
+    fanPage->setPosText(0.1f * fanPageWidth, 0);
     fanPage->setColorText(Color3B::white());
+    // Moved right of the button's middle, the text keeps a margin to the button's right end: written
+    // whole at its size, a longer text ran to that end.
+    textfit::fitOrCut(fanPage->getLabel(), fanPageText, 0.72f * fanPageWidth);
 
     initTextBox();
     hide();

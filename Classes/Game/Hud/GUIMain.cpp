@@ -25,6 +25,8 @@ using namespace eng;
 
 namespace {
 constexpr const char* kBadgeFrame = "guiShop/iconNotifiyNewShop.png";
+// A badge's mark, from the badge's middle, in badge widths.
+constexpr float kBadgeLabelX = -0.05f;
 constexpr int kGuildHouseOpen = 4;
 
 Size visibleSize() {
@@ -71,7 +73,9 @@ void GUIMain::initGUI() {
         shopBadgeLabel = LabelBM::create("0", FONT_OUTLINE_SMALL, -1, TextHAlignment::Center);
         if (shopBadgeLabel) {
             shopBadgeLabel->setAnchorPoint(Point(0.5f, 0.5f));
-            shopBadgeLabel->setPos(0.45f * shopBadge->getWidth(), shopBadge->getHeight() / 2);
+            // An image's children stand about its middle: the count stands on the badge, a little left
+            // of its middle, not at its upper right corner.
+            shopBadgeLabel->setPos(kBadgeLabelX * shopBadge->getWidth(), 0);
             shopBadge->addChild(shopBadgeLabel);
         }
         shopBadge->addEffTint();
@@ -83,7 +87,7 @@ void GUIMain::initGUI() {
         chatBadgeLabel = LabelBM::create("", FONT_OUTLINE_SMALL, -1, TextHAlignment::Center);
         if (chatBadgeLabel) {
             chatBadgeLabel->setAnchorPoint(Point(0.5f, 0.5f));
-            chatBadgeLabel->setPos(0.45f * chatBadge->getWidth(), chatBadge->getHeight() / 2);
+            chatBadgeLabel->setPos(kBadgeLabelX * chatBadge->getWidth(), 0);
             chatBadge->addChild(chatBadgeLabel);
         }
         chatBadge->setVisible(false);

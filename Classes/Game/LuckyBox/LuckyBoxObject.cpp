@@ -72,6 +72,15 @@ void LuckyBoxObject::doGetDataLuckyBox(bool isFriendFarm) {
     sendPacket<SendGetLuckyBox>(isFriendFarm);
 }
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare("LuckyBoxObject", ReplySocket::game,
+                                                              {cmd::kGetLuckyBox, cmd::kReceiveLuckyBox});
+}  // namespace
+
+const ListenedCommands& LuckyBoxObject::listenedCommands() const {
+    return kListened;
+}
+
 bool LuckyBoxObject::onListenerNetwork(int command, const char* payload, int length) {
     if (command == cmd::kGetLuckyBox) {
         ReceiveLuckyBox reply(payload, length);

@@ -18,6 +18,7 @@ class LuckyBoxObject : public SingletonBase, public ListenerNetworkClient {
   public:
     static LuckyBoxObject* share();
     void destroy() override;
+    const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* payload, int length) override;
 
     void initGui();

@@ -69,8 +69,10 @@ void GuiMineMapTutorial::initGUI() {
         const float y = 1.8f * h - (i / 2) * 0.3f * h;
         auto* tile = new Image(content, "mineMap/dat80.png", x, y);
         const std::string cells = "x" + std::to_string((i + 1) * (i + 1));
-        place(tile, LabelBM::create(cells.c_str(), FONT_OUTLINE_LARGE, -1, eng::TextHAlignment::Center),
-              tile->getWidth() * 0.4f, -tile->getHeight() * 0.4f);
+        // The count sits inside the tile's lower right corner: centred on it, it stood half off the tile.
+        LabelBM* count = LabelBM::create(cells.c_str(), FONT_OUTLINE_LARGE, -1, eng::TextHAlignment::Center);
+        if (count) count->setAnchorPoint(eng::Point(1, 0));
+        place(tile, count, tile->getWidth() * 0.45f, -tile->getHeight() * 0.45f);
         new Image(content, GUIReiceiveGift::getIconName(kTools[i]), x + 0.15f * w, y);
     }
     place(content, text("text_mine_map_tut_pick_axe", FONT_LARGE), 0.5f * w, 1.2f * h);

@@ -728,8 +728,31 @@ bool MineMapWorld::isWallAt(int x, int y) const {
 
 // --- Replies ---
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "MineMapWorld", ReplySocket::game,
+    {cmd::kGetDataMineMap, cmd::kUseToolMineMap, cmd::kFeedMonsterMineMap, cmd::kUseListToolMineMap,
+     cmd::kReceiveGiftMineMap, cmd::kFinishMineMap, cmd::kDropItemMineMap});
+}  // namespace
+
+const ListenedCommands& MineMapWorld::listenedCommands() const {
+    return kListened;
+}
+
 bool MineMapWorld::onListenerNetwork(int command, const char* payload, int length) {
     if (!ConfigBuild::checkFeaturesOpen()) return false;
+    // Each answer settles the oldest request of its kind in flight; one to none would lay a map, open
+    // a chest or use a tool nobody asked for, and is dropped.
+    const bool inFlight = command == cmd::kGetDataMineMap       ? !dataRequests.empty()
+                          : command == cmd::kUseToolMineMap     ? !singleUses.empty()
+                          : command == cmd::kFeedMonsterMineMap ? !feedings.empty()
+                          : command == cmd::kUseListToolMineMap ? !batches.empty()
+                          : command == cmd::kReceiveGiftMineMap ? !chests.empty()
+                                                                : true;
+    if (!inFlight) {
+        eng::log("mine reply %d answers no request, dropped", command);
+        return true;
+    }
     // A body shorter than its fields is dropped (readReply logs it) and, like a refusal, gives back
     // what its request took.
     switch (command) {

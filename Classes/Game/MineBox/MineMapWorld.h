@@ -59,6 +59,8 @@ class MineMapWorld : public eng::Ref,
     MineMapWorld();
     ~MineMapWorld() override;
 
+    const ListenedCommands& listenedCommands() const override;
+
     bool onListenerNetwork(int command, const char* payload, int length) override;
     // The pickaxe gift's flight has arrived: the tutorial goes on.
     void onListenerEvent() override;
@@ -94,6 +96,8 @@ class MineMapWorld : public eng::Ref,
     void checkFinish();
     void processReceiveFinish(ReceiveFinishMineMap* reply);
     void sendGetDataMineMap(bool paid, bool refresh);
+    // Whether a map data request waits for its answer.
+    bool awaitsMapData() const { return !dataRequests.empty(); }
     void sendFinishMineMap();
     int getCallNowState() const { return callNowState; }
     void setCallNowState(int state) { callNowState = static_cast<short>(state); }

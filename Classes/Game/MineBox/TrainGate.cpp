@@ -137,12 +137,14 @@ void TrainGate::sendUnlockTrain(bool boughtWithRuby) {
     if (!ready) return;
     ready = false;
     sendPacket<SendUnlockTrainGate>(boughtWithRuby);
+    requests.sent(cmd::kUnlockTrainGate);
 }
 
 void TrainGate::sendUnlockBuiltDone(bool withRuby) {
     if (!ready) return;
     ready = false;
     sendPacket<SendFinishBuildTrainGate>(withRuby);
+    requests.sent(cmd::kFinishBuildTrainGate);
 }
 
 void TrainGate::processUnlockBuilt() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Game/FoundationBuilding.h"
+#include "Utility/RequestsInFlight.h"
 
 class TrainGate : public FoundationBuilding {
   public:
@@ -44,6 +45,8 @@ class TrainGate : public FoundationBuilding {
     // A refused 7008 or 7009: the gate is ready again, the gold is given back (the ruby is the server's
     // again) and the repair state follows the clock.
     void processRequestRefused(int command);
+    // Its unlock and built-done requests not answered yet.
+    RequestsInFlight requests;
     // The progress window's ruby finish; true when the finish was sent, and only then is the ruby taken.
     bool doBuitDoneUsingRuby();
 

@@ -1,5 +1,6 @@
 #include "Game/Newspaper/GUINewspaper.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Game/Newspaper/ButtonNewspaper.h"
@@ -94,6 +95,32 @@ void GUINewspaper::onExit() {
 
 void GUINewspaper::updateTime(float dt) {
     NewspaperMng::shared()->updateTime(dt);
+    if (isVisible()) placeCloseButton();
+}
+
+void GUINewspaper::placeCloseButton() {
+    if (!closeButton || !book) return;
+    // The upper right corner of the pages on show, as they turn: at the view's corner the button stood
+    // far from a one-page spread, over the HUD's buttons there.
+    bool any = false;
+    float right = 0, top = 0;
+    for (const auto* pages : {&book->getLeftPages(), &book->getRightPages()})
+        for (CFlipNode* page : *pages) {
+            if (!page || !page->isVisible()) continue;
+            for (Node* child : page->getChildren()) {
+                auto* picture = dynamic_cast<CScaleSprite*>(child);
+                if (!picture || !picture->isVisible()) continue;
+                const Rect box = page->getNodeToWorldTransform().apply(picture->getBoundingBox());
+                if (box.size.width < 1 || box.size.height < 1) continue;
+                right = any ? std::max(right, box.getMaxX()) : box.getMaxX();
+                top = any ? std::max(top, box.getMaxY()) : box.getMaxY();
+                any = true;
+            }
+        }
+    if (!any) return;
+    const Point corner = convertToNodeSpace(Point(right, top));
+    const Size size = closeButton->getContentSize();
+    closeButton->setPosition(corner.x - size.width / 2, corner.y - size.height / 2);
 }
 
 void GUINewspaper::layout(const std::vector<NewspaperAdsItem*>& offers,
@@ -163,6 +190,7 @@ void GUINewspaper::update(const std::vector<NewspaperAdsItem*>* offers,
 void GUINewspaper::show() {
     if (book) book->startShow(getIndexPageLastIdVisited());
     setVisible(true);
+    placeCloseButton();
 }
 
 void GUINewspaper::setVisible(bool visible) {

@@ -31,6 +31,8 @@ class GUINewspaper : public eng::Layer {
     void ccTouchCancelled(eng::Touch* touch, eng::Event* event) override;
 
     void updateTime(float dt);
+    // Puts the close button at the upper right corner of the pages on show.
+    void placeCloseButton();
     // Fills the pages from the manager's lists; the pages are laid out again when the number of
     // offers or listings changed.
     void update(const std::vector<NewspaperAdsItem*>* offers, const std::vector<NewspaperItem*>* listings);

@@ -136,11 +136,13 @@ void Dock::sendUnlockDock(char boughtWithRuby) {
     if (!ready) return;
     ready = false;
     sendPacket<SendBuildDockOrderBoat>(boughtWithRuby);
+    requests.sent(cmd::kBuildDockOrderBoat);
 }
 
 void Dock::sendUnlockBuiltDone(char withRuby) {
     if (!ready) return;
     sendPacket<SendFinishBuildDockOrderBoat>(withRuby);
+    requests.sent(cmd::kFinishBuildDockOrderBoat);
     ready = false;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Game/FoundationBuilding.h"
+#include "Utility/RequestsInFlight.h"
 
 class Dock : public FoundationBuilding {
   public:
@@ -41,6 +42,8 @@ class Dock : public FoundationBuilding {
     void processBuiltDone();
     // A refused 6007 or 6008: the dock takes requests again, and what was paid locally is put right.
     void processRequestRefused(int command);
+    // Its unlock and built-done requests not answered yet.
+    RequestsInFlight requests;
     // The context menu's ruby finish; true when the finish was sent, and only then is the ruby taken.
     bool doBuitDoneUsingRuby();
 

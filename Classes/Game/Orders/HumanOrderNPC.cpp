@@ -9,10 +9,12 @@
 #include "Game/Orders/OrderSlot.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
+#include "Gui/VisibleRect.h"
 #include "Libs/QELAnimation/Bone.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 
 namespace {
 
@@ -156,8 +158,57 @@ void HumanOrderNPC::doneMoveToDes() {
     }
 }
 
+void HumanOrderNPC::placeQuote() {
+    QELAnimation* body = getAnimation();
+    if (!body || !quote) return;
+    // The bubble's picture is centred on its node: its foot, not its middle, stands at 1.2 times the
+    // top marker (and above the drawn figure), so that it rises over the visitor's head instead of
+    // covering the visitor. Where the HUD or the frame's edge would take it there (the visitor by the
+    // frame's corner, under the counters or the Shop button), it stands on the visitor's other side
+    // or below the visitor's feet.
+    const float foot = std::max(1.2f * topMarker.y, body->getPositionY() + body->getBound().getMaxY());
+    const float below = body->getPositionY() + body->getBound().getMinY();
+    const float w = quote->getWidth(), h = quote->getHeight();
+    const eng::Point places[] = {{0.3f * w, foot + h / 2},
+                                 {-0.3f * w, foot + h / 2},
+                                 {0.3f * w, below - h / 2},
+                                 {-0.3f * w, below - h / 2}};
+    const eng::Size frame = eng::Director::getInstance()->getVisibleSize();
+    const eng::AffineTransform toWorld = getNodeToWorldTransform();
+    // A visitor off the frame, its bubble over its head off it too, keeps the bubble there.
+    const eng::Rect over = toWorld.apply(eng::Rect(places[0].x - w / 2, places[0].y - h / 2, w, h));
+    const eng::Rect figure = body->getNodeToWorldTransform().apply(body->getBound());
+    const eng::Rect onFrame(0, 0, frame.width, frame.height);
+    if (!over.intersectsRect(onFrame) && !figure.intersectsRect(onFrame)) {
+        quote->setPos(places[0].x, places[0].y);
+        return;
+    }
+    const std::vector<eng::Rect> hud = guiMgr ? guiMgr->hudBoxes() : std::vector<eng::Rect>();
+    for (const eng::Point& at : places) {
+        const eng::Rect box = toWorld.apply(eng::Rect(at.x - w / 2, at.y - h / 2, w, h));
+        const bool onFrame = box.getMinX() >= 0 && box.getMinY() >= 0 && box.getMaxX() <= frame.width &&
+                             box.getMaxY() <= frame.height;
+        const bool clear =
+            std::none_of(hud.begin(), hud.end(), [&](const eng::Rect& o) { return o.intersectsRect(box); });
+        if (onFrame && clear) {
+            quote->setPos(at.x, at.y);
+            return;
+        }
+    }
+    // None of them: the place over the head moved the least way onto the frame and off the HUD (the
+    // visitor right under the counters, or at the frame's edge).
+    const eng::Rect box = toWorld.apply(eng::Rect(places[0].x - w / 2, places[0].y - h / 2, w, h));
+    const eng::Point held =
+        VisibleRect::keepClear(eng::Point(box.getMidX(), box.getMidY()), -box.size.width / 2,
+                               box.size.width / 2, -box.size.height / 2, box.size.height / 2, hud);
+    const eng::Point at = toWorld.inverted().apply(held);
+    quote->setPos(at.x, at.y);
+}
+
 void HumanOrderNPC::updateMotion(float dt) {
     BaseNPC::updateMotion(dt);
+    // The map pans under the visitor: the bubble keeps clear of the HUD as it goes.
+    if (quote && quote->isVisible()) placeQuote();
     if (!freeMotion) return;
     freeMotionTimer += dt;
     if (freeMotionTimer > kFreeMotionPeriod) {
@@ -188,12 +239,8 @@ void HumanOrderNPC::playFreeMotion() {
 void HumanOrderNPC::showQuote() {
     QELAnimation* body = getAnimation();
     if (!body || !body->isLoadComplete()) return;
-    // The bubble's picture is centred on its node: its foot, not its middle, stands at 1.2 times the
-    // top marker (and above the drawn figure), so that it rises over the visitor's head instead of
-    // covering the visitor.
-    const float foot = std::max(1.2f * topMarker.y, body->getPositionY() + body->getBound().getMaxY());
-    quote->setPos(0.3f * quote->getWidth(), foot + quote->getHeight() / 2);
     quote->setVisible(true);
+    placeQuote();
     if (quoteProduct) {
         quoteProduct->removeFromParentAndCleanup(true);
         quoteProduct = nullptr;

@@ -63,6 +63,9 @@ class HumanOrderNPC : public BaseNPC {
     const std::vector<eng::Point>& getExitPath() const { return exitPath; }
 
   private:
+    // Puts the bubble over the visitor's head, or beside or below it where the HUD or the frame's
+    // edge would hide it.
+    void placeQuote();
     void setTouchable(bool value);
     void stopWalking();
     void readTopMarker();

@@ -455,21 +455,40 @@ void NpcOrderMgr::setRenew(int kind, int slot, long long renew, bool now) {
 
 void NpcOrderMgr::processDeliverOrder(ReceiveDeliverOrder* reply) {
     if (!reply) return;
-    // The server answers the deliveries in the order they went out.
-    SentDelivery answered;
-    const bool asked = !deliveriesSent.empty();
-    if (asked) {
-        answered = deliveriesSent.front();
-        deliveriesSent.pop_front();
-    }
-    if (reply->getErrorCode() != 0) {
-        if (asked) giveBackDelivery(answered, reply->getErrorCode());
+    // The server answers the deliveries in the order they went out; an answer to none is dropped.
+    if (deliveriesSent.empty()) {
+        eng::log("delivery answer with no delivery asked, dropped");
         return;
     }
+    const SentDelivery answered = deliveriesSent.front();
+    deliveriesSent.pop_front();
+    if (reply->getErrorCode() != 0) {
+        giveBackDelivery(answered, reply->getErrorCode());
+        return;
+    }
+    payDeliveryExp(answered);
     setRenew(reply->kind, reply->slot, reply->timeRenew, reply->renewNow != 0);
     truckExtraGold = truckReward(reply->extraGold, "extra gold");
     truckExtraExp = truckReward(reply->extraExp, "extra exp");
     truckBonusPending = truckExp > 0 || truckGold > 0;
+}
+
+void NpcOrderMgr::settleUnreadableDelivery() {
+    if (deliveriesSent.empty()) return;
+    // The server took it; what its body would have renewed comes with the next order data.
+    eng::log("delivery answer unreadable, settled as taken");
+    payDeliveryExp(deliveriesSent.front());
+    deliveriesSent.pop_front();
+}
+
+void NpcOrderMgr::payDeliveryExp(const SentDelivery& delivery) {
+    if (delivery.kind == kBoard || !dataMgr) return;
+    OrderSlot order = delivery.order;
+    const auto& reward = order.getReward();
+    auto exp = reward.find("exp");
+    if (exp == reward.end() || exp->second <= 0) return;
+    dataMgr->addItemInventory("exp", exp->second, false);
+    if (effMgr) effMgr->addEffHarvest(VisibleRect::center(), "exp", exp->second, 0, nullptr, 0);
 }
 
 void NpcOrderMgr::giveBackDelivery(const SentDelivery& delivery, int error) {
@@ -503,7 +522,7 @@ void NpcOrderMgr::giveBackDelivery(const SentDelivery& delivery, int error) {
         refreshOrderTable();
         if (guiMgr && guiMgr->orderTable && guiMgr->orderTable->isVisible()) guiMgr->orderTable->refresh();
     } else {
-        // A visitor's reward was paid with the delivery: it goes back, the experience excepted.
+        // A visitor's reward but its experience was paid with the delivery: it goes back.
         OrderSlot order = delivery.order;
         if (dataMgr)
             for (const auto& [item, amount] : order.getReward())
@@ -567,6 +586,11 @@ void NpcOrderMgr::sendReceiveTruckBonus() {
     SendReceiveTruckBonus request;
     request.putData();
     sendRequest(request);
+    bonusRequests.sent(cmd::kReceiveTruckBonus);
+}
+
+bool NpcOrderMgr::answersTruckBonus() {
+    return bonusRequests.answered(cmd::kReceiveTruckBonus);
 }
 
 void NpcOrderMgr::processGetTruckData(ReceiveTruckData* reply) {

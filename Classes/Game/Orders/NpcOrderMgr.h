@@ -14,6 +14,7 @@
 #include "Game/Hud/EventMissItemListener.h"
 #include "Game/OrderBoat/OrderBoatMgr.h"
 #include "Game/Orders/OrderSlot.h"
+#include "Utility/RequestsInFlight.h"
 
 class ReceiveDataNewOrder;
 class ReceiveDataOrderNpc;
@@ -49,6 +50,10 @@ class NpcOrderMgr : public EventMissItemListener, public EffectListener {
 
     void receiveDataOrder(ReceiveDataOrderNpc* reply);
     void processDeliverOrder(ReceiveDeliverOrder* reply);
+    // Settles the truck reward's collection an answer (10011) answers; false when none is in flight.
+    bool answersTruckBonus();
+    // A delivery's success whose body cannot be read settles the delivery it answers.
+    void settleUnreadableDelivery();
     void processSetTimeRenewOrder(ReceiveTimeRenewOrder* reply);
     void receiveDataNewOrder(ReceiveDataNewOrder* reply);
 
@@ -104,6 +109,8 @@ class NpcOrderMgr : public EventMissItemListener, public EffectListener {
     // A refused delivery: what it took from the stores comes back, the truck's reward is what it was,
     // and the slot holds its order again.
     void giveBackDelivery(const SentDelivery& delivery, int error);
+    // A visitor's experience, paid when the server takes its delivery.
+    void payDeliveryExp(const SentDelivery& delivery);
     void fillList(SlotMap& slots, int kind, const std::string& json);
     void replaceSlot(SlotMap& slots, std::unique_ptr<OrderSlot> order);
     void setRenew(int kind, int slot, long long renew, bool now);
@@ -127,6 +134,7 @@ class NpcOrderMgr : public EventMissItemListener, public EffectListener {
     std::deque<std::pair<int, int>> newOrdersSent;
     // Each 10002 sent and not answered yet, oldest first.
     std::deque<SentDelivery> deliveriesSent;
+    RequestsInFlight bonusRequests;
     std::vector<int> visitingSlots;
     OrderBoatMgr orderBoatMgr;
     bool truckBonusPending = false;

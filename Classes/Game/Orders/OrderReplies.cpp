@@ -23,7 +23,12 @@ void onOrderData(int, const char* payload, int length) {
 }
 
 void onDeliverOrder(int, const char* payload, int length) {
-    answerOrders<ReceiveDeliverOrder>(payload, length, &NpcOrderMgr::processDeliverOrder);
+    ReceiveDeliverOrder reply(payload, length);
+    if (!npcOrderMgr) return;
+    if (readReply(reply, ReplyBody::wholeOrRefused))
+        npcOrderMgr->processDeliverOrder(&reply);
+    else
+        npcOrderMgr->settleUnreadableDelivery();
 }
 
 void onOrderRenewTime(int, const char* payload, int length) {
@@ -40,7 +45,8 @@ void onTruckData(int, const char* payload, int length) {
 
 void onTruckBonus(int, const char* payload, int length) {
     ReceiveTruckDataBonus reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && npcOrderMgr)
+    if (!npcOrderMgr || !npcOrderMgr->answersTruckBonus()) return;
+    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0)
         npcOrderMgr->receiveTruckBonusTicket(&reply);
 }
 

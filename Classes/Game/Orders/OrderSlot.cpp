@@ -54,8 +54,10 @@ void OrderSlot::deliverOrderNpc() {
     if (visitor && world->getMapLayer())
         screen = world->getMapLayer()->locationToScreen(visitor->getPosition());
     for (const auto& [item, amount] : reward) {
-        if ((item == "gold" || item == "exp") && effMgr)
-            effMgr->addEffHarvest(screen, item, amount, 0, nullptr, 0);
+        // The experience comes with the server's yes (NpcOrderMgr::processDeliverOrder), so that a
+        // refusal has no level to take back.
+        if (item == "exp") continue;
+        if (item == "gold" && effMgr) effMgr->addEffHarvest(screen, item, amount, 0, nullptr, 0);
         // The server has already credited the reward: a full store must not lose it.
         if (dataMgr) dataMgr->addItemInventory(item, amount, false);
     }

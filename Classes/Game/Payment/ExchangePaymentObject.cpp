@@ -357,6 +357,18 @@ void ExchangePaymentObject::doSendInfoPaymentUrl() {
     sendRequest(request);
 }
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "ExchangePaymentObject", ReplySocket::game,
+    {cmd::kReceiptApple, cmd::kNotifyPurchase, cmd::kGetInfoExchange, cmd::kBuyItemOnGoogle,
+     cmd::kGetInfoPaymentUrl, cmd::kGetInfoIapPayment, cmd::kPromoteFirstPay, cmd::kNotifyFirstPay,
+     cmd::kOtpVerifyPaymentSea, cmd::kUseCardTelco, cmd::kGetLinkPayAtm, cmd::kInfoPaySea});
+}  // namespace
+
+const ListenedCommands& ExchangePaymentObject::listenedCommands() const {
+    return kListened;
+}
+
 bool ExchangePaymentObject::onListenerNetwork(int command, const char* payload, int length) {
     switch (command) {
         case cmd::kReceiptApple: {

@@ -42,6 +42,8 @@ class ExchangePaymentObject : public SingletonBase,
     // Farm switch: no store purchase is in progress any more.
     void clean();
 
+    const ListenedCommands& listenedCommands() const override;
+
     bool onListenerNetwork(int command, const char* payload, int length) override;
 
     // Switches.

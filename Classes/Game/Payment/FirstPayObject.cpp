@@ -14,6 +14,7 @@
 #include "Network/packet/SendGeneral.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
+#include "Utility/Saturating.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -56,7 +57,7 @@ bool FirstPayObject::isNeedShow() {
     }
     const long long day = (now - firstShow) / kDaySeconds + 1;
     if (day <= 1) {
-        const int checks = stored(kTimesInDayKey) + 1;
+        const int checks = sat::add(stored(kTimesInDayKey), 1);  // a stored count is read as a server's
         store(kTimesInDayKey, checks);
         return checks == 3;
     }
@@ -71,11 +72,11 @@ void FirstPayObject::setTimeLogin() {
 }
 
 void FirstPayObject::setTimesLoginInDay() {
-    store(kTimesInDayKey, stored(kTimesInDayKey) + 1);
+    store(kTimesInDayKey, sat::add(stored(kTimesInDayKey), 1));
 }
 
 void FirstPayObject::setTimeLogPopupFirstPay() {
-    store(kShownKey, stored(kShownKey) + 1);
+    store(kShownKey, sat::add(stored(kShownKey), 1));
 }
 
 void FirstPayObject::sendLogHaveFirstPay() {

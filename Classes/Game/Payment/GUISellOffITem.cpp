@@ -64,9 +64,11 @@ void GUISellOffITem::initGUI() {
     }
     LabelBM* caption =
         LabelBM::createCentred(surface, text("text_time_remain"), FONT_SMALL, -0.1f * w, -0.23f * h, 1);
+    // A space's width after the caption: right at its end the time ran into it ("Time left23 h").
     timeLabel = LabelBM::createCentred(
         surface, "00:00", FONT_OUTLINE_SMALL,
-        (caption ? caption->getPositionX() + caption->getWidth() / 2 : -0.1f * w), -0.23f * h, 1);
+        (caption ? caption->getPositionX() + caption->getWidth() / 2 + kTimeGap * w : -0.1f * w), -0.23f * h,
+        1);
     if (timeLabel) timeLabel->setAnchorPoint(Point(0, 0.5f));
     detailLabel =
         LabelBM::createCentred(surface, text("text_detail_gui_sell_off"), FONT_SMALL, 0, 0.22f * h, 1);
@@ -149,11 +151,18 @@ void GUISellOffITem::refresh() {
 void GUISellOffITem::layOutItems() {
     if (!background) return;
     const float w = background->getWidth();
+    const float h = background->getHeight();
     SellOffItemMgr* deals = SellOffItemMgr::share();
     const auto& items = deals->getListItem();
     const size_t n = items.size();
+    // Up to five items stand in one row; more take two rows of smaller slots, so that every item the
+    // purchase credits is on show inside the popup (a sixth in the row stood past its right edge).
+    const bool twoRows = n > kItemsInOneRow;
+    const size_t perRow = twoRows ? (n + 1) / 2 : n;
     float x = 0, stepX = 0;
-    if (n == 2) {
+    if (twoRows) {
+        stepX = std::min(0.18f * w, 0.9f * w / static_cast<float>(perRow));
+    } else if (n == 2) {
         x = -0.15f * w;
         stepX = 0.3f * w;
     } else if (n == 3) {
@@ -166,17 +175,33 @@ void GUISellOffITem::layOutItems() {
         x = -0.35f * w;
         stepX = 0.18f * w;
     }
+    size_t index = 0;
     for (const ObjectItemGift& item : items) {
         BaseButton* button = addBtnItem(item.getItemId());
         Image* slot = itemSlots[item.getItemId()];
         LabelBM* count = addLabelItem(item.getItemId());
+        float y = 0;
+        float slotScale = 1;
+        if (twoRows) {
+            // Each row centred; the rows between the explanation above and the time left below.
+            const size_t row = index / perRow;
+            const size_t inRow = row == 0 ? perRow : n - perRow;
+            const float column = static_cast<float>(index % perRow) - static_cast<float>(inRow - 1) / 2;
+            x = column * stepX;
+            y = row == 0 ? 0.1f * h : -0.093f * h;
+            slot->setScale(1);
+            slot->setScaleRoot(1);
+            slotScale = std::min(kTwoRowsSlotScale, 0.9f * stepX / std::max(1.0f, slot->getWidth()));
+        }
+        slot->setScale(slotScale);
+        slot->setScaleRoot(slotScale);
         button->setVisible(true);
-        button->setPosition(x, 0);
+        button->setPosition(x, y);
         slot->setVisible(true);
-        slot->setPos(x, 0);
+        slot->setPos(x, y);
         if (count) {
             count->setVisible(true);
-            count->setPos(x, -slot->getHeight() / 2);
+            count->setPos(x, y - slot->getHeight() / 2);
             count->setText(std::to_string(item.getCount()).c_str());
         }
         const float boxWidth = 0.8f * slot->getWidth();
@@ -188,7 +213,8 @@ void GUISellOffITem::layOutItems() {
             icon->setScale(scale);
             icon->setScaleRoot(scale);
         }
-        x += stepX;
+        if (!twoRows) x += stepX;
+        ++index;
     }
     if (actionLabel) {
         actionLabel->setText(

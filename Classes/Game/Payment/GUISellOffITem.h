@@ -1,6 +1,7 @@
 #pragma once
 // The popup of the running sell-off deal: the promotion picture with its percents and a pay-now button,
 // or the pack's items with a buy-with-ruby button, and the time the deal has left.
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -13,6 +14,11 @@ class Node;
 class GUISellOffITem : public BaseGUI {
   public:
     enum { BTN_CLOSE = 1, BTN_BUY = 2, BTN_PAY = 3, BTN_ITEM = 100 };
+    // The items one row holds; a larger pack takes two rows of slots drawn at this scale.
+    static constexpr size_t kItemsInOneRow = 5;
+    static constexpr float kTwoRowsSlotScale = 0.8f;
+    // Between the time-left caption and the time, in popup widths.
+    static constexpr float kTimeGap = 0.01f;
 
     ~GUISellOffITem() override = default;
     void initGUI() override;

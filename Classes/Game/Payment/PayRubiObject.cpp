@@ -142,6 +142,15 @@ ObjectItemBoxGift* PayRubiObject::getObjectItemBoxGift(int index) const {
     return it == boxes.end() ? nullptr : it->second.get();
 }
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "PayRubiObject", ReplySocket::game, {cmd::kGetDataPayRubi, cmd::kReceiveGiftPayRubi});
+}  // namespace
+
+const ListenedCommands& PayRubiObject::listenedCommands() const {
+    return kListened;
+}
+
 bool PayRubiObject::onListenerNetwork(int command, const char* payload, int length) {
     if (command == cmd::kGetDataPayRubi) {
         ReceiveGetDataPayRubi reply(payload, length);

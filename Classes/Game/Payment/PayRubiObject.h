@@ -42,6 +42,7 @@ class PayRubiObject : public SingletonBase, public ListenerNetworkClient {
     GUIPayRubiReceiveGift* getGui() const { return gui.get(); }
 
     // Answers false for its own commands too, so later listeners still see them.
+    const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* payload, int length) override;
     void processGetData(ReceiveGetDataPayRubi* reply);
     void processReceiveGift(ReceiveGiftPayRubi* reply);

@@ -72,6 +72,15 @@ void SellOffItemMgr::doGetInfo() {
     sendRequest(request);
 }
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "SellOffItemMgr", ReplySocket::game, {cmd::kGetInfoPackageSellOff, cmd::kBuyPackageSellOff});
+}  // namespace
+
+const ListenedCommands& SellOffItemMgr::listenedCommands() const {
+    return kListened;
+}
+
 bool SellOffItemMgr::onListenerNetwork(int command, const char* payload, int length) {
     if (command == cmd::kGetInfoPackageSellOff) {
         ReceiveGetInfoPackageSellOff reply(payload, length);

@@ -28,6 +28,7 @@ class SellOffItemMgr : public SingletonBase, public ListenerNetworkClient {
 
     void doGetInfo();
     // Answers false for its own commands too, so later listeners still see them.
+    const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* payload, int length) override;
     void processReceiveInfoSellOff(ReceiveGetInfoPackageSellOff* reply);
     void doBuyPacket();

@@ -167,7 +167,13 @@ bool FruitTree::canHarvest() {
 
 void FruitTree::setListFruitGroup(const std::vector<FruitGroup>& groups) {
     clearListFruitGroup();
-    for (const FruitGroup& group : groups) listFruitGroup.push_back(std::make_unique<FruitGroup>(group));
+    // A tree bears at most its big stage's groups; the server's list may be as long as its frame.
+    size_t kept = groups.size();
+    if (configFruitTree) kept = std::min(kept, static_cast<size_t>(std::max(0, configFruitTree->bigTimes)));
+    if (kept < groups.size())
+        eng::log("fruit tree %d: %d fruit groups past its %d left out", getAutoId(),
+                 static_cast<int>(groups.size() - kept), static_cast<int>(kept));
+    for (size_t i = 0; i < kept; ++i) listFruitGroup.push_back(std::make_unique<FruitGroup>(groups[i]));
     updateShowFruit();
 }
 

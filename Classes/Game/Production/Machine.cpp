@@ -23,6 +23,7 @@
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/GameClock.h"
 #include "Network/SendPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/Config.h"
@@ -626,6 +627,7 @@ void Machine::onCreatWhenBuy() {
 bool Machine::doBuilt() {
     if (!buildRequestFree) return false;
     buildRequestFree = false;
+    buildRequest = cmd::kSpeedUpBuilding;
     sendPacket<SendSpeedUpBuilding>(getAutoId());
     builtSinceBeforeRuby = builtSince;
     buildPaid = 0;
@@ -636,6 +638,7 @@ bool Machine::doBuilt() {
 void Machine::sendMsgDoneBuld() {
     if (!buildRequestFree) return;
     buildRequestFree = false;
+    buildRequest = cmd::kFinishBuilt;
     sendPacket<SendFinishBuilt>(getAutoId());
 }
 

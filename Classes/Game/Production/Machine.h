@@ -140,6 +140,8 @@ class Machine : public Model,
     int getBuildState() const { return buildState; }
     bool isSelectable() const { return selectable; }
     bool isBuildRequestFree() const { return buildRequestFree; }
+    // Whether the machine's building request in flight is of that command (5006 or 1010).
+    bool waitsForBuildAnswer(int command) const { return !buildRequestFree && buildRequest == command; }
     QELAnimation* getFoundationAnimation() const { return foundationAnimation; }
     const eng::Point& getProductAnchor() const { return productAnchor; }
     const std::string& getPendingProduct() const { return pendingProduct; }
@@ -198,6 +200,7 @@ class Machine : public Model,
     QELAnimation* foundationAnimation = nullptr;
     float openTimer = 0;
     bool buildRequestFree = true;
+    int buildRequest = 0;  // the command of the building request in flight
     int buildPaid = 0;
     long long builtSinceBeforeRuby = 0;
     int upgradeLevel = 0;

@@ -2,7 +2,10 @@
 
 #include "Game/Expansion/net/SendGetExpansionData.h"
 #include "Game/Friend/FriendMgr.h"
+#include "Game/GameWorld.h"
 #include "Game/Orders/NpcOrderMgr.h"
+#include "Game/Production/Machine.h"
+#include "Game/Production/PetCoop.h"
 #include "Game/Production/net/ReceiveFinishBuildMachine.h"
 #include "Game/Production/net/ReceiveGetAnimalData.h"
 #include "Game/Production/net/ReceiveGetCoopData.h"
@@ -23,10 +26,12 @@
 #include "Game/net/FarmReplyReading.h"
 #include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
+#include "engine/base/Log.h"
 
 namespace {
 
-void onFieldData(int, const char* payload, int length) {
+void onFieldData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveGetFieldData reply(payload, length);
     if (!farmreplies::readLoad(reply) || !game || !dataMgr) return;
     game->initFieldData(reply.fields);
@@ -43,7 +48,8 @@ void onFieldData(int, const char* payload, int length) {
     }
 }
 
-void onCoopData(int, const char* payload, int length) {
+void onCoopData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveGetCoopData reply(payload, length);
     if (!farmreplies::readLoad(reply) || !game || !dataMgr) return;
     game->initCoopData(reply.coops);
@@ -58,7 +64,8 @@ void onCoopData(int, const char* payload, int length) {
     sendPacket<SendGetDataPetCoop>();
 }
 
-void onAnimalData(int, const char* payload, int length) {
+void onAnimalData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveGetAnimalData reply(payload, length);
     if (!farmreplies::readLoad(reply) || !game) return;
     game->initAnimalData(reply.animals);
@@ -68,18 +75,21 @@ void onAnimalData(int, const char* payload, int length) {
         friendMgr->sendGetMapItemData();
 }
 
-void onMachineData(int, const char* payload, int length) {
+void onMachineData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveGetMachineData reply(payload, length);
     if (farmreplies::readLoad(reply) && game) game->initMachineData(reply.machines);
 }
 
-void onFruitTreeData(int, const char* payload, int length) {
+void onFruitTreeData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveGetFruitTreeData reply(payload, length);
     if (farmreplies::readLoad(reply) && game) game->initFruitTreeData(reply.trees);
 }
 
 // The pets are asked for whatever the answer.
-void onPetCoopData(int, const char* payload, int length) {
+void onPetCoopData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveGetDataPetCoop reply(payload, length);
     if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && game)
         game->initPetCoop(&reply);
@@ -89,7 +99,8 @@ void onPetCoopData(int, const char* payload, int length) {
         friendMgr->sendGetPetData();
 }
 
-void onPetData(int, const char* payload, int length) {
+void onPetData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveGetDataPet reply(payload, length);
     if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && game)
         game->initPet(&reply);
@@ -105,33 +116,71 @@ void onPlaceAnimal(int command, const char* payload, int length) {
     if (read && reply.getErrorCode() == 0) world->processPlaceAnimal(&reply);
 }
 
+// The machine whose building request of that command is in flight: the one on the reply's tile, else
+// the one that waits (a refusal as its header alone names no tile); none when nothing is in flight.
+Machine* machineAsked(GameWorld& world, int command, int x, int y) {
+    auto* onTile = dynamic_cast<Machine*>(world.getModelByPosLogic(eng::Point(x, y), false));
+    if (onTile && onTile->waitsForBuildAnswer(command)) return onTile;
+    for (Model* model : world.getModels())
+        if (auto* machine = dynamic_cast<Machine*>(model); machine && machine->waitsForBuildAnswer(command))
+            return machine;
+    return nullptr;
+}
+
+// 5006 and 1010 settle the building request they answer: an answer to none would open a building or
+// pay its experience unasked. A success cut short is the server's yes all the same.
+template <class Reply>
+void answerBuilding(int command, const char* payload, int length, void (Machine::*taken)(),
+                    void (Machine::*refused)()) {
+    Reply reply(payload, length);
+    const bool read = readReply(reply, ReplyBody::wholeOrRefused);
+    GameWorld* world = farmreplies::world();
+    Machine* asked = world ? machineAsked(*world, command, reply.x, reply.y) : nullptr;
+    if (!asked) {
+        eng::log("reply %d answers no building request, dropped", command);
+        return;
+    }
+    (asked->*(read && reply.getErrorCode() != 0 ? refused : taken))();
+}
+
 void onMachineBuilt(int command, const char* payload, int length) {
-    ReceiveFinishBuildMachine reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused) || !farmreplies::world()) return;
-    if (reply.getErrorCode() == 0)
-        farmreplies::world()->processBuiltMachineFinish(reply.x, reply.y);
-    else
-        farmreplies::world()->processMachineBuildRefused(command, reply.x, reply.y);
+    answerBuilding<ReceiveFinishBuildMachine>(command, payload, length, &Machine::processDoneBuild,
+                                              &Machine::processDoneBuildRefused);
 }
 
 void onSpeedUpBuilding(int command, const char* payload, int length) {
-    ReceiveSpeedUpBuilding reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused) || !farmreplies::world()) return;
-    if (reply.getErrorCode() == 0)
-        farmreplies::world()->processSpeedUpBuildingMachine(reply.x, reply.y);
-    else
-        farmreplies::world()->processMachineBuildRefused(command, reply.x, reply.y);
+    answerBuilding<ReceiveSpeedUpBuilding>(command, payload, length, &Machine::processSpeedUpBuilding,
+                                           &Machine::processSpeedUpBuildingRefused);
 }
 
-void onPetFood(int, const char* payload, int length) {
+// The pet house whose food request is in flight: the one on the reply's tile, else the one that asked
+// first (a refusal as its header alone names no tile); none when nothing is in flight.
+PetCoop* houseAsked(GameWorld& world, const ReceivePushFoodPetHouse& reply) {
+    PetCoop* first = nullptr;
+    for (Model* model : world.getPetHouses()) {
+        auto* house = dynamic_cast<PetCoop*>(model);
+        if (!house || !house->isWaitingFood()) continue;
+        if (reply.hasTile && house->getPosLogic() == eng::Point(reply.x, reply.y)) return house;
+        if (!first || house->getFoodRequestOrder() < first->getFoodRequestOrder()) first = house;
+    }
+    return first;
+}
+
+// 16003 settles the food request it answers: an answer to none fills no tray, and a refusal that names
+// another tile still gives the asking house's food back.
+void onPetFood(int command, const char* payload, int length) {
     ReceivePushFoodPetHouse reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused) || !farmreplies::world()) return;
-    if (reply.getErrorCode() == 0)
-        farmreplies::world()->processPutFood(reply.x, reply.y);
-    else if (reply.hasTile)
-        farmreplies::world()->processPutFoodRefused(reply.x, reply.y);
+    const bool read = readReply(reply, ReplyBody::wholeOrRefused);
+    GameWorld* world = farmreplies::world();
+    PetCoop* asked = world ? houseAsked(*world, reply) : nullptr;
+    if (!asked) {
+        eng::log("reply %d answers no food request, dropped", command);
+        return;
+    }
+    if (read && reply.getErrorCode() != 0)
+        asked->processPutFoodRefused();
     else
-        farmreplies::world()->processPutFoodRefused();
+        asked->processPutFood();
 }
 
 void onGroupFruit(int, const char* payload, int length) {

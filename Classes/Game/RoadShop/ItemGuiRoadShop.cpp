@@ -1,6 +1,7 @@
 #include "Game/RoadShop/ItemGuiRoadShop.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Game.h"
 #include "Game/Deco/DecoMgr.h"
@@ -126,7 +127,10 @@ void ItemGuiRoadShop::update(const RoadShopItem* record) {
             showNoticeNotEnoughLevel(needed);
         } else {
             if (advertMarker) advertMarker->setVisible(record->advertised && own);
-            if (priceLabel) priceLabel->setNumItem(record->price);
+            if (priceLabel) {
+                priceLabel->setNumItem(record->price);
+                fitPriceOnTag();
+            }
             if (priceTag) priceTag->setVisible(true);
         }
     }
@@ -166,4 +170,17 @@ void ItemGuiRoadShop::showNoticeNotEnoughLevel(int level) {
     CStringUtils::replace(text, "%LEVEL%", level);
     levelLabel->setText(text.c_str());
     levelLabel->setVisible(true);
+}
+
+void ItemGuiRoadShop::fitPriceOnTag() {
+    if (!priceLabel || !priceTag) return;
+    // Turned on the tag, the price's letters rose over the tag's top edge: it is written as small as
+    // keeps them (about seven tenths of its line's height) on the tag, with a margin.
+    priceLabel->setScale(1);
+    const Size size = priceLabel->getContentSize();
+    const float turn = priceLabel->getRotation() * 3.14159265f / 180;
+    const float risen =
+        size.width * std::fabs(std::sin(turn)) + 0.7f * size.height * std::fabs(std::cos(turn));
+    const float room = priceTag->getHeight() - 2 * kPriceMargin;
+    if (risen > room && risen > 0) priceLabel->setScale(room / risen);
 }

@@ -40,7 +40,12 @@ class ItemGuiRoadShop : public eng::TableViewCell {
     CScaleSprite* getLevelBackground() const { return levelBackground; }
 
   private:
+    // Points kept between the turned price's letters and its tag's edges.
+    static constexpr float kPriceMargin = 3;
+
     bool initItem(int slotNumber, float width, float height);
+    // Writes the turned price small enough that its letters keep on its tag.
+    void fitPriceOnTag();
 
     int slot = 0;
     LabelBM* countLabel = nullptr;

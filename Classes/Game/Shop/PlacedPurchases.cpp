@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "Game/Deco/DecoMgr.h"
 #include "Game/GameWorld.h"
+#include "Game/MapLayer.h"
 #include "Game/Model.h"
 #include "Game/Production/Animal.h"
 #include "Game/Production/Coop.h"
@@ -14,12 +15,13 @@
 #include "Gui/VisibleRect.h"
 #include "Network/SendPacket.h"
 #include "Utility/CCLocalizedString.h"
+#include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
 
 void PlacedPurchases::hold(int command, Model* object, const RefundBook::Items& taken,
-                           bool decorationFromStore, bool boughtWithRuby) {
+                           bool decorationFromStore, bool boughtWithRuby, int exp) {
     refunds.hold(command, taken);
-    placed[command].push_back({eng::RefPtr<Model>(object), decorationFromStore, boughtWithRuby});
+    placed[command].push_back({eng::RefPtr<Model>(object), decorationFromStore, boughtWithRuby, exp});
 }
 
 bool PlacedPurchases::isHolding(int command) const {
@@ -34,7 +36,17 @@ bool PlacedPurchases::settle(GameWorld& world, int command, int error) {
     }
     const Placed answered = placed[command].front();
     placed[command].pop_front();
-    if (!refunds.settle(command, error)) return false;
+    if (!refunds.settle(command, error)) {
+        if (answered.exp > 0 && dataMgr) {
+            dataMgr->addExp(answered.exp);
+            Model* object = answered.object.get();
+            MapLayer* map = world.getMapLayer();
+            if (effMgr && object && map)
+                effMgr->addEffHarvest(map->locationToScreen(object->getPosition()), "exp", answered.exp, 0,
+                                      nullptr, 0);
+        }
+        return false;
+    }
     if (answered.boughtWithRuby) askBalances();
     takeOff(world, answered);
     if (guiMgr && guiMgr->shop) guiMgr->shop->refresh(false);

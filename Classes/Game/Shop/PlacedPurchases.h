@@ -18,11 +18,13 @@ class PlacedPurchases {
     // The next request of the command placed `object` and took `taken`; a decoration that came from
     // the store took that one instead. `boughtWithRuby`: the miss-item dialog bought the shortfall on
     // this side only, so a refusal also asks the server's balances.
+    // `exp`: the experience the purchase earns, credited with the server's yes.
     void hold(int command, Model* object, const RefundBook::Items& taken, bool decorationFromStore,
-              bool boughtWithRuby);
+              bool boughtWithRuby, int exp = 0);
     bool isHolding(int command) const;
     // The answer of the command came. On a refusal the oldest purchase waiting for it is undone in
-    // `world` and true is returned; an answer with nothing waiting changes nothing.
+    // `world` and true is returned; a success credits its experience; an answer with nothing waiting
+    // changes nothing.
     bool settle(GameWorld& world, int command, int error);
     // The farm on screen changed: its objects are gone, and the own farm's next load brings the
     // balances as the server keeps them.
@@ -33,6 +35,7 @@ class PlacedPurchases {
         eng::RefPtr<Model> object;
         bool decorationFromStore = false;
         bool boughtWithRuby = false;
+        int exp = 0;
     };
     static void takeOff(GameWorld& world, const Placed& placed);
 

@@ -1,6 +1,7 @@
 #include "Game/Shop/TestGUIShop.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Effect/EffectMgr.h"
 #include "Game.h"
@@ -23,7 +24,6 @@
 #include "Game/Production/Pet.h"
 #include "Game/Production/PetCoop.h"
 #include "Game/Production/net/SendBuyPet.h"
-#include "Game/Production/net/SendPutAnimalIntoCoop.h"
 #include "Game/Shop/CTNItemShop.h"
 #include "Game/Shop/ShopConfig.h"
 #include "Game/Shop/TableViewDecoSeparate.h"
@@ -387,7 +387,7 @@ void TestGUIShop::updateNotifyNewUnlock(const std::vector<std::string>& itemIds)
         }
         sum += count;
     }
-    if (guiMgr && guiMgr->mainHud) guiMgr->mainHud->showNotifyShop(sum);
+    if (sum > 0 && guiMgr && guiMgr->mainHud) guiMgr->mainHud->showNotifyShop(countOnTabBadges());
 }
 
 void TestGUIShop::showNotifyNewDecoration() {
@@ -398,12 +398,24 @@ void TestGUIShop::showNotifyNewDecoration() {
     visibleIconNewItemByList(decorations);
     setCacheViewNotifyDeco(true);
     const int count = static_cast<int>(decorations.size());
-    if (guiMgr && guiMgr->mainHud) guiMgr->mainHud->showNotifyShop(count);
     NotifyUnlockBehavior* badge = getTabBadge(5);
     if (count > 0 && badge) {
         if (LabelBM* number = badge->getTextNotify()) number->setText(std::to_string(count).c_str());
         badge->setVisible(true);
     }
+    if (count > 0 && guiMgr && guiMgr->mainHud) guiMgr->mainHud->showNotifyShop(countOnTabBadges());
+}
+
+// The shop button counts what its tabs mark, not only the latest batch: a level-up's unlocks and the
+// new decorations add up there.
+int TestGUIShop::countOnTabBadges() const {
+    int total = 0;
+    for (const auto& [tab, badge] : tabBadges) {
+        if (!badge || !badge->getBadge() || !badge->getBadge()->isVisible() || !badge->getTextNotify())
+            continue;
+        total += std::max(0, std::atoi(badge->getTextNotify()->getString().c_str()));
+    }
+    return total;
 }
 
 void TestGUIShop::setCacheViewNotifyDeco(bool shown) {
@@ -563,7 +575,6 @@ RefundBook::Items TestGUIShop::doSpendPriceWhenBuy(itemShop* entry, Model* objec
     const bool decoration = isDecoration(object);
     if (decoration && DecoMgr::shared()->getCountInStore(object->getTypeId()) > 0) return taken;
     const Point at = object ? screenOf(object) : Point();
-    int exp = 0;
     if (entry->price > 0 && config) {
         const int amount = config->getPriceItem(entry->type, entry->id);
         if (decoration) achieve(kAchievementDecoGold, amount);
@@ -574,26 +585,34 @@ RefundBook::Items TestGUIShop::doSpendPriceWhenBuy(itemShop* entry, Model* objec
     if (entry->ruby > 0) {
         dataMgr->addXu(-entry->ruby);
         spendEffect(at, "ruby", entry->ruby);
-        exp += 5 * entry->ruby;
         sat::addTo(taken["ruby"], entry->ruby);
     }
     for (const auto& [ticket, count] : entry->tickets) {
         dataMgr->addTicket(ticket, -count);
         if (count > 0) spendEffect(at, ticket, count);
-        exp += count * TicketConfig::share()->getExp(TicketConfig::share()->getId(ticket));
         sat::addTo(taken[ticket], count);
     }
     for (const auto& [ticket, count] : entry->animalTickets) {
         dataMgr->addAnimalTicket(ticket, -count);
         if (count > 0) spendEffect(at, ticket, count);
-        exp += count * AnimalTicketConfig::share()->getExp(AnimalTicketConfig::share()->getId(ticket));
         sat::addTo(taken[ticket], count);
     }
-    if (exp > 0 && entry->type == modelCode(ModelKind::Deco)) {
-        dataMgr->addExp(exp);
-        if (effMgr) effMgr->addEffHarvest(at, "exp", exp, 0, nullptr, 0);
-    }
     return taken;
+}
+
+int TestGUIShop::purchaseExp(itemShop* entry, Model* object) const {
+    if (!entry || entry->type != modelCode(ModelKind::Deco)) return 0;
+    if (isDecoration(object) && DecoMgr::shared()->getCountInStore(object->getTypeId()) > 0) return 0;
+    int exp = 0;
+    if (entry->ruby > 0) exp = sat::add(exp, sat::mul(5, entry->ruby));
+    for (const auto& [ticket, count] : entry->tickets)
+        exp = sat::add(exp,
+                       sat::mul(count, TicketConfig::share()->getExp(TicketConfig::share()->getId(ticket))));
+    for (const auto& [ticket, count] : entry->animalTickets)
+        exp = sat::add(
+            exp,
+            sat::mul(count, AnimalTicketConfig::share()->getExp(AnimalTicketConfig::share()->getId(ticket))));
+    return std::max(0, exp);
 }
 
 int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
@@ -615,7 +634,8 @@ int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
         return 0;
     }
     const bool fromStore = decoration && DecoMgr::shared()->getCountInStore(object->getTypeId()) > 0;
-    // A refused purchase gives back what it took.
+    // A refused purchase gives back what it took; its experience comes with the server's yes.
+    const int exp = purchaseExp(entry, object);
     const RefundBook::Items taken = doSpendPriceWhenBuy(entry, object);
     w->addModel(object);
     object->setState(1);
@@ -630,7 +650,7 @@ int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
     } else {
         if (entry->type == modelCode(ModelKind::Machine)) achieve(kAchievementMachines, 1);
         w->sendPlaceObject(object, boughtWithRuby != 0);
-        w->getPlacedPurchases().hold(cmd::kPlaceObject, object, taken, fromStore, boughtWithRuby != 0);
+        w->getPlacedPurchases().hold(cmd::kPlaceObject, object, taken, fromStore, boughtWithRuby != 0, exp);
     }
     if (decoration)
         DecoMgr::shared()->addDecoToMap(object, game->getCurrentTime(), object->getTypeId(), false);
@@ -654,12 +674,7 @@ int TestGUIShop::buyAnimal(Animal* animal, itemShop* entry, char boughtWithRuby)
     animal->setState(1);
     animal->hungry();
     Model* coop = w->getModelByPosLogic(animal->getPosLogicCoop(), false);
-    SendPutAnimalIntoCoop request;
-    request.animalTypeId = animal->getTypeId();
-    request.coopAutoId = coop ? coop->getAutoId() : -1;
-    request.payWithRuby = boughtWithRuby;
-    request.putData();
-    sendRequest(request);
+    w->sendPutAnimalIntoCoop(animal->getTypeId(), coop ? coop->getAutoId() : -1, boughtWithRuby != 0);
     w->getPlacedPurchases().hold(cmd::kPutAnimalIntoCoop, animal, taken, false, boughtWithRuby != 0);
     return 1;
 }

@@ -101,12 +101,17 @@ class TestGUIShop : public BaseGUI, public EventMissItemListener {
     bool checkPriceBuy(itemShop* entry, Model* object);
     // Takes the price and answers what it took (nothing for a decoration that comes from the store).
     RefundBook::Items doSpendPriceWhenBuy(itemShop* entry, Model* object);
+    // The experience a bought decoration earns once the server takes the purchase: 5 a ruby, and the
+    // tickets' experience (none for one from the store).
+    int purchaseExp(itemShop* entry, Model* object) const;
     void doShowMissPriceBuy(itemShop* entry);
     void doneBuyModel(Model* object);
 
     TableViewShop* getList() const { return tableShop; }
     TableViewDecoSeparate* getDecoStrip() const { return tableDecoSeparate; }
     NotifyUnlockBehavior* getTabBadge(int tab) const;
+    // What the tab badges on show count together.
+    int countOnTabBadges() const;
     const std::string& getPendingItemId() const { return pendingItemId; }
     int getPendingItemType() const { return pendingItemType; }
     const eng::Point& getDropPosLogic() const { return dropPosLogic; }

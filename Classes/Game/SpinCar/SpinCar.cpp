@@ -94,6 +94,7 @@ void SpinCar::doGetDataSpinCar() {
 
 void SpinCar::sendGetSpinCar() {
     sendPacket<SendGetSpinCar>();
+    dataRequests.sent(cmd::kGetSpinCar);
 }
 
 void SpinCar::sendSpinCar(bool flag) {
@@ -137,9 +138,26 @@ void SpinCar::doDoneSpin() {
 
 // --- Replies ---
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "SpinCar", ReplySocket::game, {cmd::kGetSpinCar, cmd::kSpinCar, cmd::kBuySpinCar});
+}  // namespace
+
+const ListenedCommands& SpinCar::listenedCommands() const {
+    return kListened;
+}
+
 bool SpinCar::onListenerNetwork(int command, const char* payload, int length) {
     if (command < cmd::kGetSpinCar || command > cmd::kBuySpinCar) return false;
     const int error = RefundBook::errorOf(payload, length);
+    // A spin's or a purchase's answer with none of them in flight would pay a prize or a spin the
+    // player never asked for.
+    if ((command == cmd::kGetSpinCar && !dataRequests.answered(command)) ||
+        (command == cmd::kSpinCar && !spinPending) ||
+        (command == cmd::kBuySpinCar && !refunds.isHolding(cmd::kBuySpinCar))) {
+        eng::log("spin car reply %d answers no request, dropped", command);
+        return true;
+    }
     if (error != 0) {
         refused(command, error);
         return true;
@@ -195,10 +213,11 @@ void SpinCar::refused(int command, int error) {
 
 void SpinCar::processGetSpinCar(const ReceiveGetSpinCar& reply) {
     spinFree = reply.spinFree;
-    // Values out of their sense keep what the car had: a jackpot count past the lit ones, a jackpot
-    // that would take gold, a spin price that would give rubies.
-    if (reply.numCurJack < 0 || reply.numCurJack > kLitJackpots)
-        eng::log("spin car with %d jackpots lit of %d, refused", reply.numCurJack, kLitJackpots);
+    // Values out of their sense keep what the car had: a jackpot count below none, a jackpot that
+    // would take gold, a spin price that would give rubies. A day may hold more jackpots than the three
+    // that pay: the later ones pay nothing here, so the count is taken whatever it is.
+    if (reply.numCurJack < 0)
+        eng::log("spin car with %d jackpots today, refused", reply.numCurJack);
     else
         numCurJack = reply.numCurJack;
     if (reply.goldJack < 0)
@@ -223,6 +242,12 @@ void SpinCar::processGetSpinCar(const ReceiveGetSpinCar& reply) {
         };
         placeLast("respin", kRespinSlot);
         placeLast("jack", kJackSlot);
+    }
+    // The wheel shows its slots; ids past them are never shown or won.
+    if (listItem.size() > static_cast<size_t>(kSlotCount)) {
+        eng::log("spin car: %d prizes past the wheel's %d slots left out",
+                 static_cast<int>(listItem.size()) - kSlotCount, kSlotCount);
+        listItem.resize(kSlotCount);
     }
     GameWorld* world = game ? game->world : nullptr;
     spinCarModel =
@@ -254,9 +279,12 @@ void SpinCar::setTimeStartInit() {
     eng::UserDefault* store = eng::UserDefault::getInstance();
     showed = store->getBoolForKey(kKeyShowed, true);
     const int current = GameClock::now();
-    // A stored time outside the int range (a damaged file) or not a number counts as none.
+    // The stored start is held to what a server's would be: one outside the int range (a damaged
+    // file), not a number, or after the clock counts as none.
     const double stored = store->getDoubleForKey(kKeyTimeStart, current);
-    timeStart = stored >= INT_MIN && stored <= INT_MAX ? static_cast<int>(stored) : current;
+    const bool usable = stored >= INT_MIN && stored <= current;  // false for a value not a number
+    timeStart = usable ? static_cast<int>(stored) : current;
+    if (!usable) eng::log("spin car: stored visit start %.0f out of range, the visit starts now", stored);
     if (timeStart == current) {
         store->setDoubleForKey(kKeyTimeStart, timeStart);
         store->flush();
@@ -264,6 +292,7 @@ void SpinCar::setTimeStartInit() {
 }
 
 void SpinCar::checkSpinCarShowed() {
+    // In 64 bits: a start from long ago is more than an int of seconds before the clock.
     if (!showed || GameClock::now() - timeStart <= kVisitSeconds) return;
     showed = false;
     eng::UserDefault* store = eng::UserDefault::getInstance();

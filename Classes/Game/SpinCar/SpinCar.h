@@ -14,6 +14,7 @@
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
 #include "Utility/RefundBook.h"
+#include "Utility/RequestsInFlight.h"
 #include "Utility/Saturating.h"
 
 class BaseGUI;
@@ -39,6 +40,7 @@ class SpinCar : public SingletonBase, public ListenerNetworkClient {
     void destroy() override;
     void init();
     void initGui();
+    const ListenedCommands& listenedCommands() const override;
     bool onListenerNetwork(int command, const char* payload, int length) override;
 
     // Asks for the state from level 8 on.
@@ -117,6 +119,8 @@ class SpinCar : public SingletonBase, public ListenerNetworkClient {
     // A spin is waiting for its result.
     bool spinPending = false;
     RefundBook refunds;
+    // The car's data asked for and not answered yet.
+    RequestsInFlight dataRequests;
 
     static SpinCar* instance;
 };

@@ -265,6 +265,7 @@ void AnimalManager::sendGetData() {
             applyEventData(held);
     }
     sendPacket<SendGetEventAnimalData>();
+    refunds.hold(cmd::kGetEventAnimalData, {});
 }
 
 void AnimalManager::sendFeedEventAnimal(const std::string& animalId, char boughtWithRuby,
@@ -310,6 +311,17 @@ void AnimalManager::sendRefreshEnqueue(int machineAutoId) {
 
 // --- Replies ---
 
+namespace {
+const ListenedCommands& kListened = ListenedCommands::declare(
+    "AnimalManager", ReplySocket::game,
+    {cmd::kGetEventAnimalData, cmd::kFeedEventAnimal, cmd::kGetAnimalItemList, cmd::kBuyKey,
+     cmd::kUnlockCuteAnimal, cmd::kQuickUnlockAnimal, cmd::kFinishUnlockAnimal, cmd::kFriendEventAnimal});
+}  // namespace
+
+const ListenedCommands& AnimalManager::listenedCommands() const {
+    return kListened;
+}
+
 bool AnimalManager::onListenerNetwork(int command, const char* payload, int length) {
     if (!ConfigBuild::checkFeaturesOpen() || command < cmd::kGetEventAnimalData ||
         command > cmd::kFriendEventAnimal)
@@ -317,15 +329,16 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
     const int error = errorOf(payload, length);
     // These answer the player's own requests, each of which held what it took: an answer to none
     // credits nothing.
-    const bool answersRequest = command == cmd::kFeedEventAnimal || command == cmd::kBuyKey ||
-                                command == cmd::kUnlockCuteAnimal || command == cmd::kQuickUnlockAnimal ||
-                                command == cmd::kFinishUnlockAnimal;
+    const bool answersRequest = command == cmd::kGetEventAnimalData || command == cmd::kFeedEventAnimal ||
+                                command == cmd::kBuyKey || command == cmd::kUnlockCuteAnimal ||
+                                command == cmd::kQuickUnlockAnimal || command == cmd::kFinishUnlockAnimal;
     if (answersRequest && !refunds.isHolding(command)) {
         eng::log("zoo reply %d answers no request, dropped", command);
         return true;
     }
     switch (command) {
         case cmd::kGetEventAnimalData: {
+            refunds.settle(cmd::kGetEventAnimalData, error);
             ReceiveGetEventAnimal reply(payload, length);
             if (readReply(reply, ReplyBody::whole) && reply.getErrorCode() == 0) takeEventData(reply);
             return true;
@@ -441,7 +454,14 @@ void AnimalManager::applyEventData(const OwnZoo& data) {
 void AnimalManager::getInfoAnimal(const std::vector<EventAnimalObj>& records) {
     eng::log("#####  %d", static_cast<int>(records.size()));
     animals.clear();
+    // The event's animals are the table's, each standing at its place on every farm: a record of any
+    // other id names no animal and is left out.
+    int unknown = 0;
     for (const EventAnimalObj& record : records) {
+        if (config && !config->getEventAnimalTable().count(record.animalId)) {
+            ++unknown;
+            continue;
+        }
         eng::log("#####Get Animal: %s", record.animalId.c_str());
         if (EventAnimal* animal = animalOnMap(record.animalId)) {
             animal->setHasReleased(true);
@@ -450,6 +470,7 @@ void AnimalManager::getInfoAnimal(const std::vector<EventAnimalObj>& records) {
         }
         animals[record.animalId] = record;
     }
+    if (unknown > 0) eng::log("zoo: %d animals the event animal table does not name left out", unknown);
 }
 
 void AnimalManager::doReceiveFeedEventAnimal(const ReceiveFeedEventAnimal& reply) {

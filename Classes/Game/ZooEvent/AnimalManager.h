@@ -43,6 +43,8 @@ class AnimalManager : public SingletonBase,
     void destroy() override;
     void clear() {}
 
+    const ListenedCommands& listenedCommands() const override;
+
     bool onListenerNetwork(int command, const char* payload, int length) override;
     void onDoMissItemListener(std::map<std::string, int> items) override;
     void onDoCorfirmItemListener(std::map<std::string, int> items) override;

@@ -49,7 +49,8 @@ void GUIEventAnimalInfo::initGUI() {
     close->addBehavior(new BubbleBehavior());
 
     BaseButton* buy = addButton(BTN_BUY_KEY, "cuteAnimal/button.png");
-    buy->setPosition(0.41f * W, -0.41f * H);
+    // Beside the key slot, inside the inner frame: at the popup's corner it straddled the frame's edge.
+    buy->setPosition(0.33f * W, -0.35f * H);
     buy->addBehavior(new BubbleBehavior());
     // The ruby and its price laid out as on the other ruby buttons: placed left of the button's middle,
     // the price hung off its left edge.

@@ -24,7 +24,8 @@ void onItemDrop(int, const char* payload, int length) {
     if (readReply(push, ReplyBody::whole) && game) game->processDropItem(&push);
 }
 
-void onMapItemData(int, const char* payload, int length) {
+void onMapItemData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveGetMapItemData reply(payload, length);
     if (!farmreplies::readLoad(reply)) return;
     if (game) game->initMapItemData(reply.items);

@@ -1,5 +1,7 @@
 #include "Network/packet/CPacket.h"
 
+#include <algorithm>
+
 #include "Network/packet/ItemId.h"
 #include "engine/base/Log.h"
 
@@ -25,7 +27,10 @@ void CPacket::parseHeader() {
 
 bool CPacket::keepItemId(const std::string& id, const char* what) const {
     if (wire::isItemId(id)) return true;
-    eng::log("reply %d: %s with an unusable item id, left out", static_cast<int>(commandId), what);
+    if (std::find(omissionsLogged.begin(), omissionsLogged.end(), what) == omissionsLogged.end()) {
+        omissionsLogged.push_back(what);
+        eng::log("reply %d: %s with an unusable item id, left out", static_cast<int>(commandId), what);
+    }
     return false;
 }
 

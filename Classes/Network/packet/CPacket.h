@@ -1,6 +1,8 @@
 #pragma once
 // A packet: a request holds only its body (controller id and command id travel in the frame header);
 // a reply holds the whole received payload: controller id, command id, error code, then the body.
+#include <vector>
+
 #include "Network/packet/MessageBuffer.h"
 
 // How much of its body a reply must carry to reach its handler.
@@ -52,10 +54,12 @@ class CPacket : public MessageBuffer {
     bool keepsAfterRead(ReplyBody body, const char* shortLog) const;
     // Whether an item id read from the body may be used (wire::isItemId: it reaches storage
     // and picture paths); an unusable one is logged with the command and `what`, the record it names,
-    // and the caller leaves that record out.
+    // and the caller leaves that record out. A reply's list may hold as many as its frame: each `what`
+    // is logged once a reply.
     bool keepItemId(const std::string& id, const char* what) const;
 
   private:
+    mutable std::vector<const char*> omissionsLogged;
     bool parsed = false;
     short commandId = 0;
     int controllerId = 1;

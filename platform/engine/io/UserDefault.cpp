@@ -1,6 +1,8 @@
 #include "engine/io/UserDefault.h"
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -83,7 +85,13 @@ bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
 
 int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
     const char* v = find(key);
-    return v ? std::atoi(v) : defaultValue;
+    if (!v) return defaultValue;
+    // Read as its leading digits, as atoi does, but a value past the int range (a damaged file) is
+    // not one: the default stands.
+    errno = 0;
+    const long long value = std::strtoll(v, nullptr, 10);
+    if (errno == ERANGE || value < INT_MIN || value > INT_MAX) return defaultValue;
+    return static_cast<int>(value);
 }
 
 float UserDefault::getFloatForKey(const char* key, float defaultValue) {

@@ -54,7 +54,9 @@ bool TextFieldTTF::canDetachWithIME() {
 void TextFieldTTF::insertText(const char* text, size_t length) {
     std::string typed(text, length);
     size_t newline = typed.find('\n');
-    std::string before = typed.substr(0, newline);
+    // Only well-formed characters are typed: the field's limit counts characters, and malformed bytes
+    // would pass it without end.
+    std::string before = utf32ToUtf8(utf8ToUtf32(typed.substr(0, newline)));
     if (!before.empty() &&
         !(delegate_ && delegate_->onTextFieldInsertText(this, before.c_str(), before.size()))) {
         setString(text_ + before);

@@ -61,13 +61,20 @@ size_t utf8Length(const std::string& text) {
 }
 
 std::string utf8Truncate(const std::string& text, size_t maxChars) {
-    size_t pos = 0, count = 0;
-    while (pos < text.size() && count < maxChars) {
+    // Malformed bytes are not characters and are not kept: a cut text holds at most maxChars
+    // characters and nothing else, whatever the bytes typed.
+    std::string out;
+    size_t count = 0;
+    for (size_t pos = 0; pos < text.size() && count < maxChars;) {
         char32_t cp;
-        pos += decode(text, pos, cp);
-        if (cp != 0xFFFFFFFF) ++count;
+        const size_t used = decode(text, pos, cp);
+        if (cp != 0xFFFFFFFF) {
+            out.append(text, pos, used);
+            ++count;
+        }
+        pos += used;
     }
-    return text.substr(0, pos);
+    return out;
 }
 
 std::string utf8DropLast(const std::string& text) {

@@ -26,6 +26,11 @@ void dumpInto(const Node* node, int depth, std::string& out) {
                   node->getPositionY(), box.origin.x, box.origin.y, box.size.width, box.size.height,
                   node->isVisible() ? "" : " hidden");
     out += line;
+    // The box of a turned node is the upright box around it; the turn tells what it holds.
+    if (node->getRotation() != 0) {
+        std::snprintf(line, sizeof line, " rotation=%g", node->getRotation());
+        out += line;
+    }
     if (auto* c = dynamic_cast<const ColorCapable*>(node)) {
         const Color3B& col = c->getColor();
         std::snprintf(line, sizeof line, " color=(%d,%d,%d) opacity=%d", col.r, col.g, col.b,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/standin/ServerState.h"
+#include "server/standin/StateJson.h"
 #include "server/standin/Wire.h"
 
 namespace standin {
@@ -35,6 +37,29 @@ Bytes AutoPlayScenario::stateBody(const AutoPlayState& s) {
 
 void AutoPlayScenario::install(GameServerStandin& target) {
     server = &target;
+    target.state().keep("autoPlay",
+                        {[this](rapidjson::Value& out, ServerState::Alloc& a) {
+                             std::lock_guard<std::mutex> lock(mutex);
+                             out.SetObject();
+                             json::setNum(out, "dogCareEnd", autoPlay.dogCareEnd, a);
+                             json::setNum(out, "ufoEnd", autoPlay.ufoEnd, a);
+                             json::setNum(out, "dogCareActive", autoPlay.dogCareActive ? 1 : 0, a);
+                             json::setNum(out, "ufoActive", autoPlay.ufoActive ? 1 : 0, a);
+                             rapidjson::Value orders(rapidjson::kObjectType);
+                             for (const auto& [item, n] : autoPlay.orders)
+                                 orders.AddMember(rapidjson::Value(item.c_str(), a), rapidjson::Value(n), a);
+                             out.AddMember("orders", orders, a);
+                         },
+                         [this](const rapidjson::Value& saved) {
+                             std::lock_guard<std::mutex> lock(mutex);
+                             autoPlay.dogCareEnd = json::num(saved, "dogCareEnd");
+                             autoPlay.ufoEnd = json::num(saved, "ufoEnd");
+                             autoPlay.dogCareActive = json::num(saved, "dogCareActive") != 0;
+                             autoPlay.ufoActive = json::num(saved, "ufoActive") != 0;
+                             autoPlay.orders.clear();
+                             for (const auto& o : json::member(saved, "orders").GetObject())
+                                 if (o.value.IsInt()) autoPlay.orders[o.name.GetString()] = o.value.GetInt();
+                         }});
     target.on(kGetData, [this](FrameServer& s, const Request& r) {
         std::lock_guard<std::mutex> lock(mutex);
         const int code = forced(kGetData);
@@ -96,6 +121,17 @@ void AutoPlayScenario::onBuy(FrameServer& s, const Request& r) {
         s.reply(r, {kBuyPack, code ? code : kRefused, {}});
         return;
     }
+    // The pack costs its rubies.
+    ServerState& state = server->state();
+    const int user = server->userOf(r.connection);
+    {
+        ServerState::Lock held = state.hold();
+        if (state.count(user, "ruby") < pack->ruby) {
+            s.reply(r, {kBuyPack, kRefused, {}});
+            return;
+        }
+        state.add(user, "ruby", -pack->ruby);
+    }
     long long& end = kind == kDogCare ? autoPlay.dogCareEnd : autoPlay.ufoEnd;
     end = std::max(server->now(), end) + pack->seconds;
     s.reply(r, {kBuyPack, 0, WireWriter().i64(end).u8(kind).bytes()});
@@ -114,6 +150,7 @@ void AutoPlayScenario::onOrders(const Request& r) {
     std::lock_guard<std::mutex> lock(mutex);
     autoPlay.orders = orders;
     ++reports;
+    server->state().changed();
 }
 
 void AutoPlayScenario::onActivate(FrameServer& s, const Request& r, int command) {
@@ -126,6 +163,7 @@ void AutoPlayScenario::onActivate(FrameServer& s, const Request& r, int command)
     (dog ? autoPlay.dogCareActive : autoPlay.ufoActive) = true;
     long long& end = dog ? autoPlay.dogCareEnd : autoPlay.ufoEnd;
     end = std::max(server->now(), end) + trialSeconds;
+    server->state().changed();
     s.reply(r, {command, 0, WireWriter().i64(end).bytes()});
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in game server's auto play: the dog care's and the UFO's end times and activation, the
 // UFO's order counts (kept from 20022, returned in 20020), the packs it sells (20021) and the first
-// activation of each helper (20023, 20024), which grants a trial period.
+// activation of each helper (20023, 20024), which grants a trial period. A pack takes its rubies from
+// the server state, where the helpers' times and orders are kept too.
 //
 // An unknown kind or pack is refused (error kRefused, no body); a test can make it refuse every later
 // request of a command.

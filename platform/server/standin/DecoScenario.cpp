@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "server/standin/StateJson.h"
+
 namespace standin {
 
 namespace {
@@ -43,7 +45,9 @@ void addStored(Value& decos, const std::string& type, rapidjson::Document::Alloc
 
 }  // namespace
 
-void DecoScenario::install(GameServerStandin& server) {
+void DecoScenario::install(GameServerStandin& installed) {
+    server = &installed;
+    GameServerStandin& server = installed;
     server.on(15002, [this](FrameServer&, const Request& r) { onStore(r); });
     server.on(15003, [this](FrameServer& s, const Request& r) { onCollect(s, r); });
 }
@@ -70,16 +74,32 @@ void DecoScenario::onCollect(FrameServer& s, const Request& r) {
     bool found = false;
     std::string reward;
     int x = 0, y = 0;
+    ServerState& state = server->state();
+    const int user = server->userOf(r.connection);
+    const long long now = server->now();
     if (in.ok()) {
-        farm.editOwnFarm([&](Value& own, rapidjson::Document::AllocatorType&) {
+        farm.editOwnFarm([&](Value& own, rapidjson::Document::AllocatorType& alloc) {
             Value* placed = placedList(own);
             if (!placed) return;
             for (Value& record : placed->GetArray()) {
                 if (!record.IsObject() || intOf(record, "autoId", -1) != autoId) continue;
+                const std::string type = textOf(record, "type");
                 reward = textOf(record, "reward");
                 x = intOf(record, "x");
                 y = intOf(record, "y");
                 found = !reward.empty();
+                if (!found) return;
+                // One product of the period is taken: the start moves on a period, or, from a full
+                // decoration, to where the products left stand made.
+                const long long period = state.tables().number("deco_effect", type, "time");
+                const long long most = state.tables().number("deco_effect", type, "maxItem");
+                const long long start = json::timeOf(record, "started", now, now);
+                if (period > 0) {
+                    const long long made = (now - start) / period;
+                    json::setTime(record, "started",
+                                  made >= most ? now - (most - 1) * period : start + period, alloc);
+                }
+                state.add(user, reward, 1);
                 return;
             }
         });

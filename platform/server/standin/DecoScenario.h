@@ -1,8 +1,9 @@
 #pragma once
 // The stand-in game server's decoration actions on the own farm of a FarmScenario: a placed
 // decoration put back into the store (15002) and the collection of a producing decoration's product
-// (15003), which gives the "reward" item of its record in the farm description. The decorations'
-// load (15001) and their start times (15004, from each record's "startedAgo") are the farm's.
+// (15003), which gives the player the "reward" item of its record in the farm description and takes
+// one product off what its period has made. The decorations' load (15001) and their start times
+// (15004, from each record's "startedAgo") are the farm's.
 #include "server/standin/FarmScenario.h"
 #include "server/standin/GameServerStandin.h"
 
@@ -22,6 +23,7 @@ class DecoScenario {
     void onCollect(FrameServer& s, const Request& r);
 
     FarmScenario& farm;
+    GameServerStandin* server = nullptr;
 };
 
 }  // namespace standin

@@ -1,10 +1,13 @@
 #pragma once
 // The stand-in game server's land expansion: a part opened on the client (9016, which has no answer)
-// joins the own farm's opened parts, so that the next farm load's 7004 answer lists it. Only parts of
-// the package's part table are opened; any other name changes nothing.
+// joins the own farm's opened parts, so that the next farm load's 7004 answer lists it, and costs the
+// player its gold and items as the part table prices them. Only parts of the package's part table are
+// opened, each once; any other name changes nothing.
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "server/standin/GameServerStandin.h"
 
@@ -28,8 +31,14 @@ class ExpansionScenario {
     bool isPart(const std::string& name) const;
 
   private:
+    struct Price {
+        int count = 0;  // of each of the items
+        int gold = 0;
+        std::vector<std::string> items;
+    };
     mutable std::mutex mutex;
     std::set<std::string> parts;
+    std::map<std::string, Price> prices;
 };
 
 }  // namespace standin

@@ -10,53 +10,14 @@
 #include <vector>
 
 #include "server/standin/HoneyScenario.h"
+#include "server/standin/StateJson.h"
 
 namespace standin {
 
 namespace {
 
 using rapidjson::Value;
-
-const Value& emptyArray() {
-    static const Value empty(rapidjson::kArrayType);
-    return empty;
-}
-
-const Value& emptyObject() {
-    static const Value empty(rapidjson::kObjectType);
-    return empty;
-}
-
-const Value& member(const Value& v, const char* key) {
-    if (!v.IsObject()) return emptyObject();
-    auto it = v.FindMember(key);
-    return it == v.MemberEnd() ? emptyObject() : it->value;
-}
-
-const Value& list(const Value& v, const char* key) {
-    const Value& m = member(v, key);
-    return m.IsArray() ? m : emptyArray();
-}
-
-bool has(const Value& v, const char* key) {
-    return v.IsObject() && v.HasMember(key);
-}
-
-long long num(const Value& v, const char* key, long long fallback = 0) {
-    const Value& m = member(v, key);
-    if (m.IsBool()) return m.GetBool() ? 1 : 0;
-    return m.IsNumber() ? m.GetInt64() : fallback;
-}
-
-std::string str(const Value& v, const char* key) {
-    const Value& m = member(v, key);
-    return m.IsString() ? std::string(m.GetString(), m.GetStringLength()) : std::string();
-}
-
-// A time given as seconds before now; absent gives `none`.
-long long ago(const Value& v, const char* key, long long now, long long none = 0) {
-    return has(v, key) ? now - num(v, key) : none;
-}
+using namespace json;
 
 std::string toJson(const Value& v) {
     rapidjson::StringBuffer out;
@@ -78,7 +39,7 @@ Bytes fields(const Value& farm, long long now) {
     for (const Value& f : items.GetArray()) {
         const std::string crop = str(f, "crop");
         w.text("").i32(num(f, "x")).i32(num(f, "y")).i32(num(f, "rotated")).i32(num(f, "autoId")).text(crop);
-        w.i64(crop.empty() ? 0 : ago(f, "sownAgo", now));
+        w.i64(crop.empty() ? 0 : timeOf(f, "sown", now));
     }
     return w.bytes();
 }
@@ -97,7 +58,7 @@ Bytes animals(const Value& farm, long long now) {
     const Value& items = list(farm, "animals");
     w.i16(static_cast<int>(items.Size()));
     for (const Value& a : items.GetArray())
-        w.i32(num(a, "autoId")).i32(num(a, "coop")).text(str(a, "type")).i64(ago(a, "fedAgo", now));
+        w.i32(num(a, "autoId")).i32(num(a, "coop")).text(str(a, "type")).i64(timeOf(a, "fed", now));
     return w.bytes();
 }
 
@@ -107,11 +68,11 @@ Bytes machines(const Value& farm, long long now) {
     w.i16(static_cast<int>(items.Size()));
     for (const Value& m : items.GetArray()) {
         w.text(str(m, "type")).i32(num(m, "x")).i32(num(m, "y")).i32(num(m, "rotated")).i32(num(m, "autoId"));
-        w.i64(ago(m, "headStartedAgo", now)).i32(num(m, "slots", 2)).i64(ago(m, "builtAgo", now));
+        w.i64(timeOf(m, "headStarted", now)).i32(num(m, "slots", 2)).i64(timeOf(m, "built", now));
         texts(w, m, "queue");
         texts(w, m, "completed");
     }
-    for (const Value& m : items.GetArray()) w.i64(ago(m, "lastQueuedAgo", now)).text(str(m, "lastProduct"));
+    for (const Value& m : items.GetArray()) w.i64(timeOf(m, "lastQueued", now)).text(str(m, "lastProduct"));
     for (const Value& m : items.GetArray()) w.i32(num(m, "level", 1));
     return w.bytes();
 }
@@ -122,8 +83,10 @@ Bytes fruitTrees(const Value& farm, long long now) {
     w.i16(static_cast<int>(items.Size()));
     for (const Value& t : items.GetArray()) {
         w.text(str(t, "type")).i32(num(t, "x")).i32(num(t, "y")).i32(num(t, "rotated")).i32(num(t, "autoId"));
+        // Below 0: ripe.
         const long long grownAgo = num(t, "grownAgo", -1);
-        w.i64(grownAgo < 0 ? -1 : now - grownAgo).i32(num(t, "stage", 1)).text(str(t, "cutTool"));
+        w.i64(has(t, "grownAt") ? num(t, "grownAt") : grownAgo < 0 ? -1 : now - grownAgo);
+        w.i32(num(t, "stage", 1)).text(str(t, "cutTool"));
         w.i32(num(t, "extra"));
         const Value& groups = list(t, "groups");
         w.i16(static_cast<int>(groups.Size()));
@@ -146,9 +109,11 @@ Bytes mapItems(const Value& farm) {
 Bytes decorations(const Value& farm) {
     WireWriter w;
     const Value& decos = member(farm, "decorations");
-    const Value& stored = list(decos, "stored");
-    w.i16(static_cast<int>(stored.Size()));
-    for (const Value& d : stored.GetArray()) w.text(str(d, "type")).i16(static_cast<int>(num(d, "count")));
+    std::vector<const Value*> stored;
+    for (const Value& d : list(decos, "stored").GetArray())
+        if (num(d, "count") > 0) stored.push_back(&d);
+    w.i16(static_cast<int>(stored.size()));
+    for (const Value* d : stored) w.text(str(*d, "type")).i16(static_cast<int>(num(*d, "count")));
     const Value& placed = list(decos, "placed");
     w.i16(static_cast<int>(placed.Size()));
     for (const Value& d : placed.GetArray())
@@ -165,8 +130,8 @@ Bytes decorationStarts(const Value& farm, long long now) {
     WireWriter entries;
     int count = 0;
     for (const Value& d : list(member(farm, "decorations"), "placed").GetArray()) {
-        if (!has(d, "startedAgo")) continue;
-        entries.i32(static_cast<int>(num(d, "autoId"))).i32(static_cast<int>(now - num(d, "startedAgo")));
+        if (!has(d, "startedAgo") && !has(d, "startedAt")) continue;
+        entries.i32(static_cast<int>(num(d, "autoId"))).i32(static_cast<int>(timeOf(d, "started", now)));
         ++count;
     }
     return WireWriter().i32(count).raw(entries.bytes()).bytes();
@@ -203,19 +168,6 @@ Bytes storagePositions(const Value& farm) {
             w.i32(i < xy.Size() && xy[i].IsInt() ? xy[i].GetInt() : 0);
     }
     return w.bytes();
-}
-
-// The storage JSON of one store (1 silo, 2 warehouse), with that store's level and total.
-Bytes storage(const Value& farm, int store) {
-    const Value& all = member(farm, "storage");
-    const std::string name = store == 1 ? "silo" : "wareHouse";
-    rapidjson::Document out(rapidjson::kObjectType);
-    for (const std::string& key : {name, name + "Level", name + "Total"}) {
-        if (!has(all, key.c_str())) continue;
-        Value k(key.c_str(), out.GetAllocator());
-        out.AddMember(k, Value(all[key.c_str()], out.GetAllocator()), out.GetAllocator());
-    }
-    return WireWriter().text(toJson(out)).bytes();
 }
 
 Bytes expansion(const Value& farm) {
@@ -264,14 +216,148 @@ const char* listForType(int typeCode) {
     }
 }
 
-long long clockNow(GameServerStandin& server) {
-    const long long fixed = server.scenario().serverTime;
-    return fixed ? fixed : static_cast<long long>(std::time(nullptr));
+// How many of a decoration the farm owns, in its store and on the map.
+int decorationsOwned(const Value& farm, const std::string& id) {
+    const Value& decos = member(farm, "decorations");
+    long long owned = 0;
+    for (const Value& d : list(decos, "stored").GetArray())
+        if (str(d, "type") == id) owned += std::max<long long>(num(d, "count"), 0);
+    for (const Value& d : list(decos, "placed").GetArray()) owned += str(d, "type") == id ? 1 : 0;
+    return static_cast<int>(owned);
+}
+
+int storedDecorations(const Value& farm, const std::string& id) {
+    for (const Value& d : list(member(farm, "decorations"), "stored").GetArray())
+        if (str(d, "type") == id) return static_cast<int>(std::max<long long>(num(d, "count"), 0));
+    return 0;
+}
+
+int countOf(const Value& farm, const char* listName, const std::string& type) {
+    int n = 0;
+    for (const Value& record : list(farm, listName).GetArray()) n += str(record, "type") == type ? 1 : 0;
+    return n;
+}
+
+// The gold of the next machine of an id when the farm has n - 1: the tier of the n-th, a blank tier
+// repeating the one below; a machine bought with animal tickets costs no gold.
+int machinePrice(const PackageTables& t, const std::string& machine, int n) {
+    if (!t.row("machineConfig", machine)) return 0;
+    for (;; --n) {
+        if (n <= 1 && t.number("machineConfig", machine, "price") == 0) return 0;
+        if (n < 0) return 0;
+        static const char* const tiers[] = {"price2", "price3", "price4", "price5"};
+        const int price = t.number("machineConfig", machine, n >= 2 && n <= 5 ? tiers[n - 2] : "price");
+        if (price != 0) return price;
+    }
+}
+
+void addTickets(std::map<std::string, int>& price, const PackageTables& t, const std::string& table,
+                const std::string& id) {
+    static const char* const kinds[] = {"ticket_blue",   "ticket_green",    "ticket_orange",
+                                        "ticket_purple", "ticket_animal_1", "ticket_animal_2"};
+    for (const char* kind : kinds) {
+        const int n = t.number(table, id, kind);
+        if (n > 0) price[kind] += n;
+    }
+}
+
+int ticketExp(const PackageTables& t, const std::string& ticket) {
+    const char* table = PackageTables::isAnimalTicket(ticket) ? "animalTicketConfig" : "ticketConfig";
+    for (const std::string& kind : t.table(table).keys)
+        if (t.text(table, kind, "name") == ticket) return t.number(table, kind, "exp");
+    return 0;
+}
+
+// What a purchase of the shop costs as the shop takes it, and the experience a decoration bought with
+// rubies or tickets gives.
+struct ShopPrice {
+    std::map<std::string, int> items;
+    bool fromStore = false;
+    int exp = 0;
+};
+
+ShopPrice placementPrice(const PackageTables& t, const Value& farm, int typeCode, const std::string& id) {
+    ShopPrice p;
+    switch (typeCode) {
+        case 2:
+            p.items["gold"] = t.number("fieldConfig", id, "price");
+            break;
+        case 3:
+            p.items["gold"] = t.number("coopConfig", id, "price");
+            break;
+        case 5:
+            p.items["gold"] = machinePrice(t, id, countOf(farm, "machines", id) + 1);
+            addTickets(p.items, t, "machineConfig", id);
+            break;
+        case 8:
+            p.items["gold"] = t.number("fruitTreeConfig", id, "price");
+            break;
+        case 13:
+            p.items["gold"] = t.number("petHouseConfig", id, "price");
+            break;
+        case 6: {
+            if (storedDecorations(farm, id) > 0) {
+                p.fromStore = true;
+                break;
+            }
+            const std::string table = t.row("decorations", id) ? "decorations" : "deco_fences";
+            const long long gold = t.number(table, id, "gold");
+            if (gold > 0)
+                p.items["gold"] = static_cast<int>(
+                    std::max<long long>(gold + static_cast<long long>(t.number(table, id, "priceIncrease")) *
+                                                   decorationsOwned(farm, id),
+                                        0));
+            p.items["ruby"] = t.number(table, id, "ruby");
+            addTickets(p.items, t, table, id);
+            p.exp = 5 * std::max(p.items["ruby"], 0);
+            for (const auto& [item, n] : p.items)
+                if (PackageTables::isTicket(item) || PackageTables::isAnimalTicket(item))
+                    p.exp += n * ticketExp(t, item);
+            break;
+        }
+        default:
+            break;
+    }
+    for (auto it = p.items.begin(); it != p.items.end();)
+        it = it->second > 0 ? std::next(it) : p.items.erase(it);
+    return p;
+}
+
+// The gold of an animal of a kind when the farm has `owned` of it: dearer with each coop's worth.
+int animalPrice(const PackageTables& t, const std::string& animal, int owned) {
+    int capacity = 0;
+    for (const std::string& coop : t.table("coopConfig").keys)
+        if (t.text("coopConfig", coop, "animal") == animal) {
+            capacity = t.number("coopConfig", coop, "capacity");
+            break;
+        }
+    const int tier = capacity > 0 ? owned / capacity : 0;
+    return t.number("animalConfig", animal, tier == 0 ? "price" : tier == 1 ? "price2" : "price3");
 }
 
 }  // namespace
 
+template <class Read>
+auto FarmScenario::withOwnFarm(long long now, Read read) const {
+    if (server) {
+        ServerState& state = server->state();
+        ServerState::Lock lock = state.hold();
+        Value& own = state.farm();
+        if (now > 0) ProductionScenario::anchorTimes(own, now, state);
+        return read(static_cast<const Value&>(own));
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    return read(member(doc, "own"));
+}
+
 void FarmScenario::editOwnFarm(const FarmEdit& edit) {
+    if (server) {
+        ServerState& state = server->state();
+        ServerState::Lock lock = state.hold();
+        edit(state.farm(), state.alloc());
+        state.changed();
+        return;
+    }
     std::lock_guard<std::mutex> lock(mutex);
     if (doc.IsObject() && doc.HasMember("own")) edit(doc["own"], doc.GetAllocator());
 }
@@ -285,137 +371,203 @@ bool FarmScenario::load(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!in) {
-        if (error) *error = "cannot read " + path;
-        return false;
-    }
-    doc.Parse(text.str().c_str());
-    if (doc.HasParseError() || !doc.IsObject() || !member(doc, "own").IsObject() ||
-        !member(doc, "own").HasMember("fields")) {
-        if (error) *error = path + " is not a farm description";
-        doc.SetObject();
-        return false;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!in) {
+            if (error) *error = "cannot read " + path;
+            return false;
+        }
+        doc.Parse(text.str().c_str());
+        if (doc.HasParseError() || !doc.IsObject() || !member(doc, "own").IsObject() ||
+            !member(doc, "own").HasMember("fields")) {
+            if (error) *error = path + " is not a farm description";
+            doc.SetObject();
+            return false;
+        }
     }
     friends.loadBeside(path);
+    // Read again once installed, the description becomes the server's farm.
+    if (server) {
+        ServerState& state = server->state();
+        ServerState::Lock held = state.hold();
+        std::lock_guard<std::mutex> lock(mutex);
+        state.setFarm(member(doc, "own"));
+        state.dropSection("achievements");
+    }
     return true;
 }
 
-const Value& FarmScenario::farm(const std::string& friendId) const {
-    return friendId.empty() ? member(doc, "own") : member(member(doc, "friends"), friendId.c_str());
+const Value& FarmScenario::friendFarm(const std::string& friendId) const {
+    return member(member(doc, "friends"), friendId.c_str());
 }
 
 Bytes FarmScenario::body(int command, long long now, const std::string& friendId) const {
-    std::lock_guard<std::mutex> lock(mutex);
-    const Value& f = farm(friendId);
-    switch (command) {
-        case 2001:
-            return fields(f, now);
-        case 3001:
-            return coops(f);
-        case 3002:
-            return animals(f, now);
-        case 5001:
-            return machines(f, now);
-        case 7001:
-            return mapItems(f);
-        case 7004:
-            return expansion(f);
-        case 8001:
-            return fruitTrees(f, now);
-        case 9007:
-            return storagePositions(f);
-        case 9023:
-            return achievements(f);
-        case 15001:
-            return decorations(f);
-        case 15004:
-            return decorationStarts(f, now);
-        case 16001:
-            return petHouses(f);
-        case 16002:
-            return pets(f);
-        case 20010:
-            return honeyTreeBody(f, now);
-        case 20011:
-            return honeyFlowersBody(f);
-        default:
-            return {};
+    auto answer = [&](const Value& f) -> Bytes {
+        switch (command) {
+            case 2001:
+                return fields(f, now);
+            case 3001:
+                return coops(f);
+            case 3002:
+                return animals(f, now);
+            case 5001:
+                return machines(f, now);
+            case 7001:
+                return mapItems(f);
+            case 7004:
+                return expansion(f);
+            case 8001:
+                return fruitTrees(f, now);
+            case 9007:
+                return storagePositions(f);
+            case 9023:
+                return achievements(f);
+            case 15001:
+                return decorations(f);
+            case 15004:
+                return decorationStarts(f, now);
+            case 16001:
+                return petHouses(f);
+            case 16002:
+                return pets(f);
+            case 20010:
+                return honeyTreeBody(f, now);
+            case 20011:
+                return honeyFlowersBody(f);
+            default:
+                return {};
+        }
+    };
+    if (!friendId.empty()) {
+        std::lock_guard<std::mutex> lock(mutex);
+        return answer(friendFarm(friendId));
     }
+    return withOwnFarm(now, answer);
 }
 
 bool FarmScenario::hasHoney(const std::string& friendId) const {
-    std::lock_guard<std::mutex> lock(mutex);
-    return farm(friendId).IsObject() && farm(friendId).HasMember("honey");
+    if (!friendId.empty()) {
+        std::lock_guard<std::mutex> lock(mutex);
+        return friendFarm(friendId).IsObject() && friendFarm(friendId).HasMember("honey");
+    }
+    return withOwnFarm(0, [](const Value& own) { return own.HasMember("honey"); });
 }
 
 bool FarmScenario::openPart(const std::string& name) {
-    std::lock_guard<std::mutex> lock(mutex);
-    auto& alloc = doc.GetAllocator();
-    Value& own = doc["own"];
-    if (!own.HasMember("expansion")) own.AddMember("expansion", Value(rapidjson::kArrayType), alloc);
-    if (!own["expansion"].IsArray()) own["expansion"].SetArray();
-    Value& opened = own["expansion"];
-    for (const Value& part : opened.GetArray())
-        if (part.IsString() && name == part.GetString()) return false;
-    opened.PushBack(Value(name.c_str(), alloc), alloc);
-    return true;
+    bool opened = false;
+    editOwnFarm([&](Value& own, Alloc& alloc) {
+        Value& parts = array(own, "expansion", alloc);
+        for (const Value& part : parts.GetArray())
+            if (part.IsString() && name == part.GetString()) return;
+        parts.PushBack(Value(name.c_str(), alloc), alloc);
+        opened = true;
+    });
+    return opened;
 }
 
 std::string FarmScenario::ownFarmJson() const {
-    std::lock_guard<std::mutex> lock(mutex);
-    return toJson(member(doc, "own"));
+    return withOwnFarm(0, [](const Value& own) { return toJson(own); });
 }
 
-void FarmScenario::install(GameServerStandin& server) {
+Bytes FarmScenario::storageBody(const Value& farm, int store) {
+    const Value& all = member(farm, "storage");
+    const std::string name = store == 1 ? "silo" : "wareHouse";
+    rapidjson::Document out(rapidjson::kObjectType);
+    auto& a = out.GetAllocator();
+    Value items(rapidjson::kObjectType);
+    long long total = 0;
+    for (const auto& m : member(all, name.c_str()).GetObject()) {
+        if (!m.value.IsInt() || m.value.GetInt() < 0) continue;
+        items.AddMember(Value(m.name, a), Value(m.value.GetInt()), a);
+        total += m.value.GetInt();
+    }
+    out.AddMember(Value(name.c_str(), a), items, a);
+    out.AddMember(Value((name + "Level").c_str(), a),
+                  Value(static_cast<int>(num(all, (name + "Level").c_str()))), a);
+    // The store holds what its items add up to: a total of its own could only disagree with them.
+    out.AddMember(Value((name + "Total").c_str(), a),
+                  Value(static_cast<int>(std::min<long long>(total, 0x7fffffff))), a);
+    return WireWriter().text(toJson(out)).bytes();
+}
+
+void FarmScenario::install(GameServerStandin& s) {
+    server = &s;
+    ServerState& state = s.state();
+    {
+        ServerState::Lock lock = state.hold();
+        std::lock_guard<std::mutex> own(mutex);
+        const Value& shipped = member(doc, "own");
+        if (!state.hasFarm()) state.setFarm(shipped);
+        // A player the server meets first starts with the farm's balances.
+        GameScenario& session = s.scenario();
+        if (shipped.HasMember("gold") && shipped["gold"].IsInt())
+            session.newPlayerGold = shipped["gold"].GetInt();
+        if (shipped.HasMember("ruby") && shipped["ruby"].IsInt())
+            session.newPlayerRuby = shipped["ruby"].GetInt();
+        if (shipped.HasMember("friendlyPoint") && shipped["friendlyPoint"].IsInt())
+            session.newPlayerFriendlyPoint = shipped["friendlyPoint"].GetInt();
+    }
     // Load replies that only depend on the farm.
     for (int command : {2001, 3001, 3002, 5001, 7001, 8001, 9007, 9023, 15001, 15004, 16001, 16002}) {
-        server.on(command, [this, command, &server](FrameServer& s, const Request& r) {
-            s.reply(r, {command, 0, body(command, clockNow(server))});
+        s.on(command, [this, command](FrameServer& fs, const Request& r) {
+            fs.reply(r, {command, 0, body(command, server->now())});
         });
     }
     // 7004 names the shown farm's owner; the own farm's parts are the only ones described.
-    server.on(7004, [this](FrameServer& s, const Request& r) { s.reply(r, {7004, 0, body(7004, 0)}); });
-    server.on(9003, [this](FrameServer& s, const Request& r) {
+    s.on(7004, [this](FrameServer& fs, const Request& r) { fs.reply(r, {7004, 0, body(7004, 0)}); });
+    s.on(9003, [this](FrameServer& fs, const Request& r) {
         WireReader in(r.body);
         const int store = in.u8();
-        std::lock_guard<std::mutex> lock(mutex);
-        s.reply(r, {9003, 0, storage(farm(""), store)});
+        fs.reply(r, {9003, 0, withOwnFarm(0, [store](const Value& own) { return storageBody(own, store); })});
     });
+    s.on(9004, [this](FrameServer&, const Request& r) { onUpgradeStorage(r); });
     // Feature data of the load whose features have nothing on the stand-in farm.
-    server.on(9008, [](FrameServer& s, const Request& r) {
-        s.reply(r, {9008, 0, WireWriter().i64(0).i16(0).bytes()});
+    s.on(9008, [](FrameServer& fs, const Request& r) {
+        fs.reply(r, {9008, 0, WireWriter().i64(0).i16(0).bytes()});
     });
-    server.on(11002, [](FrameServer& s, const Request& r) {
-        s.reply(r, {11002, 0, WireWriter().i32(0).i16(0).bytes()});
+    s.on(11002, [](FrameServer& fs, const Request& r) {
+        fs.reply(r, {11002, 0, WireWriter().i32(0).i16(0).bytes()});
     });
-    server.on(10001, [](FrameServer& s, const Request& r) {
+    s.on(10001, [](FrameServer& fs, const Request& r) {
         WireReader in(r.body);
         const int kind = in.u8();
-        s.reply(r, {10001, 0, WireWriter().text("{}").u8(kind).bytes()});
+        fs.reply(r, {10001, 0, WireWriter().text("{}").u8(kind).bytes()});
     });
-    server.on(1023, [](FrameServer& s, const Request& r) {
-        s.reply(r, {1023, 0, WireWriter().u8(0).i64(0).u8(0).i32(0).bytes()});
+    s.on(1023, [](FrameServer& fs, const Request& r) {
+        fs.reply(r, {1023, 0, WireWriter().u8(0).i64(0).u8(0).i32(0).bytes()});
     });
-    server.on(1002, [this](FrameServer& s, const Request& r) {
-        std::lock_guard<std::mutex> lock(mutex);
-        s.reply(r, {1002, 0, WireWriter().i64(num(farm(""), "ruby", 20)).bytes()});
-    });
-    server.on(1027, [this](FrameServer& s, const Request& r) {
-        std::lock_guard<std::mutex> lock(mutex);
-        s.reply(r, {1027, 0, WireWriter().i64(num(farm(""), "gold", 500)).bytes()});
-    });
+    // The balances of the player who asks.
+    for (int command : {1002, 1027})
+        s.on(command, [this, command](FrameServer& fs, const Request& r) {
+            const long long held =
+                server->state().count(server->userOf(r.connection), command == 1002 ? "ruby" : "gold");
+            fs.reply(r, {command, 0, WireWriter().i64(held).bytes()});
+        });
     // Actions.
-    server.on(9001, [this](FrameServer& s, const Request& r) { onPlace(s, r); });
-    server.on(9002, [this](FrameServer&, const Request& r) { onMove(r); });
-    server.on(3003, [this](FrameServer& s, const Request& r) { onPutAnimal(s, r); });
-    server.on(1009, [this](FrameServer& s, const Request& r) { onBuyMissItem(s, r); });
-    server.on(2003, [this](FrameServer& s, const Request& r) { onHarvestFields(s, r); });
+    s.on(9001, [this](FrameServer& fs, const Request& r) { onPlace(fs, r); });
+    s.on(9002, [this](FrameServer&, const Request& r) { onMove(r); });
+    s.on(3003, [this](FrameServer& fs, const Request& r) { onPutAnimal(fs, r); });
+    s.on(16004, [this](FrameServer& fs, const Request& r) { onBuyPet(fs, r); });
+    s.on(1009, [this](FrameServer& fs, const Request& r) { onBuyMissItem(fs, r); });
     // A visit.
-    server.on(12001,
-              [this, &server](FrameServer& s, const Request& r) { onFriendData(s, r, clockNow(server)); });
-    server.on(1015, [this](FrameServer& s, const Request& r) { onFriendInfo(s, r); });
-    friends.install(server, *this);
+    s.on(12001, [this](FrameServer& fs, const Request& r) { onFriendData(fs, r, server->now()); });
+    s.on(1015, [this](FrameServer& fs, const Request& r) {
+        WireReader in(r.body);
+        const int userId = in.i32();
+        std::lock_guard<std::mutex> lock(mutex);
+        const Value& f = friendFarm(std::to_string(userId));
+        WireWriter w;
+        w.i32(userId)
+            .text(str(f, "name"))
+            .i32(num(f, "level", 1))
+            .text("")
+            .text(str(f, "name"))
+            .u8(1)
+            .text("");
+        fs.reply(r, {1015, 0, w.bytes()});
+    });
+    production.install(s);
+    friends.install(s, *this);
 }
 
 void FarmScenario::onPlace(FrameServer& s, const Request& r) {
@@ -424,33 +576,57 @@ void FarmScenario::onPlace(FrameServer& s, const Request& r) {
     const std::string typeId = in.text();
     const int x = in.i32();
     const int y = in.i32();
-    in.u8();  // bought with ruby
+    const bool bought = in.u8() != 0;
     if (!in.ok()) {
-        s.reply(r, {9001, 1, {}});
+        s.reply(r, {9001, kPurchaseRefused, {}});
         return;
     }
+    ServerState& state = server->state();
+    const int user = server->userOf(r.connection);
     int id = 0;
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        id = nextId++;
-        auto& alloc = doc.GetAllocator();
-        Value& own = doc["own"];
+        ServerState::Lock lock = state.hold();
+        Value& own = state.farm();
+        auto& alloc = state.alloc();
+        const ShopPrice price = placementPrice(state.tables(), own, typeCode, typeId);
+        // What the gold or tickets short of the price cost, paid in rubies when the player chose so.
+        if (bought) ProductionScenario::buyShortfall(state, user, price.items);
+        if (!state.holds(user, price.items)) {
+            lock.unlock();
+            std::fprintf(stderr, "standin: placing %s refused: the player cannot pay it\n", typeId.c_str());
+            s.reply(r, {9001, kPurchaseRefused, {}});
+            return;
+        }
+        state.add(user, price.items, -1);
+        if (price.fromStore) state.add(user, typeId, -1);
+        if (price.exp > 0) state.add(user, "exp", price.exp);
+        id = ProductionScenario::newObjectId(own, state);
         Value* target = &own;
         const char* key = listForType(typeCode);
-        if (typeCode == 6) {
-            if (!own.HasMember("decorations"))
-                own.AddMember("decorations", Value(rapidjson::kObjectType), alloc);
-            target = &own["decorations"];
-        }
-        if (!target->HasMember(key))
-            target->AddMember(Value(key, alloc), Value(rapidjson::kArrayType), alloc);
+        if (typeCode == 6) target = &object(own, "decorations", alloc);
         Value record(rapidjson::kObjectType);
         record.AddMember("type", Value(typeId.c_str(), alloc), alloc);
         if (typeCode == 2) record.AddMember("crop", "", alloc);
         record.AddMember("typeCode", typeCode, alloc).AddMember("x", x, alloc).AddMember("y", y, alloc);
         record.AddMember("autoId", id, alloc);
-        if (typeCode == 5) record.AddMember("builtAgo", 1, alloc);  // a new machine starts building now
-        (*target)[key].PushBack(record, alloc);
+        // A new machine starts building now; a new tree grows small from now with all its fruit groups.
+        if (typeCode == 5) record.AddMember("builtAt", static_cast<int64_t>(server->now()), alloc);
+        if (typeCode == 8) {
+            record.AddMember("grownAt", static_cast<int64_t>(server->now()), alloc)
+                .AddMember("stage", 1, alloc);
+            const PackageTables& t = state.tables();
+            record.AddMember("cutTool", Value(t.text("fruitTreeConfig", typeId, "cutType").c_str(), alloc),
+                             alloc);
+            Value groups(rapidjson::kArrayType);
+            for (int i = 0; i < t.number("fruitTreeConfig", typeId, "bigTimes"); ++i) {
+                Value g(rapidjson::kObjectType);
+                g.AddMember("harvested", 0, alloc).AddMember("flag", 0, alloc).AddMember("value", 0, alloc);
+                groups.PushBack(g, alloc);
+            }
+            record.AddMember("groups", groups, alloc);
+        }
+        array(*target, key, alloc).PushBack(record, alloc);
+        state.changed();
     }
     s.reply(r, {9001, 0, WireWriter().i32(id).i32(x).i32(y).bytes()});
 }
@@ -463,96 +639,134 @@ void FarmScenario::onMove(const Request& r) {
     const int y = in.i32();
     const bool rotated = in.u8() != 0;
     if (!in.ok()) return;
-    std::lock_guard<std::mutex> lock(mutex);
-    Value& own = doc["own"];
-    Value& holder = typeCode == 6 && own.HasMember("decorations") ? own["decorations"] : own;
-    const char* key = listForType(typeCode);
-    if (!holder.HasMember(key) || !holder[key].IsArray()) return;
-    for (Value& record : holder[key].GetArray()) {
-        if (num(record, "autoId", -1) != id) continue;
-        record.EraseMember("x");
-        record.EraseMember("y");
-        record.AddMember("x", x, doc.GetAllocator()).AddMember("y", y, doc.GetAllocator());
-        if (rotated) {
-            const int turned = num(record, "rotated") ? 0 : 1;
-            record.EraseMember("rotated");
-            record.AddMember("rotated", turned, doc.GetAllocator());
-        }
-        return;
-    }
+    editOwnFarm([&](Value& own, Alloc& alloc) {
+        Value& holder = typeCode == 6 ? object(own, "decorations", alloc) : own;
+        Value* record = byId(array(holder, listForType(typeCode), alloc), id);
+        if (!record) return;
+        setNum(*record, "x", x, alloc);
+        setNum(*record, "y", y, alloc);
+        if (rotated) setNum(*record, "rotated", num(*record, "rotated") ? 0 : 1, alloc);
+    });
 }
 
 void FarmScenario::onPutAnimal(FrameServer& s, const Request& r) {
     WireReader in(r.body);
     const std::string type = in.text();
     const int coopId = in.i32();
-    in.u8();  // bought with ruby
+    const bool bought = in.u8() != 0;
+    ServerState& state = server->state();
+    const int user = server->userOf(r.connection);
     int id = 0;
     int x = 0;
     int y = 0;
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        const Value* coop = nullptr;
-        for (const Value& c : list(farm(""), "coops").GetArray())
-            if (num(c, "autoId", -1) == coopId) coop = &c;
-        if (!in.ok() || !coop) {
-            s.reply(r, {3003, 1, {}});
+        ServerState::Lock lock = state.hold();
+        Value& own = state.farm();
+        auto& alloc = state.alloc();
+        const Value* coop = byId(array(own, "coops", alloc), coopId);
+        std::map<std::string, int> price;
+        if (coop) price["gold"] = animalPrice(state.tables(), type, countOf(own, "animals", type));
+        if (coop && bought) ProductionScenario::buyShortfall(state, user, price);
+        if (!in.ok() || !coop || !state.holds(user, price)) {
+            lock.unlock();
+            s.reply(r, {3003, kPurchaseRefused, {}});
             return;
         }
+        state.add(user, price, -1);
         x = static_cast<int>(num(*coop, "x"));
         y = static_cast<int>(num(*coop, "y"));
-        id = nextId++;
-        auto& alloc = doc.GetAllocator();
-        Value& own = doc["own"];
-        if (!own.HasMember("animals")) own.AddMember("animals", Value(rapidjson::kArrayType), alloc);
+        id = ProductionScenario::newObjectId(own, state);
         Value animal(rapidjson::kObjectType);
         animal.AddMember("autoId", id, alloc).AddMember("coop", coopId, alloc);
         animal.AddMember("type", Value(type.c_str(), alloc), alloc);
-        own["animals"].PushBack(animal, alloc);
+        array(own, "animals", alloc).PushBack(animal, alloc);
+        state.changed();
     }
     s.reply(r, {3003, 0, WireWriter().i32(id).i32(x).i32(y).bytes()});
+}
+
+void FarmScenario::onBuyPet(FrameServer& s, const Request& r) {
+    WireReader in(r.body);
+    const std::string type = in.text();
+    const int houseId = in.i32();
+    const bool bought = in.u8() != 0;
+    ServerState& state = server->state();
+    const int user = server->userOf(r.connection);
+    int id = 0;
+    int x = 0;
+    int y = 0;
+    {
+        ServerState::Lock lock = state.hold();
+        Value& own = state.farm();
+        auto& alloc = state.alloc();
+        const Value* house = byId(array(own, "petHouses", alloc), houseId);
+        // Pets are bought with tickets only.
+        std::map<std::string, int> price;
+        if (house) addTickets(price, state.tables(), "petConfig", type);
+        if (house && bought) ProductionScenario::buyShortfall(state, user, price);
+        if (!in.ok() || !house || !state.holds(user, price)) {
+            lock.unlock();
+            s.reply(r, {16004, kPurchaseRefused, {}});
+            return;
+        }
+        state.add(user, price, -1);
+        x = static_cast<int>(num(*house, "x"));
+        y = static_cast<int>(num(*house, "y"));
+        id = ProductionScenario::newObjectId(own, state);
+        Value pet(rapidjson::kObjectType);
+        pet.AddMember("autoId", id, alloc).AddMember("house", houseId, alloc);
+        pet.AddMember("type", Value(type.c_str(), alloc), alloc);
+        array(own, "pets", alloc).PushBack(pet, alloc);
+        state.changed();
+    }
+    s.reply(r, {16004, 0, WireWriter().i32(id).i32(x).i32(y).bytes()});
 }
 
 void FarmScenario::onBuyMissItem(FrameServer& s, const Request& r) {
     WireReader in(r.body);
     const std::string itemId = in.text();
     const int count = in.i32();
+    ServerState& state = server->state();
+    const int user = server->userOf(r.connection);
     // A purchase the server cannot make is refused without a body.
-    if (!in.ok() || itemId.empty() || count <= 0) {
+    bool paid = false;
+    if (in.ok() && !itemId.empty() && count > 0) {
+        ServerState::Lock lock = state.hold();
+        const int price = ProductionScenario::rubiesFor(state, itemId, count);
+        if (state.count(user, "ruby") >= price) {
+            state.add(user, "ruby", -price);
+            state.add(user, itemId, count);
+            paid = true;
+        }
+    }
+    if (!paid) {
         s.reply(r, {1009, kPurchaseRefused, {}});
         return;
     }
     s.reply(r, {1009, 0, WireWriter().text(itemId).i32(count).bytes()});
 }
 
-void FarmScenario::onHarvestFields(FrameServer& s, const Request& r) {
+void FarmScenario::onUpgradeStorage(const Request& r) {
     WireReader in(r.body);
-    const int count = in.i16();
-    std::vector<int> ids;
-    for (int i = 0; i < count && in.ok(); ++i) ids.push_back(in.i32());
-    if (!in.ok() || ids.empty()) return;
-    int x = 0;
-    int y = 0;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        Value& own = doc["own"];
-        if (!own.HasMember("fields") || !own["fields"].IsArray()) return;
-        bool found = false;
-        for (Value& f : own["fields"].GetArray()) {
-            const int id = static_cast<int>(num(f, "autoId", -1));
-            if (std::find(ids.begin(), ids.end(), id) == ids.end()) continue;
-            if (!found) {
-                x = static_cast<int>(num(f, "x"));
-                y = static_cast<int>(num(f, "y"));
-                found = true;
-            }
-            // Harvested: the field is empty again.
-            f.EraseMember("crop");
-            f.EraseMember("sownAgo");
-        }
-        if (!found) return;
+    const int store = in.u8();
+    if (!in.ok() || (store != 1 && store != 2)) return;
+    ServerState& state = server->state();
+    const int user = server->userOf(r.connection);
+    ServerState::Lock lock = state.hold();
+    Value& storage = object(state.farm(), "storage", state.alloc());
+    const char* levelKey = store == 1 ? "siloLevel" : "wareHouseLevel";
+    const long long level = num(storage, levelKey) + 1;
+    setNum(storage, levelKey, level, state.alloc());
+    // The new level's row names what it takes.
+    const char* table = store == 1 ? "upgradeSiloConfig" : "upgradeWareConfig";
+    const PackageTables::Row* row = state.tables().row(table, std::to_string(level));
+    if (!row) return;
+    for (const auto& [column, cell] : *row) {
+        if (column == "level" || column == "capacity") continue;
+        const int n = std::atoi(cell.c_str());
+        if (n > 0) state.add(user, column, -n);
     }
-    s.push({9006, 0, WireWriter().text(kHarvestDrop).i32(1).i32(x).i32(y).bytes()}, {}, r.connection);
+    state.changed();
 }
 
 void FarmScenario::onFriendData(FrameServer& s, const Request& r, long long now) {
@@ -562,16 +776,6 @@ void FarmScenario::onFriendData(FrameServer& s, const Request& r, long long now)
     const int command = friendDataCommand(dataSet);
     if (!in.ok() || command == 0) return;  // data sets of features the stand-in farm does not describe
     s.reply(r, {command, 0, body(command, now, owner)});
-}
-
-void FarmScenario::onFriendInfo(FrameServer& s, const Request& r) {
-    WireReader in(r.body);
-    const int userId = in.i32();
-    std::lock_guard<std::mutex> lock(mutex);
-    const Value& f = farm(std::to_string(userId));
-    WireWriter w;
-    w.i32(userId).text(str(f, "name")).i32(num(f, "level", 1)).text("").text(str(f, "name")).u8(1).text("");
-    s.reply(r, {1015, 0, w.bytes()});
 }
 
 void FarmScenario::pushDrop(GameServerStandin& server, const std::string& itemId, int count, int x, int y) {

@@ -9,6 +9,8 @@
 //               -1]}}
 //
 // A build time of -1 is never built, 0 built; a boat without a tool is idle; a slot started -1 ago is empty.
+// What the player pays and gets (nets, boats, catches, lobsters, the dock's and pool's prices) is the
+// server state's, priced by the package's fishing tables.
 #include <map>
 #include <mutex>
 #include <string>
@@ -41,6 +43,8 @@ class FishingScenario {
     Bytes catchBody(int index) const;
 
     mutable std::mutex mutex;
+    GameServerStandin* game = nullptr;
+    bool restored = false;  // from the state file: its times are clock times already
     long long dockBuildTime = -1;
     std::map<int, Boat> boats;
     std::map<std::string, Catch> catches;

@@ -213,6 +213,7 @@ void FrameServer::readFrom(Connection& c) {
             seen.notify_all();
         }
         if (h) h(*this, r);
+        handled(r);
     }
     if (!usable) {
         std::fprintf(stderr, "standin: connection %d sent an impossible frame, closing it\n", c.id);

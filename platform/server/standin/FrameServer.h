@@ -81,6 +81,10 @@ class FrameServer {
     int connectionsAccepted() const;
     int openConnections() const;
 
+  protected:
+    // Called on the server thread once a request's handler has run.
+    virtual void handled(const Request&) {}
+
   private:
     struct Chunk {
         std::chrono::steady_clock::time_point due;

@@ -7,22 +7,9 @@
 #include <string>
 
 #include "server/standin/FrameServer.h"
+#include "server/standin/ServerState.h"
 
 namespace standin {
-
-struct PlayerRecord {
-    int userId = 0;
-    std::string sign;
-    int gold = 500;
-    int ruby = 20;
-    int exp = 0;
-    int level = 1;
-    // Earned by helping friends, spent on the help-gift wheel.
-    int friendlyPoint = 0;
-    std::string farmName = "Stand-in farm";
-    // The tutorial's step group; 15 and above: finished.
-    int tutorialStep = 15;
-};
 
 struct GameScenario {
     // Server time of the player information; 0 means the machine's clock.
@@ -40,15 +27,22 @@ struct GameScenario {
     int newPlayerExp = 0;
     // The tutorial step group of a player the login creates; a finished player by default.
     int newPlayerTutorialStep = 15;
-    // The level and experience a player reaches once it reports a tutorial step group (1006), and the
-    // gold the group's steps and level-ups give: what the tutorial's own rewards bring a beginner to,
-    // so that a later login keeps them.
+    // The least level and experience a player reaches once it reports a tutorial step group (1006); the
+    // gold and experience of the group's steps are paid by the package's step list whatever this says.
     struct Progress {
         int level = 1;
         int exp = 0;
-        int gold = 0;
+        int gold = 0;  // what the group's steps pay; their list pays it
     };
     std::map<int, Progress> progressAfterTutorialGroup;
+};
+
+// What a 1001 reply carries beside the player's record: the road-side stand's lock and the tutorial's
+// free speed-ups used so far.
+struct PlayerExtras {
+    int shopLock = 0;
+    long long lockWaitEnd = 0;
+    std::map<std::string, int> freeSpeedUps = {};
 };
 
 class GameServerStandin : public FrameServer {
@@ -58,14 +52,16 @@ class GameServerStandin : public FrameServer {
     explicit GameServerStandin(GameScenario scenario = {});
 
     GameScenario& scenario() { return config; }
+    // What the server keeps of its players and their farm, which every scenario answers from.
+    ServerState& state() { return kept; }
     // The server's clock: the scenario's fixed time, or the machine's.
     long long now() const;
     // A player the server already knows (a returning player).
     void addPlayer(const PlayerRecord& player);
     PlayerRecord player(int userId) const;
-    // The tutorial's step group the server keeps for a known player (the client reports it with 1006),
-    // with the level that group brings the player to, when that is above the player's, and the gold of
-    // each group passed for the first time.
+    // The tutorial's step group the server keeps for a known player (the client reports it with 1006):
+    // the gold and experience the steps of each group passed for the first time paid on the client are
+    // the player's (with the level-ups they bring), and the level is at least the group's progress.
     void setTutorialStep(int userId, int step);
     // Whether a login of another server of the game (the chat) names a known player by its sign.
     bool checkSign(int userId, const std::string& sign) const;
@@ -81,17 +77,21 @@ class GameServerStandin : public FrameServer {
 
     // The body of a 1001 reply for a player, as the server writes it.
     static Bytes playerInfoBody(const PlayerRecord& p, long long serverTime, int latestVersion,
-                                const std::string& updateLink);
+                                const std::string& updateLink, const PackageTables* tables = nullptr,
+                                const PlayerExtras& extras = {});
+
+  protected:
+    // After each request: what it changed is written to the state file.
+    void handled(const Request& r) override;
 
   private:
     void onLogin(const Request& r);
     void onPlayerInfo(const Request& r);
 
     GameScenario config;
-    mutable std::mutex playersMutex;
-    std::map<int, PlayerRecord> players;
+    ServerState kept;
+    mutable std::mutex connectionsMutex;
     std::map<int, int> userByConnection;
-    int nextUserId = 100001;
 };
 
 }  // namespace standin

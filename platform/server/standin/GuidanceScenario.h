@@ -1,8 +1,10 @@
 #pragma once
 // The stand-in game server's player guidance: the tutorial's progress (1006 and the finished flag of
-// 1042), the achievements (9023 data, 9024 claims, 9025 window times) and the notices (9013 list, 9014
-// contents, 9015 gift claims). Tests fill the public state before the client asks; the scenario must
-// outlive the server it is installed on.
+// 1042), the achievements (9023 data, 9024 claims that pay their rubies, 9025 window times) and the
+// notices (9013 list, 9014 contents, 9015 gift claims that credit their gifts). The achievements are the
+// server state's (AchievementBook), which every scenario counts; `achievements` and `windowTimes` seed
+// them when the client first asks. Tests fill the public state before the client asks; the scenario
+// must outlive the server it is installed on.
 #include <map>
 #include <mutex>
 #include <string>
@@ -51,7 +53,7 @@ class GuidanceScenario {
     GuidanceScenario();
     void install(GameServerStandin& server);
 
-    // The body of a 9023 answer from the achievements now held.
+    // The body of a 9023 answer from the achievements now held (the seed until installed).
     Bytes achievementBody() const;
     Bytes noticeListBody() const;
     // The body of a 9014 answer for a notice index; an unknown index gets an empty notice.
@@ -68,10 +70,14 @@ class GuidanceScenario {
     std::map<int, StandinNoticeContent> contents;
 
   private:
+    // The seed given to the server state's achievements, once.
+    void seedAchievements() const;
     void onReward(FrameServer& s, const Request& r);
     void onDetail(FrameServer& s, const Request& r);
     void onContent(FrameServer& s, const Request& r);
     void onGift(FrameServer& s, const Request& r);
+
+    GameServerStandin* server = nullptr;
 };
 
 }  // namespace standin

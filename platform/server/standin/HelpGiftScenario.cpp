@@ -12,13 +12,20 @@ void HelpGiftScenario::install(GameServerStandin& server) {
         for (const auto& [item, count] : gifts) out.text(item).i32(count);
         s.reply(r, {20001, 0, out.bytes()});
     });
-    server.on(20002, [this](FrameServer& s, const Request& r) {
+    server.on(20002, [this, &server](FrameServer& s, const Request& r) {
+        ServerState& state = server.state();
+        const int user = server.userOf(r.connection);
         std::lock_guard<std::mutex> lock(mutex);
-        if (gifts.empty()) {
+        ServerState::Lock held = state.hold();
+        PlayerRecord* p = state.player(state.userOr(user));
+        if (gifts.empty() || !p || p->friendlyPoint < kSpinPoints) {
             s.reply(r, {20002, 1, {}});
             return;
         }
+        // The spin takes its points, and its gift is the player's.
+        p->friendlyPoint -= kSpinPoints;
         const auto& [item, count] = gifts[static_cast<size_t>(spun++) % gifts.size()];
+        state.add(user, item, count);
         s.reply(r, {20002, 0, WireWriter().text(item).i32(count).bytes()});
     });
 }

@@ -6,6 +6,10 @@
 // helper is neither hired nor free to hire or still waiting for its find-ready time, a buy without a
 // requested item or of an offer it does not have, and a collect with nothing bought; a test can make
 // it refuse every later request of a command.
+//
+// The hire takes its discounted rubies, the buy its gold (what is short bought with rubies when
+// chosen) and the collect puts the bought items in the storage, all through the server state, where
+// the helper is kept too.
 #include <map>
 #include <mutex>
 #include <string>

@@ -8,6 +8,11 @@
 // A bee's "busyIn" is seconds after the server clock. The own farm's data request (20003) and a visit's
 // "HoneyBeeDataModel" are answered with the tree (20010) and the flowers (20011); a placed bee, a
 // collect, an upgrade and a ruby fill are confirmed; a cut removes the flower.
+//
+// With a farm in the server state the honey lives there (seeded from this description when the farm
+// has none, bee times made absolute), so it is kept with the rest; the bee's gold, the honey and its
+// experience, the fill's and the upgrade's rubies and the cut's scythe go through the state. The
+// server does not follow the bees' trips: a fill or an upgrade is priced from the nectar it holds.
 #include <rapidjson/document.h>
 
 #include <mutex>
@@ -29,16 +34,20 @@ class HoneyScenario {
     // Registers the honey commands; the scenario must outlive the server.
     void install(GameServerStandin& server);
 
-    int beehiveCount() const;
-    int flowerCount() const;
+    int beehiveCount();
+    int flowerCount();
 
   private:
     rapidjson::Value& own();
+    // The honey the commands change: the state farm's when there is one (under its lock), else own's.
+    rapidjson::Value& honey();
+    rapidjson::Document::AllocatorType& alloc();
     void onPutBee(FrameServer& s, const Request& r);
     void onIndexReply(FrameServer& s, const Request& r, int command);
     void onUpgrade(FrameServer& s, const Request& r);
     void onCut(FrameServer& s, const Request& r);
 
+    GameServerStandin* server = nullptr;
     mutable std::mutex mutex;
     rapidjson::Document doc;
 };

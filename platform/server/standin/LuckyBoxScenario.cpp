@@ -33,7 +33,7 @@ void LuckyBoxScenario::install(GameServerStandin& server) {
         offeredOn = offered.item.empty() ? -1 : (friendFarm ? 1 : 0);
         s.reply(r, {kGetBox, 0, offerBody(offered)});
     });
-    server.on(kOpenBox, [this](FrameServer& s, const Request& r) { onOpen(s, r); });
+    server.on(kOpenBox, [this, &server](FrameServer& s, const Request& r) { onOpen(server, s, r); });
     server.on(kCancelBox, [this](FrameServer&, const Request& r) { onCancel(r); });
 }
 
@@ -67,15 +67,23 @@ void LuckyBoxScenario::refuse(int command, int code) {
     }
 }
 
-void LuckyBoxScenario::onOpen(FrameServer& s, const Request& r) {
+void LuckyBoxScenario::onOpen(GameServerStandin& server, FrameServer& s, const Request& r) {
     WireReader in(r.body);
     const int friendFarm = in.u8() != 0 ? 1 : 0;
+    ServerState& state = server.state();
+    const int user = server.userOf(r.connection);
     std::lock_guard<std::mutex> lock(mutex);
     auto forced = refusals.find(kOpenBox);
-    if (!in.ok() || forced != refusals.end() || offeredOn < 0 || offeredOn != friendFarm) {
+    const LuckyBoxOffer box = offers[friendFarm != 0];
+    const int price = box.needRuby ? box.rubyPrice : 0;
+    if (!in.ok() || forced != refusals.end() || offeredOn < 0 || offeredOn != friendFarm ||
+        state.count(user, "ruby") < price) {
         s.reply(r, {kOpenBox, forced != refusals.end() ? forced->second : kRefused, {}});
         return;
     }
+    // A paid box takes its rubies; what it holds is the player's.
+    state.add(user, "ruby", -price);
+    state.add(user, box.item, box.count);
     offers[friendFarm != 0] = LuckyBoxOffer();
     offeredOn = -1;
     ++openedCount;

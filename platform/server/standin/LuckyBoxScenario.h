@@ -2,7 +2,8 @@
 // The stand-in game server's lucky box: the box each farm offers (the own farm and visited farms
 // apart), answered on 9017; 9018 opens the box the server offered last and consumes it, 9019 gives it
 // up. What a box gives comes from the server's offer, never from the request: an opening of a box
-// that was not offered, or offered on the other kind of farm, is refused (error kRefused).
+// that was not offered, or offered on the other kind of farm, or whose rubies the player lacks, is
+// refused (error kRefused); an opened box takes its rubies and gives the player its item.
 #include <map>
 #include <mutex>
 #include <string>
@@ -35,7 +36,7 @@ class LuckyBoxScenario {
     static Bytes offerBody(const LuckyBoxOffer& offer);
 
   private:
-    void onOpen(FrameServer& s, const Request& r);
+    void onOpen(GameServerStandin& server, FrameServer& s, const Request& r);
     void onCancel(const Request& r);
 
     mutable std::mutex mutex;

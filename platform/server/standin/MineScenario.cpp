@@ -6,6 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "server/standin/AchievementBook.h"
+#include "server/standin/ProductionScenario.h"
+#include "server/standin/StateJson.h"
+
 namespace standin {
 
 namespace {
@@ -50,6 +54,94 @@ std::string contentsText(const std::vector<std::pair<std::string, int>>& content
         text += "\"" + contents[i].first + "\":" + std::to_string(contents[i].second);
     }
     return text + "}";
+}
+
+void saveMine(Value& out, const MineScenario::PlayerMine& m, json::Alloc& a) {
+    out.SetObject();
+    json::setNum(out, "gateBuildSince", m.gateBuildSince, a);
+    json::setNum(out, "arrival", m.arrival, a);
+    json::setNum(out, "departure", m.departure, a);
+    json::setNum(out, "tutorialStep", m.tutorialStep, a);
+    json::setNum(out, "mineBuildStart", m.mineBuildStart, a);
+    json::setNum(out, "maps", m.maps, a);
+    Value ores(rapidjson::kArrayType);
+    for (const std::string& ore : m.ores) ores.PushBack(Value(ore.c_str(), a), a);
+    out.AddMember("ores", ores, a);
+    const MineScenario::Board& b = m.board;
+    Value board(rapidjson::kObjectType);
+    json::setNum(board, "width", b.width, a);
+    json::setNum(board, "height", b.height, a);
+    json::setNum(board, "entranceX", b.entranceX, a);
+    json::setNum(board, "entranceY", b.entranceY, a);
+    Value cells(rapidjson::kArrayType);
+    for (const MineScenario::Cell& c : b.cells) {
+        Value cell(rapidjson::kArrayType);
+        cell.PushBack(c.type, a).PushBack(c.done, a).PushBack(c.total, a);
+        cells.PushBack(cell, a);
+    }
+    board.AddMember("cells", cells, a);
+    Value monsters(rapidjson::kArrayType);
+    for (const MineScenario::Monster& mo : b.monsters) {
+        Value v(rapidjson::kObjectType);
+        json::setNum(v, "x", mo.x, a);
+        json::setNum(v, "y", mo.y, a);
+        json::setStr(v, "food", mo.food, a);
+        json::setNum(v, "active", mo.active, a);
+        monsters.PushBack(v, a);
+    }
+    board.AddMember("monsters", monsters, a);
+    Value chests(rapidjson::kArrayType);
+    for (const MineScenario::Chest& c : b.chests) {
+        Value v(rapidjson::kObjectType);
+        json::setNum(v, "x", c.x, a);
+        json::setNum(v, "y", c.y, a);
+        json::setNum(v, "opened", c.opened, a);
+        Value contents(rapidjson::kObjectType);
+        for (const auto& [item, n] : c.contents) contents.AddMember(Value(item.c_str(), a), Value(n), a);
+        v.AddMember("contents", contents, a);
+        chests.PushBack(v, a);
+    }
+    board.AddMember("chests", chests, a);
+    out.AddMember("board", board, a);
+}
+
+MineScenario::PlayerMine restoreMine(const Value& v) {
+    MineScenario::PlayerMine m;
+    m.gateBuildSince = json::num(v, "gateBuildSince", -1);
+    m.arrival = json::num(v, "arrival");
+    m.departure = json::num(v, "departure");
+    m.tutorialStep = static_cast<int>(json::num(v, "tutorialStep"));
+    m.mineBuildStart = json::num(v, "mineBuildStart", -1);
+    m.maps = static_cast<int>(json::num(v, "maps"));
+    for (const Value& ore : json::list(v, "ores").GetArray())
+        if (ore.IsString()) m.ores.push_back(ore.GetString());
+    const Value& b = json::member(v, "board");
+    m.board.width = static_cast<int>(json::num(b, "width"));
+    m.board.height = static_cast<int>(json::num(b, "height"));
+    m.board.entranceX = static_cast<int>(json::num(b, "entranceX"));
+    m.board.entranceY = static_cast<int>(json::num(b, "entranceY"));
+    for (const Value& c : json::list(b, "cells").GetArray())
+        if (c.IsArray() && c.Size() == 3 && c[0].IsInt() && c[1].IsInt() && c[2].IsInt())
+            m.board.cells.push_back({c[0].GetInt(), c[1].GetInt(), c[2].GetInt()});
+    if (m.board.cells.size() !=
+        static_cast<size_t>(std::max(0, m.board.width) * std::max(0, m.board.height))) {
+        m.board = MineScenario::Board();  // a board that does not add up is no board
+        m.departure = 0;
+    }
+    for (const Value& mo : json::list(b, "monsters").GetArray())
+        m.board.monsters.push_back({static_cast<int>(json::num(mo, "x")),
+                                    static_cast<int>(json::num(mo, "y")), json::str(mo, "food"),
+                                    json::num(mo, "active") != 0});
+    for (const Value& c : json::list(b, "chests").GetArray()) {
+        MineScenario::Chest chest;
+        chest.x = static_cast<int>(json::num(c, "x"));
+        chest.y = static_cast<int>(json::num(c, "y"));
+        chest.opened = json::num(c, "opened") != 0;
+        for (const auto& item : json::member(c, "contents").GetObject())
+            if (item.value.IsInt()) chest.contents.emplace_back(item.name.GetString(), item.value.GetInt());
+        m.board.chests.push_back(chest);
+    }
+    return m;
 }
 
 }  // namespace
@@ -151,6 +243,23 @@ bool MineScenario::load(const std::string& path, std::string* error) {
 
 void MineScenario::install(GameServerStandin& s) {
     server = &s;
+    // Every player's gate, mine building and map, kept with the rest of the state; the pickaxes are
+    // the player's holdings there.
+    s.state().keep("mine", {[this](rapidjson::Value& out, ServerState::Alloc& a) {
+                                std::lock_guard<std::mutex> lock(mutex);
+                                out.SetObject();
+                                for (const auto& [user, mine] : mines) {
+                                    Value v;
+                                    saveMine(v, mine, a);
+                                    out.AddMember(Value(std::to_string(user).c_str(), a), v, a);
+                                }
+                            },
+                            [this](const rapidjson::Value& saved) {
+                                std::lock_guard<std::mutex> lock(mutex);
+                                if (!saved.IsObject()) return;
+                                for (const auto& m : saved.GetObject())
+                                    mines[std::atoi(m.name.GetString())] = restoreMine(m.value);
+                            }});
     const int commands[] = {7005, 7006, 7007, 7008, 7009, 7010, 7015,
                             7017, 7019, 9008, 9009, 9010, 9011, 9012};
     for (int command : commands)
@@ -177,7 +286,7 @@ MineScenario::PlayerMine& MineScenario::mineFor(int userId) {
     mine.gateBuildSince = start.gateBuildSince;
     mine.mineBuildStart = start.mineBuildStart;
     mine.ores = start.ores;
-    mine.pickaxes = start.pickaxes;
+    if (server) server->state().add(userId, "tool_pickaxe", start.pickaxes);
     mine.tutorialStep = start.tutorialStep;
     if (start.mapCurrent) newMap(mine, server ? server->now() : 0);
     mine.driveIn = false;
@@ -186,7 +295,9 @@ MineScenario::PlayerMine& MineScenario::mineFor(int userId) {
 
 MineScenario::PlayerMine MineScenario::mineOf(int userId) {
     std::lock_guard<std::mutex> lock(mutex);
-    return mineFor(userId);
+    PlayerMine mine = mineFor(userId);
+    if (server) mine.pickaxes = static_cast<int>(server->state().count(userId, "tool_pickaxe"));
+    return mine;
 }
 
 void MineScenario::newMap(PlayerMine& mine, long long now) {
@@ -219,7 +330,13 @@ Bytes MineScenario::dataBody(const PlayerMine& mine) {
 
 void MineScenario::useTool(PlayerMine& mine, const std::string& tool, int x, int y, bool ruby,
                            std::vector<Bytes>& drops) {
-    if (tool == "tool_pickaxe") mine.pickaxes += (ruby ? 10 : 0) - 1;
+    // The tool is used up, bought first with rubies when the player chose so (pickaxes ten a ruby).
+    if (server) {
+        ServerState& state = server->state();
+        const int user = state.currentUser();
+        if (ruby) ProductionScenario::buyShortfall(state, user, {{tool, 1}});
+        state.add(user, tool, -1);
+    }
     const Footprint f = footprintOf(tool);
     for (int i = f.from; i <= f.to; ++i)
         for (int j = f.from; j <= f.to; ++j) {
@@ -229,8 +346,10 @@ void MineScenario::useTool(PlayerMine& mine, const std::string& tool, int x, int
             if (c->done < c->total) continue;
             const int cx = x + i;
             const int cy = y + j;
-            if ((cx + 2 * cy) % 6 == 0)
+            if ((cx + 2 * cy) % 6 == 0) {
                 drops.push_back(WireWriter().text("gold").i32(5).i32(cx).i32(cy).bytes());
+                if (server) server->state().add(server->state().currentUser(), "gold", 5);
+            }
         }
 }
 
@@ -250,12 +369,21 @@ void MineScenario::onCommand(FrameServer& s, const Request& r) {
             return;
         }
         PlayerMine& mine = mineFor(user);
+        ServerState& state = server->state();
+        const PackageTables& t = state.tables();
         switch (command) {
             case 7005: {
                 const bool paid = in.i8() != 0;
                 const bool refresh = in.i8() != 0;
                 mine.driveIn = false;
+                // A map called at once costs the train's call price.
+                const int price = paid ? t.number("trainConfig", "train", "rubyQuickCall") : 0;
+                if (paid && state.count(user, "ruby") < price) {
+                    s.reply(r, {command, 1, {}});
+                    return;
+                }
                 if (paid) {
+                    state.add(user, "ruby", -price);
                     newMap(mine, now);
                 } else if (refresh && mine.departure > 0) {
                     mine.departure = 0;
@@ -265,6 +393,7 @@ void MineScenario::onCommand(FrameServer& s, const Request& r) {
                 } else if (refresh && mine.gateBuildSince == 0) {
                     mine.arrival = now + start.arrivalDelay;
                 }
+                mine.pickaxes = static_cast<int>(state.count(user, "tool_pickaxe"));
                 body = dataBody(mine);
                 break;
             }
@@ -299,8 +428,10 @@ void MineScenario::onCommand(FrameServer& s, const Request& r) {
                     const bool last = std::all_of(mine.board.chests.begin(), mine.board.chests.end(),
                                                   [](const Chest& c) { return c.opened; });
                     announced = last ? start.lastChestPickaxes : start.chestPickaxes;
+                    // What the chest held is the player's, as the client takes it.
+                    for (const auto& [item, n] : chest.contents) state.add(user, item, n);
                 }
-                mine.pickaxes += announced;
+                state.add(user, "tool_pickaxe", announced);
                 body = WireWriter().text("").i32(announced).bytes();
                 break;
             }
@@ -320,12 +451,30 @@ void MineScenario::onCommand(FrameServer& s, const Request& r) {
                 mine.tutorialStep = in.i8();
                 answer = false;
                 break;
-            case 7008:
+            case 7008: {
+                // The gate's repair costs its gold, what is short bought with rubies when chosen.
+                if (mine.gateBuildSince >= 0 ||
+                    !ProductionScenario::payBuilding(state, user, t.number("trainConfig", "train", "price"),
+                                                     in.i8() != 0)) {
+                    s.reply(r, {command, 1, {}});
+                    return;
+                }
                 mine.gateBuildSince = now;
                 break;
-            case 7009:
+            }
+            case 7009: {
+                const bool withRuby = in.i8() != 0;
+                if (mine.gateBuildSince <= 0 ||
+                    !ProductionScenario::finishBuilding(
+                        state, user, withRuby, t.number("trainConfig", "train", "rubyQuickFinishPlaneDock"),
+                        t.number("trainConfig", "train", "secondsBuildPlaneDock"), now - mine.gateBuildSince,
+                        t.number("trainConfig", "train", "expFinishPlaneDock"))) {
+                    s.reply(r, {command, 1, {}});
+                    return;
+                }
                 mine.gateBuildSince = 0;
                 break;
+            }
             case 9008: {
                 WireWriter w;
                 w.i64(mine.mineBuildStart).i16(static_cast<int>(mine.ores.size()));
@@ -333,14 +482,36 @@ void MineScenario::onCommand(FrameServer& s, const Request& r) {
                 body = w.bytes();
                 break;
             }
-            case 9009:
+            case 9009: {
+                if (mine.mineBuildStart >= 0 ||
+                    !ProductionScenario::payBuilding(state, user, t.number("mine", "mine", "buildPrice"),
+                                                     in.i8() != 0)) {
+                    s.reply(r, {command, 1, {}});
+                    return;
+                }
                 mine.mineBuildStart = now;
                 break;
-            case 9010:
+            }
+            case 9010: {
+                const bool withRuby = in.i8() != 0;
+                if (mine.mineBuildStart <= 0 ||
+                    !ProductionScenario::finishBuilding(
+                        state, user, withRuby, t.number("mine", "mine", "rubyQuickFinish"),
+                        t.number("mine", "mine", "buildTime"), now - mine.mineBuildStart,
+                        t.number("mine", "mine", "expFinishBuild"))) {
+                    s.reply(r, {command, 1, {}});
+                    return;
+                }
                 mine.mineBuildStart = 0;
                 break;
+            }
             case 9011: {
-                const std::vector<std::string> found = oresOf(in.text());
+                const std::string tool = in.text();
+                const bool bought = in.i8() != 0;
+                // The mining tool is used up, bought first with rubies when the player chose so.
+                if (bought) ProductionScenario::buyShortfall(state, user, {{tool, 1}});
+                state.add(user, tool, -1);
+                const std::vector<std::string> found = oresOf(tool);
                 mine.ores.insert(mine.ores.end(), found.begin(), found.end());
                 WireWriter w;
                 w.i16(static_cast<int>(found.size()));
@@ -349,7 +520,14 @@ void MineScenario::onCommand(FrameServer& s, const Request& r) {
                 break;
             }
             case 9012:
-                if (!mine.ores.empty()) mine.ores.erase(mine.ores.begin());
+                // The oldest ore is the player's, with the experience its kind gives.
+                if (!mine.ores.empty()) {
+                    const std::string ore = mine.ores.front();
+                    state.add(user, ore, 1);
+                    state.add(user, "exp", PackageTables::items(t.text("mine", "mine", "expHarvest"))[ore]);
+                    if (ore == "ore_gold") AchievementBook::count(state, AchievementBook::kGoldOre, 1);
+                    mine.ores.erase(mine.ores.begin());
+                }
                 answer = false;
                 break;
             default:

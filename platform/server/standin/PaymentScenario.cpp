@@ -2,6 +2,10 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
+
+#include "server/standin/StateJson.h"
+
 namespace standin {
 
 namespace {
@@ -62,12 +66,14 @@ std::string amountsJson(const std::map<std::string, int>& amounts) {
 }  // namespace
 
 PaymentScenario::PaymentScenario() {
+    // The home market's tables: every tab that lists packs, for rubies and for gold, has them (a
+    // hundred gold a ruby, as the package's pack table prices them).
     tables[0] = "{\"5000\":5,\"10000\":14}";
     tables[1] = "{\"10000\":20,\"20000\":42,\"100000\":230}";
     tables[2] = "{\"20000\":42}";
     tables[3] = "{\"20000\":10000}";
-    tables[4] = "{}";
-    tables[5] = "{}";
+    tables[4] = "{\"5000\":500,\"10000\":1400}";
+    tables[5] = "{\"20000\":4200}";
     const int gold[] = {20000, 60000, 100000, 200000, 300000, 800000};
     const int ruby[] = {66, 180, 360, 780, 1680, 4500};
     for (int i = 0; i < 6; ++i) {
@@ -110,19 +116,37 @@ void PaymentScenario::useCountry(const std::string& country) {
 }
 
 void PaymentScenario::setBalance(int gold, int ruby) {
-    std::lock_guard<std::mutex> lock(mutex);
-    goldBalance = gold;
-    rubyBalance = ruby;
+    GameServerStandin* installed = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        startGold = gold;
+        startRuby = ruby;
+        installed = server;
+    }
+    if (!installed) return;
+    installed->scenario().newPlayerGold = gold;
+    installed->scenario().newPlayerRuby = ruby;
+    // The current player's purse, or the nameless one of a server nobody has logged in to.
+    ServerState& state = installed->state();
+    ServerState::Lock lock = state.hold();
+    state.add(0, "gold", gold - state.count(0, "gold"));
+    state.add(0, "ruby", ruby - state.count(0, "ruby"));
 }
 
 int PaymentScenario::gold() const {
     std::lock_guard<std::mutex> lock(mutex);
-    return goldBalance;
+    return server ? static_cast<int>(server->state().count(0, "gold")) : startGold;
 }
 
 int PaymentScenario::ruby() const {
     std::lock_guard<std::mutex> lock(mutex);
-    return rubyBalance;
+    return server ? static_cast<int>(server->state().count(0, "ruby")) : startRuby;
+}
+
+Bytes PaymentScenario::noticeFor(int user, const std::string& kind) const {
+    ServerState& state = server->state();
+    return purchaseNotice(kind, static_cast<int>(state.count(user, "gold")),
+                          static_cast<int>(state.count(user, "ruby")));
 }
 
 Bytes PaymentScenario::purchaseNotice(const std::string& kind, int gold, int ruby) {
@@ -142,7 +166,17 @@ Bytes PaymentScenario::offerBody() const {
     return out.bytes();
 }
 
-void PaymentScenario::install(GameServerStandin& server) {
+void PaymentScenario::install(GameServerStandin& installed) {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        server = &installed;
+        if (startGold >= 0) installed.scenario().newPlayerGold = startGold;
+        if (startRuby >= 0) installed.scenario().newPlayerRuby = startRuby;
+    }
+    // What was credited, opened and offered, kept with the rest of the state.
+    installed.state().keep("payment", {[this](rapidjson::Value& out, ServerState::Alloc& a) { save(out, a); },
+                                       [this](const rapidjson::Value& saved) { restore(saved); }});
+    GameServerStandin& server = installed;
     server.on(1036, [this](FrameServer& s, const Request& r) {
         std::lock_guard<std::mutex> lock(mutex);
         WireWriter out;
@@ -166,9 +200,12 @@ void PaymentScenario::install(GameServerStandin& server) {
             s.reply(r, {1023, 0, WireWriter().u8(1).i64(seconds).u8(0).i32(0).bytes()});
         });
     }
-    server.on(1057, [this](FrameServer&, const Request&) {
+    server.on(1057, [this](FrameServer&, const Request& r) {
         std::lock_guard<std::mutex> lock(mutex);
-        goldBalance += firstPayGoldPending;
+        const int user = this->server->userOf(r.connection);
+        // The gift's gold and items, which the client adds once it logs the grant.
+        this->server->state().add(user, "gold", firstPayGoldPending);
+        if (firstPayGoldPending > 0) this->server->state().add(user, offer.items);
         firstPayGoldPending = 0;
     });
     server.on(1037, [this](FrameServer& s, const Request& r) { onReceipt(s, r); });
@@ -183,12 +220,12 @@ void PaymentScenario::install(GameServerStandin& server) {
                 {1032, 0,
                  WireWriter().text("https://" + pageHost + "/atm?kind=" + kind).text(kind).text("").bytes()});
     });
-    server.on(1002, [this](FrameServer& s, const Request& r) {
-        s.reply(r, {1002, 0, WireWriter().i64(ruby()).bytes()});
-    });
-    server.on(1027, [this](FrameServer& s, const Request& r) {
-        s.reply(r, {1027, 0, WireWriter().i64(gold()).bytes()});
-    });
+    for (int command : {1002, 1027})
+        server.on(command, [this, command](FrameServer& s, const Request& r) {
+            const long long held = this->server->state().count(this->server->userOf(r.connection),
+                                                               command == 1002 ? "ruby" : "gold");
+            s.reply(r, {command, 0, WireWriter().i64(held).bytes()});
+        });
 }
 
 void PaymentScenario::onReceipt(FrameServer& s, const Request& r) {
@@ -212,13 +249,11 @@ void PaymentScenario::onReceipt(FrameServer& s, const Request& r) {
         return;
     }
     creditedTokens.insert(token);
-    if (isGold) {
-        goldBalance += goldBySku[productId];
-    } else {
-        rubyBalance += rubyBySku[productId];
-    }
-    const Credit credited{isGold ? "gold" : "ruby", isGold ? goldBySku[productId] : rubyBySku[productId]};
-    const Bytes notice = purchaseNotice(credited.kind, goldBalance, rubyBalance);
+    const int user = server->userOf(r.connection);
+    const Credit credited{isGold ? "gold" : "ruby", isGold ? goldBySku[productId] : rubyBySku[productId],
+                          user};
+    server->state().add(user, credited.kind, credited.amount);
+    const Bytes notice = noticeFor(user, credited.kind);
     lock.unlock();
     s.reply(r, {1037, 0, WireWriter().text(productId).text(token).bytes()});
     s.reply(r, {1035, 0, notice});
@@ -227,14 +262,11 @@ void PaymentScenario::onReceipt(FrameServer& s, const Request& r) {
 
 // ---- The own channels ------------------------------------------------------------------------------
 
-Bytes PaymentScenario::credit(const std::string& kind, int tableIndex, int price) {
+Bytes PaymentScenario::credit(int user, const std::string& kind, int tableIndex, int price) {
     const int amount = amountAt(tables[tableIndex], price);
-    if (kind == "gold")
-        goldBalance += amount;
-    else
-        rubyBalance += amount;
-    lastCredit = {kind == "gold" ? "gold" : "ruby", amount};
-    return purchaseNotice(lastCredit.kind, goldBalance, rubyBalance);
+    lastCredit = {kind == "gold" ? "gold" : "ruby", amount, user};
+    server->state().add(user, lastCredit.kind, amount);
+    return noticeFor(user, lastCredit.kind);
 }
 
 void PaymentScenario::afterPurchase(FrameServer& s, const Credit& credited) {
@@ -247,7 +279,7 @@ void PaymentScenario::afterPurchase(FrameServer& s, const Credit& credited) {
             // for the balance after the notice, which then holds them. Its gold counts once the
             // client logs the grant (1057), after which it adds that gold itself.
             bonus = credited.kind == "ruby" ? credited.amount * offer.rubyPercent / 100 : 0;
-            rubyBalance += bonus;
+            server->state().add(credited.user, "ruby", bonus);
             firstPayGoldPending = offer.goldBonus;
             offer.active = false;
         }
@@ -264,8 +296,8 @@ PrepaidCard* PaymentScenario::findCard(const std::string& digits) {
     return nullptr;
 }
 
-PaymentTransaction& PaymentScenario::open(int type, const std::string& kind, int price) {
-    openTransactions.push_back({"T" + std::to_string(nextTransaction++), type, kind, price, false});
+PaymentTransaction& PaymentScenario::open(int type, const std::string& kind, int price, int user) {
+    openTransactions.push_back({"T" + std::to_string(nextTransaction++), type, kind, price, false, user});
     return openTransactions.back();
 }
 
@@ -303,7 +335,8 @@ void PaymentScenario::onCardVn(FrameServer& s, const Request& r) {
         return;
     }
     card->used = true;
-    const Bytes notice = credit(kind, tableFor(kind, card->portal ? 2 : 1), card->value);
+    const Bytes notice =
+        credit(server->userOf(r.connection), kind, tableFor(kind, card->portal ? 2 : 1), card->value);
     const Credit credited = lastCredit;
     lock.unlock();
     s.reply(r, {1017, 0, WireWriter().text(kind).bytes()});
@@ -331,7 +364,7 @@ void PaymentScenario::onChannelSea(FrameServer& s, const Request& r) {
         PrepaidCard* card = findCard(first + second);
         if (!card || card->portal) return refuse();
         card->used = true;
-        const Bytes notice = credit(kind, tableFor(kind, 1), card->value);
+        const Bytes notice = credit(server->userOf(r.connection), kind, tableFor(kind, 1), card->value);
         const Credit credited = lastCredit;
         PaymentTransaction done{"", type, kind, card->value, true};
         lock.unlock();
@@ -352,7 +385,7 @@ void PaymentScenario::onChannelSea(FrameServer& s, const Request& r) {
         if (code == carrierShortCodes.end() || !smsPrefix.count(price)) return refuse();
         shortCode = code->second;
     }
-    const PaymentTransaction t = open(type, kind, price);
+    const PaymentTransaction t = open(type, kind, price, server->userOf(r.connection));
     const std::string url = page ? "https://" + pageHost + "/pay?tx=" + t.id : "";
     const std::string smsText = carrierSms ? smsPrefix[price] + " " + t.id : "";
     const std::string guideText = guide ? "Reply YES to the carrier's message to pay for " + t.id : "";
@@ -383,7 +416,7 @@ void PaymentScenario::onOtp(FrameServer& s, const Request& r) {
         return;
     }
     t->credited = true;
-    const Bytes notice = credit(t->kind, tableFor(t->kind, 0), t->price);
+    const Bytes notice = credit(t->user, t->kind, tableFor(t->kind, 0), t->price);
     const Credit credited = lastCredit;
     lock.unlock();
     s.reply(r, {1070, 0, {}});
@@ -405,7 +438,7 @@ void PaymentScenario::deliverSms(GameServerStandin& server, const std::string& n
             if (code == carrierShortCodes.end() || std::to_string(code->second) != number) continue;
         }
         t.credited = true;
-        const Bytes notice = credit(t.kind, tableFor(t.kind, 0), t.price);
+        const Bytes notice = credit(t.user, t.kind, tableFor(t.kind, 0), t.price);
         const Credit credited = lastCredit;
         lock.unlock();
         server.push({1035, 0, notice});
@@ -419,7 +452,7 @@ void PaymentScenario::completeTransaction(GameServerStandin& server, const std::
     for (PaymentTransaction& t : openTransactions) {
         if (t.id != id || t.credited) continue;
         t.credited = true;
-        const Bytes notice = credit(t.kind, tableFor(t.kind, 0), t.price);
+        const Bytes notice = credit(t.user, t.kind, tableFor(t.kind, 0), t.price);
         const Credit credited = lastCredit;
         lock.unlock();
         server.push({1035, 0, notice});
@@ -431,12 +464,10 @@ void PaymentScenario::completeTransaction(GameServerStandin& server, const std::
 void PaymentScenario::payBankLink(GameServerStandin& server, const std::string& kind, int money) {
     std::unique_lock<std::mutex> lock(mutex);
     const int amount = moneyPerRuby > 0 ? money / moneyPerRuby : 0;
-    if (kind == "gold")
-        goldBalance += amount;
-    else
-        rubyBalance += amount;
-    const Credit credited{kind == "gold" ? "gold" : "ruby", amount};
-    const Bytes notice = purchaseNotice(credited.kind, goldBalance, rubyBalance);
+    const int user = this->server->state().currentUser();
+    const Credit credited{kind == "gold" ? "gold" : "ruby", amount, user};
+    this->server->state().add(user, credited.kind, amount);
+    const Bytes notice = noticeFor(user, credited.kind);
     lock.unlock();
     server.push({1035, 0, notice});
     afterPurchase(server, credited);
@@ -460,7 +491,7 @@ void PaymentScenario::payPage(GameServerStandin& server, const std::string& url,
 
 std::string PaymentScenario::openSdkTransaction(const std::string& kind, int price) {
     std::lock_guard<std::mutex> lock(mutex);
-    return open(0, kind, price).id;
+    return open(0, kind, price, server ? server->state().currentUser() : 0).id;
 }
 
 std::string PaymentScenario::transactionOfPage(const std::string& url) {
@@ -473,6 +504,55 @@ std::string PaymentScenario::transactionOfPage(const std::string& url) {
 std::vector<PaymentTransaction> PaymentScenario::transactions() const {
     std::lock_guard<std::mutex> lock(mutex);
     return openTransactions;
+}
+
+}  // namespace standin
+
+namespace standin {
+
+void PaymentScenario::save(rapidjson::Value& out, ServerState::Alloc& a) const {
+    std::lock_guard<std::mutex> lock(mutex);
+    out.SetObject();
+    rapidjson::Value tokens(rapidjson::kArrayType);
+    for (const std::string& token : creditedTokens) tokens.PushBack(rapidjson::Value(token.c_str(), a), a);
+    out.AddMember("creditedTokens", tokens, a);
+    out.AddMember("firstPurchaseDone", firstPurchaseDone, a);
+    out.AddMember("firstPayGoldPending", firstPayGoldPending, a);
+    out.AddMember("offerActive", offer.active, a);
+    rapidjson::Value used(rapidjson::kArrayType);
+    for (const PrepaidCard& card : cards)
+        if (card.used) used.PushBack(rapidjson::Value((card.number + card.code).c_str(), a), a);
+    out.AddMember("usedCards", used, a);
+    rapidjson::Value opened(rapidjson::kArrayType);
+    for (const PaymentTransaction& t : openTransactions) {
+        rapidjson::Value v(rapidjson::kObjectType);
+        v.AddMember("id", rapidjson::Value(t.id.c_str(), a), a).AddMember("type", t.type, a);
+        v.AddMember("kind", rapidjson::Value(t.kind.c_str(), a), a).AddMember("price", t.price, a);
+        v.AddMember("credited", t.credited, a).AddMember("user", t.user, a);
+        opened.PushBack(v, a);
+    }
+    out.AddMember("transactions", opened, a);
+    out.AddMember("nextTransaction", nextTransaction, a);
+}
+
+void PaymentScenario::restore(const rapidjson::Value& saved) {
+    using namespace json;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!saved.IsObject()) return;
+    for (const rapidjson::Value& token : list(saved, "creditedTokens").GetArray())
+        if (token.IsString()) creditedTokens.insert(token.GetString());
+    firstPurchaseDone = num(saved, "firstPurchaseDone") != 0;
+    firstPayGoldPending = static_cast<int>(num(saved, "firstPayGoldPending"));
+    offer.active = num(saved, "offerActive", offer.active ? 1 : 0) != 0;
+    for (const rapidjson::Value& digits : list(saved, "usedCards").GetArray())
+        for (PrepaidCard& card : cards)
+            if (digits.IsString() && card.number + card.code == digits.GetString()) card.used = true;
+    openTransactions.clear();
+    for (const rapidjson::Value& v : list(saved, "transactions").GetArray())
+        openTransactions.push_back({str(v, "id"), static_cast<int>(num(v, "type")), str(v, "kind"),
+                                    static_cast<int>(num(v, "price")), num(v, "credited") != 0,
+                                    static_cast<int>(num(v, "user"))});
+    nextTransaction = std::max(nextTransaction, static_cast<int>(num(saved, "nextTransaction", 1)));
 }
 
 }  // namespace standin

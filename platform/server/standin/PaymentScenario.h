@@ -34,6 +34,7 @@ struct PaymentTransaction {
     std::string kind;
     int price = 0;
     bool credited = false;
+    int user = 0;  // the player who opened it, whom it credits
 };
 
 struct PaymentOffer {
@@ -104,8 +105,10 @@ class PaymentScenario {
     // Opens a transaction for a payment the messaging service's SDK takes; its id is returned.
     std::string openSdkTransaction(const std::string& kind, int price);
 
-    // The balances the purchases credit and the balance requests answer.
+    // The balances a player starts with (and the current player's, once installed); the balances are the
+    // server state's, which the purchases credit and the balance requests answer.
     void setBalance(int gold, int ruby);
+    // The current player's balances.
     int gold() const;
     int ruby() const;
 
@@ -121,6 +124,7 @@ class PaymentScenario {
     struct Credit {
         std::string kind;
         int amount = 0;
+        int user = 0;
     };
     void onReceipt(FrameServer& s, const Request& r);
     // After a purchase's notice: the rubies count for the gift boxes, and the first purchase while the
@@ -130,17 +134,23 @@ class PaymentScenario {
     void onChannelSea(FrameServer& s, const Request& r);
     void onOtp(FrameServer& s, const Request& r);
     Bytes offerBody() const;
-    // Under the lock: credits the amount a price buys in a table and returns the purchase notice.
-    Bytes credit(const std::string& kind, int tableIndex, int price);
+    // Under the lock: credits the player the amount a price buys in a table and returns the purchase
+    // notice.
+    Bytes credit(int user, const std::string& kind, int tableIndex, int price);
+    Bytes noticeFor(int user, const std::string& kind) const;
     PrepaidCard* findCard(const std::string& digits);
-    PaymentTransaction& open(int type, const std::string& kind, int price);
+    PaymentTransaction& open(int type, const std::string& kind, int price, int user);
+    void save(rapidjson::Value& out, ServerState::Alloc& alloc) const;
+    void restore(const rapidjson::Value& saved);
     static Bytes seaReply(const PaymentTransaction& t, const std::string& url, int smsNumber,
                           const std::string& smsText, const std::string& guide,
                           const std::string& otpContext);
 
     mutable std::mutex mutex;
-    int goldBalance = 500;
-    int rubyBalance = 20;
+    GameServerStandin* server = nullptr;
+    // The balances given before install (below 0: none given).
+    int startGold = -1;
+    int startRuby = -1;
     std::set<std::string> creditedTokens;
     Credit lastCredit;
     bool firstPurchaseDone = false;

@@ -4,6 +4,11 @@
 // free or sold), the owner's own changes (11001, 11004 to 11008), the newspaper's listings (21001) and
 // its discount offer (21002), and the push of a sold slot (11009). Installed after the farm scenario,
 // it replaces that scenario's empty stand.
+//
+// What the client pays and gets goes through the server state: the stock put on sale leaves the
+// storage, a buy costs its gold and brings its stack, the sold slot's gold is collected, taking a
+// stock off, an advert bought and a new slot cost their rubies, the discount its rubies for its items;
+// the stands, their advert wait and the offer are kept with the rest of the state.
 #include <map>
 #include <mutex>
 #include <string>
@@ -47,6 +52,12 @@ class RoadShopScenario {
   public:
     // Error code of a buy that came too late (the slot is free or sold).
     static constexpr int kAlreadyBought = 1;
+    // Error code of a buy the player cannot pay.
+    static constexpr int kCannotPay = 2;
+    // The rubies of taking a stock off sale, of an advert bought before its wait ends, of a new slot.
+    static constexpr int kRemoveRuby = 1;
+    static constexpr int kBuyAdsRuby = 1;
+    static constexpr int kBuySlotRuby = 5;
     // User id of the built-in neighbour farm.
     static constexpr int kNeighbourId = 1;
 
@@ -69,9 +80,13 @@ class RoadShopScenario {
     static Bytes soldBody(int slot, int buyerId, const std::string& name, const std::string& avatar);
 
   private:
-    void onBuy(FrameServer& s, const Request& r, int owner, int slot);
+    void onBuy(FrameServer& s, const Request& r, int owner, int slot, bool boughtWithRuby);
     StandSlot* slotOf(int owner, int slot);
 
+    // Takes the rubies from the player who sent the request; false when there are too few.
+    bool pay(const Request& r, int rubies);
+
+    GameServerStandin* server = nullptr;
     mutable std::mutex mutex;
     int own = 0;
     std::map<int, std::vector<StandSlot>> stands;

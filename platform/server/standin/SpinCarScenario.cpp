@@ -1,10 +1,14 @@
 #include "server/standin/SpinCarScenario.h"
 
+#include "server/standin/AchievementBook.h"
+
 namespace standin {
 
 namespace {
-// A spin asked for without one available.
+// A spin asked for without one available (or one the rubies do not buy).
 constexpr int kNoSpin = 2;
+// The jackpots the wheel pays, as the client lights them.
+constexpr int kLitJackpots = 3;
 }  // namespace
 
 SpinCarRecord SpinCarScenario::state() const {
@@ -46,13 +50,16 @@ Bytes SpinCarScenario::stateBody() {
 }
 
 void SpinCarScenario::install(GameServerStandin& s) {
+    GameServerStandin& server = s;
     s.on(9020, [this](FrameServer& f, const Request& r) {
         std::lock_guard<std::mutex> lock(mutex);
         const int error = refusal(9020);
         f.reply(r, {9020, error, error ? Bytes{} : stateBody()});
     });
-    s.on(9021, [this](FrameServer& f, const Request& r) {
+    s.on(9021, [this, &server](FrameServer& f, const Request& r) {
         std::lock_guard<std::mutex> lock(mutex);
+        ServerState& state = server.state();
+        const int user = server.userOf(r.connection);
         const int error = !car.spinFree ? kNoSpin : refusal(9021);
         if (error) {
             f.reply(r, {9021, error, {}});
@@ -66,16 +73,27 @@ void SpinCarScenario::install(GameServerStandin& s) {
         ++car.spins;
         car.spinFree = won.first == "respin" || won.first == "jack";
         if (won.first == "jack") ++car.jackpots;
+        // The prize is the player's: a jackpot pays its gold up to the wheel's lit jackpots.
+        if (won.first == "jack" && car.jackpots <= kLitJackpots)
+            state.add(user, "gold", static_cast<long long>(car.jackpots) * car.goldJack);
+        else if (won.first != "jack" && won.first != "respin" && won.second > 0)
+            state.add(user, won.first, won.second);
+        AchievementBook::count(state, AchievementBook::kLuckySpins, 1);
         f.reply(r, {9021, 0, WireWriter().text(won.first).i32(won.second).bytes()});
     });
-    s.on(9022, [this](FrameServer& f, const Request& r) {
+    s.on(9022, [this, &server](FrameServer& f, const Request& r) {
         std::lock_guard<std::mutex> lock(mutex);
-        const int error = refusal(9022);
+        ServerState& state = server.state();
+        const int user = server.userOf(r.connection);
+        const int error = refusal(9022)                              ? refusal(9022)
+                          : state.count(user, "ruby") < car.rubiNeed ? kNoSpin
+                                                                     : 0;
         if (error) {
             f.reply(r, {9022, error, {}});
             return;
         }
         const int paid = car.rubiNeed;
+        state.add(user, "ruby", -paid);
         car.rubiNeed += car.priceStep;
         car.spinFree = true;
         ++car.bought;

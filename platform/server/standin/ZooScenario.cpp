@@ -1,6 +1,46 @@
 #include "server/standin/ZooScenario.h"
 
+#include "server/standin/ProductionScenario.h"
+#include "server/standin/ServerState.h"
+#include "server/standin/StateJson.h"
+
 namespace standin {
+
+namespace {
+
+constexpr int kUnlockGold = 2200;
+constexpr int kKeyPackRubies = 10;
+
+void saveZoo(rapidjson::Value& out, const ZooRecord& z, json::Alloc& a) {
+    out.SetObject();
+    json::setNum(out, "state", z.state, a);
+    json::setNum(out, "buildStart", z.buildStart, a);
+    json::setNum(out, "keys", z.keys, a);
+    json::setNum(out, "lastKeyTime", z.lastKeyTime, a);
+    rapidjson::Value animals(rapidjson::kArrayType);
+    for (const ZooAnimal& animal : z.animals) {
+        rapidjson::Value v(rapidjson::kObjectType);
+        json::setStr(v, "id", animal.id, a);
+        json::setStr(v, "food", animal.food, a);
+        json::setNum(v, "count", animal.count, a);
+        animals.PushBack(v, a);
+    }
+    out.AddMember("animals", animals, a);
+}
+
+void restoreZoo(const rapidjson::Value& v, ZooRecord& z) {
+    if (!v.IsObject()) return;
+    z.state = static_cast<int>(json::num(v, "state", z.state));
+    z.buildStart = json::num(v, "buildStart");
+    z.keys = static_cast<int>(json::num(v, "keys"));
+    z.lastKeyTime = json::num(v, "lastKeyTime");
+    z.animals.clear();
+    for (const rapidjson::Value& animal : json::list(v, "animals").GetArray())
+        z.animals.push_back({json::str(animal, "id"), json::str(animal, "food"),
+                             static_cast<int>(json::num(animal, "count"))});
+}
+
+}  // namespace
 
 ZooScenario::ZooScenario() {
     zoo.animals = {{"cute_fox", "crop_wheat", 2}, {"cute_panda", "crop_wheat", 3}};
@@ -45,6 +85,14 @@ Bytes ZooScenario::dataBody() const {
 
 void ZooScenario::install(GameServerStandin& s) {
     server = &s;
+    s.state().keep("zoo", {[this](rapidjson::Value& out, ServerState::Alloc& a) {
+                               std::lock_guard<std::mutex> lock(mutex);
+                               saveZoo(out, zoo, a);
+                           },
+                           [this](const rapidjson::Value& saved) {
+                               std::lock_guard<std::mutex> lock(mutex);
+                               restoreZoo(saved, zoo);
+                           }});
     s.on(24001, [this](FrameServer& f, const Request& r) {
         std::lock_guard<std::mutex> lock(mutex);
         const int error = refusal(24001);
@@ -52,17 +100,25 @@ void ZooScenario::install(GameServerStandin& s) {
     });
     s.on(24002, [this](FrameServer& f, const Request& r) {
         WireReader in(r.body);
-        in.i32();
+        const bool bought = in.i32() != 0;
         const std::string animal = in.text();
         std::lock_guard<std::mutex> lock(mutex);
         ZooAnimal* fed = nullptr;
         for (ZooAnimal& a : zoo.animals)
             if (a.id == animal) fed = &a;
-        const int error = !in.ok() || !fed || zoo.keys < 10 ? 1 : refusal(24002);
+        ServerState& state = server->state();
+        const int user = server->userOf(r.connection);
+        ServerState::Lock held = state.hold();
+        // The food asked for is eaten, what is short bought with rubies when the player chose so.
+        if (fed && bought) ProductionScenario::buyShortfall(state, user, {{fed->food, fed->count}});
+        int error = !in.ok() || !fed || zoo.keys < 10 ? 1 : refusal(24002);
+        if (!error && state.count(user, fed->food) < fed->count) error = 1;
         if (error) {
             f.reply(r, {24002, error, WireWriter().text(animal).i32(0).text("").i32(0).bytes()});
             return;
         }
+        state.add(user, fed->food, -fed->count);
+        for (const auto& [item, count] : zoo.rewards) state.add(user, item, count);
         zoo.keys -= 10;
         fed->food = zoo.nextFood;
         fed->count = zoo.nextCount;
@@ -74,13 +130,26 @@ void ZooScenario::install(GameServerStandin& s) {
     });
     s.on(24004, [this](FrameServer& f, const Request& r) {
         std::lock_guard<std::mutex> lock(mutex);
-        const int error = refusal(24004);
-        if (!error) zoo.keys += 30;
+        ServerState& state = server->state();
+        const int user = server->userOf(r.connection);
+        ServerState::Lock held = state.hold();
+        int error = refusal(24004);
+        if (!error && state.count(user, "ruby") < kKeyPackRubies) error = 1;
+        if (!error) {
+            state.add(user, "ruby", -kKeyPackRubies);
+            zoo.keys += 30;
+        }
         f.reply(r, {24004, error, {}});
     });
     s.on(24005, [this](FrameServer& f, const Request& r) {
+        WireReader in(r.body);
+        const bool bought = in.u8() != 0;
         std::lock_guard<std::mutex> lock(mutex);
-        const int error = zoo.state != 1 ? 1 : refusal(24005);
+        int error = zoo.state != 1 ? 1 : refusal(24005);
+        // The unlock costs its gold, what is short bought with rubies when the player chose so.
+        if (!error && !ProductionScenario::payBuilding(server->state(), server->userOf(r.connection),
+                                                       kUnlockGold, bought))
+            error = 1;
         if (!error) {
             zoo.state = 2;
             zoo.buildStart = server->now();
@@ -91,6 +160,7 @@ void ZooScenario::install(GameServerStandin& s) {
         std::lock_guard<std::mutex> lock(mutex);
         const int error = zoo.state != 2 ? 1 : refusal(24006);
         if (!error) zoo.state = 3;
+        server->state().changed();
         f.reply(r, {24006, error, {}});
     });
     s.on(24007, [this](FrameServer& f, const Request& r) {
@@ -102,6 +172,7 @@ void ZooScenario::install(GameServerStandin& s) {
             zoo.state = 4;
             zoo.lastKeyTime = server->now();
         }
+        server->state().changed();
         f.reply(r, {24007, error, {}});
     });
     s.on(24008, [this](FrameServer& f, const Request& r) {

@@ -3,7 +3,9 @@
 // farm, and the state of the farms visited. It answers the event data (24001), a feed (24002: the
 // scenario's rewards and the next food), a key pack (24004), the unlock (24005, the build starts at
 // the server clock), the quick unlock (24006), the opening (24007) and a visited farm's state (24008).
-// A command can be refused with an error code; a refused command changes nothing.
+// A command can be refused with an error code; a refused command changes nothing. The food eaten, the
+// feed's rewards, the key pack's rubies and the unlock's gold go through the server state, where the
+// zoo is kept too; the quick unlock's rubies are priced by the client's progress bar and not taken.
 #include <map>
 #include <mutex>
 #include <string>

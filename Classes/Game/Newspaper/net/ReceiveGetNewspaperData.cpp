@@ -33,7 +33,6 @@ void ReceiveGetNewspaperData::readData() {
     for (const std::unique_ptr<NewspaperItem>& listing : listings) {
         listing->sellerNeedsHelp = getByte() != 0;
         listing->sellerLevel = getInt();
-        eng::log("level paper %d", listing->sellerLevel);
     }
     DecoMgr* deco = DecoMgr::shared();
     auto timed = [this, deco](const std::unique_ptr<NewspaperItem>& listing) {
@@ -45,4 +44,6 @@ void ReceiveGetNewspaperData::readData() {
                  kMaxListings);
         listings.resize(kMaxListings);
     }
+    for (const std::unique_ptr<NewspaperItem>& listing : listings)
+        eng::log("level paper %d", listing->sellerLevel);
 }

@@ -1,0 +1,269 @@
+#pragma once
+// The loaded own farm of the home market with every feature manager listening, for tests that hand the
+// catalogue's replies to the dispatcher (or the chat manager) as the socket clients hand them a frame.
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game/AutoPlay/AutoPlayObject.h"
+#include "Game/ChristmasEvent/NoelEventMgr.h"
+#include "Game/EventVereDaz/VereDazManager.h"
+#include "Game/Fishing/FishingObject.h"
+#include "Game/Friend/FriendMgr.h"
+#include "Game/Friend/FriendlyManager.h"
+#include "Game/Guild/ChatMgr.h"
+#include "Game/Guild/GuildMgr.h"
+#include "Game/Helper/ZavaNpcObject.h"
+#include "Game/Honey/HoneyObjectMgr.h"
+#include "Game/HorseYearEvent/EventHorse2014.h"
+#include "Game/Hud/GiftCodeMgr.h"
+#include "Game/LuckyBox/LuckyBoxObject.h"
+#include "Game/MineBox/MineMapWorld.h"
+#include "Game/Orders/NpcOrderMgr.h"
+#include "Game/Payment/ExchangePaymentObject.h"
+#include "Game/Payment/PayRubiObject.h"
+#include "Game/Payment/SellOffItemMgr.h"
+#include "Game/SpinCar/SpinCar.h"
+#include "Game/Tutorial/TutorialMgr.h"
+#include "Game/ZooEvent/AnimalManager.h"
+#include "Network/ListenerNetworkClient.h"
+#include "Network/QelClient.h"
+#include "Network/SocketClientMgr.h"
+#include "Network/packet/SendGeneral.h"
+#include "Utility/ConfigBuild.h"
+#include "hostile/ReplyShapes.h"
+#include "replies/Holdings.h"
+#include "server/standin/AutoPlayScenario.h"
+#include "server/standin/ChristmasScenario.h"
+#include "server/standin/DecoScenario.h"
+#include "server/standin/FishingScenario.h"
+#include "server/standin/GuildScenario.h"
+#include "server/standin/HelpGiftScenario.h"
+#include "server/standin/HelperScenario.h"
+#include "server/standin/HoneyScenario.h"
+#include "server/standin/LuckyBoxScenario.h"
+#include "server/standin/LuckyMoneyScenario.h"
+#include "server/standin/MineScenario.h"
+#include "server/standin/OrderBoatScenario.h"
+#include "server/standin/OrderScenario.h"
+#include "server/standin/PayRubiScenario.h"
+#include "server/standin/PaymentScenario.h"
+#include "server/standin/RoadShopScenario.h"
+#include "server/standin/SellOffScenario.h"
+#include "server/standin/SpinCarScenario.h"
+#include "server/standin/VereDazScenario.h"
+#include "server/standin/ZooScenario.h"
+#include "support/FeatureManagers.h"
+#include "support/LogCapture.h"
+#include "support/PlayerSession.h"
+#include "support/Replies.h"
+#include "support/ReplyCatalogue.h"
+
+namespace replies {
+
+class ReplyFixture : public farmtest::PlayerSession {
+  protected:
+    void SetUp() override {
+        market = ConfigBuild::LANGUAGE_VERSION;
+        ConfigBuild::LANGUAGE_VERSION = 0;
+        PlayerSession::SetUp();
+        // Every feature's stand-in, so that what the game asks is answered as the servers answer it and
+        // nothing of the load is left in flight.
+        const std::string file = std::string(FARM_TEST_ASSETS) + "/" + standin::FarmScenario::kDefaultFile;
+        std::string error;
+        ASSERT_TRUE(orders.load(file, &error) && fishing.load(file, &error) &&
+                    honey.load(stillBees(file), &error) && mine.load(file, &error) &&
+                    guilds.load(file, &error))
+            << error;
+        orders.install(server);
+        fishing.install(server);
+        honey.install(server);
+        mine.install(server);
+        decorations.install(server);
+        orderBoat.install(server);
+        payment.install(server);
+        payRubi.install(server);
+        helpGift.install(server);
+        sellOff.install(server);
+        roadShops.install(server, 100001);
+        zoo.open(25, farmtest::kServerTime);
+        zoo.install(server);
+        spinCar.install(server);
+        weekly.install(server, 100001);
+        helper.install(server);
+        autoPlay.install(server);
+        luckyBox.install(server);
+        guilds.install(server);
+        christmas.install(server);
+        luckyMoney.install(server);
+        // The managers the game makes with its screens, before it connects.
+        game->mineMapWorld = new MineMapWorld();
+        friendMgr = new FriendMgr();
+        giftCodeMgr = new GiftCodeMgr();
+        npcOrderMgr = new NpcOrderMgr();
+        tutorialMgr = new TutorialMgr();
+        tutorialMgr->readConfigTut();
+    }
+    void TearDown() override {
+        game->visitMineMap(false);
+        delete game->mineMapWorld;
+        game->mineMapWorld = nullptr;
+        listener->removeClientListener(friendMgr);
+        delete friendMgr;
+        friendMgr = nullptr;
+        delete giftCodeMgr;
+        giftCodeMgr = nullptr;
+        delete npcOrderMgr;
+        npcOrderMgr = nullptr;
+        delete tutorialMgr;
+        tutorialMgr = nullptr;
+        PlayerSession::TearDown();
+        ConfigBuild::LANGUAGE_VERSION = market;
+    }
+
+    // The farm description with its bees at home and no flower to fly to, so that no beehive fills or
+    // flower empties while a case runs.
+    static std::string stillBees(const std::string& file) {
+        std::ifstream in(file);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        rapidjson::Document doc;
+        doc.Parse(text.c_str());
+        rapidjson::Value& honey = doc["own"]["honey"];
+        honey["flowers"].SetArray();
+        for (rapidjson::Value& hive : honey["tree"]["beehives"].GetArray())
+            for (rapidjson::Value& bee : hive["bees"].GetArray())
+                if (bee.HasMember("working")) bee["working"].SetInt(0);
+        rapidjson::StringBuffer out;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+        doc.Accept(writer);
+        const std::string path = ::testing::TempDir() + "still_bees_farm.json";
+        std::ofstream(path) << out.GetString();
+        return path;
+    }
+
+    // The own farm loaded, every feature manager made as play makes them, and every listener a source
+    // declares listening: a reply reaches what would read it in play.
+    void enterFarm() {
+        ASSERT_TRUE(loadOwnFarm());
+        testsupport::makeFeatureManagers();
+        // The features' data answers come after the load; each may ask for more.
+        for (int i = 0; i < 20 && !quiet(); ++i) settle();
+        std::vector<std::string> live;
+        for (ListenerNetworkClient* l : listener->getListeners())
+            live.push_back(l->listenedCommands().listener);
+        for (const ListenedCommands* declared : ListenedCommands::declared()) {
+            if (declared->socket != ReplySocket::game) continue;
+            EXPECT_NE(std::find(live.begin(), live.end(), declared->listener), live.end())
+                << declared->listener << " is not listening";
+        }
+    }
+
+    // Steps until the game is quiet: the answers to what it asked have come and no load is under way.
+    void settle(int least = 30) {
+        frames(least);
+        nettest::stepUntil([&] { return game->farmLoaded; }, 2000);
+        frames(5);
+        asked = server.requests().size();
+    }
+    // Whether 30 frames pass with no request sent.
+    bool quiet() {
+        const size_t before = server.requests().size();
+        frames(30);
+        return server.requests().size() == before;
+    }
+    // Whether the game has sent anything since it last settled: a keep-alive sent now reaches the
+    // server after whatever the game sent before it.
+    bool sentSinceSettled() {
+        const size_t marks = server.requestsFor(cmd::kKeepAlive).size();
+        SendGeneral mark;
+        mark.setCommandId(cmd::kKeepAlive);
+        mark.putData();
+        SocketClientMgr::shared()->getQelClient()->send(&mark);
+        EXPECT_TRUE(server.waitForCommand(cmd::kKeepAlive, marks + 1, nettest::kWaitLimitMs));
+        return server.requests().size() > asked + 1;
+    }
+    // After a reply: a few frames, and the game settled if the reply made it ask the server anything.
+    void afterReply() {
+        frames(2);
+        if (sentSinceSettled() || !game->farmLoaded)
+            settle();
+        else
+            asked = server.requests().size();
+    }
+
+    void deliver(const Reply& reply, int error, const standin::Bytes& body = {}) {
+        const int was = ConfigBuild::LANGUAGE_VERSION;
+        if (reply.market >= 0 && was == 0) ConfigBuild::LANGUAGE_VERSION = reply.market;
+        std::unique_ptr<CPacket> packet = testsupport::replyPacket(reply.command, error, body);
+        if (reply.socket == ReplySocket::chat)
+            ChatMgr::share()->onReceived(packet.get());
+        else
+            listener->onReceived(packet.get());
+        ConfigBuild::LANGUAGE_VERSION = was;
+    }
+
+    // The body of the shape with every number at `number`, every text `text` and every JSON text one
+    // that names it (as a storage's, an order's or a reward's would), fixed fields kept.
+    static standin::Bytes body(const Reply& reply, long long number, const std::string& text) {
+        hostile::Plan plan;
+        plan.everyNumber = number;
+        plan.everyText = text;
+        const std::string n = std::to_string(number);
+        const std::string named = "{\"" + text + "\":" + n + "}";
+        plan.everyJson = "{\"" + text + "\":" + n + ",\"silo\":" + named +
+                         ",\"siloLevel\":1,\"siloTotal\":50," + "\"wareHouse\":" + named +
+                         ",\"wareHouseLevel\":1,\"wareHouseTotal\":50}";
+        return hostile::encode(hostile::parseShape(reply.shape), plan);
+    }
+
+    standin::OrderScenario orders;
+    standin::FishingScenario fishing;
+    standin::HoneyScenario honey;
+    standin::MineScenario mine;
+    standin::DecoScenario decorations{farm};
+    standin::OrderBoatScenario orderBoat;
+    standin::PaymentScenario payment;
+    standin::PayRubiScenario payRubi;
+    standin::HelpGiftScenario helpGift;
+    standin::SellOffScenario sellOff{&payment};
+    standin::RoadShopScenario roadShops;
+    standin::ZooScenario zoo;
+    standin::SpinCarScenario spinCar;
+    standin::VereDazScenario weekly{&payment};
+    standin::HelperScenario helper;
+    standin::AutoPlayScenario autoPlay;
+    standin::LuckyBoxScenario luckyBox;
+    standin::GuildScenario guilds;
+    standin::ChristmasScenario christmas;
+    standin::LuckyMoneyScenario luckyMoney;
+    int market = 0;
+    size_t asked = 0;  // the requests the server had when the game last settled
+    testsupport::LogCapture log;
+};
+
+// Ids that route a count to each of the player's holdings: currencies, experience, the mine's pickaxes,
+// tickets, animal tickets, the decoration store, silo and warehouse, keys.
+inline const std::vector<std::string>& countedIds() {
+    static const std::vector<std::string> ids = {"gold",
+                                                 "exp",
+                                                 "ruby",
+                                                 "tool_pickaxe",
+                                                 "ticket_blue",
+                                                 "ticket_animal_1",
+                                                 "deco_flower_red",
+                                                 "crop_wheat",
+                                                 "food_chicken",
+                                                 "product_lobster",
+                                                 "key"};
+    return ids;
+}
+
+}  // namespace replies
