@@ -869,20 +869,6 @@ void GameWorld::processBuiltMachineFinish(int x, int y) {
     if (machine) machine->processDoneBuild();
 }
 
-void GameWorld::processMachineBuildRefused(int command, int x, int y) {
-    auto* machine = dynamic_cast<Machine*>(getModelByPosLogic(eng::Point(x, y), false));
-    // A refusal that came as its header alone names no place: it answers the machine waiting for it.
-    for (auto it = models.begin(); !machine && it != models.end(); ++it) {
-        auto* waiting = dynamic_cast<Machine*>(it->get());
-        if (waiting && !waiting->isBuildRequestFree()) machine = waiting;
-    }
-    if (!machine) return;
-    if (command == cmd::kSpeedUpBuilding)
-        machine->processSpeedUpBuildingRefused();
-    else
-        machine->processDoneBuildRefused();
-}
-
 void GameWorld::processGroupFruit(int x, int y, int id, const std::vector<FruitGroup>& groups) {
     auto* tree = dynamic_cast<FruitTree*>(getModelByPosLogic(eng::Point(x, y), false));
     if (!tree) return;

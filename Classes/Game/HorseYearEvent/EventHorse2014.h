@@ -34,7 +34,6 @@ class EventHorse2014 : public SingletonBase, public ListenerNetworkClient {
 
     void init() {}
     void checkEventValid(bool valid) { eventValid = valid; }
-    bool isEventValid() const { return eventValid; }
     void initGui();
     void showGuiInit();
     void initData() { sendGetData(); }
@@ -86,8 +85,6 @@ class EventHorse2014 : public SingletonBase, public ListenerNetworkClient {
     void drawRefused(const std::string& envelope);
     void exchangeRefused(const std::map<std::string, int>& taken);
     void purchaseRefused(const Purchase& purchase);
-    // Whether a credited count is one (above 0); a count that is not is logged.
-    static bool keepsCount(const std::string& id, int count);
 
     std::map<std::string, int> stock;
     bool envelopePurchasePending = false;

@@ -494,11 +494,6 @@ bool MineMapWorld::isProtected(int x, int y) const {
 
 // --- Tools ---
 
-std::string MineMapWorld::getToolItemId(int tool) {
-    const ToolRule* r = rule(tool);
-    return r ? r->itemId : "";
-}
-
 std::string MineMapWorld::getAnimationName(int tool) {
     const ToolRule* r = rule(tool);
     return r ? r->animation : "";

@@ -26,7 +26,6 @@ class GUIEventAnimalInfo : public BaseGUI {
 
     LabelBM* getKeyLabel() const { return keyLabel; }
     LabelBM* getTimerLabel() const { return timerLabel; }
-    Image* getKeyIcon() const { return keyIcon; }
     LabelBM* getTicketLabel(int id) const;
 
   private:
