@@ -9,7 +9,6 @@ class ItemBoxGift : public BaseButton {
     explicit ItemBoxGift(ObjectItemBoxGift* box);
     ~ItemBoxGift() override = default;
 
-
   private:
     ObjectItemBoxGift* boxGift = nullptr;  // not owned
 };

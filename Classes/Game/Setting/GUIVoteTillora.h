@@ -24,7 +24,6 @@ class GUIVoteTillora : public BaseGUI {
     bool saveEmailCache();
     bool hasEmailInCache() const;
 
-
   private:
     std::string email;
 };
