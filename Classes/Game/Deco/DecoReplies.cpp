@@ -10,7 +10,6 @@
 #include "Game/Deco/net/ReceiveGetPosStorage.h"
 #include "Game/Deco/net/SendGetDynamicDataDeco.h"
 #include "Game/net/FarmReplyReading.h"
-#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "engine/base/Log.h"
 
@@ -21,7 +20,7 @@ void onDecoData(int command, const char* payload, int length) {
     ReceiveGetDecoData reply(payload, length);
     if (!readReply(reply, ReplyBody::wholeOrRefused) || reply.getErrorCode() != 0) return;
     DecoMgr::shared()->processGetData(&reply);
-    if (game && game->isMyFarm()) sendPacket<SendGetDynamicDataDeco>();
+    if (game && game->isMyFarm()) farmreplies::sendNext<SendGetDynamicDataDeco>();
 }
 
 void onDynamicDecoData(int, const char* payload, int length) {

@@ -39,7 +39,7 @@ void onFieldData(int command, const char* payload, int length) {
     expansion.putData(dataMgr->getCurrentInfo()->getUId());
     sendRequest(expansion);
     if (farmreplies::ownFarm()) {
-        sendPacket<SendGetCoopData>();
+        farmreplies::sendNext<SendGetCoopData>();
     } else if (friendMgr) {
         friendMgr->sendGetFruitTreeData();
         friendMgr->sendGetDecorationData();
@@ -60,8 +60,8 @@ void onCoopData(int command, const char* payload, int length) {
     const int level = dataMgr->getMyInfo()->getLevel();
     if (npcOrderMgr && level > 2) npcOrderMgr->sendGetDataOrderNpc();
     if (npcOrderMgr && level >= 4) npcOrderMgr->sendGetDataOrderNeighbor();
-    sendPacket<SendGetAnimalData>();
-    sendPacket<SendGetDataPetCoop>();
+    farmreplies::sendNext<SendGetAnimalData>();
+    farmreplies::sendNext<SendGetDataPetCoop>();
 }
 
 void onAnimalData(int command, const char* payload, int length) {
@@ -70,7 +70,7 @@ void onAnimalData(int command, const char* payload, int length) {
     if (!farmreplies::readLoad(reply) || !game) return;
     game->initAnimalData(reply.animals);
     if (farmreplies::ownFarm())
-        sendPacket<SendGetMachineData>();
+        farmreplies::sendNext<SendGetMachineData>();
     else if (friendMgr)
         friendMgr->sendGetMapItemData();
 }
@@ -94,7 +94,7 @@ void onPetCoopData(int command, const char* payload, int length) {
     if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && game)
         game->initPetCoop(&reply);
     if (farmreplies::ownFarm())
-        sendPacket<SendGetDataPet>();
+        farmreplies::sendNext<SendGetDataPet>();
     else if (friendMgr)
         friendMgr->sendGetPetData();
 }
