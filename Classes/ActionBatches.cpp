@@ -7,8 +7,7 @@
 #include "Game/Production/net/SendHarvestFruitTree.h"
 #include "Game/Production/net/SendHarvestOnField.h"
 #include "Game/Production/net/SendSeedingOnField.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ template <class Packet>
 bool send(const std::unique_ptr<Packet>& batch) {
     if (!batch) return false;
     batch->putData();
-    SocketClientMgr::shared()->getQelClient()->send(batch.get());
+    sendRequest(*batch);
     return true;
 }
 

@@ -4,8 +4,7 @@
 #include <string>
 
 #include "Game/Payment/ExchangePaymentObject.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "SendSourceDownload.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/GameConfig.h"
@@ -158,7 +157,7 @@ void CDialog::onSendSourceDownload(const char* t) {
     GameConfig::shared()->setSourceType(type);
     SendSourceDownload packet;
     packet.putData(type);
-    SocketClientMgr::shared()->getQelClient()->send(&packet);
+    sendRequest(packet);
 }
 
 void CDialog::onSendReferrer(const char* t) {

@@ -5,6 +5,7 @@
 
 #include "DeviceInfo.h"
 #include "Game.h"
+#include "Network/GameClock.h"
 #include "Utility/DataMgr.h"
 #include "Utility/GameConfig.h"
 #include "host/QelLog.h"
@@ -36,8 +37,7 @@ void writePlayerFields(Writer& w, const std::string& userId, int sessionId, cons
 }  // namespace
 
 GALogSender::GALogSender()
-    : sessionId(game ? game->getCurrentTime() : 0),
-      build(std::to_string(GameConfig::shared()->getCurrentVersion())) {}
+    : sessionId(GameClock::now()), build(std::to_string(GameConfig::shared()->getCurrentVersion())) {}
 
 GALogSender* GALogSender::share() {
     if (!instance) instance = new GALogSender();
@@ -106,7 +106,7 @@ std::string GALogSender::makeDesignRecord(const std::string& id, float value) co
     w.Key("value");
     w.Double(value);
     w.Key("client_ts");
-    w.Int(game ? game->getCurrentTime() : 0);
+    w.Int(GameClock::now());
     w.EndObject();
     return out.GetString();
 }

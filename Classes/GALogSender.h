@@ -47,7 +47,6 @@ class GALogSender : public eng::Ref {
     static void initQelTracker(const std::string& name);
 
     int getSessionId() const { return sessionId; }
-    const std::string& getBuild() const { return build; }
 
   private:
     GALogSender();

@@ -21,8 +21,7 @@
 #include "Game/net/NotifyItemDrop.h"
 #include "Gui/GUIMgr.h"
 #include "ListenerEventUpLevel.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/SendUpdateXu.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
@@ -94,9 +93,7 @@ void Game::processDropItem(NotifyItemDrop* push) {
 }
 
 void Game::sendUpdateXu() {
-    SendUpdateXu request;
-    request.putData();
-    SocketClientMgr::shared()->getQelClient()->send(&request);
+    sendPacket<SendUpdateXu>();
 }
 
 void Game::doGetEventInfo(bool active, long remaining) {

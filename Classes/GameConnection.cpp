@@ -36,6 +36,7 @@
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
 #include "Network/QelClient.h"
+#include "Network/SendPacket.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CmdReceiveGetPlayerInfo.h"
 #include "Network/packet/CmdSendGetPlayerInfo.h"
@@ -150,7 +151,7 @@ void Game::sendLogin() {
     login.putData(me->getUId(), me->getSign(), settings->getStoreType(), settings->getCurrentVersion(),
                   settings->getSubProId(), settings->getRefCode().c_str());
     eng::log("######### Strotype %d", settings->getStoreType());
-    SocketClientMgr::shared()->getQelClient()->send(&login);
+    sendRequest(login);
     eng::log("######### Stotype 2 %d", settings->getStoreType());
 }
 
@@ -159,7 +160,7 @@ void Game::sendGetPlayerInfo() {
     ++loadStep;
     CmdSendGetPlayerInfo request;
     request.putData(GameConfig::shared()->getStoreType());
-    SocketClientMgr::shared()->getQelClient()->send(&request);
+    sendRequest(request);
     askSession(cmd::kGetPlayerInfo);
 }
 
@@ -196,7 +197,7 @@ void Game::processGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
         if (reply && guiMgr && guiMgr->goldInfo) guiMgr->goldInfo->setCanUsePayment(reply->canUsePayment);
         SendDeviceInfo device;
         device.putData(getPhoneNumber(), getMailAccount(), getIMEI());
-        SocketClientMgr::shared()->getQelClient()->send(&device);
+        sendRequest(device);
     }
     if (checkSocialAtStart) {
         checkSocialAtStart = false;
@@ -251,7 +252,7 @@ void Game::processReplySetInfoSocial(ReceiveSetSocialInfo* reply) {
             SendRequestChangeGameSocialId request;
             request.newPlayer = true;
             request.putData(static_cast<char>(reply->platform), socialId);
-            SocketClientMgr::shared()->getQelClient()->send(&request);
+            sendRequest(request);
             askSession(cmd::kChangeGameSocialId);
         }
     }

@@ -89,11 +89,13 @@
 #include "Game/SpinCar/SpinCar.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/ZooEvent/AnimalManager.h"
+#include "Game/net/FarmReplyReading.h"
 #include "Game/net/ReceiveGetMapItemData.h"
 #include "Game/net/SendGetMapItemData.h"
 #include "Gui/GUIMgr.h"
 #include "LayerMgr.h"
 #include "Network/QelClient.h"
+#include "Network/SendPacket.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/SendGetEventInfo.h"
@@ -113,14 +115,6 @@ constexpr int kFacebook = 0;
 constexpr int kMachineProductIcon = 1000;
 constexpr const char* kMineMapMusic = "sound/music/mine_map_minigame_music.mp3";
 constexpr const char* kFarmMusic = "sound/music/music_introduction.mp3";
-
-template <class Request, class... Args>
-void sendRequest(Args... args) {
-    Request request;
-    request.putData(args...);
-    SocketClientMgr::shared()->getQelClient()->send(&request);
-    if (game) game->askLoadList(request.getCommandId());
-}
 
 eng::Point tileOf(int x, int y) {
     return eng::Point(static_cast<float>(x), static_cast<float>(y));
@@ -275,15 +269,15 @@ Product* productIcon(const std::string& itemId) {
 void Game::processContinueLoadGame() {
     if (!isMyFarm()) return;
     continueLoadDone = true;
-    sendRequest<CmdSendGetFarmData>();
+    farmreplies::sendNext<CmdSendGetFarmData>();
     const Inventory* inventory = dataMgr->getInventory();
     inventory->sendGetDataWare();
     inventory->sendGetDataSilo();
-    sendRequest<SendGetFruitTreeData>();
+    farmreplies::sendNext<SendGetFruitTreeData>();
     NewspaperMng::shared()->requestPaperDiscountData();
-    sendRequest<SendGetMapItemData>();
+    farmreplies::sendNext<SendGetMapItemData>();
     DecoMgr::shared()->sendRequestGetData();
-    sendRequest<SendGetAchivementData>();
+    farmreplies::sendNext<SendGetAchivementData>();
     AchivementMgr::getInstance()->initAchivementDataAfterCmd();
 }
 
@@ -508,7 +502,7 @@ void Game::initLobsterMachine(LobsterPool* pool) {
 }
 
 void Game::sendGetDataMine() {
-    sendRequest<SendGetDataMine>();
+    farmreplies::sendNext<SendGetDataMine>();
 }
 
 void Game::initMineData(ReceiveGetDataMine* reply) {
@@ -688,7 +682,7 @@ void Game::initDataComplete() {
         world->getMapLayer()->viewDefaultPosition();
     }
     preloader.hidePreload();
-    sendRequest<SendGetEventInfo>();
+    farmreplies::sendNext<SendGetEventInfo>();
     if (guiMgr && guiMgr->voteTillora) guiMgr->voteTillora->showGui();
     farmLoaded = true;
     GameConfig::shared()->doRefreshAvatarOwner();
@@ -710,7 +704,7 @@ void Game::completeOwnFarm() {
     RoadShopMng::shared()->requestShopData(me->getUId());
     if (tutorialMgr) tutorialMgr->startGame();
     if (world && world->getOrderTable()) world->getOrderTable()->updateOrder();
-    sendRequest<SendGetPosStorage>();
+    farmreplies::sendNext<SendGetPosStorage>();
     sendUpdateXu();
     ExchangePaymentObject* payment = ExchangePaymentObject::share();
     if (firstFarmLoad) {

@@ -35,6 +35,7 @@
 #include "Gui/BaseGUI.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
+#include "Network/GameClock.h"
 #include "Network/QelClient.h"
 #include "Network/SendWatch.h"
 #include "ReplyTables.h"
@@ -197,7 +198,7 @@ void wireSession() {
     GameClientListener::hooks.disconnected = [] {
         if (game) game->processDisconnected();
     };
-    QelClient::hooks.clock = []() -> long long { return game ? game->getCurrentTime() : 0; };
+    GameClock::source = []() -> long long { return game ? game->getCurrentTime() : 0; };
     QelClient::hooks.inForeground = [] { return game && !game->inBackground; };
     // Every packet sent on either socket passes the tutorial of the moment, whose steps complete on
     // the requests they stand for.

@@ -54,7 +54,6 @@ class Preloader : public eng::Layer, public AssetLoaderHandler {
     AssetLoader* getAssetLoader() const { return assetLoader.get(); }
     eng::ProgressTimer* getProgressBar() const { return progressBar; }
     CScaleSprite* getProgressFrame() const { return progressFrame; }
-    LabelBM* getLoadingLabel() const { return loadingLabel; }
 
   private:
     void fallbackMaintain();

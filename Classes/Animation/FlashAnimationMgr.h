@@ -53,7 +53,6 @@ class FlashAnimationMgr {
     void getAnimationTest(eng::Node* parent);
 
     const std::map<std::string, std::string>& getArmatureFiles() const { return armatureFiles_; }
-    const std::map<std::string, int>& getGuiAnimations() const { return guiAnimations_; }
     const AnimationGroup* getGroup(const std::string& id) const;
 
     // Index in 0 .. count - 1 from the process-wide generator.

@@ -85,8 +85,6 @@ class EffectMgr : public eng::Ref, public AnimationListener {
     QELAnimation* getAniFishWaterTouchAvailable() const { return firstHidden(fishPool_); }
     QELAnimation* getParticleCircleInGuiAvai() const { return firstHidden(guiCirclePool_); }
     QELAnimation* getParticleCircleInGameAvai() const { return firstHidden(mapCirclePool_); }
-    const std::vector<QELAnimation*>& getRipplePool() const { return ripplePool_; }
-    const std::vector<QELAnimation*>& getFishPool() const { return fishPool_; }
     const std::vector<QELAnimation*>& getGuiCirclePool() const { return guiCirclePool_; }
     size_t getQueuedCount() const { return flyQueue_.size() + dropQueue_.size() + pieceQueue_.size(); }
     size_t getReleaseCount() const { return releaseList_.size(); }

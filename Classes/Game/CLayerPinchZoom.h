@@ -48,9 +48,7 @@ class CLayerPinchZoom : public eng::Layer {
     eng::Point locationToScreen(const eng::Point& q) const;
     const eng::Rect& getViewArea() const { return viewArea_; }
     const eng::Rect& getPanBound() const { return panBound_; }
-    const eng::Rect& getShowBound() const { return showBound_; }
     const eng::Point& getVelocity() const { return velocity_; }
-    bool isSampling() const { return sampling_; }
     int getGestureState() const { return gestureState_; }
     void setMaxZoom(float zoom) { maxZoom_ = zoom; }
     void setMinZoom(float zoom) { minZoom_ = zoom; }

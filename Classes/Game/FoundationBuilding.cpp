@@ -11,6 +11,7 @@
 #include "Gui/Image.h"
 #include "Gui/ZSprite.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/GameClock.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
@@ -20,10 +21,6 @@
 #include "engine/action/Sequence.h"
 
 namespace {
-long long now() {
-    return game ? game->getCurrentTime() : 0;
-}
-
 std::string localized(const char* key) {
     return CCLocalizedString(key, key);
 }
@@ -32,11 +29,11 @@ std::string localized(const char* key) {
 int FoundationBuilding::stageSince(long long since) const {
     if (since < 0) return kStageUnbuilt;
     if (since == 0) return kStageBuilt;
-    return since + buildDuration < now() ? kStageTimeOver : kStageBuilding;
+    return since + buildDuration < GameClock::now() ? kStageTimeOver : kStageBuilding;
 }
 
 void FoundationBuilding::updateTime(float) {
-    if (state != kStageBuilding || buildSince + buildDuration >= now()) return;
+    if (state != kStageBuilding || buildSince + buildDuration >= GameClock::now()) return;
     state = kStageTimeOver;
     refresh();
 }

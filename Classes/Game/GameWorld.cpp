@@ -68,8 +68,7 @@
 #include "Game/net/SendPlaceObject.h"
 #include "Gui/GUIMgr.h"
 #include "LayerMgr.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
@@ -85,11 +84,6 @@ constexpr int kMapTiles = GameWorld::kMaxTile - GameWorld::kMinTile;
 template <class T>
 void eraseFrom(std::vector<T>& list, const T& value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
-}
-
-void sendToServer(CPacket* packet) {
-    QelClient* client = SocketClientMgr::shared()->getQelClient();
-    if (client) client->send(packet);
 }
 
 int randomBetween(int low, int range) {
@@ -413,7 +407,7 @@ void GameWorld::moveModel(const eng::Point&, Model* model) {
     packet.y = y;
     packet.rotated = toggled;
     packet.putData();
-    sendToServer(&packet);
+    sendRequest(packet);
 }
 
 bool GameWorld::canRotate(Model* model) const {
@@ -450,7 +444,7 @@ void GameWorld::sendPlaceObject(Model* model, bool payWithRuby) {
     packet.putData(static_cast<char>(model->getType()), model->getTypeId(),
                    static_cast<int>(model->getPosLogic().x), static_cast<int>(model->getPosLogic().y),
                    payWithRuby ? 1 : 0);
-    sendToServer(&packet);
+    sendRequest(packet);
 }
 
 void GameWorld::sendPutAnimalIntoCoop(const std::string& animalTypeId, int coopAutoId, bool payWithRuby) {
@@ -459,7 +453,7 @@ void GameWorld::sendPutAnimalIntoCoop(const std::string& animalTypeId, int coopA
     packet.coopAutoId = coopAutoId;
     packet.payWithRuby = payWithRuby ? 1 : 0;
     packet.putData();
-    sendToServer(&packet);
+    sendRequest(packet);
 }
 
 // --- Factory and fixed objects ---
@@ -873,20 +867,6 @@ void GameWorld::processSpeedUpBuildingMachine(int x, int y) {
 void GameWorld::processBuiltMachineFinish(int x, int y) {
     auto* machine = dynamic_cast<Machine*>(getModelByPosLogic(eng::Point(x, y), false));
     if (machine) machine->processDoneBuild();
-}
-
-void GameWorld::processMachineBuildRefused(int command, int x, int y) {
-    auto* machine = dynamic_cast<Machine*>(getModelByPosLogic(eng::Point(x, y), false));
-    // A refusal that came as its header alone names no place: it answers the machine waiting for it.
-    for (auto it = models.begin(); !machine && it != models.end(); ++it) {
-        auto* waiting = dynamic_cast<Machine*>(it->get());
-        if (waiting && !waiting->isBuildRequestFree()) machine = waiting;
-    }
-    if (!machine) return;
-    if (command == cmd::kSpeedUpBuilding)
-        machine->processSpeedUpBuildingRefused();
-    else
-        machine->processDoneBuildRefused();
 }
 
 void GameWorld::processGroupFruit(int x, int y, int id, const std::vector<FruitGroup>& groups) {

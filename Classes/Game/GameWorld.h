@@ -143,8 +143,6 @@ class GameWorld {
     void processPutFoodRefused();
     void processSpeedUpBuildingMachine(int x, int y);
     void processBuiltMachineFinish(int x, int y);
-    // A refused 1010 or 5006 for the machine on that tile.
-    void processMachineBuildRefused(int command, int x, int y);
     void processGroupFruit(int x, int y, int id, const std::vector<FruitGroup>& groups);
 
     // --- Queries ---

@@ -76,7 +76,6 @@ class MapLayer : public CLayerPinchZoom {
     eng::SpriteBatchNode* getGrassBatch() const { return grassBatch_; }
     eng::SpriteBatchNode* getDecorBatch() const { return decorBatch_; }
     ZSprite* getCloud() const { return cloud_; }
-    QELAnimation* getSunLight() const { return sunLight_; }
     FallingView* getFallingView() const { return fallingView_; }
     const std::vector<std::string>& getFallingOrder() const { return fallingOrder_; }
     int getFallingCount(const std::string& name) const;

@@ -25,10 +25,8 @@ class MapObject : public Model {
     float getWidth() const;
     float getHeight() const;
     ZSprite* getImage() const { return sprite; }
-    QELAnimation* getSpriteAnimation() const { return spriteAnimation; }
     void replaceImage(const char* frameName);
     const eng::Size& getTileSize() const { return size; }
-    eng::Point getTileOffset() const { return eng::Point(tileX, tileY); }
 
   private:
     float tileX = 0;

@@ -12,7 +12,6 @@ class RenderingSurface : public eng::Layer {
     static RenderingSurface* create();
 
     void addGUICallbacks(BaseGUI* owner) { gui = owner; }
-    BaseGUI* getGUI() const { return gui; }
     void reattachDelegate();
     void onFinishHide() { setVisible(false); }
     int touchPriority() const;

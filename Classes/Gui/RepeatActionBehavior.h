@@ -20,7 +20,6 @@ class RepeatActionBehavior : public BaseBehavior {
     void updateAction(float dt);
 
     int getCount() const { return count; }
-    float getInterval() const { return interval; }
 
   private:
     void stop();

@@ -38,8 +38,6 @@ class TooltipGUI : public BaseGUI {
     LabelBM* getTitleLabel() const { return titleLabel; }
     LabelBM* getDescriptionLabel() const { return descriptionLabel; }
     LabelBM* getTimeLabel() const { return timeLabel; }
-    LabelBM* getLeftTitleLabel() const { return leftTitleLabel; }
-    LabelBM* getLeftDescriptionLabel() const { return leftDescriptionLabel; }
     LabelBM* getLeftTimeLabel() const { return leftTimeLabel; }
     Image* getStoreIcon() const { return storeIcon; }
     LabelBM* getStoreCountLabel() const { return storeCountLabel; }

@@ -4,8 +4,7 @@
 #include <cassert>
 
 #include "Network/ListenerNetworkClient.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CmdSendHandshake.h"
 #include "Network/packet/CommandId.h"
 #include "engine/base/Log.h"
@@ -52,7 +51,7 @@ void GameClientListener::onFinishConnect(bool connected) {
         eng::log("Ket noi thanh cong");
         CmdSendHandshake handshake;
         handshake.putData();
-        SocketClientMgr::shared()->getQelClient()->send(&handshake);
+        sendRequest(handshake);
         return;
     }
     eng::log("Ket noi khong thanh cong");

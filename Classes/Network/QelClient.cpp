@@ -1,5 +1,6 @@
 #include "Network/QelClient.h"
 
+#include "Network/GameClock.h"
 #include "Network/SendWatch.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/SendGeneral.h"
@@ -7,12 +8,6 @@
 
 std::atomic<long long> QelClient::lastSendTime{0};
 QelClient::Hooks QelClient::hooks;
-
-namespace {
-long long sessionClock() {
-    return QelClient::hooks.clock ? QelClient::hooks.clock() : 0;
-}
-}  // namespace
 
 QelClient::QelClient() : SocketClient("QelClient") {
     lastSendTime = 0;
@@ -41,13 +36,13 @@ void QelClient::beforeSend(CPacket* packet) {
 }
 
 void QelClient::afterSend(CPacket*) {
-    lastSendTime = sessionClock();
+    lastSendTime = GameClock::now();
     if (sendWatch().queued) sendWatch().queued();
 }
 
 void QelClient::beforeDispatch() {
     if (!hooks.inForeground || !hooks.inForeground()) return;
-    const long long now = sessionClock();
+    const long long now = GameClock::now();
     if (now - lastSendTime <= kKeepAliveSeconds) return;
     lastSendTime = now;
     SendGeneral keepAlive;

@@ -1,6 +1,6 @@
 #pragma once
 // The client side of the connection to the game server. It also keeps the connection alive: when more
-// than 60 s of session clock have passed since the last send and the app is in the foreground, a
+// than 60 s of game clock have passed since the last send and the app is in the foreground, a
 // keep-alive (command 50) goes out.
 #include <atomic>
 #include <functional>
@@ -12,10 +12,8 @@ class QelClient : public SocketClient {
     static constexpr long long kKeepAliveSeconds = 60;
 
     // What the session hands the game client once at start-up (Game::wireLowerLayers). Unset, the
-    // clock reads 0 and the app counts as in the background, so no keep-alive goes out.
+    // app counts as in the background, so no keep-alive goes out. The time is the game clock's.
     struct Hooks {
-        // The session clock, in seconds.
-        std::function<long long()> clock;
         std::function<bool()> inForeground;
     };
     static Hooks hooks;
@@ -27,7 +25,7 @@ class QelClient : public SocketClient {
     void destroy();
     bool isDestroyed() const { return destroyed; }
 
-    // Session-clock time of the last send, shared by every game client.
+    // Game-clock time of the last send, shared by every game client.
     static long long getLastSendTime() { return lastSendTime; }
 
   protected:

@@ -1,13 +1,20 @@
 #pragma once
-// Builds one request, writes its body and sends it on the game socket; the packet lives on the stack.
+// How a request reaches the game server: on the current game client, which frames it, lets the send
+// watch see it and writes it at once; the caller keeps the packet.
 #include <utility>
 
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+class CPacket;
 
+void sendRequest(CPacket& packet);
+
+// Builds one request, writes its body and sends it; the packet lives on the stack.
 template <class Packet, class... Args>
 void sendPacket(Args&&... args) {
     Packet packet;
     packet.putData(std::forward<Args>(args)...);
-    SocketClientMgr::shared()->getQelClient()->send(&packet);
+    sendRequest(packet);
 }
+
+// Asks the server for both balances, the ruby (1002) and then the gold (1027); each answer comes as
+// its balance push.
+void askBalances();

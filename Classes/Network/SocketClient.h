@@ -55,7 +55,6 @@ class SocketClient : public eng::Ref {
     bool isConnected() const { return connected; }
     size_t inboundSize() const;
     size_t outboundSize() const;
-    const std::string& getHost() const { return host; }
     int getPort() const { return port; }
 
     static std::string byte_2_str(const char* bytes, int count);

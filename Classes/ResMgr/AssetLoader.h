@@ -27,7 +27,6 @@ class AssetLoader : public eng::Ref {
 
     const std::vector<TextureCacheItem>& getItems() const { return items; }
     const std::vector<std::string>& getFailedPacks() const { return failedPacks; }
-    int getTotal() const { return total; }
     int getLoaded() const { return loaded; }
 
   private:

@@ -213,8 +213,6 @@ class Config {
     // The animal's price when `owned` of its kind are already on the farm.
     int getPriceAnimalWithOwned(const std::string& animal, int owned) const;
     int getMaxPrice(const std::string& id) const;
-    // The decoration loader adds its own maximum prices (the first source of an id wins).
-    void addMaxPrice(const std::string& id, int price) { maxPriceByItem.emplace(id, price); }
     std::vector<std::string> getListToolToMining() const;
     int getExpHarvestMineWithType(const std::string& kind) const;
     // Machines of the home-market features, left out of the level lists.

@@ -1,7 +1,6 @@
 #include "Utility/DataMgr.h"
 
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CmdReceiveGetPlayerInfo.h"
 #include "Network/packet/ReceiveBuyMissItemSuccess.h"
 #include "Network/packet/ReceiveGetSocialPlayerInfo.h"
@@ -200,7 +199,7 @@ bool DataMgr::sendBuyItemMiss(const std::string& itemId, int count, int price) {
     request.itemId = itemId;
     request.count = count;
     request.putData();
-    SocketClientMgr::shared()->getQelClient()->send(&request);
+    sendRequest(request);
     addXu(-price);
     pendingBuys.push_back({itemId, count, price});
     return true;

@@ -59,7 +59,6 @@ class GameConfig : public SingletonBase {
 
     // Payment and bank-link pages from the server open only as https addresses on these hosts.
     bool isPaymentPageAllowed(const std::string& url) const;
-    const std::vector<std::string>& getPaymentHosts() const { return paymentHosts; }
     void setPaymentHosts(const std::vector<std::string>& hosts);
 
     void updateMoneyRubyCard(const std::vector<std::string>& cards) { moneyCards = cards; }

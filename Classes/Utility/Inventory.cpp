@@ -2,8 +2,7 @@
 
 #include <rapidjson/document.h>
 
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/SendGetStorageData.h"
 #include "Network/packet/SendUpgradeStorage.h"
@@ -165,24 +164,13 @@ bool Inventory::doUpgrade(int type) {
     return true;
 }
 
-namespace {
-
-template <typename Request>
-void sendStoreRequest(int storeType) {
-    Request request;
-    request.putData(storeType);
-    SocketClientMgr::shared()->getQelClient()->send(&request);
-}
-
-}  // namespace
-
 void Inventory::sendGetDataSilo() const {
-    sendStoreRequest<SendGetStorageData>(1);
+    sendPacket<SendGetStorageData>(1);
     storageRequests.sent(cmd::kGetStorageData);
 }
 
 void Inventory::sendGetDataWare() const {
-    sendStoreRequest<SendGetStorageData>(2);
+    sendPacket<SendGetStorageData>(2);
     storageRequests.sent(cmd::kGetStorageData);
 }
 
@@ -191,7 +179,7 @@ bool Inventory::answersStorageRequest() {
 }
 
 void Inventory::sendUpgradeWithType(int type) const {
-    sendStoreRequest<SendUpgradeStorage>(type);
+    sendPacket<SendUpgradeStorage>(type);
 }
 
 namespace {

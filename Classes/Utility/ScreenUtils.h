@@ -39,7 +39,6 @@ class ScreenUtils : public eng::Ref, public SingletonBase {
     static float imageScale() { return 1.0f; }
     int getNumGamePack() const { return numGamePack; }
     int getNumGuiPack() const { return numGuiPack; }
-    const std::vector<ScreenProperty>& getPacks() const { return packs; }
 
   private:
     ScreenUtils() = default;

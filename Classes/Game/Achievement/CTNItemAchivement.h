@@ -35,7 +35,6 @@ class CTNItemAchivement : public Image {
     eng::ProgressTimer* getProgressBar() const { return progressBar; }
     Image* getTierMark(int k) const { return k >= 1 && k <= 3 ? tierMarks[k - 1] : nullptr; }
     LabelBM* getNameLabel() const { return nameLabel; }
-    LabelBM* getDescriptLabel() const { return descriptLabel; }
     LabelBM* getRewardLabel() const { return rewardLabel; }
     LabelBM* getProgressLabel() const { return progressLabel; }
 

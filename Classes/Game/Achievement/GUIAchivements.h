@@ -35,7 +35,6 @@ class GUIAchivements : public BaseGUI {
     void clean() {}
 
     TableViewAchivement* getTable() const { return table; }
-    int getLastClaimed() const { return lastClaimed; }
 
   private:
     void claim(int position);

@@ -23,6 +23,7 @@
 #include "Game/Tutorial/GUITutorial.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
+#include "Network/GameClock.h"
 #include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGeneral.h"
@@ -37,10 +38,6 @@ bool AutoPlayObject::isDidInLoopDogCare = false;
 bool AutoPlayObject::isDidInLoopUfos = false;
 
 namespace {
-
-long long now() {
-    return game ? game->getCurrentTime() : 0;
-}
 
 int myLevel() {
     return dataMgr ? dataMgr->getMyInfo()->getLevel() : 0;
@@ -105,11 +102,11 @@ Ufos* AutoPlayObject::ufos() {
 // --- State ---
 
 bool AutoPlayObject::isExpireDogCareAuto() const {
-    return now() >= timeDogCare;
+    return GameClock::now() >= timeDogCare;
 }
 
 bool AutoPlayObject::isExpireUfosAuto() const {
-    return now() >= timeUfos;
+    return GameClock::now() >= timeUfos;
 }
 
 bool AutoPlayObject::isUnlockUfosLevel() const {

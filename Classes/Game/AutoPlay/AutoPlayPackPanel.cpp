@@ -7,6 +7,7 @@
 #include "Gui/BaseGUI.h"
 #include "Gui/BubbleBehavior.h"
 #include "Gui/Image.h"
+#include "Network/GameClock.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/LabelBM.h"
 #include "Utility/Utility.h"
@@ -127,7 +128,7 @@ bool AutoPlayPackPanel::refresh() {
 
 void AutoPlayPackPanel::updateTime() {
     if (!timeLabel || !screen || !screen->isVisible() || !timeLabel->isVisible()) return;
-    const long long remain = endTime() - (game ? game->getCurrentTime() : 0);
+    const long long remain = endTime() - GameClock::now();
     if (remain < 1) {
         timeLabel->setText("0s");
         timeLabel->setVisible(false);

@@ -43,7 +43,6 @@ class AutoPlayPackPanel {
     void onTouchPack(int id);
 
     const std::vector<BaseButton*>& getPackButtons() const { return packButtons; }
-    const std::map<int, GEM_TIME_AUTO_PLAY>& getPackByIndex() const { return packByIndex; }
     LabelBM* getTimeLabel() const { return timeLabel; }
     LabelBM* getTimeCaption() const { return timeCaption; }
 

@@ -15,7 +15,6 @@ class GUIActiveAutoPlay : public GUIAutoPlayBase {
 
     int getKind() const { return kind; }
     LabelBM* getDescriptionLabel() const { return descriptionLabel; }
-    Image* getIconImage() const { return iconImage; }
 
   private:
     int kind = 0;

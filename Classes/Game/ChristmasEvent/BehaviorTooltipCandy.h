@@ -22,8 +22,6 @@ class BehaviorTooltipCandy : public BaseBehavior {
 
     Image* getBackground() const { return background; }
     LabelBM* getTitle() const { return title; }
-    LabelBM* getTime() const { return time; }
-    LabelBM* getCandy() const { return candy; }
 
   private:
     BaseButton* button = nullptr;

@@ -22,6 +22,7 @@
 #include "Gui/Progressbar.h"
 #include "Gui/RenderingSurface.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/GameClock.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Saturating.h"
@@ -32,9 +33,6 @@
 namespace {
 NoelEventMgr* mgr() {
     return NoelEventMgr::shared();
-}
-long long now() {
-    return game ? game->getCurrentTime() : 0;
 }
 std::string text(const char* key) {
     return CCLocalizedString(key, key);
@@ -308,10 +306,11 @@ void GUIFeedReindeer::updateTime(float dt) {
         if (event->isDuringTimeFeed()) {
             countdown->setVisible(true);
             countdown->setText(
-                utility ? utility->convertToStringTime2(sat::toInt(event->getWindowEnd() - now())).c_str()
+                utility ? utility->convertToStringTime2(sat::toInt(event->getWindowEnd() - GameClock::now()))
+                              .c_str()
                         : "");
         } else {
-            const long long left = event->getFeedStart() - now();
+            const long long left = event->getFeedStart() - GameClock::now();
             if (left < 1) {
                 countdown->setVisible(false);
                 hide();

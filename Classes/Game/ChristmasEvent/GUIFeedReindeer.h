@@ -65,7 +65,6 @@ class GUIFeedReindeer : public BaseGUI, public AnimationListener {
     Progressbar* getProgressBar() const { return progressBar; }
     ItemTopNoel* getPlayerRow() const { return playerRow; }
     LabelBM* getCandyLabel() const { return candyLabel; }
-    QELAnimation* getBigReindeer() const { return bigReindeer; }
 
   private:
     eng::Point worldOf(BaseButton* button) const;

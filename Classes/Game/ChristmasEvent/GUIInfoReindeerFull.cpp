@@ -13,6 +13,7 @@
 #include "Gui/BubbleBehavior.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
+#include "Network/GameClock.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Saturating.h"
 #include "Utility/Utility.h"
@@ -113,7 +114,7 @@ void GUIInfoReindeerFull::updateTextTime() {
     NoelEventMgr* event = NoelEventMgr::shared();
     LabelBM* countdown = getLabelBM(LB_COUNTDOWN);
     if (event->isDuringEventNoel()) {
-        const long long left = timeNext - (game ? game->getCurrentTime() : 0);
+        const long long left = timeNext - GameClock::now();
         if (left < 1) {
             timeNext = 0;
             hide();

@@ -44,7 +44,6 @@ class ItemTopNoel : public BaseButton {
     LabelBM* getNameLabel() const { return nameLabel; }
     LabelBM* getScoreLabel() const { return scoreLabel; }
     LabelBM* getRankLabel() const { return rankLabel; }
-    Image* getRankIcon() const { return rankIcon; }
     // The record the row shows, or none.
     const RankingObject* getRow() const { return row ? &*row : nullptr; }
 

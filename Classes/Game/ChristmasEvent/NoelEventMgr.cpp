@@ -27,6 +27,7 @@
 #include "Game/Hud/GUIReiceiveGift.h"
 #include "Game/Hud/ObjectItemGift.h"
 #include "Gui/GUIMgr.h"
+#include "Network/GameClock.h"
 #include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
@@ -37,9 +38,6 @@
 NoelEventMgr* NoelEventMgr::instance = nullptr;
 
 namespace {
-long long now() {
-    return game ? game->getCurrentTime() : 0;
-}
 GUIFeedReindeer* feedScreen() {
     return guiMgr ? guiMgr->feedReindeer : nullptr;
 }
@@ -196,7 +194,7 @@ void NoelEventMgr::openEventGui() {
 }
 
 void NoelEventMgr::updateTime(float dt) {
-    if (windowEnd > 0 && windowEnd < now()) {
+    if (windowEnd > 0 && windowEnd < GameClock::now()) {
         windowEnd = 0;
         requestGetStatic();
     }
@@ -300,12 +298,12 @@ void NoelEventMgr::processSelectItemFood(const std::string& food, int value) {
 }
 
 bool NoelEventMgr::isDuringTimeSelectFood() const {
-    const long long t = now();
+    const long long t = GameClock::now();
     return selectStart <= t && t < windowEnd;
 }
 
 bool NoelEventMgr::isDuringTimeFeed() const {
-    const long long t = now();
+    const long long t = GameClock::now();
     return feedStart <= t && t < windowEnd;
 }
 

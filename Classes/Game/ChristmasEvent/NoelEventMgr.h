@@ -87,7 +87,6 @@ class NoelEventMgr : public EventMissItemListener, public SingletonBase {
     const std::string& getSelectedFood() const { return selectedFood; }
     int getCandyValue() const { return candyValue; }
     int getProgress() const { return progress; }
-    int getThreshold() const { return threshold; }
     int getSelectStart() const { return selectStart; }
     int getFeedStart() const { return feedStart; }
     int getWindowEnd() const { return windowEnd; }

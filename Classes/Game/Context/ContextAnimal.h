@@ -37,7 +37,6 @@ class ContextAnimal : public BaseGUI {
     void setPosbyModel(EventAnimal* animal);
     void updateLabel();
 
-    EventAnimal* getAnimal() const { return animal; }
     const itemContextAnimal& getItem() const { return item; }
     LabelBM* getNameLabel() const { return nameLabel; }
     LabelBM* getOwnedLabel() const { return ownedLabel; }

@@ -17,6 +17,7 @@
 #include "Gui/Progressbar.h"
 #include "Gui/RenderingSurface.h"
 #include "Gui/VisibleRect.h"
+#include "Network/GameClock.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -45,7 +46,7 @@ LobsterPool* ContextLobsterMachine::pool() {
 
 long ContextLobsterMachine::Timer::elapsed() const {
     // The start and the clock come from the server: bounded, so that the difference cannot overflow.
-    return (game ? sat::boundTime(game->getCurrentTime()) : 0) - sat::boundTime(start);
+    return GameClock::now() - sat::boundTime(start);
 }
 
 float ContextLobsterMachine::Timer::ratio() const {

@@ -24,8 +24,7 @@
 #include "Gui/RenderingSurface.h"
 #include "Gui/TooltipWithString.h"
 #include "Gui/VisibleRect.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -63,10 +62,6 @@ std::string productIcon(const std::string& productId) {
 
 void setLabel(LabelBM* label, const std::string& text) {
     if (label) label->setText(text.c_str());
-}
-
-void send(CPacket& request) {
-    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&request);
 }
 
 // A locked product stays touchable so that its tooltip still answers.
@@ -417,7 +412,7 @@ void ContextMachine::doQuickProduct() {
     initWithMachine(machine);
     SendSpeedUpGrowing request;
     request.putData(modelCode(ModelKind::Machine), machine->getAutoId());
-    send(request);
+    sendRequest(request);
     GALogSender::share()->sendBusinessEvent("PLAYER", "quick_speed_rubi", "quick_product_machine", head,
                                             price, "ruby", "AREA_LEVEL_");
 }
@@ -430,7 +425,7 @@ void ContextMachine::doExpandSlot() {
     if (!dataMgr->checkUseGem(price, true)) return;
     SendExpandQueueMachine request;
     request.putData(machine->getAutoId());
-    send(request);
+    sendRequest(request);
     dataMgr->addXu(-price);
     if (effMgr) effMgr->addEffUseItem(machineScreenPoint(), "ruby", price, 0, 1);
     machine->doExpandSlot();

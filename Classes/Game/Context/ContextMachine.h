@@ -85,7 +85,6 @@ class ContextMachine : public ContextBase, public EventMissItemListener {
     LabelBM* getTimeLabel() const { return timeLabel; }
     LabelBM* getQuickPriceLabel() const { return quickPriceLabel; }
     LabelBM* getExpandPriceLabel() const { return expandPriceLabel; }
-    LabelBM* getRefreshTimeLabel() const { return refreshTimeLabel; }
     Image* getEarnedStar(int i) const { return i >= 0 && i < kStars ? earnedStars[i] : nullptr; }
     eng::Node* getSlotContainer() const { return slotContainer; }
     eng::Node* getStarNode() const { return starNode; }

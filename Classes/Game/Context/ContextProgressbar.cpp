@@ -32,8 +32,8 @@
 #include "Gui/Progressbar.h"
 #include "Gui/RenderingSurface.h"
 #include "Gui/VisibleRect.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -213,7 +213,7 @@ void ContextProgressbar::getTimeAndRubi(Model* target, long long& elapsed, long 
     else if (config)
         fullPrice = config->calculateGemFromTimeOfModel(target->getType(), typeId, 0);
 
-    const long long now = game ? game->getCurrentTime() : 0;
+    const long long now = GameClock::now();
     if (auto* grower = dynamic_cast<NPCAction*>(target)) {
         if (Contract* contract = grower->getContract()) {
             elapsed = since(now, contract->getStartTime());
@@ -396,6 +396,6 @@ bool ContextProgressbar::finishByOwner(Model* target, std::string& analyticsItem
     grower->doFinishContract();
     SendSpeedUpGrowing request;
     request.putData(target->getType(), target->getAutoId());
-    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&request);
+    sendRequest(request);
     return true;
 }

@@ -33,8 +33,6 @@ class ItemSlotProductContext : public eng::Node {
     bool containsTouchLocation(eng::Touch* touch) const;
 
     Image* getProductImage() const { return product; }
-    Image* getEmptyBackground() const { return emptyBg; }
-    Image* getFilledBackground() const { return filledBg; }
 
   private:
     Image* product = nullptr;

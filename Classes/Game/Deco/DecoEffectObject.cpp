@@ -2,13 +2,7 @@
 
 #include "Game.h"
 #include "Game/Deco/DecoEffect.h"
-
-namespace {
-// The clock comes from the server too: bounded like the starts, so that no difference overflows.
-long long now() {
-    return game ? sat::boundTime(game->getCurrentTime()) : 0;
-}
-}  // namespace
+#include "Network/GameClock.h"
 
 void DecoEffectObject::init(const DecoEffect* effect, long long start) {
     decoEffect = effect;
@@ -24,7 +18,7 @@ bool DecoEffectObject::producing() const {
 
 void DecoEffectObject::countProductInit() {
     if (producing()) {
-        const long long elapsed = now() - startTime;
+        const long long elapsed = GameClock::now() - startTime;
         if (elapsed > 0) {
             const long long made = elapsed / decoEffect->time;
             if (made < decoEffect->maxItem) {
@@ -32,7 +26,7 @@ void DecoEffectObject::countProductInit() {
                 startTime += made * decoEffect->time;
             } else {
                 numProduct = decoEffect->maxItem;
-                startTime = now();
+                startTime = GameClock::now();
             }
         }
     }
@@ -40,13 +34,13 @@ void DecoEffectObject::countProductInit() {
 }
 
 bool DecoEffectObject::isCompleteProduce() const {
-    return producing() && startTime + decoEffect->time < now();
+    return producing() && startTime + decoEffect->time < GameClock::now();
 }
 
 bool DecoEffectObject::makeProduct() {
     if (!producing() || numProduct >= decoEffect->maxItem || !isCompleteProduce()) return false;
     ++numProduct;
-    startTime = now();
+    startTime = GameClock::now();
     return true;
 }
 
@@ -56,14 +50,14 @@ bool DecoEffectObject::canHarvest() const {
 
 bool DecoEffectObject::harvestProduct() {
     if (!canHarvest()) return false;
-    if (numProduct >= decoEffect->maxItem) startTime = now();
+    if (numProduct >= decoEffect->maxItem) startTime = GameClock::now();
     --numProduct;
     return true;
 }
 
 long long DecoEffectObject::getTimeRemainCanHarvest() const {
     if (!producing() || numProduct > 0) return 0;
-    return startTime + decoEffect->time - now();
+    return startTime + decoEffect->time - GameClock::now();
 }
 
 std::string DecoEffectObject::getIdItemEff() const {

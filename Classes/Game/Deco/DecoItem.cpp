@@ -18,8 +18,8 @@
 #include "Gui/ZSprite.h"
 #include "Libs/QELAnimation/Bone.h"
 #include "Libs/QELAnimation/QELAnimation.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -39,10 +39,6 @@ constexpr const char* kRotatedCarpetPicture = "game/deco/deco_tham_hong_2.png";
 MapLayer* mapLayer() {
     GameWorld* world = GameWorld::current();
     return world ? world->getMapLayer() : nullptr;
-}
-
-long long now() {
-    return game ? game->getCurrentTime() : 0;
 }
 
 }  // namespace
@@ -153,7 +149,7 @@ void DecoItem::doSelected(eng::Touch* touch) {
     setTouchable(false);
     SendCollectProductDeco request;
     request.putData(getAutoId());
-    SocketClientMgr::shared()->getQelClient()->send(&request);
+    sendRequest(request);
 }
 
 void DecoItem::updateTime(float dt) {
@@ -228,7 +224,7 @@ void DecoItem::addRewardEff(const std::string& itemId) {
 }
 
 void DecoItem::refreshStartTime(long long start) {
-    if (start <= 0) start = now();
+    if (start <= 0) start = GameClock::now();
     if (!decoEffObj) return;
     decoEffObj->setStartTime(start);
     decoEffObj->countProductInit();

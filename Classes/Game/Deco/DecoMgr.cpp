@@ -25,8 +25,8 @@
 #include "Gui/CScaleSprite.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/ACSVParser.h"
 #include "Utility/CCLocalizedString.h"
@@ -43,13 +43,6 @@ namespace {
 
 constexpr const char* kIconNone = "icon_none.png";
 constexpr const char* kIconBox = "guiShop/imageIconChicken.png";
-
-template <class Request, class... Args>
-void sendRequest(Args... args) {
-    Request request;
-    request.putData(args...);
-    SocketClientMgr::shared()->getQelClient()->send(&request);
-}
 
 TempleHouse* templeHouse() {
     GameWorld* world = GameWorld::current();
@@ -366,7 +359,7 @@ void DecoMgr::addDecoToMap(Model* model, long long start, std::string typeId, bo
     if (!effect) return;
     auto owned = std::make_unique<DecoEffectObject>();
     DecoEffectObject* state = owned.get();
-    if (start < 1) start = game ? game->getCurrentTime() : 0;
+    if (start < 1) start = GameClock::now();
     state->init(effect, start);
     state->countProductInit();
     // A decoration entered twice keeps one state: the older one is replaced.
@@ -430,7 +423,7 @@ void DecoMgr::storeItem(Model* model) {
         world->setCurForcusModel(nullptr);
     }
     refreshShop(listChanged);
-    sendRequest<SendRequestStoreDeco>(autoId);
+    sendPacket<SendRequestStoreDeco>(autoId);
     if (deco) undoEffect(deco);
 }
 
@@ -488,7 +481,7 @@ void DecoMgr::clearData() {
 
 void DecoMgr::sendRequestGetData() {
     clearData();
-    sendRequest<SendRequestGetDecoData>();
+    sendPacket<SendRequestGetDecoData>();
     if (game) game->askLoadList(cmd::kGetDecoData);
 }
 

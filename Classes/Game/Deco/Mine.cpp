@@ -23,8 +23,8 @@
 #include "Gui/Image.h"
 #include "Libs/QELAnimation/Bone.h"
 #include "Libs/QELAnimation/QELAnimation.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
@@ -36,17 +36,6 @@ namespace {
 
 constexpr int kOreIcon = 1000;
 constexpr size_t kMaxInFlight = 64;
-
-template <class Request, class... Args>
-void send(Args... args) {
-    Request request;
-    request.putData(args...);
-    SocketClientMgr::shared()->getQelClient()->send(&request);
-}
-
-long long now() {
-    return game ? game->getCurrentTime() : 0;
-}
 
 std::string localized(const char* key) {
     return CCLocalizedString(key, key);
@@ -169,14 +158,14 @@ void Mine::processSelected(eng::Touch* touch, bool confirmed) {
         offerRepair(buildPrice, confirmed, "text_not_enough_money_repair_mine",
                     "text_confirm_money_do_repair_mine");
     } else if (state == kReady) {
-        send<SendFinishBuildMine>(false);
+        sendPacket<SendFinishBuildMine>(false);
         requests.sent(cmd::kFinishBuildMine);
         processBuiltDone();
     }
 }
 
 void Mine::sendRepair(bool bought) {
-    send<SendBuildMine>(bought);
+    sendPacket<SendBuildMine>(bought);
     requests.sent(cmd::kBuildMine);
 }
 
@@ -198,7 +187,7 @@ void Mine::onDoLassItemListener(std::map<std::string, int>) {
 
 void Mine::processUnlockBuilt() {
     settleRepair();
-    buildSince = static_cast<int>(now());
+    buildSince = static_cast<int>(GameClock::now());
     state = kRebuilding;
     refresh();
 }
@@ -231,7 +220,7 @@ void Mine::processRequestRefused(int command) {
 }
 
 void Mine::doBuitDoneUsingRuby() {
-    send<SendFinishBuildMine>(true);
+    sendPacket<SendFinishBuildMine>(true);
     requests.sent(cmd::kFinishBuildMine);
     rubyFinishPending = true;
     state = kReady;
@@ -256,7 +245,7 @@ void Mine::miningItem(eng::Touch* touch, itemContext item) {
 void Mine::doMiningItem(const std::string& tool, bool boughtWithRuby) {
     play(getAnimation(), "idle3");
     CSound::shared()->playEffectById("obj_big_rock_explosion", false);
-    send<SendMining>(tool, boughtWithRuby);
+    sendPacket<SendMining>(tool, boughtWithRuby);
     minings.push_back(Mining{tool, boughtWithRuby});
     if (minings.size() > kMaxInFlight) minings.pop_front();
     if (dataMgr) dataMgr->addItemInventory(tool, -1, true);
@@ -327,7 +316,7 @@ bool Mine::harvestProduct() {
         addOre(oreWithoutIcon.front());
         oreWithoutIcon.pop_front();
     }
-    send<SendHarvestMine>();
+    sendPacket<SendHarvestMine>();
     MapLayer* map = farmMap();
     const eng::Point from =
         map ? map->logicToScreen(getPosLogic() + eng::Point(getArea().width / 2, getArea().height / 2))

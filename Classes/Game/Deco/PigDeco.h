@@ -23,7 +23,6 @@ class PigDeco : public BaseNPC {
     using BaseNPC::play;
 
     void setDecoOwner(DecoItem* owner) { decoOwner = owner; }
-    DecoItem* getDecoOwner() const { return decoOwner; }
     void playPigIdle();
     void playMovingFree();
     void donePlayMoveToDes(eng::Node* node, void* data);

@@ -19,7 +19,6 @@ class RoadShopModel : public Model {
     void doSelected(eng::Touch* touch) override;
     void notifyHasSoldItem();
     void removeNotifySoldItem();
-    bool isNotifySoldItem() const { return isNotify; }
     ZSprite* getMarker() const { return imgNotify; }
     ZSprite* getPicture() const { return picture; }
 

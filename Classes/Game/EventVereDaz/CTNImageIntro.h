@@ -32,7 +32,6 @@ class CTNImageIntro : public eng::Node {
     // The recover button of the combo page, owned by the page; null on the other pages.
     BaseButton* getRecoverButton() const { return recoverButton.get(); }
     void dropRecoverButton();
-    LabelBM* getComboNumber() const { return comboNumber; }
     LabelBM* getComboState() const { return comboState; }
 
   private:

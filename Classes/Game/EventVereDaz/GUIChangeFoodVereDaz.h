@@ -33,7 +33,6 @@ class GUIChangeFoodVereDaz : public BaseGUI, public AnimationSpinerDelegate {
     static void callBackEffFlyFood(eng::Node* node, void* data);
 
     AnimationSpiner* getSpiner() const { return spiner; }
-    QELAnimation* getSelectEffect() const { return selectEffect; }
     const std::map<std::string, Image*>& getItemPictures() const { return itemPictures; }
 
   private:

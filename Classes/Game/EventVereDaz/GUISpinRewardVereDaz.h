@@ -48,7 +48,6 @@ class GUISpinRewardVereDaz : public BaseGUI, public EventMissItemListener {
     BaseButton* getClaimButton() const { return claimButton; }
     LabelBM* getWeightLabel(int pack) const;
     bool isPackLit(int pack) const;
-    eng::ScrollView* getPackScroll() const { return packScroll; }
 
   private:
     float W = 0;

@@ -24,8 +24,6 @@ class GiftVereDazButton : public BaseButton {
     bool isLocked() const { return locked; }
     bool isSelected() const;
     GiftImage* getGiftImage() const { return giftImage; }
-    Image* getSelectedOverlay() const { return selectedOverlay; }
-    Image* getHideOverlay() const { return hideOverlay; }
 
   private:
     GiftImage* giftImage = nullptr;

@@ -34,8 +34,7 @@
 #include "Game/Hud/ObjectItemGift.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
@@ -46,19 +45,6 @@
 VereDazManager* VereDazManager::_instance = nullptr;
 
 namespace {
-
-template <class Packet>
-void send(Packet& packet) {
-    QelClient* client = SocketClientMgr::shared()->getQelClient();
-    if (client) client->send(&packet);
-}
-
-template <class Packet>
-void sendEmpty() {
-    Packet packet;
-    packet.putData();
-    send(packet);
-}
 
 GUIFeedVereDaz* feedScreen() {
     return guiMgr ? guiMgr->feedVereDaz : nullptr;
@@ -203,7 +189,7 @@ void VereDazManager::transformToClary(bool heavy) {
 
 void VereDazManager::sendGetInfoEvent() {
     if (!ConfigBuild::checkFeaturesOpen()) return;
-    sendEmpty<SendGetEventVereDaz>();
+    sendPacket<SendGetEventVereDaz>();
     dataRequests.sent(cmd::kGetEventVereDaz);
 }
 
@@ -212,54 +198,54 @@ void VereDazManager::sendFeedVeredaz(bool boughtWithRuby, const Charge& taken) {
     packet.boughtWithRuby = boughtWithRuby;
     packet.hourOfDay = state.getHourInWeek() % 24;
     packet.putData();
-    send(packet);
+    sendRequest(packet);
     pendingFeeds.push_back(taken);
 }
 
 void VereDazManager::sendRequestChangeVereDazFood(int rubyTaken) {
-    sendEmpty<SendRequestChangeVereDazFood>();
+    sendPacket<SendRequestChangeVereDazFood>();
     pendingFoodChanges.push_back(Charge{{}, rubyTaken});
     if (GUIFeedVereDaz* feed = feedScreen()) feed->setDealingChangeFood(true);
 }
 
 void VereDazManager::sendRecoverCombo(int rubyTaken) {
-    sendEmpty<SendRequestRecoverCombo>();
+    sendPacket<SendRequestRecoverCombo>();
     pendingRecovers.push_back(Charge{{}, rubyTaken});
     if (GUIFeedVereDaz* feed = feedScreen()) feed->setDealingChangeFood(true);
 }
 
 void VereDazManager::sendGetRankingList() {
-    sendEmpty<SendRequestRankingList>();
+    sendPacket<SendRequestRankingList>();
 }
 
 void VereDazManager::sendRequestRewardInfo() {
-    sendEmpty<SendRequestRewardInfo>();
+    sendPacket<SendRequestRewardInfo>();
 }
 
 void VereDazManager::sendRequestClaimReward() {
-    sendEmpty<SendRequestClaimReward>();
+    sendPacket<SendRequestClaimReward>();
     ++pendingClaims;
     if (GUIFeedVereDaz* feed = feedScreen()) feed->setDealingChangeFood(true);
 }
 
 void VereDazManager::sendGetSpinVereDazInfo() {
-    sendEmpty<SendGetSpinVereDazInfo>();
+    sendPacket<SendGetSpinVereDazInfo>();
 }
 
 void VereDazManager::sendChoosePackSpinVereDaz(int pack, int item, int previous) {
     SendChoosePackSpinVereDaz packet;
     packet.putData(static_cast<char>(pack), static_cast<char>(item));
-    send(packet);
+    sendRequest(packet);
     pendingChoices.push_back(Choice{pack, previous});
 }
 
 void VereDazManager::sendSufferSpinVereDaz(int rubyTaken) {
-    sendEmpty<SendSufferSpinVereDaz>();
+    sendPacket<SendSufferSpinVereDaz>();
     pendingShuffles.push_back(Charge{{}, rubyTaken});
 }
 
 void VereDazManager::sendClaimmSpinVereDaz() {
-    sendEmpty<SendClaimmSpinVereDaz>();
+    sendPacket<SendClaimmSpinVereDaz>();
     ++pendingPackClaims;
 }
 

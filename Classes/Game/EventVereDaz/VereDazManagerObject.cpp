@@ -6,14 +6,11 @@
 
 #include "Game.h"
 #include "Game/EventVereDaz/net/ReceiveEventVereDaz.h"
+#include "Network/GameClock.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
 
 namespace {
-
-long long now() {
-    return game ? game->getCurrentTime() : 0;
-}
 
 int clampToInt(long long value) {
     return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
@@ -63,7 +60,7 @@ bool VereDazManagerObject::load(const ReceiveEventVereDaz& reply) {
     // Weekdays are signed bytes; only their difference modulo 7 counts.
     const int day = ((reply.serverWeekday - reply.startWeekday) % 7 + 7) % 7;
     startTimeInWeek = static_cast<long long>(day) * kDaySeconds + secondOfDay;
-    receiveTime = now();
+    receiveTime = GameClock::now();
 
     lastFeedDay = 6;
     for (int hour : reply.feedHours) {
@@ -109,7 +106,7 @@ bool VereDazManagerObject::load(const ReceiveEventVereDaz& reply) {
 }
 
 long long VereDazManagerObject::getTimeInWeek() const {
-    return now() + startTimeInWeek - receiveTime;
+    return GameClock::now() + startTimeInWeek - receiveTime;
 }
 
 int VereDazManagerObject::getHourInWeek() const {

@@ -30,7 +30,6 @@ class ExpansionItem {
     bool isConnectWithLane() const;
     void playEffectUnlock();
 
-    const PartExpansion* getPart() const { return part; }
     const std::vector<eng::RefPtr<ZSprite>>& getTileSprites() const { return tileSprites; }
 
   private:

@@ -14,8 +14,7 @@
 #include "Game/MapObject.h"
 #include "Game/Model.h"
 #include "Gui/GUIMgr.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Utility/ACSVParser.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
@@ -401,7 +400,7 @@ void ExpansionMgr::doExpandLand(const std::string& partName) {
     SendExpandLand request;
     request.partName = partName;
     request.putData();
-    SocketClientMgr::shared()->getQelClient()->send(&request);
+    sendRequest(request);
 }
 
 // --- Touches and the expand gate ---

@@ -9,9 +9,9 @@
 #include "Gui/BubbleBehavior.h"
 #include "Gui/CItemLabel.h"
 #include "Gui/CScaleSprite.h"
-#include "Gui/DoubleTouchBehavior.h"
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
+#include "Gui/RubyButton.h"
 #include "Gui/TouchTooltipBehavior.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
@@ -26,8 +26,6 @@ namespace {
 
 const eng::Color3B kEnough(255, 255, 255);
 const eng::Color3B kShort(255, 0, 0);
-const char* const kTick = "guiOrderTable/checkOrderOk.png";
-const char* const kRubyButton = "payment_gem/btn_add_item_gem_2.png";
 
 template <class T>
 T* find(const std::map<std::string, T*>& byItem, const std::string& itemId) {
@@ -67,8 +65,8 @@ void GuiExpansion::initGUI() {
     goldLabel->setAnchorPoint(Point(0.5f, 0.5f));
     goldLabel->setPosition(0.26f * W, 0.05f * H);
     surface->addChild(goldLabel);
-    goldTick = addTick(0.26f * W, -0.19f * H);
-    const RubyButton gold = addRubyButton(BTN_GOLD_RUBY, 0.26f * W, -0.19f * H);
+    goldTick = addStockTick(*this, 0.26f * W, -0.19f * H);
+    const RubyButton gold = addRubyButton(*this, BTN_GOLD_RUBY, 0.26f * W, -0.19f * H);
     goldRubyButton = gold.button;
     goldRubyLabel = gold.price;
 
@@ -76,32 +74,6 @@ void GuiExpansion::initGUI() {
     expandButton->addBehavior(new BubbleBehavior());
     expandButton->setPosition(0.35f * W, -0.35f * H);
     hide();
-}
-
-CScaleSprite* GuiExpansion::addTick(float x, float y) {
-    CScaleSprite* tick = CScaleSprite::create(kTick);
-    if (!tick) return nullptr;
-    tick->setPosition(x, y);
-    surface->addChild(tick);
-    return tick;
-}
-
-GuiExpansion::RubyButton GuiExpansion::addRubyButton(int id, float x, float y) {
-    RubyButton made;
-    made.button = addButton(id, kRubyButton);
-    made.button->addBehavior(new BubbleBehavior());
-    made.button->addBehavior(new DoubleTouchBehavior());
-    made.button->setPosition(x, y);
-    Image* image = made.button->image;
-    const float bw = image->getWidth(), bh = image->getHeight();
-    auto* icon = new Image(image, "payment_gem/icon_gem_small.png", 0.2f * bw, -0.25f * bh);
-    made.price = LabelBM::create("1", FONT_OUTLINE_SMALL, -1, eng::TextHAlignment::Center);
-    if (made.price) {
-        made.price->setAnchorPoint(Point(1.0f, 0.5f));
-        made.price->setPos(icon->getPositionX() - 0.7f * icon->getWidth(), icon->getPositionY());
-        image->addChild(made.price, 1);
-    }
-    return made;
 }
 
 void GuiExpansion::initUpgradeItems() {
@@ -137,13 +109,11 @@ void GuiExpansion::initUpgradeItems() {
             surface->addChild(count, 1);
             countLabelByItem[item] = count;
         }
-        CScaleSprite* tick = CScaleSprite::create(kTick);
-        if (tick) {
+        if (CScaleSprite* tick = addStockTick(*this, x + pw / 2, y)) {
             tick->setPosition(x + pw / 2, y - tick->getWidth());
-            surface->addChild(tick);
             tickByItem[item] = tick;
         }
-        const RubyButton ruby = addRubyButton(BTN_ITEM_RUBY + k, x + pw / 2, y);
+        const RubyButton ruby = addRubyButton(*this, BTN_ITEM_RUBY + k, x + pw / 2, y);
         ruby.button->setPosition(x + pw / 2, y - 0.7f * ruby.button->image->getHeight());
         rubyButtonByItem[item] = ruby.button;
         if (ruby.price) rubyLabelByItem[item] = ruby.price;

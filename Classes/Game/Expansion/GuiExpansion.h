@@ -43,13 +43,7 @@ class GuiExpansion : public BaseGUI {
     CScaleSprite* getTick(const std::string& itemId) const;
 
   private:
-    struct RubyButton {
-        BaseButton* button = nullptr;
-        LabelBM* price = nullptr;
-    };
     void initUpgradeItems();
-    RubyButton addRubyButton(int id, float x, float y);
-    CScaleSprite* addTick(float x, float y);
     // How many of the item the player holds, wherever it is stored.
     static int owned(const std::string& itemId);
     static int ownedGold();

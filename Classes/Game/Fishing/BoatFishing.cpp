@@ -10,7 +10,6 @@
 #include "Game/Fishing/FishingObject.h"
 #include "Game/Fishing/GUINetFish.h"
 #include "Game/Fishing/LobsterPool.h"
-#include "Game/Fishing/net/FishingRequest.h"
 #include "Game/Fishing/net/ReceiveBuildBoatFishing.h"
 #include "Game/Fishing/net/ReceiveGetBoatOutputData.h"
 #include "Game/Fishing/net/ReceiveSailInFishing.h"
@@ -24,6 +23,8 @@
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/MapLayer.h"
 #include "Gui/GUIMgr.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
@@ -34,10 +35,6 @@
 #include "engine/base/Log.h"
 
 namespace {
-
-long long now() {
-    return game ? game->getCurrentTime() : 0;
-}
 
 FishingModel* modelOf(int index) {
     GameWorld* world = game ? game->world : nullptr;
@@ -102,7 +99,7 @@ int BoatFishing::getRubiQuickSailIn(int index) {
     FishBoatObject* boat = getBoatObject(index);
     if (!boat) return 0;
     const long total = boat->getTimeFishing();
-    const long elapsed = static_cast<long>(now() - boat->getStart());
+    const long elapsed = static_cast<long>(GameClock::now() - boat->getStart());
     return Utility::getRubiWithTime(FishingConfig::share()->getRubiQuickSailIn(boat->getTool()), total,
                                     elapsed);
 }
@@ -139,24 +136,24 @@ void BoatFishing::undoRefused(int command) {
 }
 
 void BoatFishing::sendSailOut(int index, const std::string& tool, bool bought) {
-    sendFishingRequest<SendSailOutFishing>(index, tool, bought);
+    sendPacket<SendSailOutFishing>(index, tool, bought);
 }
 void BoatFishing::sendSailIn(int index) {
-    sendFishingRequest<SendSailInFishing>(index);
+    sendPacket<SendSailInFishing>(index);
 }
 void BoatFishing::sendQuickSailIn(int index) {
-    sendFishingRequest<SendQuickSailIn>(index);
+    sendPacket<SendQuickSailIn>(index);
 }
 void BoatFishing::sendGetOutPutData(int index) {
-    sendFishingRequest<SendGetBoatOutPutData>(index);
+    sendPacket<SendGetBoatOutPutData>(index);
     FishingObject::share()->getRefunds().hold(cmd::kGetBoatOutputData, RefundBook::Items{});
 }
 void BoatFishing::sendBuild(int index) {
-    sendFishingRequest<SendBuildBoatFishing>(index);
+    sendPacket<SendBuildBoatFishing>(index);
 }
 
 void BoatFishing::processSailOut(int index, const std::string& tool) {
-    boats[index] = std::make_unique<FishBoatObject>(tool, static_cast<long>(now()), index);
+    boats[index] = std::make_unique<FishBoatObject>(tool, static_cast<long>(GameClock::now()), index);
     if (FishingModel* model = modelOf(index)) model->playStartFishing();
 }
 
@@ -226,7 +223,7 @@ void BoatFishing::processQuickSailIn(ReceiveGetBoatOutputData* reply) {
     storeCatch(reply);
     FishBoatObject* boat = getBoatObject(reply->index);
     if (!boat) return;
-    boat->setStart(static_cast<long>(now() - boat->getTimeFishing() - 1));
+    boat->setStart(static_cast<long>(GameClock::now() - boat->getTimeFishing() - 1));
     boat->setDone(true);
     FishingModel* model = modelOf(reply->index);
     if (!catches[reply->index].empty() && model) {
@@ -273,7 +270,7 @@ void BoatFishing::addNewBoat(int index) {
 }
 
 void BoatFishing::updateTime(float) {
-    const long long t = now();
+    const long long t = GameClock::now();
     for (auto& [index, boat] : boats) {
         if (boat->isDone() || boat->getStart() <= 0 || boat->getStart() + boat->getTimeFishing() >= t)
             continue;

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "Game/Fishing/FishingConfig.h"
+#include "Network/GameClock.h"
 
 void FishBoatObject::copy(const FishBoatObject& other) {
     tool = other.tool;
@@ -21,6 +22,6 @@ int FishBoatObject::getTimeFishing() const {
 
 int FishBoatObject::getState() const {
     if (start < 1) return 1;
-    const long long now = game ? game->getCurrentTime() : 0;
+    const long long now = GameClock::now();
     return start + getTimeFishing() < now ? 3 : 2;
 }

@@ -13,7 +13,6 @@
 #include "Game/Fishing/GUINetFish.h"
 #include "Game/Fishing/LobsterMachine.h"
 #include "Game/Fishing/LobsterPool.h"
-#include "Game/Fishing/net/FishingRequest.h"
 #include "Game/Fishing/net/ReceiveBuildBoatFishing.h"
 #include "Game/Fishing/net/ReceiveGetBoatOutputData.h"
 #include "Game/Fishing/net/ReceiveGetDataFishing.h"
@@ -31,6 +30,8 @@
 #include "Game/MapLayer.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
@@ -44,10 +45,6 @@ FishingObject* FishingObject::instance = nullptr;
 namespace {
 constexpr const char* kDockId = "fishing_house";
 constexpr const char* kLobsterMachineId = "lobster_machine";
-
-long long now() {
-    return game ? game->getCurrentTime() : 0;
-}
 
 GameWorld* worldOf() {
     return game ? game->world : nullptr;
@@ -116,7 +113,7 @@ void FishingObject::doGetFishingData() {
 }
 
 void FishingObject::sendFishingData() {
-    sendFishingRequest<SendGetFishingData>();
+    sendPacket<SendGetFishingData>();
     refunds.hold(cmd::kGetFishingData, RefundBook::Items{});
 }
 
@@ -124,7 +121,7 @@ void FishingObject::updateTime(float dt) {
     if (!Game::isMyFarm()) return;
     boats->updateTime(dt);
     lobsterPool->updateTime(dt);
-    if (dockState == 2 && buildTime + FishingConfig::share()->getTimeUnlockFishing() < now()) {
+    if (dockState == 2 && buildTime + FishingConfig::share()->getTimeUnlockFishing() < GameClock::now()) {
         dockState = 4;
         refreshDockBuilding();
     }
@@ -271,18 +268,18 @@ bool FishingObject::onListenerNetwork(int command, const char* payload, int leng
 
 void FishingObject::sendUnlockDockFishing(bool bought) {
     requestPending = true;
-    sendFishingRequest<SendUnlockFishTent>(bought);
+    sendPacket<SendUnlockFishTent>(bought);
 }
 
 void FishingObject::sendFinishBuiltDockFishing() {
     requestPending = true;
-    sendFishingRequest<SendFinishFishTent>();
+    sendPacket<SendFinishFishTent>();
     refunds.hold(cmd::kFinishFishTent, RefundBook::Items{});
 }
 
 void FishingObject::sendQuickBuiltDockFishing() {
     requestPending = true;
-    sendFishingRequest<SendQuickBuildFishTent>();
+    sendPacket<SendQuickBuildFishTent>();
 }
 
 void FishingObject::doSelectedFishingHouse(eng::Touch* touch) {
@@ -362,7 +359,7 @@ int FishingObject::quickFinishPrice() const {
     const long total = FishingConfig::share()->getTimeUnlockFishing();
     const int base =
         config ? config->calculateGemFromTimeOfModel(modelCode(ModelKind::FishingHouse), kDockId, 0) : 0;
-    return Utility::getRubiWithTime(base, total, static_cast<long>(now() - buildTime));
+    return Utility::getRubiWithTime(base, total, static_cast<long>(GameClock::now() - buildTime));
 }
 
 void FishingObject::doFinishBuiltDockFishing() {
@@ -372,7 +369,7 @@ void FishingObject::doFinishBuiltDockFishing() {
 
 void FishingObject::processUnlockDockFishing() {
     requestPending = false;
-    buildTime = static_cast<long>(now());
+    buildTime = static_cast<long>(GameClock::now());
     refrehStateDock();
     refreshDockBuilding();
 }
@@ -383,7 +380,7 @@ void FishingObject::processQuickBuiltDockFishing() {
 }
 
 void FishingObject::endRepairTime() {
-    buildTime = static_cast<long>(now() - FishingConfig::share()->getTimeUnlockFishing() - 1);
+    buildTime = static_cast<long>(GameClock::now() - FishingConfig::share()->getTimeUnlockFishing() - 1);
     refrehStateDock();
     refreshDockBuilding();
 }
@@ -432,7 +429,7 @@ void FishingObject::refrehStateDock() {
     } else if (buildTime == 0) {
         dockState = 3;
     } else {
-        dockState = buildTime + FishingConfig::share()->getTimeUnlockFishing() < now() ? 4 : 2;
+        dockState = buildTime + FishingConfig::share()->getTimeUnlockFishing() < GameClock::now() ? 4 : 2;
     }
 }
 

@@ -8,7 +8,6 @@
 #include "Gui/BubbleBehavior.h"
 #include "Gui/CItemLabel.h"
 #include "Gui/CScaleSprite.h"
-#include "Gui/DoubleTouchBehavior.h"
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "Gui/TouchTooltipBehavior.h"
@@ -25,8 +24,6 @@ using eng::Point;
 namespace {
 const eng::Color3B kEnough(255, 255, 255);
 const eng::Color3B kShort(255, 0, 0);
-const char* const kCheck = "guiOrderTable/checkOrderOk.png";
-const char* const kRubyButton = "payment_gem/btn_add_item_gem_2.png";
 
 int rubyFor(const std::string& itemId, int count) {
     return config ? config->calculateGemFromItem(itemId, count) : 0;
@@ -73,39 +70,13 @@ void GUIExpandBoat::initGUI() {
         goldLabel->setPosition(0.26f * W, 0.05f * H);
         surface->addChild(goldLabel);
     }
-    goldCheck = addCheck(0.26f * W, -0.19f * H);
-    goldRuby = addRubyButton(BTN_GOLD_RUBY, 0.26f * W, -0.19f * H);
+    goldCheck = addStockTick(*this, 0.26f * W, -0.19f * H);
+    goldRuby = addRubyButton(*this, BTN_GOLD_RUBY, 0.26f * W, -0.19f * H);
 
     buildButton = addButton(BTN_BUILD, "guiInventory/btnCheck.png");
     buildButton->setPosition(0.35f * W, -0.35f * H);
     buildButton->addBehavior(new BubbleBehavior());
     hide();
-}
-
-CScaleSprite* GUIExpandBoat::addCheck(float x, float y) {
-    CScaleSprite* check = CScaleSprite::create(kCheck);
-    if (!check) return nullptr;
-    check->setPosition(x, y);
-    surface->addChild(check);
-    return check;
-}
-
-GUIExpandBoat::RubyButton GUIExpandBoat::addRubyButton(int id, float x, float y) {
-    RubyButton made;
-    made.button = addButton(id, kRubyButton);
-    made.button->addBehavior(new BubbleBehavior());
-    made.button->addBehavior(new DoubleTouchBehavior());
-    made.button->setPosition(x, y);
-    Image* image = made.button->image;
-    const float bw = image->getWidth(), bh = image->getHeight();
-    auto* icon = new Image(image, "payment_gem/icon_gem_small.png", 0.2f * bw, -0.25f * bh);
-    made.price = LabelBM::create("1", FONT_OUTLINE_SMALL, -1, eng::TextHAlignment::Center);
-    if (made.price) {
-        made.price->setAnchorPoint(Point(1.0f, 0.5f));
-        made.price->setPos(0.2f * bw - 0.7f * icon->getWidth(), -0.25f * bh);
-        image->addChild(made.price, 1);
-    }
-    return made;
 }
 
 void GUIExpandBoat::initUpgradeItems() {
@@ -135,12 +106,9 @@ void GUIExpandBoat::initUpgradeItems() {
             row.count->setPos(x + iconWidth, y);
             surface->addChild(row.count, 1);
         }
-        row.check = CScaleSprite::create(kCheck);
-        if (row.check) {
-            row.check->setPosition(x + iconWidth / 2, y - row.check->getWidth());
-            surface->addChild(row.check);
-        }
-        row.ruby = addRubyButton(BTN_ITEM_RUBY + r, x + iconWidth / 2, y);
+        row.check = addStockTick(*this, x + iconWidth / 2, y);
+        if (row.check) row.check->setPosition(x + iconWidth / 2, y - row.check->getWidth());
+        row.ruby = addRubyButton(*this, BTN_ITEM_RUBY + r, x + iconWidth / 2, y);
         row.ruby.button->setPosition(x + iconWidth / 2, y - 0.7f * row.ruby.button->image->getHeight());
         rowParts.push_back(row);
         ++r;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Gui/BaseGUI.h"
+#include "Gui/RubyButton.h"
 
 class BaseButton;
 class CItemLabel;
@@ -41,18 +42,12 @@ class GUIExpandBoat : public BaseGUI {
     CScaleSprite* getRowCheck(int row) const;
 
   private:
-    struct RubyButton {
-        BaseButton* button = nullptr;
-        LabelBM* price = nullptr;
-    };
     struct Row {
         LabelBM* count = nullptr;
         CScaleSprite* check = nullptr;
         RubyButton ruby;
     };
     void initUpgradeItems();
-    RubyButton addRubyButton(int id, float x, float y);
-    CScaleSprite* addCheck(float x, float y);
     int goldRequired() const;
     // Sends the purchase of `count` of the item for `ruby`, taken at once.
     void buyShortfall(const std::string& itemId, int count, int ruby, const eng::Point& effectAt);

@@ -9,7 +9,6 @@
 #include "Game/Fishing/FishingConfig.h"
 #include "Game/Fishing/FishingObject.h"
 #include "Game/Fishing/LobsterMachine.h"
-#include "Game/Fishing/net/FishingRequest.h"
 #include "Game/Fishing/net/SendBuildLobster.h"
 #include "Game/Fishing/net/SendFinishBuildLobster.h"
 #include "Game/Fishing/net/SendHarvestLobster.h"
@@ -22,6 +21,8 @@
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/MapLayer.h"
 #include "Gui/GUIMgr.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
@@ -32,10 +33,6 @@
 namespace {
 constexpr const char* kMachineId = "lobster_machine";
 constexpr const char* kLobsterProduct = "product_lobster";
-
-long long now() {
-    return game ? game->getCurrentTime() : 0;
-}
 
 int poolBuildSeconds() {
     const LobsterPoolConfig* settings = FishingConfig::share()->getLobsterPoolConfig();
@@ -129,7 +126,7 @@ void LobsterPool::clean() {
 int LobsterPool::getState() {
     if (buildTime < 0) return 1;
     if (buildTime == 0) return 2;
-    return buildTime + poolBuildSeconds() < now() ? 4 : 3;
+    return buildTime + poolBuildSeconds() < GameClock::now() ? 4 : 3;
 }
 
 long LobsterPool::getBuilSince() {
@@ -167,7 +164,7 @@ int LobsterPool::getNumCanHarvest() {
 
 bool LobsterPool::checkCanHarvest(int slot) const {
     auto it = starts.find(slot);
-    return it != starts.end() && now() >= it->second + cookingTime();
+    return it != starts.end() && GameClock::now() >= it->second + cookingTime();
 }
 
 bool LobsterPool::isCooking() {
@@ -190,7 +187,7 @@ long LobsterPool::getTimeStartCooking() {
 }
 
 void LobsterPool::doProduce(int count) {
-    const long t = static_cast<long>(now());
+    const long t = static_cast<long>(GameClock::now());
     LobsterMachine* model = machine();
     for (int slot = 0; slot < level && count > 0; ++slot) {
         if (starts.count(slot)) continue;
@@ -291,27 +288,27 @@ bool LobsterPool::doHarvest(int slot) {
 }
 
 void LobsterPool::sendBuild(int x, int y, bool flipped) {
-    sendFishingRequest<SendBuildLobster>(x, y, flipped);
+    sendPacket<SendBuildLobster>(x, y, flipped);
 }
 void LobsterPool::sendQuickBuild() {
-    sendFishingRequest<SendQuickBuildLobster>();
+    sendPacket<SendQuickBuildLobster>();
 }
 void LobsterPool::sendFinishBuild() {
-    sendFishingRequest<SendFinishBuildLobster>();
+    sendPacket<SendFinishBuildLobster>();
     FishingObject::share()->getRefunds().hold(cmd::kFinishBuildLobster, RefundBook::Items{});
 }
 void LobsterPool::sendMove(int x, int y, bool flipped) {
-    sendFishingRequest<SendMoveLobster>(x, y, flipped);
+    sendPacket<SendMoveLobster>(x, y, flipped);
 }
 void LobsterPool::sendUpgrade(bool bought) {
-    sendFishingRequest<SendUpgradeLobsterPool>(bought);
+    sendPacket<SendUpgradeLobsterPool>(bought);
 }
 void LobsterPool::sendQuickProduce(int slot) {
-    sendFishingRequest<SendQuickProduceLobster>(slot);
+    sendPacket<SendQuickProduceLobster>(slot);
     quickProducesAsked.push_back(slot);
 }
 void LobsterPool::sendHarvest(int slot) {
-    sendFishingRequest<SendHarvestLobster>(slot);
+    sendPacket<SendHarvestLobster>(slot);
     FishingObject::share()->getRefunds().hold(cmd::kHarvestLobster, RefundBook::Items{});
     harvestsAsked.push_back(slot);
 }
@@ -334,12 +331,12 @@ int LobsterPool::takeQuickProduceAsked() {
 }
 
 void LobsterPool::processBuild() {
-    buildTime = static_cast<long>(now());
+    buildTime = static_cast<long>(GameClock::now());
     if (LobsterMachine* model = machine()) model->refresh();
 }
 
 void LobsterPool::processQuickBuild() {
-    buildTime = static_cast<long>(now() - poolBuildSeconds() - 1);
+    buildTime = static_cast<long>(GameClock::now() - poolBuildSeconds() - 1);
     if (LobsterMachine* model = machine()) model->refresh();
 }
 
@@ -364,7 +361,7 @@ void LobsterPool::processUpgrade(int newLevel) {
 void LobsterPool::processQuickProduce(int slot) {
     auto it = starts.find(slot);
     if (it == starts.end()) return;
-    it->second = static_cast<long>(now() - cookingTime() - 1);
+    it->second = static_cast<long>(GameClock::now() - cookingTime() - 1);
     markReady(slot);
 }
 

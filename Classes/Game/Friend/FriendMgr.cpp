@@ -37,8 +37,7 @@
 #include "Gui/CAvatar.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Preloader.h"
 #include "Utility/DataMgr.h"
@@ -55,17 +54,6 @@ constexpr int kFacebook = 0;
 constexpr int kMessagingService = 2;
 // A social friend whose farm keeps this default name is shown under his social-network name.
 constexpr const char* kDefaultFarmName = "Tillora";
-
-void send(CPacket& request) {
-    SocketClientMgr::shared()->getQelClient()->send(&request);
-}
-
-template <class Request, class... Args>
-void sendRequest(Args... args) {
-    Request request;
-    request.putData(args...);
-    send(request);
-}
 
 int ownId() {
     return dataMgr ? dataMgr->getMyInfo()->getUId() : -1;
@@ -159,7 +147,7 @@ void FriendMgr::sendGetInfoFriendFromSocial(const std::vector<std::string>& soci
         SendGetInfoFriendFacebook request;
         request.socialIds = batch;
         request.putData(command);
-        send(request);
+        sendRequest(request);
         batch.clear();
     };
     for (const std::string& id : socialIds) {
@@ -177,29 +165,29 @@ void FriendMgr::sendGetInfoFriendFromSocial(const std::vector<std::string>& soci
 }
 
 void FriendMgr::doGetFollower() {
-    sendRequest<SendGetFollower>();
+    sendPacket<SendGetFollower>();
 }
 
 void FriendMgr::doGetFollowing() {
-    sendRequest<SendGetFollowing>();
+    sendPacket<SendGetFollowing>();
 }
 
 void FriendMgr::sendGetDataNpcFriend() {
-    sendRequest<SendGetDataNPCFriend>();
+    sendPacket<SendGetDataNPCFriend>();
 }
 
 void FriendMgr::doFollow() {
-    sendRequest<SendFollow>(shownId());
+    sendPacket<SendFollow>(shownId());
 }
 
 void FriendMgr::doDefollow() {
-    sendRequest<SendDefollow>(shownId());
+    sendPacket<SendDefollow>(shownId());
 }
 
 void FriendMgr::sendGetFriendList(const std::string& text, int value) {
     SendGetFriendList request;
     request.putData(value, text);
-    send(request);
+    sendRequest(request);
 }
 
 namespace {
@@ -482,7 +470,7 @@ void FriendMgr::clearFriendOwner() {
 void FriendMgr::refreshAvatar() {
     const UserSocialBase* facebook = SocialMgr::shared()->getUserSocial(kFacebook);
     if (!facebook || facebook->getAvatar().empty()) return;
-    sendRequest<SendResSaveAvatarFace>(facebook->getAvatar());
+    sendPacket<SendResSaveAvatarFace>(facebook->getAvatar());
 }
 
 void FriendMgr::updateFriendAvatar(const std::string& socialId, const std::string& address) {
@@ -586,7 +574,7 @@ void FriendMgr::sendFriendData(const char* dataSet) {
     request.ownerId = Utility::convertIntLongToString(shownId());
     request.dataSet = dataSet;
     request.putData();
-    send(request);
+    sendRequest(request);
     // The farm's lists come back under the own farm's commands.
     static const std::map<std::string, int> kListReply = {{"FieldModel", cmd::kGetFarmData},
                                                           {"CoopModel", cmd::kGetCoopData},
@@ -647,5 +635,5 @@ void FriendMgr::sendGetRoadShopData() {
 }
 
 void FriendMgr::sendGetPlayerInfoSocial(int uid) {
-    sendRequest<SendGetPlayerInfoSocial>(uid);
+    sendPacket<SendGetPlayerInfoSocial>(uid);
 }

@@ -10,8 +10,7 @@
 #include "Game/Friend/net/SendSpinHelpGift.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/DataMgr.h"
@@ -24,13 +23,6 @@ FriendlyManager* FriendlyManager::_instance = nullptr;
 namespace {
 GUIFriendlySpin* wheel() {
     return guiMgr ? guiMgr->friendlySpin : nullptr;
-}
-
-template <class Request>
-void sendRequest() {
-    Request request;
-    request.putData();
-    SocketClientMgr::shared()->getQelClient()->send(&request);
 }
 
 }  // namespace
@@ -87,12 +79,12 @@ void FriendlyManager::checkSpin() {
 
 void FriendlyManager::getSpinData() {
     if (!dataMgr || dataMgr->getMyInfo()->getLevel() < kMinLevel) return;
-    sendRequest<SendGetHelpGiftListData>();
+    sendPacket<SendGetHelpGiftListData>();
 }
 
 void FriendlyManager::sendSpin() {
     ++spinsInFlight;
-    sendRequest<SendSpinHelpGift>();
+    sendPacket<SendSpinHelpGift>();
 }
 
 void FriendlyManager::giveBackUnsentSpin() {

@@ -15,7 +15,6 @@ class GiftImage : public Image {
 
     LabelBM* getLbNumber() const { return lbNumber; }
     int getCount() const { return count; }
-    const eng::Size& getDefaultSize() const { return defaultSize; }
 
     void replaceTexture(const std::string& frameName, int newCount);
     void scaleDefault(float factor);

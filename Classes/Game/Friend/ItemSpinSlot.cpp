@@ -39,7 +39,3 @@ void ItemSpinSlot::changeBackgroundToLighter() {
     imgNormal->setVisible(false);
     imgLit->setVisible(true);
 }
-
-bool ItemSpinSlot::isLit() const {
-    return imgLit->isVisible();
-}

@@ -16,7 +16,6 @@ class ItemSpinSlot : public eng::Node {
     void changeTopImage(const std::string& frameName, int count);
     void changeBackgroundToNormal();
     void changeBackgroundToLighter();
-    bool isLit() const;
     GiftImage* getGiftImage() const { return giftImage; }
     // Moves a gift's count to hang from its picture's lower edge, clear of the picture.
     static void placeCountUnder(GiftImage* gift);

@@ -58,7 +58,6 @@ class SpinCircle : public eng::Node, public EffectListener {
     ItemSpinSlot* getSlot(int k) const { return slots[k]; }
     BaseButton* getSpinButton() const { return btnSpin; }
     GiftImage* getResultImage() const { return imgResult; }
-    Image* getGlowImage() const { return imgGlow; }
 
   private:
     void lightSlot(int k);

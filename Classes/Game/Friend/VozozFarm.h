@@ -25,7 +25,6 @@ class VozozFarm {
     void loadData();
 
     const std::map<int, std::vector<itemMap>>& getModels() const { return models; }
-    const std::vector<std::string>& getLandOpen() const { return landOpen; }
 
   private:
     VozozFarm() = default;

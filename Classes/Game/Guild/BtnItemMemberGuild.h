@@ -21,9 +21,6 @@ class BtnItemMemberGuild : public BaseButton {
     eng::LabelTTF* getNameLabel() const { return lbName; }
     LabelBM* getLevelLabel() const { return lbLevel; }
     LabelBM* getRoleLabel() const { return lbRole; }
-    Image* getLeaderMark() const { return imgLeader; }
-    Image* getOnlineMark() const { return imgOnline; }
-    int getMemberId() const { return memberId; }
 
   private:
     LabelBM* lbLevel = nullptr;

@@ -22,16 +22,10 @@ class BtnShopGuild : public BaseButton {
     void setAvatar(const char* url, int uId);
     void createAvatar(const char* url, int uId);
 
-    LabelBM* getNumLabel() const { return lbNum; }
     LabelBM* getPriceLabel() const { return lbPrice; }
-    LabelBM* getBuyerLabel() const { return lbNameBuyer; }
     LabelBM* getSoldLabel() const { return lbSold; }
-    LabelBM* getMoneyLabel() const { return lbMoney; }
-    LabelBM* getLevelLockLabel() const { return lbLevelLock; }
     Image* getItemImage() const { return imgItem; }
     Image* getPriceTag() const { return imgPriceTag; }
-    Image* getLevelLock() const { return imgLevelLock; }
-    Image* getAvatarFrame() const { return imgAvatarFrame; }
 
   private:
     LabelBM* lbNum = nullptr;

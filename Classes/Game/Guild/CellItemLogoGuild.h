@@ -27,7 +27,6 @@ class CellItemLogoGuild : public eng::Node {
     BaseButton* addBtn(const std::string& frame, eng::ScrollView* view);
     void setSlotSize(const eng::Size& size) { slotSize = size; }
     std::vector<BaseButton*> getButtons() const { return rawPointers(buttons); }
-    unsigned short getInUse() const { return inUse; }
 
   private:
     std::vector<std::unique_ptr<BaseButton>> buttons;

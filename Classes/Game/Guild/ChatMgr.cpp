@@ -19,6 +19,7 @@
 #include "Game/Hud/GUIMain.h"
 #include "Gui/GUIMgr.h"
 #include "Network/ChatClient.h"
+#include "Network/GameClock.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CmdReceiveHandshake.h"
 #include "Network/packet/CmdSendHandshake.h"
@@ -34,10 +35,6 @@
 ChatMgr* ChatMgr::instance = nullptr;
 
 namespace {
-
-long long now() {
-    return game ? game->getCurrentTime() : 0;
-}
 
 ChatClient* chatClient() {
     return SocketClientMgr::shared()->getChatClient();
@@ -269,7 +266,7 @@ void ChatMgr::doSendChat(const std::string& text) {
     ItemMemberGuild fallback;
     line->setMember(own ? own : &fallback);
     line->setMessageChat(text);
-    line->setTimeChat(static_cast<int>(now()));
+    line->setTimeChat(static_cast<int>(GameClock::now()));
     doPushObjectToList(line);
     refreshChatPanel();
 }
@@ -355,7 +352,7 @@ void ChatMgr::doPushObjectToList(ObjectItemChat* line) {
 void ChatMgr::pushNotice(const std::string& text, bool raiseBadge) {
     auto* line = new ObjectItemChat();
     line->setMessageChat(text);
-    line->setTimeChat(static_cast<int>(now()));
+    line->setTimeChat(static_cast<int>(GameClock::now()));
     doPushObjectToList(line);
     refreshChatPanel();
     if (raiseBadge)

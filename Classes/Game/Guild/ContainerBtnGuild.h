@@ -17,7 +17,6 @@ class ContainerBtnGuild : public Image {
     void addBtn(BaseGUI* gui);
 
     BaseButton* getKickButton() const { return btnKick; }
-    BaseButton* getVisitButton() const { return btnVisit; }
 
   private:
     BaseButton* btnKick = nullptr;

@@ -50,7 +50,6 @@ class GUITableChat : public BaseGUI, public eng::EditBoxDelegate {
     eng::LabelTTF* getNameLabel() const { return guildNameLabel; }
     Image* getLogo() const { return logoImage; }
     BaseButton* getInfoButton() const { return infoButton; }
-    BaseButton* getSendButton() const { return sendButton; }
     bool isInputEnabled() const { return inputEnabled; }
 
   private:

@@ -60,10 +60,9 @@
 #include "Gui/GUIMgr.h"
 #include "Gui/VisibleRect.h"
 #include "Network/GameClientListener.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
-#include "Network/packet/SendUpdateGold.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -83,10 +82,6 @@ constexpr int kErrorOfferExpired = 'E';
 constexpr int kErrorBoughtByOther = 'F';
 // Shown when the server refuses a founding, an edit, an answer to a request or a removal.
 constexpr const char* kRefusedText = "text_error_refused_guild";
-
-long long now() {
-    return game ? game->getCurrentTime() : 0;
-}
 
 UserInfo* me() {
     return dataMgr ? dataMgr->getMyInfo() : nullptr;
@@ -121,13 +116,6 @@ void popup(const std::string& text) {
     if (!guiMgr || !guiMgr->textInfo) return;
     guiMgr->textInfo->setTextDetail(text, 0);
     guiMgr->textInfo->show();
-}
-
-template <class Request, class... Args>
-void send(Args&&... args) {
-    Request request;
-    request.putData(std::forward<Args>(args)...);
-    SocketClientMgr::shared()->getQelClient()->send(&request);
 }
 
 // Reads a reply and hands it to its handler.
@@ -237,12 +225,12 @@ void GuildMgr::doGetData() {
 int GuildMgr::getStateGuild() const {
     if (builtSince < 0) return kLocked;
     if (builtSince == 0) return kOpen;
-    if (builtSince + GuildConfig::share()->getTimeUnlock() < now()) return kBuilt;
+    if (builtSince + GuildConfig::share()->getTimeUnlock() < GameClock::now()) return kBuilt;
     return kBuilding;
 }
 
 int GuildMgr::getTimeRemainWait() const {
-    return sat::toInt(timeLeaveGuild - now() + kLeaveWaitSeconds);
+    return sat::toInt(timeLeaveGuild - GameClock::now() + kLeaveWaitSeconds);
 }
 
 ItemObjectGuild* GuildMgr::getObjectGuild(int id) const {
@@ -351,55 +339,55 @@ GuildHouseModel* GuildMgr::house() const {
 // --- Sends ---
 
 void GuildMgr::sendGetAllGuild() {
-    send<SendGetAllGuild>();
+    sendPacket<SendGetAllGuild>();
 }
 void GuildMgr::sendGetGuild(int id) {
-    send<SendGetGuild>(id);
+    sendPacket<SendGetGuild>(id);
 }
 void GuildMgr::sendCreateGuild(const std::string& name, int levelRequire, int logo, bool withRuby) {
-    send<SendCreateGuild>(name, logo, levelRequire, withRuby);
+    sendPacket<SendCreateGuild>(name, logo, levelRequire, withRuby);
 }
 void GuildMgr::sendJoinGuild(int id) {
-    send<SendJoinGuild>(id);
+    sendPacket<SendJoinGuild>(id);
 }
 void GuildMgr::sendLeaveGuild() {
-    send<SendLeaveGuild>(idGuildOwner);
+    sendPacket<SendLeaveGuild>(idGuildOwner);
 }
 void GuildMgr::sendUnlockGuild(bool withRuby) {
-    send<SendUnlockGuild>(withRuby);
+    sendPacket<SendUnlockGuild>(withRuby);
 }
 void GuildMgr::sendGetData() {
-    send<SendGetDataGuild>();
+    sendPacket<SendGetDataGuild>();
 }
 void GuildMgr::sendGetListJoin() {
-    send<SendGetListMemberRequire>(idGuildOwner);
+    sendPacket<SendGetListMemberRequire>(idGuildOwner);
 }
 void GuildMgr::sendFinishUnlockGuild() {
-    send<SendFinishUnlockGuild>();
+    sendPacket<SendFinishUnlockGuild>();
 }
 void GuildMgr::sendQuickFinishUnlockGuild() {
-    send<SendQuickFinishUnlockGuild>();
+    sendPacket<SendQuickFinishUnlockGuild>();
 }
 void GuildMgr::sendGetDataShopGuild() {
-    send<SendGetShopGuild>(idGuildOwner);
+    sendPacket<SendGetShopGuild>(idGuildOwner);
 }
 void GuildMgr::sendSellItem(int count, const std::string& itemId, int price, int slot) {
-    send<SendSellItemGuild>(itemId, count, price, idGuildOwner, slot);
+    sendPacket<SendSellItemGuild>(itemId, count, price, idGuildOwner, slot);
 }
 void GuildMgr::sendBuyItem(int slot, bool withRuby, int price) {
-    send<SendBuyItemGuild>(idGuildOwner, slot, withRuby, price);
+    sendPacket<SendBuyItemGuild>(idGuildOwner, slot, withRuby, price);
 }
 void GuildMgr::sendKickMem(int uId) {
-    send<SendKickMemGuild>(idGuildOwner, uId);
+    sendPacket<SendKickMemGuild>(idGuildOwner, uId);
 }
 void GuildMgr::sendGetDataShopUser() {
-    send<SendGetDataShopUser>();
+    sendPacket<SendGetDataShopUser>();
 }
 void GuildMgr::sendAcceptJoin(int uId) {
-    send<SendResponseJoinGuild>(idGuildOwner, uId, true);
+    sendPacket<SendResponseJoinGuild>(idGuildOwner, uId, true);
 }
 void GuildMgr::sendRejectJoin(int uId) {
-    send<SendResponseJoinGuild>(idGuildOwner, uId, false);
+    sendPacket<SendResponseJoinGuild>(idGuildOwner, uId, false);
 }
 
 // --- Dispatch ---
@@ -551,13 +539,6 @@ void GuildMgr::answerPaid(int command, const char* payload, int length) {
     } else if (command == cmd::kEditInfoGuild) {
         handleReply(this, &GuildMgr::processEditInfoGuild, payload, length, command);
     }
-}
-
-void GuildMgr::askBalances() {
-    if (game) game->sendUpdateXu();
-    SendUpdateGold request;
-    request.putData();
-    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&request);
 }
 
 void GuildMgr::processPaidRefused(int command, int error) {
@@ -744,7 +725,7 @@ void GuildMgr::onDoLassItemListener(std::map<std::string, int>) {
 void GuildMgr::doSearchGuild(const std::string& text) {
     if (isWaitingServer) return;
     isWaitingServer = true;
-    send<SendSearchGuild>(text);
+    sendPacket<SendSearchGuild>(text);
     isSearchGuild = true;
 }
 
@@ -857,7 +838,7 @@ void GuildMgr::doEditGuild(int levelRequire, int logo, const std::string& name, 
     if (dataMgr) dataMgr->addGold(-price);
     holdPaid(cmd::kEditInfoGuild, price, withRuby);
     isWaitingServer = true;
-    send<SendEditInfoGuild>(idGuildOwner, levelRequire, logo, withRuby, name);
+    sendPacket<SendEditInfoGuild>(idGuildOwner, levelRequire, logo, withRuby, name);
     editLevelRequire = 0;
     editLogo = 0;
     editName.clear();
@@ -911,7 +892,7 @@ void GuildMgr::processJoinGuild(ReceiveJoinGuild* reply) {
     request->level = reply->level;
     request->avatar = reply->avatar;
     request->setNameUser(reply->name);
-    request->timeRequest = static_cast<int>(now());
+    request->timeRequest = static_cast<int>(GameClock::now());
     requireJoinList[reply->userId] = std::move(request);
     refreshWindowIfVisible();
 }
@@ -1005,7 +986,7 @@ void GuildMgr::doReadyLeaveGuildOwner() {
 void GuildMgr::doLeaveGuildOwner() {
     isWaitingServer = true;
     actionConfirm = kConfirmHouse;
-    timeLeaveGuild = now();
+    timeLeaveGuild = GameClock::now();
     DataUtility* store = DataUtility::sharedUserDefault();
     store->setIntegerForKey(kLeaveTimeKey, static_cast<int>(timeLeaveGuild));
     store->flush();
@@ -1162,7 +1143,7 @@ void GuildMgr::processGetDataShopUser(ReceiveDataShopUserGuild* reply) {
 void GuildMgr::processGetDataShop(ReceiveGetDataShopGuild* reply) {
     shopGuildList.clear();
     for (const ItemShopGuild& offer : reply->offers) {
-        if (offer.timeExpired < now() || shopGuildList.count(offer.slot)) continue;
+        if (offer.timeExpired < GameClock::now() || shopGuildList.count(offer.slot)) continue;
         if (!offerMakesSense(cmd::kGetShopGuild, offer.slot, offer.itemId, offer.num, offer.price)) continue;
         shopGuildList[offer.slot] = std::make_unique<ItemShopGuild>(offer);
         if (offer.uIdSeller == myId()) ++numItemSellOwner;
@@ -1206,7 +1187,7 @@ void GuildMgr::doPutItemToSell(const std::string& itemId, int num, int price, in
         offer->setNameSeller(me()->getFarmName());
         offer->avatarSeller = me()->getAvatar();
     }
-    offer->timeExpired = static_cast<int>(now() + GuildConfig::share()->getTimeExpriredShop());
+    offer->timeExpired = static_cast<int>(GameClock::now() + GuildConfig::share()->getTimeExpriredShop());
     if (dataMgr) dataMgr->addItemInventory(itemId, -num, true);
     refunds.hold(cmd::kSellItemGuild, itemId, num);
     ++numItemSellOwner;
@@ -1331,7 +1312,7 @@ void GuildMgr::processNotifyBuyShop(NotifyBuyItemGuild* reply) {
 
 void GuildMgr::doGetMoneyItem(const ItemShopGuild* record) {
     if (!record) return;
-    send<SendGetMoneyShop>(record->slot);
+    sendPacket<SendGetMoneyShop>(record->slot);
     isWaitingServer = true;
 }
 
@@ -1422,7 +1403,7 @@ void GuildMgr::doUnlockGuild(bool withRuby) {
 
 void GuildMgr::processUnlockGuild() {
     refunds.settle(cmd::kUnlockGuild, 0);
-    builtSince = now();
+    builtSince = GameClock::now();
     if (GuildHouseModel* model = house()) model->refresh();
 }
 
@@ -1454,7 +1435,7 @@ bool GuildMgr::doQuickFinishUnlock(int rubies) {
 
 void GuildMgr::processQuickFinishUnlock() {
     refunds.settle(cmd::kQuickFinishUnlockGuild, 0);
-    builtSince = now() - GuildConfig::share()->getTimeUnlock() - 1;
+    builtSince = GameClock::now() - GuildConfig::share()->getTimeUnlock() - 1;
     if (GuildHouseModel* model = house()) model->refresh();
 }
 

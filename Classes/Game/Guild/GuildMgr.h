@@ -89,7 +89,6 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
         return requireJoinList;
     }
     const std::map<int, ItemShopGuild*>& getItemShop() const { return listShopVisible; }
-    const std::map<int, std::unique_ptr<ItemShopGuild>>& getShopGuildList() const { return shopGuildList; }
     const std::map<int, std::unique_ptr<ItemShopGuild>>& getShopUserList() const { return shopUserList; }
     bool getNumGuildAll() const { return !allGuildList.empty(); }
     int getNumRequestJoinGuild() const { return static_cast<int>(requireJoinList.size()); }
@@ -103,7 +102,6 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
     int getNumItemSellOwner() const { return numItemSellOwner; }
     bool isWaiting() const { return isWaitingServer; }
     int getActionConfirm() const { return actionConfirm; }
-    long long getTimeLeaveGuild() const { return timeLeaveGuild; }
 
     // --- Guild list, search and visits ---
     void doSearchGuild(const std::string& text);
@@ -216,8 +214,6 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
     // The founding, edit and purchase answers: each settles the request it answers.
     void answerPaid(int command, const char* payload, int length);
     void holdPaid(int command, int gold, bool withRuby);
-    // The miss-item dialog bought gold with ruby on this side only: the server's balances are asked.
-    void askBalances();
 
     bool isSearchGuild = false;
     long long builtSince = -1;

@@ -35,7 +35,6 @@ class GuildTableView : public ForwardingTableLayer {
 
     void ccTouchCancelled(eng::Touch* touch, eng::Event* event) override;
 
-    BaseGUI* getOwner() const { return owner; }
     const eng::Size& getViewSize() const { return viewSize; }
     const eng::Size& getCellSize() const { return cellSize; }
 

@@ -22,7 +22,6 @@ class ItemCellShopGuild : public eng::Node {
 
     // The cell owns no button: the strip keeps it for freeing.
     BtnShopGuild* getButton() const { return btnShop; }
-    LabelBM* getSellerLabel() const { return lbNameSeller; }
     CAvatar* getAvatar() const { return imgAvatar; }
 
   private:

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Game/Guild/GuildConfig.h"
 #include "Game/Guild/GuildNames.h"
+#include "Network/GameClock.h"
 
 std::string ItemRequireMember::getNameUser(bool shortForm) const {
     return shortForm ? guildnames::shortForm(nameUser) : nameUser;
@@ -13,6 +14,6 @@ void ItemRequireMember::setNameUser(const std::string& name) {
 }
 
 bool ItemRequireMember::isExprired() const {
-    const long long now = game ? game->getCurrentTime() : 0;
+    const long long now = GameClock::now();
     return static_cast<long long>(timeRequest) + GuildConfig::share()->getTimeExpRequest() < now;
 }

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "Game/Guild/GuildNames.h"
+#include "Network/GameClock.h"
 #include "Network/packet/MessageBuffer.h"
 #include "Utility/DataMgr.h"
 
@@ -30,7 +31,7 @@ bool ItemShopGuild::isOwner() const {
 }
 
 bool ItemShopGuild::isExprired() const {
-    const long long now = game ? game->getCurrentTime() : 0;
+    const long long now = GameClock::now();
     return timeExpired < now;
 }
 

@@ -4,17 +4,12 @@
 
 #include "Game.h"
 #include "Game/Guild/GuildNames.h"
+#include "Network/GameClock.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/Utility.h"
 
-namespace {
-long long now() {
-    return game ? game->getCurrentTime() : 0;
-}
-}  // namespace
-
-ObjectItemChat::ObjectItemChat() : timeChat(static_cast<int>(now())) {}
+ObjectItemChat::ObjectItemChat() : timeChat(static_cast<int>(GameClock::now())) {}
 
 ObjectItemChat::ObjectItemChat(const ObjectItemChat& other) {
     *this = other;
@@ -40,7 +35,7 @@ void ObjectItemChat::setMessageChat(const std::string& text) {
 std::string ObjectItemChat::getTimeChatAgo() const {
     // A line of this second, the own line just sent among them, reads as a second old: written as
     // nothing, it showed no time at all.
-    const long long age = std::max(1LL, now() - timeChat);
+    const long long age = std::max(1LL, GameClock::now() - timeChat);
     const std::string duration =
         utility ? utility->convertToStringTime3(static_cast<long>(age)) : std::to_string(age);
     return duration + CCLocalizedString("text_time_ago", "text_time_ago");

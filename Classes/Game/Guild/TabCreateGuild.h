@@ -40,7 +40,6 @@ class TabCreateGuild : public GuildTabPanel, public eng::EditBoxDelegate {
     void addEffSubGold(int price);
 
     int getLevelRequire() const { return levelRequire; }
-    const std::string& getKeptName() const { return keptName; }
     eng::EditBox* getNameBox() const { return nameBox; }
     LabelBM* getPriceLabel() const { return priceLabel; }
     LabelBM* getLevelLabel() const { return levelLabel; }

@@ -27,7 +27,6 @@ class TabLogoGuildSelect : public GuildTabPanel {
     void setIndexLogo(int logo) { indexLogo = logo; }
     void setImageLogo();
 
-    Image* getPreview() const { return preview; }
     TableViewLogoGuild* getTable() const { return table; }
     bool isDragging() const { return dragging; }
 

@@ -34,10 +34,7 @@ class TabMemberGuild : public GuildTabPanel {
 
     TableViewMemberGuild* getTable() const { return tableMember; }
     ContainerBtnGuild* getContainer() const { return containerBtn; }
-    LabelBM* getNumMemberLabel() const { return lbNumMember; }
-    LabelBM* getLevelRequireLabel() const { return lbLevelRequire; }
     eng::LabelTTF* getNameLabel() const { return lbNameGuild; }
-    int getIndexSelected() const { return indexSelected; }
 
   private:
     LabelBM* lbNumMember = nullptr;

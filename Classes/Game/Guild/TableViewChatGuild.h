@@ -30,7 +30,6 @@ class TableViewChatGuild : public ForwardingTableLayer {
     eng::Size tableCellSizeForIndex(eng::TableView* table, unsigned idx) override;
 
     const std::vector<ObjectItemChat>& getLines() const { return lines; }
-    int getCellCount() const { return cellCount; }
 
   private:
     BaseGUI* owner = nullptr;

@@ -30,7 +30,6 @@ class TableViewShopGuild : public GuildTableView {
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
 
-    const eng::Point& getOffsetSaved() const { return offsetSaved; }
     // The cell showing the slot, or none while it was not made.
     ItemCellShopGuild* cellOfSlot(int slot) const;
 

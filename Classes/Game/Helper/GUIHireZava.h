@@ -20,7 +20,6 @@ class GUIHireZava : public GUIZavaBubble {
     void updateTime(float dt);
 
     ItemSlotHire* getSlot(int id) const;
-    Image* getGuideBadge() const { return guideBadge; }
 
   private:
     std::map<int, ItemSlotHire*> slots;

@@ -19,7 +19,6 @@ class GUISelectItemToBuy : public GUIZavaBubble {
 
     ItemSlotBuy* getSlot(int id) const;
     LabelBM* getTimeLabel() const { return timeLabel; }
-    LabelBM* getExpiryLabel() const { return expiryLabel; }
 
   private:
     std::map<int, ItemSlotBuy*> slots;

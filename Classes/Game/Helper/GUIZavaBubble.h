@@ -10,7 +10,6 @@ class GUIZavaBubble : public BaseGUI {
   public:
     Image* getPortrait() const { return portrait; }
     Image* getBubble() const { return bubble; }
-    LabelBM* getBubbleText() const { return bubbleText; }
 
   protected:
     // The portrait, the bubble at bubbleHeight x the portrait's height and its text key at textHeight x

@@ -31,6 +31,7 @@
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
+#include "Network/GameClock.h"
 #include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGeneral.h"
@@ -59,10 +60,6 @@ template <size_t N>
 bool listed(const char* const (&ids)[N], const std::string& id) {
     return std::find_if(std::begin(ids), std::end(ids), [&](const char* x) { return id == x; }) !=
            std::end(ids);
-}
-
-long long now() {
-    return game ? game->getCurrentTime() : 0;
 }
 
 int myLevel() {
@@ -156,19 +153,19 @@ void ZavaNpcObject::initGui() {
 // --- Derived states ---
 
 bool ZavaNpcObject::isHiredZava() const {
-    return timeExpire > 0 && now() < timeExpire;
+    return timeExpire > 0 && GameClock::now() < timeExpire;
 }
 
 bool ZavaNpcObject::canUseZavaToFind() const {
-    return timeWaitAction < now();
+    return timeWaitAction < GameClock::now();
 }
 
 int ZavaNpcObject::getTimeExpireRemain() const {
-    return sat::toInt(timeExpire - now());
+    return sat::toInt(timeExpire - GameClock::now());
 }
 
 int ZavaNpcObject::getTimeWaitZavaAction() const {
-    return sat::toInt(timeWaitAction - now());
+    return sat::toInt(timeWaitAction - GameClock::now());
 }
 
 // --- Requests ---

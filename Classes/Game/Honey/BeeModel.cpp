@@ -17,6 +17,7 @@
 #include "Game/MapLayer.h"
 #include "Gui/GUIMgr.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/GameClock.h"
 #include "Utility/Utility.h"
 #include "engine/action/BezierTo.h"
 #include "engine/action/CallFunc.h"
@@ -32,10 +33,6 @@ namespace {
 
 // The approach point lies this far above the destination.
 constexpr float kApproachHeight = 200;
-
-long long now() {
-    return game ? game->getCurrentTime() : 0;
-}
 
 const Bee_Config* beeConfig() {
     return HoneyConfig::shared()->getBeeConfig();
@@ -227,7 +224,7 @@ void BeeModel::onAnimationEvent(int, const char* movementName) {
 void BeeModel::updateTime(float) {
     // Only a bee still working on its flower is called home by the clock.
     if (!waiting || !record || flight != kWorking) return;
-    if (now() >= static_cast<long long>(record->getBusyUntil()) - oneWay) {
+    if (GameClock::now() >= static_cast<long long>(record->getBusyUntil()) - oneWay) {
         waiting = false;
         moveHome();
     }
@@ -272,7 +269,7 @@ void BeeModel::resumeAt(int remaining) {
 
 void BeeModel::updatePosInit() {
     if (!record) return;
-    const long long remaining = static_cast<long long>(record->getBusyUntil()) - now();
+    const long long remaining = static_cast<long long>(record->getBusyUntil()) - GameClock::now();
     if (remaining <= 0 || record->isIdle()) {
         record->setIdle();
         return;
@@ -298,7 +295,7 @@ void BeeModel::refreshTagetsMoved() {
     waiting = false;
     stopAllActions();
     setTypeBee(kFormBee);
-    const long long remaining = static_cast<long long>(record->getBusyUntil()) - now();
+    const long long remaining = static_cast<long long>(record->getBusyUntil()) - GameClock::now();
     if (remaining <= 0) return;
     eng::Point flowerLogic;
     BushFlowerObject* flower = target ? target->getBushFlowerObject() : nullptr;

@@ -48,7 +48,6 @@ class BeeModel : public Model, public AnimationListener {
     void refreshTagetsMoved();
 
     void setPosHome(const eng::Point& p) { home = p; }
-    eng::Point getPosHome() const { return home; }
     // A record set from outside is owned by its beehive.
     void setBeeObj(BeeObject* bee) {
         if (bee != record) dropUnstoredRecord();
@@ -58,13 +57,9 @@ class BeeModel : public Model, public AnimationListener {
     BeeObject* getBeeObj() const { return record; }
     void setBeehiveTree(BeehiveTreeModel* t) { tree = t; }
     BeehiveTreeModel* getBeehiveTree() const { return tree; }
-    BushFlowerModel* getTargetFlower() const { return target; }
-    int getForm() const { return form; }
     int getFlightState() const { return flight; }
     bool isWaiting() const { return waiting; }
     int getOneWayTime() const { return oneWay; }
-    int getLandingSpot() const { return spot; }
-    eng::Point getLandingPoint() const { return landing; }
 
   private:
     void dropUnstoredRecord();

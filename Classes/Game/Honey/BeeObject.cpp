@@ -5,13 +5,8 @@
 #include "Game/Honey/BeehiveObject.h"
 #include "Game/Honey/BushFlowerObject.h"
 #include "Game/Honey/HoneyConfig.h"
+#include "Network/GameClock.h"
 #include "engine/base/Log.h"
-
-namespace {
-int now() {
-    return game ? static_cast<int>(game->getCurrentTime()) : 0;
-}
-}  // namespace
 
 bool BeeObject::setData(int s, int tree, int hive, int until, int bee) {
     state = s;
@@ -19,17 +14,17 @@ bool BeeObject::setData(int s, int tree, int hive, int until, int bee) {
     beehiveIndex = hive;
     busyUntil = until;
     beeIndex = bee;
-    if (busyUntil > now()) nectarAdded = false;
+    if (busyUntil > GameClock::now()) nectarAdded = false;
     return isIdle();
 }
 
 void BeeObject::doStartGetNectar(BushFlowerObject* flower) {
     if (!flower || !beehive || beehive->willHarvesting()) return;
     eng::log("time lst %d", busyUntil);
-    eng::log("time cur %d", now());
+    eng::log("time cur %lld", GameClock::now());
     state = 1;
     targetFlower = flower->getAutoId();
-    busyUntil = now() + tripLength(flower);
+    busyUntil = GameClock::now() + tripLength(flower);
     flower->doGetNectar(1);
     flower->doInteract();
     nectarAdded = false;
@@ -43,7 +38,7 @@ int BeeObject::tripLength(BushFlowerObject* flower) {
 }
 
 bool BeeObject::canAddNectar() const {
-    return busyUntil > 0 && busyUntil < now() && !nectarAdded;
+    return busyUntil > 0 && busyUntil < GameClock::now() && !nectarAdded;
 }
 
 bool BeeObjectCompare::operator()(const BeeObject* a, const BeeObject* b) const {

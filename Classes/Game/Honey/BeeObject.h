@@ -17,7 +17,6 @@ class BeeObject {
     void setBeeModel(BeeModel* m) { model = m; }
     BeeModel* getBeeModel() const { return model; }
     void setBeehiveObj(BeehiveObject* hive) { beehive = hive; }
-    BeehiveObject* getBeehiveObj() const { return beehive; }
     void setAddedNectar(bool added) { nectarAdded = added; }
     bool isAddedNectar() const { return nectarAdded; }
 

@@ -54,7 +54,6 @@ class BeehiveTreeModel : public Model {
     void updatePosBees();
 
     const std::vector<BeeModel*>& getBees() const { return bees; }
-    const std::map<int, QELAnimation*>& getBeehiveAnimations() const { return beehiveAnis; }
 
   private:
     void showHint(const char* key);

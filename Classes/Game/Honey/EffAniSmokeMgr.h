@@ -15,7 +15,6 @@ class EffAniSmokeMgr {
     // A free entry (moved under the parent) or a new one; none when the animation cannot be made.
     EffAniSmoke* createEff(eng::Node* parent);
     EffAniSmoke* playEffSmoke(eng::Node* parent, const eng::Point& point);
-    int getPoolSize() const { return static_cast<int>(pool.size()); }
 
   private:
     std::map<int, std::unique_ptr<EffAniSmoke>> pool;

@@ -35,7 +35,6 @@ class GuiUpgradeBeehive : public BaseGUI {
     Progressbar* getBar() const { return bar; }
     BaseButton* getUpgradeButton() const { return upgradeButton; }
     BaseButton* getRubyButton() const { return rubyButton; }
-    Image* getStar(int i) const { return i >= 0 && i < kStars ? stars[i] : nullptr; }
     BaseButton* getSlot(int i) const;
     bool isStarLit(int i) const;
 

@@ -32,8 +32,7 @@
 #include "Game/Shop/TestGUIShop.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Saturating.h"
@@ -42,10 +41,6 @@
 HoneyObjectMgr* HoneyObjectMgr::instance = nullptr;
 
 namespace {
-
-void send(CPacket& request) {
-    SocketClientMgr::shared()->getQelClient()->send(&request);
-}
 
 GameWorld* world() {
     return GameWorld::current();
@@ -209,7 +204,7 @@ void HoneyObjectMgr::doGetDataInfoHoney() {
     SendGetGeneralData request;
     request.setCommandId(cmd::kGetHoneyData);
     request.putData();
-    send(request);
+    sendRequest(request);
     noteDataAsked();
 }
 
@@ -221,25 +216,25 @@ void HoneyObjectMgr::noteDataAsked() {
 void HoneyObjectMgr::sendPutBee(int treeAutoId, int beehiveIndex, int boughtWithRuby) {
     SendPutBee request;
     request.putData(treeAutoId, beehiveIndex, boughtWithRuby);
-    send(request);
+    sendRequest(request);
 }
 
 void HoneyObjectMgr::sendUpgradeBeehiveTree(int boughtWithRuby) {
     SendUpgradeBeehiveTree request;
     request.putData(boughtWithRuby);
-    send(request);
+    sendRequest(request);
 }
 
 void HoneyObjectMgr::sendCollectHoney(int, int beehiveIndex) {
     SendCollectHoney request;
     request.putData(beehiveIndex);
-    send(request);
+    sendRequest(request);
 }
 
 void HoneyObjectMgr::sendCutBushFlower(int flowerAutoId, int boughtWithRuby) {
     SendCutBushFlower request;
     request.putData(flowerAutoId, boughtWithRuby);
-    send(request);
+    sendRequest(request);
 }
 
 // --- Data replies ---
@@ -544,7 +539,7 @@ int HoneyObjectMgr::doQuickFullNectarBeehive(int beehiveIndex, BeehiveTreeObject
     if (!payRuby(price)) return 0;
     SendQuickFullNectar request;
     request.putData(tree->getAutoId(), beehiveIndex);
-    send(request);
+    sendRequest(request);
     refunds.hold(cmd::kQuickFullNectar, "ruby", price);
     quickFills.push_back(Collect{tree->getAutoId(), beehiveIndex, beehive->getCurNectar()});
     return price;

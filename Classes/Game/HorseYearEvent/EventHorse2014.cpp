@@ -285,12 +285,6 @@ void EventHorse2014::purchaseRefused(const Purchase& purchase) {
     if (exchangeGui && exchangeGui->isVisible()) exchangeGui->refresh();
 }
 
-bool EventHorse2014::keepsCount(const std::string& id, int count) {
-    if (count > 0) return true;
-    eng::log("lucky-money %s with a count of %d, not credited", id.c_str(), count);
-    return false;
-}
-
 void EventHorse2014::processBuyItemEvent(const ReceiveBuyItemEvent& reply, const std::string& id, int count) {
     if (reply.itemId != id || reply.count != count)
         eng::log("lucky-money purchase answer names %d %s for %d %s asked", reply.count, reply.itemId.c_str(),

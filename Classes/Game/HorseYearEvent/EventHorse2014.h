@@ -33,7 +33,6 @@ class EventHorse2014 : public SingletonBase {
 
     void init() {}
     void checkEventValid(bool valid) { eventValid = valid; }
-    bool isEventValid() const { return eventValid; }
     void initGui();
     void showGuiInit();
     void initData() { sendGetData(); }
@@ -85,8 +84,6 @@ class EventHorse2014 : public SingletonBase {
     void drawRefused(const std::string& envelope);
     void exchangeRefused(const std::map<std::string, int>& taken);
     void purchaseRefused(const Purchase& purchase);
-    // Whether a credited count is one (above 0); a count that is not is logged.
-    static bool keepsCount(const std::string& id, int count);
 
     std::map<std::string, int> stock;
     bool envelopePurchasePending = false;

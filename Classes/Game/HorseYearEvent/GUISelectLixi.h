@@ -37,7 +37,6 @@ class GUISelectLixi : public BaseGUI {
 
     short getPicked() const { return picked; }
     bool isGiftEffectPending() const { return giftEffectPending; }
-    const ItemObject& getPrize() const { return prize; }
     // What result button i shows, or none.
     const ItemObject* getShown(int index) const;
 

@@ -5,8 +5,7 @@
 #include "Game/Social/SocialMgr.h"
 #include "Game/Social/UserSocialBase.h"
 #include "Gui/GUIMgr.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/SendRequestChangeGameSocialId.h"
 #include "Utility/CCLocalizedString.h"
@@ -55,6 +54,6 @@ void GUIChangeGame::sendChangeGame(bool loadLinked) {
             request.putData(socialKind, user->userId);
         }
     }
-    SocketClientMgr::shared()->getQelClient()->send(&request);
+    sendRequest(request);
     if (game) game->askSession(cmd::kChangeGameSocialId);
 }

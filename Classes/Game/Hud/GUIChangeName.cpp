@@ -7,8 +7,7 @@
 #include "Gui/BubbleBehavior.h"
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "engine/director/Director.h"
@@ -118,7 +117,7 @@ void GUIChangeName::onButtonRelease(int id, Touch*) {
         mine->setFarmName(name);
         SendRequestChangeFarmName request;
         request.putData(name);
-        SocketClientMgr::shared()->getQelClient()->send(&request);
+        sendRequest(request);
         setShowTut(false);
     }
     hide();

@@ -8,8 +8,7 @@
 #include "Game/Hud/net/ReceiveGift.h"
 #include "Game/Hud/net/SendGiftCode.h"
 #include "Gui/GUIMgr.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 
@@ -38,7 +37,7 @@ void GiftCodeMgr::sendGiftCode(const std::string& code) {
     SendGiftCode request;
     request.code = code;
     request.putData();
-    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&request);
+    sendRequest(request);
 }
 
 void GiftCodeMgr::raiseError(int error) {

@@ -19,7 +19,6 @@ class GUIItemLuckyBox : public BaseGUI {
         flyCount = count;
     }
 
-    const std::string& getFlyItem() const { return flyItem; }
     int getFlyCount() const { return flyCount; }
 
   private:

@@ -36,7 +36,6 @@ class GridContainer : public eng::Node,
     // The touch and drawing interface the farm's map objects offer too.
     virtual eng::Node* getImageModel() const { return imageModel; }
     virtual void setImageModel(eng::Node* node) { imageModel = node; }
-    virtual int getTypeField() const { return typeField; }
     virtual void setType(int value) { typeField = value; }
     virtual void doSelected(eng::Touch* touch);
     virtual bool isTouched(eng::Touch* touch);
@@ -71,7 +70,6 @@ class GridContainer : public eng::Node,
     void setGridItem(MineGridItem* record) { gridItem = record; }
     MineGridItem* getGridItem() const { return gridItem; }
     void setNeedUpdateImage(bool value) { needUpdateImage = value; }
-    bool getNeedUpdateImage() const { return needUpdateImage; }
     void updateActive();
     void updateImage();
     void beHitByTool(int tool);
@@ -89,19 +87,8 @@ class GridContainer : public eng::Node,
 
     // --- Parts, for the screens and the tests ---
     QELAnimation* getMonsterAni() const { return monsterAni; }
-    QELAnimation* getSmokeAni() const { return smokeAni; }
     QELAnimation* getSkullAni() const { return skullAni; }
-    QELAnimation* getHitAni() const { return hitAni.get(); }
-    Image* getCellImage() const { return cellImage; }
-    eng::Sprite* getProtectSprite() const { return protectSprite; }
     eng::Sprite* getEffectSprite() const { return effectSprite; }
-    eng::Node* getContentNode() const { return contentNode; }
-    bool isReadyToEat() const { return readyToEat; }
-    bool isOnAction() const { return onAction; }
-    float getCellWidth() const { return cellWidth; }
-    float getCellHeight() const { return cellHeight; }
-    // The opacity the cloud over the cell fades to.
-    int getCoverOpacity() const { return coverOpacity; }
 
   private:
     void onReceive() override;

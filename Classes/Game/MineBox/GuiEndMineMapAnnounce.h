@@ -16,7 +16,6 @@ class GuiEndMineMapAnnounce : public BaseGUI {
 
     int getCount() const { return count; }
     LabelBM* getCountLabel() const { return countLabel; }
-    Image* getPickaxe() const { return pickaxe; }
 
   private:
     LabelBM* countLabel = nullptr;

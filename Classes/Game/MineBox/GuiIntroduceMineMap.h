@@ -55,7 +55,6 @@ class GuiIntroduceMineMap : public BaseGUI, public AnimationListener {
     QELAnimation* getAnimation() const { return animation; }
     Image* getGiftImage() const { return giftImage; }
     LabelBM* getIntroLabel() const { return introLabel; }
-    LabelBM* getSecondIntroLabel() const { return secondIntroLabel; }
     LabelBM* getTitleLabel() const { return titleLabel; }
 
   private:

@@ -38,7 +38,6 @@ class GuiMineMain : public BaseGUI {
     const std::string& getSlotFrame(int slot) const;
     LabelBM* getToolCountLabel(int slot) const;
     const eng::Point& getToolHome(int slot) const;
-    BaseButton* getBackButton() const { return btnBack; }
     BaseButton* getTrainButton() const { return btnTrain; }
     Image* getGiftBox() const { return imgGiftBox; }
     LabelBM* getGiftLabel() const { return lbGift; }

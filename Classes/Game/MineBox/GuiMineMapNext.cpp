@@ -20,6 +20,7 @@
 #include "Gui/RenderingSurface.h"
 #include "Gui/RowLayout.h"
 #include "Gui/SweepBehavior.h"
+#include "Network/GameClock.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
@@ -33,9 +34,6 @@ constexpr int kMaxColumns = 5;
 
 MineMapWorld* world() {
     return game ? game->mineMapWorld : nullptr;
-}
-long long now() {
-    return game ? game->getCurrentTime() : 0;
 }
 std::string localized(const char* key) {
     return CCLocalizedString(key, key);
@@ -163,7 +161,7 @@ void GuiMineMapNext::refresh() {
     if (priceLabel) priceLabel->setText(std::to_string(TrainConfig::share()->getRubyCallArrive()).c_str());
     layoutCallNow();
     if (countdownLabel && utility) {
-        const int left = sat::toInt(w->getTimeArrive() - now());
+        const int left = sat::toInt(w->getTimeArrive() - GameClock::now());
         countdownLabel->setText(utility->convertToStringTime2(left).c_str());
         if (left > 0 && !countdownLabel->isVisible()) countdownLabel->setVisible(true);
     }
@@ -182,7 +180,7 @@ void GuiMineMapNext::updateTime() {
     if (arrivingPanel) arrivingPanel->setVisible(!current);
     if (stationButton) stationButton->setVisible(current);
     if (listNode) listNode->setVisible(current);
-    const long long remaining = (current ? w->getTimeDeparture() : w->getTimeArrive()) - now();
+    const long long remaining = (current ? w->getTimeDeparture() : w->getTimeArrive()) - GameClock::now();
     if (captionLabel)
         captionLabel->setText(
             localized(current ? "text_time_train_depart" : "text_time_train_arrive").c_str());

@@ -32,7 +32,6 @@ class GuiMineMapNext : public BaseGUI {
 
     LabelBM* getPriceLabel() const { return priceLabel; }
     LabelBM* getCountdownLabel() const { return countdownLabel; }
-    LabelBM* getCaptionLabel() const { return captionLabel; }
     LabelBM* getToolCount(int slot) const;
     LabelBM* getNeedTitle() const { return needTitle; }
     LabelBM* getTipLabel() const { return tipLabel; }

@@ -28,7 +28,6 @@ class GuiMonsterMineMap : public BaseGUI {
     void invisibleAllNpc();
 
     GridContainer* getGrid() const { return grid; }
-    LabelBM* getTalkLabel() const { return talkLabel; }
     Image* getMonsterImage(int kind) const;
     const std::string& getTalkKey() const { return talkKey; }
     const std::string& getFoodFrame() const { return foodFrame; }

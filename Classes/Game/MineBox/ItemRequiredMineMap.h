@@ -20,7 +20,6 @@ class ItemRequiredMineMap : public BaseButton {
     float getWidth() const { return cellWidth; }
     float getHeight() const { return cellHeight; }
 
-    Image* getHead() const { return head; }
     Image* getIcon() const { return icon; }
     LabelBM* getCountLabel() const { return countLabel; }
     const std::string& getIconFrame() const { return iconFrame; }

@@ -31,7 +31,6 @@ class MineBoardLayer : public eng::Node {
     // Adds the node as a child and files it at square (i, j); a node outside the grid is refused.
     void put(int i, int j, eng::Node* node, int zOrder);
     eng::Node* at(int i, int j) const;
-    void setMargin(const eng::Size& value) { margin = value; }
 
     void visit(eng::Renderer* renderer, const eng::AffineTransform& parentToWorld) override;
 

@@ -39,7 +39,6 @@ class MineGridItem {
     void setActive(bool value) { active = value; }
     int getNumberRequired() const { return numberRequired; }
     void setNumberRequired(int value) { numberRequired = value; }
-    int getNumberTotal() const { return numberTotal; }
     void setNumberTotal(int value) { numberTotal = value; }
     const std::string& getFoodRequired() const { return foodRequired; }
     void setFoodRequired(const std::string& value) { foodRequired = value; }

@@ -58,7 +58,6 @@ class MineMap : public CLayerPinchZoom {
     eng::Point PointToTile(const eng::Point& p) const;
 
     void setDefautPositionCenter(const eng::Point& location) { defaultPositionCenter = location; }
-    const eng::Point& getDefaultPositionCenter() const { return defaultPositionCenter; }
     void viewDefaultPosition();
     using CLayerPinchZoom::moveViewPointTo;
     // A camera move of 0.5 s up to one tile, 2 s from 20 tiles, in proportion between.

@@ -8,6 +8,7 @@
 #include "Game/MineBox/MineMapWorld.h"
 #include "Gui/CScaleSprite.h"
 #include "LayerMgr.h"
+#include "Network/GameClock.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/LabelBM.h"
 #include "engine/action/FadeTo.h"
@@ -98,7 +99,7 @@ void MineMapLoading::show() {
     if (loadingLayer) loadingLayer->setVisible(true);
     if (MineMapWorld* world = game ? game->mineMapWorld : nullptr) world->startTut();
     elapsed = 0;
-    startTime = static_cast<int>(game ? game->getCurrentTime() : 0);
+    startTime = static_cast<int>(GameClock::now());
 }
 
 void MineMapLoading::setVisible(bool visible) {

@@ -37,8 +37,8 @@
 #include "Gui/GUIMgr.h"
 #include "LayerMgr.h"
 #include "Network/GameClientListener.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGeneral.h"
 #include "Utility/CStringUtils.h"
@@ -79,17 +79,6 @@ const ToolRule kTools[MineMapWorld::kToolCount] = {
 
 const ToolRule* rule(int tool) {
     return tool >= 1 && tool <= MineMapWorld::kToolCount ? &kTools[tool - 1] : nullptr;
-}
-
-template <class Packet, class... Args>
-void sendPacket(Args... args) {
-    Packet packet;
-    packet.putData(args...);
-    SocketClientMgr::shared()->getQelClient()->send(&packet);
-}
-
-long long now() {
-    return game ? game->getCurrentTime() : 0;
 }
 
 bool ownFarm() {
@@ -322,11 +311,11 @@ void MineMapWorld::removeMineEffects() {
 // --- Schedule ---
 
 bool MineMapWorld::canArriveOrder() const {
-    return timeArrive > 0 && timeArrive < now();
+    return timeArrive > 0 && timeArrive < GameClock::now();
 }
 
 bool MineMapWorld::canDeparture() const {
-    return timeDeparture > 0 && timeDeparture < now();
+    return timeDeparture > 0 && timeDeparture < GameClock::now();
 }
 
 void MineMapWorld::doUpdateArriveOrder(bool paid) {
@@ -505,11 +494,6 @@ bool MineMapWorld::isProtected(int x, int y) const {
 
 // --- Tools ---
 
-std::string MineMapWorld::getToolItemId(int tool) {
-    const ToolRule* r = rule(tool);
-    return r ? r->itemId : "";
-}
-
 std::string MineMapWorld::getAnimationName(int tool) {
     const ToolRule* r = rule(tool);
     return r ? r->animation : "";
@@ -639,7 +623,7 @@ void MineMapWorld::sendUseToolAtPos(int x, int y, const std::string& itemId, int
 void MineMapWorld::sendListToolUse() {
     if (!toolBatch) return;
     toolBatch->putData();
-    SocketClientMgr::shared()->getQelClient()->send(toolBatch.get());
+    sendRequest(*toolBatch);
     toolBatch.reset();
     keep(batches, std::move(batchUses));
     batchUses.clear();

@@ -130,7 +130,6 @@ class MineMapWorld : public eng::Ref,
     bool isProtected(int x, int y) const;
 
     // --- Tools ---
-    static std::string getToolItemId(int tool);
     static std::string getAnimationName(int tool);
     bool canAttack(const eng::Point& point) const;
     bool canAttackByTool(int tool, const eng::Point& target) const;
@@ -143,8 +142,6 @@ class MineMapWorld : public eng::Ref,
     const SendUserListToolMineMap* getToolBatch() const { return toolBatch.get(); }
     // Tool uses sent and not answered yet.
     bool hasToolUsesInFlight() const { return !singleUses.empty() || !batches.empty(); }
-    int getPendingTool() const { return pendingTool; }
-    eng::Point getPendingToolPos() const { return pendingToolPos; }
 
     // --- Chests, monsters and drops ---
     void doGetGiftAt(int x, int y);
@@ -194,7 +191,6 @@ class MineMapWorld : public eng::Ref,
     int getPickaxeBonusStep() const { return pickaxeBonusStep; }
 
     const ReceiveMineMapData* getLastMapData() const { return lastMapData.get(); }
-    bool hasNewMapData() const { return hasNewData; }
 
   private:
     // What one tool use took: one of the player's tools, or (bought with ruby) the dialog's purchase.

@@ -15,8 +15,8 @@
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
 #include "Libs/QELAnimation/QELAnimation.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
@@ -26,17 +26,6 @@
 namespace {
 
 constexpr int kTrainNpc = 10;
-
-template <class Request>
-void send(bool flag) {
-    Request request;
-    request.putData(flag);
-    SocketClientMgr::shared()->getQelClient()->send(&request);
-}
-
-long long now() {
-    return game ? game->getCurrentTime() : 0;
-}
 
 std::string localized(const char* key) {
     return CCLocalizedString(key, key);
@@ -147,21 +136,21 @@ void TrainGate::onDoLassItemListener(std::map<std::string, int>) {
 void TrainGate::sendUnlockTrain(bool boughtWithRuby) {
     if (!ready) return;
     ready = false;
-    send<SendUnlockTrainGate>(boughtWithRuby);
+    sendPacket<SendUnlockTrainGate>(boughtWithRuby);
     requests.sent(cmd::kUnlockTrainGate);
 }
 
 void TrainGate::sendUnlockBuiltDone(bool withRuby) {
     if (!ready) return;
     ready = false;
-    send<SendFinishBuildTrainGate>(withRuby);
+    sendPacket<SendFinishBuildTrainGate>(withRuby);
     requests.sent(cmd::kFinishBuildTrainGate);
 }
 
 void TrainGate::processUnlockBuilt() {
     ready = true;
     settleRepair();
-    buildSince = static_cast<int>(now());
+    buildSince = static_cast<int>(GameClock::now());
     state = kRepairing;
     refresh();
 }

@@ -53,8 +53,6 @@ class CFlipNode : public eng::Node {
 
     float getVelocity() const { return velocity; }
     float getAcceleration() const { return acceleration; }
-    bool isTracking() const { return tracking; }
-    const std::vector<eng::RefPtr<eng::Node>>& getTouchChildren() const { return touchChildren; }
 
   private:
     float width() const { return getContentSize().width; }

@@ -25,8 +25,6 @@ class ItemGuiAdsNewspaper : public NewspaperTouchNode {
     LabelBM* getHeaderLabel() const { return headerLabel; }
     LabelBM* getDescriptionLabel() const { return descriptionLabel; }
     CScaleSprite* getItemPicture() const { return itemPicture; }
-    CScaleSprite* getItemBoard() const { return itemBoard; }
-    CScaleSprite* getPriceBoard() const { return priceBoard; }
     CItemLabel* getSalePriceLabel() const { return salePriceLabel; }
     CItemLabel* getFullPriceLabel() const { return fullPriceLabel; }
     CScaleSprite* getStrikeLine() const { return strikeLine; }

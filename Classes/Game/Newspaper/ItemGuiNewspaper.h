@@ -33,8 +33,6 @@ class ItemGuiNewspaper : public NewspaperTouchNode {
     int getIndex() const { return index; }
     int getSellerId() const { return sellerId; }
     LabelBM* getCountLabel() const { return countLabel; }
-    LabelBM* getSellerNameLabel() const { return sellerNameLabel; }
-    LabelBM* getItemNameLabel() const { return itemNameLabel; }
     CScaleSprite* getBackground() const { return background; }
     CScaleSprite* getItemPicture() const { return itemPicture; }
     CItemLabel* getPriceLabel() const { return priceLabel; }

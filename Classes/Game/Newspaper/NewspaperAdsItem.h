@@ -18,7 +18,6 @@ class NewspaperAdsItem {
     int getNum() const { return count; }
     const std::string& getItemId() const { return itemId; }
     bool getBought() const { return bought; }
-    float getPercent() const { return percent; }
     void setBought(bool value) { bought = value; }
 
   private:

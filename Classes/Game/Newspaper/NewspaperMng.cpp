@@ -11,20 +11,12 @@
 #include "Game/RoadShop/GUIRoadShop.h"
 #include "Game/Shop/GuiBuyDiscount.h"
 #include "Gui/GUIMgr.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
 #include "engine/ui/MessageBox.h"
 
 namespace {
-template <class Request>
-void sendEmpty() {
-    Request request;
-    request.putData();
-    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&request);
-}
-
 GUINewspaper* screen() {
     return guiMgr ? guiMgr->newspaper : nullptr;
 }
@@ -47,7 +39,7 @@ void NewspaperMng::requestShowShop() {
         if (screen()) screen()->show();
         return;
     }
-    sendEmpty<SendGetDataNewspaper>();
+    sendPacket<SendGetDataNewspaper>();
 }
 
 void NewspaperMng::processGetNewspaperData(int refreshSeconds,
@@ -77,7 +69,7 @@ void NewspaperMng::updateTime(float dt) {
 }
 
 void NewspaperMng::requestPaperDiscountData() {
-    sendEmpty<SendGetDataNewspaperAds>();
+    sendPacket<SendGetDataNewspaperAds>();
 }
 
 void NewspaperMng::requestShowGuiBuyDiscount(int index) {
@@ -98,7 +90,7 @@ void NewspaperMng::requestBuyDiscount(NewspaperAdsItem* offer) {
     offer->setBought(true);
     purchases.push_back(Purchase{offer->getItemId(), offer->getNum(), price});
     if (guiMgr && guiMgr->buyDiscount) guiMgr->buyDiscount->buySuccess();
-    sendEmpty<SendRequestBuyDiscount>();
+    sendPacket<SendRequestBuyDiscount>();
 }
 
 void NewspaperMng::processBuyDiscount(int error) {

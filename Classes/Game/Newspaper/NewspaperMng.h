@@ -39,7 +39,6 @@ class NewspaperMng {
     std::vector<NewspaperItem*> getListings() const { return rawPointers(listings); }
     std::vector<NewspaperAdsItem*> getOffers() const { return rawPointers(offers); }
     float getRefreshCountdown() const { return countdown; }
-    NewspaperAdsItem* getSelectedOffer() const { return selectedOffer; }
 
   private:
     NewspaperMng() = default;

@@ -16,7 +16,6 @@ class NewspaperTouchNode : public CTouchAction {
 
     virtual void onFocus();
     virtual void onUnfocus();
-    bool isFocused() const { return focused; }
 
   protected:
     // What a tap does.

@@ -23,6 +23,7 @@
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
+#include "Network/GameClock.h"
 #include "ResMgr/ResMgr.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Utility.h"
@@ -188,7 +189,7 @@ void GuiNoticeView::show(NoticeContentData* shown) {
         imageView->setImage(local.getFileContentByLocal("payment_gem/khuyen_mai.png"));
         imageView->setVisible(true);
         ExchangePaymentObject* payment = ExchangePaymentObject::share();
-        const long long now = game ? game->getCurrentTime() : 0;
+        const long long now = GameClock::now();
         const long long left = payment->getTimeEvent() - now;
         const std::string line =
             left > 0 && payment->getEvent()

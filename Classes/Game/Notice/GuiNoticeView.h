@@ -51,7 +51,6 @@ class GuiNoticeView : public BaseGUI {
     ImageView* getImageView() const { return imageView; }
     LabelBM* getTitleLabel() const { return titleLabel; }
     LabelBM* getTextLabel() const { return textLabel; }
-    eng::ScrollView* getTextScroll() const { return textScroll; }
     int getGiftsPerRow() const { return giftsPerRow; }
     float getContentWidth() const { return contentWidth; }
 

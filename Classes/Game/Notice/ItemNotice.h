@@ -13,12 +13,7 @@ class ItemNotice : public eng::Node {
     using eng::Node::update;
     void update(const NoticeData* notice);
 
-    int getPositionInList() const { return position; }
     LabelBM* getTitleLabel() const { return titleLabel; }
-    LabelBM* getDateLabel() const { return dateLabel; }
-    Image* getMailIcon() const { return mailIcon; }
-    Image* getGiftIcon() const { return giftIcon; }
-    Image* getNewIcon() const { return newIcon; }
 
   private:
     int position = 0;

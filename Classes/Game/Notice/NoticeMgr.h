@@ -39,7 +39,6 @@ class NoticeMgr : public SingletonBase {
     NoticeData* getItemDataAt(int position) const;
     std::vector<NoticeData*> getItems() const { return rawPointers(items); }
     NoticeContentData* getContent(int index) const;
-    int getCurrentIndex() const { return currentIndex; }
 
   private:
     NoticeMgr() = default;

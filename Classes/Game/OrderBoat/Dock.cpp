@@ -16,8 +16,8 @@
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
 #include "Libs/QELAnimation/QELAnimation.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
@@ -28,16 +28,6 @@ namespace {
 
 constexpr int kPlaneNpc = 7;
 
-template <class Request>
-void send(char flag) {
-    Request request;
-    request.putData(flag);
-    SocketClientMgr::shared()->getQelClient()->send(&request);
-}
-
-long long now() {
-    return game ? game->getCurrentTime() : 0;
-}
 OrderBoatMgr* boat() {
     return npcOrderMgr ? npcOrderMgr->getOrderBoatMgr() : nullptr;
 }
@@ -145,13 +135,13 @@ void Dock::onDoLassItemListener(std::map<std::string, int>) {
 void Dock::sendUnlockDock(char boughtWithRuby) {
     if (!ready) return;
     ready = false;
-    send<SendBuildDockOrderBoat>(boughtWithRuby);
+    sendPacket<SendBuildDockOrderBoat>(boughtWithRuby);
     requests.sent(cmd::kBuildDockOrderBoat);
 }
 
 void Dock::sendUnlockBuiltDone(char withRuby) {
     if (!ready) return;
-    send<SendFinishBuildDockOrderBoat>(withRuby);
+    sendPacket<SendFinishBuildDockOrderBoat>(withRuby);
     requests.sent(cmd::kFinishBuildDockOrderBoat);
     ready = false;
 }
@@ -159,7 +149,7 @@ void Dock::sendUnlockBuiltDone(char withRuby) {
 void Dock::processUnlockBuilt() {
     ready = true;
     settleRepair();
-    buildSince = now();
+    buildSince = GameClock::now();
     state = kBuilding;
     refresh();
 }

@@ -48,7 +48,6 @@ class Dock : public FoundationBuilding {
     bool doBuitDoneUsingRuby();
 
     bool isReady() const { return ready; }
-    bool isBuilt() const { return built; }
     QELAnimation* getBuildingAnimation() const { return foundation; }
 
     void visibleArrowFirst();

@@ -13,6 +13,7 @@
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "Gui/TouchTooltipBehavior.h"
+#include "Network/GameClock.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Utility.h"
@@ -25,7 +26,7 @@ std::string localized(const char* key) {
     return CCLocalizedString(key, key);
 }
 int secondsLeft(long long until) {
-    const long long left = until - (game ? game->getCurrentTime() : 0);
+    const long long left = until - GameClock::now();
     return static_cast<int>(left);
 }
 std::string timeText(long long until) {

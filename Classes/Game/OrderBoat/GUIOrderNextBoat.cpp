@@ -9,6 +9,7 @@
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "Gui/TouchTooltipBehavior.h"
+#include "Network/GameClock.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Saturating.h"
 #include "Utility/Utility.h"
@@ -25,7 +26,7 @@ std::string localized(const char* key) {
     return CCLocalizedString(key, key);
 }
 int secondsToArrival(const OrderBoatMgr* mgr) {
-    return sat::toInt(sat::sub64(mgr->getArrivalTime(), game ? game->getCurrentTime() : 0));
+    return sat::toInt(sat::sub64(mgr->getArrivalTime(), GameClock::now()));
 }
 }  // namespace
 

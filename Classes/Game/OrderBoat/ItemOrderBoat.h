@@ -40,10 +40,8 @@ class ItemOrderBoat : public BaseButton {
     CrateObject* getCrate() const { return crate; }
     Image* getItemPicture() const { return itemPicture; }
     Image* getHelpFlag() const { return helpFlag; }
-    Image* getHelpBox() const { return helpBox; }
     Image* getCover() const { return cover; }
     Image* getLid() const { return lid; }
-    Image* getHelpLid() const { return helpLid; }
     LabelBM* getCountLabel() const { return countLabel; }
     CAvatar* getAvatar() const { return avatar; }
 

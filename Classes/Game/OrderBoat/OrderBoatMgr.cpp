@@ -23,8 +23,8 @@
 #include "Game/OrderBoat/net/SendNeedHelpOrderBoat.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/VisibleRect.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
@@ -40,16 +40,6 @@ constexpr int kAchievementBoats = 12;
 constexpr int kAchievementHelpFriend = 22;
 constexpr int kHelpFriendlyPoints = 5;
 
-template <class Request, class... Args>
-void send(Args... args) {
-    Request request;
-    request.putData(args...);
-    SocketClientMgr::shared()->getQelClient()->send(&request);
-}
-
-long long now() {
-    return game ? game->getCurrentTime() : 0;
-}
 bool ownFarm() {
     return Game::isMyFarm();
 }
@@ -195,18 +185,18 @@ bool OrderBoatMgr::canMoveNowDontOrder() {
 }
 
 bool OrderBoatMgr::canArriveOrder() const {
-    return arrivalTime > 0 && arrivalTime < now();
+    return arrivalTime > 0 && arrivalTime < GameClock::now();
 }
 
 bool OrderBoatMgr::canDeparture() const {
-    return departureTime > 0 && departureTime < now();
+    return departureTime > 0 && departureTime < GameClock::now();
 }
 
 // --- Commands ---
 
 void OrderBoatMgr::sendGetDataOrder(int userId, char renew, char paid) {
     boatRequestsSent.push_back({0, arrivalTime});
-    send<SendGetDataOrderBoat>(userId, renew, paid);
+    sendPacket<SendGetDataOrderBoat>(userId, renew, paid);
 }
 
 bool OrderBoatMgr::takeBoatAnswer(bool loadable, int error) {
@@ -229,7 +219,7 @@ bool OrderBoatMgr::takeBoatAnswer(bool loadable, int error) {
 
 void OrderBoatMgr::sendFillCrate(char index, char bought) {
     rememberFill(cmd::kFillCrateOrderBoat, index, bought);
-    send<SendFillCrateOrderBoat>(index, bought);
+    sendPacket<SendFillCrateOrderBoat>(index, bought);
 }
 
 void OrderBoatMgr::fillCrate(char index, char bought) {
@@ -241,7 +231,7 @@ void OrderBoatMgr::fillCrate(CrateObject* crate, char bought) {
 }
 
 void OrderBoatMgr::sendNeedHelp(char index) {
-    send<SendNeedHelpOrderBoat>(index);
+    sendPacket<SendNeedHelpOrderBoat>(index);
 }
 
 void OrderBoatMgr::needHelpFillCrate(CrateObject* crate) {
@@ -254,7 +244,7 @@ void OrderBoatMgr::needHelpFillCrate(CrateObject* crate) {
 void OrderBoatMgr::sendHelp(int ownerUid, char index, char bought) {
     if (ownerUid != ownId()) AchivementMgr::getInstance()->updateAchivement(kAchievementHelpFriend, 1, -1);
     rememberFill(cmd::kHelpOrderBoat, index, bought);
-    send<SendHelpOrderBoat>(ownerUid, index, bought);
+    sendPacket<SendHelpOrderBoat>(ownerUid, index, bought);
 }
 
 void OrderBoatMgr::rememberFill(int command, char index, char bought) {
@@ -281,13 +271,13 @@ void OrderBoatMgr::helpFillCrate(int ownerUid, CrateObject* crate, char bought) 
 
 void OrderBoatMgr::sendCastOff() {
     AchivementMgr::getInstance()->cleanAchivement(kAchievementBoats);
-    send<SendCastOffOrderBoat>();
+    sendPacket<SendCastOffOrderBoat>();
 }
 
 void OrderBoatMgr::sendDeparture() {
     if (!ownFarm()) return;
     AchivementMgr::getInstance()->updateAchivement(kAchievementBoats, 1, -1);
-    send<SendDepartureOrderBoat>();
+    sendPacket<SendDepartureOrderBoat>();
 }
 
 // --- Actions ---

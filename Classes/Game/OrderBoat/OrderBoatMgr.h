@@ -113,8 +113,6 @@ class OrderBoatMgr {
     int getCallNowCount() const { return callNowCount; }
     int getCallNowState() const { return callNowState; }
     void setCallNowState(int state) { callNowState = state; }
-    const std::string& getBonusItem() const { return bonusItem; }
-    int getBonusItemCount() const { return bonusItemCount; }
 
   private:
     // The settled fill of a crate the server found filled already (errors 40 and 52).

@@ -40,7 +40,6 @@ class GUINpcOrder : public BaseGUI {
     void doDeleteOrder();
     void doLater();
     void setTutorial(bool on);
-    bool isTutorial() const { return tutorial; }
     void addImgNpc();
     void addContentOrder();
     void invisibleAllNpc();

@@ -60,7 +60,6 @@ class HumanOrderNPC : public BaseNPC {
     Image* getQuote() const { return quote; }
     Image* getQuoteProduct() const { return quoteProduct; }
     const std::vector<eng::Point>& getEntryPath() const { return entryPath; }
-    const std::vector<eng::Point>& getExitPath() const { return exitPath; }
 
   private:
     // Puts the bubble over the visitor's head, or beside or below it where the HUD or the frame's

@@ -37,8 +37,8 @@
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/VisibleRect.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Utility/BoundedJson.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
@@ -58,10 +58,6 @@ using rapidjson::Value;
 constexpr int kMaxSlot = 127;
 // The tutorial step from which the board starts even before the tutorial ends.
 constexpr int kBoardTutorialStep = 35;
-
-void send(CPacket& packet) {
-    SocketClientMgr::shared()->getQelClient()->send(&packet);
-}
 
 // An integer member, 0 when it is missing or not an integer.
 long long integer(const Value& order, const char* key) {
@@ -197,14 +193,14 @@ void NpcOrderMgr::sendGetDataOrderNpc() {
     if (myLevel() <= 2) return;
     SendGetOrderNpc request;
     request.putData(kVisitor);
-    send(request);
+    sendRequest(request);
 }
 
 void NpcOrderMgr::sendGetDataOrderNeighbor() {
     if (myLevel() < 4) return;
     SendGetOrderNpc request;
     request.putData(kBoard);
-    send(request);
+    sendRequest(request);
 }
 
 NpcOrderMgr::SlotMap* NpcOrderMgr::getOrderMap(int kind) {
@@ -372,7 +368,7 @@ void NpcOrderMgr::sendGetNewOrder(int slot, int kind, char paid) {
     newOrdersSent.emplace_back(kind, slot);
     SendGetNewOrder request;
     request.putData(kind, slot, paid);
-    send(request);
+    sendRequest(request);
 }
 
 void NpcOrderMgr::forgetVisiting(int slot) {
@@ -410,9 +406,9 @@ bool NpcOrderMgr::doDeliverOrder(int slot, char kind, char bought, bool askLastC
         achievements->updateAchivement(1, 1, -1);
     } else {
         achievements->updateAchivement(0, 1, -1);
-        achievements->updateAchivement(10, 1, game ? game->getCurrentTime() : 0);
+        achievements->updateAchivement(10, 1, GameClock::now());
     }
-    send(request);
+    sendRequest(request);
     // Only a delivery that went out frees the visitor's place: one waiting on the miss-item dialog
     // still stands on the farm and counts against the two visitors.
     if (kind == kVisitor) forgetVisiting(slot);
@@ -433,7 +429,7 @@ void NpcOrderMgr::doDeleteOrder(int slot, char kind) {
     order->clean();
     SendDeleteOrder request;
     request.putData(kind, slot);
-    send(request);
+    sendRequest(request);
 }
 
 void NpcOrderMgr::onDoMissItemListener(std::map<std::string, int>) {
@@ -583,13 +579,13 @@ void NpcOrderMgr::showNpcOrderTut() {
 void NpcOrderMgr::sendGetTruckData() {
     SendGetTruckData request;
     request.putData();
-    send(request);
+    sendRequest(request);
 }
 
 void NpcOrderMgr::sendReceiveTruckBonus() {
     SendReceiveTruckBonus request;
     request.putData();
-    send(request);
+    sendRequest(request);
     bonusRequests.sent(cmd::kReceiveTruckBonus);
 }
 

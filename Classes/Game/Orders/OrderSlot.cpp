@@ -7,6 +7,7 @@
 #include "Game/MapLayer.h"
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Orders/net/ReceiveTruckData.h"
+#include "Network/GameClock.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
 #include "Utility/Saturating.h"
@@ -87,6 +88,6 @@ void OrderSlot::updateTime() {
 }
 
 long long OrderSlot::getTimeToWait() const {
-    const long long left = sat::sub64(timeRenew, game ? game->getCurrentTime() : 0);
+    const long long left = sat::sub64(timeRenew, GameClock::now());
     return left >= 1 ? left : 0;
 }

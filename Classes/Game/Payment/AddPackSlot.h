@@ -15,9 +15,7 @@ class AddPackSlot : public BaseButton {
     // Re-reads the server's amount and the payment event.
     void refresh();
 
-    int getPackIndex() const { return packIndex; }
     int getAmount() const { return amount; }
-    int getPriceUsd() const { return priceUsd; }
     LabelBM* getAmountLabel() const { return amountLabel; }
     LabelBM* getPriceLabel() const { return priceLabel; }
     LabelBM* getBonusLabel() const { return bonusLabel; }

@@ -21,8 +21,7 @@
 #include "Game/Payment/net/SendUseCardTelco.h"
 #include "Gui/CToast.h"
 #include "Gui/GUIMgr.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGeneral.h"
 #include "Network/packet/SendUpdateGold.h"
@@ -40,10 +39,6 @@ namespace {
 constexpr int kWrongOtp = 87;
 // Transaction ids go into SMS texts: plain letters, digits and a few separators, and short.
 constexpr size_t kMaxTransactionId = 40;
-
-void send(CPacket& packet) {
-    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&packet);
-}
 
 std::string text(const char* key) {
     return CCLocalizedString(key, key);
@@ -78,15 +73,10 @@ bool isShortCode(const std::string& number) {
 }
 
 void askBalance(const std::string& kind) {
-    if (kind == "gold") {
-        SendUpdateGold request;
-        request.putData();
-        send(request);
-    } else {
-        SendUpdateXu request;
-        request.putData();
-        send(request);
-    }
+    if (kind == "gold")
+        sendPacket<SendUpdateGold>();
+    else
+        sendPacket<SendUpdateXu>();
 }
 
 // The carrier-billing types that go with the player's phone number.
@@ -125,7 +115,7 @@ void ExchangePaymentObject::doSendCard(bool isGold, int number, const char* firs
         // The device's number travels only with carrier billing; a card needs none.
         SendUseCardTelco request;
         request.putData(getNetworkProvider(number), a, b, needsPhone(number) ? getPhoneNumber() : "", kind);
-        send(request);
+        sendRequest(request);
         ++cardRequestsPending;
         return;
     }
@@ -149,7 +139,7 @@ void ExchangePaymentObject::doSendCard(bool isGold, int number, const char* firs
             request.putData(number, b, "", mail, "mm", kind, price);
             break;
     }
-    send(request);
+    sendRequest(request);
     ++cardRequestsPending;
 }
 
@@ -170,7 +160,7 @@ void ExchangePaymentObject::doGetLinkAtmExchange() {
 void ExchangePaymentObject::sendGetLinkPayAtm(const std::string& kind) {
     SendGetLinkPayAtm request;
     request.putData(kind);
-    send(request);
+    sendRequest(request);
 }
 
 void ExchangePaymentObject::processGetLinkAtmUrl(ReceiveGetLinkPayAtm* reply) {
@@ -430,7 +420,7 @@ void ExchangePaymentObject::doVerifyOtp(const std::string& transactionId, const 
                                         int type, const std::string& otp) {
     SendOtpVerifyPaymentSea request;
     request.putData(otp, transactionId, context, type);
-    send(request);
+    sendRequest(request);
 }
 
 void ExchangePaymentObject::processVerifyOtp(ReceiveGeneral* reply) {

@@ -28,8 +28,8 @@
 #include "Gui/CToast.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGeneral.h"
 #include "Network/packet/SendGeneral.h"
@@ -50,10 +50,6 @@ namespace {
 
 constexpr const char* kOldUserKey = "localUserOldPayment";
 constexpr const char* kShowPopupKey = "showPopupPayment";
-
-void send(CPacket& packet) {
-    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&packet);
-}
 
 void showToast(const char* key) {
     if (guiMgr && guiMgr->toast) guiMgr->toast->showToastWithShortTime(CCLocalizedString(key, key).c_str());
@@ -86,10 +82,6 @@ void applyOperators(const rapidjson::Value& document, const char* key, Setter se
 
 int playerLevel() {
     return dataMgr ? dataMgr->getMyInfo()->getLevel() : 0;
-}
-
-long long now() {
-    return game ? game->getCurrentTime() : 0;
 }
 
 }  // namespace
@@ -256,7 +248,7 @@ void ExchangePaymentObject::onStorePurchaseEnded() {
 }
 
 bool ExchangePaymentObject::isPromotionRunning() const {
-    return promotionEnd > now();
+    return promotionEnd > GameClock::now();
 }
 
 void ExchangePaymentObject::endPromotion() {
@@ -269,7 +261,7 @@ void ExchangePaymentObject::endPromotion() {
 void ExchangePaymentObject::setEvent(bool active, long remainingSeconds) {
     const bool changed = event != active;
     event = active;
-    timeEvent = now() + remainingSeconds;
+    timeEvent = GameClock::now() + remainingSeconds;
     // The payment windows close so that their amounts are drawn again with the event; a report
     // that changes nothing leaves them, or the window the first report opened by itself would close
     // at the next one (the farm load asks again at once).
@@ -345,24 +337,24 @@ void ExchangePaymentObject::sendGetDataInfoCard() {
     waitingReply = true;
     SendGetInfoExchange tables;
     tables.putData(ConfigBuild::LANGUAGE_VERSION);
-    send(tables);
+    sendRequest(tables);
     SendGetInfoIAPPayment products;
     products.putData(2);
-    send(products);
+    sendRequest(products);
     tablesPending = true;
     SendGetEventInfo eventInfo;
     eventInfo.putData();
-    send(eventInfo);
+    sendRequest(eventInfo);
     SendGeneral offer;
     offer.setCommandId(cmd::kPromoteFirstPay);
     offer.putData();
-    send(offer);
+    sendRequest(offer);
 }
 
 void ExchangePaymentObject::doSendInfoPaymentUrl() {
     SendGetInfoPaymentUrl request;
     request.putData();
-    send(request);
+    sendRequest(request);
 }
 
 namespace {
@@ -612,7 +604,7 @@ void ExchangePaymentObject::sendReceiptGoogle(const char* purchaseData, const ch
     SendBuyItemOnGoogle request(purchaseData ? purchaseData : "", signature ? signature : "",
                                 std::to_string(GameConfig::shared()->getStoreType()));
     request.putData();
-    send(request);
+    sendRequest(request);
     showToast("txt_system_processing");
 }
 
@@ -637,16 +629,12 @@ void ExchangePaymentObject::processNotifyPurchace(NotifyPurchase* notice) {
         const long long added = static_cast<long long>(notice->gold) - me->getGold();
         money = added > INT32_MAX ? 0 : getMoneyByRubyAdded(true, static_cast<int>(added));
         me->setGold(notice->gold);
-        SendUpdateGold request;
-        request.putData();
-        send(request);
+        sendPacket<SendUpdateGold>();
     } else {
         const long long added = static_cast<long long>(notice->ruby) - me->getXu();
         money = added > INT32_MAX ? 0 : getMoneyByRubyAdded(false, static_cast<int>(added));
         me->setXu(notice->ruby);
-        SendUpdateXu request;
-        request.putData();
-        send(request);
+        sendPacket<SendUpdateXu>();
     }
     if (money > 0) GALogSender::share()->sendEventRevenueAdjust(kRevenueToken, money);
     if (!guiMgr) return;

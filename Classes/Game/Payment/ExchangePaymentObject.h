@@ -165,7 +165,6 @@ class ExchangePaymentObject : public SingletonBase,
     int getMoneyPerRuby() const { return moneyPerRuby; }
     bool isWaitingReply() const { return waitingReply; }
     bool isTablesPending() const { return tablesPending; }
-    bool isReceiptPending() const { return receiptPending; }
 
     const std::string& getLinkUrlAtmGold() const { return linkUrlAtmGold; }
     const std::string& getLinkUrlAtmRubi() const { return linkUrlAtmRubi; }

@@ -8,8 +8,8 @@
 #include "Game/Payment/net/ReceivePromoteFirstPay.h"
 #include "Game/Payment/net/SendLogFirstPayPopup.h"
 #include "Gui/GUIMgr.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/SendGeneral.h"
 #include "Utility/DataMgr.h"
@@ -31,10 +31,6 @@ void store(const char* key, int value) {
     store->flush();
 }
 
-void send(CPacket& packet) {
-    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&packet);
-}
-
 }  // namespace
 
 void FirstPayObject::processInfoData(ReceivePromoteFirstPay* reply) {
@@ -51,7 +47,7 @@ void FirstPayObject::processInfoData(ReceivePromoteFirstPay* reply) {
 bool FirstPayObject::isNeedShow() {
     if (!active || !isNeverPayed()) return false;
     if (!dataMgr || dataMgr->getMyInfo()->getLevel() < minLevel) return false;
-    const long long now = game ? game->getCurrentTime() : 0;
+    const long long now = GameClock::now();
     const long long firstShow = stored(kTimeLoginKey);
     if (firstShow == 0) {
         setTimeLogin();
@@ -72,7 +68,7 @@ bool FirstPayObject::isNeedShow() {
 
 // The store holds 32-bit ints; game-clock seconds fit until 2038.
 void FirstPayObject::setTimeLogin() {
-    store(kTimeLoginKey, static_cast<int>(game ? game->getCurrentTime() : 0));
+    store(kTimeLoginKey, static_cast<int>(GameClock::now()));
 }
 
 void FirstPayObject::setTimesLoginInDay() {
@@ -87,7 +83,7 @@ void FirstPayObject::sendLogHaveFirstPay() {
     SendGeneral log;
     log.setCommandId(cmd::kFirstPayShown);
     log.putData();
-    send(log);
+    sendRequest(log);
 }
 
 void FirstPayObject::addGift(int ruby) {
@@ -102,7 +98,7 @@ void FirstPayObject::addGift(int ruby) {
     const int shown = stored(kShownKey);
     SendLogFirstPayPopup log;
     log.putData(shown == 0 ? 1 : shown);
-    send(log);
+    sendRequest(log);
 }
 
 void FirstPayObject::addItemToInventory() {

@@ -100,13 +100,10 @@ class GUIExchangePayment : public BaseGUI, public eng::EditBoxDelegate, public E
     LabelBM* getLbDiscount() const { return lbDiscount; }
     Image* getImgDiscount() const { return imgDiscount; }
     Image* getImgCongrats() const { return imgCongrats; }
-    Image* getIconProvider() const { return iconProvider; }
     LabelBM* getLbWarningSim() const { return lbWarningSim; }
     LabelBM* getLbGuideAtm() const { return lbGuideAtm; }
     LabelBM* getLbOldAtm() const { return lbOldAtm; }
     Image* getImgLineAtm() const { return imgLineAtm; }
-    LabelBM* getLbNumberCard() const { return lbNumberCard; }
-    bool isDraggingList() const { return isDragging; }
 
   private:
     // The title, kept clear of the close button whatever the tab's words.

@@ -36,7 +36,6 @@ class GUISellOffITem : public BaseGUI {
     void visibleTypeItemAndChargee(int) {}
 
     int getTypeDeal() const { return typeDeal; }
-    eng::Node* getPromoNode() const { return promoNode; }
     LabelBM* getPromoLabel() const { return promoLabel; }
     LabelBM* getActionLabel() const { return actionLabel; }
     LabelBM* getTimeLabel() const { return timeLabel; }

@@ -20,7 +20,6 @@ class InfoCardNode : public CClipNode {
     void update(float dt) override;
 
     TextCardInfo* getFirst() const { return textFirst; }
-    TextCardInfo* getSecond() const { return textSecond; }
     float getPosFirst() const { return posFirst; }
     float getPosSecond() const { return posSecond; }
 

@@ -9,8 +9,6 @@ class ItemBoxGift : public BaseButton {
     explicit ItemBoxGift(ObjectItemBoxGift* box);
     ~ItemBoxGift() override = default;
 
-    ObjectItemBoxGift* getBoxGift() const { return boxGift; }
-
   private:
     ObjectItemBoxGift* boxGift = nullptr;  // not owned
 };

@@ -28,8 +28,6 @@ class ItemBtnExPaymentSms : public BaseButton {
     LabelBM* getLbTextMoney() const { return lbTextMoney; }
     LabelBM* getLbOldMoney() const { return lbOldMoney; }
     Image* getImgLine() const { return imgLine; }
-    Image* getIconRuby() const { return iconRuby; }
-    Image* getIconGold() const { return iconGold; }
 
   private:
     void showIcons(bool gold);

@@ -15,8 +15,7 @@
 #include "Game/Payment/net/SendGetDataPayRubi.h"
 #include "Game/Payment/net/SendReceiveGiftPayRubi.h"
 #include "Network/GameClientListener.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/BoundedJson.h"
 #include "Utility/DataMgr.h"
@@ -28,10 +27,6 @@
 PayRubiObject* PayRubiObject::_payRubiObject = nullptr;
 
 namespace {
-
-void send(CPacket& packet) {
-    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&packet);
-}
 
 eng::Point screenCentre() {
     eng::Size visible = eng::Director::getInstance()->getVisibleSize();
@@ -116,13 +111,13 @@ void PayRubiObject::doGetData() {
 void PayRubiObject::sendGetData() {
     SendGetDataPayRubi request;
     request.putData();
-    send(request);
+    sendRequest(request);
 }
 
 void PayRubiObject::sendReceiveGift(int boxNumber) {
     SendReceiveGiftPayRubi request;
     request.putData(boxNumber);
-    send(request);
+    sendRequest(request);
 }
 
 void PayRubiObject::doReceiveGift(int index) {

@@ -13,8 +13,8 @@
 #include "Game/Payment/net/SendGetInfoPackageSellOff.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGeneral.h"
 #include "Network/packet/SendGetEventInfo.h"
@@ -28,14 +28,6 @@
 SellOffItemMgr* SellOffItemMgr::instance = nullptr;
 
 namespace {
-
-void send(CPacket& packet) {
-    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&packet);
-}
-
-long long now() {
-    return game ? game->getCurrentTime() : 0;
-}
 
 GUISellOffITem* popup() {
     return guiMgr ? guiMgr->sellOffItem : nullptr;
@@ -77,7 +69,7 @@ void SellOffItemMgr::init() {
 void SellOffItemMgr::doGetInfo() {
     SendGetInfoPackageSellOff request;
     request.putData();
-    send(request);
+    sendRequest(request);
 }
 
 namespace {
@@ -171,7 +163,7 @@ void SellOffItemMgr::processReceiveInfoSellOff(ReceiveGetInfoPackageSellOff* rep
             if (entry.getItemId() == "ruby") hub->setParamEventRubi(entry.getCount());
         }
         hub->setPromotionEnd(timeEnd);
-        hub->setEvent(true, static_cast<long>(sat::sub64(timeEnd, now())));
+        hub->setEvent(true, static_cast<long>(sat::sub64(timeEnd, GameClock::now())));
     }
     if (GUISellOffITem* screen = popup()) screen->refresh();
 }
@@ -183,7 +175,7 @@ void SellOffItemMgr::doBuyPacket() {
     buying = true;
     SendBuyPackageSellOff request;
     request.putData();
-    send(request);
+    sendRequest(request);
     dataMgr->addXu(-rubyPrice);
     if (effMgr && popup()) effMgr->addEffUseItem(popup()->getPosBtnAction(), "ruby", -rubyPrice, 0, 3);
 }
@@ -212,11 +204,11 @@ void SellOffItemMgr::processBuyPacket(ReceiveGeneral* reply) {
 }
 
 bool SellOffItemMgr::checkTimeExpire() const {
-    return now() >= timeEnd;
+    return GameClock::now() >= timeEnd;
 }
 
 long SellOffItemMgr::getTimeRemain() const {
-    return static_cast<long>(sat::sub64(timeEnd, now()));
+    return static_cast<long>(sat::sub64(timeEnd, GameClock::now()));
 }
 
 void SellOffItemMgr::updateTime(float) {
@@ -227,7 +219,7 @@ void SellOffItemMgr::updateTime(float) {
         hub->endPromotion();
         SendGetEventInfo request;
         request.putData();
-        send(request);
+        sendRequest(request);
     }
 }
 

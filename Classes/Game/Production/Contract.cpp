@@ -3,20 +3,12 @@
 #include <climits>
 
 #include "Game.h"
+#include "Network/GameClock.h"
 #include "Utility/Config.h"
-
-namespace {
-
-// The clock comes from the server too: bounded like the starts, so that no difference overflows.
-long long now() {
-    return game ? sat::boundTime(game->getCurrentTime()) : 0;
-}
-
-}  // namespace
 
 void Contract::init(int typeCode, const std::string& typeId) {
     duration = config ? config->getTimeContractItem(typeCode, typeId) : 0;
-    startTime = now();
+    startTime = GameClock::now();
 }
 
 int Contract::getContractTime() const {
@@ -32,16 +24,16 @@ int Contract::getContractTime() const {
 }
 
 int Contract::getTimeRemain() const {
-    const long long remain = getContractTime() + startTime - now();
+    const long long remain = getContractTime() + startTime - GameClock::now();
     if (remain > INT_MAX) return INT_MAX;
     if (remain < INT_MIN) return INT_MIN;
     return static_cast<int>(remain);
 }
 
 bool Contract::checkFinishContract() const {
-    return now() - startTime > getContractTime();
+    return GameClock::now() - startTime > getContractTime();
 }
 
 void Contract::setFinishContract() {
-    startTime = now() - getContractTime() + 1;
+    startTime = GameClock::now() - getContractTime() + 1;
 }

@@ -85,7 +85,6 @@ class Coop : public Model {
 
     std::vector<Animal*> getAnimals() const { return eng::rawPointers(animals); }
     MapObject* getGround() const { return ground; }
-    const eng::Size& getAreaSize() const { return areaSize; }
     bool isCellCovered(int x, int y) const;
     bool isSoundPlaying() const { return soundPlaying; }
 

@@ -13,6 +13,7 @@
 #include "Libs/QELAnimation/Animation.h"
 #include "Libs/QELAnimation/Armature.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/GameClock.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Saturating.h"
@@ -27,11 +28,6 @@ constexpr const char* kSparkleArmature = "eff_field_special";
 constexpr int kSparkleZOrder = 3;
 constexpr int kCropZOrder = 1;
 constexpr int kLastStage = 4;
-
-// The clock comes from the server: bounded like the growth starts, so that no difference overflows.
-long long now() {
-    return game ? sat::boundTime(game->getCurrentTime()) : 0;
-}
 
 // The growth quarter of a contract: a quarter of its effective time, at least one second.
 long long quarterOf(const Contract& contract) {
@@ -154,7 +150,7 @@ void Farm::updateTime(float dt) {
 
 void Farm::updateImageByTime() {
     const Contract* contract = getContract();
-    const long long elapsed = now() - contract->getStartTime();
+    const long long elapsed = GameClock::now() - contract->getStartTime();
     const long long quarter = quarterOf(*contract);
     if (elapsed % quarter != 0) return;
     const int stage = stageAt(elapsed, quarter);
@@ -167,7 +163,7 @@ void Farm::updateImageByTime() {
 void Farm::setContract(std::unique_ptr<Contract> value) {
     NPCAction::setContract(std::move(value));
     if (const Contract* set = getContract())
-        growthStage = stageAt(now() - set->getStartTime(), quarterOf(*set));
+        growthStage = stageAt(GameClock::now() - set->getStartTime(), quarterOf(*set));
 }
 
 void Farm::playFree() {

@@ -11,8 +11,7 @@
 #include "Game/Production/net/SendClearMapItem.h"
 #include "Gui/GUIMgr.h"
 #include "Libs/QELAnimation/QELAnimation.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Utility/ACSVParser.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -127,7 +126,7 @@ void Forest::collect(char bought) {
     request.serverId = getAutoId();
     request.bought = bought;
     request.putData();
-    SocketClientMgr::shared()->getQelClient()->send(&request);
+    sendRequest(request);
 }
 
 void Forest::onDoMissItemListener(std::map<std::string, int> items) {

@@ -21,8 +21,8 @@
 #include "Libs/QELAnimation/Animation.h"
 #include "Libs/QELAnimation/Armature.h"
 #include "Libs/QELAnimation/QELAnimation.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/ConfigBuild.h"
@@ -43,18 +43,9 @@ const char* const kOneOffActions[] = {"small_to_big", "big_to_death",  "death_to
                                       "death_cut",    "small_harvest", "big_harvest",
                                       "small_select", "big_select",    "death_select"};
 
-// The clock comes from the server: bounded like the growth starts, so that no difference overflows.
-long long now() {
-    return game ? sat::boundTime(game->getCurrentTime()) : 0;
-}
-
 MapLayer* mapLayer() {
     GameWorld* world = GameWorld::current();
     return world ? world->getMapLayer() : nullptr;
-}
-
-void sendToServer(CPacket* packet) {
-    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(packet);
 }
 
 void playSound(const std::string& id) {
@@ -154,7 +145,7 @@ void FruitTree::updateTime(float dt) {
 void FruitTree::updateGrowStep() {
     Contract* contract = getContract();
     if (!contract || stage == kStageDead || getState() == kStateRipe) return;
-    const long long elapsed = now() - contract->getStartTime();
+    const long long elapsed = GameClock::now() - contract->getStartTime();
     // A growth time under two seconds would make the half zero: such a tree turns big after one second.
     const long long half = std::max(1, contract->getContractTime() / 2);
     const long long q = elapsed / half;
@@ -252,9 +243,9 @@ void FruitTree::processHarvest(int group) {
     listFruitGroup[group]->harvested = true;
     if (game) game->actionBatches.addHarvestFruit(getAutoId(), group);
     AchivementMgr* achievements = AchivementMgr::getInstance();
-    achievements->updateAchivement(kAchievementFruit, amount, now());
+    achievements->updateAchivement(kAchievementFruit, amount, GameClock::now());
     if (getTypeId() == "fruit_raspberry" || getTypeId() == "fruit_blackberry")
-        achievements->updateAchivement(kAchievementBerry, amount, now());
+        achievements->updateAchivement(kAchievementBerry, amount, GameClock::now());
     if (!isFinishHarvest()) return;
     setState(kStateGrowing);
     hideAllFruit();
@@ -310,7 +301,7 @@ void FruitTree::useToolAndSend(const std::string& item, bool boughtWithRuby) {
     Request request;
     request.autoId = getAutoId();
     request.putData(boughtWithRuby);
-    sendToServer(&request);
+    sendRequest(request);
     hideToolWindow();
 }
 

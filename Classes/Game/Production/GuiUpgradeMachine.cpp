@@ -18,8 +18,7 @@
 #include "Gui/Progressbar.h"
 #include "Gui/RenderingSurface.h"
 #include "Gui/ToolTipTouchStringBehavior.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/Config.h"
@@ -294,7 +293,7 @@ void GuiUpgradeMachine::onDoCorfirmItemListener(std::map<std::string, int>) {
 void GuiUpgradeMachine::sendUpgradeMachine(int autoId, bool useRuby) {
     SendUpgradeMachine request;
     request.putData(autoId, useRuby);
-    SocketClientMgr::shared()->getQelClient()->send(&request);
+    sendRequest(request);
 }
 
 void GuiUpgradeMachine::processUpdateMachine() {

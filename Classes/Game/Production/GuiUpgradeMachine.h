@@ -54,7 +54,6 @@ class GuiUpgradeMachine : public BaseGUI, public EventMissItemListener {
     Progressbar* getProgressBar() const { return progressBar; }
     Image* getProductIcon() const { return productIcon; }
     Image* getEarnedStar(int i) const { return i >= 0 && i < MAX_LEVEL ? earnedStars[i] : nullptr; }
-    Image* getEmptyStar(int i) const { return i >= 0 && i < MAX_LEVEL ? emptyStars[i] : nullptr; }
     UpgradeMachineBellowButton* getBonusSlot(int i) const {
         return i >= 0 && i < MAX_LEVEL ? bonusSlots[i] : nullptr;
     }

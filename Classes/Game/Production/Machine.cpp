@@ -21,8 +21,8 @@
 #include "Gui/GUIMgr.h"
 #include "Libs/QELAnimation/Bone.h"
 #include "Libs/QELAnimation/QELAnimation.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
@@ -52,11 +52,6 @@ constexpr int kDrawnProducts = 10;
 constexpr int kWidestPile = 5;
 constexpr const char* kProductBone = "product_bone";
 
-// The clock comes from the server: bounded like the growth starts, so that no difference overflows.
-long long now() {
-    return game ? sat::boundTime(game->getCurrentTime()) : 0;
-}
-
 MapLayer* mapLayer() {
     GameWorld* world = GameWorld::current();
     return world ? world->getMapLayer() : nullptr;
@@ -72,13 +67,6 @@ const ConfigRow* productRow(const std::string& id) {
 
 Inventory* inventory() {
     return dataMgr ? dataMgr->getInventory() : nullptr;
-}
-
-template <class Request, class... Args>
-void send(Args... args) {
-    Request request;
-    request.putData(args...);
-    SocketClientMgr::shared()->getQelClient()->send(&request);
 }
 
 void play(QELAnimation* node, const char* movement) {
@@ -211,14 +199,14 @@ bool Machine::enqueueProduct(const std::string& productId, int bought, bool chec
 void Machine::pushProduct(const std::string& productId, const ItemMap& recipe, int bought) {
     inventory()->useRequirement(recipe);
     addEffDoUsingRequire(recipe);
-    if (productQueue.empty()) queueStartTime = now();
+    if (productQueue.empty()) queueStartTime = GameClock::now();
     Product* product = Product::create();
     // A product without a picture still holds its place and id in the queue.
     product->init(1000, productId);
     addProductQueue(product);
     lastProduct = productId;
-    lastInQueueTime = now();
-    send<SendEnqueueProduct>(getAutoId(), productId, bought);
+    lastInQueueTime = GameClock::now();
+    sendPacket<SendEnqueueProduct>(getAutoId(), productId, bought);
 }
 
 int Machine::baseTimeProduct(const std::string& productId) const {
@@ -236,12 +224,12 @@ int Machine::getTimeProduct(const std::string& productId) const {
 
 long long Machine::getTimeRemain() const {
     if (productQueue.empty()) return -1;
-    return queueStartTime + getTimeProduct(productQueue.front()->getItemId()) - now();
+    return queueStartTime + getTimeProduct(productQueue.front()->getItemId()) - GameClock::now();
 }
 
 void Machine::updateTime(float dt) {
     Model::updateTime(dt);
-    if (singleMachine && !isFreeEnqueue() && now() - lastInQueueTime > kSingleMachineDay - 1)
+    if (singleMachine && !isFreeEnqueue() && GameClock::now() - lastInQueueTime > kSingleMachineDay - 1)
         setFreeEnqueue();
     if (builtSince != 0) {
         if (buildState == 1 && isBuildFinish()) {
@@ -257,7 +245,7 @@ void Machine::updateTime(float dt) {
     const std::string& head = productQueue.front()->getItemId();
     if (!productRow(head)) return;
     const int duration = getTimeProduct(head);
-    if (now() >= queueStartTime + duration) completeHead(duration);
+    if (GameClock::now() >= queueStartTime + duration) completeHead(duration);
     if (productQueue.empty()) playMovement("idle");
 }
 
@@ -301,7 +289,7 @@ Machine::Collect Machine::collectOldest(bool tellFull, std::string* productId, i
     taken = nullptr;
     sortProductResetPos();
 
-    send<SendHarvestProduct>(getAutoId());
+    sendPacket<SendHarvestProduct>(getAutoId());
     if (getTypeId() == "smelter") AchivementMgr::getInstance()->updateAchivement(kSmelterCollections, 1, -1);
     const int exp = cellInt(productRow(id), "expCollect");
     dataMgr->addExp(exp);
@@ -333,7 +321,7 @@ int Machine::getRubiQuickProduct() const {
     if (productQueue.empty()) return 1;
     const std::string& head = productQueue.front()->getItemId();
     const long long duration = getTimeProduct(head);
-    const long long remain = queueStartTime + duration - now();
+    const long long remain = queueStartTime + duration - GameClock::now();
     const int base = config ? config->calculateGemFromTimeOfProduct(head, 0) : 0;
     return Utility::getRubiWithTime(base, static_cast<long>(duration), static_cast<long>(duration - remain));
 }
@@ -341,7 +329,7 @@ int Machine::getRubiQuickProduct() const {
 std::string Machine::doQuickDoneProduct() {
     if (productQueue.empty()) return "";
     const std::string head = productQueue.front()->getItemId();
-    queueStartTime = now() - getTimeProduct(head);
+    queueStartTime = GameClock::now() - getTimeProduct(head);
     return head;
 }
 
@@ -353,7 +341,7 @@ void Machine::addEffDoUsingRequire(const ItemMap& recipe) {
 
 long long Machine::getTimeRefresh() const {
     if (isFreeEnqueue()) return 0;
-    const long long left = kSingleMachineDay - (now() - lastInQueueTime);
+    const long long left = kSingleMachineDay - (GameClock::now() - lastInQueueTime);
     if (left >= kSingleMachineDay) return kSingleMachineDay - 1;
     return std::max(0LL, left);
 }
@@ -433,9 +421,9 @@ void Machine::doUpgrade() {
     if (!productQueue.empty() && productRow(productQueue.front()->getItemId())) {
         const std::string& head = productQueue.front()->getItemId();
         const long long oldDuration = baseTimeProduct(head) * (100 - oldBonus) / 100;
-        const long long remain = queueStartTime + oldDuration - now();
+        const long long remain = queueStartTime + oldDuration - GameClock::now();
         const long long newRemain = (100 - newBonus) * remain / (100 - oldBonus);
-        queueStartTime = now() + newRemain - getTimeProduct(head);
+        queueStartTime = GameClock::now() + newRemain - getTimeProduct(head);
     }
     if (atTopLevel()) playIdleOrWorking();
 }
@@ -521,7 +509,7 @@ eng::Point Machine::screenPoint() const {
 bool Machine::isBuildFinish() const {
     if (builtSince == 0) return false;
     const int buildTime = config ? config->getBuildTimeMachine(getTypeId()) : 0;
-    return builtSince + buildTime < now();
+    return builtSince + buildTime < GameClock::now();
 }
 
 int Machine::foundationSize(const eng::Size& area) {
@@ -620,7 +608,7 @@ void Machine::onPlaceOnMap() {
             if (auto* first = dynamic_cast<Machine*>(smelters.front())) upgradeLevel = first->upgradeLevel;
         }
     }
-    builtSince = now();
+    builtSince = GameClock::now();
     buildState = 1;
     setContentByBuildTime();
 }
@@ -640,10 +628,10 @@ bool Machine::doBuilt() {
     if (!buildRequestFree) return false;
     buildRequestFree = false;
     buildRequest = cmd::kSpeedUpBuilding;
-    send<SendSpeedUpBuilding>(getAutoId());
+    sendPacket<SendSpeedUpBuilding>(getAutoId());
     builtSinceBeforeRuby = builtSince;
     buildPaid = 0;
-    builtSince = now() - (config ? config->getBuildTimeMachine(getTypeId()) : 0);
+    builtSince = GameClock::now() - (config ? config->getBuildTimeMachine(getTypeId()) : 0);
     return true;
 }
 
@@ -651,7 +639,7 @@ void Machine::sendMsgDoneBuld() {
     if (!buildRequestFree) return;
     buildRequestFree = false;
     buildRequest = cmd::kFinishBuilt;
-    send<SendFinishBuilt>(getAutoId());
+    sendPacket<SendFinishBuilt>(getAutoId());
 }
 
 void Machine::processSpeedUpBuilding() {

@@ -10,8 +10,8 @@
 #include "Game/Production/net/SendFeedPet.h"
 #include "Game/Production/net/SendPlayPet.h"
 #include "Libs/QELAnimation/QELAnimation.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Utility/DataMgr.h"
 #include "Utility/PetConfig.h"
 #include "Utility/Utility.h"
@@ -174,7 +174,7 @@ void Pet::playEat() {
     if (getAnimation()) getAnimation()->setFlipY(!feedingHouse->isRotated());
     SendFeedPet packet;
     packet.putData(getAutoId(), feedingHouse->getAutoId());
-    SocketClientMgr::shared()->getQelClient()->send(&packet);
+    sendRequest(packet);
 }
 
 bool Pet::playCall(PetCoop* house) {
@@ -223,11 +223,11 @@ void Pet::playHarvest(bool send) {
         effMgr->addEffHarvest(map->locationToScreen(getPosition()), "exp", harvestExp, 0.4f, nullptr, 0);
     }
     activity = kFree;
-    harvestTime = game ? game->getCurrentTime() : 0;
+    harvestTime = GameClock::now();
     if (send) {
         SendPlayPet packet;
         packet.putData(getAutoId());
-        SocketClientMgr::shared()->getQelClient()->send(&packet);
+        sendRequest(packet);
     }
     playIdle();
 }

@@ -60,7 +60,6 @@ class Pet : public BaseNPC {
     void setHarvestTime(long long time) { harvestTime = time; }
     long long getHarvestTime() const { return harvestTime; }
     void setIsFeed(char fed) { isFeed = fed != 0; }
-    char getIsFeed() const { return isFeed ? 1 : 0; }
     // A loaded pet that is fed and not harvested since goes to sleep.
     void refreshStateInit();
     // A newly bought pet: fed, and its first walk home ends in sleep.

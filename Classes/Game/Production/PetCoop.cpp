@@ -16,8 +16,7 @@
 #include "Gui/GUIMgr.h"
 #include "Libs/QELAnimation/Bone.h"
 #include "Libs/QELAnimation/QELAnimation.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/PetConfig.h"
@@ -138,7 +137,7 @@ void PetCoop::pushFood(char paid) {
         AchivementMgr::getInstance()->updateAchivement(kFoodAchievement, 1, -1);
         SendPutFood packet;
         packet.putData(getAutoId(), paid);
-        SocketClientMgr::shared()->getQelClient()->send(&packet);
+        sendRequest(packet);
         return;
     }
     if (guiMgr && guiMgr->infoItemMiss) {
@@ -254,7 +253,7 @@ void PetCoop::callPet() {
     if (!harvested) return;
     SendCallPet packet;
     packet.putData(getAutoId());
-    SocketClientMgr::shared()->getQelClient()->send(&packet);
+    sendRequest(packet);
 }
 
 // --- Map object ---

@@ -24,6 +24,7 @@
 #include "Game/Production/net/SendGetDataPetCoop.h"
 #include "Game/Production/net/SendGetMachineData.h"
 #include "Game/net/FarmReplyReading.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "engine/base/Log.h"
 
@@ -36,7 +37,7 @@ void onFieldData(int command, const char* payload, int length) {
     game->initFieldData(reply.fields);
     SendGetExpansionData expansion;
     expansion.putData(dataMgr->getCurrentInfo()->getUId());
-    SocketClientMgr::shared()->getQelClient()->send(&expansion);
+    sendRequest(expansion);
     if (farmreplies::ownFarm()) {
         farmreplies::sendNext<SendGetCoopData>();
     } else if (friendMgr) {

@@ -8,8 +8,7 @@
 #include "Game/RoadShop/net/SendForgetPassShop.h"
 #include "Game/RoadShop/net/SendLockPassword.h"
 #include "Game/RoadShop/net/SendNewPassLockShop.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Utility/AuthenticShopObj.h"
 
 namespace {
@@ -17,7 +16,7 @@ namespace {
 // A request carries secrets in its buffer: it is wiped once sent.
 template <class Request>
 void sendAndWipe(Request& request) {
-    SocketClientMgr::shared()->getQelClient()->send(&request);
+    sendRequest(request);
     volatile char* p = request.getData();
     for (int i = 0; i < request.getCapacity(); ++i) p[i] = 0;
 }
@@ -46,7 +45,7 @@ void AuthenticShopObj::sendClearPass(const std::string& password) {
 void AuthenticShopObj::sendForgetPass() {
     SendForgetPassShop request;
     request.putData();
-    SocketClientMgr::shared()->getQelClient()->send(&request);
+    sendRequest(request);
 }
 
 void AuthenticShopObj::sendNewPass(const std::string& newPassword, const std::string& oldPassword) {
@@ -65,7 +64,7 @@ void AuthenticShopObj::sendAnswerForgetPass(int question, const std::string& ans
 void AuthenticShopObj::sendDoneTimeForgetPass() {
     SendDoneTimeForgetPass request;
     request.putData();
-    SocketClientMgr::shared()->getQelClient()->send(&request);
+    sendRequest(request);
 }
 
 void AuthenticShopObj::doCheckDoneTimeForgetPass() {

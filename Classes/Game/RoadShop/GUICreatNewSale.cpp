@@ -24,6 +24,7 @@
 #include "Gui/RenderingSurface.h"
 #include "Gui/RepeatActionBehavior.h"
 #include "Gui/TableSetup.h"
+#include "Network/GameClock.h"
 #include "Network/packet/CommandId.h"
 #include "ResMgr/ResMgr.h"
 #include "Utility/AuthenticShopObj.h"
@@ -216,7 +217,7 @@ void GUICreatNewSale::showTabLockState(int state) {
             if (BaseButton* button = getButton(id)) button->setVisible(true);
         if (BaseButton* unlock = getButton(BTN_UNLOCK)) unlock->setEnable(lock && lock->isLockingShop());
     } else if (state == LOCK_GUI_FORGET) {
-        const long long now = game ? game->getCurrentTime() : 0;
+        const long long now = GameClock::now();
         const long long left = lock ? std::max(0LL, sat::sub64(lock->getTimeNextPass(), now)) : 0;
         std::string text = localized("txt_text_pre_answer_forget_pass_detail");
         if (utility)

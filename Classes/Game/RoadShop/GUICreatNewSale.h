@@ -100,7 +100,6 @@ class GUICreatNewSale : public eng::Ref,
     int getLockTabState() const { return lockTabState; }
     LabelBM* getLockNotice() const { return lockNotice; }
     BaseButton* getAnswerButton() const { return answerButton; }
-    LabelBM* getLockDescription() const { return lockDescription; }
 
     ProductType getProductType() const { return tab; }
     TYPE_GUI_CREATE_SALE_SHOP getShopType() const { return shopType; }
@@ -111,7 +110,6 @@ class GUICreatNewSale : public eng::Ref,
     int getPriceStep() const { return priceStep; }
     int getMaxUnitPrice() const { return maxUnitPrice; }
     int getMaxTotalPrice() const { return maxTotalPrice; }
-    bool isAdvertWanted() const { return advertWanted; }
     const std::string& getChosenItem() const { return chosenItem; }
     std::vector<ProductItem*> getProducts() const { return rawPointers(products); }
     const std::vector<eng::RefPtr<CButton>>& getProductButtons() const { return productButtons; }
@@ -120,10 +118,7 @@ class GUICreatNewSale : public eng::Ref,
     CItemLabel* getItemLabel() const { return itemLabel; }
     CScaleSprite* getTick() const { return tick; }
     CScaleSprite* getMarker() const { return marker; }
-    LabelBM* getAdvertLabel() const { return advertLabel; }
     LabelBM* getAdvertWaitLabel() const { return advertWaitLabel; }
-    LabelBM* getGuildNotice() const { return guildNotice; }
-    const eng::Point& getMarkerTarget() const { return markerTarget; }
 
   private:
     void initButtons();

@@ -25,8 +25,6 @@ class GUIEditSale : public BaseGUI {
     BaseButton* getBuyAdsButton() const { return buyAdsButton; }
     BaseButton* getToggleButton() const { return toggleButton; }
     CScaleSprite* getTick() const { return tick; }
-    LabelBM* getThreeHoursLabel() const { return threeHoursLabel; }
-    LabelBM* getCooldownLabel() const { return cooldownLabel; }
     CItemLabel* getItemLabel() const { return itemLabel; }
     CItemLabel* getPriceLabel() const { return priceLabel; }
 

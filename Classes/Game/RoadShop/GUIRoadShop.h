@@ -56,8 +56,6 @@ class GUIRoadShop : public eng::Ref,
 
     eng::TableView* getTable() const { return table; }
     LabelBM* getNameLabel() const { return nameLabel; }
-    ItemBtnFriend* getNextButton() const { return nextButton; }
-    ItemBtnFriend* getPreviousButton() const { return previousButton; }
     TouchPrevent* getTouchBlocker() const { return touchBlocker.get(); }
     bool isTouchMoved() const { return touchMoved; }
 

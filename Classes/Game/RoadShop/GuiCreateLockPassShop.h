@@ -68,8 +68,6 @@ class GuiCreateLockPassShop : public BaseGUI, public EventMissItemListener, publ
     eng::EditBox* getEditBox() const { return editBox; }
     LabelBM* getTitle() const { return titleLabel; }
     LabelBM* getPrompt() const { return promptLabel; }
-    LabelBM* getWarning() const { return warningLabel; }
-    Image* getInputFrame() const { return inputFrame; }
     Image* getQuestionFrame() const { return questionFrame; }
 
   private:

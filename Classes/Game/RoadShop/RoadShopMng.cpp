@@ -24,8 +24,7 @@
 #include "Game/RoadShop/net/SendRequestPutOnShop.h"
 #include "Game/RoadShop/net/SendRequestRemoveSellingItem.h"
 #include "Gui/GUIMgr.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -37,17 +36,6 @@
 using eng::Point;
 
 namespace {
-
-void send(CPacket& request) {
-    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&request);
-}
-
-template <class Request, class... Args>
-void sendRequest(Args... args) {
-    Request request;
-    request.putData(args...);
-    send(request);
-}
 
 GUIRoadShop* stand() {
     return guiMgr ? guiMgr->roadShop : nullptr;
@@ -95,7 +83,7 @@ bool RoadShopMng::isOnFriendShop() const {
 }
 
 void RoadShopMng::requestShopData(int ownerId) {
-    sendRequest<SendGetShopData>(ownerId);
+    sendPacket<SendGetShopData>(ownerId);
     askedOwners.push_back(ownerId);
 }
 
@@ -198,9 +186,9 @@ void RoadShopMng::tryBuy(char slot, bool boughtWithRuby) {
     }
     slotBuying = slot;
     if (npcShop)
-        sendRequest<SendRequestBuyNPCShop>(slot, boughtWithRuby);
+        sendPacket<SendRequestBuyNPCShop>(slot, boughtWithRuby);
     else
-        sendRequest<SendRequestBuyRoadsideItem>(shownOwnerId(), slot, boughtWithRuby);
+        sendPacket<SendRequestBuyRoadsideItem>(shownOwnerId(), slot, boughtWithRuby);
 }
 
 void RoadShopMng::processResultBuyItem(char slot, int error) {
@@ -239,7 +227,7 @@ void RoadShopMng::processGetSoldItem(char slot) {
     record->clean();
     refreshSlot(slot);
     checkNotifyOnRoadShop();
-    sendRequest<SendRequestGetSoldItemMoney>(slot);
+    sendPacket<SendRequestGetSoldItemMoney>(slot);
 }
 
 void RoadShopMng::startAdvert(RoadShopItem* record) {
@@ -268,7 +256,7 @@ void RoadShopMng::requestPutOnShop(const std::string& item, short count, int pri
     request.advertised = advertised;
     request.slot = slot;
     request.putData();
-    send(request);
+    sendRequest(request);
 }
 
 void RoadShopMng::requestRemoveSellingItem(char slot) {
@@ -278,7 +266,7 @@ void RoadShopMng::requestRemoveSellingItem(char slot) {
     refreshSlot(slot);
     if (stand()) stand()->show();
     dataMgr->addXu(-kRemoveRuby);
-    sendRequest<SendRequestRemoveSellingItem>(slot);
+    sendPacket<SendRequestRemoveSellingItem>(slot);
 }
 
 void RoadShopMng::requestCreateAds(char slot) {
@@ -289,14 +277,14 @@ void RoadShopMng::requestCreateAds(char slot) {
     refreshSlot(slot);
     if (stand()) stand()->show();
     AchivementMgr::getInstance()->updateAchivement(13, 1, -1);
-    sendRequest<SendRequestCreateAd>(slot);
+    sendPacket<SendRequestCreateAd>(slot);
     useAds();
 }
 
 void RoadShopMng::requestBuyAds() {
     if (!dataMgr || !dataMgr->checkUseGem(kBuyAdsRuby, true)) return;
     dataMgr->addXu(-kBuyAdsRuby);
-    sendRequest<SendRequestBuyAds>();
+    sendPacket<SendRequestBuyAds>();
     cooldown = 0;
 }
 
@@ -304,7 +292,7 @@ void RoadShopMng::requestBuySlot(const Point& at) {
     if (!dataMgr || !dataMgr->checkUseGem(kBuySlotRuby, true)) return;
     slots.push_back(std::make_unique<RoadShopItem>());
     if (stand()) stand()->updateSlots(true);
-    sendRequest<SendRequestExpandShop>();
+    sendPacket<SendRequestExpandShop>();
     dataMgr->addXu(-kBuySlotRuby);
     if (effMgr) effMgr->addEffUseItem(at, "ruby", kBuySlotRuby, 3.0f, 1);
 }

@@ -57,7 +57,6 @@ class RoadShopMng : public EventMissItemListener {
     int getCountOfSlot() const { return static_cast<int>(slots.size()); }
     bool isOnFriendShop() const;
     bool isNPCShop() const { return npcShop; }
-    bool isVisitPending() const { return visitPending; }
     void useAds() { cooldown = kAdvertCooldown; }
     bool isFreeAds() const { return cooldown <= 0; }
     int getTimeAdsLeft() const { return static_cast<int>(cooldown); }

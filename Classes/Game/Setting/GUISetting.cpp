@@ -12,8 +12,7 @@
 #include "Gui/CToast.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/Image.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/GameConfig.h"
@@ -104,7 +103,7 @@ void GUISetting::hide() {
     if (!shownOnce || !me()) return;
     SendSetPermitVisitFriend request;
     request.putData(me()->canVisitFacebook() ? 1 : 0);
-    if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&request);
+    sendRequest(request);
 }
 
 void GUISetting::showPair(int shownId, int hiddenId) {

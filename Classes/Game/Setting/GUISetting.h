@@ -40,7 +40,6 @@ class GUISetting : public BaseGUI {
     void refreshIdGame();
 
     bool isReady() const { return ready; }
-    bool wasShownOnce() const { return shownOnce; }
     Image* getVisitsAllowedIcon() const { return visitsAllowed; }
     Image* getVisitsForbiddenIcon() const { return visitsForbidden; }
     Image* getGemIcon() const { return gem; }

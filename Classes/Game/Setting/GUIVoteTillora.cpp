@@ -9,8 +9,7 @@
 #include "Gui/BaseButton.h"
 #include "Gui/BubbleBehavior.h"
 #include "Gui/Image.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
@@ -93,7 +92,7 @@ void GUIVoteTillora::doVote(bool openStore) {
     }
     saveEmailCache();
     request.putData();
-    SocketClientMgr::shared()->getQelClient()->send(&request);
+    sendRequest(request);
 }
 
 void GUIVoteTillora::onButtonRelease(int id, eng::Touch*) {

@@ -24,8 +24,6 @@ class GUIVoteTillora : public BaseGUI {
     bool saveEmailCache();
     bool hasEmailInCache() const;
 
-    const std::string& getEmail() const { return email; }
-
   private:
     std::string email;
 };

@@ -42,11 +42,8 @@ class CTNItemShop : public Image {
     LabelBM* getRubyLabel() const { return rubyLabel; }
     LabelBM* getCountLabel() const { return countLabel; }
     LabelBM* getStoreCountLabel() const { return storeCountLabel; }
-    LabelBM* getStoreTitleLabel() const { return storeTitleLabel; }
     Image* getGoldIcon() const { return goldIcon; }
     Image* getRubyIcon() const { return rubyIcon; }
-    const std::map<std::string, LabelBM*>& getTicketLabels() const { return ticketLabels; }
-    const std::map<std::string, Image*>& getTicketIcons() const { return ticketIcons; }
     eng::Node* getNewMark();
 
   private:

@@ -13,9 +13,7 @@
 #include "Game/Shop/TestGUIShop.h"
 #include "Gui/GUIMgr.h"
 #include "Gui/VisibleRect.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
-#include "Network/packet/SendUpdateGold.h"
+#include "Network/SendPacket.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
@@ -49,12 +47,7 @@ bool PlacedPurchases::settle(GameWorld& world, int command, int error) {
         }
         return false;
     }
-    if (answered.boughtWithRuby) {
-        if (game) game->sendUpdateXu();
-        SendUpdateGold request;
-        request.putData();
-        if (QelClient* client = SocketClientMgr::shared()->getQelClient()) client->send(&request);
-    }
+    if (answered.boughtWithRuby) askBalances();
     takeOff(world, answered);
     if (guiMgr && guiMgr->shop) guiMgr->shop->refresh(false);
     if (effMgr)

@@ -24,7 +24,6 @@
 #include "Game/Production/Pet.h"
 #include "Game/Production/PetCoop.h"
 #include "Game/Production/net/SendBuyPet.h"
-#include "Game/Production/net/SendPutAnimalIntoCoop.h"
 #include "Game/Shop/CTNItemShop.h"
 #include "Game/Shop/ShopConfig.h"
 #include "Game/Shop/TableViewDecoSeparate.h"
@@ -35,8 +34,7 @@
 #include "Gui/Image.h"
 #include "Gui/NotifyUnlockBehavior.h"
 #include "Gui/RenderingSurface.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/AnimalTicketConfig.h"
 #include "Utility/CCLocalizedString.h"
@@ -87,10 +85,6 @@ Point screenOf(Model* object) {
 
 void spendEffect(const Point& at, const std::string& item, int amount) {
     if (effMgr) effMgr->addEffUseItem(at, item, -amount, 0, 1);
-}
-
-void send(CPacket& request) {
-    SocketClientMgr::shared()->getQelClient()->send(&request);
 }
 
 }  // namespace
@@ -680,12 +674,7 @@ int TestGUIShop::buyAnimal(Animal* animal, itemShop* entry, char boughtWithRuby)
     animal->setState(1);
     animal->hungry();
     Model* coop = w->getModelByPosLogic(animal->getPosLogicCoop(), false);
-    SendPutAnimalIntoCoop request;
-    request.animalTypeId = animal->getTypeId();
-    request.coopAutoId = coop ? coop->getAutoId() : -1;
-    request.payWithRuby = boughtWithRuby;
-    request.putData();
-    send(request);
+    w->sendPutAnimalIntoCoop(animal->getTypeId(), coop ? coop->getAutoId() : -1, boughtWithRuby != 0);
     w->getPlacedPurchases().hold(cmd::kPutAnimalIntoCoop, animal, taken, false, boughtWithRuby != 0);
     return 1;
 }
@@ -713,7 +702,7 @@ int TestGUIShop::buyPet(Pet* pet, itemShop* entry, char boughtWithRuby) {
     request.petHouseAutoId = pet->getHome() ? pet->getHome()->getAutoId() : -1;
     request.payWithRuby = boughtWithRuby;
     request.putData();
-    send(request);
+    sendRequest(request);
     w->getPlacedPurchases().hold(cmd::kBuyPet, pet, taken, false, boughtWithRuby != 0);
     return 1;
 }

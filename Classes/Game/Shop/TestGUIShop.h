@@ -113,8 +113,6 @@ class TestGUIShop : public BaseGUI, public EventMissItemListener {
     // What the tab badges on show count together.
     int countOnTabBadges() const;
     const std::string& getPendingItemId() const { return pendingItemId; }
-    int getPendingItemType() const { return pendingItemType; }
-    const eng::Point& getDropPosLogic() const { return dropPosLogic; }
 
   private:
     float panelWidth();

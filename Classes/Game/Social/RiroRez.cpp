@@ -11,8 +11,7 @@
 #include "Game/Social/net/SendResetAccountVuri.h"
 #include "Gui/CToast.h"
 #include "Gui/GUIMgr.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
@@ -132,7 +131,7 @@ void RiroRez::doGetFriendVuri() {
 void RiroRez::doSendAuthenToServer(const std::string& token) {
     SendAuthenTokenVuri request;
     request.putData(token);
-    SocketClientMgr::shared()->getQelClient()->send(&request);
+    ::sendRequest(request);
 }
 
 void RiroRez::resetAccountIdVuri() {
@@ -140,7 +139,7 @@ void RiroRez::resetAccountIdVuri() {
     if (!user) return;
     SendResetAccountVuri request;
     request.putData(user->userId);
-    SocketClientMgr::shared()->getQelClient()->send(&request);
+    ::sendRequest(request);
 }
 
 void RiroRez::responseGetTokenVuri(eng::Ref*, eng::HttpResponse* response) {

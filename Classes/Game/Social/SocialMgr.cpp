@@ -8,8 +8,7 @@
 #include "Game/Social/net/ReceiveGetInfoFriendFacebook.h"
 #include "Game/Social/net/SendSetInfoSocial.h"
 #include "Gui/GUIMgr.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/FriendObj.h"
@@ -125,7 +124,7 @@ void SocialMgr::sendInfoFacebookUser(const std::string& name, const std::string&
                                      const std::string& avatar, const std::string& link) {
     SendSetInfoSocial request;
     request.putData(kFacebook, id, avatar, name, link);
-    SocketClientMgr::shared()->getQelClient()->send(&request);
+    sendRequest(request);
 }
 
 void SocialMgr::checkConnectedSocialInitGame(int platform) {

@@ -51,18 +51,14 @@ class CircleSpinWheel : public eng::Node {
     eng::Point markerPosition(int i) const;
     float getSpeed() const { return speed; }
     void setSpeed(float value) { speed = value; }
-    float getStartSpeed() const { return startSpeed; }
     int getSlotUnderArrow() const { return slotUnderArrow; }
     int getPrizeSlot() const { return prizeSlot; }
     bool hasExtraTurn() const { return extraTurn; }
     int getTravel() const { return travel; }
     const std::string& getItem(int slot) const { return items[slot]; }
     Image* getWheelPicture() const { return wheelPicture; }
-    Image* getSlotIcon(int slot) const { return icons[slot]; }
     Image* getArrow() const { return arrow; }
-    Image* getPrizeIcon() const { return prizeIcon; }
     Image* getGlow() const { return glow; }
-    LabelBM* getRespinLabel() const { return respinLabel; }
 
   private:
     // Angle of a screen point around the wheel's centre, clockwise, in degrees.

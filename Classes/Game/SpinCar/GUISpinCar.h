@@ -35,7 +35,6 @@ class GUISpinCar : public BaseGUI {
     CircleSpinWheel* getCircleSpinWheel() const { return wheel; }
     LabelBM* getPriceLabel() const { return priceLabel; }
     LabelBM* getPlateLabel() const { return plateLabel; }
-    QELAnimation* getSpinningBall() const { return ball; }
 
   private:
     LabelBM* priceLabel = nullptr;

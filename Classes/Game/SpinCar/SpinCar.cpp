@@ -22,6 +22,7 @@
 #include "Game/SpinCar/net/SendSpinCar.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
+#include "Network/GameClock.h"
 #include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CStringUtils.h"
@@ -35,10 +36,6 @@ namespace {
 
 const char* const kKeyTimeStart = "SpinCar_TimeStart";
 const char* const kKeyShowed = "SpinCar_Showed";
-
-int now() {
-    return game ? static_cast<int>(game->getCurrentTime()) : 0;
-}
 
 }  // namespace
 
@@ -232,7 +229,7 @@ void SpinCar::processGetSpinCar(const ReceiveGetSpinCar& reply) {
     else
         rubiNeed = reply.rubiNeed;
     hasData = true;
-    stateDay = localDayOf(now());
+    stateDay = localDayOf(GameClock::now());
     listItem = reply.items;
     if (listItem.size() >= static_cast<size_t>(kSlotCount)) {
         // The two special prizes have their own pictures at fixed places.
@@ -270,7 +267,7 @@ void SpinCar::processGetSpinCar(const ReceiveGetSpinCar& reply) {
 }
 
 void SpinCar::setTimeStartNew() {
-    timeStart = now();
+    timeStart = GameClock::now();
     showed = true;
     eng::UserDefault* store = eng::UserDefault::getInstance();
     store->setDoubleForKey(kKeyTimeStart, timeStart);
@@ -281,7 +278,7 @@ void SpinCar::setTimeStartNew() {
 void SpinCar::setTimeStartInit() {
     eng::UserDefault* store = eng::UserDefault::getInstance();
     showed = store->getBoolForKey(kKeyShowed, true);
-    const int current = now();
+    const int current = GameClock::now();
     // The stored start is held to what a server's would be: one outside the int range (a damaged
     // file), not a number, or after the clock counts as none.
     const double stored = store->getDoubleForKey(kKeyTimeStart, current);
@@ -296,7 +293,7 @@ void SpinCar::setTimeStartInit() {
 
 void SpinCar::checkSpinCarShowed() {
     // In 64 bits: a start from long ago is more than an int of seconds before the clock.
-    if (!showed || static_cast<long long>(now()) - timeStart <= kVisitSeconds) return;
+    if (!showed || GameClock::now() - timeStart <= kVisitSeconds) return;
     showed = false;
     eng::UserDefault* store = eng::UserDefault::getInstance();
     store->setBoolForKey(kKeyShowed, false);
@@ -366,7 +363,7 @@ void SpinCar::clean() {
 }
 
 void SpinCar::refreshAfterReload() {
-    if (hasData && localDayOf(now()) != stateDay) doGetDataSpinCar();
+    if (hasData && localDayOf(GameClock::now()) != stateDay) doGetDataSpinCar();
 }
 
 void SpinCar::showCarOnFarm() {

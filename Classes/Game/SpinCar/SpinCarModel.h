@@ -30,7 +30,6 @@ class SpinCarModel : public BaseNPC {
     void playGoBack();
     void startMovingByPos(const eng::Point& location);
 
-    bool isArriving() const { return arriving; }
     // The stop's tile.
     static eng::Point homeTile() { return eng::Point(15, 37); }
 

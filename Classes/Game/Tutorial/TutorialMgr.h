@@ -70,7 +70,6 @@ class TutorialMgr : public EffectListener {
     const std::vector<ConfigTutorial>& getListStep() const { return listStep; }
     int getNumActDone() const { return numActDone; }
     bool isWaitAction() const { return waitAction; }
-    bool isCheckSpeedUp() const { return checkSpeedUp; }
     bool isFinishedOnServer() const { return finishedOnServer; }
     bool isBonusFlightPending() const { return bonusFlightPending; }
 

@@ -27,6 +27,7 @@
 #include "Game/ZooEvent/net/SendUnlockCutAmial.h"
 #include "Gui/GUIMgr.h"
 #include "Network/GameClientListener.h"
+#include "Network/GameClock.h"
 #include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
@@ -42,10 +43,6 @@ AnimalManager* AnimalManager::instance = nullptr;
 namespace {
 // Gold costs this many ruby-units per ruby in the miss-item dialog.
 constexpr int kGoldPerRuby = 15;
-
-int now() {
-    return game ? static_cast<int>(game->getCurrentTime()) : 0;
-}
 
 int myLevel() {
     return dataMgr ? dataMgr->getMyInfo()->getLevel() : 0;
@@ -138,7 +135,7 @@ void AnimalManager::setConfirmBuyKey() {
 }
 
 void AnimalManager::calculateKey(int keys, int lastTime) {
-    const int t = now();
+    const int t = GameClock::now();
     if (keys < kMaxKeys) {
         // In 64 bits: the server's last key time may lie at either end of the int range.
         const long long grown = t > lastTime ? (static_cast<long long>(t) - lastTime) / kKeySeconds : 0;
@@ -502,11 +499,11 @@ void AnimalManager::doReceiveBuyKey() {
 void AnimalManager::doReceiveUnlockCuteAnimal() {
     dealing = false;
     if (!Game::isMyFarm()) {
-        takeOwnState(ZooState::kUnlocking, now());
+        takeOwnState(ZooState::kUnlocking, GameClock::now());
         return;
     }
     unlockState = ZooState::kUnlocking;
-    startUnlockTime = now();
+    startUnlockTime = GameClock::now();
     if (ZooGate* g = gate()) {
         g->setStartUnlockTime(startUnlockTime);
         g->refresh();

@@ -27,7 +27,6 @@ class GUIEventAnimalInfo : public BaseGUI {
 
     LabelBM* getKeyLabel() const { return keyLabel; }
     LabelBM* getTimerLabel() const { return timerLabel; }
-    Image* getKeyIcon() const { return keyIcon; }
     LabelBM* getTicketLabel(int id) const;
     // The inner frame the key row and its buy button stand in.
     CScaleSprite* getInnerFrame() const { return innerFrame; }

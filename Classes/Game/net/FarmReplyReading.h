@@ -1,10 +1,11 @@
 #pragma once
 // What the replies about the farm on screen share: its world, whose farm it is, the load chain's
 // reading rule and next request, and the answers of the buildings that are unlocked and then built.
+#include <utility>
+
 #include "Game.h"
 #include "Game/GameWorld.h"
-#include "Network/QelClient.h"
-#include "Network/SocketClientMgr.h"
+#include "Network/SendPacket.h"
 #include "Network/packet/ReceiveGeneral.h"
 #include "Utility/DataMgr.h"
 
@@ -35,12 +36,12 @@ inline bool asked(int command) {
     return game && game->answersLoadList(command);
 }
 
-// The load chain's next request, which carries no body.
-template <class Request>
-void sendNext() {
+// A request of the load chain, noted as asked so that its list is taken when it comes.
+template <class Request, class... Args>
+void sendNext(Args&&... args) {
     Request request;
-    request.putData();
-    SocketClientMgr::shared()->getQelClient()->send(&request);
+    request.putData(std::forward<Args>(args)...);
+    sendRequest(request);
     if (game) game->askLoadList(request.getCommandId());
 }
 

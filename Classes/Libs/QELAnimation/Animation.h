@@ -36,7 +36,6 @@ class Animation {
     void setAnimationListener(AnimationListener* listener) { listener_ = listener; }
     void setQELAniListen(QELAnimation* node) { node_ = node; }
     int getState() const { return state_; }
-    int getLoopCount() const { return loopCount_; }
 
   private:
     void updateFrameData(float progress);

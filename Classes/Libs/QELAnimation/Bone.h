@@ -38,8 +38,6 @@ class Bone {
     Tween* getTween() const { return tween_.get(); }
     const std::vector<Bone*>& getChildren() const { return children_; }
     const Quad& getQuad() const { return quad_; }
-    const eng::AffineTransform& getTransform() const { return transform_; }
-    int getDisplayIndex() const { return displayIndex_; }
 
     void changeDisplay(int index);
     void changeRegion();

@@ -20,7 +20,6 @@ class Tween {
 
     void gotoAndPlay(MovementBoneData* timeline, float duration, bool loop, float ease);
     void stop() { stopped_ = true; }
-    bool isStopped() const { return stopped_; }
     void advanceTime(float progress, int state);
     float updateFrameData(float progress, bool announce, bool once);
     void setOffset(const Node* from, const Node* to, int turns);

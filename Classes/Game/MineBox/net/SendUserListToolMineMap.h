@@ -14,8 +14,6 @@ class SendUserListToolMineMap : public CPacket {
     void putData();
 
     int size() const { return static_cast<int>(tools.size()); }
-    const std::vector<std::string>& getTools() const { return tools; }
-    const std::vector<char>& getRubyFlags() const { return rubies; }
 
   private:
     std::vector<std::string> tools;
