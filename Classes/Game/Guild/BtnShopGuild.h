@@ -22,7 +22,9 @@ class BtnShopGuild : public BaseButton {
     void setAvatar(const char* url, int uId);
     void createAvatar(const char* url, int uId);
 
+    LabelBM* getNumLabel() const { return lbNum; }
     LabelBM* getPriceLabel() const { return lbPrice; }
+    LabelBM* getMoneyLabel() const { return lbMoney; }
     LabelBM* getSoldLabel() const { return lbSold; }
     Image* getItemImage() const { return imgItem; }
     Image* getPriceTag() const { return imgPriceTag; }
