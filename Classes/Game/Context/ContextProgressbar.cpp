@@ -32,6 +32,7 @@
 #include "Gui/Progressbar.h"
 #include "Gui/RenderingSurface.h"
 #include "Gui/VisibleRect.h"
+#include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/GameClock.h"
 #include "Network/SendPacket.h"
 #include "Utility/CCLocalizedString.h"
@@ -175,6 +176,22 @@ void ContextProgressbar::extent(float& left, float& right, float& bottom, float&
                    buttonHeight / 2);
 }
 
+namespace {
+
+// Where the skeleton animations under a node draw their bones, in world points: such a node has no
+// size of its own.
+void addAnimationBoxes(const eng::Node* node, std::vector<eng::Rect>& out) {
+    if (!node || !node->isVisible()) return;
+    if (const auto* animation = dynamic_cast<const QELAnimation*>(node)) {
+        const eng::Rect bound = animation->getBound();
+        if (bound.size.width > 0 && bound.size.height > 0)
+            out.push_back(animation->getNodeToWorldTransform().apply(bound));
+    }
+    for (const eng::Node* child : node->getChildren()) addAnimationBoxes(child, out);
+}
+
+}  // namespace
+
 void ContextProgressbar::keepClearOfModel() {
     if (!rubyButton || !rubyButton->image || !rubyButton->image->getParent() || !progressBar) return;
     const eng::Point at = getPos();
@@ -185,6 +202,13 @@ void ContextProgressbar::keepClearOfModel() {
                            2 * halfHeight);
     std::vector<eng::Rect> drawn;
     VisibleRect::addDrawnBoxes(model, drawn);
+    addAnimationBoxes(model, drawn);
+    // A walking animal moves after the window is placed in a frame: kept a step's margin away, it
+    // cannot walk under the button before the next frame places the window again.
+    constexpr float kStep = 16;
+    for (eng::Rect& box : drawn)
+        box = eng::Rect(box.origin.x - kStep, box.origin.y - kStep, box.size.width + 2 * kStep,
+                        box.size.height + 2 * kStep);
     bool covers = false;
     for (const eng::Rect& box : drawn) covers = covers || button.intersectsRect(box);
     if (!covers) return;
