@@ -184,8 +184,13 @@ void HumanOrderNPC::placeQuote() {
         return;
     }
     const std::vector<eng::Rect> hud = guiMgr ? guiMgr->hudBoxes() : std::vector<eng::Rect>();
+    // The visitor walks and the map glides after the bubble is placed in a frame: a step's margin keeps
+    // it on the frame and off the HUD until the next frame places it again.
+    constexpr float kStep = 8;
     for (const eng::Point& at : places) {
-        const eng::Rect box = toWorld.apply(eng::Rect(at.x - w / 2, at.y - h / 2, w, h));
+        const eng::Rect drawn = toWorld.apply(eng::Rect(at.x - w / 2, at.y - h / 2, w, h));
+        const eng::Rect box(drawn.origin.x - kStep, drawn.origin.y - kStep, drawn.size.width + 2 * kStep,
+                            drawn.size.height + 2 * kStep);
         const bool onFrame = box.getMinX() >= 0 && box.getMinY() >= 0 && box.getMaxX() <= frame.width &&
                              box.getMaxY() <= frame.height;
         const bool clear =
@@ -198,9 +203,9 @@ void HumanOrderNPC::placeQuote() {
     // None of them: the place over the head moved the least way onto the frame and off the HUD (the
     // visitor right under the counters, or at the frame's edge).
     const eng::Rect box = toWorld.apply(eng::Rect(places[0].x - w / 2, places[0].y - h / 2, w, h));
-    const eng::Point held =
-        VisibleRect::keepClear(eng::Point(box.getMidX(), box.getMidY()), -box.size.width / 2,
-                               box.size.width / 2, -box.size.height / 2, box.size.height / 2, hud);
+    const eng::Point held = VisibleRect::keepClear(
+        eng::Point(box.getMidX(), box.getMidY()), -box.size.width / 2 - kStep, box.size.width / 2 + kStep,
+        -box.size.height / 2 - kStep, box.size.height / 2 + kStep, hud);
     const eng::Point at = toWorld.inverted().apply(held);
     quote->setPos(at.x, at.y);
 }
