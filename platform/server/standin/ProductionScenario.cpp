@@ -604,6 +604,13 @@ void ProductionScenario::onSpeedUpGrowing(const Request& r) {
 }
 
 void ProductionScenario::onClearForest(const Request& r) {
+    removeWithTool(r, "mapItems", "mapItemConfig", "tool", "exp", "map item");
+}
+
+// An object of the farm's list taken away with its tool (bought first when asked), and the experience
+// its table gives for it, if any.
+void ProductionScenario::removeWithTool(const Request& r, const char* list, const char* table,
+                                        const char* toolColumn, const char* expColumn, const char* what) {
     WireReader in(r.body);
     const int id = in.i32();
     const bool bought = in.u8() != 0;
@@ -611,16 +618,16 @@ void ProductionScenario::onClearForest(const Request& r) {
     ServerState& state = server->state();
     const int user = server->userOf(r.connection);
     ServerState::Lock lock = state.hold();
-    Value& items = array(state.farm(), "mapItems", state.alloc());
-    Value* forest = byId(items, id);
-    if (!forest) return complain("map item", id);
+    Value& objects = array(state.farm(), list, state.alloc());
+    Value* object = byId(objects, id);
+    if (!object) return complain(what, id);
     const PackageTables& t = state.tables();
-    const std::string type = str(*forest, "type");
-    const std::string tool = t.text("mapItemConfig", type, "tool");
+    const std::string type = str(*object, "type");
+    const std::string tool = t.text(table, type, toolColumn);
     if (bought) buyShortfall(state, user, {{tool, 1}});
     state.add(user, tool, -1);
-    state.add(user, "exp", t.number("mapItemConfig", type, "exp"));
-    items.Erase(forest);
+    if (expColumn) state.add(user, "exp", t.number(table, type, expColumn));
+    objects.Erase(object);
     state.changed();
 }
 
@@ -685,21 +692,7 @@ void ProductionScenario::onHarvestFruit(const Request& r) {
 }
 
 void ProductionScenario::onCutTree(const Request& r) {
-    WireReader in(r.body);
-    const int id = in.i32();
-    const bool bought = in.u8() != 0;
-    if (!in.ok()) return;
-    ServerState& state = server->state();
-    const int user = server->userOf(r.connection);
-    ServerState::Lock lock = state.hold();
-    Value& trees = array(state.farm(), "fruitTrees", state.alloc());
-    Value* tree = byId(trees, id);
-    if (!tree) return complain("fruit tree", id);
-    const std::string tool = state.tables().text("fruitTreeConfig", str(*tree, "type"), "cutType");
-    if (bought) buyShortfall(state, user, {{tool, 1}});
-    state.add(user, tool, -1);
-    trees.Erase(tree);
-    state.changed();
+    removeWithTool(r, "fruitTrees", "fruitTreeConfig", "cutType", nullptr, "fruit tree");
 }
 
 void ProductionScenario::onReviveTree(const Request& r) {

@@ -68,6 +68,8 @@ class ProductionScenario {
     void onClearForest(const Request& r);
     void onHarvestFruit(const Request& r);
     void onCutTree(const Request& r);
+    void removeWithTool(const Request& r, const char* list, const char* table, const char* toolColumn,
+                        const char* expColumn, const char* what);
     void onReviveTree(const Request& r);
     void onPetFood(FrameServer& s, const Request& r);
     void onFeedPet(const Request& r);
