@@ -18,21 +18,29 @@
 #include <vector>
 
 #include "Game.h"
+#include "Game/Achievement/AchivementMgr.h"
+#include "Game/Achievement/ItemAchivement.h"
 #include "Game/AutoPlay/AutoPlayObject.h"
 #include "Game/AutoPlay/ItemAutoObject.h"
 #include "Game/BaseNPC.h"
 #include "Game/ChristmasEvent/NoelEventMgr.h"
+#include "Game/Deco/DecoEffectObject.h"
 #include "Game/Deco/DecoItem.h"
+#include "Game/Deco/DecoMgr.h"
 #include "Game/Deco/Mine.h"
 #include "Game/Deco/ZooGate.h"
 #include "Game/EventVereDaz/VereDazManager.h"
+#include "Game/Expansion/ExpansionMgr.h"
 #include "Game/Fishing/BoatFishing.h"
 #include "Game/Fishing/FishBoatObject.h"
 #include "Game/Fishing/FishingObject.h"
 #include "Game/Fishing/LobsterPool.h"
 #include "Game/FoundationBuilding.h"
 #include "Game/Friend/FriendMgr.h"
+#include "Game/Friend/FriendlyManager.h"
+#include "Game/Friend/GiftObject.h"
 #include "Game/GameWorld.h"
+#include "Game/Guild/ChatMgr.h"
 #include "Game/Guild/GuildMgr.h"
 #include "Game/Guild/ItemMemberGuild.h"
 #include "Game/Guild/ItemObjectGuild.h"
@@ -43,13 +51,27 @@
 #include "Game/Honey/BushFlowerObject.h"
 #include "Game/Honey/HoneyObjectMgr.h"
 #include "Game/HorseYearEvent/EventHorse2014.h"
+#include "Game/Hud/GUIReiceiveGift.h"
+#include "Game/Hud/ObjectItemGift.h"
 #include "Game/LuckyBox/LuckyBoxObject.h"
+#include "Game/MineBox/GuiEndMineMapAnnounce.h"
 #include "Game/MineBox/MineMapWorld.h"
 #include "Game/MineBox/TrainGate.h"
+#include "Game/Newspaper/NewspaperAdsItem.h"
+#include "Game/Newspaper/NewspaperItem.h"
+#include "Game/Newspaper/NewspaperMng.h"
+#include "Game/Notice/NoticeContentData.h"
+#include "Game/Notice/NoticeData.h"
+#include "Game/Notice/NoticeMgr.h"
 #include "Game/OrderBoat/Dock.h"
 #include "Game/OrderBoat/OrderBoatMgr.h"
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Orders/OrderSlot.h"
+#include "Game/Payment/ExchangePaymentObject.h"
+#include "Game/Payment/FirstPayObject.h"
+#include "Game/Payment/ObjectItemBoxGift.h"
+#include "Game/Payment/PayRubiObject.h"
+#include "Game/Payment/SellOffItemMgr.h"
 #include "Game/Product.h"
 #include "Game/Production/Animal.h"
 #include "Game/Production/Coop.h"
@@ -58,8 +80,17 @@
 #include "Game/Production/Machine.h"
 #include "Game/Production/Pet.h"
 #include "Game/Production/PetCoop.h"
+#include "Game/RoadShop/RoadShopItem.h"
+#include "Game/RoadShop/RoadShopMng.h"
+#include "Game/Social/FacebookMgr.h"
+#include "Game/Social/RiroRez.h"
+#include "Game/Social/SocialMgr.h"
+#include "Game/Social/UserSocialBase.h"
 #include "Game/SpinCar/SpinCar.h"
+#include "Game/Tutorial/TutorialMgr.h"
 #include "Game/ZooEvent/AnimalManager.h"
+#include "Gui/GUIMgr.h"
+#include "Utility/AuthenticShopObj.h"
 #include "Utility/DataMgr.h"
 #include "Utility/FriendObj.h"
 #include "replies/Holdings.h"
@@ -148,13 +179,23 @@ inline std::string objectOf(Model* model) {
             end += machine->getTimeProduct(waiting->getItemId());
         }
         out << " ends " << end << " last " << machine->getLastProduct() << " pending "
-            << machine->getPendingProduct();
+            << machine->getPendingProduct() << (machine->isBuildRequestFree() ? "" : " asking");
     }
-    if (auto* coop = dynamic_cast<Coop*>(model)) out << " animals " << coop->getAnimals().size();
+    if (auto* coop = dynamic_cast<Coop*>(model)) {
+        out << " animals";
+        for (Animal* animal : coop->getAnimals())
+            out << " " << animal->getTypeId() << "#" << animal->getAutoId() << " since "
+                << (animal->getContract() ? animal->getContract()->getStartTime() : -1);
+    }
     if (auto* house = dynamic_cast<PetCoop*>(model)) {
-        out << " food " << house->getNumFood() << " pets " << house->getCurNumPet() << " trays";
+        out << " food " << house->getNumFood() << " pets";
+        for (Pet* pet : house->getPets())
+            out << " " << pet->getTypeId() << "#" << pet->getAutoId() << " harvest at "
+                << pet->getHarvestTime();
+        out << " trays";
         for (const auto& tray : house->getTrays()) out << " " << static_cast<int>(tray);
-        out << " food asked " << house->getFoodRequestOrder();
+        out << " food asked " << house->getFoodRequestOrder()
+            << (house->isWaitingFood() ? " waiting for food" : "");
     }
     if (auto* gate = dynamic_cast<ZooGate*>(model)) out << " unlock since " << gate->getStartUnlockTime();
     if (auto* deco = dynamic_cast<DecoItem*>(model)) out << " products " << deco->getNumProductShown();
@@ -179,6 +220,16 @@ inline void mapObjects(State& into) {
         if (n > 0) name += " #" + std::to_string(n + 1);
         map.put("object " + name, objectOf(model));
     }
+    for (Model* pet : world->getPets())
+        if (auto* p = dynamic_cast<Pet*>(pet))
+            map.put("pet " + p->getTypeId() + "#" + std::to_string(p->getAutoId()),
+                    std::string(p->getHome() ? p->getHome()->mapKey() : "no home") + " harvest at " +
+                        std::to_string(p->getHarvestTime()));
+    for (const auto& [deco, effect] : DecoMgr::shared()->getDecoEffInModelList())
+        if (deco && effect)
+            map.put("decoration effect " + deco->mapKey(), "since " + std::to_string(effect->getStartTime()) +
+                                                               " made " +
+                                                               std::to_string(effect->getNumProduct()));
     for (const auto& [id, npc] : world->getNpcs())
         if (npc) map.put("character " + std::to_string(id), npc->getTypeId());
     map.put("objects", world->getModels().size());
@@ -265,6 +316,8 @@ inline void mineMap(State& into) {
     s.put("size", mine->getMapSize());
     s.put("data", mine->getLastMapData() != nullptr);
     s.put("tutorial step", mine->getTutStep());
+    if (guiMgr && guiMgr->endMineMapAnnounce && guiMgr->endMineMapAnnounce->isVisible())
+        s.put("pickaxes offered", guiMgr->endMineMapAnnounce->getCount());
 }
 
 inline void fishing(State& into) {
@@ -379,6 +432,11 @@ inline void guild(State& into) {
                 s.put("guild " + std::to_string(id) + " member " + std::to_string(uid),
                       member->getNameUser() + " role " + std::to_string(member->role) + " level " +
                           std::to_string(member->level));
+    if (const GuildMgr::MemberMap* members = guilds->getMemberListGuild(guilds->getIdGuildOwner()))
+        for (const auto& [uid, member] : *members)
+            s.put("own guild member " + std::to_string(uid),
+                  member->getNameUser() + " role " + std::to_string(member->role) + " level " +
+                      std::to_string(member->level) + (member->isOnline ? " online" : ""));
     for (const auto& [uid, asking] : guilds->getRequireJonList())
         s.put("asks to join " + std::to_string(uid), "yes");
     auto offer = [](const ItemShopGuild* record) {
@@ -497,6 +555,137 @@ inline void friends(State& into) {
     s.put("following", friendMgr->getNumFriendFollowing());
 }
 
+inline void trade(State& into) {
+    Section stand(into, "road shop");
+    RoadShopMng* shop = RoadShopMng::shared();
+    for (int slot = 0; slot < shop->getCountOfSlot(); ++slot) {
+        const RoadShopItem* record = shop->getShopItem(slot);
+        if (!record) continue;
+        std::ostringstream r;
+        r << record->itemId << " x" << record->count << " for " << record->price
+          << (record->sold ? " sold to " : "")
+          << (record->sold ? std::to_string(record->buyerId) : std::string())
+          << (record->advertised ? " advertised" : "");
+        stand.put("slot " + std::to_string(slot), r.str());
+    }
+    stand.put("buying", shop->getSlotBuying());
+    AuthenticShopObj* lock = dataMgr->getAuthenShop();
+    Section locked(into, "shop lock");
+    locked.put("state", lock->getStateLock());
+    locked.put("new password at", lock->getTimeNextPass());
+
+    Section paper(into, "newspaper");
+    NewspaperMng* news = NewspaperMng::shared();
+    for (const NewspaperItem* listing : news->getListings())
+        if (listing)
+            paper.put("listing " + std::to_string(listing->sellerId) + " " + listing->itemId,
+                      std::to_string(listing->count) + " for " + std::to_string(listing->price));
+    int n = 0;
+    for (const NewspaperAdsItem* offer : news->getOffers())
+        if (offer)
+            paper.put("offer " + std::to_string(n++),
+                      offer->getItemId() + " x" + std::to_string(offer->getNum()) + " for " +
+                          std::to_string(offer->getPrice()) + (offer->getBought() ? " bought" : ""));
+}
+
+inline void payment(State& into) {
+    Section s(into, "payment");
+    PayRubiObject* gifts = PayRubiObject::share();
+    s.put("rubies paid", gifts->getTotalRubiPayed());
+    for (int i = 0; i < gifts->getBoxCount(); ++i)
+        if (const ObjectItemBoxGift* box = gifts->getObjectItemBoxGift(i))
+            s.put("gift box " + std::to_string(i),
+                  std::to_string(box->ruby) + (box->received ? " received" : ""));
+    ExchangePaymentObject* pay = ExchangePaymentObject::share();
+    s.put("event", std::string(pay->getEvent() ? "on" : "off") + " until " +
+                       std::to_string(pay->getTimeEvent()) + " gold " +
+                       std::to_string(pay->getParamEventGold()) + "% ruby " +
+                       std::to_string(pay->getParamEventRubi()) + "%");
+    s.put("provider", pay->getProvider());
+    s.put("dealing", pay->canDealingPayment());
+    s.put("money per ruby", pay->getMoneyPerRuby());
+    s.put("waiting", pay->isWaitingReply());
+    s.put("atm links", pay->getLinkUrlAtmGold() + " " + pay->getLinkUrlAtmRubi());
+    s.counts("card gold", pay->getCardGoldTable());
+    s.counts("sms gold", pay->getSmsGoldTable());
+    s.counts("store gold", pay->getIapGoldBySku());
+    s.counts("store ruby", pay->getIapRubyBySku());
+    FirstPayObject& first = pay->getFirstPay();
+    std::ostringstream f;
+    f << (first.isActive() ? "active" : "off") << " from level " << first.getMinLevel() << " gold "
+      << first.getGoldBonus() << " ruby " << first.getRubyPercent() << "% for " << first.getRubyRequire();
+    for (const auto& [item, n] : first.getRewardItems()) f << " " << item << " x" << n;
+    s.put("first payment offer", f.str());
+    if (guiMgr && guiMgr->receiveGift && guiMgr->receiveGift->isVisible()) {
+        std::ostringstream g;
+        for (const ObjectItemGift* gift : guiMgr->receiveGift->getItemList())
+            if (gift) g << " " << gift->getItemId() << " x" << gift->getCount();
+        s.put("gifts offered", g.str());
+    }
+    SellOffItemMgr* deal = SellOffItemMgr::share();
+    std::ostringstream d;
+    d << (deal->isRunning() ? "running" : "off") << " type " << deal->getTypeDeal() << " for "
+      << deal->getRubyPrice() << (deal->isBusy() ? " busy" : "") << " items " << deal->getListItem().size();
+    s.put("sell-off", d.str());
+}
+
+inline void social(State& into) {
+    Section s(into, "social");
+    SocialMgr* social = SocialMgr::shared();
+    for (int platform : {SocialMgr::kFacebook, SocialMgr::kVuri})
+        if (UserSocialBase* user = social->getUserSocial(platform))
+            s.put("account " + std::to_string(platform),
+                  user->userId + " " + user->userName + (user->connected ? " connected" : ""));
+    auto friendsOf = [&](const char* name, const SocialFriendMap& map) {
+        for (const auto& [id, f] : map)
+            if (f)
+                s.put(std::string(name) + " " + id,
+                      std::to_string(f->uid) + " level " + std::to_string(f->level));
+    };
+    if (social->getFacebookMgr()) friendsOf("facebook friend", social->getFacebookMgr()->getFriendFaceList());
+    if (social->getRiroRez()) friendsOf("vuri friend", social->getRiroRez()->getFriendVuriList());
+    Section help(into, "help gifts");
+    FriendlyManager* friendly = FriendlyManager::share();
+    std::ostringstream g;
+    for (const GiftObject* gift : friendly->getGiftList())
+        if (gift) g << " " << gift->itemId << " x" << gift->count;
+    help.put("wheel", g.str());
+    help.put("drawn", friendly->getSpinedItem() ? friendly->getSpinedItem()->itemId : std::string("none"));
+    Section chat(into, "chat");
+    ChatMgr* c = ChatMgr::share();
+    chat.put("logged in", c->isLoggedIn());
+    chat.put("lines", c->getMsgChatList().size());
+}
+
+inline void guidance(State& into) {
+    Section notices(into, "notices");
+    for (const NoticeData* notice : NoticeMgr::shared()->getItems())
+        if (notice)
+            notices.put(std::to_string(notice->index),
+                        std::to_string(notice->type) + " " + notice->title + (notice->isNew ? " new" : ""));
+    for (const NoticeData* notice : NoticeMgr::shared()->getItems())
+        if (notice)
+            if (const NoticeContentData* content = NoticeMgr::shared()->getContent(notice->index))
+                notices.put(std::to_string(notice->index) + " content",
+                            content->title + (content->received ? " received" : ""));
+    Section achievements(into, "achievements");
+    for (int type : {AchivementMgr::kFieldWindowType, AchivementMgr::kBoardOrderWindowType,
+                     AchivementMgr::kAnimalWindowType})
+        if (const std::deque<long long>* window = AchivementMgr::getInstance()->windowOf(type))
+            achievements.list("window " + std::to_string(type), *window);
+    for (const ItemAchivement& record : AchivementMgr::getInstance()->getListAchivement())
+        achievements.put(std::to_string(record.type), "tier " + std::to_string(record.tier) + " " +
+                                                          std::to_string(record.count) + " of " +
+                                                          std::to_string(record.goal));
+    if (tutorialMgr) {
+        Section tutorial(into, "tutorial");
+        tutorial.put("finished", tutorialMgr->isFinishTutorial());
+        tutorial.put("finished on the server", tutorialMgr->isFinishedOnServer());
+    }
+    Section land(into, "land");
+    land.list("locked", ExpansionMgr::shared()->getLockedParts());
+}
+
 }  // namespace snapshot
 
 // The state now; the sections named in `blind` are left out.
@@ -519,6 +708,10 @@ inline State state(const std::set<std::string>& blind = {}) {
     snapshot::events(all);
     snapshot::orders(all);
     snapshot::friends(all);
+    snapshot::trade(all);
+    snapshot::payment(all);
+    snapshot::social(all);
+    snapshot::guidance(all);
     for (auto it = all.begin(); it != all.end();) {
         const std::string section = it->first.substr(0, it->first.find(':'));
         it = blind.count(section) ? all.erase(it) : std::next(it);

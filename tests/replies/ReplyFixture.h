@@ -175,17 +175,24 @@ class ReplyFixture : public farmtest::PlayerSession {
     // The own farm entered, then left to come to rest with the clock held: the plane has landed and
     // brought the boat's crates, every answer asked for on the way has come, and frames move nothing
     // the snapshot names.
-    void enterStillFarm() {
+    void enterStillFarm(bool boatComes = true) {
         enterFarm();
         // The boat comes on the clock, a second or two after the load.
         OrderBoatMgr* boat = npcOrderMgr->getOrderBoatMgr();
-        ASSERT_TRUE(waitFor([&] { return !boat->getCrates().empty(); }, 4000)) << "the boat did not come";
+        if (boatComes) {
+            ASSERT_TRUE(waitFor([&] { return !boat->getCrates().empty(); }, 4000)) << "the boat did not come";
+        }
         holdClock = true;
+        rest(400);  // the plane's landing
+    }
+    // Until the farm is loaded, nothing is asked and the snapshot moves no more between two looks
+    // `frameGap` frames apart: what a reply started (a reload, a flight) has ended.
+    void rest(int frameGap = 100) {
         State before;
         for (int i = 0; i < 20; ++i) {
-            frames(400);  // the plane's landing
+            frames(frameGap);
             settle();
-            if (!quiet()) continue;
+            if (!quiet() || !game->farmLoaded) continue;
             const State now = state();
             if (now == before) break;
             before = now;

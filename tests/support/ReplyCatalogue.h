@@ -23,6 +23,8 @@
 //   market    the market a test sets for its reader to take it: -1 the build's market, 0 the home
 //             market (the mine, the weekly event, the zoo, auto-play and the home channels), 2 the
 //             southeast Asian markets' channels.
+//   still     for an answer whose success after its own request changes nothing of the game's state
+//             (tests/replies/GameState.h), why, in the code's words; "" (left out) for every other.
 // Holdings are gold, rubies, experience, level, every item of the silo, warehouse and decoration store,
 // keys, tickets, points, and the counters of the pools, hives, mine and events.
 #include <vector>
@@ -45,6 +47,8 @@ struct Reply {
     Credit credit;
     const char* why;
     int market;
+    // Why its success changes nothing of the game's state, in the code's words; "" when it does.
+    const char* still = "";
 };
 
 namespace detail {
@@ -61,8 +65,10 @@ inline const std::vector<Reply>& catalogue() {
     // clang-format off
     static const std::vector<Reply> all = {
         // The session: handshake, login, errors, identity, balances, the player's information.
-        {kHandshake, G, "s", {kHandshake}, false, "", "", none, "", -1},
-        {kLogin, G, "", {kLogin}, false, "", "", none, "", -1},
+        {kHandshake, G, "s", {kHandshake}, false, "", "", none, "", -1,
+         "the connection's first answer: the game logs in (processConnectSuccess)"},
+        {kLogin, G, "", {kLogin}, false, "", "", none, "", -1,
+         "the login taken: the load asks for the player's information (sendGetPlayerInfo)"},
         {kError, G, "i", {}, true, "", "", none, "", -1},
         {kGetPlayerInfo, G, "iiiihlssissiiiisbbisiiiiibblB[si]", {kGetPlayerInfo}, false, "", "", none, "", -1},
         {kUpdateRuby, G, "l", {kUpdateRuby}, true, "", "", server, "the server's ruby count (updateGem)", -1},
@@ -75,11 +81,14 @@ inline const std::vector<Reply>& catalogue() {
          -1},
         {kGetPlayerInfoSocial, G, "isissbs", {kGetPlayerInfoSocial}, false, "", "", none, "", -1},
         {kChangeGameSocialId, G, "ss", {kChangeGameSocialId}, false, "", "", none, "", -1},
-        {kSetInfoSocial, G, "iisb", {kSetInfoSocial}, false, "", "", none, "", -1},
-        {kAuthenTokenVuri, G, "iisb", {kAuthenTokenVuri}, false, "", "", none, "", -1},
+        {kSetInfoSocial, G, "iisb", {kSetInfoSocial}, false, "", "", none, "", -1,
+         "the farm linked to the account: another is offered on the switch screen, the own is kept as the account's (processReplySetInfoSocial)"},
+        {kAuthenTokenVuri, G, "iisb", {kAuthenTokenVuri}, false, "", "", none, "", -1,
+         "the farm linked to the account: another is offered on the switch screen, the own is kept as the account's (processReplySetInfoSocial)"},
         {kGetEventInfo, G, "blbi", {kGetEventInfo}, false, "", "", none, "", -1},
         {kSignedInElsewhere, G, "", {}, true, "", "", none, "", -1},
-        {kResetAccountVuri, G, "", {kResetAccountVuri}, false, "", "", none, "", -1},
+        {kResetAccountVuri, G, "", {kResetAccountVuri}, false, "", "", none, "", -1,
+         "a toast says the id was reset (onSocialIdReset)"},
         {kGetStorageData, G, "j", {kGetStorageData}, false, "", "", none, "", -1},
 
         // The farm on screen and its load chain.
@@ -145,7 +154,8 @@ inline const std::vector<Reply>& catalogue() {
         {kUnlockPassLockShop, G, "", {kUnlockPassLockShop}, false, "", "", none, "", -1},
         {kClearLockShop, G, "", {kClearLockShop}, false, "", "", none, "", -1},
         {kForgetPassShop, G, "l", {kForgetPassShop}, false, "", "", none, "", -1},
-        {kNewPassLockShop, G, "", {kNewPassLockShop}, false, "", "", none, "", -1},
+        {kNewPassLockShop, G, "", {kNewPassLockShop}, false, "", "", none, "", -1,
+         "the new password taken: the lock stays as it is (processAction); the lock tab shows the answer"},
         {kAnswerForgetPass, G, "", {kAnswerForgetPass}, false, "", "", none, "", -1},
         {kDoneTimeForgetPass, G, "", {kDoneTimeForgetPass}, false, "", "", none, "", -1},
         {kGetShopData, G, "iH[shibbissi]", {kGetShopData}, false, "", "", none, "", -1},
@@ -154,23 +164,28 @@ inline const std::vector<Reply>& catalogue() {
         {kBuyNpcShop, G, "b", {kBuyNpcShop}, false, "the listing's price", "", asked, "", -1},
         {kGetDataNewspaper, G, "iH[shiiss]P[bi]", {kGetDataNewspaper}, false, "", "", none, "", -1},
         {kGetDataNewspaperAds, G, "shib", {kGetDataNewspaperAds}, false, "", "", none, "", -1},
-        {kBuyDiscount, G, "", {kBuyDiscount}, false, "the offer's price", "", asked, "", -1},
+        {kBuyDiscount, G, "", {kBuyDiscount}, false, "the offer's price", "", asked, "", -1,
+         "the offer was bought when its rubies were paid (requestBuyDiscount); the answer settles it"},
 
         // Payment and promotions.
         {kUseCardTelco, G, "s", {kUseCardTelco}, false, "", "", none, "", 0},
-        {kInfoPaySea, G, "ssiisiissss", {kInfoPaySea}, false, "", "", none, "", 2},
+        {kInfoPaySea, G, "ssiisiissss", {kInfoPaySea}, false, "", "", none, "", 2,
+         "the channel's next step is shown: the SMS, the page, the code dialog or the guide (processInfoPaySea)"},
         {kGetDataPayRubi, G, "iH[i]", {kGetDataPayRubi}, false, "", "", none, "", -1},
         {kReceiveGiftPayRubi, G, "b", {kReceiveGiftPayRubi}, false, "", "", asked, "", -1},
         {kGetLinkPayAtm, G, "sss", {kGetLinkPayAtm}, false, "", "", none, "", 0},
-        {kReceiptApple, G, "I[s]", {kReceiptApple}, false, "", "", none, "", -1},
+        {kReceiptApple, G, "I[s]", {kReceiptApple}, false, "", "", none, "", -1,
+         "never asked: an answer that matches no receipt of ours is ignored (processValidReceiptApple)"},
         {kNotifyPurchase, G, "sii", {}, true, "", "", server, "the balances after a purchase (processNotifyPurchace)", -1},
         {kGetInfoExchange, G, "jjjjjji", {kGetInfoExchange}, false, "", "", none, "", -1},
-        {kBuyItemOnGoogle, G, "ss", {kBuyItemOnGoogle}, false, "", "", none, "", -1},
+        {kBuyItemOnGoogle, G, "ss", {kBuyItemOnGoogle}, false, "", "", none, "", -1,
+         "the store purchase is consumed at the store (processReceiveBuyItemGoogle); the balance comes with its push"},
         {kGetInfoPaymentUrl, G, "j", {kGetInfoPaymentUrl}, false, "", "", none, "", -1},
         {kGetInfoIapPayment, G, "jj", {kGetInfoIapPayment}, false, "", "", none, "", -1},
         {kPromoteFirstPay, G, "biiiI[si]i", {kPromoteFirstPay}, false, "", "", none, "", -1},
         {kNotifyFirstPay, G, "i", {}, true, "", "", server, "the first payment's rewards (addGift)", -1},
-        {kOtpVerifyPaymentSea, G, "", {kOtpVerifyPaymentSea}, false, "", "", none, "", -1},
+        {kOtpVerifyPaymentSea, G, "", {kOtpVerifyPaymentSea}, false, "", "", none, "", -1,
+         "the code taken closes the code dialog (processVerifyOtp)"},
         {kGetInfoPackageSellOff, G, "sbjii", {kGetInfoPackageSellOff}, false, "", "", none, "", -1},
         {kBuyPackageSellOff, G, "", {kBuyPackageSellOff}, false, "the deal's ruby price", "", asked, "", -1},
 
@@ -212,12 +227,15 @@ inline const std::vector<Reply>& catalogue() {
 
         // The mine map and the train gate.
         {kGetDataMineMap, G, "llliih=1h=1bbiH[sbii]H[jii]ibbib", {kGetDataMineMap}, false, "", "", none, "", 0},
-        {kUseToolMineMap, G, "", {kUseToolMineMap}, false, "the tool used", "", none, "", 0},
+        {kUseToolMineMap, G, "", {kUseToolMineMap}, false, "the tool used", "", none, "", 0,
+         "the board moved when the tool was used; the answer settles that use (singleUses)"},
         {kReceiveGiftMineMap, G, "si", {kReceiveGiftMineMap}, false, "", "", server, "a chest's contents", 0},
-        {kFeedMonsterMineMap, G, "", {kFeedMonsterMineMap}, false, "the monster's food", "", none, "", 0},
+        {kFeedMonsterMineMap, G, "", {kFeedMonsterMineMap}, false, "the monster's food", "", none, "", 0,
+         "the monster was fed when the food was given; the answer settles that feeding (feedings)"},
         {kFinishMineMap, G, "l", {kFinishMineMap}, false, "", "", none, "", 0},
         {kDropItemMineMap, G, "siii", {}, true, "", "", server, "an item dropped in the mine (addGift)", 0},
-        {kUseListToolMineMap, G, "", {kUseListToolMineMap}, false, "the tools of the batch", "", none, "", 0},
+        {kUseListToolMineMap, G, "", {kUseListToolMineMap}, false, "the tools of the batch", "", none, "", 0,
+         "the board moved when the tools were used; the answer settles that batch (batches)"},
 
         // The helper, auto-play and the lucky box.
         {kGetLuckyBox, G, "shbi", {kGetLuckyBox}, false, "", "", none, "", -1},
@@ -225,9 +243,11 @@ inline const std::vector<Reply>& catalogue() {
         {kHireZava, G, "l", {kHireZava}, false, "the hire's ruby price", "", none, "", -1},
         {kRequestItemHireZava, G, "lshhhhhh", {kRequestItemHireZava}, false, "", "", none, "", -1},
         {kBuyItemHireZava, G, "si", {kBuyItemHireZava}, false, "the item's ruby price", "", asked, "", -1},
-        {kCollectItemHireZava, G, "", {kCollectItemHireZava}, false, "", "", asked, "", -1},
+        {kCollectItemHireZava, G, "", {kCollectItemHireZava}, false, "", "", asked, "", -1,
+         "the tray's items went to storage with the collect (doCollectItem); the answer settles it"},
         {kGetDataZava, G, "llshhhhhhshbiiiiiiiii", {kGetDataZava}, false, "", "", none, "", -1},
-        {kCancelItemHireZava, G, "", {kCancelItemHireZava}, false, "", "", none, "", -1},
+        {kCancelItemHireZava, G, "", {kCancelItemHireZava}, false, "", "", none, "", -1,
+         "the helper's request was dropped when it was cancelled (doCancelItem)"},
         {kGetDataAutoPlay, G, "llbbB[si]", {kGetDataAutoPlay}, false, "", "", none, "", 0},
         {kBuyPackAutoPlay, G, "lb", {kBuyPackAutoPlay}, false, "the pack's ruby price", "", none, "", 0},
         {kActiveDogCare, G, "l", {kActiveDogCare}, false, "", "", none, "", 0},
@@ -257,7 +277,8 @@ inline const std::vector<Reply>& catalogue() {
         {kPutBee, G, "iii", {kPutBee}, false, "the bee's price", "", none, "", -1},
         {kCollectHoney, G, "ii", {kCollectHoney}, false, "the beehive's honey (its nectar)", "", asked, "", -1},
         {kUpgradeBeehiveTree, G, "ii", {kUpgradeBeehiveTree}, false, "the upgrade's ruby price", "", none, "", -1},
-        {kCutBushFlower, G, "", {kCutBushFlower}, false, "the cutting tool", "", none, "", -1},
+        {kCutBushFlower, G, "", {kCutBushFlower}, false, "the cutting tool", "", none, "", -1,
+         "the flower was cut when the tool was used (completeCut); the answer settles the cut (cuts)"},
         {kBeehiveTreeData, G, "hiiiiI[iI[bil]]", {kGetHoneyData}, false, "", "", none, "", -1},
         {kBushFlowerData, G, "I[hiiii]", {kGetHoneyData}, false, "", "", none, "", -1},
         {kQuickFullNectar, G, "ii", {kQuickFullNectar}, false, "the ruby price of a full beehive", "", none, "", -1},
@@ -271,7 +292,8 @@ inline const std::vector<Reply>& catalogue() {
         {kRewardInfo, G, "H[H[si]]", {kRewardInfo}, false, "", "", none, "", 0},
         {kClaimReward, G, "sii", {kClaimReward}, false, "", "", server, "the week's ranking reward", 0},
         {kGetSpinVereDazInfo, G, "H[H[si]]H[i]H[b]", {kGetSpinVereDazInfo}, false, "", "", none, "", 0},
-        {kChoosePackSpinVereDaz, G, "", {kChoosePackSpinVereDaz}, false, "", "", none, "", 0},
+        {kChoosePackSpinVereDaz, G, "", {kChoosePackSpinVereDaz}, false, "", "", none, "", 0,
+         "the prize was chosen when it was picked; the answer settles the choice (pendingChoices)"},
         {kSufferSpinVereDaz, G, "H[H[si]]H[i]", {kSufferSpinVereDaz}, false, "the shuffle's ruby price", "", none, "",
          0},
         {kClaimSpinVereDaz, G, "", {kClaimSpinVereDaz}, false, "", "", asked, "", 0},
@@ -303,7 +325,8 @@ inline const std::vector<Reply>& catalogue() {
         {kGetEventAnimalData, G, "i=2i", {kGetEventAnimalData}, false, "", "", none, "", 0},
         {kFeedEventAnimal, G, "sI[si]si", {kFeedEventAnimal}, false, "the keys and the food fed", "", server,
          "the feeding's rewards", 0},
-        {kGetAnimalItemList, G, "", {kGetAnimalItemList}, false, "", "", none, "", 0},
+        {kGetAnimalItemList, G, "", {kGetAnimalItemList}, false, "", "", none, "", 0,
+         "the animal shop, which nothing opens (doReceiveAnimalShopData2)"},
         {kBuyKey, G, "", {kBuyKey}, false, "the keys' ruby price", "", asked, "", 0},
         {kUnlockCuteAnimal, G, "", {kUnlockCuteAnimal}, false, "the unlock price", "", none, "", 0},
         {kQuickUnlockAnimal, G, "", {kQuickUnlockAnimal}, false, "the ruby price of the rest of the unlock", "", none,
@@ -318,7 +341,8 @@ inline const std::vector<Reply>& catalogue() {
         {kGetBonusNotice, G, "i", {kGetBonusNotice}, false, "", "", server, "the notice's gifts, named by its content",
          -1},
         {kGetAchievementData, G, "H[bbi]", {kGetAchievementData}, false, "", "", none, "", -1},
-        {kGetRewardAchievement, G, "bb", {kGetRewardAchievement}, false, "", "", asked, "", -1},
+        {kGetRewardAchievement, G, "bb", {kGetRewardAchievement}, false, "", "", asked, "", -1,
+         "the tier and its reward came with the claim; the answer settles it (doReceiveReward)"},
         {kGetAchievementDetail, G, "bH[i]", {kGetAchievementDetail}, false, "", "", none, "", -1},
         {kGiftCode, G, "i=0I[si]", {kGiftCode}, false, "", "", server, "the gift code's gifts, which only the server knows",
          -1},
@@ -329,7 +353,8 @@ inline const std::vector<Reply>& catalogue() {
         {kError, C, "i", {}, true, "", "", none, "", -1},
         {chat::kNotifyChatGuild, C, "ibssi", {}, true, "", "", none, "", -1},
         {chat::kGetGuildChat, C, "H[ibssi]", {chat::kGetGuildChat}, false, "", "", none, "", -1},
-        {chat::kGetCountChatGuild, C, "i", {chat::kGetCountChatGuild}, false, "", "", none, "", -1},
+        {chat::kGetCountChatGuild, C, "i", {chat::kGetCountChatGuild}, false, "", "", none, "", -1,
+         "the count shows on the chat button and the chat's lines are asked (processGetCountChatGuild)"},
         {chat::kGetListOnline, C, "H[i]", {chat::kGetListOnline}, false, "", "", none, "", -1},
     };
     // clang-format on

@@ -108,6 +108,8 @@ class ExchangePaymentObject : public SingletonBase,
     int getMoneyByRubyAdded(bool isGold, int added) const;
     void processGetInfoIAPPayment(ReceiveGetInfoIAPPayment* reply);
     int getGoldIAPByIdSku(const std::string& productId) const;
+    const std::map<std::string, int>& getIapGoldBySku() const { return iapGoldBySku; }
+    const std::map<std::string, int>& getIapRubyBySku() const { return iapRubyBySku; }
     int getRubyIAPByIdSku(const std::string& productId) const;
     std::string getIdIAPItem(int index) const;
 

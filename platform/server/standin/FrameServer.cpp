@@ -70,6 +70,16 @@ void FrameServer::off(int command) {
     handlers.erase(command);
 }
 
+void FrameServer::hold(int command) {
+    std::lock_guard<std::mutex> lock(mutex);
+    heldCommands.insert(command);
+}
+
+void FrameServer::release(int command) {
+    std::lock_guard<std::mutex> lock(mutex);
+    heldCommands.erase(command);
+}
+
 void FrameServer::onClose(CloseHandler handler) {
     std::lock_guard<std::mutex> lock(mutex);
     closeHandler = std::move(handler);
@@ -209,7 +219,7 @@ void FrameServer::readFrom(Connection& c) {
             std::lock_guard<std::mutex> lock(mutex);
             log.push_back(r);
             auto it = handlers.find(r.commandId);
-            if (it != handlers.end()) h = it->second;
+            if (it != handlers.end() && !heldCommands.count(r.commandId)) h = it->second;
             seen.notify_all();
         }
         if (h) h(*this, r);

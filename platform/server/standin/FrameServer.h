@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -60,6 +61,9 @@ class FrameServer {
     // Registers or replaces the handler of a command; a command without one is only recorded.
     void on(int command, Handler handler);
     void off(int command);
+    // A held command is recorded but left unanswered, its handler kept for when it is released.
+    void hold(int command);
+    void release(int command);
     // Called on the server thread when a connection ends, by either side, while the server runs.
     void onClose(CloseHandler handler);
 
@@ -115,6 +119,7 @@ class FrameServer {
     mutable std::mutex mutex;
     mutable std::condition_variable seen;
     std::map<int, Handler> handlers;
+    std::set<int> heldCommands;
     CloseHandler closeHandler;
     std::vector<std::function<void()>> actions;
     std::vector<Request> log;
