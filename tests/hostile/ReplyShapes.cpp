@@ -98,9 +98,10 @@ void encodeFields(const std::vector<Field>& fields, const Plan& plan, standin::B
                 break;
             default:
                 putNumber(out, widthOf(f.kind),
-                          named        ? plan.number
-                          : f.hasFixed ? f.fixed
-                                       : plan.everyNumber);
+                          named                                   ? plan.number
+                          : f.hasFixed                            ? f.fixed
+                          : plan.everyWide && widthOf(f.kind) > 2 ? *plan.everyWide
+                                                                  : plan.everyNumber);
                 break;
         }
     }

@@ -13,6 +13,7 @@
 // keeps it in every body but those that change that field.
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct Plan {
     std::string text;           // its value (a text field)
     int declaredLength = -1;    // a text's length prefix when it lies, else the text's own length
     long long everyNumber = 1;  // the base value of every number field
+    // The base value of every int32 and int64 field instead (a time, say), the narrower ones keeping
+    // everyNumber; none: everyNumber throughout.
+    std::optional<long long> everyWide;
     std::string everyText = "gold";
     std::string everyJson = "{}";  // the base value of every JSON text field
     int cutAt = -1;                // the body ends here (bytes), or -1

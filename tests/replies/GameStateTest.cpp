@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "replies/Asks.h"
 #include "replies/GameState.h"
 #include "replies/ReplyFixture.h"
 
@@ -23,46 +22,7 @@ std::string lines(const std::vector<std::string>& all) {
     return out;
 }
 
-class GameStateSnapshot : public replies::ReplyFixture {
-  protected:
-    // Sends the entry's request as the game does, the stand-in kept from answering it; false when the
-    // game did not send it.
-    bool ask(const Reply& reply) {
-        const auto& table = reply.socket == ReplySocket::chat ? replies::chatAsksFor() : replies::asksFor();
-        auto it = table.find(reply.command);
-        if (it == table.end()) return false;
-        for (int command : reply.answers) hold(command);
-        size_t before = 0;
-        for (int command : reply.answers) before += server.requestsFor(command).size();
-        if (!it->second()) return false;
-        if (reply.socket == ReplySocket::chat) return true;
-        return nettest::stepUntil(
-            [&] {
-                size_t now = 0;
-                for (int command : reply.answers) now += server.requestsFor(command).size();
-                return now > before;
-            },
-            2000, [this] { frame(); });
-    }
-    // Held commands are answered by the stand-in again.
-    void hold(int command) {
-        server.hold(command);
-        held.push_back(command);
-    }
-    void releaseHeld() {
-        for (int command : held) server.release(command);
-        held.clear();
-    }
-    void SetUp() override {
-        ReplyFixture::SetUp();
-        replies::asks::holdHook() = [this](int command) { hold(command); };
-    }
-    void TearDown() override {
-        replies::asks::holdHook() = nullptr;
-        ReplyFixture::TearDown();
-    }
-    std::vector<int> held;
-};
+class GameStateSnapshot : public replies::ReplyFixture {};
 
 // With the clock held, frames and keep-alives change nothing the snapshot names: whatever moves after a
 // reply moved for the reply.

@@ -41,6 +41,7 @@
 #include "Network/packet/SendGeneral.h"
 #include "Utility/ConfigBuild.h"
 #include "hostile/ReplyShapes.h"
+#include "replies/Asks.h"
 #include "replies/GameState.h"
 #include "replies/Holdings.h"
 #include "server/standin/AutoPlayScenario.h"
@@ -114,8 +115,11 @@ class ReplyFixture : public farmtest::PlayerSession {
         npcOrderMgr = new NpcOrderMgr();
         tutorialMgr = new TutorialMgr();
         tutorialMgr->readConfigTut();
+        replies::asks::holdHook() = [this](int command) { hold(command); };
     }
     void TearDown() override {
+        replies::asks::holdHook() = nullptr;
+        releaseHeld();
         game->visitMineMap(false);
         delete game->mineMapWorld;
         game->mineMapWorld = nullptr;
@@ -243,6 +247,35 @@ class ReplyFixture : public farmtest::PlayerSession {
         ConfigBuild::LANGUAGE_VERSION = was;
     }
 
+    // Sends the entry's request as the game does (Asks.h), the stand-in kept from answering it; false
+    // when the game did not send it.
+    bool ask(const Reply& reply) {
+        const auto& table = reply.socket == ReplySocket::chat ? chatAsksFor() : asksFor();
+        auto it = table.find(reply.command);
+        if (it == table.end()) return false;
+        for (int command : reply.answers) hold(command);
+        size_t before = 0;
+        for (int command : reply.answers) before += server.requestsFor(command).size();
+        if (!it->second()) return false;
+        if (reply.socket == ReplySocket::chat) return true;
+        return nettest::stepUntil(
+            [&] {
+                size_t now = 0;
+                for (int command : reply.answers) now += server.requestsFor(command).size();
+                return now > before;
+            },
+            2000, [this] { frame(); });
+    }
+    // A held command is left for the test to answer; released, the stand-in answers it again.
+    void hold(int command) {
+        server.hold(command);
+        held.push_back(command);
+    }
+    void releaseHeld() {
+        for (int command : held) server.release(command);
+        held.clear();
+    }
+
     // The body of the shape with every number at `number`, every text `text` and every JSON text one
     // that names it (as a storage's, an order's or a reward's would), fixed fields kept.
     static standin::Bytes body(const Reply& reply, long long number, const std::string& text) {
@@ -277,6 +310,7 @@ class ReplyFixture : public farmtest::PlayerSession {
     standin::GuildScenario guilds;
     standin::ChristmasScenario christmas;
     standin::LuckyMoneyScenario luckyMoney;
+    std::vector<int> held;
     int market = 0;
     size_t asked = 0;  // the requests the server had when the game last settled
     testsupport::LogCapture log;
