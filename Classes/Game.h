@@ -145,9 +145,10 @@ class Game {
     void processDropItem(NotifyItemDrop* push);
     void sendUpdateXu();
     void doGetEventInfo(bool active, long remaining);
-    // The session's requests whose answers take the player's records or switch the account (1001,
-    // 1019): `askSession` notes one sent, `answersSession` settles one for its answer, or logs the
-    // answer to none as dropped. A lost connection forgets them.
+    // The session's requests whose answers take the player's records, switch or link the account or
+    // set the payment event (1001, 1019, 1020, 1040, 1023): `askSession` notes one sent,
+    // `answersSession` settles one for its answer, or logs the answer to none as dropped. A lost
+    // connection forgets them.
     void askSession(int command);
     bool answersSession(int command);
 

@@ -603,10 +603,11 @@ void Game::initDockBoat(ReceiveGetDataOrderBoat* reply) {
 }
 
 void Game::askLoadList(int command) {
-    static const int kLoadLists[] = {cmd::kGetFarmData,    cmd::kGetCoopData,      cmd::kGetAnimalData,
-                                     cmd::kGetMachineData, cmd::kGetFruitTreeData, cmd::kGetMapItemData,
-                                     cmd::kGetDecoData,    cmd::kGetDataPetCoop,   cmd::kGetDataPet,
-                                     cmd::kGetPosStorage};
+    static const int kLoadLists[] = {
+        cmd::kGetFarmData,       cmd::kGetCoopData,    cmd::kGetAnimalData, cmd::kGetMachineData,
+        cmd::kGetFruitTreeData,  cmd::kGetMapItemData, cmd::kGetDecoData,   cmd::kGetDataPetCoop,
+        cmd::kGetDataPet,        cmd::kGetPosStorage,  cmd::kGetDataMine,   cmd::kGetDynamicDataDeco,
+        cmd::kGetAchievementData};
     if (std::find(std::begin(kLoadLists), std::end(kLoadLists), command) != std::end(kLoadLists))
         ++loadListsAsked[command];
 }
@@ -683,6 +684,7 @@ void Game::initDataComplete() {
     }
     preloader.hidePreload();
     farmreplies::sendNext<SendGetEventInfo>();
+    askSession(cmd::kGetEventInfo);
     if (guiMgr && guiMgr->voteTillora) guiMgr->voteTillora->showGui();
     farmLoaded = true;
     GameConfig::shared()->doRefreshAvatarOwner();

@@ -171,7 +171,9 @@ void onBalance(int command, const char* payload, int length) {
     if (command == cmd::kUpdateRuby) Game::askPaidTotal();
 }
 
-void onEventInfo(int, const char* payload, int length) {
+void onEventInfo(int command, const char* payload, int length) {
+    // The payment event's bonus is taken only from the answer to the game's own question.
+    if (!game || !game->answersSession(command)) return;
     ReceiveGetEventInfo reply(payload, length);
     if (readReply(reply, ReplyBody::wholeOrRefused) && game)
         game->doGetEventInfo(reply.active, reply.remaining);

@@ -5,6 +5,8 @@
 // the flow ends: they are never logged nor written anywhere, and are wiped when dropped.
 #include <string>
 
+#include "Utility/RequestsInFlight.h"
+
 class ReceiveForgetPassShop;
 
 enum State_Lock_Shop {
@@ -59,6 +61,9 @@ class AuthenticShopObj {
     void processAction(int command, int error);
     // The reply to a forgotten password (1063).
     void processForgetPass(const ReceiveForgetPassShop* reply);
+
+    // The lock requests not answered yet, by command.
+    RequestsInFlight requests;
 
   private:
     int state = LOCK_SHOP_NONE;

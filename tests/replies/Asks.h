@@ -81,7 +81,6 @@
 #include "Game/Social/SocialMgr.h"
 #include "Game/SpinCar/SpinCar.h"
 #include "Game/Tutorial/TutorialMgr.h"
-#include "Game/Tutorial/net/SendGetTutFinish.h"
 #include "Game/ZooEvent/AnimalManager.h"
 #include "Game/net/FarmReplyReading.h"
 #include "Game/net/SendGetMapItemData.h"
@@ -397,7 +396,7 @@ inline const std::map<int, std::function<bool()>>& asksFor() {
         // The mine and the train gate.
         {cmd::kGetDataMine,
          [] {
-             sendPacket<SendGetDataMine>();
+             game->sendGetDataMine();
              return true;
          }},
         {cmd::kBuildMine,
@@ -969,7 +968,7 @@ inline const std::map<int, std::function<bool()>>& asksFor() {
              RoadShopMng::shared()->processBuyItem(0);
              return RoadShopMng::shared()->getSlotBuying() == 0;
          }},
-        // A purchase at the neighbour's stand, its slot held as the stand showed it.
+        // A purchase at the neighbour's stand, its slot as the stand showed it.
         {cmd::kBuyNpcShop,
          [] {
              std::vector<std::unique_ptr<RoadShopItem>> slots;
@@ -978,9 +977,10 @@ inline const std::map<int, std::function<bool()>>& asksFor() {
              slots.back()->count = 2;
              slots.back()->price = 10;
              RoadShopMng::shared()->processGetShopData(0, std::move(slots));
+             if (!RoadShopMng::shared()->isNPCShop()) return false;
              me()->addGold(100);
-             sendPacket<SendRequestBuyNPCShop>(static_cast<char>(0), static_cast<char>(0));
-             return true;
+             RoadShopMng::shared()->processBuyItem(0);
+             return RoadShopMng::shared()->getSlotBuying() == 0;
          }},
         {cmd::kBuyDiscount,
          [] {
@@ -1380,6 +1380,16 @@ inline const std::map<int, std::function<bool()>>& asksFor() {
              if (!honey->hadAnyBushFlower()) {
                  hold(cmd::kGetHoneyData);
                  honey->doGetDataInfoHoney();
+                 answer(cmd::kBeehiveTreeData, standin::WireWriter()
+                                                   .i16(0)
+                                                   .i32(0)
+                                                   .i32(12)
+                                                   .i32(21)
+                                                   .i32(900)
+                                                   .i32(1)
+                                                   .i32(0)
+                                                   .i32(0)
+                                                   .bytes());
                  answer(cmd::kBushFlowerData,
                         standin::WireWriter().i32(1).i16(0).i32(0).i32(14).i32(21).i32(950).bytes());
              }
@@ -1542,11 +1552,8 @@ inline const std::map<int, std::function<bool()>>& asksFor() {
              return true;
          }},
         // Tutorial, achievements, notices and gift codes.
-        {cmd::kGetTutFinish,
-         [] {
-             sendPacket<SendGetTutFinish>();
-             return true;
-         }},
+        // Asked with the player's information, as a load takes it.
+        {cmd::kGetTutFinish, reloadFarm},
         {cmd::kGetListNotice,
          [] {
              NoticeMgr::shared()->requestGetListNotice();
@@ -1734,6 +1741,9 @@ inline const std::map<int, std::function<std::vector<standin::Bytes>()>>& succes
                                        .bytes());
              return out;
          }},
+        // A purchase at a stand names the slot bought.
+        {cmd::kBuyRoadsideItem, [] { return std::vector<standin::Bytes>{WireWriter().u8(0).bytes()}; }},
+        {cmd::kBuyNpcShop, [] { return std::vector<standin::Bytes>{WireWriter().u8(0).bytes()}; }},
         {cmd::kPutAnimalIntoCoop,
          [] {
              Model* coop = firstOf("chicken_habitat");
@@ -1794,14 +1804,16 @@ inline const std::map<int, std::function<std::vector<standin::Bytes>()>>& succes
 // The chat socket's requests, handed to the chat client.
 inline const std::map<int, std::function<bool()>>& chatAsksFor() {
     static const std::map<int, std::function<bool()>> all = {
+        // The chat's connection made: its handshake goes out.
         {cmd::kHandshake,
          [] {
-             ChatMgr::share()->connectChatServer();
+             ChatMgr::share()->onFinishConnect(true);
              return true;
          }},
         // The chat client logs in once its handshake is answered.
         {cmd::kLogin,
          [] {
+             ChatMgr::share()->onFinishConnect(true);
              ChatMgr::share()->onReceived(
                  testsupport::replyPacket(cmd::kHandshake, 0, standin::WireWriter().text("k").bytes()).get());
              return true;

@@ -20,6 +20,7 @@
 #include "Game.h"
 #include "Game/Achievement/AchivementMgr.h"
 #include "Game/Achievement/ItemAchivement.h"
+#include "Game/AutoPlay/AutoPlayCreature.h"
 #include "Game/AutoPlay/AutoPlayObject.h"
 #include "Game/AutoPlay/ItemAutoObject.h"
 #include "Game/BaseNPC.h"
@@ -146,12 +147,18 @@ inline std::string tile(const eng::Point& p) {
     return out.str();
 }
 
+// What moves about the map on the frames: characters, animals, the auto play's dog and UFO.
+inline bool walks(Model* model) {
+    return dynamic_cast<BaseNPC*>(model) || dynamic_cast<Animal*>(model) ||
+           dynamic_cast<AutoPlayCreature*>(model);
+}
+
 // What a map object is on the map: its kind and type, and for what stands still its tile, its state and
 // the times and counts of its production.
 inline std::string objectOf(Model* model) {
     std::ostringstream out;
     out << "kind " << model->getType() << " " << model->getTypeId();
-    if (dynamic_cast<BaseNPC*>(model) || dynamic_cast<Animal*>(model)) {
+    if (walks(model)) {
         if (auto* animal = dynamic_cast<Animal*>(model))
             out << " contract " << (animal->getContract() ? animal->getContract()->getStartTime() : -1);
         if (auto* pet = dynamic_cast<Pet*>(model)) out << " harvest at " << pet->getHarvestTime();
@@ -212,9 +219,8 @@ inline void mapObjects(State& into) {
         Model* model = held.get();
         if (!model) continue;
         // The object the server names by its id, else its type where it stands (a walker by its type).
-        const bool walks = dynamic_cast<BaseNPC*>(model) || dynamic_cast<Animal*>(model);
         std::string name = model->hadAutoId() ? model->mapKey()
-                           : walks            ? model->getTypeId()
+                           : walks(model)     ? model->getTypeId()
                                               : model->getTypeId() + "@" + tile(model->getPosLogic());
         const int n = seen[name]++;
         if (n > 0) name += " #" + std::to_string(n + 1);

@@ -48,6 +48,7 @@
 #include "server/standin/ChristmasScenario.h"
 #include "server/standin/DecoScenario.h"
 #include "server/standin/FishingScenario.h"
+#include "server/standin/GuidanceScenario.h"
 #include "server/standin/GuildScenario.h"
 #include "server/standin/HelpGiftScenario.h"
 #include "server/standin/HelperScenario.h"
@@ -71,6 +72,25 @@
 #include "support/ReplyCatalogue.h"
 
 namespace replies {
+
+// The catalogue's answers by the thousands of their command (the session, the farm, the boat, ...),
+// each group on a farm of its own, so that what one group's successes set cannot take from the
+// next what its requests need, and the groups run side by side. The order boat's dock is built
+// once for the process: its building and finish go on a farm whose dock was never repaired; a
+// purchase at the neighbour's stand and the question about a friend's zoo go on the neighbour's farm.
+inline std::string answerGroup(const Reply& reply) {
+    if (reply.command == cmd::kBuildDockOrderBoat || reply.command == cmd::kFinishBuildDockOrderBoat)
+        return "dock";
+    if (reply.command == cmd::kBuyNpcShop || reply.command == cmd::kFriendEventAnimal) return "neighbour";
+    return std::to_string(reply.command / 1000 * 1000) + "s";
+}
+inline std::vector<std::string> answerGroups() {
+    std::vector<std::string> all;
+    for (const Reply& reply : catalogue())
+        if (!reply.answers.empty() && std::find(all.begin(), all.end(), answerGroup(reply)) == all.end())
+            all.push_back(answerGroup(reply));
+    return all;
+}
 
 class ReplyFixture : public farmtest::PlayerSession {
   protected:
@@ -108,6 +128,7 @@ class ReplyFixture : public farmtest::PlayerSession {
         guilds.install(server);
         christmas.install(server);
         luckyMoney.install(server);
+        guidance.install(server);
         // The managers the game makes with its screens, before it connects.
         game->mineMapWorld = new MineMapWorld();
         friendMgr = new FriendMgr();
@@ -200,6 +221,21 @@ class ReplyFixture : public farmtest::PlayerSession {
             const State now = state();
             if (now == before) break;
             before = now;
+        }
+    }
+
+    // The farm a group's requests are sent on, come to rest.
+    void enterGroupFarm(const std::string& group) {
+        if (group == "dock") {
+            standin::BoatRecord unrepaired = orderBoat.record(100001);
+            unrepaired.dockBuildStart = -1;
+            orderBoat.setRecord(100001, unrepaired);
+        }
+        enterStillFarm(group != "dock");
+        if (group == "neighbour") {
+            ASSERT_TRUE(friendMgr->visitFriendFromId(FriendObj::kNeighbourId));
+            ASSERT_TRUE(waitFor([] { return !Game::isMyFarm() && game->farmLoaded; }, 4000));
+            rest();
         }
     }
 
@@ -310,6 +346,7 @@ class ReplyFixture : public farmtest::PlayerSession {
     standin::GuildScenario guilds;
     standin::ChristmasScenario christmas;
     standin::LuckyMoneyScenario luckyMoney;
+    standin::GuidanceScenario guidance;
     std::vector<int> held;
     int market = 0;
     size_t asked = 0;  // the requests the server had when the game last settled

@@ -119,7 +119,12 @@ class UnaskedReplies : public replies::ReplyFixture, public ::testing::WithParam
         const State before = replies::state();
         ConfigBuild::LANGUAGE_VERSION = inMarket;
         deliver(reply, error, bytes);
-        afterReply();
+        // What the reply made the game ask is answered before the next reply comes.
+        frames(2);
+        if (sentSinceSettled() || !game->farmLoaded)
+            rest();
+        else
+            asked = server.requests().size();
         ConfigBuild::LANGUAGE_VERSION = 0;
         const std::string moved = replies::changes(before, replies::state());
         if (!moved.empty())
@@ -178,28 +183,15 @@ INSTANTIATE_TEST_SUITE_P(Commands, UnaskedReplies, ::testing::ValuesIn(groups())
 // settled: the second changes nothing.
 class DuplicateAnswers : public replies::ReplyFixture, public ::testing::WithParamInterface<std::string> {
   protected:
-    // The order boat's dock is built once for the process: its answers go on a farm whose dock was
-    // never repaired.
-    static std::string groupOf(const Reply& reply) {
-        if (reply.command == cmd::kBuildDockOrderBoat || reply.command == cmd::kFinishBuildDockOrderBoat)
-            return "dock";
-        return ::groupOf(reply);
-    }
-
-  public:
-    static std::vector<std::string> groups() {
-        std::vector<std::string> all;
-        for (const Reply& reply : replies::catalogue())
-            if (!reply.answers.empty() && std::find(all.begin(), all.end(), groupOf(reply)) == all.end())
-                all.push_back(groupOf(reply));
-        return all;
-    }
-
-  protected:
     std::vector<std::string> duplicateChanges() {
         std::vector<std::string> found;
         for (const Reply& reply : replies::catalogue()) {
-            if (reply.answers.empty() || groupOf(reply) != GetParam()) continue;
+            // The chat client has no server here: its connection's notices come in their own time.
+            if (reply.answers.empty() || reply.socket == ReplySocket::chat ||
+                replies::answerGroup(reply) != GetParam())
+                continue;
+            size_t asked = 0;
+            for (int command : reply.answers) asked += server.requestsFor(command).size();
             if (!ask(reply)) {
                 releaseHeld();
                 continue;
@@ -212,9 +204,19 @@ class DuplicateAnswers : public replies::ReplyFixture, public ::testing::WithPar
                 own = named->second();
             const standin::Bytes success = own.empty() ? body(reply, 1, "crop_wheat") : own.front();
             deliver(reply, 0, success);
+            // The other answers of the same request, as the server sends them.
+            for (const Reply& sibling : replies::catalogue())
+                if (&sibling != &reply && sibling.socket == reply.socket &&
+                    sibling.answers == reply.answers && sibling.command != reply.command)
+                    deliver(sibling, 0, body(sibling, 1, "crop_wheat"));
             afterReply();
+            // A request of the same command that went out while the stand-in held it is still owed
+            // an answer: the second would answer it.
+            size_t sent = 0;
+            for (int command : reply.answers) sent += server.requestsFor(command).size();
             releaseHeld();
             rest();
+            if (sent > asked + 1) continue;
             const State settled = replies::state();
             deliver(reply, 0, success);
             afterReply();
@@ -228,20 +230,14 @@ class DuplicateAnswers : public replies::ReplyFixture, public ::testing::WithPar
 };
 
 TEST_P(DuplicateAnswers, ChangeNothingOnceTheirRequestIsSettled) {
-    const bool dock = GetParam() == "dock";
-    if (dock) {
-        standin::BoatRecord unrepaired = orderBoat.record(100001);
-        unrepaired.dockBuildStart = -1;
-        orderBoat.setRecord(100001, unrepaired);
-    }
-    enterStillFarm(!dock);
+    enterGroupFarm(GetParam());
     const std::vector<std::string> found = duplicateChanges();
     EXPECT_TRUE(found.empty()) << found.size()
                                << " answers given twice changed the game's state the second time:\n"
                                << lines(found);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, DuplicateAnswers, ::testing::ValuesIn(DuplicateAnswers::groups()),
+INSTANTIATE_TEST_SUITE_P(Commands, DuplicateAnswers, ::testing::ValuesIn(replies::answerGroups()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include "Game/Achievement/net/ReceiveAchivementData.h"
 #include "Game/Achievement/net/ReceiveAchivementDetail.h"
 #include "Game/Achievement/net/ReceiveGetRewardAchivement.h"
+#include "Game/net/FarmReplyReading.h"
 #include "Network/packet/CommandId.h"
 
 namespace {
 
-void onAchievementData(int, const char* payload, int length) {
+void onAchievementData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveAchivementData reply(payload, length);
     if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
     AchivementMgr* achievements = AchivementMgr::getInstance();

@@ -13,6 +13,7 @@
 #include "Game/Achievement/net/SendGetAchivementDetail.h"
 #include "Game/Deco/TempleHouse.h"
 #include "Game/GameWorld.h"
+#include "Game/net/FarmReplyReading.h"
 #include "Gui/GUIMgr.h"
 #include "Network/SendPacket.h"
 #include "Utility/CCLocalizedString.h"
@@ -225,7 +226,7 @@ void AchivementMgr::doReceiveReward(ReceiveGetRewardAchivement* reply) {
     if (reply->getErrorCode() == 0) return;
     eng::log("achievement %d: claim refused (%d), taken back", type, reply->getErrorCode());
     if (dataMgr) dataMgr->addXu(-rubies);
-    sendPacket<SendGetAchivementData>();
+    farmreplies::sendNext<SendGetAchivementData>();
 }
 
 void AchivementMgr::cleanAchivement(int type) {

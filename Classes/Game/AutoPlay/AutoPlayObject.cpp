@@ -174,7 +174,9 @@ void AutoPlayObject::doGetData() {
 }
 
 void AutoPlayObject::sendGetData() {
-    if (ConfigBuild::checkFeaturesOpen()) sendPacket<SendGetDataAutoPlay>();
+    if (!ConfigBuild::checkFeaturesOpen()) return;
+    sendPacket<SendGetDataAutoPlay>();
+    requests.sent(cmd::kGetDataAutoPlay);
 }
 
 bool AutoPlayObject::doBuyPack(const GEM_TIME_AUTO_PLAY& pack, TYPE_PACK_AUTO_PLAY kind) {
@@ -189,6 +191,7 @@ bool AutoPlayObject::doBuyPack(const GEM_TIME_AUTO_PLAY& pack, TYPE_PACK_AUTO_PL
 void AutoPlayObject::sendBuyPack(int kind, int packId) {
     buyPending = true;
     sendPacket<SendBuyPackAutoPlay>(kind, packId);
+    requests.sent(cmd::kBuyPackAutoPlay);
 }
 
 void AutoPlayObject::doSendListRequire() {
@@ -205,11 +208,15 @@ void AutoPlayObject::sendItemAuto(const std::vector<ItemAutoObject*>& list) {
 }
 
 void AutoPlayObject::sendActiveDogcare() {
-    if (ConfigBuild::checkFeaturesOpen()) sendPacket<SendActiveDogCare>();
+    if (!ConfigBuild::checkFeaturesOpen()) return;
+    sendPacket<SendActiveDogCare>();
+    requests.sent(cmd::kActiveDogCare);
 }
 
 void AutoPlayObject::sendActiveUfos() {
-    if (ConfigBuild::checkFeaturesOpen()) sendPacket<SendActiveUfos>();
+    if (!ConfigBuild::checkFeaturesOpen()) return;
+    sendPacket<SendActiveUfos>();
+    requests.sent(cmd::kActiveUfos);
 }
 
 // --- Replies ---
@@ -226,6 +233,8 @@ const ListenedCommands& AutoPlayObject::listenedCommands() const {
 
 bool AutoPlayObject::onListenerNetwork(int command, const char* payload, int length) {
     if (!ConfigBuild::checkFeaturesOpen()) return false;
+    // An answer to none would switch the helpers on or off, or pay for a pack nobody bought.
+    if (kListened.takes(command) && !requests.answered(command)) return true;
     switch (command) {
         case cmd::kGetDataAutoPlay: {
             ReceiveDataAutoPlay reply(payload, length);
@@ -427,4 +436,5 @@ void AutoPlayObject::clean() {
 void AutoPlayObject::forgetPendingBuy() {
     buyPending = false;
     rubyOfBuy = 0;
+    requests.clear();
 }

@@ -18,6 +18,7 @@
 #include "Game/AutoPlay/ItemAutoObject.h"
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
+#include "Utility/RequestsInFlight.h"
 
 class ReceiveDataAutoPlay;
 class Ufos;
@@ -42,6 +43,8 @@ class AutoPlayObject : public SingletonBase, public ListenerNetworkClient {
     void clean();
     // No answer comes over a lost connection: a purchase on its way must not block the next one.
     void forgetPendingBuy();
+    // The data, pack and activation requests not answered yet.
+    RequestsInFlight requests;
 
     bool isExpireDogCareAuto() const;
     bool isExpireUfosAuto() const;

@@ -79,9 +79,11 @@ T takeOldest(std::deque<T>& inFlight, T none = T()) {
 }  // namespace
 
 void NoelEventMgr::onReply(int command, const char* payload, int length) {
-    // A pick's, a feeding's or a gift bag's answer settles the oldest of its kind in flight; one to
-    // none would credit what was never asked.
-    if ((command == cmd::kGetMyNoelEventInfo && !dataRequests.answered(command)) ||
+    // A pick's, a feeding's or a gift bag's answer settles the oldest of its kind in flight, a data
+    // answer a data request; one to none would credit or set what was never asked.
+    const bool data = command == cmd::kGetNoelEventStatics || command == cmd::kGetMyNoelEventInfo ||
+                      command == cmd::kGetListItemToSelect || command == cmd::kGetNoelRanking;
+    if ((data && !dataRequests.answered(command)) ||
         (command == cmd::kSelectItemEvent && picksInFlight.empty()) ||
         (command == cmd::kFeedNoelItem && feedsInFlight.empty()) ||
         (command == cmd::kSelectNoelBonus && exchangesInFlight.empty())) {
@@ -207,6 +209,7 @@ void NoelEventMgr::updateTime(float dt) {
 
 void NoelEventMgr::requestGetStatic() {
     sendPacket<SendGetNoelEventStatics>();
+    dataRequests.sent(cmd::kGetNoelEventStatics);
 }
 void NoelEventMgr::requestGetInfo() {
     sendPacket<SendGetMyNoenEventInfo>();
@@ -214,6 +217,7 @@ void NoelEventMgr::requestGetInfo() {
 }
 void NoelEventMgr::requestGetListItem() {
     sendPacket<SendGetListItemToSelect>();
+    dataRequests.sent(cmd::kGetListItemToSelect);
 }
 void NoelEventMgr::requestSelectItem(char repick) {
     sendPacket<SendSelectItemEvent>(repick);
@@ -226,6 +230,7 @@ void NoelEventMgr::requestSelectBonus(int bag) {
 }
 void NoelEventMgr::requestGetRanking() {
     sendPacket<SendGetNoelRanking>();
+    dataRequests.sent(cmd::kGetNoelRanking);
 }
 
 void NoelEventMgr::processNoelEventStatic(const ReceiveNoelEventStatic& reply) {

@@ -20,6 +20,7 @@
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/GameClock.h"
 #include "Network/SendPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
@@ -150,6 +151,7 @@ void DecoItem::doSelected(eng::Touch* touch) {
     SendCollectProductDeco request;
     request.putData(getAutoId());
     sendRequest(request);
+    DecoMgr::shared()->collects.sent(cmd::kCollectProductDeco);
 }
 
 void DecoItem::updateTime(float dt) {

@@ -505,8 +505,9 @@ void DecoMgr::processGetRewardDeco(ReceiveCollectRewardDeco* reply) {
     GameWorld* world = GameWorld::current();
     if (!reply || !world) return;
     const eng::Point tile(static_cast<float>(reply->x), static_cast<float>(reply->y));
-    if (auto* deco = dynamic_cast<DecoItem*>(world->getModelByPosLogic(tile, false)))
-        deco->addRewardEff(reply->reward);
+    // Only a decoration whose collection waits for this answer gives its product.
+    auto* deco = dynamic_cast<DecoItem*>(world->getModelByPosLogic(tile, false));
+    if (deco && !deco->isTouchable()) deco->addRewardEff(reply->reward);
 }
 
 void DecoMgr::processRewardRefused() {

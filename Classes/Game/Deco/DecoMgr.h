@@ -12,6 +12,7 @@
 #include "Game/Deco/DecoEffect.h"
 #include "Game/Deco/DecoEffectObject.h"
 #include "SingletonBase.h"
+#include "Utility/RequestsInFlight.h"
 
 class BaseButton;
 class CScaleSprite;
@@ -94,6 +95,8 @@ class DecoMgr : public SingletonBase {
     void removeRefusedPlacement(Model* model, bool fromStore);
     void addNumDecoCauVong(int n);
     int getNumDecoCauVong() const { return numDecoCauVong; }
+    // The product collections sent and not answered yet.
+    RequestsInFlight collects;
     // The effects that follow a completed farm load.
     void doActionInitGameDone();
 

@@ -23,7 +23,8 @@ void onDecoData(int command, const char* payload, int length) {
     if (game && game->isMyFarm()) farmreplies::sendNext<SendGetDynamicDataDeco>();
 }
 
-void onDynamicDecoData(int, const char* payload, int length) {
+void onDynamicDecoData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveDynamicDataDeco reply(payload, length);
     if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0)
         DecoMgr::shared()->processGetDynamicData(&reply);
@@ -31,7 +32,9 @@ void onDynamicDecoData(int, const char* payload, int length) {
 
 // A refused collection carries no reward and maybe no tile: the decoration is only freed, as it is
 // for a reward that names no usable item.
-void onDecoReward(int, const char* payload, int length) {
+void onDecoReward(int command, const char* payload, int length) {
+    // A reward nobody collected would be credited twice, or for a decoration never tapped.
+    if (!DecoMgr::shared()->collects.answered(command)) return;
     ReceiveCollectRewardDeco reply(payload, length);
     if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && !reply.reward.empty())
         DecoMgr::shared()->processGetRewardDeco(&reply);
@@ -45,7 +48,8 @@ void onStoragePositions(int, const char* payload, int length) {
     if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0) game->initStorage(&reply);
 }
 
-void onMineData(int, const char* payload, int length) {
+void onMineData(int command, const char* payload, int length) {
+    if (!farmreplies::asked(command)) return;
     ReceiveGetDataMine reply(payload, length);
     if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && game)
         game->initMineData(&reply);

@@ -216,10 +216,12 @@ void VereDazManager::sendRecoverCombo(int rubyTaken) {
 
 void VereDazManager::sendGetRankingList() {
     sendPacket<SendRequestRankingList>();
+    dataRequests.sent(cmd::kRankingList);
 }
 
 void VereDazManager::sendRequestRewardInfo() {
     sendPacket<SendRequestRewardInfo>();
+    dataRequests.sent(cmd::kRewardInfo);
 }
 
 void VereDazManager::sendRequestClaimReward() {
@@ -230,6 +232,7 @@ void VereDazManager::sendRequestClaimReward() {
 
 void VereDazManager::sendGetSpinVereDazInfo() {
     sendPacket<SendGetSpinVereDazInfo>();
+    dataRequests.sent(cmd::kGetSpinVereDazInfo);
 }
 
 void VereDazManager::sendChoosePackSpinVereDaz(int pack, int item, int previous) {
@@ -304,11 +307,13 @@ bool VereDazManager::onListenerNetwork(int command, const char* data, int length
             break;
         }
         case cmd::kRankingList: {
+            if (!dataRequests.answered(command)) break;
             ReceiveRankingList reply(data, length);
             if (readReply(reply, ReplyBody::wholeOrRefused)) receiveGetRankingList(&reply);
             break;
         }
         case cmd::kRewardInfo: {
+            if (!dataRequests.answered(command)) break;
             ReceiveRequestRewardInfo reply(data, length);
             if (!readReply(reply, ReplyBody::wholeOrRefused)) break;
             receiveRequestRewardInfo(&reply);
@@ -324,6 +329,7 @@ bool VereDazManager::onListenerNetwork(int command, const char* data, int length
             break;
         }
         case cmd::kGetSpinVereDazInfo: {
+            if (!dataRequests.answered(command)) break;
             ReceiveGetSpinVereDaz reply(data, length);
             if (readReply(reply, ReplyBody::wholeOrRefused)) receiveSpinVereDazInfo(&reply);
             break;

@@ -166,14 +166,17 @@ void FriendMgr::sendGetInfoFriendFromSocial(const std::vector<std::string>& soci
 
 void FriendMgr::doGetFollower() {
     sendPacket<SendGetFollower>();
+    requests.sent(cmd::kGetFollower);
 }
 
 void FriendMgr::doGetFollowing() {
     sendPacket<SendGetFollowing>();
+    requests.sent(cmd::kGetFollowing);
 }
 
 void FriendMgr::sendGetDataNpcFriend() {
     sendPacket<SendGetDataNPCFriend>();
+    requests.sent(cmd::kGetDataNpcFriend);
 }
 
 void FriendMgr::doFollow() {
@@ -188,6 +191,7 @@ void FriendMgr::sendGetFriendList(const std::string& text, int value) {
     SendGetFriendList request;
     request.putData(value, text);
     sendRequest(request);
+    requests.sent(cmd::kGetFriendList);
 }
 
 namespace {
@@ -200,6 +204,9 @@ const ListenedCommands& FriendMgr::listenedCommands() const {
 }
 
 bool FriendMgr::onListenerNetwork(int command, const char* payload, int length) {
+    // Lists nobody asked for would follow, unfollow or add players.
+    if ((command == cmd::kGetFollowing || command == cmd::kGetFollower) && !requests.answered(command))
+        return true;
     switch (command) {
         case cmd::kGetFollowing: {
             ReceiveGetFollowing reply(payload, length);

@@ -18,6 +18,7 @@
 #include "Network/ListenerNetworkClient.h"
 #include "Utility/FriendObj.h"
 #include "Utility/RawPointers.h"
+#include "Utility/RequestsInFlight.h"
 
 class ReceiveGetFriendList;
 class ReceiveGetFollowing;
@@ -75,6 +76,8 @@ class FriendMgr : public ListenerNetworkClient {
     int getIdItemFriendByIndex(int i) const;
     FriendObj* getObjectFriend(int uid) const;
     const std::vector<FriendObj*>& getFriendShowList() const { return friendShowList; }
+    // The friend lists and follow lists asked for and not answered yet.
+    RequestsInFlight requests;
     const std::vector<FriendObj*>& getFriendHelpList() const { return friendHelpList; }
     std::vector<FriendObj*> getFollowerList() const { return rawPointers(followerList); }
 

@@ -9,6 +9,7 @@
 namespace {
 
 void onFriendList(int command, const char* payload, int length) {
+    if (!friendMgr || !friendMgr->requests.answered(command)) return;
     ReceiveGetFriendList reply(payload, length);
     if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
     if (friendMgr) friendMgr->initData(&reply);

@@ -80,6 +80,7 @@ void FriendlyManager::checkSpin() {
 void FriendlyManager::getSpinData() {
     if (!dataMgr || dataMgr->getMyInfo()->getLevel() < kMinLevel) return;
     sendPacket<SendGetHelpGiftListData>();
+    ++listsInFlight;
 }
 
 void FriendlyManager::sendSpin() {
@@ -112,6 +113,11 @@ const ListenedCommands& FriendlyManager::listenedCommands() const {
 
 bool FriendlyManager::onListenerNetwork(int command, const char* payload, int length) {
     if (command == cmd::kGetHelpGiftList) {
+        if (listsInFlight == 0) {
+            eng::log("help-gift list answer with no list asked, dropped");
+            return true;
+        }
+        --listsInFlight;
         ReceiveHelpGiftData reply(payload, length);
         if (readReply(reply, ReplyBody::whole)) processGetSpinData(reply);
         return true;

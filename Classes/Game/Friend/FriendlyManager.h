@@ -38,8 +38,11 @@ class FriendlyManager : public SingletonBase, public ListenerNetworkClient {
     void sendSpin();
     // A spin whose points were taken and whose request never left (the wheel was reset first).
     void giveBackUnsentSpin();
-    // The connection was lost: no answer comes for the spins sent.
-    void forgetSpins() { spinsInFlight = 0; }
+    // The connection was lost: no answer comes for the spins and lists sent.
+    void forgetSpins() {
+        spinsInFlight = 0;
+        listsInFlight = 0;
+    }
     void resetItem();
     void clear();
 
@@ -57,6 +60,8 @@ class FriendlyManager : public SingletonBase, public ListenerNetworkClient {
     int friendlyPoint = 0;
     // Spin requests sent and not answered: an answer to none grants and gives back nothing.
     int spinsInFlight = 0;
+    // The wheel's lists asked for and not answered: an answer to none sets no wheel.
+    int listsInFlight = 0;
     std::vector<std::unique_ptr<GiftObject>> giftList;
     std::unique_ptr<GiftObject> spinedItem;
 };

@@ -130,11 +130,13 @@ void ChatMgr::disConnect() {
     connected = false;
     loggedIn = false;
     connectPending = false;
+    requests.clear();
 }
 
 void ChatMgr::retryLater() {
     connected = false;
     loggedIn = false;
+    requests.clear();
     ++failedAttempts;
     if (failedAttempts >= kMaxAttempts) {
         eng::log("chat: %d attempts in a row failed, no more until the guild loads again", failedAttempts);
@@ -160,6 +162,7 @@ void ChatMgr::onFinishConnect(bool ok) {
         CmdSendHandshake handshake;
         handshake.putData();
         chatClient()->send(&handshake);
+        requests.sent(cmd::kHandshake);
         connected = true;
         return;
     }
@@ -183,6 +186,7 @@ void ChatMgr::sendLogin() {
     login.putData(me->getUId(), me->getSign(), settings->getStoreType(), settings->getCurrentVersion(),
                   settings->getSubProId(), settings->getRefCode().c_str());
     chatClient()->send(&login);
+    requests.sent(cmd::kLogin);
 }
 
 namespace {
@@ -202,6 +206,10 @@ void ChatMgr::onReceived(CPacket* packet) {
     if (!kListened.takes(command)) return;
     const char* payload = packet->getData();
     const int length = packet->getCapacity();
+    // Every answer but the error and the chat's pushes settles a request of its command on this
+    // connection: one to none logs in, counts or lists nothing.
+    if (command != cmd::kError && command != cmd::chat::kNotifyChatGuild && !requests.answered(command))
+        return;
     switch (command) {
         case cmd::kHandshake: {
             CmdReceiveHandshake reply(payload, length);
@@ -272,15 +280,20 @@ void ChatMgr::doSendChat(const std::string& text) {
 }
 
 void ChatMgr::doGetCountChatGuild() {
-    if (GuildMgr::share()->hadInGuild()) send<SendGetCountChatGuild>(GuildMgr::share()->getIdGuildOwner());
+    if (!GuildMgr::share()->hadInGuild()) return;
+    send<SendGetCountChatGuild>(GuildMgr::share()->getIdGuildOwner());
+    requests.sent(cmd::chat::kGetCountChatGuild);
 }
 
 void ChatMgr::doGetDataChatGuild() {
-    if (GuildMgr::share()->hadInGuild()) send<SendGetGuildChat>(GuildMgr::share()->getIdGuildOwner());
+    if (!GuildMgr::share()->hadInGuild()) return;
+    send<SendGetGuildChat>(GuildMgr::share()->getIdGuildOwner());
+    requests.sent(cmd::chat::kGetGuildChat);
 }
 
 void ChatMgr::doGetOnOffLine() {
     send<SendGetListOnline>(GuildMgr::share()->getIdGuildOwner());
+    requests.sent(cmd::chat::kGetListOnline);
 }
 
 // --- Replies ---

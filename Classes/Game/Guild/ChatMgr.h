@@ -13,6 +13,7 @@
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
 #include "Utility/RawPointers.h"
+#include "Utility/RequestsInFlight.h"
 
 class ItemDataNotifyChat;
 
@@ -88,6 +89,8 @@ class ChatMgr : public ClientListener, public SingletonBase {
     void retryLater();
 
     std::list<std::unique_ptr<ObjectItemChat>> msgChatList;
+    // The chat requests of this connection not answered yet.
+    RequestsInFlight requests;
     bool connected = false;
     bool loggedIn = false;
     int failedAttempts = 0;

@@ -211,6 +211,7 @@ void GuildMgr::clean() {
     reset();
     refunds.clear();
     paidWithRuby.clear();
+    requests.clear();
     unlockBoughtWithRuby = false;
     isWaitingServer = false;
     numItemSellOwner = 0;
@@ -340,9 +341,11 @@ GuildHouseModel* GuildMgr::house() const {
 
 void GuildMgr::sendGetAllGuild() {
     sendPacket<SendGetAllGuild>();
+    requests.sent(cmd::kGetAllGuild);
 }
 void GuildMgr::sendGetGuild(int id) {
     sendPacket<SendGetGuild>(id);
+    requests.sent(cmd::kGetGuild);
 }
 void GuildMgr::sendCreateGuild(const std::string& name, int levelRequire, int logo, bool withRuby) {
     sendPacket<SendCreateGuild>(name, logo, levelRequire, withRuby);
@@ -352,24 +355,31 @@ void GuildMgr::sendJoinGuild(int id) {
 }
 void GuildMgr::sendLeaveGuild() {
     sendPacket<SendLeaveGuild>(idGuildOwner);
+    requests.sent(cmd::kLeaveGuild);
 }
 void GuildMgr::sendUnlockGuild(bool withRuby) {
     sendPacket<SendUnlockGuild>(withRuby);
+    requests.sent(cmd::kUnlockGuild);
 }
 void GuildMgr::sendGetData() {
     sendPacket<SendGetDataGuild>();
+    requests.sent(cmd::kGetDataGuild);
 }
 void GuildMgr::sendGetListJoin() {
     sendPacket<SendGetListMemberRequire>(idGuildOwner);
+    requests.sent(cmd::kGetListMemberRequire);
 }
 void GuildMgr::sendFinishUnlockGuild() {
     sendPacket<SendFinishUnlockGuild>();
+    requests.sent(cmd::kFinishUnlockGuild);
 }
 void GuildMgr::sendQuickFinishUnlockGuild() {
     sendPacket<SendQuickFinishUnlockGuild>();
+    requests.sent(cmd::kQuickFinishUnlockGuild);
 }
 void GuildMgr::sendGetDataShopGuild() {
     sendPacket<SendGetShopGuild>(idGuildOwner);
+    requests.sent(cmd::kGetShopGuild);
 }
 void GuildMgr::sendSellItem(int count, const std::string& itemId, int price, int slot) {
     sendPacket<SendSellItemGuild>(itemId, count, price, idGuildOwner, slot);
@@ -382,6 +392,7 @@ void GuildMgr::sendKickMem(int uId) {
 }
 void GuildMgr::sendGetDataShopUser() {
     sendPacket<SendGetDataShopUser>();
+    requests.sent(cmd::kGetDataShopUser);
 }
 void GuildMgr::sendAcceptJoin(int uId) {
     sendPacket<SendResponseJoinGuild>(idGuildOwner, uId, true);
@@ -423,6 +434,15 @@ const ListenedCommands& GuildMgr::listenedCommands() const {
 }
 
 bool GuildMgr::onListenerNetwork(int command, const char* payload, int length) {
+    // Lists, the house's steps and the shop's gold are taken only as answers to requests of this
+    // guild's; one to none would show, build or pay what nobody asked for, and ends no wait.
+    static const int kAnswersOnly[] = {
+        cmd::kGetAllGuild,  cmd::kSearchGuild,          cmd::kGetGuild,          cmd::kUnlockGuild,
+        cmd::kGetDataGuild, cmd::kGetListMemberRequire, cmd::kFinishUnlockGuild, cmd::kQuickFinishUnlockGuild,
+        cmd::kGetShopGuild, cmd::kGetMoneyShopGuild,    cmd::kGetDataShopUser};
+    if (std::find(std::begin(kAnswersOnly), std::end(kAnswersOnly), command) != std::end(kAnswersOnly) &&
+        !requests.answered(command))
+        return true;
     bool handled = true;
     switch (command) {
         case cmd::kGetAllGuild: {
@@ -726,6 +746,7 @@ void GuildMgr::doSearchGuild(const std::string& text) {
     if (isWaitingServer) return;
     isWaitingServer = true;
     sendPacket<SendSearchGuild>(text);
+    requests.sent(cmd::kSearchGuild);
     isSearchGuild = true;
 }
 
@@ -1001,7 +1022,10 @@ void GuildMgr::doLeaveGuildOwner() {
 }
 
 void GuildMgr::processLeaveGuild(ReceiveLeaveGuild* reply) {
+    // The server tells every member of a departure; the player's own is only the answer to their
+    // leaving.
     if (reply->userId == myId()) {
+        if (!requests.answered(cmd::kLeaveGuild)) return;
         clear();
         putDataToItemShopVisible();
         sendGetData();
@@ -1313,6 +1337,7 @@ void GuildMgr::processNotifyBuyShop(NotifyBuyItemGuild* reply) {
 void GuildMgr::doGetMoneyItem(const ItemShopGuild* record) {
     if (!record) return;
     sendPacket<SendGetMoneyShop>(record->slot);
+    requests.sent(cmd::kGetMoneyShopGuild);
     isWaitingServer = true;
 }
 

@@ -21,6 +21,7 @@
 #include "SingletonBase.h"
 #include "Utility/RawPointers.h"
 #include "Utility/RefundBook.h"
+#include "Utility/RequestsInFlight.h"
 #include "engine/base/Point.h"
 
 class GuildHouseModel;
@@ -101,6 +102,8 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
     int getNumMemGuildOwner() const;
     int getNumItemSellOwner() const { return numItemSellOwner; }
     bool isWaiting() const { return isWaitingServer; }
+    // The guild's requests answered by one reply each, not answered yet.
+    RequestsInFlight requests;
     int getActionConfirm() const { return actionConfirm; }
 
     // --- Guild list, search and visits ---

@@ -174,6 +174,7 @@ void ZavaNpcObject::doGetData() {
     if (myLevel() < kLevelUnlock || waitingResponse) return;
     waitingResponse = true;
     sendPacket<SendGetDataZava>();
+    requests.sent(cmd::kGetDataZava);
 }
 
 void ZavaNpcObject::onListenerUpLevel(int, int newLevel) {
@@ -199,6 +200,7 @@ void ZavaNpcObject::clean() {
     waitingResponse = false;
     rubyTaken = goldTaken = 0;
     buying = false;
+    requests.clear();
 }
 
 // --- Replies ---
@@ -215,6 +217,8 @@ const ListenedCommands& ZavaNpcObject::listenedCommands() const {
 }
 
 bool ZavaNpcObject::onListenerNetwork(int command, const char* payload, int length) {
+    // An answer to no request of the helper's would hire it, set what it looks for or fill its tray.
+    if (kListened.takes(command) && !requests.answered(command)) return true;
     switch (command) {
         case cmd::kGetDataZava: {
             ReceiveGetDataZava reply(payload, length);
@@ -453,6 +457,7 @@ void ZavaNpcObject::doHireZava(int index) {
     if (waitingResponse) return;
     waitingResponse = true;
     sendPacket<SendHireZava>(index);
+    requests.sent(cmd::kHireZava);
     dataMgr->addXu(-price);
     rubyTaken = price;
     if (hireZava) hireZava->hide();
@@ -464,6 +469,7 @@ void ZavaNpcObject::doRequestItem(const std::string& itemId) {
     if (waitingResponse) return;
     waitingResponse = true;
     sendPacket<SendRequestItemHireZava>(itemId);
+    requests.sent(cmd::kRequestItemHireZava);
     if (zavaModel) zavaModel->playGetItem();
 }
 
@@ -486,6 +492,7 @@ void ZavaNpcObject::doBuyItem(int index, bool withRuby) {
     if (waitingResponse) return;
     waitingResponse = true;
     sendPacket<SendBuyItemHireZava>(index, withRuby);
+    requests.sent(cmd::kBuyItemHireZava);
     offerBought = offer;
     if (selectItemToBuy) selectItemToBuy->hide();
     dataMgr->addGold(-offer.priceGold);
@@ -507,6 +514,7 @@ void ZavaNpcObject::onDoMissItemListener(std::map<std::string, int>) {
 void ZavaNpcObject::doCancelItem() {
     if (waitingResponse) return;
     sendPacket<SendCancelItemHireZava>();
+    requests.sent(cmd::kCancelItemHireZava);
     if (selectItemToBuy) selectItemToBuy->hide();
     listItemHire.clear();
     if (zavaModel) {
@@ -535,6 +543,7 @@ void ZavaNpcObject::doCollectItem() {
     collectedItem = item;
     collectedCount = count;
     sendPacket<SendCollectItemHireZava>();
+    requests.sent(cmd::kCollectItemHireZava);
     if (zavaModel) zavaModel->playHappy();
 }
 

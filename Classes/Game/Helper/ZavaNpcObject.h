@@ -19,6 +19,7 @@
 #include "ListenerEventUpLevel.h"
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
+#include "Utility/RequestsInFlight.h"
 
 class BaseGUI;
 class GUIGuideZavaNpc;
@@ -79,6 +80,8 @@ class ZavaNpcObject : public ListenerNetworkClient,
     int getTimeWaitZavaAction() const;
     int getLevelUnlock() const { return hireFree ? kLevelUnlockFreeHire : kLevelUnlock; }
     bool isWaitingResponse() const { return waitingResponse; }
+    // The helper requests not answered yet, by command.
+    RequestsInFlight requests;
     void showItemStore();
     // The hire's time left on a screen's label, every frame while the screen shows; once the hire is
     // over the screen closes, or with the free hire open the label is emptied.

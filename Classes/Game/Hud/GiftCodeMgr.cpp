@@ -9,6 +9,7 @@
 #include "Game/Hud/net/SendGiftCode.h"
 #include "Gui/GUIMgr.h"
 #include "Network/SendPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 
@@ -38,6 +39,7 @@ void GiftCodeMgr::sendGiftCode(const std::string& code) {
     request.code = code;
     request.putData();
     sendRequest(request);
+    requests.sent(cmd::kGiftCode);
 }
 
 void GiftCodeMgr::raiseError(int error) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Game/Hud/ListenerGiftReceive.h"
+#include "Utility/RequestsInFlight.h"
 
 class GUIGiftcode;
 class ObjectItemGift;
@@ -16,6 +17,8 @@ class GiftCodeMgr final : public ListenerGiftReceive {
     GUIGiftcode* getPanel() const { return panel; }
 
     void sendGiftCode(const std::string& code);
+    // The codes sent and not answered yet: an answer to none offers no gifts.
+    RequestsInFlight requests;
     // The granted items of a reply, in the reply's order.
     void receiveGift(int count, const std::vector<std::string>& itemIds, const std::vector<int>& amounts);
     void raiseError(int error);

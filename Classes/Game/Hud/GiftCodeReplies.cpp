@@ -7,9 +7,10 @@
 namespace {
 
 // The reply's own error field decides (a refusal cut short reads the header's error byte there).
-void onGiftCode(int, const char* payload, int length) {
+void onGiftCode(int command, const char* payload, int length) {
+    if (!giftCodeMgr || !giftCodeMgr->requests.answered(command)) return;
     ReceiveGift reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused) || !giftCodeMgr) return;
+    if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
     if (reply.error == 0)
         giftCodeMgr->receiveGift(reply.count, reply.itemIds, reply.amounts);
     else

@@ -70,6 +70,7 @@ void LuckyBoxObject::initGui() {
 
 void LuckyBoxObject::doGetDataLuckyBox(bool isFriendFarm) {
     sendPacket<SendGetLuckyBox>(isFriendFarm);
+    requests.sent(cmd::kGetLuckyBox);
 }
 
 namespace {
@@ -82,6 +83,9 @@ const ListenedCommands& LuckyBoxObject::listenedCommands() const {
 }
 
 bool LuckyBoxObject::onListenerNetwork(int command, const char* payload, int length) {
+    // An offer or an opening nobody asked for would stand a box or give its prize.
+    if ((command == cmd::kGetLuckyBox || command == cmd::kReceiveLuckyBox) && !requests.answered(command))
+        return true;
     if (command == cmd::kGetLuckyBox) {
         ReceiveLuckyBox reply(payload, length);
         if (!readReply(reply, ReplyBody::wholeOrRefused)) return true;
@@ -152,6 +156,7 @@ void LuckyBoxObject::doReceiveLuckyBox(bool isFriendFarm) {
     canReceive = false;
     boxOffered = false;
     sendPacket<SendReceiveLuckyBox>(isFriendFarm);
+    requests.sent(cmd::kReceiveLuckyBox);
 }
 
 void LuckyBoxObject::doCancelLuckyBox(bool isFriendFarm) {

@@ -8,6 +8,7 @@
 #include "Game/LuckyBox/ItemLuckyBox.h"
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
+#include "Utility/RequestsInFlight.h"
 
 class GUIItemLuckyBox;
 class GUIReceiveLuckyBox;
@@ -42,6 +43,8 @@ class LuckyBoxObject : public SingletonBase, public ListenerNetworkClient {
     LuckyBoxModel* getBoxModel() const;
     GUIReceiveLuckyBox* getReceiveGui() const { return receiveGui.get(); }
     GUIItemLuckyBox* getItemGui() const { return itemGui.get(); }
+    // The offers and openings asked for and not answered yet.
+    RequestsInFlight requests;
 
   private:
     LuckyBoxObject() = default;

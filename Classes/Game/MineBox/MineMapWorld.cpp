@@ -278,6 +278,7 @@ void MineMapWorld::clean() {
     batchTimer = 0;
     chests.clear();
     feedings.clear();
+    finishesInFlight = 0;
 }
 
 void MineMapWorld::clearMap() {
@@ -363,6 +364,7 @@ void MineMapWorld::sendRequestData(bool paid, bool refresh, int price) {
 
 void MineMapWorld::sendFinishMineMap() {
     sendPacket<SendFinishMineMap>();
+    ++finishesInFlight;
 }
 
 // --- Cells ---
@@ -743,6 +745,7 @@ bool MineMapWorld::onListenerNetwork(int command, const char* payload, int lengt
                           : command == cmd::kFeedMonsterMineMap ? !feedings.empty()
                           : command == cmd::kUseListToolMineMap ? !batches.empty()
                           : command == cmd::kReceiveGiftMineMap ? !chests.empty()
+                          : command == cmd::kFinishMineMap      ? finishesInFlight > 0
                                                                 : true;
     if (!inFlight) {
         eng::log("mine reply %d answers no request, dropped", command);
@@ -785,6 +788,7 @@ bool MineMapWorld::onListenerNetwork(int command, const char* payload, int lengt
             return true;
         }
         case cmd::kFinishMineMap: {
+            --finishesInFlight;
             ReceiveFinishMineMap reply(payload, length);
             if (!readReply(reply, ReplyBody::wholeOrRefused) || reply.getErrorCode() != 0) {
                 refused(command);

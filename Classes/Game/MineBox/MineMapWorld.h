@@ -249,11 +249,12 @@ class MineMapWorld : public eng::Ref,
     float batchTimer = 0;
 
     // Requests in flight, oldest first: the ruby each data request paid, the uses of each single and
-    // batched tool request, the chests opened and the monsters fed.
+    // batched tool request, the chests opened and the monsters fed; and the map's finishes.
     std::deque<int> dataRequests;
     std::deque<ToolUse> singleUses;
     std::deque<std::vector<ToolUse>> batches;
     std::deque<ChestOpening> chests;
     std::deque<Feeding> feedings;
+    int finishesInFlight = 0;
     bool registered = false;
 };

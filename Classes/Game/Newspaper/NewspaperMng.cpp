@@ -12,6 +12,7 @@
 #include "Game/Shop/GuiBuyDiscount.h"
 #include "Gui/GUIMgr.h"
 #include "Network/SendPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
 #include "engine/ui/MessageBox.h"
@@ -40,6 +41,7 @@ void NewspaperMng::requestShowShop() {
         return;
     }
     sendPacket<SendGetDataNewspaper>();
+    requests.sent(cmd::kGetDataNewspaper);
 }
 
 void NewspaperMng::processGetNewspaperData(int refreshSeconds,
@@ -70,6 +72,7 @@ void NewspaperMng::updateTime(float dt) {
 
 void NewspaperMng::requestPaperDiscountData() {
     sendPacket<SendGetDataNewspaperAds>();
+    requests.sent(cmd::kGetDataNewspaperAds);
 }
 
 void NewspaperMng::requestShowGuiBuyDiscount(int index) {

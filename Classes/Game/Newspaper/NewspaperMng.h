@@ -10,6 +10,7 @@
 #include "Game/Newspaper/NewspaperAdsItem.h"
 #include "Game/Newspaper/NewspaperItem.h"
 #include "Utility/RawPointers.h"
+#include "Utility/RequestsInFlight.h"
 
 class NewspaperMng {
   public:
@@ -39,6 +40,8 @@ class NewspaperMng {
     std::vector<NewspaperItem*> getListings() const { return rawPointers(listings); }
     std::vector<NewspaperAdsItem*> getOffers() const { return rawPointers(offers); }
     float getRefreshCountdown() const { return countdown; }
+    // The listings and offers asked for and not answered yet.
+    RequestsInFlight requests;
 
   private:
     NewspaperMng() = default;

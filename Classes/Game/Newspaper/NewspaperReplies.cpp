@@ -8,13 +8,16 @@
 
 namespace {
 
-void onNewspaperData(int, const char* payload, int length) {
+// The listings and offers are taken only as answers to the newspaper's own requests.
+void onNewspaperData(int command, const char* payload, int length) {
+    if (!NewspaperMng::shared()->requests.answered(command)) return;
     ReceiveGetNewspaperData reply(payload, length);
     if (readReply(reply, ReplyBody::wholeOrRefused))
         NewspaperMng::shared()->processGetNewspaperData(reply.refreshSeconds, std::move(reply.listings));
 }
 
-void onNewspaperAds(int, const char* payload, int length) {
+void onNewspaperAds(int command, const char* payload, int length) {
+    if (!NewspaperMng::shared()->requests.answered(command)) return;
     // The offer is applied whatever the error byte: a reply without all of it has none to apply.
     ReceiveGetNewspaperAdsData reply(payload, length);
     if (readReply(reply, ReplyBody::whole))

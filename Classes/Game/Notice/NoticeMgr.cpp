@@ -14,6 +14,7 @@
 #include "Game/Payment/ExchangePaymentObject.h"
 #include "Gui/GUIMgr.h"
 #include "Network/SendPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/GameConfig.h"
 #include "engine/base/Log.h"
@@ -65,6 +66,7 @@ void NoticeMgr::clearItems() {
 
 void NoticeMgr::requestGetListNotice() {
     sendPacket<CmdRequestGetListNotice>(GameConfig::shared()->getStoreType());
+    requests.sent(cmd::kGetListNotice);
 }
 
 void NoticeMgr::processListNotice(const std::vector<NoticeData>& list) {
@@ -128,6 +130,7 @@ void NoticeMgr::requestGetContentNotice(int index) {
     if (GuiListNotice* screen = listScreen()) screen->update(notice, position);
     refreshMailBox(false);
     sendPacket<CmdRequestGetContentNotice>(index);
+    requests.sent(cmd::kGetContentNotice);
 }
 
 void NoticeMgr::processGetContentNotice(std::unique_ptr<NoticeContentData> content) {
@@ -143,6 +146,7 @@ void NoticeMgr::requestReceiveGift(int index) {
     if (const NoticeData* notice = getItemDataAt(positionOf(index)))
         sendMailEvent("receive_gift_mail", notice->type);
     sendPacket<CmdRequestGetBonusItem>(index);
+    requests.sent(cmd::kGetBonusNotice);
 }
 
 void NoticeMgr::processGetItemBonus(int index, bool success) {

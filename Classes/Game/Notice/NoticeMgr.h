@@ -11,6 +11,7 @@
 #include "Game/Notice/NoticeData.h"
 #include "SingletonBase.h"
 #include "Utility/RawPointers.h"
+#include "Utility/RequestsInFlight.h"
 
 class NoticeMgr : public SingletonBase {
   public:
@@ -39,6 +40,8 @@ class NoticeMgr : public SingletonBase {
     NoticeData* getItemDataAt(int position) const;
     std::vector<NoticeData*> getItems() const { return rawPointers(items); }
     NoticeContentData* getContent(int index) const;
+    // The list, content and gift requests not answered yet.
+    RequestsInFlight requests;
 
   private:
     NoticeMgr() = default;

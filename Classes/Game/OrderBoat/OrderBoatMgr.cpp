@@ -200,7 +200,10 @@ void OrderBoatMgr::sendGetDataOrder(int userId, char renew, char paid) {
 }
 
 bool OrderBoatMgr::takeBoatAnswer(bool loadable, int error) {
-    if (boatRequestsSent.empty()) return loadable && error == 0;
+    if (boatRequestsSent.empty()) {
+        eng::log("boat data answers no request, dropped");
+        return false;
+    }
     const SentBoatRequest answered = boatRequestsSent.front();
     boatRequestsSent.pop_front();
     if ((loadable && error == 0) || answered.rubies == 0) return loadable && error == 0;
@@ -251,16 +254,21 @@ void OrderBoatMgr::rememberFill(int command, char index, char bought) {
     fillsSent.push_back({command, index, bought});
 }
 
-void OrderBoatMgr::takeAnsweredFill(int command, bool carried, char& index, char& bought) {
+bool OrderBoatMgr::takeAnsweredFill(int command, bool carried, char& index, char& bought) {
     auto sameCommand = [command](const SentFill& f) { return f.command == command; };
     auto it = carried ? std::find_if(fillsSent.begin(), fillsSent.end(),
                                      [&](const SentFill& f) { return sameCommand(f) && f.index == index; })
                       : std::find_if(fillsSent.begin(), fillsSent.end(), sameCommand);
-    if (!carried) {
-        index = it == fillsSent.end() ? -1 : it->index;
-        bought = it == fillsSent.end() ? 0 : it->bought;
+    if (it == fillsSent.end()) {
+        eng::log("reply %d answers no fill of crate %d, dropped", command, index);
+        return false;
     }
-    if (it != fillsSent.end()) fillsSent.erase(it);
+    if (!carried) {
+        index = it->index;
+        bought = it->bought;
+    }
+    fillsSent.erase(it);
+    return true;
 }
 
 void OrderBoatMgr::helpFillCrate(int ownerUid, CrateObject* crate, char bought) {
@@ -272,12 +280,14 @@ void OrderBoatMgr::helpFillCrate(int ownerUid, CrateObject* crate, char bought) 
 void OrderBoatMgr::sendCastOff() {
     AchivementMgr::getInstance()->cleanAchivement(kAchievementBoats);
     sendPacket<SendCastOffOrderBoat>();
+    leavings.sent(cmd::kCastOffOrderBoat);
 }
 
 void OrderBoatMgr::sendDeparture() {
     if (!ownFarm()) return;
     AchivementMgr::getInstance()->updateAchivement(kAchievementBoats, 1, -1);
     sendPacket<SendDepartureOrderBoat>();
+    leavings.sent(cmd::kDepartureOrderBoat);
 }
 
 // --- Actions ---

@@ -9,6 +9,7 @@
 
 #include "Game/OrderBoat/CrateObject.h"
 #include "Utility/RawPointers.h"
+#include "Utility/RequestsInFlight.h"
 
 class Dock;
 class Plane;
@@ -83,14 +84,21 @@ class OrderBoatMgr {
 
     // --- Replies ---
     // The fill a reply (6002 or 6004) answers: a reply with its body names its crate and flag; a
-    // refusal that came as its header alone answers the oldest unanswered fill of its command (index
-    // -1 when there is none, which finds no crate).
-    void takeAnsweredFill(int command, bool carried, char& index, char& bought);
-    // A 6001 answer, in the order the requests went out: true when it is to be loaded. A refused or
-    // unreadable answer to the paid call-now gives its rubies back, and the boat may be called again.
+    // refusal that came as its header alone answers the oldest unanswered fill of its command. False
+    // when it answers no fill in flight (of that crate): the reply is dropped.
+    bool takeAnsweredFill(int command, bool carried, char& index, char& bought);
+    // The cast-off (6005) and departure (6006) requests not answered yet.
+    RequestsInFlight leavings;
+    // A 6001 answer, in the order the requests went out: true when it is to be loaded; one to no
+    // request is not. A refused or unreadable answer to the paid call-now gives its rubies back, and
+    // the boat may be called again.
     bool takeBoatAnswer(bool loadable, int error);
     // The connection was lost: no answer comes for what was sent.
-    void forgetRequests() { boatRequestsSent.clear(); }
+    void forgetRequests() {
+        boatRequestsSent.clear();
+        fillsSent.clear();
+        leavings.clear();
+    }
     void processReceiveFillOrderBoat(char error, char index, char bought);
     void processReceiveHelpOrderBoat(char error, char index, char bought);
     void processFillCrate(char index, char bought) { processFillCrate(getCrateObject(index), bought); }

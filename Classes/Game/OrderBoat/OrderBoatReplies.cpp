@@ -27,7 +27,7 @@ void answerFill(int command, const char* payload, int length, Process process) {
     OrderBoatMgr* boat = orderBoat();
     if (!readReply(reply, ReplyBody::wholeOrRefused) || !boat) return;
     char index = static_cast<char>(reply.index), bought = static_cast<char>(reply.bought);
-    boat->takeAnsweredFill(command, reply.namesCrate, index, bought);
+    if (!boat->takeAnsweredFill(command, reply.namesCrate, index, bought)) return;
     (boat->*process)(static_cast<char>(reply.getErrorCode()), index, bought);
 }
 
@@ -54,15 +54,17 @@ void onHelpOrderBoat(int command, const char* payload, int length) {
     answerFill<ReceiveHelpOrderBoat>(command, payload, length, &OrderBoatMgr::processReceiveHelpOrderBoat);
 }
 
-void onCastOffOrderBoat(int, const char* payload, int length) {
+void onCastOffOrderBoat(int command, const char* payload, int length) {
+    if (!orderBoat() || !orderBoat()->leavings.answered(command)) return;
     ReceiveCastOffOrderBoat reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && orderBoat())
+    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0)
         orderBoat()->processReceiveCastOff(reply.arrivalTime, reply.nextItems);
 }
 
-void onOrderBoatDeparture(int, const char* payload, int length) {
+void onOrderBoatDeparture(int command, const char* payload, int length) {
+    if (!orderBoat() || !orderBoat()->leavings.answered(command)) return;
     ReceiveDepartureOrder reply(payload, length);
-    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && orderBoat())
+    if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0)
         orderBoat()->processReceiveDeparture(reply.arrivalTime, reply.nextItems);
 }
 

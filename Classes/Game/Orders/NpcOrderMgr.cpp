@@ -186,6 +186,7 @@ void NpcOrderMgr::clean() {
     visitingSlots.clear();
     newOrdersSent.clear();
     deliveriesSent.clear();
+    orderRequests.clear();
     orderBoatMgr.clean();
 }
 
@@ -194,6 +195,7 @@ void NpcOrderMgr::sendGetDataOrderNpc() {
     SendGetOrderNpc request;
     request.putData(kVisitor);
     sendRequest(request);
+    orderRequests.sent(cmd::kGetOrderNpc);
 }
 
 void NpcOrderMgr::sendGetDataOrderNeighbor() {
@@ -201,6 +203,7 @@ void NpcOrderMgr::sendGetDataOrderNeighbor() {
     SendGetOrderNpc request;
     request.putData(kBoard);
     sendRequest(request);
+    orderRequests.sent(cmd::kGetOrderNpc);
 }
 
 NpcOrderMgr::SlotMap* NpcOrderMgr::getOrderMap(int kind) {
@@ -292,12 +295,12 @@ void NpcOrderMgr::receiveDataNewOrder(ReceiveDataNewOrder* reply) {
     auto answered = newOrdersSent.begin();
     if (carried)
         answered = std::find(newOrdersSent.begin(), newOrdersSent.end(), std::make_pair(kind, number));
-    if (answered != newOrdersSent.end()) {
-        if (!carried) std::tie(kind, number) = *answered;
-        newOrdersSent.erase(answered);
-    } else if (!carried) {
-        return;  // a refusal that names no slot, with none asked for
+    if (answered == newOrdersSent.end()) {
+        eng::log("new order for slot %d answers no request, dropped", number);
+        return;
     }
+    if (!carried) std::tie(kind, number) = *answered;
+    newOrdersSent.erase(answered);
     if (reply->getErrorCode() == 0) {
         SlotMap* slots = getOrderMap(kind);
         rapidjson::Document doc;
@@ -430,6 +433,7 @@ void NpcOrderMgr::doDeleteOrder(int slot, char kind) {
     SendDeleteOrder request;
     request.putData(kind, slot);
     sendRequest(request);
+    orderRequests.sent(cmd::kDeleteOrder);
 }
 
 void NpcOrderMgr::onDoMissItemListener(std::map<std::string, int>) {
@@ -580,6 +584,7 @@ void NpcOrderMgr::sendGetTruckData() {
     SendGetTruckData request;
     request.putData();
     sendRequest(request);
+    orderRequests.sent(cmd::kGetTruckData);
 }
 
 void NpcOrderMgr::sendReceiveTruckBonus() {

@@ -135,6 +135,12 @@ class NpcOrderMgr : public EventMissItemListener, public EffectListener {
     // Each 10002 sent and not answered yet, oldest first.
     std::deque<SentDelivery> deliveriesSent;
     RequestsInFlight bonusRequests;
+
+  public:
+    // The order lists, deletions and truck data asked for and not answered yet.
+    RequestsInFlight orderRequests;
+
+  private:
     std::vector<int> visitingSlots;
     OrderBoatMgr orderBoatMgr;
     bool truckBonusPending = false;

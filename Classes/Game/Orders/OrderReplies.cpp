@@ -18,7 +18,13 @@ void answerOrders(const char* payload, int length, void (NpcOrderMgr::*process)(
     if (readReply(reply, ReplyBody::wholeOrRefused) && npcOrderMgr) (npcOrderMgr->*process)(&reply);
 }
 
-void onOrderData(int, const char* payload, int length) {
+// Lists, renewals and truck data are taken only as answers to the manager's own requests.
+bool asked(int command) {
+    return npcOrderMgr && npcOrderMgr->orderRequests.answered(command);
+}
+
+void onOrderData(int command, const char* payload, int length) {
+    if (!asked(command)) return;
     answerOrders<ReceiveDataOrderNpc>(payload, length, &NpcOrderMgr::receiveDataOrder);
 }
 
@@ -31,7 +37,8 @@ void onDeliverOrder(int, const char* payload, int length) {
         npcOrderMgr->settleUnreadableDelivery();
 }
 
-void onOrderRenewTime(int, const char* payload, int length) {
+void onOrderRenewTime(int command, const char* payload, int length) {
+    if (!asked(command)) return;
     answerOrders<ReceiveTimeRenewOrder>(payload, length, &NpcOrderMgr::processSetTimeRenewOrder);
 }
 
@@ -39,7 +46,8 @@ void onNewOrder(int, const char* payload, int length) {
     answerOrders<ReceiveDataNewOrder>(payload, length, &NpcOrderMgr::receiveDataNewOrder);
 }
 
-void onTruckData(int, const char* payload, int length) {
+void onTruckData(int command, const char* payload, int length) {
+    if (!asked(command)) return;
     answerOrders<ReceiveTruckData>(payload, length, &NpcOrderMgr::processGetTruckData);
 }
 

@@ -161,6 +161,7 @@ void ExchangePaymentObject::sendGetLinkPayAtm(const std::string& kind) {
     SendGetLinkPayAtm request;
     request.putData(kind);
     sendRequest(request);
+    infoRequests.sent(cmd::kGetLinkPayAtm);
 }
 
 void ExchangePaymentObject::processGetLinkAtmUrl(ReceiveGetLinkPayAtm* reply) {
@@ -194,6 +195,7 @@ bool ExchangePaymentObject::onListenerNetworkVn(int command, const char* payload
         return true;
     }
     if (command == cmd::kGetLinkPayAtm) {
+        if (!infoRequests.answered(command)) return true;
         ReceiveGetLinkPayAtm reply(payload, length);
         if (readReply(reply, ReplyBody::wholeOrRefused)) processGetLinkAtmUrl(&reply);
         return true;

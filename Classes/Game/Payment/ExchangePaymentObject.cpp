@@ -338,23 +338,28 @@ void ExchangePaymentObject::sendGetDataInfoCard() {
     SendGetInfoExchange tables;
     tables.putData(ConfigBuild::LANGUAGE_VERSION);
     sendRequest(tables);
+    infoRequests.sent(cmd::kGetInfoExchange);
     SendGetInfoIAPPayment products;
     products.putData(2);
     sendRequest(products);
+    infoRequests.sent(cmd::kGetInfoIapPayment);
     tablesPending = true;
     SendGetEventInfo eventInfo;
     eventInfo.putData();
     sendRequest(eventInfo);
+    if (game) game->askSession(cmd::kGetEventInfo);
     SendGeneral offer;
     offer.setCommandId(cmd::kPromoteFirstPay);
     offer.putData();
     sendRequest(offer);
+    infoRequests.sent(cmd::kPromoteFirstPay);
 }
 
 void ExchangePaymentObject::doSendInfoPaymentUrl() {
     SendGetInfoPaymentUrl request;
     request.putData();
     sendRequest(request);
+    infoRequests.sent(cmd::kGetInfoPaymentUrl);
 }
 
 namespace {
@@ -370,6 +375,10 @@ const ListenedCommands& ExchangePaymentObject::listenedCommands() const {
 }
 
 bool ExchangePaymentObject::onListenerNetwork(int command, const char* payload, int length) {
+    // The tables, switches and offers are taken only as the answers to the game's own questions.
+    const bool info = command == cmd::kGetInfoExchange || command == cmd::kGetInfoPaymentUrl ||
+                      command == cmd::kGetInfoIapPayment || command == cmd::kPromoteFirstPay;
+    if (info && !infoRequests.answered(command)) return true;
     switch (command) {
         case cmd::kReceiptApple: {
             ReceiveReceiptAppleValidate reply(payload, length);

@@ -12,6 +12,7 @@
 #include "Game/Payment/FirstPayObject.h"
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
+#include "Utility/RequestsInFlight.h"
 
 class NotifyPurchase;
 class ReceiveBuyItemGoogle;
@@ -201,6 +202,8 @@ class ExchangePaymentObject : public SingletonBase,
     bool waitingReply = false;
     // Card requests (1017, 1024) sent and not answered yet: an answer to none is not the player's.
     int cardRequestsPending = 0;
+    // The tables, switches, links and offers asked for and not answered yet.
+    RequestsInFlight infoRequests;
     bool event = false;
     int paramEventGold = 0;
     int paramEventRubi = 0;

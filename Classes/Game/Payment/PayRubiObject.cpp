@@ -112,6 +112,7 @@ void PayRubiObject::sendGetData() {
     SendGetDataPayRubi request;
     request.putData();
     sendRequest(request);
+    dataRequests.sent(cmd::kGetDataPayRubi);
 }
 
 void PayRubiObject::sendReceiveGift(int boxNumber) {
@@ -153,6 +154,8 @@ const ListenedCommands& PayRubiObject::listenedCommands() const {
 
 bool PayRubiObject::onListenerNetwork(int command, const char* payload, int length) {
     if (command == cmd::kGetDataPayRubi) {
+        // A total nobody asked for would open or close boxes on what the player paid.
+        if (!dataRequests.answered(command)) return true;
         ReceiveGetDataPayRubi reply(payload, length);
         if (readReply(reply, ReplyBody::whole)) processGetData(&reply);
         return true;

@@ -10,6 +10,7 @@
 
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
+#include "Utility/RequestsInFlight.h"
 
 class GUIPayRubiReceiveGift;
 class ObjectItemBoxGift;
@@ -39,6 +40,8 @@ class PayRubiObject : public SingletonBase, public ListenerNetworkClient {
     bool isReceiveGiftByIndex(int index) const;
     ObjectItemBoxGift* getObjectItemBoxGift(int index) const;
     int getTotalRubiPayed() const { return totalRubiPayed; }
+    // The totals asked for and not answered yet.
+    RequestsInFlight dataRequests;
     int getBoxCount() const { return static_cast<int>(boxes.size()); }
     GUIPayRubiReceiveGift* getGui() const { return gui.get(); }
 

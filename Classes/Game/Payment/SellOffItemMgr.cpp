@@ -70,6 +70,7 @@ void SellOffItemMgr::doGetInfo() {
     SendGetInfoPackageSellOff request;
     request.putData();
     sendRequest(request);
+    infoRequests.sent(cmd::kGetInfoPackageSellOff);
 }
 
 namespace {
@@ -83,6 +84,8 @@ const ListenedCommands& SellOffItemMgr::listenedCommands() const {
 
 bool SellOffItemMgr::onListenerNetwork(int command, const char* payload, int length) {
     if (command == cmd::kGetInfoPackageSellOff) {
+        // A deal nobody asked for is not offered.
+        if (!infoRequests.answered(command)) return true;
         ReceiveGetInfoPackageSellOff reply(payload, length);
         if (readReply(reply, ReplyBody::whole) && reply.getErrorCode() == 0)
             processReceiveInfoSellOff(&reply);
@@ -220,6 +223,7 @@ void SellOffItemMgr::updateTime(float) {
         SendGetEventInfo request;
         request.putData();
         sendRequest(request);
+        if (game) game->askSession(cmd::kGetEventInfo);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Game/Hud/ObjectItemGift.h"
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
+#include "Utility/RequestsInFlight.h"
 
 class ReceiveGeneral;
 class ReceiveGetInfoPackageSellOff;
@@ -42,6 +43,8 @@ class SellOffItemMgr : public SingletonBase, public ListenerNetworkClient {
     bool hasItemSellOff() const { return !listItem.empty(); }
     const std::vector<ObjectItemGift>& getListItem() const { return listItem; }
     int getRubyPrice() const { return rubyPrice; }
+    // The deal's information asked for and not answered yet.
+    RequestsInFlight infoRequests;
     bool isBusy() const { return busy; }
 
     void updateTime(float dt);

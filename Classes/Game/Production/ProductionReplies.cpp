@@ -111,6 +111,11 @@ void onPlaceAnimal(int command, const char* payload, int length) {
     const bool read = readReply(reply, ReplyBody::wholeOrRefused);
     GameWorld* world = farmreplies::world();
     if (!world) return;
+    // Only a purchase waiting for it gets its id: one to none would name whatever lives on its tile.
+    if (!world->getPlacedPurchases().isHolding(command)) {
+        eng::log("reply %d answers no purchase, dropped", command);
+        return;
+    }
     // A refusal undoes the purchase it answers; a success cut short leaves it as the server took it.
     if (world->getPlacedPurchases().settle(*world, command, reply.getErrorCode())) return;
     if (read && reply.getErrorCode() == 0) world->processPlaceAnimal(&reply);

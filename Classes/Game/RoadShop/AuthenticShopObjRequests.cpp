@@ -9,6 +9,7 @@
 #include "Game/RoadShop/net/SendLockPassword.h"
 #include "Game/RoadShop/net/SendNewPassLockShop.h"
 #include "Network/SendPacket.h"
+#include "Network/packet/CommandId.h"
 #include "Utility/AuthenticShopObj.h"
 
 namespace {
@@ -27,6 +28,7 @@ void AuthenticShopObj::sendCreateLock(const std::string& password, char question
     SendCreatePassLockShop request;
     request.putData(password, question, answer);
     sendAndWipe(request);
+    requests.sent(cmd::kCreatePassLockShop);
     forgetTyped();
 }
 
@@ -34,24 +36,28 @@ void AuthenticShopObj::sendUnlockShop(const std::string& password) {
     SendUnlockPassLockShop request;
     request.putData(password);
     sendAndWipe(request);
+    requests.sent(cmd::kUnlockPassLockShop);
 }
 
 void AuthenticShopObj::sendClearPass(const std::string& password) {
     SendClearLockShop request;
     request.putData(password);
     sendAndWipe(request);
+    requests.sent(cmd::kClearLockShop);
 }
 
 void AuthenticShopObj::sendForgetPass() {
     SendForgetPassShop request;
     request.putData();
     sendRequest(request);
+    requests.sent(cmd::kForgetPassShop);
 }
 
 void AuthenticShopObj::sendNewPass(const std::string& newPassword, const std::string& oldPassword) {
     SendNewPassLockShop request;
     request.putData(newPassword, oldPassword);
     sendAndWipe(request);
+    requests.sent(cmd::kNewPassLockShop);
     forgetTyped();
 }
 
@@ -59,12 +65,14 @@ void AuthenticShopObj::sendAnswerForgetPass(int question, const std::string& ans
     SendAnswerForgetPass request;
     request.putData(static_cast<char>(question), answer);
     sendAndWipe(request);
+    requests.sent(cmd::kAnswerForgetPass);
 }
 
 void AuthenticShopObj::sendDoneTimeForgetPass() {
     SendDoneTimeForgetPass request;
     request.putData();
     sendRequest(request);
+    requests.sent(cmd::kDoneTimeForgetPass);
 }
 
 void AuthenticShopObj::doCheckDoneTimeForgetPass() {

@@ -92,12 +92,13 @@ void RoadShopMng::forgetShopReply() {
 }
 
 void RoadShopMng::processShopReply(int freeAdSeconds, std::vector<std::unique_ptr<RoadShopItem>> received) {
-    // A reply nobody here asked for is taken for the farm on screen.
-    int owner = shownOwnerId();
-    if (!askedOwners.empty()) {
-        owner = askedOwners.front();
-        askedOwners.pop_front();
+    // A reply nobody here asked for would fill the stand on screen with slots of no farm.
+    if (askedOwners.empty()) {
+        eng::log("stand answers no request, dropped");
+        return;
     }
+    const int owner = askedOwners.front();
+    askedOwners.pop_front();
     if (owner != shownOwnerId()) {
         eng::log("stand of %d came after its farm was left, dropped", owner);
         return;

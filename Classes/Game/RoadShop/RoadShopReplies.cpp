@@ -11,18 +11,25 @@
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGeneral.h"
 #include "Utility/DataMgr.h"
+#include "engine/base/Log.h"
 
 namespace {
 
 // A buy from a road-side shop: the slot, and the header's error byte for whether it went through. A
-// refusal without its body is about the buy that waits for its answer (none: no slot).
+// refusal without its body is about the buy that waits for its answer. An answer about another slot
+// than the one waiting, or with none waiting, buys nothing.
 template <class Reply>
-void answerRoadShopBuy(const char* payload, int length) {
+void answerRoadShopBuy(int command, const char* payload, int length) {
     Reply reply(payload, length);
     if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
     RoadShopMng* shop = RoadShopMng::shared();
-    const int slot = reply.namesSlot ? reply.slot : shop->getSlotBuying();
-    shop->processResultBuyItem(static_cast<char>(slot), reply.getErrorCode());
+    const int buying = shop->getSlotBuying();
+    if (buying < 0 || (reply.namesSlot && reply.slot != buying)) {
+        eng::log("reply %d answers no buy of slot %d, dropped", command,
+                 reply.namesSlot ? reply.slot : buying);
+        return;
+    }
+    shop->processResultBuyItem(static_cast<char>(buying), reply.getErrorCode());
 }
 
 // The put-on-sale screen's lock tab shows every lock answer, whether the screen is open or not.
@@ -36,12 +43,12 @@ void onRoadShopData(int, const char* payload, int length) {
         RoadShopMng::shared()->processShopReply(reply.freeAdSeconds, std::move(reply.slots));
 }
 
-void onRoadShopBuy(int, const char* payload, int length) {
-    answerRoadShopBuy<ReceiveBuyRoadsideItem>(payload, length);
+void onRoadShopBuy(int command, const char* payload, int length) {
+    answerRoadShopBuy<ReceiveBuyRoadsideItem>(command, payload, length);
 }
 
-void onNpcShopBuy(int, const char* payload, int length) {
-    answerRoadShopBuy<ReceiveBuyNPCShop>(payload, length);
+void onNpcShopBuy(int command, const char* payload, int length) {
+    answerRoadShopBuy<ReceiveBuyNPCShop>(command, payload, length);
 }
 
 // Acted on whatever its error byte: without its body it names no slot to mark sold.
@@ -52,16 +59,19 @@ void onRoadShopItemSold(int, const char* payload, int length) {
                                               reply.buyerAvatar);
 }
 
+// Each lock answer settles a lock request of its command: one to none neither locks nor opens.
 void onShopLock(int command, const char* payload, int length) {
+    if (!dataMgr || !dataMgr->getAuthenShop()->requests.answered(command)) return;
     ReceiveGeneral reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused) || !dataMgr) return;
+    if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
     dataMgr->getAuthenShop()->processAction(command, reply.getErrorCode());
     showLockAnswer(command, reply.getErrorCode());
 }
 
 void onShopLockForgotten(int command, const char* payload, int length) {
+    if (!dataMgr || !dataMgr->getAuthenShop()->requests.answered(command)) return;
     ReceiveForgetPassShop reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused) || !dataMgr) return;
+    if (!readReply(reply, ReplyBody::wholeOrRefused)) return;
     dataMgr->getAuthenShop()->processForgetPass(&reply);
     showLockAnswer(command, reply.getErrorCode());
 }

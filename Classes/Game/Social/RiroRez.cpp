@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Game.h"
 #include "Game/Friend/FriendMgr.h"
 #include "Game/Setting/GUISetting.h"
 #include "Game/Social/SocialAnswer.h"
@@ -132,6 +133,7 @@ void RiroRez::doSendAuthenToServer(const std::string& token) {
     SendAuthenTokenVuri request;
     request.putData(token);
     ::sendRequest(request);
+    if (game) game->askSession(cmd::kAuthenTokenVuri);
 }
 
 void RiroRez::resetAccountIdVuri() {

@@ -125,6 +125,7 @@ void SocialMgr::sendInfoFacebookUser(const std::string& name, const std::string&
     SendSetInfoSocial request;
     request.putData(kFacebook, id, avatar, name, link);
     sendRequest(request);
+    if (game) game->askSession(cmd::kSetInfoSocial);
 }
 
 void SocialMgr::checkConnectedSocialInitGame(int platform) {

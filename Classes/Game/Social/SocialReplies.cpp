@@ -21,8 +21,10 @@ void onSocialFriends(int command, const char* payload, int length) {
         social->getRiroRez()->setInfoDataFriendVuri(&reply);
 }
 
-// A refused reply carries no body: there is no linked farm to act on.
-void onSocialInfoSet(int, const char* payload, int length) {
+// A refused reply carries no body: there is no linked farm to act on. Only the answer to the game's
+// own linking names the farm the account links to.
+void onSocialInfoSet(int command, const char* payload, int length) {
+    if (!game || !game->answersSession(command)) return;
     ReceiveSetSocialInfo reply(payload, length);
     if (readReply(reply, ReplyBody::wholeOrRefused) && reply.getErrorCode() == 0 && game)
         game->processReplySetInfoSocial(&reply);

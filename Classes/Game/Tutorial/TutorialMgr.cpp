@@ -238,6 +238,7 @@ void TutorialMgr::readFreeRuby(const std::string& json) {
 
 void TutorialMgr::setIdStepTutInit(int idStep) {
     sendPacket<SendGetTutFinish>();
+    finishedAsked.sent(cmd::kGetTutFinish);
     // Without steps there is nothing to lead, so the player is past the tutorial.
     finished = idStep >= idStepFinish || listStep.empty();
     const int n = static_cast<int>(listStep.size());

@@ -11,6 +11,7 @@
 #include "Effect/EffectListener.h"
 #include "Game/Tutorial/ConfigTutorial.h"
 #include "Utility/ModelKind.h"
+#include "Utility/RequestsInFlight.h"
 
 class CPacket;
 class Model;
@@ -71,6 +72,8 @@ class TutorialMgr : public EffectListener {
     int getNumActDone() const { return numActDone; }
     bool isWaitAction() const { return waitAction; }
     bool isFinishedOnServer() const { return finishedOnServer; }
+    // The finished tutorials asked for (1042) and not answered yet.
+    RequestsInFlight finishedAsked;
     bool isBonusFlightPending() const { return bonusFlightPending; }
 
     int indexStepCur = 0;

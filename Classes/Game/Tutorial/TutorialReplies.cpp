@@ -6,7 +6,9 @@
 
 namespace {
 
-void onFinishedTutorials(int, const char* payload, int length) {
+void onFinishedTutorials(int command, const char* payload, int length) {
+    // Only the answer to the tutorial's own question says what the server has finished.
+    if (!tutorialMgr || !tutorialMgr->finishedAsked.answered(command)) return;
     ReceiveGetTutFinish reply(payload, length);
     if (readReply(reply, ReplyBody::wholeOrRefused) && tutorialMgr)
         tutorialMgr->processGetFinishedTut(&reply);

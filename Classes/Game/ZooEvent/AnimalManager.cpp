@@ -303,6 +303,7 @@ void AnimalManager::sendFinishUnlockAnimal() {
 void AnimalManager::sendRequestFriendEventAnimal() {
     const int userId = dataMgr && dataMgr->getCurrentInfo() ? dataMgr->getCurrentInfo()->getUId() : 0;
     sendPacket<SendRequestFriendEventAnimal>(userId);
+    friendsAsked.push_back(userId);
 }
 
 void AnimalManager::sendRefreshEnqueue(int machineAutoId) {
@@ -388,6 +389,19 @@ bool AnimalManager::onListenerNetwork(int command, const char* payload, int leng
             if (Game::isMyFarm()) sendGetData();
             return true;
         case cmd::kFriendEventAnimal: {
+            // A friend's zoo is drawn only while that friend's farm, the one asked about, is shown: on
+            // the own farm, or another's, it is not this zoo.
+            if (friendsAsked.empty()) {
+                eng::log("zoo reply %d answers no request, dropped", command);
+                return true;
+            }
+            const int asked = friendsAsked.front();
+            friendsAsked.pop_front();
+            const UserInfo* shown = dataMgr ? dataMgr->getCurrentInfo() : nullptr;
+            if (Game::isMyFarm() || !shown || shown->getUId() != asked) {
+                eng::log("zoo of %d came after its farm was left, dropped", asked);
+                return true;
+            }
             ReceiveFriendEventAnimal reply(payload, length);
             if (!readReply(reply, ReplyBody::whole) || reply.getErrorCode() != 0) return true;
             applyFriendState(reply.state);

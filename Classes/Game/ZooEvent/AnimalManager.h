@@ -6,6 +6,7 @@
 //
 // Every reply is applied only when the server accepted the request; a refused unlock, quick unlock,
 // key purchase or feed gives back what was taken for it.
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -158,6 +159,8 @@ class AnimalManager : public SingletonBase,
 
     // What each request in flight took; every feed also took 10 keys.
     RefundBook refunds;
+    // The friends whose zoo was asked about, oldest first; the server answers in order.
+    std::deque<int> friendsAsked;
 
     static AnimalManager* instance;
 };

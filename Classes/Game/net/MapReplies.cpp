@@ -6,6 +6,7 @@
 #include "Game/net/ReceiveGetMapItemData.h"
 #include "Game/net/ReceivePlaceObject.h"
 #include "Network/packet/CommandId.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -14,6 +15,11 @@ void onPlaceObject(int command, const char* payload, int length) {
     const bool read = readReply(reply, ReplyBody::wholeOrRefused);
     GameWorld* world = farmreplies::world();
     if (!world) return;
+    // Only a purchase waiting for it is placed: one to none would name whatever stands on its tile.
+    if (!world->getPlacedPurchases().isHolding(command)) {
+        eng::log("reply %d answers no purchase, dropped", command);
+        return;
+    }
     // A refusal undoes the purchase it answers; a success cut short leaves it as the server took it.
     if (world->getPlacedPurchases().settle(*world, command, reply.getErrorCode())) return;
     if (read && reply.getErrorCode() == 0) world->processPlaceObjCmd(&reply);

@@ -75,9 +75,30 @@ void FrameServer::hold(int command) {
     heldCommands.insert(command);
 }
 
-void FrameServer::release(int command) {
-    std::lock_guard<std::mutex> lock(mutex);
-    heldCommands.erase(command);
+void FrameServer::release(int command, bool answerHeld) {
+    std::vector<Request> owed;
+    Handler h;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        heldCommands.erase(command);
+        for (auto it = heldRequests.begin(); it != heldRequests.end();) {
+            if (it->commandId == command) {
+                owed.push_back(std::move(*it));
+                it = heldRequests.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        auto found = handlers.find(command);
+        if (found != handlers.end()) h = found->second;
+    }
+    if (!answerHeld || !h || owed.empty()) return;
+    post([this, h, owed] {
+        for (const Request& r : owed) {
+            h(*this, r);
+            handled(r);
+        }
+    });
 }
 
 void FrameServer::onClose(CloseHandler handler) {
@@ -219,7 +240,10 @@ void FrameServer::readFrom(Connection& c) {
             std::lock_guard<std::mutex> lock(mutex);
             log.push_back(r);
             auto it = handlers.find(r.commandId);
-            if (it != handlers.end() && !heldCommands.count(r.commandId)) h = it->second;
+            if (heldCommands.count(r.commandId))
+                heldRequests.push_back(r);
+            else if (it != handlers.end())
+                h = it->second;
             seen.notify_all();
         }
         if (h) h(*this, r);

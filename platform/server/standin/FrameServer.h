@@ -61,9 +61,10 @@ class FrameServer {
     // Registers or replaces the handler of a command; a command without one is only recorded.
     void on(int command, Handler handler);
     void off(int command);
-    // A held command is recorded but left unanswered, its handler kept for when it is released.
+    // A held command is recorded but left unanswered, its handler kept for when it is released; a
+    // release that answers the held requests has the handler answer them then, as a slow server would.
     void hold(int command);
-    void release(int command);
+    void release(int command, bool answerHeld = false);
     // Called on the server thread when a connection ends, by either side, while the server runs.
     void onClose(CloseHandler handler);
 
@@ -120,6 +121,7 @@ class FrameServer {
     mutable std::condition_variable seen;
     std::map<int, Handler> handlers;
     std::set<int> heldCommands;
+    std::vector<Request> heldRequests;
     CloseHandler closeHandler;
     std::vector<std::function<void()>> actions;
     std::vector<Request> log;
