@@ -207,6 +207,10 @@ TEST_F(ChatMgrTest, TheOwnLineJustSentShowsItsTimeAndItsTextRightOfTheLevelsIcon
     const float iconRight = icon->getPositionX() + icon->getWidth() * icon->getScale() / 2;
     EXPECT_GE(row->getMessageLabel()->getPositionX(), iconRight);
     EXPECT_FLOAT_EQ(row->getMessageLabel()->getPositionX(), row->getNameLabel()->getPositionX());
+    // Off the panel's frame band at the row's left end; the message wraps before the time's end.
+    EXPECT_GE(icon->getPositionX() - icon->getWidth() * icon->getScale() / 2, 0.03f * row->getWidth());
+    EXPECT_LE(row->getMessageLabel()->getPositionX() + row->getMessageLabel()->getDimensions().width,
+              row->getTimeLabel()->getPositionX() + 0.5f);
 }
 
 TEST_F(ChatMgrTest, ADeferredConnectWaitsForTheNextFrame) {

@@ -32,6 +32,23 @@ Point screenCentre() {
 
 GUISpinRewardVereDaz::~GUISpinRewardVereDaz() = default;
 
+// The caption, the price and the ruby in one row centred on the button, a little apart, the caption
+// written smaller where the row would not leave the button's rounded ends free: laid out from the
+// caption's middle, the ruby stood past the button's end.
+void GUISpinRewardVereDaz::layOutPriceRow(float buttonWidth, LabelBM* caption, LabelBM* price, Image* gem) {
+    if (!caption || !price || !gem) return;
+    const float gap = 0.05f * buttonWidth, room = 0.88f * buttonWidth;
+    const float rest = gap + price->getWidth() + 0.5f * gap + gem->getWidth();
+    if (caption->getWidth() + rest > room && room > rest)
+        caption->setScale(caption->getScaleX() * (room - rest) / caption->getWidth());
+    float x = -(caption->getWidth() + rest) / 2;
+    caption->setPos(x + caption->getWidth() / 2, 0);
+    x += caption->getWidth() + gap;
+    price->setPos(x + price->getWidth() / 2, 0);
+    x += price->getWidth() + 0.5f * gap;
+    gem->setPos(x + gem->getWidth() / 2, 0);
+}
+
 void GUISpinRewardVereDaz::initGUI() {
     const Point centre = screenCentre();
     setPos(centre.x, centre.y);
@@ -45,22 +62,19 @@ void GUISpinRewardVereDaz::initGUI() {
     }
     shuffleButton = addButton(BTN_SHUFFLE, "eventVereDaz/button_suffer_reward.png");
     if (shuffleButton) {
-        shuffleButton->setPosition(-0.25f * W, -0.48f * H);
+        shuffleButton->setPosition(-0.25f * W, kButtonsY * H);
         shuffleButton->addBehavior(new BubbleBehavior());
         LabelBM* caption =
             LabelBM::createCentred(shuffleButton->image, text("btn_suffer_reward"), FONT_OUTLINE_SMALL, 0, 0);
-        const float captionWidth = caption ? caption->getWidth() : 0;
-        if (caption) caption->setPos(-0.2f * captionWidth, 0);
-        const float priceX = -0.2f * captionWidth + 0.8f * captionWidth;
         LabelBM* price = LabelBM::createCentred(shuffleButton->image,
                                                 std::to_string(VereDazManager::share()->shufflePrice),
-                                                FONT_OUTLINE_SMALL, priceX, 0);
-        new Image(shuffleButton->image, "payment_gem/icon_gem_small.png",
-                  priceX + 1.6f * (price ? price->getWidth() : 0), 0);
+                                                FONT_OUTLINE_SMALL, 0, 0);
+        auto* gem = new Image(shuffleButton->image, "payment_gem/icon_gem_small.png", 0, 0);
+        layOutPriceRow(shuffleButton->image->getWidth(), caption, price, gem);
     }
     claimButton = addButton(BTN_CLAIM, "eventVereDaz/button_suffer_reward.png");
     if (claimButton) {
-        claimButton->setPosition(0.25f * W, -0.48f * H);
+        claimButton->setPosition(0.25f * W, kButtonsY * H);
         claimButton->addBehavior(new BubbleBehavior());
         claimButton->setText(text("text_btn_get_spin_tuan_loc_reward"), FONT_OUTLINE_SMALL);
     }
