@@ -5,6 +5,7 @@
 #include "Game/EventVereDaz/GiftVereDazButton.h"
 #include "Game/EventVereDaz/VereDazManager.h"
 #include "Game/GameWorld.h"
+#include "Game/Payment/PaymentLayout.h"
 #include "Gui/BubbleBehavior.h"
 #include "Gui/CScaleSprite.h"
 #include "Gui/Image.h"
@@ -32,23 +33,6 @@ Point screenCentre() {
 
 GUISpinRewardVereDaz::~GUISpinRewardVereDaz() = default;
 
-// The caption, the price and the ruby in one row centred on the button, a little apart, the caption
-// written smaller where the row would not leave the button's rounded ends free: laid out from the
-// caption's middle, the ruby stood past the button's end.
-void GUISpinRewardVereDaz::layOutPriceRow(float buttonWidth, LabelBM* caption, LabelBM* price, Image* gem) {
-    if (!caption || !price || !gem) return;
-    const float gap = 0.05f * buttonWidth, room = 0.88f * buttonWidth;
-    const float rest = gap + price->getWidth() + 0.5f * gap + gem->getWidth();
-    if (caption->getWidth() + rest > room && room > rest)
-        caption->setScale(caption->getScaleX() * (room - rest) / caption->getWidth());
-    float x = -(caption->getWidth() + rest) / 2;
-    caption->setPos(x + caption->getWidth() / 2, 0);
-    x += caption->getWidth() + gap;
-    price->setPos(x + price->getWidth() / 2, 0);
-    x += price->getWidth() + 0.5f * gap;
-    gem->setPos(x + gem->getWidth() / 2, 0);
-}
-
 void GUISpinRewardVereDaz::initGUI() {
     const Point centre = screenCentre();
     setPos(centre.x, centre.y);
@@ -70,7 +54,8 @@ void GUISpinRewardVereDaz::initGUI() {
                                                 std::to_string(VereDazManager::share()->shufflePrice),
                                                 FONT_OUTLINE_SMALL, 0, 0);
         auto* gem = new Image(shuffleButton->image, "payment_gem/icon_gem_small.png", 0, 0);
-        layOutPriceRow(shuffleButton->image->getWidth(), caption, price, gem);
+        // Laid out from the caption's middle, the ruby stood past the button's end.
+        PaymentLayout::priceRow(shuffleButton->image->getWidth(), caption, price, gem);
     }
     claimButton = addButton(BTN_CLAIM, "eventVereDaz/button_suffer_reward.png");
     if (claimButton) {

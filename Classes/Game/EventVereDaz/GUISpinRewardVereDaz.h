@@ -53,8 +53,6 @@ class GUISpinRewardVereDaz : public BaseGUI, public EventMissItemListener {
     bool isPackLit(int pack) const;
 
   private:
-    static void layOutPriceRow(float buttonWidth, LabelBM* caption, LabelBM* price, Image* gem);
-
     float W = 0;
     float H = 0;
     BaseButton* shuffleButton = nullptr;
