@@ -32,7 +32,10 @@ bool shown(const std::vector<ShownNode>& nodes, size_t i);
 // tutorial's hint over the HUD's counters, and a screen opened over the tutorial's farewell or its
 // demonstration's panel. And: two rows of a list drawn over each other; a count or label straddling
 // the edge of the slot it is written in; a window's button a few points off the frame, or over one of
-// the HUD's buttons that no dimming or picture of the window hides.
+// the HUD's buttons that no dimming or picture of the window hides. And what a window draws off its
+// own: a slot over the band of the frame it stands in, the ruby of a button's price past the button's
+// end, a count across a slot laid beside it, a badge's count over its button's labelled picture, a
+// tooltip over the window's other texts, two texts of the window over each other.
 std::vector<std::string> screenFaults(const std::string& png,
                                       const std::set<std::string>& labelledFrames = {});
 
