@@ -1,8 +1,8 @@
 #pragma once
 // The session object: one per process, kept in the global `game`. It owns the session state (login
-// and load flags, the game clock, the farm and mine-map worlds, the reply dispatcher, the map layout
-// and the pending batched actions), creates the process-long managers at fixed start-up
-// steps and holds the bodies of the frame and one-second loops.
+// and load flags, the game clock's seconds, the farm and mine-map worlds, the reply dispatcher, the map
+// layout and the pending batched actions), creates the process-long managers at fixed start-up steps and
+// holds the bodies of the frame and one-second loops.
 //
 // The operations are split by concern over several sources: Game.cpp (construction, start-up steps,
 // clock), GameConnection.cpp (connection, login, player info), GameFarmLoad.cpp (farm load, clean,
@@ -65,7 +65,6 @@ class Game {
     void doneLoadContentGame();
 
     // --- Clock and loops ---
-    long long getCurrentTime() const { return currentTime; }
     void updateTime(float dt);
     void updateGameBySecond();
     void startReconnect();
@@ -159,7 +158,8 @@ class Game {
     float secondAccumulator = 0.0f;
     int loadedPartCount = 0;
     int loadStep = 0;
-    // Server seconds since 1970; advanced by one per accumulated second of frame time.
+    // Server seconds since 1970; advanced by one per accumulated second of frame time. Read only
+    // through the game clock, GameClock::now(), which bounds them (scripts/check-clock keeps it so).
     long long currentTime = 0;
     bool graphicsReady = false;
     float reconnectTimer = 0.0f;
@@ -190,7 +190,7 @@ class Game {
     MineMapWorld* mineMapWorld = nullptr;
     EditMap editMap;
     // The map objects add their actions here while a drag goes on.
-    ActionBatches actionBatches{*this};
+    ActionBatches actionBatches;
 
   private:
     // The general utility the constructor makes; the global `utility` points to it while this session
