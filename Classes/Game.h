@@ -142,7 +142,6 @@ class Game {
     // A listener that goes away before the session (a manager torn down and made again).
     void removeEventListenerUpLevel(ListenerEventUpLevel* listener);
     void processDropItem(NotifyItemDrop* push);
-    void sendUpdateXu();
     void doGetEventInfo(bool active, long remaining);
     // The session's requests whose answers take the player's records or switch the account (1001,
     // 1019): `askSession` notes one sent, `answersSession` settles one for its answer, or logs the

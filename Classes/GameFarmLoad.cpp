@@ -706,7 +706,7 @@ void Game::completeOwnFarm() {
     if (tutorialMgr) tutorialMgr->startGame();
     if (world && world->getOrderTable()) world->getOrderTable()->updateOrder();
     farmreplies::sendNext<SendGetPosStorage>();
-    sendUpdateXu();
+    askBalance(Balance::ruby);
     ExchangePaymentObject* payment = ExchangePaymentObject::share();
     if (firstFarmLoad) {
         eng::log("connectToServer");

@@ -499,7 +499,7 @@ void NpcOrderMgr::giveBackDelivery(const SentDelivery& delivery, int error) {
         // rubies stand.
         dataMgr->getInventory()->sendGetDataSilo();
         dataMgr->getInventory()->sendGetDataWare();
-        if (game) game->sendUpdateXu();
+        askBalance(Balance::ruby);
     } else if (dataMgr) {
         OrderSlot order = delivery.order;
         for (const auto& [item, count] : order.getRequire())
