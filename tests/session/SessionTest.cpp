@@ -79,6 +79,21 @@ TEST_F(SessionTest, HandshakeDuringALoadIsNotAnsweredAndPlayerInfoIsAskedOnce) {
     EXPECT_EQ(server.requestsFor(cmd::kGetPlayerInfo).size(), 1u);
 }
 
+// A reply of a command no table routes and no listener takes (a table line forgotten) comes over the
+// socket to the dispatcher, which names it once: its second coming is not logged again.
+TEST_F(SessionTest, AReplyNothingReadsIsNamedOnceInTheLog) {
+    ASSERT_TRUE(logIn());
+    testsupport::LogCapture log;
+    server.push({4242, 0, {}});
+    ASSERT_TRUE(stepUntil([&] { return log.has("unrouted reply 4242: no table or listener takes it"); }));
+    server.push({4242, 0, WireWriter().i32(1).bytes()});
+    server.push({4243, 0, {}});  // dispatched after the second 4242
+    ASSERT_TRUE(stepUntil([&] { return log.has("unrouted reply 4243:"); }));
+    EXPECT_EQ(log.count("cmd receive: 4242"), 2u);
+    EXPECT_EQ(log.count("unrouted reply 4242:"), 1u);
+    EXPECT_EQ(log.count("unrouted reply"), 2u);
+}
+
 TEST_F(SessionTest, InvalidSignForgetsTheAccountForAnyErrorCode) {
     storeAccount("777", "wrong");
     server.addPlayer({777, "s777"});
