@@ -65,6 +65,9 @@ class Game {
     void doneLoadContentGame();
 
     // --- Clock and loops ---
+    // The session's seconds, unbounded: the game clock's source. Everything else reads the time through
+    // GameClock::now(), which bounds it (scripts/check-clock keeps it so).
+    long long getCurrentTime() const { return currentTime; }
     void updateTime(float dt);
     void updateGameBySecond();
     void startReconnect();
@@ -157,8 +160,7 @@ class Game {
     float secondAccumulator = 0.0f;
     int loadedPartCount = 0;
     int loadStep = 0;
-    // Server seconds since 1970; advanced by one per accumulated second of frame time. Read only
-    // through the game clock, GameClock::now(), which bounds them (scripts/check-clock keeps it so).
+    // Server seconds since 1970; advanced by one per accumulated second of frame time.
     long long currentTime = 0;
     bool graphicsReady = false;
     float reconnectTimer = 0.0f;

@@ -198,7 +198,7 @@ void wireSession() {
     GameClientListener::hooks.disconnected = [] {
         if (game) game->processDisconnected();
     };
-    GameClock::source = []() -> long long { return game ? game->currentTime : 0; };
+    GameClock::source = []() -> long long { return game ? game->getCurrentTime() : 0; };
     QelClient::hooks.inForeground = [] { return game && !game->inBackground; };
     // Every packet sent on either socket passes the tutorial of the moment, whose steps complete on
     // the requests they stand for.

@@ -15,6 +15,7 @@ cat >Classes/Game.h <<'CODE'
 class Game {
   public:
     // Read only through the clock: currentTime.
+    long long getCurrentTime() const { return currentTime; }
     long long currentTime = 0;
 };
 extern Game* game;
@@ -32,7 +33,7 @@ void Game::tick() {
 CODE
 cat >Classes/GameWiring.cpp <<'CODE'
 void wire() {
-    GameClock::source = []() -> long long { return game ? game->currentTime : 0; };
+    GameClock::source = []() -> long long { return game ? game->getCurrentTime() : 0; };
 }
 CODE
 cat >Classes/Network/GameClock.cpp <<'CODE'
