@@ -9,7 +9,7 @@
 //                 [--new-player] [--level N] [--exp N] [--gold N] [--ruby N] [--vote] [--newer-version]
 //                 [--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS]
 //                 [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG] [--weekly-combo N]
-//                 [--weekly-slot-ends SECONDS]
+//                 [--weekly-slot-ends SECONDS] [--offers-from-level N]
 //
 // --assets names the app package the game is given (default assets/, as the host's): the server
 // knows its tables, e.g. the land parts, whichever farm description it answers from.
@@ -25,6 +25,9 @@
 // beginner's farm beside the --farm file (new_player.json), which holds what the tutorial acts on.
 // --level N gives every player the server meets for the first time that level (after --new-player's),
 // --exp N that much experience into it (so that a script can reach the next level).
+// The offers the server makes unasked (the first payment's offer, the sell-off deal, the lucky box,
+// the payment bonus event) reach a player from level 6 on, past the tutorial's last level;
+// --offers-from-level N makes it level N.
 // Players start with the farm description's "gold", "ruby" and "friendlyPoint" (the help-gift wheel's
 // points), or with --gold's and --ruby's.
 //
@@ -143,7 +146,8 @@ int main(int argc, char** argv) {
     int luckyBoxRubies = 0;
     // The seconds the payment bonus event runs for; 0: no event.
     int paymentEvent = 0;
-    int level = 0;  // 0: the default level
+    int level = 0;            // 0: the default level
+    int offersFromLevel = 0;  // 0: the server's own
     std::optional<int> gold;
     std::optional<int> ruby;
     std::optional<int> exp;
@@ -220,6 +224,8 @@ int main(int argc, char** argv) {
             paymentEvent = std::atoi(argv[++i]);
         } else if (flag == "--level" && (level = positive(argv[i + 1])) > 0) {
             ++i;
+        } else if (flag == "--offers-from-level" && (offersFromLevel = positive(argv[i + 1])) > 0) {
+            ++i;
         } else if (flag == "--exp" && amount(argv[i + 1])) {
             exp = amount(argv[++i]);
         } else if ((flag == "--gold" || flag == "--ruby") && amount(argv[i + 1])) {
@@ -248,7 +254,7 @@ int main(int argc, char** argv) {
                 "[--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS] [--dog-care-used] "
                 "[--weekly-weight KG] [--weekly-last-week KG] [--weekly-combo N] "
                 "[--weekly-slot-ends SECONDS] [--chat-line BYTES] [--refuse COMMAND]... "
-                "[--refuse-chat-login] [--refuse-boat-call] [--sell-off-items N]\n");
+                "[--refuse-chat-login] [--refuse-boat-call] [--sell-off-items N] [--offers-from-level N]\n");
             return 2;
         }
     }
@@ -461,6 +467,7 @@ int main(int argc, char** argv) {
         session.newPlayerTutorialStep = 0;
     }
     if (level > 0) session.newPlayerLevel = level;
+    if (offersFromLevel > 0) session.offersFromLevel = offersFromLevel;
     if (exp) session.newPlayerExp = *exp;
     // Profile pictures come from the stand-ins' own address, where the desktop host can fetch them.
     configServer.onGetFile("/avatar/", "image/png",
