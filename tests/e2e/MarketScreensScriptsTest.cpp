@@ -4,6 +4,7 @@
 // road-side stand's sale, whose texts differ by market, in the five markets their own cases leave
 // out. Every screenshot passes the screen check; each case also makes sure its pictures show the
 // screens they were taken for, so that a script that lost its way cannot pass unseen.
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -27,7 +28,8 @@ const MarketPlay kMarkets[] = {{"home", nullptr, Market::Home}, {"en", nullptr, 
 
 struct ScriptPlay {
     const char* script;
-    // Each picture with the screen it was taken for.
+    // Each picture with the screen it was taken for (the start of its name: the payment's first
+    // screen differs by market).
     std::vector<std::pair<const char*, const char*>> pictures;
     bool englishToo;  // the script has no case of its own in the English market
 };
@@ -40,7 +42,8 @@ const ScriptPlay kScripts[] = {
       {"friends.png", "GUIFriend"},
       {"shop.png", "TestGUIShop"},
       {"tickets.png", "GUITicketTable"},
-      {"sell-off.png", "GUISellOffITem"}},
+      {"sell-off.png", "GUISellOffITem"},
+      {"gold.png", "GUIExchange"}},
      true},
     {"achievements.touch",
      {{"achievements.png", "GUIAchivements"}, {"claimed.png", "GUIAchivements"}},
@@ -77,12 +80,15 @@ TEST_P(MarketScreens, EveryScreenPassesTheScreenCheck) {
     std::vector<std::string> flags;
     if (c.market->country) flags = {"--country", c.market->country};
     // The home market offers its auto play at the farm load, over what the script taps: with the dog
-    // care used before and the player at the offers' level 6, below the UFO's 7, none is offered.
-    if (c.market->build == Market::Home) flags.insert(flags.end(), {"--dog-care-used", "--level", "6"});
+    // care and the UFO used before, none is offered.
+    if (c.market->build == Market::Home) flags.insert(flags.end(), {"--dog-care-used", "--ufo-used"});
     play(script, flags, false, c.market->build);
-    for (const auto& [picture, screen] : c.script->pictures)
-        EXPECT_EQ(shownScreens(std::string(picture) + ".nodes", screen), 1)
-            << picture << " in " << c.market->name;
+    for (const auto& [picture, screen] : c.script->pictures) {
+        const std::vector<std::string> onShow = screensOnShow(std::string(picture) + ".nodes");
+        EXPECT_TRUE(std::any_of(onShow.begin(), onShow.end(),
+                                [&](const std::string& s) { return s.rfind(screen, 0) == 0; }))
+            << picture << " in " << c.market->name << " shows no " << screen;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMarket, MarketScreens, ::testing::ValuesIn(everyCase()),

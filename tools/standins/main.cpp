@@ -8,7 +8,8 @@
 //                 [--lucky-money-event on] [--lucky-box-rubies N]
 //                 [--new-player] [--level N] [--exp N] [--gold N] [--ruby N] [--vote] [--newer-version]
 //                 [--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS]
-//                 [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG] [--weekly-combo N]
+//                 [--dog-care-used] [--ufo-used] [--weekly-weight KG] [--weekly-last-week KG] [--weekly-combo
+//                 N]
 //                 [--weekly-slot-ends SECONDS] [--offers-from-level N]
 //
 // --assets names the app package the game is given (default assets/, as the host's): the server
@@ -43,7 +44,8 @@
 // with SECONDS of candy exchange left. --lucky-money-event on starts the lucky-money event.
 // --lucky-box-rubies N makes the own farm's lucky box open for N rubies instead of for free.
 // --dog-care-used gives the player a dog care activated before and run out, so that the auto play's
-// first offer (home market) is the UFO's. --chat-line BYTES opens every guild's chat history with a
+// first offer (home market) is the UFO's; --ufo-used does the same for the UFO, and with both the farm
+// load offers no auto play. --chat-line BYTES opens every guild's chat history with a
 // line of that many bytes, longer than this chat server takes from a client.
 // The weekly feeding event (home market): --weekly-weight KG starts the own goat's week at that weight
 // (packs up to it open); --weekly-last-week KG ends last week with the own goat at that weight, so
@@ -154,6 +156,7 @@ int main(int argc, char** argv) {
     bool vote = false;
     bool newerVersion = false;
     bool dogCareUsed = false;
+    bool ufoUsed = false;
     int dropOn = 0;
     int brokenLoad = 0;
     int chatLineBytes = 0;  // a guild chat line of this many bytes opens every guild's history
@@ -189,6 +192,10 @@ int main(int argc, char** argv) {
         }
         if (flag == "--dog-care-used") {
             dogCareUsed = true;
+            continue;
+        }
+        if (flag == "--ufo-used") {
+            ufoUsed = true;
             continue;
         }
         if (flag == "--refuse-chat-login") {
@@ -252,6 +259,7 @@ int main(int argc, char** argv) {
                 "[--christmas-event running|SECONDS] [--lucky-money-event on] [--lucky-box-rubies N] "
                 "[--new-player] [--level N] [--exp N] [--gold N] [--ruby N] [--vote] [--newer-version] "
                 "[--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS] [--dog-care-used] "
+                "[--ufo-used] "
                 "[--weekly-weight KG] [--weekly-last-week KG] [--weekly-combo N] "
                 "[--weekly-slot-ends SECONDS] [--chat-line BYTES] [--refuse COMMAND]... "
                 "[--refuse-chat-login] [--refuse-boat-call] [--sell-off-items N] [--offers-from-level N]\n");
@@ -394,9 +402,10 @@ int main(int argc, char** argv) {
     standin::HelperScenario helper;
     helper.install(gameServer);
     standin::AutoPlayScenario autoPlay;
-    if (dogCareUsed) {
+    if (dogCareUsed || ufoUsed) {
         standin::AutoPlayState used;
-        used.dogCareActive = true;
+        used.dogCareActive = dogCareUsed;
+        used.ufoActive = ufoUsed;
         autoPlay.setState(used);
     }
     autoPlay.install(gameServer);
