@@ -91,7 +91,7 @@ class ChristmasEvent : public farmtest::PlayerSession {
         // The event's commands go unanswered: each test hands the replies over itself.
         ASSERT_TRUE(loadOwnFarm());
         guiMgr->textInfo->hide();
-        now = game->getCurrentTime();
+        now = game->currentTime;
     }
     static NoelEventMgr* event() { return NoelEventMgr::shared(); }
     // A reply as the socket client hands it to the game's dispatcher, with the event's manager made.

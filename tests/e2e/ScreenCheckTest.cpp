@@ -200,6 +200,38 @@ TEST(ScreenCheck, NamesEachLayoutFaultWithItsScreen) {
         Image tag=-1 z=0 pos=(0,15) box=(631.966,490.223 0x0)
           CScaleSprite tag=-1 z=0 pos=(0,0) box=(615.966,474.223 32x32) color=(255,255,255) opacity=255 frame=product/crop_wheat.png
 )"},
+        // The first offer's detail, on the 800 point popup of the background.
+        {"a text on one line wider than its popup", true, R"(
+    LabelBM tag=-1 z=1 pos=(0,140) box=(24.5,446.5 911x27) color=(255,255,255) opacity=255 text="Buy 40 rubies or more in your first purchase and get these rewards!" width=-1 widest=911 lines="Buy 40 rubies or more in your first purchase and get these rewards!"
+)",
+         "text \"Buy 40 rubies or more in your first purchase and get these rewards!\" runs 56 points past "
+         "the popup it is written on"},
+        {"the same text wrapped inside its popup", true, R"(
+    LabelBM tag=-1 z=1 pos=(0,140) box=(160,433 640x54) color=(255,255,255) opacity=255 text="Buy 40 rubies or more in your first purchase and get these rewards!" width=640 widest=591 lines="Buy 40 rubies or more in your first purchase|and get these rewards!"
+)",
+         ""},
+        {"a wrapped text whose box is wider than its popup, its letters inside", true, R"(
+    LabelBM tag=-1 z=1 pos=(0,140) box=(30,433 900x27) color=(255,255,255) opacity=255 text="Buy 40 rubies now" width=900 widest=240 lines="Buy 40 rubies now"
+)",
+         ""},
+        {"a guide's second line below its inner panel", true, R"(
+    CScaleSprite tag=-1 z=0 pos=(0,0) box=(120,124 720x392) color=(255,255,255) opacity=255 frame=bg/bg_view_pop2.png
+    LabelBM tag=-1 z=0 pos=(64,-190.4) box=(304,106.6 480x46) color=(72,38,0) opacity=255 text="Collect the items to get a lucky-money envelope." width=480 widest=442 lines="Collect the items to get a lucky-money |envelope."
+)",
+         "\"Collect the items to get a lucky-money envelope.\" runs 10 points past the popup it is written "
+         "on"},
+        {"the guide's lines rising from its place on the inner panel", true, R"(
+    CScaleSprite tag=-1 z=0 pos=(0,0) box=(120,124 720x392) color=(255,255,255) opacity=255 frame=bg/bg_view_pop2.png
+    LabelBM tag=-1 z=0 pos=(64,-190.4) box=(304,129.6 480x46) color=(72,38,0) opacity=255 text="Collect the items to get a lucky-money envelope." width=480 widest=442 lines="Collect the items to get a lucky-money |envelope."
+)",
+         ""},
+        {"a title above the popup's top edge, a caption on its button across the bottom one", true, R"(
+    LabelBM tag=-1 z=1 pos=(0,268) box=(417,588 126x41) color=(255,255,255) opacity=255 text="Notice" width=-1 widest=126 lines="Notice"
+    Image tag=-1 z=0 pos=(0,-280) box=(480,40 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(420,15 120x50) color=(255,255,255) opacity=255 frame=bg/btn_bg_1.png
+      LabelBM tag=-1 z=0 pos=(0,0) box=(425.5,26.5 109x27) color=(255,255,255) opacity=255 text="Buy now" width=-1 widest=109 lines="Buy now"
+)",
+         ""},
         {"a typed name inside its edit field, though it reads like a key", true, R"(
     eng::EditBox tag=-1 z=1 pos=(300,300) box=(300,300 200x40)
       eng::Scale9Sprite tag=-1 z=-1 pos=(0,0) box=(300,300 200x40)

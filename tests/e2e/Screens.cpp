@@ -287,6 +287,61 @@ std::string show(float v) {
     return text;
 }
 
+// What a picture of the package paints of its box, as the generator draws it: the box but its
+// transparent margin and the strip it leaves clear on its left.
+ShownNode paintedBox(const ShownNode& picture) {
+    ShownNode out = picture;
+    const auto& looks = frameLooks();
+    const auto it = looks.find(attribute(picture.line, "frame"));
+    if (it == looks.end()) return out;
+    const assetgen::Look& look = it->second;
+    out.x += (look.margin + look.clearLeft) * picture.w;
+    out.y += look.margin * picture.h;
+    out.w -= (2 * look.margin + look.clearLeft) * picture.w;
+    out.h -= 2 * look.margin * picture.h;
+    return out;
+}
+
+// A panel narrower than this is a slot, whose count or label the slot rule holds to it.
+constexpr float kLeastPopupWidth = 200;
+
+// A text written on a popup (no button or picture of its own under its middle: the smallest panel
+// there, the window's background or an inner panel drawn before it) keeps inside that panel: past its
+// edge the text runs over the frame's band, the map or the screen behind. A wrapped line's box is its
+// box's width, its letters the widest line's, wherever its alignment puts them; the letters stand a
+// little inside a line's height.
+void pastPopupFault(const std::vector<ShownNode>& nodes, size_t i, std::vector<std::string>& faults) {
+    const ShownNode& n = nodes[i];
+    const int screen = surfaceOf(nodes, i);
+    const float cx = n.x + n.w / 2, cy = n.y + n.h / 2;
+    int on = -1;
+    for (size_t j = 0; j < i; ++j) {
+        const ShownNode& p = nodes[j];
+        if (surfaceOf(nodes, j) != screen || !shown(nodes, j) || transparent(p) || p.w < kLeastPopupWidth ||
+            p.h < 1 || !contains(p, cx, cy) || !isPanel(attribute(p.line, "frame")))
+            continue;
+        if (on < 0 || p.w * p.h < nodes[static_cast<size_t>(on)].w * nodes[static_cast<size_t>(on)].h)
+            on = static_cast<int>(j);
+    }
+    if (on < 0) return;
+    const ShownNode panel = paintedBox(nodes[static_cast<size_t>(on)]);
+    const float width = std::strtof(attribute(n.line, "width").c_str(), nullptr);
+    const float widest = std::strtof(attribute(n.line, "widest").c_str(), nullptr);
+    // A wrapped text's letters may stand anywhere along its box (its alignment is not told): they are
+    // taken where they cross the panel's sides least.
+    const float play = width > 0 && widest > 0 && widest < n.w ? n.w - widest : 0;
+    const float leftOut = panel.x - n.x, rightOut = n.x + n.w - play - (panel.x + panel.w);
+    const float shift = std::clamp((leftOut - rightOut) / 2, 0.0f, play);
+    const float across = std::max({leftOut - shift, rightOut + shift, 0.0f});
+    const float halfH = 0.35f * n.h;
+    const float up = std::max({panel.y - (cy - halfH), cy + halfH - (panel.y + panel.h), 0.0f});
+    const float out = std::max(across, up);
+    if (out > 4)
+        faults.push_back(onScreen(nodes, i) + "text \"" + attribute(n.line, "text") + "\" runs " + show(out) +
+                         " points past the popup it is written on: " + n.line + " / " +
+                         nodes[static_cast<size_t>(on)].line);
+}
+
 // What the screens on show draw wrong, each fault naming its screen and node: a picture or text
 // off the frame, an inner panel out of its window's background, a text wrapped a few letters a
 // line, a text wider than the button or picture it is written on, a screen shown at no size.
@@ -356,6 +411,7 @@ void layoutFaults(const std::vector<ShownNode>& nodes, float frameW, float frame
                 faults.push_back(onScreen(nodes, i) + "text \"" + attribute(n.line, "text") +
                                  "\" is wider than the picture it is written on: " + n.line + " / " +
                                  nodes[static_cast<size_t>(on)].line);
+            if (on < 0 && !clipped(nodes, i)) pastPopupFault(nodes, i, faults);
         }
     }
     // An inner panel stays inside its window's background (the screen's largest panel).
@@ -428,14 +484,11 @@ void roomFaults(const std::vector<ShownNode>& nodes, std::vector<std::string>& f
 bool paints(const ShownNode& picture, float x, float y) {
     const auto& looks = frameLooks();
     const auto it = looks.find(attribute(picture.line, "frame"));
-    float left = picture.x, bottom = picture.y, w = picture.w, h = picture.h;
+    const ShownNode box = paintedBox(picture);
+    const float left = box.x, bottom = box.y, w = box.w, h = box.h;
     if (it != looks.end()) {
         const assetgen::Look& look = it->second;
         if (look.shape == "border") return false;
-        left += (look.margin + look.clearLeft) * picture.w;
-        bottom += look.margin * picture.h;
-        w -= (2 * look.margin + look.clearLeft) * picture.w;
-        h -= 2 * look.margin * picture.h;
         const float dx = (x - (left + w / 2)) / (w / 2), dy = (y - (bottom + h / 2)) / (h / 2);
         if (look.shape == "circle") return dx * dx + dy * dy <= 1;
         if (look.shape == "diamond") return std::fabs(dx) + std::fabs(dy) <= 1;

@@ -21,7 +21,8 @@ std::vector<ShownNode> readNodes(const std::string& path);
 bool shown(const std::vector<ShownNode>& nodes, size_t i);
 
 // What a screenshot (and the node tree beside it) shows wrong, one line a fault: wrapped text wider
-// than its box or broken inside a word, a localisation key shown for want of its text, two texts of
+// than its box or broken inside a word, a text running past the popup (or inner panel) it is written
+// on, a localisation key shown for want of its text, two texts of
 // one row or element over each other, a caption or count over the label of a picture of its element
 // that carries one (one of `labelledFrames`), a text cut by the screen's edge, a text out of its row
 // in a list or out of its edit field, a text of a screen under a picture drawn after it, a caption

@@ -106,7 +106,7 @@ TEST_F(GuildHouseTest, TheProgressWindowFinishesTheBuildAtOnceForTheFullRubyPric
     ASSERT_TRUE(until([&] { return mgr()->getStateGuild() == GuildMgr::kBuilt; }));
     EXPECT_EQ(server.requestsFor(cmd::kQuickFinishUnlockGuild).at(0).body, (standin::Bytes{111}));
     EXPECT_EQ(house->foundationName(true), "foundation3x3finish");
-    EXPECT_LT(mgr()->getBuiltSince() + GuildConfig::share()->getTimeUnlock(), game->getCurrentTime());
+    EXPECT_LT(mgr()->getBuiltSince() + GuildConfig::share()->getTimeUnlock(), game->currentTime);
 }
 
 // The server refuses the house's requests from here on.

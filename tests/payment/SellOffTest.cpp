@@ -19,6 +19,8 @@ class SellOffTest : public PaymentServerTest {
   protected:
     void SetUp() override {
         PaymentServerTest::SetUp();
+        // The deal reaches the fixture's beginner as it reaches a player past the offers' level.
+        server.scenario().offersFromLevel = 1;
         deals.install(server);
         scenario.setBalance(500, 60);
         me()->setXu(60);

@@ -138,7 +138,7 @@ void readyLobsters(LobsterPool* pool, int level) {
 
 // The pool at level 2 with a lobster cooking in each slot, none ready.
 void cookingLobsters(LobsterPool* pool) {
-    const long now = static_cast<long>(game->getCurrentTime());
+    const long now = static_cast<long>(game->currentTime);
     pool->init(0, {now, now}, 2, static_cast<int>(pool->getPosition().x),
                static_cast<int>(pool->getPosition().y), pool->isFlip());
     pool->updateTime(0);

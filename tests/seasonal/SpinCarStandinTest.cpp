@@ -175,7 +175,7 @@ TEST_F(SpinCarStandin, AReturnHomeOnAnotherDayAsksForTheDaysState) {
     frames(20);
     EXPECT_EQ(server.requestsFor(cmd::kGetSpinCar).size(), asked);
     // Past midnight: the return home asks for the new day's free spin and jackpots, once.
-    server.scenario().serverTime = game->getCurrentTime() + 86400;
+    server.scenario().serverTime = game->currentTime + 86400;
     reloadOwnFarm();
     ASSERT_TRUE(waitFor([&] { return server.requestsFor(cmd::kGetSpinCar).size() == asked + 1; }));
     reloadOwnFarm();

@@ -77,8 +77,8 @@ class SpinCarTest : public farmtest::PlayerSession {
     size_t requests(int command) const { return server.requestsFor(command).size(); }
     // The game clock moved to the first second of the next local day.
     void nextDay() {
-        const int today = SpinCar::localDayOf(game->getCurrentTime());
-        while (SpinCar::localDayOf(game->getCurrentTime()) == today) game->currentTime += 600;
+        const int today = SpinCar::localDayOf(game->currentTime);
+        while (SpinCar::localDayOf(game->currentTime) == today) game->currentTime += 600;
     }
     // Turns the wheel so that slot `slot` stands under the arrow.
     void standAt(int slot) {

@@ -48,7 +48,7 @@ class ZooEventTest : public farmtest::PlayerSession {
         frames(20);
         return true;
     }
-    int now() const { return static_cast<int>(game->getCurrentTime()); }
+    int now() const { return static_cast<int>(game->currentTime); }
     // An open zoo with the two animals of the table.
     static farmtest::Bytes openData(int keys, int lastKeyTime) {
         ReplyBuilder r(cmd::kGetEventAnimalData, 0);

@@ -448,7 +448,7 @@ void NpcOrderMgr::onDoLassItemListener(std::map<std::string, int>) {
 
 void NpcOrderMgr::setRenew(int kind, int slot, long long renew, bool now) {
     if (OrderSlot* order = getOrder(kind, slot)) {
-        order->setTimeRenew(now && game ? game->getCurrentTime() : renew);
+        order->setTimeRenew(now ? GameClock::now() : renew);
         if (guiMgr && guiMgr->orderTable) guiMgr->orderTable->showWaitTime();
     }
 }
@@ -499,7 +499,7 @@ void NpcOrderMgr::giveBackDelivery(const SentDelivery& delivery, int error) {
         // rubies stand.
         dataMgr->getInventory()->sendGetDataSilo();
         dataMgr->getInventory()->sendGetDataWare();
-        if (game) game->sendUpdateXu();
+        askBalance(Balance::ruby);
     } else if (dataMgr) {
         OrderSlot order = delivery.order;
         for (const auto& [item, count] : order.getRequire())

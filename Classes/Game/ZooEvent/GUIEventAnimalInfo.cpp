@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Game.h"
 #include "Game/Context/ContextProgressbar.h"
 #include "Game/ZooEvent/AnimalManager.h"
 #include "Gui/BaseButton.h"
@@ -11,6 +10,7 @@
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "Gui/TouchTooltipBehavior.h"
+#include "Network/GameClock.h"
 #include "Utility/AnimalTicketConfig.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
@@ -138,8 +138,8 @@ void GUIEventAnimalInfo::refresh() {
 
 void GUIEventAnimalInfo::updateTime(float) {
     AnimalManager* zoo = AnimalManager::share();
-    if (zoo->getUnlockState() != ZooState::kOpen || zoo->getLastKeyTime() == -1 || !game) return;
-    const int now = static_cast<int>(game->getCurrentTime());
+    if (zoo->getUnlockState() != ZooState::kOpen || zoo->getLastKeyTime() == -1) return;
+    const int now = static_cast<int>(GameClock::now());
     const bool full = zoo->getKey() >= AnimalManager::kMaxKeys;
     if (!full) {
         if (now - zoo->getLastKeyTime() >= AnimalManager::kKeySeconds) {
