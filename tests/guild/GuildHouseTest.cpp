@@ -37,16 +37,13 @@ class GuildHouseTest : public GuildSession {
         inputHandler = nullptr;
         GuildSession::TearDown();
     }
-    void settle() {
-        nettest::stepUntil([] { return false; }, 24);
-    }
     // A finger on the house's middle tile, as a player taps it.
     void tapHouse() {
         const eng::Point tile = house->getPosLogic();
         tapAt(game->world->getMapLayer()->logicToScreen(eng::Point(tile.x + 1.5f, tile.y + 1.5f)));
         settle();
     }
-    bool until(const std::function<bool()>& done) { return nettest::stepUntil(done, 4000); }
+    bool until(const std::function<bool()>& done) { return nettest::stepUntil(done); }
 
     InputHandler* input = nullptr;
     GuildHouseModel* house = nullptr;

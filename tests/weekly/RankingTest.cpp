@@ -109,7 +109,7 @@ TEST_F(Ranking, TheWeeksEndReplacesTheListWhileItIsOpenAndAnAvatarThenVisitsTheR
     const size_t asked = server.requestsFor(cmd::kRankingList).size();
 
     // The new week's state empties the list, then its ranking reply fills it again.
-    ASSERT_TRUE(tickUntil([&] { return manager()->getListRanking().empty(); }, 6000));
+    ASSERT_TRUE(tickUntil([&] { return manager()->getListRanking().empty(); }));
     EXPECT_EQ(screen()->numberOfCellsInTableView(screen()->getTableView()), 0u);
     ASSERT_TRUE(tickUntil([&] { return !manager()->getListRanking().empty(); }));
     EXPECT_GT(server.requestsFor(cmd::kRankingList).size(), asked);
@@ -224,7 +224,7 @@ TEST_F(Ranking, AServerClockPastTheDaysEndIsTakenAsMidnight) {
     EXPECT_LE(manager()->getTimeEndWeek(), 6 * kDay);
     EXPECT_EQ(screen()->getTimeLabel()->getString(),
               "Time left: " + GUIRankingVereDaz::convertToTime(manager()->getTimeEndWeek()));
-    tickUntil([] { return false; }, 200);
+    ticks(200);
     EXPECT_EQ(server.requestsFor(cmd::kGetEventVereDaz).size(), 1u);
 }
 
