@@ -792,16 +792,15 @@ std::vector<std::string> screensOnShow(const std::string& nodesFile) {
             }
     }
     // A screen that draws over the map instead of on its surface (the hold arrow) names its node after
-    // itself: it is on show while both its surface and that node are.
+    // itself: it is on show while both its surface and that node are. The surfaces are gathered once:
+    // a tree holds thousands of nodes, and the coverage reads every tree the scripts kept.
+    std::set<std::string> surfacesShown;
+    for (size_t s = 0; s < nodes.size(); ++s)
+        if (nodes[s].type == "RenderingSurface" && shown(nodes, s))
+            surfacesShown.insert(attribute(nodes[s].line, "screen"));
     for (size_t i = 0; i < nodes.size(); ++i) {
         const std::string owner = attribute(nodes[i].line, "name");
-        if (owner.empty() || !shown(nodes, i)) continue;
-        for (size_t s = 0; s < nodes.size(); ++s)
-            if (nodes[s].type == "RenderingSurface" && attribute(nodes[s].line, "screen") == owner &&
-                shown(nodes, s)) {
-                out.push_back(owner);
-                break;
-            }
+        if (!owner.empty() && surfacesShown.count(owner) && shown(nodes, i)) out.push_back(owner);
     }
     return out;
 }
