@@ -13,6 +13,7 @@
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/packet/CommandId.h"
 #include "guild/GuildFixture.h"
+#include "support/ServerRequests.h"
 
 namespace {
 
@@ -175,6 +176,7 @@ TEST_F(GuildHouseTest, ARefusedOpeningLeavesTheHouseBuiltToBeOpenedAgain) {
     // The house still answers a tap with the opening.
     server.off(cmd::kFinishUnlockGuild);
     tapHouse();
+    ASSERT_TRUE(testsupport::flushRequests(server));
     EXPECT_EQ(server.requestsFor(cmd::kFinishUnlockGuild).size(), 2u);
 }
 
