@@ -214,7 +214,7 @@ TEST_F(Achievements, ClaimingATierSendsItPaysItsRubiesAndMovesToTheNextGoal) {
     guidance.achievements[2] = {0, 5};
     guidance.achievements[14] = {2, 50};
     ASSERT_TRUE(loadSettled());
-    server.clearRequests();
+    testsupport::clearRequests(server);
     EXPECT_TRUE(mgr()->isMarkOn());
     EXPECT_EQ(mgr()->getTypeNotify(), 2) << "the first ready record in list order";
     EXPECT_TRUE(temple()->isMarkShown());
@@ -238,7 +238,7 @@ TEST_F(Achievements, ClaimingATierSendsItPaysItsRubiesAndMovesToTheNextGoal) {
     EXPECT_TRUE(row->getProgressFrame()->isVisible());
 
     // The last tier of a type whose progress is kept: no detail request, three rubies.
-    server.clearRequests();
+    testsupport::clearRequests(server);
     claim(14);
     ASSERT_TRUE(waitFor(cmd::kGetRewardAchievement, 1));
     EXPECT_EQ(server.requestsFor(cmd::kGetRewardAchievement)[0].body, WireWriter().u8(15).u8(3).bytes());
@@ -263,7 +263,7 @@ TEST_F(Achievements, AClaimTheServerRefusesGivesItsRubiesBackAndReloads) {
     record(5)->goal = 5;
     record(5)->count = 9;
     const int ruby = dataMgr->getMyInfo()->getXu();
-    server.clearRequests();
+    testsupport::clearRequests(server);
     claim(5);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), ruby + 2) << "the claim is applied at once";
     ASSERT_TRUE(waitFor(cmd::kGetAchievementData, 1)) << "the refusal asks for the server's data again";
@@ -289,7 +289,7 @@ TEST_F(Achievements, ARefusalWithoutItsBodyStillGivesBackTheRightClaim) {
     record(5)->tier = 1;
     record(5)->goal = 5;
     const int ruby = dataMgr->getMyInfo()->getXu();
-    server.clearRequests();
+    testsupport::clearRequests(server);
     claim(5);  // two rubies
     claim(2);  // one ruby
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), ruby + 3);

@@ -37,7 +37,7 @@ class RoadShopServer : public nettest::SessionTest {
         // A silo of the first level, whatever the stand-in's player information said.
         dataMgr->getInventory()->setLevelSilo(0);
         shops.install(server, own);
-        server.clearRequests();
+        testsupport::clearRequests(server);
     }
     void TearDown() override {
         dataMgr->showOwnFarm();
@@ -143,7 +143,7 @@ TEST_F(RoadShopServer, TheNeighboursStandIsBoughtFromWithItsOwnCommand) {
 TEST_F(RoadShopServer, AVisitedStandIsPolledEveryThirtySecondsAndTheOwnNever) {
     shops.setStand(own, {StandSlot()});
     showStand(own);
-    server.clearRequests();
+    testsupport::clearRequests(server);
     mng()->updateTime(30);
     mng()->updateTime(30);
     nettest::stepFrames(20);
@@ -152,7 +152,7 @@ TEST_F(RoadShopServer, AVisitedStandIsPolledEveryThirtySecondsAndTheOwnNever) {
 
     shops.setStand(kFriend, {{"crop_wheat", 1, 1}});
     showStand(kFriend);
-    server.clearRequests();
+    testsupport::clearRequests(server);
     mng()->updateTime(15);
     EXPECT_TRUE(server.requestsFor(cmd::kGetShopData).empty());
     mng()->updateTime(15);

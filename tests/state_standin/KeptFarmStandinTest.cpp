@@ -140,7 +140,7 @@ class KeptFarm : public farmtest::PlayerSession {
     bool visitAndComeHome() {
         if (!friendMgr->visitFriendFromId(kFriend)) return false;
         if (!waitFor([&] { return game->farmLoaded && !Game::isMyFarm(); })) return false;
-        server.clearRequests();
+        testsupport::clearRequests(server);
         friendMgr->backHome();
         return waitFor([&] { return game->farmLoaded && Game::isMyFarm(); }) && settled();
     }

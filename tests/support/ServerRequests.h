@@ -53,6 +53,16 @@ inline bool flushRequests(const standin::FrameServer& server, int marker = kMark
     return server.waitForCommand(marker, expected);
 }
 
+// Forgets what the server has received, once every request the connected client sent before now has
+// arrived: a request still on its way (a server thread a loaded machine starves reads it late) would
+// otherwise count as sent after.
+inline void clearRequests(standin::FrameServer& server) {
+    if (SocketClientMgr::shared()->getQelClient()->isConnected()) {
+        EXPECT_TRUE(flushRequests(server));
+    }
+    server.clearRequests();
+}
+
 // A command the game never sends nor reads, which the server answers with itself.
 constexpr int kRoundTrip = 30002;
 
