@@ -23,22 +23,23 @@ std::vector<ShownNode> readNodes(const std::string& path) {
     std::ifstream in(path);
     std::string line;
     std::vector<int> stack;  // the last node at each depth
+    // A tree holds tens of thousands of nodes (every tile of the map) and the checks read hundreds of
+    // trees: each line is taken apart once, without a stream of its own.
     while (std::getline(in, line)) {
         ShownNode n;
         const size_t start = line.find_first_not_of(' ');
         if (start == std::string::npos) continue;
         n.depth = static_cast<int>(start / 2);
-        n.line = line;
-        std::istringstream words(line.substr(start));
-        words >> n.type;
+        n.type = line.substr(start, line.find_first_of(" \t", start) - start);
         const size_t box = line.find(" box=(");
         if (box != std::string::npos)
             std::sscanf(line.c_str() + box, " box=(%f,%f %fx%f)", &n.x, &n.y, &n.w, &n.h);
         n.hidden = line.find(" hidden") != std::string::npos;
+        n.line = std::move(line);
         stack.resize(static_cast<size_t>(n.depth) + 1, -1);
         n.parent = n.depth > 0 ? stack[static_cast<size_t>(n.depth) - 1] : -1;
         stack[static_cast<size_t>(n.depth)] = static_cast<int>(out.size());
-        out.push_back(n);
+        out.push_back(std::move(n));
     }
     return out;
 }
@@ -1096,16 +1097,15 @@ std::vector<std::string> screensOnShow(const std::string& nodesFile) {
             }
     }
     // A screen that draws over the map instead of on its surface (the hold arrow) names its node after
-    // itself: it is on show while both its surface and that node are.
+    // itself: it is on show while both its surface and that node are. The surfaces are gathered once:
+    // a tree holds thousands of nodes, and the coverage reads every tree the scripts kept.
+    std::set<std::string> surfacesShown;
+    for (size_t s = 0; s < nodes.size(); ++s)
+        if (nodes[s].type == "RenderingSurface" && shown(nodes, s))
+            surfacesShown.insert(attribute(nodes[s].line, "screen"));
     for (size_t i = 0; i < nodes.size(); ++i) {
         const std::string owner = attribute(nodes[i].line, "name");
-        if (owner.empty() || !shown(nodes, i)) continue;
-        for (size_t s = 0; s < nodes.size(); ++s)
-            if (nodes[s].type == "RenderingSurface" && attribute(nodes[s].line, "screen") == owner &&
-                shown(nodes, s)) {
-                out.push_back(owner);
-                break;
-            }
+        if (!owner.empty() && surfacesShown.count(owner) && shown(nodes, i)) out.push_back(owner);
     }
     return out;
 }

@@ -283,7 +283,7 @@ TEST_F(ChatMgrTest, AConnectionTheServerClosesIsMadeAgainEachTimeLaterUpToALimit
     EXPECT_NEAR(chatMgr()->getRetryDelay(), ChatMgr::kFirstRetrySeconds, 0.1f);
     for (int attempt = 2; attempt <= ChatMgr::kMaxAttempts; ++attempt) {
         SCOPED_TRACE(attempt);
-        ASSERT_TRUE(nettest::stepUntil([&] { return chatMgr()->getFailedAttempts() == attempt; }, 12000));
+        ASSERT_TRUE(nettest::stepUntil([&] { return chatMgr()->getFailedAttempts() == attempt; }));
         if (attempt < ChatMgr::kMaxAttempts) {
             const float wait = ChatMgr::kFirstRetrySeconds * static_cast<float>(1 << (attempt - 1));
             EXPECT_NEAR(chatMgr()->getRetryDelay(), std::min(ChatMgr::kLastRetrySeconds, wait), 0.1f);

@@ -14,6 +14,7 @@
 #include "Utility/Inventory.h"
 #include "guild/GuildFixture.h"
 #include "support/LogCapture.h"
+#include "support/ServerRequests.h"
 
 namespace {
 
@@ -73,9 +74,6 @@ class GuildMgrTest : public GuildSession {
                                                .bytes());
     }
     size_t sent(int command) { return server.requestsFor(command).size(); }
-    void settle() {
-        nettest::stepUntil([] { return false; }, 20);
-    }
 };
 
 TEST_F(GuildMgrTest, TheStateFollowsTheBuildStartAndTheClock) {
@@ -219,7 +217,7 @@ TEST_F(GuildMgrTest, OnlyTheLeaderAnswersRequestsAndTheServersRefusalChangesNoth
     deliver(cmd::kJoinGuild, WireWriter().i32(400).i32(12).text("").text("Asker").bytes());
     EXPECT_EQ(mgr()->getNumRequestJoinGuild(), 0);
     mgr()->doResponseJoin(true, 400);
-    settle();
+    ASSERT_TRUE(testsupport::flushRequests(server));
     EXPECT_EQ(sent(cmd::kResponseJoinGuild), 0u);
     // A refusal under 23025 or 23019 adds and removes nobody.
     deliver(cmd::kResponseJoinGuild,

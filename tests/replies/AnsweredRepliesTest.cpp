@@ -93,8 +93,7 @@ class AnsweredReplies : public replies::ReplyFixture {
         server.off(request.reply);
         const size_t before = server.requests().size();
         if (!request.ask(n)) return false;
-        return nettest::stepUntil([&] { return server.requests().size() > before; }, 400,
-                                  [this] { frame(); });
+        return nettest::stepUntil([&] { return server.requests().size() > before; }, [this] { frame(); });
     }
 
     void answer(const Request& request, int error, const standin::Bytes& body) {

@@ -174,7 +174,7 @@ class ReplyFixture : public farmtest::PlayerSession {
     // Steps until the game is quiet: the answers to what it asked have come and no load is under way.
     void settle(int least = 30) {
         frames(least);
-        nettest::stepUntil([&] { return game->farmLoaded; }, 2000);
+        nettest::stepUntil([&] { return game->farmLoaded; });
         frames(5);
         asked = server.requests().size();
     }

@@ -4,6 +4,7 @@
 
 #include "Network/packet/CommandId.h"
 #include "support/LogCapture.h"
+#include "support/ServerRequests.h"
 #include "support/SessionFixture.h"
 
 namespace {
@@ -276,7 +277,7 @@ TEST_F(SessionTest, ShortRepliesNeverReachTheSession) {
     testsupport::LogCapture log;
     game->connectToServer();
     ASSERT_TRUE(stepUntil([&] { return server.requestsFor(cmd::kLogin).size() == 1; }));
-    server.clearRequests();
+    testsupport::clearRequests(server);
     game->loadStep = 0;
     server.push({cmd::kHandshake, 0, {0x00}});            // a handshake reply cut inside its text
     server.push({cmd::kGetPlayerInfo, 0, {0, 0, 0, 1}});  // player information cut after gold
