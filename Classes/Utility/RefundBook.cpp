@@ -1,10 +1,12 @@
 #include "Utility/RefundBook.h"
 
+#include "Network/packet/CPacket.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
 
 int RefundBook::errorOf(const char* payload, int length) {
-    return payload && length >= 4 ? static_cast<unsigned char>(payload[3]) : 0;
+    if (!payload || length < CPacket::kReplyHeaderBytes) return CPacket::kCutHeaderError;
+    return static_cast<unsigned char>(payload[CPacket::kReplyHeaderBytes - 1]);
 }
 
 void RefundBook::hold(int command, const Items& taken) {

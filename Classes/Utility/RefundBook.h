@@ -10,7 +10,8 @@ class RefundBook {
   public:
     using Items = std::map<std::string, int>;
 
-    // The error byte of a reply's payload (controller id, command id, error, body); 0 when too short.
+    // The error byte of a reply's payload (controller id, command id, error, body); a payload cut inside
+    // its header is refused (CPacket::kCutHeaderError), as its packet reads it.
     static int errorOf(const char* payload, int length);
 
     // The next request of the command took these.
