@@ -2,6 +2,7 @@
 
 #include "Network/packet/CPacket.h"
 #include "Utility/DataMgr.h"
+#include "Utility/MissPurchase.h"
 #include "engine/base/Log.h"
 
 int RefundBook::errorOf(const char* payload, int length) {
@@ -14,6 +15,10 @@ void RefundBook::hold(int command, const Items& taken) {
     for (const auto& [item, count] : taken)
         if (count > 0) kept[item] += count;
     held[command].push_back(kept);
+}
+
+void RefundBook::holdBought(int command, const Items& taken) {
+    held[command].push_back(MissPurchase::underWay().refundOf(taken));
 }
 
 bool RefundBook::isHolding(int command) const {

@@ -17,6 +17,13 @@ class RefundBook {
     // The next request of the command took these.
     void hold(int command, const Items& taken);
     void hold(int command, const std::string& item, int count) { hold(command, Items{{item, count}}); }
+    // The same for a request that the missing-item dialog's purchase under way paid in part
+    // (MissPurchase::underWay; none outside it): a refusal gives back what it took less what was
+    // bought, with the purchase's ruby, and takes back what was bought beyond what it took.
+    void holdBought(int command, const Items& taken);
+    void holdBought(int command, const std::string& item, int count) {
+        holdBought(command, Items{{item, count}});
+    }
     // The reply of the command came: on an error everything its request took goes back. True when
     // the reply was a refusal.
     bool settle(int command, int error);

@@ -33,9 +33,24 @@ inline std::string shown(const Cut& cut) {
 }
 
 class RequestFixture : public ReplyFixture {
-  protected:
+  public:
     static constexpr int kUser = 100001;  // the stand-in's player
 
+    // The dock of the fishing boats as the server's data gives it: built since `since` (-1 never).
+    void fishingDockSince(long long since) {
+        server.off(cmd::kGetFishingData);
+        FishingObject::share()->doGetFishingData();
+        frames(2);
+        standin::Bytes body = fishing.dataBody();
+        for (int i = 0; i < 8; ++i)
+            body[static_cast<size_t>(i)] = static_cast<uint8_t>(since >> (56 - 8 * i));
+        deliver(entry(cmd::kGetFishingData), 0, body);
+        afterReply();
+    }
+    // The guild house as the server keeps it, for the load to come: unlocked since `since`.
+    void guildHouseSince(long long since) { guilds.setHouse(kUser, static_cast<int>(since)); }
+
+  protected:
     // The player holds n of the item (gold, ruby, an item of the storage), on the server as here.
     void hold(const std::string& item, long long n) {
         const long long delta = n - dataMgr->getNumItemInventory(item);

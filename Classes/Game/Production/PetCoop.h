@@ -80,7 +80,7 @@ class PetCoop : public Model, public EventMissItemListener, public ListenerCompl
     std::vector<Pet*> pets;
     std::vector<STATE_FOOD_FEED_PET> trays;
     bool waitingFood = false;
-    // The paid flag of the unanswered food request.
-    char waitingPaid = 0;
+    // What a refusal of the unanswered food request gives back.
+    std::map<std::string, int> waitingRefund;
     long long foodRequestOrder = 0;
 };

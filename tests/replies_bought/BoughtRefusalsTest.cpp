@@ -1,0 +1,222 @@
+// Requests that pass through the missing-item dialog, on the loaded own farm of the home market: the
+// player short of what the request takes, the action opens the dialog, a finger taps its ruby button
+// (the dialog adds the shortfall and takes its ruby, the action sends its request with the
+// bought-with-ruby flag), and the server refuses the request, with a whole body, as its header alone or
+// with its header cut. The server charged nothing: the refusal gives back the ruby the dialog took and
+// takes back what it bought, and every holding is as it was before the request. What the player
+// holds is the server's as well, so that a refusal that asks the server for it hears the same.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Game/ChristmasEvent/NoelEventMgr.h"
+#include "Game/Deco/Mine.h"
+#include "Game/EventVereDaz/GUIFeedVereDaz.h"
+#include "Game/Fishing/BoatFishing.h"
+#include "Game/Fishing/FishingConfig.h"
+#include "Game/Fishing/LobsterPool.h"
+#include "Game/Guild/GuildMgr.h"
+#include "Game/Hud/GUIInfoItemMiss.h"
+#include "Game/Hud/GUITextInfo.h"
+#include "Game/MineBox/TrainGate.h"
+#include "Game/OrderBoat/Dock.h"
+#include "Game/Production/PetCoop.h"
+#include "Game/ZooEvent/AnimalManager.h"
+#include "Game/ZooEvent/EventAnimal.h"
+#include "Utility/ModelKind.h"
+#include "Utility/PetCoopConfig.h"
+#include "replies/RequestFixture.h"
+
+namespace {
+
+using replies::Holdings;
+using replies::Reply;
+
+constexpr int kLevel = 50;   // above every building's opening level
+constexpr int kRuby = 5000;  // enough for any shortfall here
+
+class BoughtRefusals;
+
+// A request that the missing-item dialog can pay for, and how the player is made short of it.
+struct Bought {
+    const char* what;
+    int reply;  // the answer's command
+    // The stand-in's farm before the game loads it, where the load must show a state.
+    std::function<void(BoughtRefusals&)> beforeLoad;
+    // The loaded farm made ready for the request, with the player short of what it takes.
+    std::function<void(BoughtRefusals&)> shortOf;
+    // The action as the game takes it; it opens the dialog on the shortfall.
+    std::function<void()> act;
+};
+
+void PrintTo(const Bought& bought, std::ostream* out) {
+    *out << bought.what;
+}
+
+// How the server answers no.
+enum class Refusal { whole, bare, cut };
+
+const char* named(Refusal refusal) {
+    switch (refusal) {
+        case Refusal::whole:
+            return "refused with a whole body";
+        case Refusal::bare:
+            return "refused as its header alone";
+        default:
+            return "answered with its header cut";
+    }
+}
+
+class BoughtRefusals : public replies::RequestFixture, public ::testing::WithParamInterface<Bought> {
+  public:
+    using RequestFixture::hold;
+
+    // The Christmas event running with its food picked: crop_wheat.
+    void christmasFoodPicked() {
+        NoelEventMgr* event = NoelEventMgr::shared();
+        event->checkEventValid(true, 0);
+        server.off(cmd::kGetListItemToSelect);
+        event->requestGetListItem();
+        frames(2);
+        deliver(
+            entry(cmd::kGetListItemToSelect), 0,
+            standin::ChristmasScenario::foodListBody({"crop_wheat", "crop_corn"}, false, "crop_wheat", 10));
+        afterReply();
+    }
+
+  protected:
+    void SetUp() override {
+        RequestFixture::SetUp();
+        if (GetParam().beforeLoad) GetParam().beforeLoad(*this);
+        enterFarm();
+        // The notices and offers that the load opens, closed as the player closes them.
+        guiMgr->hideAll();
+        raiseLevel(kLevel);
+        settle();
+    }
+
+    // The dialog open on the shortfall and its ruby button tapped; true when the request went out.
+    bool sentThroughTheDialog(const Bought& bought) {
+        return send(bought.reply, [&] {
+            bought.act();
+            GUIInfoItemMiss* dialog = guiMgr->infoItemMiss;
+            EXPECT_TRUE(dialog->isVisible() && dialog->getMode() == GUIInfoItemMiss::MODE_MISS &&
+                        dialog->getListener())
+                << bought.what << ": the missing-item dialog did not open on the shortfall";
+            if (!dialog->isVisible()) return false;
+            // Twice where the settings ask a ruby button for a second tap.
+            for (int taps = 0; taps < 2 && dialog->isVisible(); ++taps)
+                tapOn(dialog->getButton(GUIInfoItemMiss::BTN_RUBY));
+            return true;
+        });
+    }
+
+    void refuse(const Reply& reply, Refusal refusal) {
+        if (refusal == Refusal::cut) {
+            answerCut(reply, replies::cuts().front());
+            return;
+        }
+        deliver(reply, 5, refusal == Refusal::bare ? standin::Bytes{} : body(reply, 3, "gold"));
+        afterReply();
+    }
+};
+
+TEST_P(BoughtRefusals, GiveBackTheRubyAndTakeBackWhatWasBought) {
+    const Bought& bought = GetParam();
+    for (const Refusal refusal : {Refusal::whole, Refusal::bare, Refusal::cut}) {
+        SCOPED_TRACE(named(refusal));
+        hold("ruby", kRuby);
+        bought.shortOf(*this);
+        settle();
+        const Holdings before = replies::holdings();
+        ASSERT_TRUE(sentThroughTheDialog(bought)) << bought.what << ": the game did not send it";
+        const Holdings paid = replies::holdings();
+        EXPECT_LT(paid.at("ruby"), before.at("ruby")) << bought.what << ": the dialog took no ruby";
+        refuse(entry(bought.reply), refusal);
+        EXPECT_EQ(replies::changes(before, replies::holdings()), "")
+            << bought.what << ", " << named(refusal) << "; paid:" << replies::changes(before, paid);
+    }
+}
+
+PetCoop* petHouse() {
+    return game->world->getPetHouses().empty() ? nullptr
+                                               : dynamic_cast<PetCoop*>(game->world->getPetHouses().front());
+}
+
+std::vector<Bought> requests() {
+    return {
+        {"a Christmas feeding of 5 wheat with 2 in the silo", cmd::kFeedNoelItem, nullptr,
+         [](BoughtRefusals& at) {
+             at.christmasFoodPicked();
+             at.hold("crop_wheat", 2);
+         },
+         [] { NoelEventMgr::shared()->doFeedItem(5); }},
+        {"the fishing dock repaired with 1,000 gold of its price", cmd::kUnlockFishTent, nullptr,
+         [](BoughtRefusals& at) {
+             at.fishingDockSince(-1);
+             at.hold("gold", 1000);
+         },
+         [] { FishingObject::share()->doSelectedFishingHouse(nullptr); }},
+        {"the train gate repaired with 1,000 gold of its price", cmd::kUnlockTrainGate, nullptr,
+         [](BoughtRefusals& at) {
+             game->world->getTrainGate()->setTimeBuildSince(-1);
+             at.hold("gold", 1000);
+         },
+         [] { game->world->getTrainGate()->processSelected(nullptr, false); }},
+        {"the boat's dock repaired with 1,000 gold of its price", cmd::kBuildDockOrderBoat, nullptr,
+         [](BoughtRefusals& at) {
+             game->world->getDock()->setTimeBuildSince(-1);
+             at.hold("gold", 1000);
+         },
+         [] { game->world->getDock()->processSelected(nullptr, 0); }},
+        {"the mine repaired with 1,000 gold of its price", cmd::kBuildMine, nullptr,
+         [](BoughtRefusals& at) {
+             game->world->getMine()->setTimeBuildSince(-1);
+             at.hold("gold", 1000);
+         },
+         [] { game->world->getMine()->processSelected(nullptr, false); }},
+        {"the guild house unlocked with 1,000 gold of its price", cmd::kUnlockGuild, nullptr,
+         [](BoughtRefusals& at) { at.hold("gold", 1000); }, [] { GuildMgr::share()->openGui(); }},
+        {"a guild founded with 10 gold of its price", cmd::kCreateGuild,
+         [](BoughtRefusals& at) { at.guildHouseSince(0); }, [](BoughtRefusals& at) { at.hold("gold", 10); },
+         [] { GuildMgr::share()->doReadyCreateGuild("Meadow", 1, 1); }},
+        {"the lobster pool upgraded with 10 gold of its price", cmd::kUpgradeLobsterPool, nullptr,
+         [](BoughtRefusals& at) { at.hold("gold", 10); },
+         [] { FishingObject::share()->doUpgradeLobsterPool(); }},
+        {"a boat sent out with a net bought", cmd::kSailOutFishing, nullptr,
+         [](BoughtRefusals& at) { at.hold("toolfish_fishing_net", 0); },
+         [] { FishingObject::share()->getBoatFishing()->doFishing(2, "toolfish_fishing_net", false); }},
+        {"the zoo's gate unlocked with 10 gold of its price", cmd::kUnlockCuteAnimal, nullptr,
+         [](BoughtRefusals& at) { at.hold("gold", 10); },
+         [] { AnimalManager::share()->doReadyUnlockAnimal(); }},
+        {"the zoo's fox fed with its food bought", cmd::kFeedEventAnimal, nullptr,
+         [](BoughtRefusals& at) {
+             const EventAnimalObj* food = AnimalManager::share()->getFoodRequire("cute_fox");
+             if (food) at.hold(food->itemId, 0);
+             AnimalManager::share()->setKey(30);
+         },
+         [] {
+             if (auto* fox = dynamic_cast<EventAnimal*>(
+                     game->world->getModelByType(ModelKind::EventAnimal, "cute_fox")))
+                 fox->feed();
+         }},
+        {"the pet house given its food bought", cmd::kPutFoodPetHouse, nullptr,
+         [](BoughtRefusals& at) {
+             if (PetCoop* house = petHouse())
+                 at.hold(PetCoopConfig::share()->getFoodType(house->getTypeId()), 0);
+         },
+         [] {
+             if (PetCoop* house = petHouse()) house->pushFood(0);
+         }},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(ThroughTheDialog, BoughtRefusals, ::testing::ValuesIn(requests()),
+                         [](const ::testing::TestParamInfo<Bought>& info) {
+                             return std::to_string(info.param.reply);
+                         });
+
+}  // namespace
