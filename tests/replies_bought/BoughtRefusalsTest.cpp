@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,11 +21,21 @@
 #include "Game/Fishing/FishingConfig.h"
 #include "Game/Fishing/LobsterPool.h"
 #include "Game/Guild/GuildMgr.h"
+#include "Game/Helper/ZavaNpcObject.h"
+#include "Game/Honey/BushFlowerModel.h"
+#include "Game/Honey/BushFlowerObject.h"
+#include "Game/Honey/HoneyConfig.h"
+#include "Game/Honey/HoneyObjectMgr.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Game/MineBox/TrainGate.h"
 #include "Game/OrderBoat/Dock.h"
+#include "Game/Orders/GUINpcOrder.h"
+#include "Game/Orders/NpcOrderMgr.h"
+#include "Game/Orders/OrderSlot.h"
 #include "Game/Production/PetCoop.h"
+#include "Game/RoadShop/RoadShopItem.h"
+#include "Game/RoadShop/RoadShopMng.h"
 #include "Game/ZooEvent/AnimalManager.h"
 #include "Game/ZooEvent/EventAnimal.h"
 #include "Utility/ModelKind.h"
@@ -37,6 +49,10 @@ using replies::Reply;
 
 constexpr int kLevel = 50;   // above every building's opening level
 constexpr int kRuby = 5000;  // enough for any shortfall here
+constexpr int kFriend = 900001;
+constexpr int kFlower = 910;
+// Day 1, 12:30: inside the weekly event's noon slot.
+constexpr long long kNoonSlot = 86400 + 12 * 3600 + 1800;
 
 class BoughtRefusals;
 
@@ -50,6 +66,8 @@ struct Bought {
     std::function<void(BoughtRefusals&)> shortOf;
     // The action as the game takes it; it opens the dialog on the shortfall.
     std::function<void()> act;
+    // The body of a whole refusal, where it names what was asked (none: every number 3).
+    std::function<standin::Bytes()> refusal = nullptr;
 };
 
 void PrintTo(const Bought& bought, std::ostream* out) {
@@ -87,7 +105,59 @@ class BoughtRefusals : public replies::RequestFixture, public ::testing::WithPar
         afterReply();
     }
 
+    // The player holds none of the items.
+    void holdNone(const std::map<std::string, int>& items) {
+        for (const auto& entry : items) hold(entry.first, 0);
+    }
+
+    // The weekly event's noon feeding open, 5 corn wanted, at the load to come.
+    void weeklyNoonFeeding() {
+        standin::VereDazWeek week = standin::VereDazScenario::sampleWeek();
+        week.foods = {{"crop_corn", 5}};
+        weekly.setWeek(week);
+        weekly.setWeekPosition(kNoonSlot);
+    }
+
+    // A friend's roadside stand shown, its first slot 6 wheat for 500 gold.
+    void friendsStand() {
+        UserInfo visited;
+        visited.setUId(kFriend);
+        visited.setFarmName("Visited");
+        dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(visited));
+        RoadShopItem slot;
+        slot.itemId = "crop_wheat";
+        slot.count = 6;
+        slot.price = 500;
+        std::vector<std::unique_ptr<RoadShopItem>> slots;
+        slots.push_back(std::make_unique<RoadShopItem>(slot));
+        RoadShopMng::shared()->processGetShopData(0, std::move(slots));
+    }
+
+    // The helper's offers for wheat, as the server answers the helper's request.
+    void helperOffers() {
+        ZavaNpcObject* helper = ZavaNpcObject::share();
+        if (!helper->getListItemHire().empty()) return;
+        helper->doRequestItem("crop_wheat");
+        ASSERT_TRUE(waitFor([&] { return !helper->getListItemHire().empty(); }, 400));
+        settle();
+    }
+
+    // A dead bush flower on the farm, as the honey data gives it.
+    void deadFlower() {
+        if (HoneyObjectMgr::shared()->getBushFlower(kFlower)) return;
+        server.off(cmd::kGetHoneyData);
+        HoneyObjectMgr::shared()->doGetDataInfoHoney();
+        frames(2);
+        deliver(entry(cmd::kBushFlowerData), 0,
+                standin::WireWriter().i32(1).i16(0).i32(0).i32(15).i32(22).i32(kFlower).bytes());
+        afterReply();
+    }
+
   protected:
+    void TearDown() override {
+        dataMgr->showOwnFarm();
+        RequestFixture::TearDown();
+    }
     void SetUp() override {
         RequestFixture::SetUp();
         if (GetParam().beforeLoad) GetParam().beforeLoad(*this);
@@ -114,12 +184,14 @@ class BoughtRefusals : public replies::RequestFixture, public ::testing::WithPar
         });
     }
 
-    void refuse(const Reply& reply, Refusal refusal) {
+    void refuse(const Bought& bought, Refusal refusal) {
+        const Reply& reply = entry(bought.reply);
         if (refusal == Refusal::cut) {
             answerCut(reply, replies::cuts().front());
             return;
         }
-        deliver(reply, 5, refusal == Refusal::bare ? standin::Bytes{} : body(reply, 3, "gold"));
+        standin::Bytes whole = bought.refusal ? bought.refusal() : body(reply, 3, "gold");
+        deliver(reply, 5, refusal == Refusal::bare ? standin::Bytes{} : whole);
         afterReply();
     }
 };
@@ -135,7 +207,7 @@ TEST_P(BoughtRefusals, GiveBackTheRubyAndTakeBackWhatWasBought) {
         ASSERT_TRUE(sentThroughTheDialog(bought)) << bought.what << ": the game did not send it";
         const Holdings paid = replies::holdings();
         EXPECT_LT(paid.at("ruby"), before.at("ruby")) << bought.what << ": the dialog took no ruby";
-        refuse(entry(bought.reply), refusal);
+        refuse(bought, refusal);
         EXPECT_EQ(replies::changes(before, replies::holdings()), "")
             << bought.what << ", " << named(refusal) << "; paid:" << replies::changes(before, paid);
     }
@@ -203,6 +275,41 @@ std::vector<Bought> requests() {
                      game->world->getModelByType(ModelKind::EventAnimal, "cute_fox")))
                  fox->feed();
          }},
+        {"a visitor's order delivered with its goods bought", cmd::kDeliverOrder, nullptr,
+         [](BoughtRefusals& at) {
+             if (OrderSlot* order = npcOrderMgr->getOrder(NpcOrderMgr::kVisitor, 0))
+                 at.holdNone(order->getRequire());
+         },
+         [] {
+             guiMgr->npcOrder->showWithOrder(npcOrderMgr->getOrder(NpcOrderMgr::kVisitor, 0), "");
+             guiMgr->npcOrder->doDeliveOrder(0, true);
+         }},
+        {"the weekly feeding of 5 corn with none held", cmd::kFeedVereDaz,
+         [](BoughtRefusals& at) { at.weeklyNoonFeeding(); },
+         [](BoughtRefusals& at) { at.hold("crop_corn", 0); }, [] { guiMgr->feedVereDaz->doActionFeed(); }},
+        {"a friend's stand bought from with 100 gold of its price", cmd::kBuyRoadsideItem, nullptr,
+         [](BoughtRefusals& at) {
+             at.friendsStand();
+             at.hold("gold", 100);
+         },
+         [] { RoadShopMng::shared()->processBuyItem(0); },
+         [] { return standin::WireWriter().u8(0).bytes(); }},
+        {"the helper's offer bought with no gold", cmd::kBuyItemHireZava, nullptr,
+         [](BoughtRefusals& at) {
+             at.helperOffers();
+             at.hold("gold", 0);
+         },
+         [] { ZavaNpcObject::share()->doBuyItem(0, false); }},
+        {"a dead bush flower cut with its tool bought", cmd::kCutBushFlower, nullptr,
+         [](BoughtRefusals& at) {
+             at.deadFlower();
+             if (const BushFlower_Config* flowers = HoneyConfig::shared()->getBushFlowerConfig())
+                 at.hold(flowers->toolCut, 0);
+         },
+         [] {
+             if (BushFlowerObject* flower = HoneyObjectMgr::shared()->getBushFlower(kFlower))
+                 HoneyObjectMgr::shared()->cutBussFlower(flower->getBushFlowerModel());
+         }},
         {"the pet house given its food bought", cmd::kPutFoodPetHouse, nullptr,
          [](BoughtRefusals& at) {
              if (PetCoop* house = petHouse())
@@ -216,7 +323,7 @@ std::vector<Bought> requests() {
 
 INSTANTIATE_TEST_SUITE_P(ThroughTheDialog, BoughtRefusals, ::testing::ValuesIn(requests()),
                          [](const ::testing::TestParamInfo<Bought>& info) {
-                             return std::to_string(info.param.reply);
+                             return std::to_string(info.index) + "_" + std::to_string(info.param.reply);
                          });
 
 }  // namespace

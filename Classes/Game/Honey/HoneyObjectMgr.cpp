@@ -583,7 +583,8 @@ void HoneyObjectMgr::completeCut(BushFlowerModel* model, int boughtWithRuby) {
     if (!flower || !flower->isRealDead() || !config || !dataMgr) return;
     dataMgr->addItemInventory(config->toolCut, -1, true);
     sendCutBushFlower(flower->getAutoId(), boughtWithRuby);
-    refunds.hold(cmd::kCutBushFlower, config->toolCut, 1);
+    // A tool the dialog bought for it goes back with the refused purchase, whose ruby comes back.
+    refunds.holdBought(cmd::kCutBushFlower, config->toolCut, 1);
     const eng::Point tile = model->getPosLogic();
     cuts.push_back(Bush_Flower_Data{flower->getCurNectar(), static_cast<int>(tile.x),
                                     static_cast<int>(tile.y), flower->getAutoId()});
