@@ -92,17 +92,18 @@ class BoughtRefusals : public replies::RequestFixture, public ::testing::WithPar
   public:
     using RequestFixture::hold;
 
-    // The Christmas event running with its food picked: crop_wheat.
+    // The Christmas event opened as the player opens it, its food picked as the server picks it:
+    // wheat.
     void christmasFoodPicked() {
         NoelEventMgr* event = NoelEventMgr::shared();
+        if (event->hasSelectedItem()) return;
+        christmas.setFoods({"crop_wheat", "crop_corn"}, {"crop_wheat"}, 10);
         event->checkEventValid(true, 0);
-        server.off(cmd::kGetListItemToSelect);
-        event->requestGetListItem();
-        frames(2);
-        deliver(
-            entry(cmd::kGetListItemToSelect), 0,
-            standin::ChristmasScenario::foodListBody({"crop_wheat", "crop_corn"}, false, "crop_wheat", 10));
-        afterReply();
+        event->openEventGui();
+        settle();
+        event->doSelectFood();
+        ASSERT_TRUE(waitFor([&] { return event->hasSelectedItem(); }, 400));
+        settle();
     }
 
     // The player holds none of the items.
@@ -161,7 +162,7 @@ class BoughtRefusals : public replies::RequestFixture, public ::testing::WithPar
     void SetUp() override {
         RequestFixture::SetUp();
         if (GetParam().beforeLoad) GetParam().beforeLoad(*this);
-        enterFarm();
+        enterStillFarm();
         // The notices and offers that the load opens, closed as the player closes them.
         guiMgr->hideAll();
         raiseLevel(kLevel);
@@ -203,13 +204,14 @@ TEST_P(BoughtRefusals, GiveBackTheRubyAndTakeBackWhatWasBought) {
         hold("ruby", kRuby);
         bought.shortOf(*this);
         settle();
-        const Holdings before = replies::holdings();
+        const replies::State before = replies::state();
+        const Holdings held = replies::holdings();
         ASSERT_TRUE(sentThroughTheDialog(bought)) << bought.what << ": the game did not send it";
         const Holdings paid = replies::holdings();
-        EXPECT_LT(paid.at("ruby"), before.at("ruby")) << bought.what << ": the dialog took no ruby";
+        EXPECT_LT(paid.at("ruby"), held.at("ruby")) << bought.what << ": the dialog took no ruby";
         refuse(bought, refusal);
-        EXPECT_EQ(replies::changes(before, replies::holdings()), "")
-            << bought.what << ", " << named(refusal) << "; paid:" << replies::changes(before, paid);
+        EXPECT_EQ(replies::changes(before, replies::state()), "")
+            << bought.what << ", " << named(refusal) << "; paid:" << replies::changes(held, paid);
     }
 }
 

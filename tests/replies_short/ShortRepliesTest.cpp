@@ -26,7 +26,6 @@
 namespace {
 
 using replies::Cut;
-using replies::Holdings;
 using replies::Reply;
 
 constexpr int kLevel = 50;  // above every building's opening level
@@ -89,26 +88,11 @@ Model* guildHouse() {
 }
 
 class ShortReplies : public replies::RequestFixture, public ::testing::WithParamInterface<Building> {
-  public:
-    // The dock of the fishing boats as the server's data gives it: built since `since` (-1 never).
-    void fishingDockSince(long long since) {
-        server.off(cmd::kGetFishingData);
-        FishingObject::share()->doGetFishingData();
-        frames(2);
-        standin::Bytes body = fishing.dataBody();
-        for (int i = 0; i < 8; ++i)
-            body[static_cast<size_t>(i)] = static_cast<uint8_t>(since >> (56 - 8 * i));
-        deliver(entry(cmd::kGetFishingData), 0, body);
-        afterReply();
-    }
-    // The guild house as the server keeps it: unlocked since `since`.
-    void guildHouseSince(long long since) { guilds.setHouse(kUser, static_cast<int>(since)); }
-
   protected:
     void SetUp() override {
         RequestFixture::SetUp();
         if (GetParam().beforeLoad) GetParam().beforeLoad(*this);
-        enterFarm();
+        enterStillFarm();
         // The level every building opens at, and enough of both to pay any.
         raiseLevel(kLevel);
         hold("gold", 1000000);
@@ -123,11 +107,11 @@ TEST_P(ShortReplies, SettleTheirRequestAsRefused) {
         SCOPED_TRACE(replies::shown(cut));
         building.ready(*this);
         settle();
-        const Holdings before = replies::holdings();
+        const replies::State before = replies::state();
         // A building whose last answer did not free it sends nothing.
         ASSERT_TRUE(send(building.reply, building.ask)) << building.what << ": the game did not send it";
         answerCut(entry(building.reply), cut);
-        EXPECT_EQ(replies::changes(before, replies::holdings()), "") << building.what;
+        EXPECT_EQ(replies::changes(before, replies::state()), "") << building.what;
     }
     building.ready(*this);
     settle();
@@ -203,24 +187,24 @@ INSTANTIATE_TEST_SUITE_P(Buildings, ShortReplies, ::testing::ValuesIn(buildings(
                          });
 
 // Every entry of the catalogue, on either socket, cut inside its header with nothing in flight: it
-// changes nothing the player holds.
+// changes nothing of the game.
 class ShortUnasked : public replies::RequestFixture {};
 
 TEST_F(ShortUnasked, ChangeNothingForAnyEntry) {
-    enterFarm();
+    enterStillFarm();
     std::vector<std::string> moved;
     for (const Reply& reply : replies::catalogue())
         for (const Cut& cut : replies::cuts()) {
-            const Holdings before = replies::holdings();
+            const replies::State before = replies::state();
             answerCut(reply, cut);
-            const std::string changed = replies::changes(before, replies::holdings());
+            const std::string changed = replies::changes(before, replies::state());
             if (!changed.empty())
                 moved.push_back(std::to_string(reply.command) + " cut to " + replies::shown(cut) + ":" +
                                 changed);
         }
     std::string listed;
     for (const std::string& line : moved) listed += "  " + line + "\n";
-    EXPECT_TRUE(moved.empty()) << moved.size() << " cut answers changed holdings:\n" << listed;
+    EXPECT_TRUE(moved.empty()) << moved.size() << " cut answers changed the game:\n" << listed;
 }
 
 }  // namespace

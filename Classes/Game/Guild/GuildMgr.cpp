@@ -544,8 +544,11 @@ void GuildMgr::answerPaid(int command, const char* payload, int length) {
 void GuildMgr::processPaidRefused(int command, int error) {
     eng::log("guild: reply %d refused (error %d)", command, error);
     if (command == cmd::kCreateGuild) {
-        // The guild recorded at the request is forgotten.
-        reset();
+        // The guild recorded at the request is forgotten: the record is what it was before.
+        idGuildOwner = ownBeforeFounding.id;
+        nameGuildOwner = ownBeforeFounding.name;
+        logoGuildOwner = ownBeforeFounding.logo;
+        levelRequireGuildOwner = ownBeforeFounding.levelRequire;
         if (GUITableGuild* w = window()) w->setVisibleTabListAllGuil(true);
         floatText(localized(kRefusedText));
     } else if (command == cmd::kEditInfoGuild) {
@@ -693,7 +696,7 @@ void GuildMgr::onDoMissItemListener(std::map<std::string, int>) {
             if (getStateGuild() == kLocked)
                 doUnlockGuild(true);
             else if (getStateGuild() == kOpen)
-                doCreateGuild(nameGuildOwner, levelRequireGuildOwner, logoGuildOwner, true);
+                doCreateGuild(founding.name, founding.levelRequire, founding.logo, true);
             break;
     }
 }
@@ -715,7 +718,7 @@ void GuildMgr::onDoLassItemListener(std::map<std::string, int>) {
             if (getStateGuild() == kLocked)
                 doUnlockGuild(false);
             else if (getStateGuild() == kOpen)
-                doCreateGuild(nameGuildOwner, levelRequireGuildOwner, logoGuildOwner, false);
+                doCreateGuild(founding.name, founding.levelRequire, founding.logo, false);
             break;
     }
 }
@@ -746,9 +749,7 @@ void GuildMgr::doVisitMem(const ItemMemberGuild* member) {
 
 void GuildMgr::doReadyCreateGuild(const std::string& name, int levelRequire, int logo) {
     if (isWaitingServer) return;
-    nameGuildOwner = name;
-    levelRequireGuildOwner = levelRequire;
-    logoGuildOwner = logo;
+    founding = {-1, name, logo, levelRequire};
     const int price = GuildConfig::share()->getPriceCreateGuild();
     if (myGold() < price) {
         actionConfirm = kConfirmHouse;
@@ -765,6 +766,7 @@ void GuildMgr::doReadyCreateGuild(const std::string& name, int levelRequire, int
 void GuildMgr::doCreateGuild(const std::string& name, int levelRequire, int logo, bool withRuby) {
     if (isWaitingServer) return;
     sendCreateGuild(name, levelRequire, logo, withRuby);
+    ownBeforeFounding = {idGuildOwner, nameGuildOwner, logoGuildOwner, levelRequireGuildOwner};
     nameGuildOwner = name;
     levelRequireGuildOwner = levelRequire;
     logoGuildOwner = logo;

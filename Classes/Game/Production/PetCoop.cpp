@@ -156,6 +156,7 @@ void PetCoop::onDoMissItemListener(std::map<std::string, int> items) {
 
 void PetCoop::processPutFood() {
     waitingFood = false;
+    foodRequestOrder = 0;
     const int inUse = traysInUse();
     for (int i = 0; i < inUse; ++i) {
         if (trays[i] != TRAY_EMPTY) continue;
@@ -169,6 +170,7 @@ void PetCoop::processPutFood() {
 void PetCoop::processPutFoodRefused() {
     if (!waitingFood) return;
     waitingFood = false;
+    foodRequestOrder = 0;
     if (dataMgr)
         for (const auto& [item, count] : waitingRefund) dataMgr->addItemInventory(item, count, false);
     waitingRefund.clear();

@@ -64,7 +64,8 @@ class PetCoop : public Model, public EventMissItemListener, public ListenerCompl
     const std::vector<Pet*>& getPets() const { return pets; }
     const std::vector<STATE_FOOD_FEED_PET>& getTrays() const { return trays; }
     bool isWaitingFood() const { return waitingFood; }
-    // Rises with every food request sent, over all pet houses: the lowest waiting one was sent first.
+    // Rises with every food request sent, over all pet houses: the lowest waiting one was sent first;
+    // 0 once the request is answered.
     long long getFoodRequestOrder() const { return foodRequestOrder; }
 
     static std::string trayBone(int number) { return "tray_food_" + std::to_string(number) + "_bone"; }

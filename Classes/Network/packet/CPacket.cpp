@@ -23,6 +23,7 @@ void CPacket::parseHeader() {
         controllerId = getByte();
         commandId = static_cast<short>(getShort());
         errorCode = static_cast<signed char>(kCutHeaderError);
+        cutHeader = true;
         markShort();
         bareRefusal = expected == ReplyBody::wholeOrRefused;
         eng::log(kCutHeaderLog, static_cast<int>(commandId), getLimit());

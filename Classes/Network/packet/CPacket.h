@@ -54,6 +54,9 @@ class CPacket : public MessageBuffer {
     void setControllerId(int id) { controllerId = id; }
     int getErrorCode() const { return errorCode; }
     bool isParsed() const { return parsed; }
+    // After parseHeader: the payload was cut inside its header (read as kCutHeaderError). A push whose
+    // error code is its message reads nothing from it.
+    bool isCutHeader() const { return cutHeader; }
 
     // Before readData (readReply): under wholeOrRefused a refusal with nothing after its header is a
     // normal answer, so the fields its reader then misses are not reported as faults.
@@ -75,6 +78,7 @@ class CPacket : public MessageBuffer {
     signed char errorCode = 0;
     ReplyBody expected = ReplyBody::whole;
     bool bareRefusal = false;
+    bool cutHeader = false;
 };
 
 // Reads a reply and tells whether it goes to its handler under `body`; a reply that does not is dropped
