@@ -35,6 +35,8 @@ inline std::string shown(const Cut& cut) {
 class RequestFixture : public ReplyFixture {
   public:
     static constexpr int kUser = 100001;  // the stand-in's player
+    // The keep-alive's echo read: its line whole, which 50's longer commands share the start of.
+    static constexpr const char* kEcho = "\ncmd receive: 50\n";
 
     // The dock of the fishing boats as the server's data gives it: built since `since` (-1 never).
     void fishingDockSince(long long since) {
@@ -82,6 +84,33 @@ class RequestFixture : public ReplyFixture {
                                   [this] { frame(); });
     }
 
+    // After an answer: until every answer to what the game asked has come and been read. The server
+    // answers in order, so the echo of a keep-alive sent last comes after them; what they ask in turn
+    // is waited for the same way.
+    void drain() {
+        afterReply();
+        for (int round = 0; round < 10; ++round) {
+            const size_t asked = server.requests().size();
+            const size_t echoes = echoesRead();
+            SendGeneral mark;
+            mark.setCommandId(cmd::kKeepAlive);
+            mark.putData();
+            SocketClientMgr::shared()->getQelClient()->send(&mark);
+            EXPECT_TRUE(nettest::stepUntil([&] { return echoesRead() > echoes; }, 2000, [this] { frame(); }))
+                << "the keep-alive was not echoed";
+            frames(5);
+            if (server.requests().size() == asked + 1) break;
+        }
+        asked = server.requests().size();
+    }
+
+    size_t echoesRead() const {
+        const std::string all = "\n" + log.text();
+        size_t n = 0;
+        for (size_t at = all.find(kEcho); at != std::string::npos; at = all.find(kEcho, at + 1)) ++n;
+        return n;
+    }
+
     // The reply's payload cut to its first bytes, as the server sends it or as its handler is handed
     // it, and the game settled after it.
     void answerCut(const Reply& reply, const Cut& cut) {
@@ -104,7 +133,7 @@ class RequestFixture : public ReplyFixture {
             else
                 listener->onReceived(packet.get());
         }
-        afterReply();
+        drain();
     }
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Game/ChristmasEvent/NoelEventMgr.h"
+#include "Game/Context/itemContext.h"
 #include "Game/Deco/Mine.h"
 #include "Game/EventVereDaz/GUIFeedVereDaz.h"
 #include "Game/Fishing/BoatFishing.h"
@@ -28,9 +29,11 @@
 #include "Game/Honey/HoneyObjectMgr.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUITextInfo.h"
+#include "Game/MapLayer.h"
 #include "Game/MineBox/TrainGate.h"
 #include "Game/OrderBoat/Dock.h"
 #include "Game/Orders/GUINpcOrder.h"
+#include "Game/Orders/GUIOrderTable.h"
 #include "Game/Orders/NpcOrderMgr.h"
 #include "Game/Orders/OrderSlot.h"
 #include "Game/Production/PetCoop.h"
@@ -38,9 +41,12 @@
 #include "Game/RoadShop/RoadShopMng.h"
 #include "Game/ZooEvent/AnimalManager.h"
 #include "Game/ZooEvent/EventAnimal.h"
+#include "Utility/Config.h"
 #include "Utility/ModelKind.h"
 #include "Utility/PetCoopConfig.h"
+#include "engine/touch/Touch.h"
 #include "replies/RequestFixture.h"
+#include "server/standin/RoadShopScenario.h"
 
 namespace {
 
@@ -55,6 +61,7 @@ constexpr int kFlower = 910;
 constexpr long long kNoonSlot = 86400 + 12 * 3600 + 1800;
 
 class BoughtRefusals;
+BoughtRefusals* current = nullptr;
 
 // A request that the missing-item dialog can pay for, and how the player is made short of it.
 struct Bought {
@@ -90,6 +97,7 @@ const char* named(Refusal refusal) {
 
 class BoughtRefusals : public replies::RequestFixture, public ::testing::WithParamInterface<Bought> {
   public:
+    eng::Touch finger{1};
     using RequestFixture::hold;
 
     // The Christmas event opened as the player opens it, its food picked as the server picks it:
@@ -120,9 +128,9 @@ class BoughtRefusals : public replies::RequestFixture, public ::testing::WithPar
     }
 
     // A friend's roadside stand shown, its first slot 6 wheat for 500 gold.
-    void friendsStand() {
+    void friendsStand(int owner = kFriend) {
         UserInfo visited;
-        visited.setUId(kFriend);
+        visited.setUId(owner);
         visited.setFarmName("Visited");
         dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(visited));
         RoadShopItem slot;
@@ -154,6 +162,23 @@ class BoughtRefusals : public replies::RequestFixture, public ::testing::WithPar
         afterReply();
     }
 
+    // A touch where the map object takes it, the map scrolled to bring it to the middle.
+    eng::Touch* touchOn(Model* model) {
+        MapLayer* map = game->world->getMapLayer();
+        map->moveViewPointToCenter(model->getPosition());
+        frames(90);
+        const eng::Point origin = eng::Director::getInstance()->getVisibleOrigin();
+        for (float dy = -64; dy <= 64; dy += 8)
+            for (float dx = -32; dx <= 32; dx += 8) {
+                const eng::Point p =
+                    map->locationToScreen(model->getPosition() + eng::Point(dx, dy)) + origin;
+                finger.setTouchInfo(p, p);
+                if (model->isTouched(&finger)) return &finger;
+            }
+        ADD_FAILURE() << model->getTypeId() << " takes no touch";
+        return &finger;
+    }
+
   protected:
     void TearDown() override {
         dataMgr->showOwnFarm();
@@ -161,6 +186,7 @@ class BoughtRefusals : public replies::RequestFixture, public ::testing::WithPar
     }
     void SetUp() override {
         RequestFixture::SetUp();
+        current = this;
         if (GetParam().beforeLoad) GetParam().beforeLoad(*this);
         enterStillFarm();
         // The notices and offers that the load opens, closed as the player closes them.
@@ -193,7 +219,7 @@ class BoughtRefusals : public replies::RequestFixture, public ::testing::WithPar
         }
         standin::Bytes whole = bought.refusal ? bought.refusal() : body(reply, 3, "gold");
         deliver(reply, 5, refusal == Refusal::bare ? standin::Bytes{} : whole);
-        afterReply();
+        drain();
     }
 };
 
@@ -311,6 +337,34 @@ std::vector<Bought> requests() {
          [] {
              if (BushFlowerObject* flower = HoneyObjectMgr::shared()->getBushFlower(kFlower))
                  HoneyObjectMgr::shared()->cutBussFlower(flower->getBushFlowerModel());
+         }},
+        {"the neighbour's stand bought from with 100 gold of its price", cmd::kBuyNpcShop, nullptr,
+         [](BoughtRefusals& at) {
+             at.friendsStand(standin::RoadShopScenario::kNeighbourId);
+             at.hold("gold", 100);
+         },
+         [] { RoadShopMng::shared()->processBuyItem(0); },
+         [] { return standin::WireWriter().u8(0).bytes(); }},
+        {"a board order delivered with its goods bought", cmd::kDeliverOrder, nullptr,
+         [](BoughtRefusals& at) {
+             if (OrderSlot* order = npcOrderMgr->getOrder(NpcOrderMgr::kBoard, 0))
+                 at.holdNone(order->getRequire());
+         },
+         [] {
+             guiMgr->orderTable->show();
+             guiMgr->orderTable->onButtonRelease(GUIOrderTable::BTN_NOTE, nullptr);
+             guiMgr->orderTable->doDeleiveOrder(0, true);
+         }},
+        {"the mine dug with its tool bought", cmd::kMining, nullptr,
+         [](BoughtRefusals& at) {
+             game->world->getMine()->setTimeBuildSince(0);
+             at.hold(config->getListToolToMining().front(), 0);
+         },
+         [] {
+             Mine* mine = game->world->getMine();
+             itemContext tool;
+             tool.id = config->getListToolToMining().front();
+             mine->miningItem(current->touchOn(mine), tool);
          }},
         {"the pet house given its food bought", cmd::kPutFoodPetHouse, nullptr,
          [](BoughtRefusals& at) {

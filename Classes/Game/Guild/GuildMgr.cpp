@@ -696,7 +696,7 @@ void GuildMgr::onDoMissItemListener(std::map<std::string, int>) {
             if (getStateGuild() == kLocked)
                 doUnlockGuild(true);
             else if (getStateGuild() == kOpen)
-                doCreateGuild(founding.name, founding.levelRequire, founding.logo, true);
+                doCreateGuild(nameGuildOwner, levelRequireGuildOwner, logoGuildOwner, true);
             break;
     }
 }
@@ -718,7 +718,7 @@ void GuildMgr::onDoLassItemListener(std::map<std::string, int>) {
             if (getStateGuild() == kLocked)
                 doUnlockGuild(false);
             else if (getStateGuild() == kOpen)
-                doCreateGuild(founding.name, founding.levelRequire, founding.logo, false);
+                doCreateGuild(nameGuildOwner, levelRequireGuildOwner, logoGuildOwner, false);
             break;
     }
 }
@@ -749,7 +749,10 @@ void GuildMgr::doVisitMem(const ItemMemberGuild* member) {
 
 void GuildMgr::doReadyCreateGuild(const std::string& name, int levelRequire, int logo) {
     if (isWaitingServer) return;
-    founding = {-1, name, logo, levelRequire};
+    ownBeforeFounding = {idGuildOwner, nameGuildOwner, logoGuildOwner, levelRequireGuildOwner};
+    nameGuildOwner = name;
+    levelRequireGuildOwner = levelRequire;
+    logoGuildOwner = logo;
     const int price = GuildConfig::share()->getPriceCreateGuild();
     if (myGold() < price) {
         actionConfirm = kConfirmHouse;
@@ -766,7 +769,6 @@ void GuildMgr::doReadyCreateGuild(const std::string& name, int levelRequire, int
 void GuildMgr::doCreateGuild(const std::string& name, int levelRequire, int logo, bool withRuby) {
     if (isWaitingServer) return;
     sendCreateGuild(name, levelRequire, logo, withRuby);
-    ownBeforeFounding = {idGuildOwner, nameGuildOwner, logoGuildOwner, levelRequireGuildOwner};
     nameGuildOwner = name;
     levelRequireGuildOwner = levelRequire;
     logoGuildOwner = logo;
