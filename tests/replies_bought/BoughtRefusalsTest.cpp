@@ -114,6 +114,12 @@ class BoughtRefusals : public replies::RequestFixture, public ::testing::WithPar
         settle();
     }
 
+    // The player leads a guild of their own, at the load to come.
+    void leadsAGuild() {
+        guildHouseSince(0);
+        guilds.addGuild("Meadow", kUser);
+    }
+
     // The player holds none of the items.
     void holdNone(const std::map<std::string, int>& items) {
         for (const auto& entry : items) hold(entry.first, 0);
@@ -366,6 +372,9 @@ std::vector<Bought> requests() {
              tool.id = config->getListToolToMining().front();
              mine->miningItem(current->touchOn(mine), tool);
          }},
+        {"the own guild renamed with 10 gold of its price", cmd::kEditInfoGuild,
+         [](BoughtRefusals& at) { at.leadsAGuild(); }, [](BoughtRefusals& at) { at.hold("gold", 10); },
+         [] { GuildMgr::share()->doReadyEditGuild(12, 4, "Renamed"); }},
         {"the pet house given its food bought", cmd::kPutFoodPetHouse, nullptr,
          [](BoughtRefusals& at) {
              if (PetCoop* house = petHouse())
