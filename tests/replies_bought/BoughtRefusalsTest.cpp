@@ -32,6 +32,7 @@
 #include "Game/MapLayer.h"
 #include "Game/MineBox/TrainGate.h"
 #include "Game/OrderBoat/Dock.h"
+#include "Game/Orders/Car.h"
 #include "Game/Orders/GUINpcOrder.h"
 #include "Game/Orders/GUIOrderTable.h"
 #include "Game/Orders/NpcOrderMgr.h"
@@ -353,6 +354,11 @@ std::vector<Bought> requests() {
          [] { return standin::WireWriter().u8(0).bytes(); }},
         {"a board order delivered with its goods bought", cmd::kDeliverOrder, nullptr,
          [](BoughtRefusals& at) {
+             // The truck that was to carry a refused delivery off stays for the next.
+             auto* truck = dynamic_cast<Car*>(game->world->getNpcById(NpcOrderMgr::kTruckId));
+             ASSERT_TRUE(truck);
+             EXPECT_FALSE(truck->isDeparting() || truck->isMoving())
+                 << "the truck left with a refused delivery";
              if (OrderSlot* order = npcOrderMgr->getOrder(NpcOrderMgr::kBoard, 0))
                  at.holdNone(order->getRequire());
          },

@@ -514,6 +514,7 @@ void NpcOrderMgr::giveBackDelivery(const SentDelivery& delivery, int error) {
         truckExtraGold = delivery.truckExtraGold;
         truckExtraExp = delivery.truckExtraExp;
         if (Car* car = truck()) {
+            car->cancelDeparture();
             if (truckGold > 0 || truckExp > 0)
                 car->playStateHaveBonus();
             else
