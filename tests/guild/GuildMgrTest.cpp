@@ -299,7 +299,9 @@ TEST_F(GuildMgrTest, EachPaidRequestSettlesWithItsOwnAnswerAndARefusalAloneGives
             EXPECT_TRUE(nettest::stepUntil([&] { return sent(cmd::kGetDataShopUser) > shopAsked; }));
         }
     }
-    EXPECT_FALSE(mgr()->hadInGuild());
+    // A refused founding leaves the own guild's record as it was: the player is still in theirs.
+    EXPECT_TRUE(mgr()->hadInGuild());
+    EXPECT_EQ(mgr()->getIdGuildOwner(), 7001);
 
     // Gold short: the miss-item dialog buys it with ruby; the refusal asks the server for both balances.
     dataMgr->addGold(10 - me()->getGold());

@@ -41,6 +41,7 @@
 #include "Network/packet/SendGeneral.h"
 #include "Utility/ConfigBuild.h"
 #include "hostile/ReplyShapes.h"
+#include "replies/GameState.h"
 #include "replies/Holdings.h"
 #include "server/standin/AutoPlayScenario.h"
 #include "server/standin/ChristmasScenario.h"
@@ -168,6 +169,26 @@ class ReplyFixture : public farmtest::PlayerSession {
             if (declared->socket != ReplySocket::game) continue;
             EXPECT_NE(std::find(live.begin(), live.end(), declared->listener), live.end())
                 << declared->listener << " is not listening";
+        }
+    }
+
+    // The own farm entered, then left to come to rest with the clock held: the plane has landed and
+    // brought the boat's crates, every answer asked for on the way has come, and frames move nothing
+    // the snapshot names.
+    void enterStillFarm() {
+        enterFarm();
+        // The boat comes on the clock, a second or two after the load.
+        OrderBoatMgr* boat = npcOrderMgr->getOrderBoatMgr();
+        ASSERT_TRUE(waitFor([&] { return !boat->getCrates().empty(); }, 4000)) << "the boat did not come";
+        holdClock = true;
+        State before;
+        for (int i = 0; i < 20; ++i) {
+            frames(400);  // the plane's landing
+            settle();
+            if (!quiet()) continue;
+            const State now = state();
+            if (now == before) break;
+            before = now;
         }
     }
 

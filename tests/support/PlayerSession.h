@@ -53,6 +53,7 @@ class PlayerSession : public FarmSession {
 
     // One frame of the game loop: the session's per-frame work, then the engine's.
     void frame(float dt = 0.025f) {
+        if (holdClock) game->secondAccumulator = 0;  // the second never completes
         game->updateTime(dt);
         eng::Director::getInstance()->step(dt);
     }
@@ -116,6 +117,9 @@ class PlayerSession : public FarmSession {
     }
 
     InputHandler* input = nullptr;
+    // The game clock stands while frames run: a test that compares what a reply changed sees nothing
+    // that the clock alone moved.
+    bool holdClock = false;
 };
 
 }  // namespace farmtest
