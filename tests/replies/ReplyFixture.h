@@ -179,7 +179,7 @@ class ReplyFixture : public farmtest::PlayerSession {
         enterFarm();
         // The boat comes on the clock, a second or two after the load.
         OrderBoatMgr* boat = npcOrderMgr->getOrderBoatMgr();
-        ASSERT_TRUE(waitFor([&] { return !boat->getCrates().empty(); }, 4000)) << "the boat did not come";
+        ASSERT_TRUE(waitFor([&] { return !boat->getCrates().empty(); })) << "the boat did not come";
         holdClock = true;
         State before;
         for (int i = 0; i < 20; ++i) {

@@ -80,7 +80,7 @@ class RequestFixture : public ReplyFixture {
         server.off(reply);
         const size_t before = server.requestsFor(reply).size();
         if (!ask()) return false;
-        return nettest::stepUntil([&] { return server.requestsFor(reply).size() > before; }, 400,
+        return nettest::stepUntil([&] { return server.requestsFor(reply).size() > before; },
                                   [this] { frame(); });
     }
 
@@ -96,7 +96,7 @@ class RequestFixture : public ReplyFixture {
             mark.setCommandId(cmd::kKeepAlive);
             mark.putData();
             SocketClientMgr::shared()->getQelClient()->send(&mark);
-            EXPECT_TRUE(nettest::stepUntil([&] { return echoesRead() > echoes; }, 2000, [this] { frame(); }))
+            EXPECT_TRUE(nettest::stepUntil([&] { return echoesRead() > echoes; }, [this] { frame(); }))
                 << "the keep-alive was not echoed";
             frames(5);
             if (server.requests().size() == asked + 1) break;
@@ -122,7 +122,7 @@ class RequestFixture : public ReplyFixture {
             log.clear();
             server.sendRaw(framed);
             const std::string received = "cmd receive: " + std::to_string(reply.command);
-            EXPECT_TRUE(nettest::stepUntil([&] { return log.has(received); }, 400, [this] { frame(); }))
+            EXPECT_TRUE(nettest::stepUntil([&] { return log.has(received); }, [this] { frame(); }))
                 << reply.command << " never reached the dispatcher";
         } else {
             auto packet = std::make_unique<CPacket>(payload.data(), cut.bytes);

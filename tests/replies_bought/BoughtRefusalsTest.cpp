@@ -111,7 +111,7 @@ class BoughtRefusals : public replies::RequestFixture, public ::testing::WithPar
         event->openEventGui();
         settle();
         event->doSelectFood();
-        ASSERT_TRUE(waitFor([&] { return event->hasSelectedItem(); }, 400));
+        ASSERT_TRUE(waitFor([&] { return event->hasSelectedItem(); }));
         settle();
     }
 
@@ -154,7 +154,7 @@ class BoughtRefusals : public replies::RequestFixture, public ::testing::WithPar
         ZavaNpcObject* helper = ZavaNpcObject::share();
         if (!helper->getListItemHire().empty()) return;
         helper->doRequestItem("crop_wheat");
-        ASSERT_TRUE(waitFor([&] { return !helper->getListItemHire().empty(); }, 400));
+        ASSERT_TRUE(waitFor([&] { return !helper->getListItemHire().empty(); }));
         settle();
     }
 

@@ -212,7 +212,7 @@ TEST_F(Packs, AShuffleRefusedAfterTheStateCameAgainGivesItsRubyBack) {
     }));
     frames(20);
     server.push({cmd::kSufferSpinVereDaz, 1, {}});
-    ASSERT_TRUE(waitFor([&] { return ruby() == rubies; }, 400)) << ruby() << " rubies for " << rubies;
+    ASSERT_TRUE(waitFor([&] { return ruby() == rubies; })) << ruby() << " rubies for " << rubies;
     EXPECT_FALSE(screen()->isDealing());
 }
 
