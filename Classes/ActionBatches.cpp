@@ -1,12 +1,12 @@
 #include "ActionBatches.h"
 
-#include "Game.h"
 #include "Game/Achievement/AchivementMgr.h"
 #include "Game/Production/net/SendFeedAnimal.h"
 #include "Game/Production/net/SendHarvestAnimal.h"
 #include "Game/Production/net/SendHarvestFruitTree.h"
 #include "Game/Production/net/SendHarvestOnField.h"
 #include "Game/Production/net/SendSeedingOnField.h"
+#include "Network/GameClock.h"
 #include "Network/SendPacket.h"
 
 namespace {
@@ -35,7 +35,7 @@ bool send(const std::unique_ptr<Packet>& batch) {
 
 }  // namespace
 
-ActionBatches::ActionBatches(const Game& session) : session(session) {}
+ActionBatches::ActionBatches() = default;
 
 ActionBatches::~ActionBatches() = default;
 
@@ -87,13 +87,13 @@ void ActionBatches::flush() {
     if (send(animals)) {
         for (const std::string& kind : animals->animalKinds) {
             if (const int id = kindAchievement(kind)) achievements->updateAchivement(id, 1, -1);
-            achievements->updateAchivement(kAnyAnimalHarvested, 1, session.getCurrentTime());
+            achievements->updateAchivement(kAnyAnimalHarvested, 1, GameClock::now());
         }
     }
     send(fruit);
     if (send(fields)) {
         for (size_t i = 0; i < fields->fieldIds.size(); ++i)
-            achievements->updateAchivement(kFieldHarvested, 1, session.getCurrentTime());
+            achievements->updateAchivement(kFieldHarvested, 1, GameClock::now());
     }
     send(sowing);
 }

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-class Game;
 class SendFeedAnimal;
 class SendHarvestAnimal;
 class SendHarvestFruitTree;
@@ -15,8 +14,7 @@ class SendSeedingOnField;
 
 class ActionBatches {
   public:
-    // The session whose clock the harvest achievements are counted at.
-    explicit ActionBatches(const Game& session);
+    ActionBatches();
     ~ActionBatches();
     ActionBatches(const ActionBatches&) = delete;
     ActionBatches& operator=(const ActionBatches&) = delete;
@@ -48,7 +46,6 @@ class ActionBatches {
     template <class Packet, class Fits>
     Packet& withRoom(std::unique_ptr<Packet>& slot, Fits fits);
 
-    const Game& session;
     std::unique_ptr<SendFeedAnimal> feedBatch;
     std::unique_ptr<SendHarvestAnimal> harvestAnimalBatch;
     std::unique_ptr<SendHarvestFruitTree> harvestFruitBatch;

@@ -10,6 +10,7 @@
 #include "Game/Production/Coop.h"
 #include "Game/Production/Farm.h"
 #include "Game/Production/Machine.h"
+#include "Network/GameClock.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/CStringUtils.h"
 #include "Utility/Config.h"
@@ -90,7 +91,7 @@ void CNotification::gatherFarmTimes() {
             if (const Contract* crop = field->getContract()) updateTimeCrop(crop->getTimeRemain());
         } else if (auto* machine = dynamic_cast<Machine*>(model)) {
             const long long buildTime = config ? config->getBuildTimeMachine(machine->getTypeId()) : 0;
-            const long long sinceStart = game->getCurrentTime() - machine->getBuiltSince();
+            const long long sinceStart = GameClock::now() - machine->getBuiltSince();
             insertBuildingTime(buildTime - sinceStart, machine->getTypeId());
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The session object: one per process, kept in the global `game`. It owns the session state (login
-// and load flags, the game clock, the farm and mine-map worlds, the reply dispatcher, the map layout
-// and the pending batched actions), creates the process-long managers at fixed start-up
-// steps and holds the bodies of the frame and one-second loops.
+// and load flags, the game clock's seconds, the farm and mine-map worlds, the reply dispatcher, the map
+// layout and the pending batched actions), creates the process-long managers at fixed start-up steps and
+// holds the bodies of the frame and one-second loops.
 //
 // The operations are split by concern over several sources: Game.cpp (construction, start-up steps,
 // clock), GameConnection.cpp (connection, login, player info), GameFarmLoad.cpp (farm load, clean,
@@ -65,6 +65,8 @@ class Game {
     void doneLoadContentGame();
 
     // --- Clock and loops ---
+    // The session's seconds, unbounded: the game clock's source. Everything else reads the time through
+    // GameClock::now(), which bounds it (scripts/check-clock keeps it so).
     long long getCurrentTime() const { return currentTime; }
     void updateTime(float dt);
     void updateGameBySecond();
@@ -143,7 +145,6 @@ class Game {
     // A listener that goes away before the session (a manager torn down and made again).
     void removeEventListenerUpLevel(ListenerEventUpLevel* listener);
     void processDropItem(NotifyItemDrop* push);
-    void sendUpdateXu();
     void doGetEventInfo(bool active, long remaining);
     // The session's requests whose answers take the player's records, switch or link the account or
     // set the payment event (1001, 1019, 1020, 1040, 1023): `askSession` notes one sent,
@@ -191,7 +192,7 @@ class Game {
     MineMapWorld* mineMapWorld = nullptr;
     EditMap editMap;
     // The map objects add their actions here while a drag goes on.
-    ActionBatches actionBatches{*this};
+    ActionBatches actionBatches;
 
   private:
     // The general utility the constructor makes; the global `utility` points to it while this session

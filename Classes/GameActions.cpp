@@ -22,7 +22,6 @@
 #include "Gui/GUIMgr.h"
 #include "ListenerEventUpLevel.h"
 #include "Network/SendPacket.h"
-#include "Network/packet/SendUpdateXu.h"
 #include "Utility/DataMgr.h"
 #include "engine/base/Log.h"
 
@@ -90,10 +89,6 @@ void Game::processDropItem(NotifyItemDrop* push) {
     GALogSender::share()->sendDesignEvent("RESOURCE", "bonus_item", push->itemId,
                                           static_cast<float>(push->count), "AREA_LEVEL_",
                                           static_cast<float>(push->x), static_cast<float>(push->y));
-}
-
-void Game::sendUpdateXu() {
-    sendPacket<SendUpdateXu>();
 }
 
 void Game::doGetEventInfo(bool active, long remaining) {

@@ -12,6 +12,7 @@
 #include "Game.h"
 #include "Game/Achievement/AchivementMgr.h"
 #include "Game/AutoPlay/AutoPlayObject.h"
+#include "Game/EventVereDaz/VereDazManager.h"
 #include "Game/Friend/FriendlyManager.h"
 #include "Game/Friend/GUIFriend.h"
 #include "Game/Guild/ChatMgr.h"
@@ -283,6 +284,7 @@ void Game::processDisconnected() {
     AutoPlayObject::share()->forgetPendingBuy();
     FriendlyManager::share()->forgetSpins();
     if (npcOrderMgr) npcOrderMgr->getOrderBoatMgr()->forgetRequests();
+    VereDazManager::forgetRequests();
 }
 
 // The session is cleaned before the new connection is made, not after: cleaning empties the socket

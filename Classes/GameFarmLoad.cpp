@@ -94,6 +94,7 @@
 #include "Game/net/SendGetMapItemData.h"
 #include "Gui/GUIMgr.h"
 #include "LayerMgr.h"
+#include "Network/GameClock.h"
 #include "Network/QelClient.h"
 #include "Network/SendPacket.h"
 #include "Network/SocketClientMgr.h"
@@ -639,7 +640,7 @@ void Game::processLoadFailed(int command) {
 void Game::initDataComplete() {
     // A farm with a reply missing is not shown: the load-error box waits behind the loading screen.
     if (loadFailed) return;
-    const time_t now = static_cast<time_t>(currentTime);
+    const time_t now = static_cast<time_t>(GameClock::now());
     struct tm local {};
     localtime_r(&now, &local);
     loadDay = local.tm_mday;
@@ -707,7 +708,7 @@ void Game::completeOwnFarm() {
     if (tutorialMgr) tutorialMgr->startGame();
     if (world && world->getOrderTable()) world->getOrderTable()->updateOrder();
     farmreplies::sendNext<SendGetPosStorage>();
-    sendUpdateXu();
+    askBalance(Balance::ruby);
     ExchangePaymentObject* payment = ExchangePaymentObject::share();
     if (firstFarmLoad) {
         eng::log("connectToServer");

@@ -58,7 +58,9 @@ void onLoggedIn(int, const char*, int) {
 
 void onServerError(int, const char* payload, int length) {
     ReceiveError reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused) || reply.getErrorCode() == 0) return;
+    // Cut inside its header, the push names no error to show.
+    if (!readReply(reply, ReplyBody::wholeOrRefused) || reply.getErrorCode() == 0 || reply.isCutHeader())
+        return;
     Game::showServerError(reply.getErrorCode(), reply.failedCommand);
 }
 
@@ -113,7 +115,9 @@ void onNewSign(int, const char* payload, int length) {
 
 void onInvalidSign(int, const char* payload, int length) {
     ReceiveGeneral reply(payload, length);
-    if (!readReply(reply, ReplyBody::wholeOrRefused) || reply.getErrorCode() == 0) return;
+    // The push's error code is its word; cut inside its header, it says nothing.
+    if (!readReply(reply, ReplyBody::wholeOrRefused) || reply.getErrorCode() == 0 || reply.isCutHeader())
+        return;
     eng::log("-------INVALID SIGN--------");
     if (guiMgr && guiMgr->toast) guiMgr->toast->showToastWithShortTime("Login Error!");
     const std::string none = "-1";

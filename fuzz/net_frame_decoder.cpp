@@ -1,5 +1,5 @@
-// Frame decoder: any bytes as a received frame, plain or compressed. A decoded packet must hold at
-// least a reply header and never be read past its end.
+// Frame decoder: any bytes as a received frame, plain or compressed. A decoded packet must name its
+// command, read as a refusal when it has no error byte, and never be read past its end.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,10 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PacketFactory::Decode status;
     auto packet = PacketFactory::analyzeData(bytes, count, &status);
     if (packet) {
-        if (status != PacketFactory::Decode::Ok || packet->getCapacity() < CPacket::kReplyHeaderBytes)
+        if (status != PacketFactory::Decode::Ok || packet->getCapacity() < CPacket::kReplyCommandBytes)
             std::abort();
         CPacket reply(packet->getData(), packet->getCapacity());
         reply.parseHeader();
+        if (packet->getCapacity() < CPacket::kReplyHeaderBytes && reply.getErrorCode() == 0) std::abort();
         while (reply.remaining() > 0 && !reply.readPastEnd()) reply.getString();
         reply.getLong();
     }

@@ -12,6 +12,7 @@
 #include "Gui/ZSprite.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/DataUtility.h"
@@ -210,6 +211,6 @@ void FoundationBuilding::settleRepair() {
 void FoundationBuilding::refundRepair() {
     const int back = repairGoldTaken - repairGoldBought;
     if (back > 0 && dataMgr) dataMgr->addGold(back);
-    if (repairGoldBought > 0 && game) game->sendUpdateXu();
+    if (repairGoldBought > 0) askBalance(Balance::ruby);
     settleRepair();
 }

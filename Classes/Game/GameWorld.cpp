@@ -699,7 +699,7 @@ void GameWorld::createUfosAndDogCare() {
     const eng::Point temple = templeHouse->getPosLogic();
     ufos = dynamic_cast<Ufos*>(createModel(ModelKind::Ufo, "ufos"));
     if (ufos) {
-        ufos->setPostionFromLogicPos(eng::Point(temple.x + 4, temple.y));
+        ufos->setPostionFromLogicPos(eng::Point(temple.x + 2, temple.y));
         ufos->setVisible(false);
         appendModel(ufos);
     }

@@ -70,20 +70,23 @@ void GameClientListener::onReceived(CPacket* packet) {
     const int length = packet->getCapacity();
     if (command == cmd::kKeepAlive || command == cmd::kUpgradeStorage) return;
     if (handleRouted(command, payload, length)) return;
-    offerToListeners(command, payload, length);
+    if (offerToListeners(command, payload, length)) return;
+    if (unrouted.insert(command).second)
+        eng::log("unrouted reply %d: no table or listener takes it", command);
 }
 
-void GameClientListener::offerToListeners(int command, const char* payload, int length) {
+bool GameClientListener::offerToListeners(int command, const char* payload, int length) {
     ++walking;
+    bool taken = false;
     const size_t registered = listeners.size();
-    for (size_t i = 0; i < registered && i < listeners.size(); ++i) {
+    for (size_t i = 0; i < registered && i < listeners.size() && !taken; ++i) {
         ListenerNetworkClient* listener = listeners[i];
-        if (listener && listener->listenedCommands().takes(command) &&
-            listener->onListenerNetwork(command, payload, length))
-            break;
+        taken = listener && listener->listenedCommands().takes(command) &&
+                listener->onListenerNetwork(command, payload, length);
     }
     if (--walking == 0)
         listeners.erase(std::remove(listeners.begin(), listeners.end(), nullptr), listeners.end());
+    return taken;
 }
 
 bool GameClientListener::handleRouted(int command, const char* payload, int length) {

@@ -6,8 +6,12 @@
 // one takes it. What it needs of the session
 // (the tables, what a failed or lost connection does) is handed to it through `hooks`.
 //
-// A reply whose readers ran past its payload is dropped whole with a log line; no handler sees it.
+// A reply whose readers ran past its payload is dropped whole with a log line; no handler sees it. A
+// command that no table routes and no listener takes is dropped with the line "unrouted reply N",
+// once per command for the dispatcher's life, so that a forgotten table line shows without flooding
+// the log.
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "Network/ClientListener.h"
@@ -56,7 +60,8 @@ class GameClientListener : public ClientListener {
   private:
     // Hands a command of the routed tables to its handler; false when no table reads it.
     bool handleRouted(int command, const char* payload, int length);
-    void offerToListeners(int command, const char* payload, int length);
+    // True when a listener took the command.
+    bool offerToListeners(int command, const char* payload, int length);
 
     // Handlers change the list while it is walked (a manager first made or destroyed by a reply):
     // the walk goes by index over the live list, and a removal during it only clears the slot,
@@ -64,4 +69,6 @@ class GameClientListener : public ClientListener {
     ReplyRoutes routes;
     std::vector<ListenerNetworkClient*> listeners;
     int walking = 0;
+    // The commands dropped as unrouted so far, each logged once.
+    std::set<int> unrouted;
 };

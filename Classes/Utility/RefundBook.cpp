@@ -1,10 +1,13 @@
 #include "Utility/RefundBook.h"
 
+#include "Network/packet/CPacket.h"
 #include "Utility/DataMgr.h"
+#include "Utility/MissPurchase.h"
 #include "engine/base/Log.h"
 
 int RefundBook::errorOf(const char* payload, int length) {
-    return payload && length >= 4 ? static_cast<unsigned char>(payload[3]) : 0;
+    if (!payload || length < CPacket::kReplyHeaderBytes) return CPacket::kCutHeaderError;
+    return static_cast<unsigned char>(payload[CPacket::kReplyHeaderBytes - 1]);
 }
 
 void RefundBook::hold(int command, const Items& taken) {
@@ -12,6 +15,10 @@ void RefundBook::hold(int command, const Items& taken) {
     for (const auto& [item, count] : taken)
         if (count > 0) kept[item] += count;
     held[command].push_back(kept);
+}
+
+void RefundBook::holdBought(int command, const Items& taken) {
+    held[command].push_back(MissPurchase::underWay().refundOf(taken));
 }
 
 bool RefundBook::isHolding(int command) const {

@@ -48,7 +48,7 @@ class Achievements : public tuttest::TutorialSession {
         return testsupport::bodiesOf(server.requestsFor(cmd::kGetAchievementDetail));
     }
     bool waitFor(int command, size_t n) {
-        return nettest::stepUntil([&] { return server.requestsFor(command).size() >= n; }, 400);
+        return nettest::stepUntil([&] { return server.requestsFor(command).size() >= n; });
     }
     // A reply the server pushes; the client handles pushes in order.
     void push(int command, int error, const standin::Bytes& body) { server.push({command, error, body}); }
@@ -95,7 +95,7 @@ TEST_F(Achievements, TheFarmLoadGivesEveryTypeItsTierProgressGoalAndTexts) {
     EXPECT_EQ(detailRequests(), (std::vector<standin::Bytes>{WireWriter().u8(12).u8(0).bytes(),
                                                              WireWriter().u8(10).u8(0).bytes(),
                                                              WireWriter().u8(11).u8(0).bytes()}));
-    ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->windowOf(9)->size() == 2; }, 400));
+    ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->windowOf(9)->size() == 2; }));
     EXPECT_EQ(mgr()->windowOf(9)->front(), serverNow() - 30);
     EXPECT_TRUE(mgr()->windowOf(10)->empty());
 }
@@ -164,12 +164,12 @@ TEST_F(Achievements, BrokenOrFailedDataRepliesLeaveTheListAsItWas) {
     // Records outside the list or with an impossible tier are skipped; the others land.
     push(cmd::kGetAchievementData, 0,
          WireWriter().i16(3).u8(0).u8(1).i32(5).u8(9).u8(1).i32(5).u8(2).u8(7).i32(5).bytes());
-    ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->list().size() == 3u; }, 400));
+    ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->list().size() == 3u; }));
     for (const ItemAchivement& r : mgr()->list()) EXPECT_EQ(r.tier, 0) << r.type;
     // A short detail reply changes no window; the next good one does.
     push(cmd::kGetAchievementDetail, 0, WireWriter().u8(10).i16(4).i32(1).bytes());
     push(cmd::kGetAchievementDetail, 0, WireWriter().u8(11).i16(1).i32(1).bytes());
-    ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->windowOf(10)->size() == 1u; }, 400));
+    ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->windowOf(10)->size() == 1u; }));
     EXPECT_TRUE(mgr()->windowOf(9)->empty());
 }
 
@@ -214,7 +214,7 @@ TEST_F(Achievements, ClaimingATierSendsItPaysItsRubiesAndMovesToTheNextGoal) {
     guidance.achievements[2] = {0, 5};
     guidance.achievements[14] = {2, 50};
     ASSERT_TRUE(loadSettled());
-    server.clearRequests();
+    testsupport::clearRequests(server);
     EXPECT_TRUE(mgr()->isMarkOn());
     EXPECT_EQ(mgr()->getTypeNotify(), 2) << "the first ready record in list order";
     EXPECT_TRUE(temple()->isMarkShown());
@@ -238,7 +238,7 @@ TEST_F(Achievements, ClaimingATierSendsItPaysItsRubiesAndMovesToTheNextGoal) {
     EXPECT_TRUE(row->getProgressFrame()->isVisible());
 
     // The last tier of a type whose progress is kept: no detail request, three rubies.
-    server.clearRequests();
+    testsupport::clearRequests(server);
     claim(14);
     ASSERT_TRUE(waitFor(cmd::kGetRewardAchievement, 1));
     EXPECT_EQ(server.requestsFor(cmd::kGetRewardAchievement)[0].body, WireWriter().u8(15).u8(3).bytes());
@@ -263,11 +263,11 @@ TEST_F(Achievements, AClaimTheServerRefusesGivesItsRubiesBackAndReloads) {
     record(5)->goal = 5;
     record(5)->count = 9;
     const int ruby = dataMgr->getMyInfo()->getXu();
-    server.clearRequests();
+    testsupport::clearRequests(server);
     claim(5);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), ruby + 2) << "the claim is applied at once";
     ASSERT_TRUE(waitFor(cmd::kGetAchievementData, 1)) << "the refusal asks for the server's data again";
-    ASSERT_TRUE(nettest::stepUntil([&] { return record(5) && record(5)->tier == 0; }, 400));
+    ASSERT_TRUE(nettest::stepUntil([&] { return record(5) && record(5)->tier == 0; }));
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), ruby);
     EXPECT_EQ(record(5)->count, 9);
 }
@@ -289,12 +289,12 @@ TEST_F(Achievements, ARefusalWithoutItsBodyStillGivesBackTheRightClaim) {
     record(5)->tier = 1;
     record(5)->goal = 5;
     const int ruby = dataMgr->getMyInfo()->getXu();
-    server.clearRequests();
+    testsupport::clearRequests(server);
     claim(5);  // two rubies
     claim(2);  // one ruby
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), ruby + 3);
     ASSERT_TRUE(waitFor(cmd::kGetAchievementData, 1)) << "the refusal asks for the server's data again";
-    ASSERT_TRUE(nettest::stepUntil([&] { return dataMgr->getMyInfo()->getXu() == ruby + 1; }, 400));
+    ASSERT_TRUE(nettest::stepUntil([&] { return dataMgr->getMyInfo()->getXu() == ruby + 1; }));
     for (int i = 0; i < 40; ++i) nettest::director()->step(0.025f);
     EXPECT_EQ(dataMgr->getMyInfo()->getXu(), ruby + 1) << "only the refused claim is given back";
 }

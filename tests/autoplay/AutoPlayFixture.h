@@ -88,7 +88,7 @@ class AutoPlayFixture : public helpertest::HelperFixture {
         if (!f) return nullptr;
         auto c = std::make_unique<Contract>();
         c->setDuration(60);
-        c->setStartTime(game->getCurrentTime() - 61);
+        c->setStartTime(game->currentTime - 61);
         f->setContract(std::move(c));
         frames(1);
         return f;
@@ -119,7 +119,7 @@ class AutoPlayFixture : public helpertest::HelperFixture {
             if (i < ready) {
                 auto contract = std::make_unique<Contract>();
                 contract->init(1, chicken->getTypeId());
-                contract->setStartTime(game->getCurrentTime() - 100000);
+                contract->setStartTime(game->currentTime - 100000);
                 chicken->setContract(std::move(contract));
                 chicken->idle();
                 chicken->updateTime(0);

@@ -51,7 +51,7 @@ TEST_F(UfoDogCareTest, BothStayHiddenUntilShownAndAppearThroughTheirEffect) {
     const eng::Point at = ufo->getPosition();
     frames(40);
     EXPECT_EQ(ufo->getPosition(), at);  // nothing moves before the first show
-    EXPECT_EQ(world->getMapLayer()->locationToLogic(at), temple->getPosLogic() + eng::Point(4, 0));
+    EXPECT_EQ(world->getMapLayer()->locationToLogic(at), temple->getPosLogic() + eng::Point(2, 0));
     running(kNow + 600, kNow + 600);
     EXPECT_TRUE(ufo->isVisible());
     ASSERT_NE(ufo->getShowEffect(), nullptr);

@@ -91,7 +91,7 @@ class ChristmasEvent : public farmtest::PlayerSession {
         // The event's commands go unanswered: each test hands the replies over itself.
         ASSERT_TRUE(loadOwnFarm());
         guiMgr->textInfo->hide();
-        now = game->getCurrentTime();
+        now = game->currentTime;
     }
     static NoelEventMgr* event() { return NoelEventMgr::shared(); }
     // A reply as the socket client hands it to the game's dispatcher, with the event's manager made.
@@ -114,10 +114,6 @@ class ChristmasEvent : public farmtest::PlayerSession {
         statics(progress, threshold, now - 10, now - 10, now + 3600);
         foods(false, "crop_wheat");
         ASSERT_TRUE(guiMgr->feedReindeer->isVisible());
-    }
-    size_t sentCount(int command) {
-        waitFor([] { return false; }, 30);
-        return server.requestsFor(command).size();
     }
 
     long long now = 0;
@@ -301,7 +297,7 @@ TEST_F(ChristmasEvent, TheRankingsRowsStandApartInTheirStripAndThePodiumUnderThe
     deliver(cmd::kGetNoelRanking, 0, ChristmasScenario::rankingBody(rows));
     screen->showGui();
     // The screen pops in: measured at its size.
-    ASSERT_TRUE(waitFor([&] { return screen->getSurface()->getScale() == 1.0f; }, 200));
+    ASSERT_TRUE(waitFor([&] { return screen->getSurface()->getScale() == 1.0f; }));
     frames(2);
     eng::ScrollView* strip = screen->getScroll();
     ASSERT_NE(strip, nullptr);
@@ -355,10 +351,11 @@ TEST_F(ChristmasEvent, TheReelSpinsForASecondBeforeItStopsOnThePickedFood) {
     reel->showGui();
     frames(40);  // one second: never stopped yet
     EXPECT_TRUE(reel->getReel()->isSpinning());
-    ASSERT_TRUE(waitFor([&] { return !reel->getReel()->isSpinning(); }, 400));
+    // And stops within ten seconds of game time.
+    ASSERT_TRUE(within(400, [&] { return !reel->getReel()->isSpinning(); }));
     EXPECT_GT(reel->getReel()->getElapsed(), 1.0f);
     EXPECT_TRUE(reel->getReel()->isNodeInCellSeclect(reel->getItemImage("crop_wheat")));
-    ASSERT_TRUE(waitFor([&] { return !reel->isVisible(); }, 200));
+    ASSERT_TRUE(waitFor([&] { return !reel->isVisible(); }));
 }
 
 }  // namespace

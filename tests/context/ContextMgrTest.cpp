@@ -175,7 +175,7 @@ TEST_F(ContextMgrTest, TappingAMachineCollectsItsFinishedProductFirst) {
     // A machine still being built collects nothing and shows its building progress.
     auto* building = dynamic_cast<Machine*>(place(5, "feed_mill", centreTile().x + 4, centreTile().y, 3, 3));
     ASSERT_NE(building, nullptr);
-    building->setBuiltSince(game->getCurrentTime());
+    building->setBuiltSince(game->currentTime);
     Product* early = Product::create();
     early->init(1000, "food_chicken");
     building->addProductComplete(early);

@@ -17,6 +17,7 @@
 #include "Libs/QELAnimation/Bone.h"
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/packet/CommandId.h"
+#include "support/ServerRequests.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(DecoItemTest, BoughtOrTakenFromTheStoreAPlacementIsCountedOnceAndReported
         world->removeModel(bench);
     }
     // The purchase itself is the world's placement request for a type-6 object.
-    server.clearRequests();
+    testsupport::clearRequests(server);
     Model* bought = world->createModel(ModelKind::Deco, "deco_flower_red");
     bought->setPosLogic(eng::Point(7, 3));
     world->sendPlaceObject(bought, false);
@@ -229,7 +230,7 @@ TEST_F(DecoItemTest, ProductsShowAsTaggedIconsAndATapCollectsTheNewest) {
 
     // A full storage: the floating text, no request.
     dataMgr->addItemInventory("crop_corn", dataMgr->getInventory()->getCapacitySiloStorage(), false);
-    server.clearRequests();
+    testsupport::clearRequests(server);
     cart->doSelected(nullptr);
     settle();
     EXPECT_TRUE(server.requestsFor(cmd::kCollectProductDeco).empty());

@@ -10,6 +10,7 @@
 #include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/UserInfo.h"
+#include "support/ServerRequests.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(DecoProtocol, RefusedShortAndEmptyFarmRepliesPlaceNothing) {
         world->clean();
         mgr->sendRequestGetData();
         mgr->setItemStoreCount("deco_bench", 9);
-        server.clearRequests();
+        testsupport::clearRequests(server);
         deliver(cmd::kGetDecoData, c.error, c.body);
         settle();
         EXPECT_EQ(decorationsInWorld(), c.placed) << c.what;

@@ -18,6 +18,33 @@ class CPacket {
 namespace eng { void createApplication(); }
 CODE
 printf 'void CPacket::pack() {}\n' >Classes/Network/packet/CPacket.cpp
+# A member renamed in its declaration, its definition and its caller: the old name is left only in
+# comments, a text and a call of another object's, which name no member.
+cat >Classes/ActionBatches.h <<'CODE'
+// Sends the batches (ActionBatches::flush): flush them all.
+class ActionBatches : public CPacket {
+  public:
+    ActionBatches();
+    ~ActionBatches();
+    struct Hooks {
+        std::function<void()> sent;
+    };
+    static Hooks hooks;
+    void flushAll();
+    const CPacket* pending() const { return nullptr; }
+  private:
+    int count = 0, limit;
+};
+enum class ReplyBody { whole, wholeOrRefused };
+namespace eng { namespace ui { class Director final : public Node { public: void step(float dt); }; } }
+CODE
+cat >Classes/ActionBatches.cpp <<'CODE'
+void ActionBatches::flushAll() {
+    log("ActionBatches::flush");
+    socket.flush();  // flush
+}
+void send(ActionBatches& batches) { batches.flushAll(); }
+CODE
 printf 'class OrderReplies;\n' >Classes/Network/packet/OrderReplies.h
 printf 'class GUIMgr;\n' >Gui/GUIMgr.h
 printf '#!/bin/sh\n# --touch FILE, --state DIR (DIR/state.json; a broken one is set aside with ".unreadable")\n' \
@@ -34,13 +61,17 @@ have=(
   '`--state DIR`' '`DIR/state.json`' '`state.json.unreadable`' '`test_network`' '`bench_csv_reader`'
   '`engine_link_check`' '`<lib>_link_check`' '`<Feature>Replies.{h,cpp}`' '`pack(a,
    b)`' '`2.5 tap 480 320`' '`cmake --build x --no-such-flag`' '`0.025`' '`[gui] show GUIMgr`'
-  '`build/ci/e2e/`' '`const Foo& nothing();`'
+  '`build/ci/e2e/`' '`const Foo& nothing();`' '`ActionBatches::flushAll`' '`ActionBatches::pending`'
+  '`ActionBatches::pack`' '`ActionBatches::~ActionBatches`' '`ActionBatches::Hooks`' '`ActionBatches::hooks`'
+  '`ActionBatches::limit`' '`Hooks::sent`' '`ReplyBody::wholeOrRefused`' '`eng::ui::Director::step`'
+  '`std::function`'
 )
 lack=(
   '`CPacket::putData`' '`NoSuchClass`' '`--no-such-flag`' '`Classes/Game/Missing.h`' '`<lib>_nope_check`'
   '`bogus_link_checker`' '`test_nothere`' '`DIR/unwritten.json`' '`scripts/run --no-such-switch`'
   '`Nowhere*`' '`nowhereToBeFound(a, b)`' '`FARM_NO_VARIABLE=1 scripts/run`' '`NoClass::pack`'
-  '`bench_no_such_bench`'
+  '`bench_no_such_bench`' '`ActionBatches::flush`' '`ActionBatches::log`' '`ActionBatches::socket`'
+  '`ReplyBody::refused`' '`Director::flushAll`'
 )
 {
   echo '# Fixture'

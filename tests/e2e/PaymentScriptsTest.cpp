@@ -86,6 +86,9 @@ TEST_F(PaymentScripts, IndonesiaBillsAPackWithAOneTimeCodeAndAnSmsThatTheCarrier
     EXPECT_EQ(shownScreens("billing-packs.png.nodes", "GUIExchangePayment"), 1);
     EXPECT_EQ(shownScreens("confirm.png.nodes", "GUIConfirm"), 1);
     EXPECT_EQ(shownScreens("phone.png.nodes", "GUIInputMobileNumber"), 1);
+    // The dialog opens again on the number typed for the first purchase.
+    const std::vector<std::string> again = shownTexts("phone-again.png.nodes", "GUIInputMobileNumber");
+    EXPECT_NE(std::find(again.begin(), again.end(), "0812345"), again.end());
     EXPECT_EQ(shownScreens("otp.png.nodes", "GUIInfoSmsDCB"), 1);
     EXPECT_EQ(shownScreens("billing-credited.png.nodes", "GUICongratulation"), 1);
     EXPECT_EQ(shownScreens("premium-sms.png.nodes", "GUIConfirm"), 1);

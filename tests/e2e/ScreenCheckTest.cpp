@@ -160,13 +160,6 @@ TEST(ScreenCheck, NamesEachLayoutFaultWithItsScreen) {
       LabelBM tag=-1 z=0 pos=(-42,56) box=(198,260.7 46x41) color=(255,255,255) opacity=255 text="x1" width=-1 widest=46 lines="x1"
 )",
          ""},
-        {"a tooltip held up over the time its window shows", true, R"(
-    LabelBM tag=-1 z=0 pos=(0,61.5) box=(340.861,190.223 94x27) color=(255,255,255) opacity=255 text="53m 9s" width=-1 widest=94 lines="53m 9s"
-    Image tag=-1 z=0 pos=(0,0) box=(387.861,142.223 0x0)
-      CScaleSprite tag=-1 z=0 pos=(0,0) box=(287.861,67.2231 200x150) color=(255,255,255) opacity=255 frame=context/imageBgTooltip.png
-      LabelBM tag=-1 z=0 pos=(0,75) box=(314.361,184.823 147x27) color=(255,255,255) opacity=255 text="Wheat cart" width=-1 widest=147 lines="Wheat cart"
-)",
-         ""},
         {"the finish-now button of the feed mill's window over the feed mill", false, R"(
     Image tag=-1 z=0 pos=(0,-144) box=(416,336 0x0) button
       CScaleSprite tag=-1 z=0 pos=(0,0) box=(356,311 120x50) color=(255,255,255) opacity=255 frame=payment_gem/btn_time_gem_1.png
@@ -207,6 +200,38 @@ TEST(ScreenCheck, NamesEachLayoutFaultWithItsScreen) {
         Image tag=-1 z=0 pos=(0,15) box=(631.966,490.223 0x0)
           CScaleSprite tag=-1 z=0 pos=(0,0) box=(615.966,474.223 32x32) color=(255,255,255) opacity=255 frame=product/crop_wheat.png
 )"},
+        // The first offer's detail, on the 800 point popup of the background.
+        {"a text on one line wider than its popup", true, R"(
+    LabelBM tag=-1 z=1 pos=(0,140) box=(24.5,446.5 911x27) color=(255,255,255) opacity=255 text="Buy 40 rubies or more in your first purchase and get these rewards!" width=-1 widest=911 lines="Buy 40 rubies or more in your first purchase and get these rewards!"
+)",
+         "text \"Buy 40 rubies or more in your first purchase and get these rewards!\" runs 56 points past "
+         "the popup it is written on"},
+        {"the same text wrapped inside its popup", true, R"(
+    LabelBM tag=-1 z=1 pos=(0,140) box=(160,433 640x54) color=(255,255,255) opacity=255 text="Buy 40 rubies or more in your first purchase and get these rewards!" width=640 widest=591 lines="Buy 40 rubies or more in your first purchase|and get these rewards!"
+)",
+         ""},
+        {"a wrapped text whose box is wider than its popup, its letters inside", true, R"(
+    LabelBM tag=-1 z=1 pos=(0,140) box=(30,433 900x27) color=(255,255,255) opacity=255 text="Buy 40 rubies now" width=900 widest=240 lines="Buy 40 rubies now"
+)",
+         ""},
+        {"a guide's second line below its inner panel", true, R"(
+    CScaleSprite tag=-1 z=0 pos=(0,0) box=(120,124 720x392) color=(255,255,255) opacity=255 frame=bg/bg_view_pop2.png
+    LabelBM tag=-1 z=0 pos=(64,-190.4) box=(304,106.6 480x46) color=(72,38,0) opacity=255 text="Collect the items to get a lucky-money envelope." width=480 widest=442 lines="Collect the items to get a lucky-money |envelope."
+)",
+         "\"Collect the items to get a lucky-money envelope.\" runs 10 points past the popup it is written "
+         "on"},
+        {"the guide's lines rising from its place on the inner panel", true, R"(
+    CScaleSprite tag=-1 z=0 pos=(0,0) box=(120,124 720x392) color=(255,255,255) opacity=255 frame=bg/bg_view_pop2.png
+    LabelBM tag=-1 z=0 pos=(64,-190.4) box=(304,129.6 480x46) color=(72,38,0) opacity=255 text="Collect the items to get a lucky-money envelope." width=480 widest=442 lines="Collect the items to get a lucky-money |envelope."
+)",
+         ""},
+        {"a title above the popup's top edge, a caption on its button across the bottom one", true, R"(
+    LabelBM tag=-1 z=1 pos=(0,268) box=(417,588 126x41) color=(255,255,255) opacity=255 text="Notice" width=-1 widest=126 lines="Notice"
+    Image tag=-1 z=0 pos=(0,-280) box=(480,40 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(420,15 120x50) color=(255,255,255) opacity=255 frame=bg/btn_bg_1.png
+      LabelBM tag=-1 z=0 pos=(0,0) box=(425.5,26.5 109x27) color=(255,255,255) opacity=255 text="Buy now" width=-1 widest=109 lines="Buy now"
+)",
+         ""},
         {"a typed name inside its edit field, though it reads like a key", true, R"(
     eng::EditBox tag=-1 z=1 pos=(300,300) box=(300,300 200x40)
       eng::Scale9Sprite tag=-1 z=-1 pos=(0,0) box=(300,300 200x40)
@@ -641,6 +666,168 @@ TEST(ScreenCheck, NamesAnOfferOverTheTutorialsFarewellOrDemonstration) {
         ASSERT_EQ(faults.size(), 1u) << c.what << ": " << (faults.empty() ? "no fault" : faults.back());
         EXPECT_NE(faults[0].find(c.fault), std::string::npos) << c.what << ": " << faults[0];
     }
+}
+
+}  // namespace
+
+// What a window draws keeps to it: its slots off its frame's band, the ruby by a price on its button,
+// a count inside the slot laid beside it, a badge off its button's label, a tooltip and a gift's count
+// off the window's other texts. Trees cut from the screenshots of the screens before they were mended,
+// beside the same screens laid out right.
+namespace {
+
+// The zoo's key panel: the popup, its inner panel, and the key slot with its count, at `slotY` (its
+// foot on the inner panel's band at 79, inside it at 95).
+std::string keySlotAt(int slotY) {
+    return R"(
+  RenderingSurface tag=-1 z=0 pos=(480,320) box=(480,320 960x640) screen=GUIEventAnimalInfo
+    Image tag=-1 z=0 pos=(0,0) box=(480,320 0x0)
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(80,40 800x560) color=(255,255,255) opacity=255 frame=bg_common_popup.png
+    CScaleSprite tag=-1 z=0 pos=(0,-56) box=(120,68 720x392) color=(255,255,255) opacity=255 frame=bg/bg_view_popup.png
+    Image tag=-1 z=0 pos=(0,-196) box=(480,124 0x0)
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(330,)" +
+           std::to_string(slotY) +
+           R"( 300x90) color=(255,255,255) opacity=255 frame=cuteAnimal/slot.png
+)";
+}
+
+// The ruby gifts' last box, its price tag at `tagX` (past the popup's band at 781.6, inside at 740).
+std::string giftBoxTagAt(const std::string& tagX) {
+    return R"(
+  RenderingSurface tag=-1 z=0 pos=(518.4,320) box=(518.4,320 960x640) screen=GUIPayRubiReceiveGift
+    Image tag=-1 z=0 pos=(0,0) box=(518.4,320 0x0)
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(118.4,40 800x560) color=(255,255,255) opacity=255 frame=bg_common_popup.png
+    Image tag=-1 z=0 pos=(304,117.6) box=(822.4,437.6 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(740,382.6 110x110) color=(255,255,255) opacity=255 frame=payment_gem/icon_gift_box_5.png
+      Image tag=-1 z=0 pos=(27.2,-33) box=(849.6,404.6 0x0)
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=()" +
+           tagX + R"(,382.6 136x44) color=(255,255,255) opacity=255 frame=payment_gem/bg_img_price.png
+)";
+}
+
+// The weekly packs' Shuffle button: its caption, its price and the ruby, at `gemX` (past the button's
+// end at 346.6, on it at 322.8).
+std::string shuffleWithGemAt(const std::string& gemX) {
+    return R"(
+  RenderingSurface tag=-1 z=3 pos=(480,320) box=(480,320 960x640) screen=GUISpinRewardVereDaz
+    Image tag=-1 z=0 pos=(-200,-268.8) box=(280,51.2 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(195,23.2 170x56) color=(255,255,255) opacity=255 frame=eventVereDaz/button_suffer_reward.png
+      LabelBM tag=-1 z=0 pos=(-19,0) box=(205.2,37.7 88.85x25.2521) color=(255,255,255) opacity=255 text="Shuffle" width=-1 widest=95 lines="Shuffle"
+      LabelBM tag=-1 z=0 pos=(57,0) box=(302.55,37.7 16x27) color=(255,255,255) opacity=255 text="5" width=-1 widest=16 lines="5"
+      Image tag=-1 z=0 pos=(82.6,0) box=(362.6,51.2 0x0)
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=()" +
+           gemX + R"(,35.2 32x32) color=(255,255,255) opacity=255 frame=payment_gem/icon_gem_small.png
+)";
+}
+
+// The sell-off's screw in its slot, its count at `count` (on the slot's bottom edge, or in its lower
+// right corner).
+std::string sellOffCountAt(const std::string& count) {
+    return R"(
+  RenderingSurface tag=-1 z=0 pos=(480,320) box=(480,320 960x640) screen=GUISellOffITem
+    Image tag=-1 z=0 pos=(-120,0) box=(360,320 0x0)
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(295,265 130x110) color=(255,255,255) opacity=255 frame=gui_sell_off/img_slot.png
+    Image tag=-1 z=1 pos=(-120,0) box=(360,320 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(328,288 64x64) color=(255,255,255) opacity=255 frame=product/tool_screw.png
+    LabelBM tag=-1 z=2 pos=(-120,-55) box=()" +
+           count + R"( 16x27) color=(255,255,255) opacity=255 text="3" width=-1 widest=16 lines="3"
+)";
+}
+
+// The guild window's requests tab with its badge of 3 at `badge` (over the tab's label, or on its top
+// right corner).
+std::string requestsBadgeAt(const std::string& badge, const std::string& count) {
+    return R"(
+  RenderingSurface tag=-1 z=0 pos=(480,320) box=(480,320 960x640) screen=GUITableGuild
+    Image tag=-1 z=0 pos=(-136,141.68) box=(344,461.68 0x0) button
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(284,436.68 120x50) color=(255,255,255) opacity=255 frame=bg/btn_tab_2.png
+      Image tag=-1 z=0 pos=(0,0) box=(344,461.68 0x0)
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(284,436.68 120x50) color=(255,255,255) opacity=255 frame=bg/img_tab_1.png
+      Image tag=-1 z=1 pos=(0,0) box=(344,461.68 0x0)
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=(320,437.68 48x48) color=(255,255,255) opacity=255 frame=bg/icon_mail.png
+      Image tag=-1 z=2 pos=(30,12.5) box=(374,474.18 0x0)
+        CScaleSprite tag=-1 z=0 pos=(0,0) box=()" +
+           badge + R"( 48x48) color=(255,255,255) opacity=255 frame=guiShop/iconNotifiyNewShop.png
+        LabelBM tag=-1 z=0 pos=(0,0) box=()" +
+           count + R"( 16x27) color=(255,255,255) opacity=255 text="3" width=-1 widest=16 lines="3"
+)";
+}
+
+// The wheat cart's window with its info button held: the tooltip centred on the window (over the
+// countdown), or above the countdown.
+std::string decoTooltipAt(const std::string& tooltip, const std::string& name) {
+    return R"(
+  RenderingSurface tag=-1 z=0 pos=(387.861,142.223) box=(387.861,142.223 960x640) screen=ContextDecoEff
+    Image tag=-1 z=0 pos=(0,0) box=(387.861,142.223 0x0)
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(339.861,94.2231 96x96) color=(255,255,255) opacity=255 frame=context/imageBgProduce.png
+      LabelBM tag=-1 z=0 pos=(0,61.5) box=(332.861,190.223 110x27) color=(255,255,255) opacity=255 text="53m 10s " width=-1 widest=110 lines="53m 10s "
+    Image tag=-1 z=0 pos=(0,0) box=(387.861,142.223 0x0)
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=()" +
+           tooltip + R"( 200x150) color=(255,255,255) opacity=255 frame=context/imageBgTooltip.png
+      LabelBM tag=-1 z=0 pos=(0,75) box=()" +
+           name +
+           R"( 147x27) color=(255,255,255) opacity=255 text="Wheat cart" width=-1 widest=147 lines="Wheat cart"
+)";
+}
+
+// The mine guide's bubble with the pickaxe gift, its count at `count` (over the text's second line, or
+// under it).
+std::string mineGiftAt(const std::string& count) {
+    return R"(
+  RenderingSurface tag=-1 z=0 pos=(0,0) box=(0,0 960x640) screen=GuiIntroduceMineMap
+    Image tag=-1 z=0 pos=(333.2,248.48) box=(333.2,248.48 0x0)
+      CScaleSprite tag=-1 z=0 pos=(0,0) box=(123.2,123.48 420x250) color=(255,255,255) opacity=255 frame=guiOrderNPC/imageTipNPC.png
+      Image tag=-1 z=0 pos=(126,-12.288) box=(459.2,236.192 0x0)
+        LabelBM tag=-1 z=0 pos=(-32,0) box=()" +
+           count + R"( 30.6x16.2) color=(255,255,255) opacity=255 text="+50" width=-1 widest=51 lines="+50"
+    LabelBM tag=-1 z=0 pos=(333.2,269.48) box=(144.2,234.48 378x70) color=(72,38,0) opacity=255 text="Open the gift boxes you find." width=378 widest=330 lines="Open the gift boxes |you find."
+)";
+}
+
+TEST(ScreenCheck, NamesWhatAWindowDrawsOffItsFrameOrOverItsOwnTexts) {
+    expectFaults({
+        {"the zoo's key slot on the inner panel's foot",
+         keySlotAt(79).substr(1),
+         {"screen GUIEventAnimalInfo: a slot lies 13 points over the band of the frame it stands in"}},
+        {"the key slot inside the inner panel", keySlotAt(95).substr(1), {}},
+        {"the last gift box's price past the popup's band",
+         giftBoxTagAt("781.6").substr(1),
+         {"screen GUIPayRubiReceiveGift: a slot lies 34 points over the band of the frame it stands in"}},
+        {"the last gift box's price inside the popup", giftBoxTagAt("740").substr(1), {}},
+        {"Shuffle's ruby past the button's end",
+         shuffleWithGemAt("346.6").substr(1),
+         {"screen GUISpinRewardVereDaz: a picture runs 14 points past the end of the button it belongs to"}},
+        {"Shuffle's ruby on the button", shuffleWithGemAt("322.8").substr(1), {}},
+        {"the sell-off's count on its slot's bottom edge",
+         sellOffCountAt("352,251.5").substr(1),
+         {"screen GUISellOffITem: text \"3\" straddles the edge of its slot"}},
+        {"the sell-off's count in its slot's corner", sellOffCountAt("402.4,271.6").substr(1), {}},
+        {"the wheat cart's tooltip over its countdown",
+         decoTooltipAt("287.861,67.2231", "314.361,184.823").substr(1),
+         {"screen ContextDecoEff: text \"53m 10s \" is hidden under a tooltip of its window",
+          "screen ContextDecoEff: two texts of the window over each other"}},
+        {"the wheat cart's tooltip above its countdown",
+         decoTooltipAt("287.861,229.223", "314.361,346.823").substr(1),
+         {}},
+        {"the mine guide's gift count over its text",
+         mineGiftAt("409.4,228.092").substr(1),
+         {"screen GuiIntroduceMineMap: two texts of the window over each other"}},
+        {"the gift count under the text", mineGiftAt("409.4,210").substr(1), {}},
+    });
+}
+
+// The badge's count is told against the labels the package's pictures carry.
+TEST(ScreenCheck, NamesABadgesCountOverItsButtonsLabel) {
+    const std::set<std::string> labelled = e2e::labelledFrames();
+    checkScene(requestsBadgeAt("350,450.18", "366,460.68").substr(1));
+    const std::vector<std::string> over = e2e::screenFaults("scene.png", labelled);
+    ASSERT_EQ(over.size(), 1u) << (over.empty() ? "no fault" : over.back());
+    EXPECT_NE(over[0].find("screen GUITableGuild: a badge's count over its button's labelled picture"),
+              std::string::npos)
+        << over[0];
+    checkScene(requestsBadgeAt("356,462.68", "372,473.18").substr(1));
+    const std::vector<std::string> corner = e2e::screenFaults("scene.png", labelled);
+    EXPECT_TRUE(corner.empty()) << corner.front();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // screen_coverage: every screen the screen manager creates is photographed on show by some
 // end-to-end script. It reads what the touch-script cases kept (<build>/e2e/<script>/*.png.nodes),
 // so it runs after them.
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Screens.h"
 
@@ -84,6 +88,9 @@ const std::map<std::string, std::string> kUnreachable = {
     {"ContextMonster", "nothing in the game opens it: a tap on a mine monster opens the feed screen"},
 };
 
+// The threads that read the kept trees: the PROCESSORS of the test in tests/e2e/CMakeLists.txt.
+constexpr int kReaders = 4;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,12 +106,24 @@ int main(int argc, char** argv) {
         std::cerr << kept << " holds no screenshots: run the end-to-end scripts first (ctest -R test_e2e)\n";
         return 1;
     }
-    for (const auto& entry : fs::recursive_directory_iterator(kept)) {
-        if (entry.path().extension() != ".nodes") continue;
-        const std::string png =
-            entry.path().parent_path().filename().string() + "/" + entry.path().stem().string();
-        for (const std::string& screen : e2e::screensOnShow(entry.path().string()))
-            photographed.emplace(screen, png);
+    std::vector<fs::path> trees;
+    for (const auto& entry : fs::recursive_directory_iterator(kept))
+        if (entry.path().extension() == ".nodes") trees.push_back(entry.path());
+    std::sort(trees.begin(), trees.end());
+    // Hundreds of trees of tens of thousands of nodes: read by a few threads (the test counts them as
+    // its processors), each tree's screens kept in its place so that the first showing one is named.
+    std::vector<std::vector<std::string>> shows(trees.size());
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> readers;
+    for (int r = 0; r < kReaders; ++r)
+        readers.emplace_back([&] {
+            for (size_t i = next++; i < trees.size(); i = next++)
+                shows[i] = e2e::screensOnShow(trees[i].string());
+        });
+    for (std::thread& reader : readers) reader.join();
+    for (size_t i = 0; i < trees.size(); ++i) {
+        const std::string png = trees[i].parent_path().filename().string() + "/" + trees[i].stem().string();
+        for (const std::string& screen : shows[i]) photographed.emplace(screen, png);
     }
     int missing = 0, unreachable = 0;
     for (const std::string& screen : created) {

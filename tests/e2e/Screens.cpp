@@ -23,22 +23,23 @@ std::vector<ShownNode> readNodes(const std::string& path) {
     std::ifstream in(path);
     std::string line;
     std::vector<int> stack;  // the last node at each depth
+    // A tree holds tens of thousands of nodes (every tile of the map) and the checks read hundreds of
+    // trees: each line is taken apart once, without a stream of its own.
     while (std::getline(in, line)) {
         ShownNode n;
         const size_t start = line.find_first_not_of(' ');
         if (start == std::string::npos) continue;
         n.depth = static_cast<int>(start / 2);
-        n.line = line;
-        std::istringstream words(line.substr(start));
-        words >> n.type;
+        n.type = line.substr(start, line.find_first_of(" \t", start) - start);
         const size_t box = line.find(" box=(");
         if (box != std::string::npos)
             std::sscanf(line.c_str() + box, " box=(%f,%f %fx%f)", &n.x, &n.y, &n.w, &n.h);
         n.hidden = line.find(" hidden") != std::string::npos;
+        n.line = std::move(line);
         stack.resize(static_cast<size_t>(n.depth) + 1, -1);
         n.parent = n.depth > 0 ? stack[static_cast<size_t>(n.depth) - 1] : -1;
         stack[static_cast<size_t>(n.depth)] = static_cast<int>(out.size());
-        out.push_back(n);
+        out.push_back(std::move(n));
     }
     return out;
 }
@@ -287,6 +288,61 @@ std::string show(float v) {
     return text;
 }
 
+// What a picture of the package paints of its box, as the generator draws it: the box but its
+// transparent margin and the strip it leaves clear on its left.
+ShownNode paintedBox(const ShownNode& picture) {
+    ShownNode out = picture;
+    const auto& looks = frameLooks();
+    const auto it = looks.find(attribute(picture.line, "frame"));
+    if (it == looks.end()) return out;
+    const assetgen::Look& look = it->second;
+    out.x += (look.margin + look.clearLeft) * picture.w;
+    out.y += look.margin * picture.h;
+    out.w -= (2 * look.margin + look.clearLeft) * picture.w;
+    out.h -= 2 * look.margin * picture.h;
+    return out;
+}
+
+// A panel narrower than this is a slot, whose count or label the slot rule holds to it.
+constexpr float kLeastPopupWidth = 200;
+
+// A text written on a popup (no button or picture of its own under its middle: the smallest panel
+// there, the window's background or an inner panel drawn before it) keeps inside that panel: past its
+// edge the text runs over the frame's band, the map or the screen behind. A wrapped line's box is its
+// box's width, its letters the widest line's, wherever its alignment puts them; the letters stand a
+// little inside a line's height.
+void pastPopupFault(const std::vector<ShownNode>& nodes, size_t i, std::vector<std::string>& faults) {
+    const ShownNode& n = nodes[i];
+    const int screen = surfaceOf(nodes, i);
+    const float cx = n.x + n.w / 2, cy = n.y + n.h / 2;
+    int on = -1;
+    for (size_t j = 0; j < i; ++j) {
+        const ShownNode& p = nodes[j];
+        if (surfaceOf(nodes, j) != screen || !shown(nodes, j) || transparent(p) || p.w < kLeastPopupWidth ||
+            p.h < 1 || !contains(p, cx, cy) || !isPanel(attribute(p.line, "frame")))
+            continue;
+        if (on < 0 || p.w * p.h < nodes[static_cast<size_t>(on)].w * nodes[static_cast<size_t>(on)].h)
+            on = static_cast<int>(j);
+    }
+    if (on < 0) return;
+    const ShownNode panel = paintedBox(nodes[static_cast<size_t>(on)]);
+    const float width = std::strtof(attribute(n.line, "width").c_str(), nullptr);
+    const float widest = std::strtof(attribute(n.line, "widest").c_str(), nullptr);
+    // A wrapped text's letters may stand anywhere along its box (its alignment is not told): they are
+    // taken where they cross the panel's sides least.
+    const float play = width > 0 && widest > 0 && widest < n.w ? n.w - widest : 0;
+    const float leftOut = panel.x - n.x, rightOut = n.x + n.w - play - (panel.x + panel.w);
+    const float shift = std::clamp((leftOut - rightOut) / 2, 0.0f, play);
+    const float across = std::max({leftOut - shift, rightOut + shift, 0.0f});
+    const float halfH = 0.35f * n.h;
+    const float up = std::max({panel.y - (cy - halfH), cy + halfH - (panel.y + panel.h), 0.0f});
+    const float out = std::max(across, up);
+    if (out > 4)
+        faults.push_back(onScreen(nodes, i) + "text \"" + attribute(n.line, "text") + "\" runs " + show(out) +
+                         " points past the popup it is written on: " + n.line + " / " +
+                         nodes[static_cast<size_t>(on)].line);
+}
+
 // What the screens on show draw wrong, each fault naming its screen and node: a picture or text
 // off the frame, an inner panel out of its window's background, a text wrapped a few letters a
 // line, a text wider than the button or picture it is written on, a screen shown at no size.
@@ -356,6 +412,7 @@ void layoutFaults(const std::vector<ShownNode>& nodes, float frameW, float frame
                 faults.push_back(onScreen(nodes, i) + "text \"" + attribute(n.line, "text") +
                                  "\" is wider than the picture it is written on: " + n.line + " / " +
                                  nodes[static_cast<size_t>(on)].line);
+            if (on < 0 && !clipped(nodes, i)) pastPopupFault(nodes, i, faults);
         }
     }
     // An inner panel stays inside its window's background (the screen's largest panel).
@@ -428,14 +485,11 @@ void roomFaults(const std::vector<ShownNode>& nodes, std::vector<std::string>& f
 bool paints(const ShownNode& picture, float x, float y) {
     const auto& looks = frameLooks();
     const auto it = looks.find(attribute(picture.line, "frame"));
-    float left = picture.x, bottom = picture.y, w = picture.w, h = picture.h;
+    const ShownNode box = paintedBox(picture);
+    const float left = box.x, bottom = box.y, w = box.w, h = box.h;
     if (it != looks.end()) {
         const assetgen::Look& look = it->second;
         if (look.shape == "border") return false;
-        left += (look.margin + look.clearLeft) * picture.w;
-        bottom += look.margin * picture.h;
-        w -= (2 * look.margin + look.clearLeft) * picture.w;
-        h -= 2 * look.margin * picture.h;
         const float dx = (x - (left + w / 2)) / (w / 2), dy = (y - (bottom + h / 2)) / (h / 2);
         if (look.shape == "circle") return dx * dx + dy * dy <= 1;
         if (look.shape == "diamond") return std::fabs(dx) + std::fabs(dy) <= 1;
@@ -775,6 +829,257 @@ void windowButtonFaults(const std::vector<ShownNode>& nodes, float frameW, float
     }
 }
 
+// Where what a window draws keeps to it: inside the frames it stands in, on the buttons it belongs to,
+// clear of the HUD and of the window's other texts.
+
+// The band a panel's picture draws round its inside, in drawn points, as the generator draws it: a
+// plain rectangle's border, a panel's thinner rim; 0 for other pictures.
+float bandOf(const ShownNode& panel) {
+    const auto& looks = frameLooks();
+    const auto it = looks.find(attribute(panel.line, "frame"));
+    if (it == looks.end() || it->second.w < 1 || it->second.h < 1) return 0;
+    const assetgen::Look& look = it->second;
+    const float scale = std::min(panel.w / static_cast<float>(look.w), panel.h / static_cast<float>(look.h));
+    const float least = static_cast<float>(std::min(look.w, look.h));
+    if (look.shape == "panel") return scale * std::max(2.0f, std::floor(least / 40));
+    if (look.shape == "rect") return scale * std::max(1.0f, std::floor(least / 16));
+    return 0;
+}
+
+// The inside of a panel, within its band.
+ShownNode insideOf(const ShownNode& panel) {
+    ShownNode in = panel;
+    const float band = bandOf(panel);
+    in.x += band;
+    in.y += band;
+    in.w -= 2 * band;
+    in.h -= 2 * band;
+    return in;
+}
+
+// A frame a window draws its content in: its background or an inner panel, at a popup's size (a slot
+// or a price tag is content, not a frame).
+bool isFrame(const ShownNode& n) {
+    return isPanel(attribute(n.line, "frame")) && n.w >= 300 && n.h >= 150;
+}
+
+// The frames of a surface that a node of it is drawn on: the shown frames before it whose inside holds
+// the point, smallest first.
+std::vector<size_t> framesUnder(const std::vector<ShownNode>& nodes, size_t i, float x, float y) {
+    const int screen = surfaceOf(nodes, i);
+    std::vector<size_t> out;
+    for (size_t p = 0; p < i; ++p) {
+        const ShownNode& n = nodes[p];
+        if (surfaceOf(nodes, p) != screen || !shown(nodes, p) || !hasSize(n) || transparent(n) ||
+            clipped(nodes, p) || !isFrame(n) || !contains(insideOf(n), x, y))
+            continue;
+        out.push_back(p);
+    }
+    std::sort(out.begin(), out.end(),
+              [&](size_t a, size_t b) { return nodes[a].w * nodes[a].h < nodes[b].w * nodes[b].h; });
+    return out;
+}
+
+// A picture of the package drawn as a panel: a slot, a price tag, a plate.
+bool isPanelLook(const ShownNode& n) {
+    const auto& looks = frameLooks();
+    const auto it = looks.find(attribute(n.line, "frame"));
+    return it != looks.end() && it->second.shape == "panel";
+}
+
+// A slot a window draws inside a frame (a plate or a tag drawn as a panel, short of a frame's size)
+// stays off the frame's band: across the band's inner edge it stands on the frame, as a price tag over
+// the popup's border or a key slot on an inner panel's foot.
+void frameBandFaults(const std::vector<ShownNode>& nodes, std::vector<std::string>& faults) {
+    for (size_t j = 0; j < nodes.size(); ++j) {
+        const ShownNode& q = nodes[j];
+        if (surfaceOf(nodes, j) < 0 || !shown(nodes, j) || !hasSize(q) || transparent(q) ||
+            clipped(nodes, j) || !isPanelLook(q) || isFrame(q))
+            continue;
+        const std::vector<size_t> under = framesUnder(nodes, j, q.x + q.w / 2, q.y + q.h / 2);
+        if (under.empty()) continue;
+        const ShownNode& frame = nodes[under.front()];
+        const ShownNode in = insideOf(frame);
+        if (q.w > in.w || q.h > in.h) continue;
+        // A ribbon hung from the frame's top edge (a discount's percent) stands on its band on purpose.
+        const bool ribbon = q.y + q.h >= frame.y + frame.h - 2 && q.y >= in.y + in.h - q.h;
+        const float out = overhang(q, in.x, in.y, in.x + in.w, ribbon ? frame.y + frame.h : in.y + in.h);
+        if (out > 4)
+            faults.push_back(onScreen(nodes, j) + "a slot lies " + show(out) +
+                             " points over the band of the frame it stands in: " + q.line + " / " +
+                             frame.line);
+    }
+}
+
+// The ruby's and the gold's icons.
+bool isCurrency(const std::string& frame) {
+    return frame.rfind("payment_gem/icon_gem", 0) == 0 || frame.rfind("guiInfo/icon_gold", 0) == 0 ||
+           frame == "guiInfo/iconGold.png";
+}
+
+// A price: digits, with the dots or commas that group them.
+bool isPrice(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == ',';
+    }) && std::isdigit(static_cast<unsigned char>(text[0]));
+}
+
+// The ruby or the gold beside a button's price stands on the button: past its end it is cut there, or
+// reads as the neighbour's.
+void iconPastButtonFaults(const std::vector<ShownNode>& nodes, std::vector<std::string>& faults) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i].type != "Image" || nodes[i].parent < 0 || !shown(nodes, i) || isButton(nodes[i]))
+            continue;
+        int holder = nodes[i].parent;
+        if (nodes[static_cast<size_t>(holder)].type == "CScaleSprite")
+            holder = nodes[static_cast<size_t>(holder)].parent;
+        if (holder < 0 || !isButton(nodes[static_cast<size_t>(holder)])) continue;
+        const int own = pictureOf(nodes, i), button = pictureOf(nodes, static_cast<size_t>(holder));
+        if (own < 0 || button < 0 || !shown(nodes, static_cast<size_t>(own)) ||
+            !hasSize(nodes[static_cast<size_t>(own)]))
+            continue;
+        const ShownNode& icon = nodes[static_cast<size_t>(own)];
+        const ShownNode& on = nodes[static_cast<size_t>(button)];
+        if (!isCurrency(attribute(icon.line, "frame"))) continue;
+        const float cy = icon.y + icon.h / 2;
+        bool inRow = false;
+        for (size_t k = static_cast<size_t>(holder) + 1;
+             k < nodes.size() && nodes[k].depth > nodes[static_cast<size_t>(holder)].depth; ++k)
+            inRow = inRow || (nodes[k].parent == nodes[i].parent && hasText(nodes[k]) && shown(nodes, k) &&
+                              isPrice(attribute(nodes[k].line, "text")) &&
+                              std::fabs(nodes[k].y + nodes[k].h / 2 - cy) < nodes[k].h / 2);
+        if (!inRow || icon.w > on.w || cy < on.y || cy > on.y + on.h) continue;
+        const float out = std::max(on.x - icon.x, icon.x + icon.w - (on.x + on.w));
+        if (out > 4)
+            faults.push_back(onScreen(nodes, i) + "a picture runs " + show(out) +
+                             " points past the end of the button it belongs to: " + icon.line + " / " +
+                             on.line);
+    }
+}
+
+// A count or label written on a slot its element lays beside it (a sibling picture drawn as a slot,
+// without a label of its own, holding the text's middle) keeps inside the slot, as on a slot it hangs
+// on.
+void siblingSlotFaults(const std::vector<ShownNode>& nodes, float frameW, float frameH,
+                       std::vector<std::string>& faults) {
+    const auto& looks = frameLooks();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const ShownNode& text = nodes[i];
+        const bool onFrame = text.x < frameW && text.y < frameH && text.x + text.w > 0 && text.y + text.h > 0;
+        if (!hasText(text) || !shown(nodes, i) || !onFrame || text.parent < 0 || clipped(nodes, i)) continue;
+        const float cx = text.x + text.w / 2, cy = text.y + text.h / 2;
+        int slot = -1;
+        for (size_t k = 0; k < nodes.size(); ++k) {
+            if (k == i || nodes[k].parent != text.parent || nodes[k].type != "Image" || isButton(nodes[k]) ||
+                !shown(nodes, k))
+                continue;
+            const int picture = pictureOf(nodes, k);
+            if (picture < 0 || !shown(nodes, static_cast<size_t>(picture))) continue;
+            const ShownNode& p = nodes[static_cast<size_t>(picture)];
+            const auto look = looks.find(attribute(p.line, "frame"));
+            if (look == looks.end() || look->second.label || look->second.shape != "panel" || !hasSize(p) ||
+                !contains(p, cx, cy) || isFrame(p) || text.w > p.w + 0.5f || 0.7f * text.h > p.h)
+                continue;
+            if (slot < 0 ||
+                p.w * p.h < nodes[static_cast<size_t>(slot)].w * nodes[static_cast<size_t>(slot)].h)
+                slot = picture;
+        }
+        if (slot < 0) continue;
+        const ShownNode& p = nodes[static_cast<size_t>(slot)];
+        float out = 0;
+        for (const auto& [x, y] : inkCorners(nodes, i, text.parent))
+            out = std::max({out, p.x - x, p.y - y, x - (p.x + p.w), y - (p.y + p.h)});
+        if (out > 3)
+            faults.push_back(onScreen(nodes, i) + "text \"" + attribute(text.line, "text") +
+                             "\" straddles the edge of its slot by " + show(out) + " points: " + text.line +
+                             " / " + p.line);
+    }
+}
+
+// A button's badge (a picture on the button with its count on it) keeps its count off the label of the
+// button's own labelled picture: over it the two read as one.
+void badgeOverLabelFaults(const std::vector<ShownNode>& nodes, const std::set<std::string>& labelledFrames,
+                          std::vector<std::string>& faults) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const ShownNode& text = nodes[i];
+        if (!hasText(text) || !shown(nodes, i) || text.parent < 0) continue;
+        const ShownNode& badge = nodes[static_cast<size_t>(text.parent)];
+        const int button = badge.parent;
+        if (badge.type != "Image" || button < 0 || !isButton(nodes[static_cast<size_t>(button)])) continue;
+        for (size_t j = 0; j < nodes.size(); ++j) {
+            const ShownNode& picture = nodes[j];
+            // An avatar shows the player's own picture once it is downloaded.
+            if (picture.type == "CAvatar" ||
+                attribute(picture.line, "frame").find("avatar") != std::string::npos || picture.parent < 0 ||
+                picture.parent == text.parent ||
+                nodes[static_cast<size_t>(picture.parent)].parent != button ||
+                !labelledFrames.count(attribute(picture.line, "frame")) || !shown(nodes, j) ||
+                !overlap(text, labelBand(picture)))
+                continue;
+            faults.push_back(onScreen(nodes, i) + "a badge's count over its button's labelled picture: " +
+                             text.line + " / " + picture.line);
+        }
+    }
+}
+
+// A tooltip (a picture laid over the window with texts of its own) opens clear of the window's other
+// texts: laid over them, it hides what the player held it open for.
+void tooltipOverWindowFaults(const std::vector<ShownNode>& nodes, std::vector<std::string>& faults) {
+    for (size_t j = 0; j < nodes.size(); ++j) {
+        const ShownNode& tip = nodes[j];
+        const int screen = surfaceOf(nodes, j);
+        if (screen < 0 || tip.type == "LabelBM" || !drawsSomething(tip) || !hasSize(tip) ||
+            !shown(nodes, j) || clipped(nodes, j) || !isBackdrop(nodes, j) ||
+            isPanel(attribute(tip.line, "frame")))
+            continue;
+        for (size_t i = 0; i < j; ++i) {
+            const ShownNode& text = nodes[i];
+            if (surfaceOf(nodes, i) != screen || !hasText(text) || !shown(nodes, i) || clipped(nodes, i) ||
+                text.parent == tip.parent || !overlap(text, tip))
+                continue;
+            int under = 0, points = 0;
+            for (int a = 0; a < 5; ++a)
+                for (int b = 0; b < 3; ++b, ++points)
+                    under +=
+                        paints(tip, text.x + text.w * (0.1f + 0.2f * a), text.y + text.h * (0.2f + 0.3f * b));
+            if (3 * under >= points)
+                faults.push_back(onScreen(nodes, i) + "text \"" + attribute(text.line, "text") +
+                                 "\" is hidden under a tooltip of its window: " + text.line + " / " +
+                                 tip.line);
+        }
+    }
+}
+
+// Whether a node or one of its parents is turned: the box of a turned text is the upright box around
+// it, larger than its letters.
+bool turned(const std::vector<ShownNode>& nodes, size_t i) {
+    for (int at = static_cast<int>(i); at >= 0; at = nodes[static_cast<size_t>(at)].parent)
+        if (std::fabs(std::strtof(attribute(nodes[static_cast<size_t>(at)].line, "rotation").c_str(),
+                                  nullptr)) > 0.5f)
+            return true;
+    return false;
+}
+
+// Texts of one window stand apart even when they belong to different elements (a gift's count and the
+// guide's text): over each other neither reads. Lists, whose rows are told apart of their own, aside.
+void textsOfAWindowOverEachOtherFaults(const std::vector<ShownNode>& nodes,
+                                       std::vector<std::string>& faults) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const ShownNode& a = nodes[i];
+        const int screen = surfaceOf(nodes, i);
+        if (screen < 0 || !hasText(a) || !shown(nodes, i) || clipped(nodes, i) || turned(nodes, i)) continue;
+        for (size_t j = i + 1; j < nodes.size(); ++j) {
+            const ShownNode& b = nodes[j];
+            if (b.parent == a.parent || surfaceOf(nodes, j) != screen || !hasText(b) || !shown(nodes, j) ||
+                clipped(nodes, j) || turned(nodes, j))
+                continue;
+            if (overlap(a, b))
+                faults.push_back(onScreen(nodes, i) + "two texts of the window over each other: " + a.line +
+                                 " / " + b.line);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> screensOnShow(const std::string& nodesFile) {
@@ -792,16 +1097,15 @@ std::vector<std::string> screensOnShow(const std::string& nodesFile) {
             }
     }
     // A screen that draws over the map instead of on its surface (the hold arrow) names its node after
-    // itself: it is on show while both its surface and that node are.
+    // itself: it is on show while both its surface and that node are. The surfaces are gathered once:
+    // a tree holds thousands of nodes, and the coverage reads every tree the scripts kept.
+    std::set<std::string> surfacesShown;
+    for (size_t s = 0; s < nodes.size(); ++s)
+        if (nodes[s].type == "RenderingSurface" && shown(nodes, s))
+            surfacesShown.insert(attribute(nodes[s].line, "screen"));
     for (size_t i = 0; i < nodes.size(); ++i) {
         const std::string owner = attribute(nodes[i].line, "name");
-        if (owner.empty() || !shown(nodes, i)) continue;
-        for (size_t s = 0; s < nodes.size(); ++s)
-            if (nodes[s].type == "RenderingSurface" && attribute(nodes[s].line, "screen") == owner &&
-                shown(nodes, s)) {
-                out.push_back(owner);
-                break;
-            }
+        if (!owner.empty() && surfacesShown.count(owner) && shown(nodes, i)) out.push_back(owner);
     }
     return out;
 }
@@ -903,6 +1207,12 @@ std::vector<std::string> screenFaults(const std::string& png, const std::set<std
     overlappingRowsFaults(nodes, faults);
     straddlingTextFaults(nodes, frameW, frameH, faults);
     windowButtonFaults(nodes, frameW, frameH, faults);
+    frameBandFaults(nodes, faults);
+    iconPastButtonFaults(nodes, faults);
+    siblingSlotFaults(nodes, frameW, frameH, faults);
+    badgeOverLabelFaults(nodes, labelledFrames, faults);
+    tooltipOverWindowFaults(nodes, faults);
+    textsOfAWindowOverEachOtherFaults(nodes, faults);
     // A popup's dimming layer over the whole frame darkens the map under it: black is then what stays
     // black under the dimming.
     float dimmed = 1;

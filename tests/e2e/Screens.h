@@ -21,7 +21,8 @@ std::vector<ShownNode> readNodes(const std::string& path);
 bool shown(const std::vector<ShownNode>& nodes, size_t i);
 
 // What a screenshot (and the node tree beside it) shows wrong, one line a fault: wrapped text wider
-// than its box or broken inside a word, a localisation key shown for want of its text, two texts of
+// than its box or broken inside a word, a text running past the popup (or inner panel) it is written
+// on, a localisation key shown for want of its text, two texts of
 // one row or element over each other, a caption or count over the label of a picture of its element
 // that carries one (one of `labelledFrames`), a text cut by the screen's edge, a text out of its row
 // in a list or out of its edit field, a text of a screen under a picture drawn after it, a caption
@@ -32,7 +33,10 @@ bool shown(const std::vector<ShownNode>& nodes, size_t i);
 // tutorial's hint over the HUD's counters, and a screen opened over the tutorial's farewell or its
 // demonstration's panel. And: two rows of a list drawn over each other; a count or label straddling
 // the edge of the slot it is written in; a window's button a few points off the frame, or over one of
-// the HUD's buttons that no dimming or picture of the window hides.
+// the HUD's buttons that no dimming or picture of the window hides. And what a window draws off its
+// own: a slot over the band of the frame it stands in, the ruby of a button's price past the button's
+// end, a count across a slot laid beside it, a badge's count over its button's labelled picture, a
+// tooltip over the window's other texts, two texts of the window over each other.
 std::vector<std::string> screenFaults(const std::string& png,
                                       const std::set<std::string>& labelledFrames = {});
 

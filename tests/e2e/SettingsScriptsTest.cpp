@@ -89,9 +89,12 @@ std::vector<int> groupsReported(const std::vector<Request>& requests) {
 
 TEST_F(SettingsScripts, ANewPlayerIsLedThroughTheTutorialByWhatTheirFarmHoldsToItsEnd) {
     const std::vector<Request> seen = play("new_player.touch", {"--new-player"});
-    EXPECT_EQ(shownScreens("first-screen.png.nodes", "GUIFirstPay"), 1);
-    EXPECT_EQ(shownScreens("welcome.png.nodes", "GUITutorial"), 1);
-    EXPECT_TRUE(shows("welcome.png.nodes", "GUITutorial", "Welcome to your farm! Let me show you around."));
+    // The welcome talk is the first screen, and nothing but the tutorial and what its steps open
+    // comes before the farewell: no offer reaches a beginner.
+    EXPECT_EQ(shownScreens("first-screen.png.nodes", "GUITutorial"), 1);
+    EXPECT_TRUE(
+        shows("first-screen.png.nodes", "GUITutorial", "Welcome to your farm! Let me show you around."));
+    EXPECT_EQ(foreignTutorialScreens(), std::vector<std::string>{});
     EXPECT_FALSE(friendButtonColoured("sow.png")) << "no visits while the tutorial runs";
     // Every action step tells at once what to do, over the main screen's panels, and each is done
     // the way a player does it.

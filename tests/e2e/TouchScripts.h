@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Network/packet/CommandId.h"
@@ -172,6 +173,56 @@ class TouchScripts : public ::testing::Test {
         for (size_t i = 0; i < nodes.size(); ++i)
             if (nodes[i].line.find(" screen=" + screen) != std::string::npos && shown(nodes, i)) ++n;
         return n;
+    }
+    // What a play of new_player.touch showed beside the tutorial, one line a screen: each step's
+    // picture shows the HUD, the map's hold arrow and what that step opened, nothing else, and every
+    // screen the log shows up to the tutorial's end is the tutorial's own or one its steps open.
+    static std::vector<std::string> foreignTutorialScreens() {
+        static const std::set<std::string> always = {"GUIGoldInfo", "GUIExpInfo", "GUIMain", "MoveGUI"};
+        // The picture of each step with the screen it opened.
+        static const std::vector<std::pair<const char*, const char*>> steps = {
+            {"first-screen.png", "GUITutorial"},
+            {"sow.png", ""},
+            {"seeds.png", "ContextFarm"},
+            {"level-2.png", "GUIUpLevel"},
+            {"feed.png", ""},
+            {"coop.png", "ContextCoop"},
+            {"speed-up.png", "ContextProgressbar"},
+            {"level-3.png", "GUIUpLevel"},
+            {"bake.png", ""},
+            {"bakery.png", "ContextMachine"},
+            {"level-4.png", "GUIUpLevel"},
+            {"truck.png", ""},
+            {"hint-away.png", ""},
+            {"board.png", "GUIOrderTable"},
+            {"board-note.png", "GUIOrderTable"},
+            {"demonstration.png", "GUITutorial"},
+            {"farewell.png", "GUITutorial"}};
+        std::vector<std::string> foreign;
+        std::set<std::string> opened = {"TooltipGUI"};  // the bakery's product, held while dragged
+        for (const auto& [picture, step] : steps) {
+            if (*step) opened.insert(step);
+            const std::string nodes = std::string(picture) + ".nodes";
+            // The screens on show: surfaces, and the screens drawn as nodes of their own class.
+            std::set<std::string> surfaces;
+            for (const ShownNode& n : readNodes(nodes))
+                if (n.type == "RenderingSurface") {
+                    const size_t at = n.line.find(" screen=");
+                    surfaces.insert(n.line.substr(at + 8, n.line.find(' ', at + 8) - at - 8));
+                }
+            for (const std::string& screen : screensOnShow(nodes))
+                if ((surfaces.count(screen) || screen.rfind("GUI", 0) == 0) && !always.count(screen) &&
+                    screen != step)
+                    foreign.push_back(std::string(picture) + " shows " + screen);
+        }
+        const std::string log = readFile("host.log");
+        const size_t end = log.find("tutorial: finished");
+        if (end == std::string::npos) foreign.push_back("the tutorial did not finish");
+        for (size_t at = log.find("[gui] show "); at < end; at = log.find("[gui] show ", at + 1)) {
+            const std::string line = log.substr(at, log.find('\n', at) - at);
+            if (!opened.count(line.substr(11))) foreign.push_back("the log: " + line);
+        }
+        return foreign;
     }
 };
 

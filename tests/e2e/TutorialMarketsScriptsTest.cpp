@@ -54,6 +54,10 @@ TEST_P(TutorialMarkets, ANewPlayerFinishesTheTutorialAndNothingOfItStaysAMinuteO
     if (p.country) flags.insert(flags.end(), {"--country", p.country});
     const std::vector<Request> seen =
         play("new_player.touch", flags, false, p.country ? Market::Build : Market::Home);
+    // From the first screen, the welcome talk, to the farewell nothing but the tutorial and what its
+    // steps open is seen: no offer reaches a beginner in any market.
+    EXPECT_EQ(shownScreens("first-screen.png.nodes", "GUITutorial"), 1);
+    EXPECT_EQ(foreignTutorialScreens(), std::vector<std::string>{});
     const std::string log = readFile("host.log");
     if (p.country) {
         // "store lang <store type> <market>", as the configuration's country set them.

@@ -9,6 +9,7 @@
 #include "Game/MapObject.h"
 #include "Network/packet/CommandId.h"
 #include "server/standin/Wire.h"
+#include "support/ServerRequests.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(ExpansionMgrTest, ExpandingTakesTheCostsOpensTheTilesAndTellsTheServer) {
     mgr->processDataOpened({"1"});
     stock(5);
     me()->setGold(2500);
-    server.clearRequests();
+    testsupport::clearRequests(server);
     mgr->doExpandLand("2");
     EXPECT_EQ(held("tool_land_deed"), 2);
     EXPECT_EQ(held("tool_marker_stake"), 2);

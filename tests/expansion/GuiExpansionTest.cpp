@@ -9,6 +9,7 @@
 #include "Network/packet/ReceiveBuyMissItemSuccess.h"
 #include "Utility/CCLocalizedString.h"
 #include "server/standin/Wire.h"
+#include "support/ServerRequests.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(GuiExpansionTest, RubyButtonsBuyTheShortfallAndTheReplyRefreshes) {
     stock(3, 1, 3, 1200);
     me()->setXu(1000);
     popup()->show("2");
-    server.clearRequests();
+    testsupport::clearRequests(server);
     popup()->onButtonRelease(GuiExpansion::BTN_ITEM_RUBY + 1, nullptr);  // the mallet's slot
     ASSERT_TRUE(server.waitForCommand(cmd::kBuyMissItem));
     EXPECT_EQ(server.requestsFor(cmd::kBuyMissItem)[0].body, WireWriter().text(kMallet).i32(2).bytes());
@@ -147,7 +148,7 @@ TEST_F(GuiExpansionTest, WithoutEnoughRubyNothingIsSentOrTaken) {
     stock(0, 0, 0, 0);
     me()->setXu(0);
     popup()->show("2");
-    server.clearRequests();
+    testsupport::clearRequests(server);
     popup()->onButtonRelease(GuiExpansion::BTN_ITEM_RUBY, nullptr);
     popup()->onButtonRelease(GuiExpansion::BTN_GOLD_RUBY, nullptr);
     EXPECT_EQ(me()->getXu(), 0);
@@ -157,7 +158,7 @@ TEST_F(GuiExpansionTest, WithoutEnoughRubyNothingIsSentOrTaken) {
 TEST_F(GuiExpansionTest, ExpandOpensThePartAndCloseOnlyHides) {
     stock(3, 3, 2, 5000);
     popup()->show("2");
-    server.clearRequests();
+    testsupport::clearRequests(server);
     // Pressed while something is short (the button is off), it opens nothing.
     popup()->onButtonRelease(GuiExpansion::BTN_EXPAND, nullptr);
     EXPECT_TRUE(popup()->isVisible());

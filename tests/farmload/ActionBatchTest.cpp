@@ -13,6 +13,7 @@
 #include "Network/packet/CommandId.h"
 #include "farmload/FarmBytes.h"
 #include "support/AchievementSeed.h"
+#include "support/ServerRequests.h"
 #include "support/SessionFixture.h"
 
 namespace {
@@ -28,7 +29,7 @@ class ActionBatch : public nettest::SessionTest {
         // The farm load's first requests follow the device report; the batch is checked after them.
         ASSERT_TRUE(
             nettest::stepUntil([&] { return !server.requestsFor(cmd::kGetAchievementData).empty(); }));
-        server.clearRequests();
+        testsupport::clearRequests(server);
         testsupport::seedAchievements();
     }
     void TearDown() override {
@@ -66,7 +67,7 @@ TEST_F(ActionBatch, DragSendsFeedThenHarvestThenSowingWithItsAchievements) {
     EXPECT_EQ(game->actionBatches.feedAnimal(), nullptr);
 
     // Nothing pending: nothing is sent and nothing counted.
-    server.clearRequests();
+    testsupport::clearRequests(server);
     game->doSendMsgAction();
     for (int i = 0; i < 20; ++i) nettest::director()->step(0.025f);
     EXPECT_TRUE(server.requests().empty());

@@ -23,6 +23,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "host/DesktopHost.h"
 #include "support/FarmSessionFixture.h"
+#include "support/ServerRequests.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST_F(FarmLoad, OncePerProcessRequestsRunOnTheFirstLoadOnly) {
     // requests stay done and the switch's own refresh runs once; without a visit of the spin car (the
     // player is below its level) no car stands on the farm.
     game->accountSwitched = true;
-    server.clearRequests();
+    testsupport::clearRequests(server);
     game->reloadMyFarm(dataMgr->getMyInfo()->getUId());
     EXPECT_FALSE(game->farmLoaded);
     EXPECT_TRUE(game->world->getModels().empty());
@@ -204,7 +205,7 @@ TEST_F(FarmLoad, VisitedFarmCompletionSendsNoneOfTheOwnFarmsRequests) {
     UserInfo neighbour;
     neighbour.setUId(900001);
     dataMgr->showVisitedPlayer(std::make_unique<UserInfo>(neighbour));
-    server.clearRequests();
+    testsupport::clearRequests(server);
     game->clean();
     preloader.setVisible(true);
     game->initDataComplete();

@@ -115,7 +115,7 @@ class FarmNotification : public farmtest::FarmSession {
     void sow(float x, float y, int ago, int duration) {
         auto* field = static_cast<Farm*>(place(2, "crop_wheat", x, y));
         auto crop = std::make_unique<Contract>();
-        crop->setStartTime(game->getCurrentTime() - ago);
+        crop->setStartTime(game->currentTime - ago);
         crop->setDuration(duration);
         field->setContract(std::move(crop));
     }
@@ -135,11 +135,11 @@ TEST_F(FarmNotification, GoingToTheBackgroundSchedulesWhatTheFarmGives) {
     sow(0, 0, 60, 600);  // ripe in 540 s
     sow(2, 0, 0, 1200);  // ripe in 1200 s: the last crop counts
     place(2, "empty_field", 4, 0);
-    build("bakery", 0, 4, game->getCurrentTime() - 10);  // 60 s to build: 50 s left, met first
-    build("bakery", 2, 4, game->getCurrentTime() - 40);  // same name: no second notification
-    build("feed_mill", 4, 4, 0);                         // built long ago: its time is past
-    place(3, "chicken_habitat", 0, 8);                   // no animal producing
-    place(3, "cow_habitat", 2, 8);                       // nor here: an empty coop has no time
+    build("bakery", 0, 4, game->currentTime - 10);  // 60 s to build: 50 s left, met first
+    build("bakery", 2, 4, game->currentTime - 40);  // same name: no second notification
+    build("feed_mill", 4, 4, 0);                    // built long ago: its time is past
+    place(3, "chicken_habitat", 0, 8);              // no animal producing
+    place(3, "cow_habitat", 2, 8);                  // nor here: an empty coop has no time
 
     CNotification* n = CNotification::shared();
     const long long before = n->getCurrentTime();
@@ -185,11 +185,11 @@ TEST_F(FarmNotification, TwoChickenHousesGiveOneNotificationAtTheLaterOne) {
     hen.typeId = "chicken";
     hen.autoId = 301;
     hen.coopId = 201;
-    hen.startTime = game->getCurrentTime() - duration + 300;
+    hen.startTime = game->currentTime - duration + 300;
     AnimalObj late = hen;
     late.autoId = 302;
     late.coopId = 202;
-    late.startTime = game->getCurrentTime() - duration + 900;
+    late.startTime = game->currentTime - duration + 900;
     AnimalObj hungry = hen;
     hungry.autoId = 303;
     hungry.startTime = 0;

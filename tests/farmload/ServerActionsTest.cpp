@@ -5,6 +5,7 @@
 #include "Game/Production/net/SendHarvestOnField.h"
 #include "Network/packet/CommandId.h"
 #include "support/FarmSessionFixture.h"
+#include "support/ServerRequests.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class ServerActions : public farmtest::FarmSession {
         // gift-box data a second time.
         ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(cmd::kGetDataPayRubi).size() >= 2; }));
         ASSERT_EQ(dataMgr->getMyInfo()->getXu(), 30);
-        server.clearRequests();
+        testsupport::clearRequests(server);
     }
     UserInfo* me() { return dataMgr->getMyInfo(); }
 };

@@ -3,7 +3,6 @@
 #include <httplib.h>
 
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -54,8 +53,7 @@ class AvatarTest : public guitest::GuiTest {
         });
         port = server.bind_to_any_port("127.0.0.1");
         listener = std::thread([this] { server.listen_after_bind(); });
-        for (int i = 0; i < 1000 && !server.is_running(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(nettest::waitUntil([&] { return server.is_running(); }));
     }
     void TearDown() override {
         server.stop();
@@ -66,15 +64,7 @@ class AvatarTest : public guitest::GuiTest {
     std::string url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(port) + path; }
     // Steps frames until the condition holds; the downloader and the image loader work on their own
     // threads, so this waits a bounded real time for them (generous: a loaded machine is slow).
-    bool waitFor(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nettest::kWaitLimitMs);
-        while (std::chrono::steady_clock::now() < deadline) {
-            eng::Director::getInstance()->step(0.025f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
-    }
+    bool waitFor(const std::function<bool()>& done) { return nettest::stepUntil(done); }
     static bool showsPicture(CAvatar* avatar) {
         return avatar->getTexture() &&
                avatar->getTexture() ==

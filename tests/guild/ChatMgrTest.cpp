@@ -207,6 +207,10 @@ TEST_F(ChatMgrTest, TheOwnLineJustSentShowsItsTimeAndItsTextRightOfTheLevelsIcon
     const float iconRight = icon->getPositionX() + icon->getWidth() * icon->getScale() / 2;
     EXPECT_GE(row->getMessageLabel()->getPositionX(), iconRight);
     EXPECT_FLOAT_EQ(row->getMessageLabel()->getPositionX(), row->getNameLabel()->getPositionX());
+    // Off the panel's frame band at the row's left end; the message wraps before the time's end.
+    EXPECT_GE(icon->getPositionX() - icon->getWidth() * icon->getScale() / 2, 0.03f * row->getWidth());
+    EXPECT_LE(row->getMessageLabel()->getPositionX() + row->getMessageLabel()->getDimensions().width,
+              row->getTimeLabel()->getPositionX() + 0.5f);
 }
 
 TEST_F(ChatMgrTest, ADeferredConnectWaitsForTheNextFrame) {
@@ -279,7 +283,7 @@ TEST_F(ChatMgrTest, AConnectionTheServerClosesIsMadeAgainEachTimeLaterUpToALimit
     EXPECT_NEAR(chatMgr()->getRetryDelay(), ChatMgr::kFirstRetrySeconds, 0.1f);
     for (int attempt = 2; attempt <= ChatMgr::kMaxAttempts; ++attempt) {
         SCOPED_TRACE(attempt);
-        ASSERT_TRUE(nettest::stepUntil([&] { return chatMgr()->getFailedAttempts() == attempt; }, 12000));
+        ASSERT_TRUE(nettest::stepUntil([&] { return chatMgr()->getFailedAttempts() == attempt; }));
         if (attempt < ChatMgr::kMaxAttempts) {
             const float wait = ChatMgr::kFirstRetrySeconds * static_cast<float>(1 << (attempt - 1));
             EXPECT_NEAR(chatMgr()->getRetryDelay(), std::min(ChatMgr::kLastRetrySeconds, wait), 0.1f);

@@ -174,7 +174,7 @@ class GuildSession : public farmtest::FarmSession {
     }
     void TearDown() override {
         // Flying rewards land before the effects go.
-        nettest::stepUntil([] { return false; }, 160);
+        nettest::stepFrames(160);
         SocketClientMgr::destroyInstance();
         delete guiMgr;
         guiMgr = nullptr;
@@ -194,6 +194,9 @@ class GuildSession : public farmtest::FarmSession {
         dataMgr->addGold(20000);
         return true;
     }
+
+    // Lets a screen's pop-in run out (0.46 s), so that its buttons stand where they are drawn.
+    static void settle() { nettest::stepFrames(24); }
 
     // A game-server message handed to the dispatcher as the network would.
     void deliver(int command, const standin::Bytes& body, int error = 0) {
@@ -239,14 +242,13 @@ class GuildSession : public farmtest::FarmSession {
         return pid;
     }
     // The other client's exit status once it has ended, stepping this client meanwhile (its
-    // server threads answer on their own); -1 when it did not end within the bound.
-    int waitOther(pid_t pid, int maxFrames = 40000) {
+    // server threads answer on their own); -1 when it did not end within the bound, twice a wait's:
+    // it plays a whole case of its own.
+    int waitOther(pid_t pid) {
         int status = 0;
-        for (int i = 0; i < maxFrames; ++i) {
-            const pid_t done = waitpid(pid, &status, WNOHANG);
-            if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-            nettest::stepUntil([] { return false; }, 1);
-        }
+        if (nettest::stepUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, nullptr,
+                               2 * nettest::kWaitLimitMs))
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
         return -1;

@@ -13,6 +13,7 @@
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/packet/CommandId.h"
 #include "guild/GuildFixture.h"
+#include "support/ServerRequests.h"
 
 namespace {
 
@@ -37,16 +38,13 @@ class GuildHouseTest : public GuildSession {
         inputHandler = nullptr;
         GuildSession::TearDown();
     }
-    void settle() {
-        nettest::stepUntil([] { return false; }, 24);
-    }
     // A finger on the house's middle tile, as a player taps it.
     void tapHouse() {
         const eng::Point tile = house->getPosLogic();
         tapAt(game->world->getMapLayer()->logicToScreen(eng::Point(tile.x + 1.5f, tile.y + 1.5f)));
         settle();
     }
-    bool until(const std::function<bool()>& done) { return nettest::stepUntil(done, 4000); }
+    bool until(const std::function<bool()>& done) { return nettest::stepUntil(done); }
 
     InputHandler* input = nullptr;
     GuildHouseModel* house = nullptr;
@@ -106,7 +104,7 @@ TEST_F(GuildHouseTest, TheProgressWindowFinishesTheBuildAtOnceForTheFullRubyPric
     ASSERT_TRUE(until([&] { return mgr()->getStateGuild() == GuildMgr::kBuilt; }));
     EXPECT_EQ(server.requestsFor(cmd::kQuickFinishUnlockGuild).at(0).body, (standin::Bytes{111}));
     EXPECT_EQ(house->foundationName(true), "foundation3x3finish");
-    EXPECT_LT(mgr()->getBuiltSince() + GuildConfig::share()->getTimeUnlock(), game->getCurrentTime());
+    EXPECT_LT(mgr()->getBuiltSince() + GuildConfig::share()->getTimeUnlock(), game->currentTime);
 }
 
 // The server refuses the house's requests from here on.
@@ -178,6 +176,7 @@ TEST_F(GuildHouseTest, ARefusedOpeningLeavesTheHouseBuiltToBeOpenedAgain) {
     // The house still answers a tap with the opening.
     server.off(cmd::kFinishUnlockGuild);
     tapHouse();
+    ASSERT_TRUE(testsupport::flushRequests(server));
     EXPECT_EQ(server.requestsFor(cmd::kFinishUnlockGuild).size(), 2u);
 }
 

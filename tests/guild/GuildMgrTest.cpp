@@ -14,6 +14,7 @@
 #include "Utility/Inventory.h"
 #include "guild/GuildFixture.h"
 #include "support/LogCapture.h"
+#include "support/ServerRequests.h"
 
 namespace {
 
@@ -73,14 +74,11 @@ class GuildMgrTest : public GuildSession {
                                                .bytes());
     }
     size_t sent(int command) { return server.requestsFor(command).size(); }
-    void settle() {
-        nettest::stepUntil([] { return false; }, 20);
-    }
 };
 
 TEST_F(GuildMgrTest, TheStateFollowsTheBuildStartAndTheClock) {
     const int build = GuildConfig::share()->getTimeUnlock();
-    const long long now = game->getCurrentTime();
+    const long long now = game->currentTime;
     struct Case {
         long long builtSince;
         int state;
@@ -118,7 +116,7 @@ TEST_F(GuildMgrTest, LeavingStartsAWaitOf300SecondsThatSurvivesARestart) {
     EXPECT_EQ(mgr()->getTimeRemainWait(), GuildMgr::kLeaveWaitSeconds);
     EXPECT_FALSE(mgr()->hadInGuild());
     EXPECT_EQ(DataUtility::sharedUserDefault()->getIntegerForKey(GuildMgr::kLeaveTimeKey),
-              static_cast<int>(game->getCurrentTime()));
+              static_cast<int>(game->currentTime));
     // A tap in the wait pays nothing and opens nothing, whatever the state.
     mgr()->openGui();
     EXPECT_FALSE(window()->isVisible());
@@ -130,7 +128,7 @@ TEST_F(GuildMgrTest, LeavingStartsAWaitOf300SecondsThatSurvivesARestart) {
 TEST_F(GuildMgrTest, TheShopShowsItsSlotsAndTheOwnSoldRecordWins) {
     joinGuild();
     ASSERT_EQ(mgr()->getItemShop().size(), 8u);
-    const int later = static_cast<int>(game->getCurrentTime()) + 1000;
+    const int later = static_cast<int>(game->currentTime) + 1000;
     // The own sold record of slot 2, then the guild's offers of slots 2 (another seller) and 9.
     deliver(cmd::kGetDataShopUser, WireWriter()
                                        .i16(1)
@@ -195,7 +193,7 @@ TEST_F(GuildMgrTest, ARefusedSaleGivesBackWhatItTookIntoAFullSiloAndNotWhatTheRe
 
 TEST_F(GuildMgrTest, BuyingWithExactlyThePriceBuysAndOneGoldLessAsksForRuby) {
     joinGuild();
-    const int later = static_cast<int>(game->getCurrentTime()) + 1000;
+    const int later = static_cast<int>(game->currentTime) + 1000;
     offerWheatFromBob(/*slot=*/4, /*until=*/later);
     ItemShopGuild* offer = mgr()->getItemShopGuild(4);
     ASSERT_NE(offer, nullptr);
@@ -219,7 +217,7 @@ TEST_F(GuildMgrTest, OnlyTheLeaderAnswersRequestsAndTheServersRefusalChangesNoth
     deliver(cmd::kJoinGuild, WireWriter().i32(400).i32(12).text("").text("Asker").bytes());
     EXPECT_EQ(mgr()->getNumRequestJoinGuild(), 0);
     mgr()->doResponseJoin(true, 400);
-    settle();
+    ASSERT_TRUE(testsupport::flushRequests(server));
     EXPECT_EQ(sent(cmd::kResponseJoinGuild), 0u);
     // A refusal under 23025 or 23019 adds and removes nobody.
     deliver(cmd::kResponseJoinGuild,
@@ -266,7 +264,7 @@ TEST_F(GuildMgrTest, EachPaidRequestSettlesWithItsOwnAnswerAndARefusalAloneGives
     EXPECT_EQ(log.count("answers no request, dropped"), 4u);
     EXPECT_EQ(mgr()->getIdGuildOwner(), 7001);
 
-    const int later = static_cast<int>(game->getCurrentTime()) + 1000;
+    const int later = static_cast<int>(game->currentTime) + 1000;
     offerWheatFromBob(/*slot=*/4, /*until=*/later);
     const struct {
         const char* name;
@@ -301,7 +299,9 @@ TEST_F(GuildMgrTest, EachPaidRequestSettlesWithItsOwnAnswerAndARefusalAloneGives
             EXPECT_TRUE(nettest::stepUntil([&] { return sent(cmd::kGetDataShopUser) > shopAsked; }));
         }
     }
-    EXPECT_FALSE(mgr()->hadInGuild());
+    // A refused founding leaves the own guild's record as it was: the player is still in theirs.
+    EXPECT_TRUE(mgr()->hadInGuild());
+    EXPECT_EQ(mgr()->getIdGuildOwner(), 7001);
 
     // Gold short: the miss-item dialog buys it with ruby; the refusal asks the server for both balances.
     dataMgr->addGold(10 - me()->getGold());
@@ -321,7 +321,7 @@ TEST_F(GuildMgrTest, EachPaidRequestSettlesWithItsOwnAnswerAndARefusalAloneGives
 
 TEST_F(GuildMgrTest, OffersAndRequestsExpireOnlyWhileTheWindowIsShown) {
     joinGuild();
-    const int soon = static_cast<int>(game->getCurrentTime()) + 2;
+    const int soon = static_cast<int>(game->currentTime) + 2;
     offerWheatFromBob(/*slot=*/1, /*until=*/soon);
     deliver(cmd::kJoinGuild, WireWriter().i32(400).i32(12).text("").text("Asker").bytes());
     ASSERT_EQ(mgr()->getNumRequestJoinGuild(), 1);

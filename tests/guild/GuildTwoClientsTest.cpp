@@ -31,15 +31,9 @@ namespace {
 
 using namespace guildtest;
 
-constexpr int kMaxFrames = 6000;
-
 class GuildTwoClients : public GuildSession {
   protected:
-    bool until(const std::function<bool()>& done) { return nettest::stepUntil(done, kMaxFrames); }
-    // Lets a screen's pop-in run out (0.46 s), so that its buttons stand where they are drawn.
-    void settle() {
-        nettest::stepUntil([] { return false; }, 24);
-    }
+    bool until(const std::function<bool()>& done) { return nettest::stepUntil(done); }
     // The guild house's tap in the open state, as the house hands it over.
     void openWindow() {
         if (!window()->isVisible()) mgr()->openGui();

@@ -42,7 +42,7 @@ class GuildWindowTest : public GuildSession {
     }
     void open() {
         window()->show();
-        nettest::stepUntil([] { return false; }, 24);
+        settle();
     }
     void guildsOf(const std::vector<std::tuple<int, std::string, int, int>>& list) {
         WireWriter out;

@@ -114,7 +114,7 @@ TEST_F(StandinAutoPlayTest, ABoughtUfoHarvestsAndSowsTheFieldsOfTheOrderedCrop) 
     // The pass: the UFO flies to the ripe wheat field, harvests it (2 wheat), sows the two empty
     // fields from the silo (the first seed out of the new harvest), and reports what is left.
     Farm* ripe = field(101);
-    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(cmd::kSeedingOnField).empty(); }, 4000));
+    ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(cmd::kSeedingOnField).empty(); }));
     EXPECT_FALSE(ufo->isFlyingToTarget());
     EXPECT_EQ(server.requestsFor(cmd::kHarvestOnField).at(0).body, WireWriter().i16(1).i32(101).bytes());
     EXPECT_EQ(ripe->getState(), 4);  // the harvest plays
@@ -124,7 +124,7 @@ TEST_F(StandinAutoPlayTest, ABoughtUfoHarvestsAndSowsTheFieldsOfTheOrderedCrop) 
     // The pass that sent the UFO reported the order as it stood; the next pass reports what is left.
     const auto left = WireWriter().i16(1).text("crop_wheat").i16(1).i32(3).bytes();
     ASSERT_TRUE(
-        nettest::stepUntil([&] { return server.requestsFor(cmd::kItemAutoMap).back().body == left; }, 4000));
+        nettest::stepUntil([&] { return server.requestsFor(cmd::kItemAutoMap).back().body == left; }));
     EXPECT_GT(server.requestsFor(cmd::kItemAutoMap).size(), reports + 1);
 }
 

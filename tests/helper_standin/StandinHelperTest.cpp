@@ -72,8 +72,7 @@ TEST_F(StandinHelperTest, TheHelperIsHiredSentToFindAndItsPurchaseCollectedFromT
     EXPECT_TRUE(model->isMovingRelatingItem());
 
     // Back home with three offers; a tap shows them.
-    ASSERT_TRUE(
-        nettest::stepUntil([&] { return atHome(model) && zava->getListItemHire().size() == 3; }, 4000));
+    ASSERT_TRUE(nettest::stepUntil([&] { return atHome(model) && zava->getListItemHire().size() == 3; }));
     tapAt(onScreen(model));
     GUISelectItemToBuy* buy = zava->getGuiSelectItemToBuy();
     ASSERT_TRUE(buy->isVisible());
@@ -84,7 +83,7 @@ TEST_F(StandinHelperTest, TheHelperIsHiredSentToFindAndItsPurchaseCollectedFromT
     EXPECT_EQ(sent(cmd::kBuyItemHireZava), (std::vector<Bytes>{{0, 0}}));
 
     // The helper fetches the item and puts it on the tray.
-    ASSERT_TRUE(nettest::stepUntil([&] { return atHome(model) && zava->hadItemBoughtToStore(); }, 4000));
+    ASSERT_TRUE(nettest::stepUntil([&] { return atHome(model) && zava->hadItemBoughtToStore(); }));
     TrayOrderZaVa* tray = zava->getTrayOrder();
     ASSERT_NE(tray->getIcon(), nullptr);
     EXPECT_EQ(tray->getIcon()->getItemId(), item);
@@ -125,7 +124,7 @@ TEST_F(StandinHelperTest, RefusedRequestsGiveBackWhatTheyTookAndFreeTheHelper) {
     ASSERT_TRUE(nettest::stepUntil([&] { return find->isVisible(); }));
     press(find->getButton(GUISelectItemToFind::kFirstItem));
     press(find->getFindButton());
-    ASSERT_TRUE(nettest::stepUntil([&] { return atHome(model) && !zava->getListItemHire().empty(); }, 4000));
+    ASSERT_TRUE(nettest::stepUntil([&] { return atHome(model) && !zava->getListItemHire().empty(); }));
     tapAt(onScreen(model));
     const int gold = stock("gold");
     press(zava->getGuiSelectItemToBuy()->getSlot(GUISelectItemToBuy::kFirstSlot + 2));  // 450 gold

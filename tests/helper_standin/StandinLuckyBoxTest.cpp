@@ -19,6 +19,8 @@ class StandinLuckyBoxTest : public helpertest::HelperSession {
   protected:
     void SetUp() override {
         HelperSession::SetUp();
+        // The box reaches the fixture's beginner as it reaches a player past the offers' level.
+        server.scenario().offersFromLevel = 1;
         friendMgr = new FriendMgr();
     }
     void TearDown() override {

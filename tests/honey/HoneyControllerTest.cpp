@@ -23,16 +23,6 @@ class HoneyControllerTest : public HoneyFixture {
         for (const auto& [index, bee] : beehive(i)->getBeeList()) n += bee->isIdle() ? 0 : 1;
         return n;
     }
-    // Game seconds, each in frames: the clock moves, the world ticks the trees (and they their bees).
-    void seconds(int n) {
-        for (int s = 0; s < n; ++s) {
-            ++game->currentTime;
-            for (int f = 0; f < 10; ++f) {
-                world->updateTime(0.1f);
-                step(0.1f);
-            }
-        }
-    }
     int ruby() { return dataMgr->getMyInfo()->getXu(); }
 };
 

@@ -89,6 +89,16 @@ class HoneyFixture : public WorldFixture {
         for (int v : values) w.i32(v);
         return w.bytes();
     }
+    // Game seconds, each in frames: the clock moves, the world ticks the trees (and they their bees).
+    void seconds(int n) {
+        for (int s = 0; s < n; ++s) {
+            ++game->currentTime;
+            for (int f = 0; f < 10; ++f) {
+                world->updateTime(0.1f);
+                step(0.1f);
+            }
+        }
+    }
     // Idle bees in a beehive.
     static std::vector<Bee> idleBees(int n) { return std::vector<Bee>(n, Bee{0, -1, 0}); }
 

@@ -129,7 +129,7 @@ class HostileEconomy : public farmtest::PlayerSession, public ::testing::WithPar
         frames(5);
     }
     std::string points(long long n) const { return utility->pointNumber(static_cast<long>(n)); }
-    long long now() const { return game->getCurrentTime(); }
+    long long now() const { return game->currentTime; }
 
     standin::OrderBoatScenario boats;
     UserInfo* me = nullptr;

@@ -61,7 +61,7 @@ class HostileJson : public farmtest::PlayerSession, public ::testing::WithParamI
         listener->onReceived(testsupport::replyPacket(command, 0, body).get());
         frame();
     }
-    int now() const { return static_cast<int>(game->getCurrentTime()); }
+    int now() const { return static_cast<int>(game->currentTime); }
 
     int held = 1;
     testsupport::LogCapture log;

@@ -123,7 +123,7 @@ TEST_F(HostileLists, BushFlowersPastTheMapsTilesAreLeftOut) {
 // at the top of the level's byte: each occupied slot used to become a lobster on the machine.
 TEST_F(HostileLists, ALobsterPoolOfAllItsCountsSlotsKeepsTheSlotsOfItsLevel) {
     FishingObject* fishing = FishingObject::share();
-    const int started = static_cast<int>(game->getCurrentTime()) - 10;
+    const int started = static_cast<int>(game->currentTime) - 10;
     for (int level : {2, 127}) {
         SCOPED_TRACE(level);
         log.clear();

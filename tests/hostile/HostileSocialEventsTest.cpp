@@ -505,7 +505,7 @@ ItemShopGuild offer(int slot, const std::string& item, int num, int price, const
 TEST_F(HostileSocialEvents, GuildShopLeavesOutOffersOutOfSenseAndKeepsNamesCut) {
     enterFarm();
     GuildMgr* guild = GuildMgr::share();
-    const int later = static_cast<int>(game->getCurrentTime()) + 1000;
+    const int later = static_cast<int>(game->currentTime) + 1000;
     for (int m = 0; m < kMarkets; ++m) {
         SCOPED_TRACE("market " + std::to_string(m));
         ConfigBuild::LANGUAGE_VERSION = m;
@@ -647,7 +647,7 @@ TEST_F(HostileSocialEvents, ZooFoodsAndRewardsOutOfTheirSenseAreLeftOut) {
     deliver(cmd::kGetEventAnimalData, WireWriter()
                                           .i32(4)
                                           .i32(20)
-                                          .i32(static_cast<int>(game->getCurrentTime()))
+                                          .i32(static_cast<int>(game->currentTime))
                                           .i32(3)
                                           .text("cute_fox")
                                           .text("../../evil")
@@ -700,7 +700,7 @@ TEST_F(HostileSocialEvents, AZooReplyDuringAVisitWaitsForTheOwnFarmAndIsDrawnOnT
     deliver(cmd::kGetEventAnimalData, WireWriter()
                                           .i32(4)
                                           .i32(20)
-                                          .i32(static_cast<int>(game->getCurrentTime()))
+                                          .i32(static_cast<int>(game->currentTime))
                                           .i32(1)
                                           .text("cute_fox")
                                           .text("crop_wheat")

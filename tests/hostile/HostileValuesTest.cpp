@@ -135,7 +135,7 @@ TEST_F(HostileValues, TheSpinCarsStoredVisitStartIsReadAsAServersWouldBe) {
     frames(10);
     SpinCar* car = SpinCar::share();
     eng::UserDefault* store = eng::UserDefault::getInstance();
-    const double now = static_cast<double>(game->getCurrentTime());
+    const double now = static_cast<double>(game->currentTime);
     const struct {
         double stored;
         bool visitGoesOn;
@@ -158,7 +158,7 @@ TEST_F(HostileValues, TheSpinCarsStoredVisitStartIsReadAsAServersWouldBe) {
         deliver(cmd::kGetSpinCar, spinState(0, 100, false));
         frames(3);
         if (c.startsNow)
-            EXPECT_NEAR(car->getTimeStart(), game->getCurrentTime(), 1);
+            EXPECT_NEAR(car->getTimeStart(), game->currentTime, 1);
         else
             EXPECT_EQ(car->getTimeStart(), static_cast<int>(c.stored));
         EXPECT_EQ(store->getBoolForKey("SpinCar_Showed", true), c.visitGoesOn);
@@ -201,7 +201,7 @@ TEST_F(HostileValues, StoredCountsAndTheAccountAtTheEndsOfTheIntRange) {
     EXPECT_TRUE(log.has("stored user id 99999999999 is no int"));
     for (int count : kEnds) {
         SCOPED_TRACE(count);
-        store->setIntegerForKey(FirstPayObject::kTimeLoginKey, static_cast<int>(game->getCurrentTime()));
+        store->setIntegerForKey(FirstPayObject::kTimeLoginKey, static_cast<int>(game->currentTime));
         store->setIntegerForKey(FirstPayObject::kTimesInDayKey, count);
         store->setIntegerForKey(FirstPayObject::kShownKey, count);
         store->flush();
@@ -285,7 +285,7 @@ TEST_P(HostileStoredValues, AreReadByTheRulesOfAServersValues) {
     deliver(cmd::kPromoteFirstPay, WireWriter().u8(1).i32(100).i32(1).i32(50).i32(0).i32(40).bytes());
     deliver(cmd::kGetSpinCar, spinState(1, 100, false));
     frames(30);
-    EXPECT_LE(SpinCar::share()->getTimeStart(), game->getCurrentTime());
+    EXPECT_LE(SpinCar::share()->getTimeStart(), game->currentTime);
     guiMgr->hideAll();
     frames(10);
 }

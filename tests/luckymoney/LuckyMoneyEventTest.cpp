@@ -104,10 +104,6 @@ class LuckyMoneyEvent : public farmtest::PlayerSession {
         EventHorse2014::share()->sendGetData();
         deliver(cmd::kGetDataHorse, 0, LuckyMoneyScenario::itemsBody(items));
     }
-    size_t sentCount(int command) {
-        waitFor([] { return false; }, 30);
-        return server.requestsFor(command).size();
-    }
     static int ruby() { return dataMgr->getMyInfo()->getXu(); }
 };
 
@@ -231,7 +227,7 @@ TEST_F(LuckyMoneyEvent, TheRevealPutsThePrizeWhereThePlayerPicked) {
     deliver(cmd::kDrawLuckHorse, 0, LuckyMoneyScenario::itemsBody(result));
     EXPECT_FALSE(draw()->getButton(GUISelectLixi::BTN_CLOSE)->image->isVisible());
     EXPECT_FALSE(draw()->getButton(GUISelectLixi::BTN_CONFIRM)->image->isVisible());
-    ASSERT_TRUE(waitFor([&] { return draw()->isGiftEffectPending(); }, 200));
+    ASSERT_TRUE(waitFor([&] { return draw()->isGiftEffectPending(); }));
     ASSERT_NE(draw()->getShown(2), nullptr);
     EXPECT_EQ(draw()->getShown(2)->itemId, "gold");
     EXPECT_EQ(draw()->getShown(2)->count, 200);
@@ -248,7 +244,7 @@ TEST_F(LuckyMoneyEvent, TheRevealPutsThePrizeWhereThePlayerPicked) {
     draw()->showGuiSelectLixi();
     tapOn(draw()->getButton(GUISelectLixi::BTN_ENVELOPE));
     deliver(cmd::kDrawLuckHorse, 0, LuckyMoneyScenario::itemsBody(result));
-    ASSERT_TRUE(waitFor([&] { return draw()->isGiftEffectPending(); }, 200));
+    ASSERT_TRUE(waitFor([&] { return draw()->isGiftEffectPending(); }));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(draw()->getShown(i)->itemId, result[i].first) << i;
 }
 

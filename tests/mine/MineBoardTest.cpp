@@ -11,6 +11,7 @@
 #include "Libs/QELAnimation/QELAnimation.h"
 #include "Network/packet/CommandId.h"
 #include "mine/MineFixture.h"
+#include "support/ServerRequests.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ TEST_F(MineBoard, AFinishAndAFeedingSendThePendingUsesFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        server.clearRequests();
+        testsupport::clearRequests(server);
         applyBoard({"e.m", "Sss"});
         dig(1, 0, 0);
         ASSERT_NE(mine->getToolBatch(), nullptr);

@@ -176,7 +176,7 @@ TEST_F(MineBuildings, TappingTheRepairedGateShowsTheTimetableUnlessTheTrainIsOnT
     EXPECT_TRUE(train()->isMoving());
     gate->doSelected(nullptr);
     EXPECT_FALSE(next->isVisible());
-    ASSERT_TRUE(nettest::stepUntil([&] { return !train()->isMoving(); }, 400));
+    ASSERT_TRUE(nettest::stepUntil([&] { return !train()->isMoving(); }));
     gate->doSelected(nullptr);
     EXPECT_TRUE(next->isVisible());
 }

@@ -135,7 +135,7 @@ TEST_F(MineLayer, TheEntryTransitionCoversTheScreenFliesApartAndCyclesItsTips) {
     EXPECT_EQ(loading->getNumColumns(), 13);
     enter({"es"});
     ASSERT_TRUE(loading->getLoadingLayer()->isVisible());
-    EXPECT_EQ(loading->getStartTime(), game->getCurrentTime());
+    EXPECT_EQ(loading->getStartTime(), game->currentTime);
     frames(125);  // 3 s and a little
     const eng::Size v = eng::Director::getInstance()->getVisibleSize();
     for (int i = 0; i < loading->getNumColumns(); ++i)
@@ -159,7 +159,7 @@ TEST_F(MineLayer, TheEntryTransitionCoversTheScreenFliesApartAndCyclesItsTips) {
     game->visitMineMap(false);
     EXPECT_FALSE(loading->getLoadingLayer()->isVisible());
     game->visitMineMap(true);
-    EXPECT_EQ(loading->getStartTime(), game->getCurrentTime());
+    EXPECT_EQ(loading->getStartTime(), game->currentTime);
 }
 
 TEST_F(MineLayer, ATapDigsWhileADragPansAndPressingOneCellAndLiftingOnAnotherDoesNothing) {

@@ -301,7 +301,7 @@ TEST_F(MineScreens, FeedingTakesTheNeedAndBuyingTheShortfallFeedsTheWholeNeedFro
     EXPECT_EQ(record(2, 0)->getNumberRequired(), 0);
     // The monster eats, then leaves the floor open behind a puff of smoke.
     EXPECT_EQ(cell(2, 0)->getMonsterAni()->getCurrentAnimationId(), "eat");
-    ASSERT_TRUE(nettest::stepUntil([&] { return record(2, 0)->getType() == MineGridItem::kFloor; }, 200));
+    ASSERT_TRUE(nettest::stepUntil([&] { return record(2, 0)->getType() == MineGridItem::kFloor; }));
 }
 
 TEST_F(MineScreens, AMonsterWhoseFoodIsNoItemIdIsNeitherDrawnWithItNorFed) {

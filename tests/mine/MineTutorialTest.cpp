@@ -56,12 +56,7 @@ TEST_F(MineTutorial, TheGiftStepFliesFiftyPickaxesAndMovesOnOnlyWhenTheyArrive) 
     EXPECT_TRUE(mine->isStepRunning());
     overlay()->hide();
     EXPECT_EQ(mine->getTutStep(), 2);
-    ASSERT_TRUE(nettest::stepUntil(
-        [&] {
-            frame();
-            return mine->getTutStep() == 3;
-        },
-        400));
+    ASSERT_TRUE(nettest::stepUntil([&] { return mine->getTutStep() == 3; }, [&] { frame(); }));
     EXPECT_EQ(reportedSteps(1), (std::vector<int>{3}));
     // The next step is the dig: an arrow over a soil cell, the overlay itself hidden.
     EXPECT_FALSE(overlay()->isVisible());

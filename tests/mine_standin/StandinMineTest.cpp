@@ -158,7 +158,7 @@ TEST_F(StandinMine, TheGateIsRepairedTheTrainComesAndAMapIsDugFedOpenedAndFinish
     game->currentTime = mine->getTimeArrive() + 1;
     ASSERT_TRUE(waitFor([&] { return mine->hasMineMapCurrent(); }));
     ASSERT_NE(train(), nullptr);
-    ASSERT_TRUE(waitFor([&] { return train()->getMotionStep() == Train::kAtGate; }, 600));
+    ASSERT_TRUE(waitFor([&] { return train()->getMotionStep() == Train::kAtGate; }));
 
     // A tap on the standing train enters the mine through the clouds.
     tapOnTrain();

@@ -70,7 +70,7 @@ class DownloadTest : public EngineTest {
         port = http.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
         serverThread = std::thread([this] { http.listen_after_bind(); });
-        while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(waitUntil([&] { return http.is_running(); }));
         dir = ::testing::TempDir();
         target = new DownloadTarget();
     }
@@ -90,7 +90,7 @@ class DownloadTest : public EngineTest {
             from.c_str(), to.c_str(), target, static_cast<DownloadSelector>(&DownloadTarget::onDone));
     }
     bool stepUntilReported(size_t n) {
-        return stepUntil([&] { return target->outcomes.size() >= n; }, 4000);
+        return stepUntil([&] { return target->outcomes.size() >= n; });
     }
 
     httplib::Server http;
@@ -163,7 +163,7 @@ TEST_F(DownloadTest, ATargetReleasedByEveryoneElseLivesUntilItsCallback) {
     lonely->retain();  // the test keeps a look at it
     lonely->release();
     EXPECT_EQ(lonely->getReferenceCount(), 2);
-    ASSERT_TRUE(stepUntil([&] { return !lonely->outcomes.empty(); }, 4000));
+    ASSERT_TRUE(stepUntil([&] { return !lonely->outcomes.empty(); }));
     EXPECT_EQ(lonely->getReferenceCount(), 1);
     lonely->release();
 }

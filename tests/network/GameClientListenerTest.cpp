@@ -202,6 +202,35 @@ TEST_F(ReplyTablesTest, ACommandGoesToItsTableAndNoOtherReachesTheTables) {
     EXPECT_EQ(listener.offered, std::vector<int>{31005});
 }
 
+// A reply that neither a table nor a listener takes is named once per command: a forgotten table line
+// shows at its first reply, and a command the server keeps sending does not flood the log.
+TEST_F(ReplyTablesTest, AReplyNoTableOrListenerTakesIsLoggedOncePerCommand) {
+    GameClientListener dispatcher({&first});
+    FeatureListener taking({31003}, true, {31003, 31005});
+    FeatureListener declining({31005}, false, {31005});  // its feature closed
+    dispatcher.addClientListener(&taking);
+    dispatcher.addClientListener(&declining);
+    struct Case {
+        int command;
+        size_t lines;  // "unrouted reply <command>" lines once it was delivered
+    };
+    for (const Case& c : {Case{31001, 0},  // a table's
+                          Case{31003, 0},  // a listener took it
+                          Case{31005, 1},  // declared, and declined by every listener
+                          Case{31006, 1},  // nobody's
+                          Case{31006, 1},  // the same again: not logged twice
+                          Case{31005, 1}, Case{31001, 0}}) {
+        dispatcher.onReceived(framePacket(c.command, 0, {7}).get());
+        EXPECT_EQ(log.count("unrouted reply " + std::to_string(c.command) + ":"), c.lines) << c.command;
+    }
+    EXPECT_EQ(log.count("unrouted reply"), 2u);
+    EXPECT_EQ(declining.offered, (std::vector<int>{31005, 31005}));  // each still offered
+    // Another dispatcher, another session's: its first unrouted reply is named again.
+    GameClientListener next({&first});
+    next.onReceived(framePacket(31006, 0, {}).get());
+    EXPECT_EQ(log.count("unrouted reply 31006:"), 2u);
+}
+
 TEST_F(ReplyTablesTest, ACommandClaimedByTwoTablesIsReportedAndTheFirstKeepsIt) {
     ReplyRoutes routes({&first, &clashing});
     EXPECT_EQ(routes.clashes(), std::vector<int>{31002});

@@ -7,6 +7,7 @@
 #include "Network/packet/CmdSendHandshake.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/PacketFactory.h"
+#include "Network/packet/ReceiveGeneral.h"
 #include "Network/packet/SendGeneral.h"
 #include "support/LogCapture.h"
 
@@ -150,9 +151,7 @@ TEST(PacketFactory, UnusableFramesNeverBecomePackets) {
         Bytes frame;
         PacketFactory::Decode status;
     } cases[] = {
-        {"payload shorter than the reply header",
-         {0x90, 0x00, 0x03, 0x01, 0x00, 0x00},
-         PacketFactory::Decode::Dropped},
+        {"payload that names no command", {0x90, 0x00, 0x02, 0x01, 0x00}, PacketFactory::Decode::Dropped},
         {"empty payload", {0x90, 0x00, 0x00}, PacketFactory::Decode::Dropped},
         {"frame cut before its end", {0x90, 0x00, 0x05, 0x01, 0x00}, PacketFactory::Decode::Dropped},
         {"not a zlib stream", {0xB0, 0x00, 0x04, 'j', 'u', 'n', 'k'}, PacketFactory::Decode::Dropped},
@@ -166,6 +165,27 @@ TEST(PacketFactory, UnusableFramesNeverBecomePackets) {
         EXPECT_EQ(st, c.status) << c.what;
     }
     EXPECT_FALSE(log.lines.empty());
+}
+
+// A payload that names its command but lacks its error byte goes to its handler, which reads it as a
+// refusal of its request: never as a success.
+TEST(PacketFactory, APayloadCutAfterItsCommandIsARefusal) {
+    testsupport::LogCapture log;
+    PacketFactory::Decode st = PacketFactory::Decode::Dropped;
+    const Bytes frame = {0x90, 0x00, 0x03, 0x01, 0x1b, 0x61};
+    auto packet = decode(frame, &st);
+    ASSERT_TRUE(packet);
+    EXPECT_EQ(st, PacketFactory::Decode::Ok);
+    EXPECT_EQ(packet->getCommandId(), 7009);
+    ReceiveGeneral reply(packet->getData(), packet->getCapacity());
+    EXPECT_TRUE(readReply(reply, ReplyBody::wholeOrRefused));
+    EXPECT_EQ(reply.getErrorCode(), CPacket::kCutHeaderError);
+    EXPECT_TRUE(log.has("reply 7009 of 3 bytes is cut inside its header, read as refused"));
+    EXPECT_FALSE(log.has("IndexOutOfBoundsException"));
+    // A success that must carry a body, cut so, is no success either.
+    ReceiveGeneral whole(packet->getData(), packet->getCapacity());
+    EXPECT_FALSE(readReply(whole, ReplyBody::whole));
+    EXPECT_NE(whole.getErrorCode(), 0);
 }
 
 TEST(PacketFactory, InflatesExactlyToTheCap) {

@@ -99,6 +99,16 @@ TEST_F(SocketClientTest, OneFrameOverThreeWritesIsDeliveredWhole) {
     EXPECT_EQ(listener.received[1].command, 50);
 }
 
+// A server thread that a loaded machine starves answers seconds late: the frames' wait ends when the
+// answer comes, however many frames ran before it, and not at a count of frames standing for time.
+TEST_F(SocketClientTest, AnAnswerSecondsLateStillEndsTheWaitOnIt) {
+    SendOptions late;
+    late.delayMs = 3000;
+    server.push({cmd::kGetCoopData, 0, {1}}, late);
+    ASSERT_TRUE(stepUntil([&] { return !listener.received.empty(); }));
+    EXPECT_EQ(listener.received[0].command, cmd::kGetCoopData);
+}
+
 TEST_F(SocketClientTest, ClearingTheQueueTellsWhichReceivedFramesItDropped) {
     server.push({cmd::kGetShopData, 0, {0, 0, 0, 0, 0, 0}}, {});
     SendOptions compressed;

@@ -51,14 +51,14 @@ class Notices : public tuttest::TutorialSession {
     BaseButton* action() { return view()->getButton(GuiNoticeView::kAction); }
 
     bool waitFor(int command, size_t n) {
-        return nettest::stepUntil([&] { return server.requestsFor(command).size() >= n; }, 400);
+        return nettest::stepUntil([&] { return server.requestsFor(command).size() >= n; });
     }
     void frames(int n = 20) { nettest::stepFrames(n); }
     // Opens the mail box and the notice at that index, and waits for its content to be shown.
     bool open(int index) {
         mailBox()->doSelected(nullptr);
         mgr()->showViewContent(index);
-        return nettest::stepUntil([&] { return view()->isVisible(); }, 400);
+        return nettest::stepUntil([&] { return view()->isVisible(); });
     }
     // A content handed over as the dispatcher does.
     void deliver(int index, const StandinNoticeContent& c) {
@@ -111,7 +111,7 @@ TEST_F(Notices, TheListKeepsWhatSuitsThisStoreAndOpensANoticeOnce) {
     ASSERT_TRUE(loadAtStep(15));
     ASSERT_TRUE(waitFor(cmd::kGetListNotice, 1));
     EXPECT_EQ(server.requestsFor(cmd::kGetListNotice)[0].body, WireWriter().i32(3).bytes());
-    ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->getCountOfItems() == 4; }, 400));
+    ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->getCountOfItems() == 4; }));
     std::vector<int> indexes;
     for (int i = 0; i < mgr()->getCountOfItems(); ++i) indexes.push_back(mgr()->getItemDataAt(i)->index);
     EXPECT_EQ(indexes, (std::vector<int>{0, 2, 3, 4}));
@@ -127,7 +127,7 @@ TEST_F(Notices, TheListKeepsWhatSuitsThisStoreAndOpensANoticeOnce) {
     EXPECT_EQ(server.requestsFor(cmd::kGetContentNotice)[0].body, WireWriter().i32(4).i32(0).bytes());
     EXPECT_FALSE(mgr()->getItemDataAt(3)->isNew) << "the fourth row is read";
     EXPECT_TRUE(mgr()->getItemDataAt(0)->isNew);
-    ASSERT_TRUE(nettest::stepUntil([&] { return view()->isVisible(); }, 400));
+    ASSERT_TRUE(nettest::stepUntil([&] { return view()->isVisible(); }));
     EXPECT_FALSE(list()->isVisible()) << "the view replaces the list";
     EXPECT_EQ(view()->getTitleLabel()->getString(), "Our page");
     EXPECT_EQ(view()->getTextLabel()->getString(), "Come and see");
@@ -177,10 +177,10 @@ TEST_F(Notices, AContentArrivingWhileTheListIsClosedIsKeptForLater) {
     guidance.notices = {{0, true, "News", "1/12"}};
     guidance.contents[0] = {0, false, "", "News", "Hello", {}, "", "OK", "", ""};
     ASSERT_TRUE(loadAtStep(15));
-    ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->getCountOfItems() == 1; }, 400));
+    ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->getCountOfItems() == 1; }));
     mgr()->showViewContent(0);  // the list screen is not open
     ASSERT_TRUE(waitFor(cmd::kGetContentNotice, 1));
-    ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->getContent(0) != nullptr; }, 400));
+    ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->getContent(0) != nullptr; }));
     EXPECT_FALSE(view()->isVisible());
     EXPECT_FALSE(mgr()->hasNewMail());
     EXPECT_EQ(mailBox()->getShownSprite(), MailBoxModel::kPlain);
@@ -194,8 +194,8 @@ TEST_F(Notices, ClaimingGiftsCreditsThemOnceAndDisablesTheButton) {
     guidance.contents[0] = {1,  false,     "", "A gift", "For you", {{"gold", 100}, {"ruby", 2}, {"exp", 10}},
                             "", "Receive", "", ""};
     ASSERT_TRUE(loadAtStep(15));
-    ASSERT_TRUE(nettest::stepUntil([&] { return dataMgr->getMyInfo()->getXu() == 30; }, 400));
-    ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->getCountOfItems() == 1; }, 400));
+    ASSERT_TRUE(nettest::stepUntil([&] { return dataMgr->getMyInfo()->getXu() == 30; }));
+    ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->getCountOfItems() == 1; }));
     ASSERT_TRUE(open(0));
     ASSERT_TRUE(action()->getVisible());
     EXPECT_TRUE(action()->isEnable());
@@ -209,7 +209,7 @@ TEST_F(Notices, ClaimingGiftsCreditsThemOnceAndDisablesTheButton) {
     view()->onButtonRelease(GuiNoticeView::kAction, nullptr);
     ASSERT_TRUE(waitFor(cmd::kGetBonusNotice, 1));
     EXPECT_EQ(server.requestsFor(cmd::kGetBonusNotice)[0].body, WireWriter().i32(0).bytes());
-    ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->getContent(0)->received; }, 400));
+    ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->getContent(0)->received; }));
     EXPECT_EQ(me->getGold(), gold + 100);
     EXPECT_EQ(me->getXu(), ruby + 2);
     EXPECT_EQ(me->getExp(), exp + 10);

@@ -160,9 +160,9 @@ class BoatFixture : public WorldFixture {
         return testsupport::bodiesOf(server.requestsFor(command));
     }
     // Runs frames (the world, the effects, the engine, the dispatcher) until the condition holds; the
-    // server answers on its own thread, so each frame also gives it a moment, for a bounded number of frames.
-    bool runUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-        return nettest::stepUntil(done, maxFrames, [this] { frames(0.025f, 0.025f); });
+    // server answers on its own thread, so each frame also gives it a moment (bounded by the machine's time).
+    bool runUntil(const std::function<bool()>& done) {
+        return nettest::stepUntil(done, [this] { frames(0.025f, 0.025f); });
     }
     void frames(float seconds, float dt = 0.05f) {
         for (float t = 0; t < seconds; t += dt) {

@@ -131,7 +131,7 @@ TEST_F(DockTest, TheFoundationsLastMovementTakesItAwayFromInsideItsOwnUpdate) {
     ASSERT_NE(foundation, nullptr);
     // The end of "idle3" reaches the dock from the animation's own frame update.
     animationMgr->playA(foundation, "idle3", 0);
-    EXPECT_TRUE(runUntil([&] { return d->getBuildingAnimation() == nullptr; }, 400));
+    EXPECT_TRUE(runUntil([&] { return d->getBuildingAnimation() == nullptr; }));
     frames(0.5f);
 }
 

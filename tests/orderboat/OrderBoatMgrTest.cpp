@@ -4,6 +4,7 @@
 #include "BoatFixture.h"
 #include "Game/Friend/FriendlyManager.h"
 #include "Network/packet/CommandId.h"
+#include "support/ServerRequests.h"
 
 namespace {
 using standin::WireWriter;
@@ -176,7 +177,7 @@ TEST_F(OrderBoatMgrTest, AVisitorFillsAHelpCrateForTheOwner) {
     board()->refresh();
     board()->show();
     ASSERT_EQ(boat()->doFillCrate(boat()->getCrateObject(1), 0), 1);
-    server.clearRequests();
+    testsupport::clearRequests(server);
     const int points = FriendlyManager::share()->getFriendlyPoint();
     dispatch(cmd::kHelpOrderBoat, 9, bytes({1, 0}));
     EXPECT_FALSE(board()->isVisible());
@@ -204,7 +205,7 @@ TEST_F(OrderBoatMgrTest, TheBoatLeavesWhenItsTimeIsUp) {
     for (const Case& c : cases) {
         server.off(cmd::kGetDataOrderBoat);
         server.off(cmd::kDepartureOrderBoat);
-        server.clearRequests();
+        testsupport::clearRequests(server);
         dataMgr->showOwnFarm();
         if (!c.own) visitFriend();
         standin::BoatCrate a = crate("crop_wheat", 1);

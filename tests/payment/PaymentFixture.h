@@ -112,9 +112,11 @@ class PaymentServerTest : public PaymentTest {
     std::vector<standin::Bytes> sent(int command, size_t count = 1) {
         return testsupport::sent(server, command, count);
     }
-    // Steps the game a little, for what may (or must not) still arrive.
+    // Steps the game a second, for what may (or must not) still be sent or answered; then every reply
+    // the server sent so far has been handled.
     void settle(int frames = 40) {
-        for (int i = 0; i < frames; ++i) nettest::stepUntil([] { return false; }, 1);
+        nettest::stepFrames(frames);
+        EXPECT_TRUE(testsupport::settleReplies(server, *dispatcher));
     }
 
     standin::GameServerStandin server;

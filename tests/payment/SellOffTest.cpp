@@ -19,6 +19,8 @@ class SellOffTest : public PaymentServerTest {
   protected:
     void SetUp() override {
         PaymentServerTest::SetUp();
+        // The deal reaches the fixture's beginner as it reaches a player past the offers' level.
+        server.scenario().offersFromLevel = 1;
         deals.install(server);
         scenario.setBalance(500, 60);
         me()->setXu(60);
@@ -91,8 +93,9 @@ TEST_F(SellOffTest, APackOfMoreThanFiveItemsShowsThemAllInTwoRowsInsideThePopup)
           100, 5);
     press(hudButton());
     ASSERT_TRUE(popup()->isVisible());
-    const float w = popup()->getBackground()->getWidth(), h = popup()->getBackground()->getHeight();
-    // Every slot inside the background, none over another; its count under it, inside too.
+    const float w = popup()->getBackground()->getWidth();
+    // Every slot inside the background, none over another; its count in its lower right corner, in
+    // from its right and bottom edges.
     std::vector<eng::Rect> slots;
     for (const char* id :
          {"tool_screw", "crop_wheat", "crop_corn", "crop_carrot", "good_egg", "fruit_apple", "tool_axe"}) {
@@ -109,14 +112,18 @@ TEST_F(SellOffTest, APackOfMoreThanFiveItemsShowsThemAllInTwoRowsInsideThePopup)
         slots.push_back(box);
         LabelBM* count = popup()->getItemLabel(id);
         ASSERT_TRUE(count->isVisible());
-        EXPECT_LE(std::fabs(count->getPositionX() - slot->getPositionX()), 0.01f);
-        EXPECT_GE(count->getPositionY() - count->getHeight() / 2, -h / 2);
+        const eng::Point anchor = count->getAnchorPoint();
+        const eng::Rect written(count->getPositionX() - anchor.x * count->getWidth(),
+                                count->getPositionY() - anchor.y * count->getHeight(), count->getWidth(),
+                                count->getHeight());
+        EXPECT_LE(written.getMaxX(), box.getMaxX());
+        EXPECT_GE(written.getMinY(), box.getMinY());
+        EXPECT_GT(written.getMidX(), box.getMidX());
     }
     // Two rows, between the explanation above and the time left below.
     EXPECT_GT(popup()->getItemSlot("tool_screw")->getPositionY(),
               popup()->getItemSlot("tool_axe")->getPositionY());
-    const float top = slots.front().getMaxY(), bottom = popup()->getItemLabel("tool_axe")->getPositionY() -
-                                                        popup()->getItemLabel("tool_axe")->getHeight() / 2;
+    const float top = slots.front().getMaxY(), bottom = slots.back().getMinY();
     EXPECT_LT(top, popup()->getDetailLabel()->getPositionY() - popup()->getDetailLabel()->getHeight() / 2);
     EXPECT_GT(bottom, popup()->getTimeLabel()->getPositionY() + popup()->getTimeLabel()->getHeight() / 2);
 }

@@ -118,6 +118,7 @@ TEST_P(EntryPointTest, TheNoticeActionsAskForTheSmsOrTheCardTab) {
 TEST_P(EntryPointTest, ThePromotionDealsPayNowButtonAndTheStoreTabLeadToTheirScreens) {
     loadTables();
     server.scenario().serverTime = kNow;
+    server.scenario().offersFromLevel = 1;  // the deal reaches the fixture's beginner
     standin::SellOffScenario deals(&scenario);
     deals.setDeal({1, "{\"ruby\":50}", kNow + 3600, 0});
     deals.install(server);

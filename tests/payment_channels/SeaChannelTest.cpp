@@ -165,7 +165,6 @@ TEST_F(Indonesia, CarrierBillingAsksForThePhoneAndSendsTheServersSmsOnlyWhenTheP
     EXPECT_TRUE(phone->getConfirmButton()->isEnable());
     press(phone->getConfirmButton());
     EXPECT_FALSE(phone->isVisible());
-    EXPECT_STREQ(phone->getEditBox()->getText(), "");
     const PaySea request = lastPaySea();
     EXPECT_EQ(request.type, 52);
     EXPECT_EQ(request.first, "0812345678");
@@ -178,6 +177,19 @@ TEST_F(Indonesia, CarrierBillingAsksForThePhoneAndSendsTheServersSmsOnlyWhenTheP
     EXPECT_EQ(device.sentSms()[0].number, "40104");
     EXPECT_EQ(device.sentSms()[0].text, "FARM 10 T1");
     ASSERT_TRUE(credited(30));
+
+    // The next carrier purchase opens on the number typed last; it is sent again once an edit ends.
+    guiMgr->congratulation->hide();
+    hub->showGuiPayment(false, false, false);
+    tapPack(10);
+    answerConfirm(true);
+    ASSERT_TRUE(phone->isVisible());
+    EXPECT_STREQ(phone->getEditBox()->getText(), "0812345678");
+    EXPECT_FALSE(phone->getConfirmButton()->isEnable());
+    phone->getEditBox()->openKeyboard();
+    phone->getEditBox()->commitEntry("0812345678");
+    press(phone->getConfirmButton());
+    EXPECT_EQ(lastPaySea().first, "0812345678");
 }
 
 TEST_F(Indonesia, AServerNumberTheSmsTableDoesNotListIsRefused) {
@@ -210,7 +222,7 @@ TEST_F(Indonesia, AOneTimeCodeIsCheckedByTheServerAndAWrongOneCanBeTypedAgain) {
 
     typeInto(dialog->getEditBox(), "000000");
     press(dialog->getConfirmButton());
-    EXPECT_STREQ(dialog->getEditBox()->getText(), "");
+    EXPECT_STREQ(dialog->getEditBox()->getText(), "000000");
     auto checks = sent(cmd::kOtpVerifyPaymentSea);
     ASSERT_EQ(checks.size(), 1u);
     WireReader in(checks[0]);
@@ -220,6 +232,7 @@ TEST_F(Indonesia, AOneTimeCodeIsCheckedByTheServerAndAWrongOneCanBeTypedAgain) {
     EXPECT_EQ(in.i32(), 54);
     ASSERT_TRUE(nettest::stepUntil([&] { return toastText() == "fail input OTP"; }));
     EXPECT_TRUE(dialog->isVisible());
+    EXPECT_STREQ(dialog->getEditBox()->getText(), "000000");
     EXPECT_EQ(me()->getXu(), 20);
 
     typeInto(dialog->getEditBox(), "123456");

@@ -88,7 +88,7 @@ class FieldsFixture : public WorldFixture {
     static std::unique_ptr<Contract> contract(int seconds, long long ago) {
         auto c = std::make_unique<Contract>();
         c->setDuration(seconds);
-        c->setStartTime(game->getCurrentTime() - ago);
+        c->setStartTime(game->currentTime - ago);
         return c;
     }
     // One frame as the game runs it: the world's update, then the engine's.

@@ -7,6 +7,7 @@
 #include "PetFixture.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
+#include "Utility/MissPurchase.h"
 
 namespace {
 
@@ -137,12 +138,18 @@ TEST_F(PetCoopTest, ARefusedFoodRequestFreesTheHouseAndGivesTheFoodBack) {
     EXPECT_EQ(home->getTrays()[0], TRAY_EMPTY);
     EXPECT_EQ(home->getNumFood(), 0);
 
-    // Food bought with ruby for a refused request is not handed back: the next farm load settles it.
-    home->onDoMissItemListener({{kFood, 1}});  // the dialog has just added the portion
+    // Food that the dialog bought for a refused request goes with the refused purchase, whose ruby comes
+    // back.
+    const int rubies = dataMgr->getMyInfo()->getXu();
+    dataMgr->addXu(-2);  // the dialog takes the 2 rubies of the portion it has just added
+    MissPurchase::begin({{{kFood, 1}}, 2});
+    home->onDoMissItemListener({{kFood, 1}});
+    MissPurchase::end();
     EXPECT_EQ(food(), 0);
     replyPutFood(5, 4, 4);
     EXPECT_FALSE(home->isWaitingFood());
     EXPECT_EQ(food(), 0);
+    EXPECT_EQ(dataMgr->getMyInfo()->getXu(), rubies);
     replyPutFood(5, 4, 4);
     EXPECT_EQ(food(), 0) << "a second refusal gives nothing back";
 }

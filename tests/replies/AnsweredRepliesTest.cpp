@@ -93,8 +93,7 @@ class AnsweredReplies : public replies::ReplyFixture {
         server.off(request.reply);
         const size_t before = server.requests().size();
         if (!request.ask(n)) return false;
-        return nettest::stepUntil([&] { return server.requests().size() > before; }, 400,
-                                  [this] { frame(); });
+        return nettest::stepUntil([&] { return server.requests().size() > before; }, [this] { frame(); });
     }
 
     void answer(const Request& request, int error, const standin::Bytes& body) {
@@ -138,7 +137,7 @@ void readyLobsters(LobsterPool* pool, int level) {
 
 // The pool at level 2 with a lobster cooking in each slot, none ready.
 void cookingLobsters(LobsterPool* pool) {
-    const long now = static_cast<long>(game->getCurrentTime());
+    const long now = static_cast<long>(game->currentTime);
     pool->init(0, {now, now}, 2, static_cast<int>(pool->getPosition().x),
                static_cast<int>(pool->getPosition().y), pool->isFlip());
     pool->updateTime(0);

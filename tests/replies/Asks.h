@@ -266,7 +266,7 @@ inline const std::map<int, std::function<bool()>>& asksFor() {
          }},
         {cmd::kUpdateRuby,
          [] {
-             game->sendUpdateXu();
+             askBalance(Balance::ruby);
              return true;
          }},
         {cmd::kUpdateGold,

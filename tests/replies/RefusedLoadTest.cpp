@@ -61,7 +61,7 @@ TEST_P(RefusedLoadReply, TheLoadGoesOnAndTheFarmIsShown) {
     EXPECT_FALSE(log.has("is shorter than its records, the load stops"));
     switch (GetParam().command) {
         case cmd::kGetPlayerInfo:  // no player to load: the clock and the records keep what they had
-            EXPECT_EQ(game->getCurrentTime(), 0);
+            EXPECT_EQ(game->currentTime, 0);
             EXPECT_EQ(dataMgr->getMyInfo()->getGold(), 0);
             EXPECT_FALSE(server.requestsFor(cmd::kDeviceInfo).empty());
             break;

@@ -205,7 +205,7 @@ class ReplyFixture : public farmtest::PlayerSession {
         // The boat comes on the clock, a second or two after the load.
         OrderBoatMgr* boat = npcOrderMgr->getOrderBoatMgr();
         if (boatComes) {
-            ASSERT_TRUE(waitFor([&] { return !boat->getCrates().empty(); }, 4000)) << "the boat did not come";
+            ASSERT_TRUE(waitFor([&] { return !boat->getCrates().empty(); })) << "the boat did not come";
         }
         holdClock = true;
         rest(400);  // the plane's landing
@@ -234,7 +234,7 @@ class ReplyFixture : public farmtest::PlayerSession {
         enterStillFarm(group != "dock");
         if (group == "neighbour") {
             ASSERT_TRUE(friendMgr->visitFriendFromId(FriendObj::kNeighbourId));
-            ASSERT_TRUE(waitFor([] { return !Game::isMyFarm() && game->farmLoaded; }, 4000));
+            ASSERT_TRUE(waitFor([] { return !Game::isMyFarm() && game->farmLoaded; }));
             rest();
         }
     }
@@ -242,7 +242,7 @@ class ReplyFixture : public farmtest::PlayerSession {
     // Steps until the game is quiet: the answers to what it asked have come and no load is under way.
     void settle(int least = 30) {
         frames(least);
-        nettest::stepUntil([&] { return game->farmLoaded; }, 2000);
+        nettest::stepUntil([&] { return game->farmLoaded; });
         frames(5);
         asked = server.requests().size();
     }
@@ -300,7 +300,7 @@ class ReplyFixture : public farmtest::PlayerSession {
                 for (int command : reply.answers) now += server.requestsFor(command).size();
                 return now > before;
             },
-            2000, [this] { frame(); });
+            [this] { frame(); });
     }
     // A held command is left for the test to answer; released, the stand-in answers it again.
     void hold(int command) {

@@ -12,6 +12,7 @@
 #include "Utility/Config.h"
 #include "engine/io/FileUtils.h"
 #include "server/standin/RoadShopScenario.h"
+#include "support/ServerRequests.h"
 #include "support/SessionFixture.h"
 
 namespace roadshoptest {
@@ -36,7 +37,7 @@ class RoadShopServer : public nettest::SessionTest {
         // A silo of the first level, whatever the stand-in's player information said.
         dataMgr->getInventory()->setLevelSilo(0);
         shops.install(server, own);
-        server.clearRequests();
+        testsupport::clearRequests(server);
     }
     void TearDown() override {
         dataMgr->showOwnFarm();
@@ -142,15 +143,16 @@ TEST_F(RoadShopServer, TheNeighboursStandIsBoughtFromWithItsOwnCommand) {
 TEST_F(RoadShopServer, AVisitedStandIsPolledEveryThirtySecondsAndTheOwnNever) {
     shops.setStand(own, {StandSlot()});
     showStand(own);
-    server.clearRequests();
+    testsupport::clearRequests(server);
     mng()->updateTime(30);
     mng()->updateTime(30);
-    nettest::stepUntil([] { return false; }, 20);
+    nettest::stepFrames(20);
+    ASSERT_TRUE(testsupport::flushRequests(server));
     EXPECT_TRUE(server.requestsFor(cmd::kGetShopData).empty());
 
     shops.setStand(kFriend, {{"crop_wheat", 1, 1}});
     showStand(kFriend);
-    server.clearRequests();
+    testsupport::clearRequests(server);
     mng()->updateTime(15);
     EXPECT_TRUE(server.requestsFor(cmd::kGetShopData).empty());
     mng()->updateTime(15);
@@ -172,7 +174,8 @@ TEST_F(RoadShopServer, RubyActionsSendTheirCommandsOnlyWhenPaid) {
     EXPECT_EQ(lastBody(cmd::kExpandShop), (Bytes{}));
     EXPECT_EQ(me()->getXu(), 0);
     mng()->requestBuySlot(eng::Point());
-    nettest::stepUntil([] { return false; }, 20);
+    nettest::stepFrames(20);
+    ASSERT_TRUE(testsupport::flushRequests(server));
     EXPECT_EQ(server.requestsFor(cmd::kExpandShop).size(), 1u) << "no ruby left for a second slot";
 }
 

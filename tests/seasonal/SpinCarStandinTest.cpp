@@ -80,7 +80,7 @@ class SpinCarStandin : public farmtest::PlayerSession {
     }
     // The wheel lands; a tap on the popup's background collects the prize.
     void landAndCollect() {
-        ASSERT_TRUE(waitFor([&] { return !car()->isSpinPending() && !wheel()->isRotating(); }, 4000));
+        ASSERT_TRUE(waitFor([&] { return !car()->isSpinPending() && !wheel()->isRotating(); }));
         Image* bg = screen()->getBackground();
         tapAt(bg->convertToWorldSpace(eng::Point(bg->getWidth() * 0.2f, bg->getHeight() * 0.2f)));
     }
@@ -156,7 +156,7 @@ TEST_F(SpinCarStandin, TheCarStaysForItsHourAcrossAReturnHomeAndThenDrivesOff) {
     frame();
     EXPECT_FALSE(car()->isShowed());
     EXPECT_TRUE(carOnFarm()->isMoving());
-    ASSERT_TRUE(waitFor([&] { return !carOnFarm()->isVisible(); }, 4000));
+    ASSERT_TRUE(waitFor([&] { return !carOnFarm()->isVisible(); }));
     eng::Touch probe(5);
     probe.setTouchInfo(eng::Point(), eng::Point());
     EXPECT_FALSE(carOnFarm()->isTouched(&probe));
@@ -175,7 +175,7 @@ TEST_F(SpinCarStandin, AReturnHomeOnAnotherDayAsksForTheDaysState) {
     frames(20);
     EXPECT_EQ(server.requestsFor(cmd::kGetSpinCar).size(), asked);
     // Past midnight: the return home asks for the new day's free spin and jackpots, once.
-    server.scenario().serverTime = game->getCurrentTime() + 86400;
+    server.scenario().serverTime = game->currentTime + 86400;
     reloadOwnFarm();
     ASSERT_TRUE(waitFor([&] { return server.requestsFor(cmd::kGetSpinCar).size() == asked + 1; }));
     reloadOwnFarm();

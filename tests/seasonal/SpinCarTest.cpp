@@ -77,8 +77,8 @@ class SpinCarTest : public farmtest::PlayerSession {
     size_t requests(int command) const { return server.requestsFor(command).size(); }
     // The game clock moved to the first second of the next local day.
     void nextDay() {
-        const int today = SpinCar::localDayOf(game->getCurrentTime());
-        while (SpinCar::localDayOf(game->getCurrentTime()) == today) game->currentTime += 600;
+        const int today = SpinCar::localDayOf(game->currentTime);
+        while (SpinCar::localDayOf(game->currentTime) == today) game->currentTime += 600;
     }
     // Turns the wheel so that slot `slot` stands under the arrow.
     void standAt(int slot) {
@@ -126,7 +126,7 @@ TEST_F(SpinCarTest, JackpotsPayTheirMultipleOfTheUnitUpToTheThirdAndGiveTheSpinB
         EXPECT_TRUE(car()->canSpinFree()) << n;
         EXPECT_EQ(car()->getNumCurJack(), n);
         EXPECT_EQ(gold() - before, n <= 3 ? n * 500 : 0) << n;
-        ASSERT_TRUE(waitFor([&] { return !wheel()->isRotating(); }, 4000));
+        ASSERT_TRUE(waitFor([&] { return !wheel()->isRotating(); }));
     }
     EXPECT_EQ(car()->getGoldJack(car()->getNumCurJack()), 2000);
     car()->doSpinCar();
@@ -227,7 +227,7 @@ TEST_F(SpinCarTest, AFlingSetsItsSpeedFromTheLastStepAndTheLandingPlansItsTurns)
         EXPECT_EQ(wheel()->hasExtraTurn(), p.extra) << p.under;
         EXPECT_EQ(wheel()->getTravel(), p.distance + (p.extra ? 12 : 0));
         EXPECT_FLOAT_EQ(wheel()->getSpeed(), p.speedAfter) << p.under << " " << p.speed;
-        ASSERT_TRUE(waitFor([&] { return !wheel()->isRotating(); }, 4000));
+        ASSERT_TRUE(waitFor([&] { return !wheel()->isRotating(); }));
         car()->resetItem();
     }
 }
@@ -267,7 +267,7 @@ TEST_F(SpinCarTest, TheCarCannotBeTappedWhileDrivingAndANewArrivalStartsFromTheR
     const eng::Point at = game->world->getMapLayer()->locationToScreen(model->getPosition());
     anywhere.setTouchInfo(at, at);
     EXPECT_FALSE(model->isTouched(&anywhere));
-    ASSERT_TRUE(waitFor([&] { return !model->isMoving(); }, 4000));
+    ASSERT_TRUE(waitFor([&] { return !model->isMoving(); }));
     EXPECT_EQ(model->getPosLogic(), SpinCarModel::homeTile());
 
     ASSERT_TRUE(send(state(kTwelve, true, 0, true)));

@@ -22,6 +22,7 @@
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
 #include "support/Replies.h"
+#include "support/ServerRequests.h"
 #include "support/WorldBox.h"
 
 namespace {
@@ -48,7 +49,7 @@ class ZooEventTest : public farmtest::PlayerSession {
         frames(20);
         return true;
     }
-    int now() const { return static_cast<int>(game->getCurrentTime()); }
+    int now() const { return static_cast<int>(game->currentTime); }
     // An open zoo with the two animals of the table.
     static farmtest::Bytes openData(int keys, int lastKeyTime) {
         ReplyBuilder r(cmd::kGetEventAnimalData, 0);
@@ -213,12 +214,12 @@ TEST_F(ZooEventTest, AVisitedFarmShowsItsGateButNoAnimals) {
 TEST_F(ZooEventTest, ReachingLevelFifteenAsksForTheDataOncePerRecordAndOnceMore) {
     ASSERT_TRUE(loadFarm());
     ASSERT_TRUE(send(openData(10, now())));
-    server.clearRequests();
+    testsupport::clearRequests(server);
     game->doUplevel(14, 15);
     ASSERT_TRUE(waitFor([&] { return server.requestsFor(cmd::kGetEventAnimalData).size() >= 3; }));
     frames(10);
     EXPECT_EQ(server.requestsFor(cmd::kGetEventAnimalData).size(), 3u);
-    server.clearRequests();
+    testsupport::clearRequests(server);
     game->doUplevel(15, 16);
     ASSERT_TRUE(waitFor([&] { return !server.requestsFor(cmd::kGetEventAnimalData).empty(); }));
     frames(10);

@@ -111,7 +111,7 @@ TEST_F(ZooStandin, TheGateIsPaidBuiltAndOpenedAndTheAnimalsEmerge) {
     ASSERT_TRUE(waitFor([&] { return manager()->getUnlockState() == 2; }));
     EXPECT_EQ(server.requestsFor(cmd::kUnlockCuteAnimal).at(0).body, (standin::Bytes{0}));
     EXPECT_EQ(gold(), 800);
-    EXPECT_EQ(manager()->getStartUnlockTime(), static_cast<int>(game->getCurrentTime()));
+    EXPECT_EQ(manager()->getStartUnlockTime(), static_cast<int>(game->currentTime));
     ASSERT_NE(gate()->getFoundation(), nullptr);
 
     // Still building a second before the twelve hours are over; built at the hour.
@@ -119,7 +119,7 @@ TEST_F(ZooStandin, TheGateIsPaidBuiltAndOpenedAndTheAnimalsEmerge) {
     frame();
     EXPECT_EQ(manager()->getUnlockState(), 2);
     game->currentTime += 1;
-    server.scenario().serverTime = game->getCurrentTime();
+    server.scenario().serverTime = game->currentTime;
     frame();
     EXPECT_EQ(manager()->getUnlockState(), 3);
     ASSERT_TRUE(gate()->getFoundation()->hasMovement("play"));

@@ -4,6 +4,7 @@
 
 #include "Network/packet/CommandId.h"
 #include "support/LogCapture.h"
+#include "support/ServerRequests.h"
 #include "support/SessionFixture.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(SessionTest, NewPlayerLogsInByteForByte) {
     EXPECT_EQ(stored("_user"), "100001");
     EXPECT_EQ(stored("_user_sign"), "sign100001");
     EXPECT_TRUE(game->loggedIn);
-    EXPECT_EQ(game->getCurrentTime(), 5000000000LL);
+    EXPECT_EQ(game->currentTime, 5000000000LL);
     EXPECT_EQ(dataMgr->getMyInfo()->getFarmName(), "Stand-in farm");
     EXPECT_TRUE(game->graphicsReady);
 }
@@ -77,6 +78,21 @@ TEST_F(SessionTest, HandshakeDuringALoadIsNotAnsweredAndPlayerInfoIsAskedOnce) {
     for (int i = 0; i < 10; ++i) director()->step(0.025f);
     EXPECT_EQ(server.requestsFor(cmd::kLogin).size(), 1u);
     EXPECT_EQ(server.requestsFor(cmd::kGetPlayerInfo).size(), 1u);
+}
+
+// A reply of a command no table routes and no listener takes (a table line forgotten) comes over the
+// socket to the dispatcher, which names it once: its second coming is not logged again.
+TEST_F(SessionTest, AReplyNothingReadsIsNamedOnceInTheLog) {
+    ASSERT_TRUE(logIn());
+    testsupport::LogCapture log;
+    server.push({4242, 0, {}});
+    ASSERT_TRUE(stepUntil([&] { return log.has("unrouted reply 4242: no table or listener takes it"); }));
+    server.push({4242, 0, WireWriter().i32(1).bytes()});
+    server.push({4243, 0, {}});  // dispatched after the second 4242
+    ASSERT_TRUE(stepUntil([&] { return log.has("unrouted reply 4243:"); }));
+    EXPECT_EQ(log.count("cmd receive: 4242"), 2u);
+    EXPECT_EQ(log.count("unrouted reply 4242:"), 1u);
+    EXPECT_EQ(log.count("unrouted reply"), 2u);
 }
 
 TEST_F(SessionTest, InvalidSignForgetsTheAccountForAnyErrorCode) {
@@ -202,7 +218,7 @@ TEST_P(RefusedClock, KeepsTheSessionClock) {
     server.scenario().serverTime = GetParam();
     game->currentTime = 777;
     ASSERT_TRUE(logIn());
-    EXPECT_EQ(game->getCurrentTime(), 777);
+    EXPECT_EQ(game->currentTime, 777);
     EXPECT_TRUE(log.has("server time " + std::to_string(GetParam()) + " refused, the clock kept"));
 }
 
@@ -261,7 +277,7 @@ TEST_F(SessionTest, ShortRepliesNeverReachTheSession) {
     testsupport::LogCapture log;
     game->connectToServer();
     ASSERT_TRUE(stepUntil([&] { return server.requestsFor(cmd::kLogin).size() == 1; }));
-    server.clearRequests();
+    testsupport::clearRequests(server);
     game->loadStep = 0;
     server.push({cmd::kHandshake, 0, {0x00}});            // a handshake reply cut inside its text
     server.push({cmd::kGetPlayerInfo, 0, {0, 0, 0, 1}});  // player information cut after gold
@@ -270,7 +286,7 @@ TEST_F(SessionTest, ShortRepliesNeverReachTheSession) {
     EXPECT_TRUE(log.has("reply 0 is shorter than its fields, dropped"));
     EXPECT_TRUE(log.has("reply 1001 is shorter than its fields, dropped"));
     EXPECT_TRUE(server.requestsFor(cmd::kLogin).empty());
-    EXPECT_EQ(game->getCurrentTime(), 0);
+    EXPECT_EQ(game->currentTime, 0);
 }
 
 }  // namespace
@@ -289,14 +305,14 @@ TEST_F(SessionTest, ANewerClientVersionStopsBeforeTheFarmLoad) {
         stepUntil([&] { return GameConfig::shared()->getLinkDownLoad() == "https://example.invalid/new"; }));
     for (int i = 0; i < 5; ++i) director()->step(0.025f);
     EXPECT_TRUE(server.requestsFor(cmd::kDeviceInfo).empty());  // the player information was not applied
-    EXPECT_EQ(game->getCurrentTime(), 0);
+    EXPECT_EQ(game->currentTime, 0);
 
     server.scenario().latestVersion =
         GameConfig::shared()->getCurrentVersion();  // not newer: the load goes on
     game->loadStep = 1;
     game->sendGetPlayerInfo();
     ASSERT_TRUE(stepUntil([&] { return !server.requestsFor(cmd::kDeviceInfo).empty(); }));
-    EXPECT_EQ(game->getCurrentTime(), 1234);
+    EXPECT_EQ(game->currentTime, 1234);
 }
 
 }  // namespace

@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "Utility/DataUtility.h"
 #include "engine/director/Director.h"
@@ -43,16 +41,10 @@ class ShellFixture : public ::testing::Test {
         std::remove((dataFolder() + "userdata").c_str());
     }
 
-    // Steps frames until `done` holds, giving worker threads (images, HTTP, sockets) up to two minutes
-    // to deliver: a loaded machine only makes the wait longer.
+    // Steps frames until `done` holds, giving worker threads (images, HTTP, sockets) the shared wait's
+    // time to deliver: a loaded machine only makes the wait longer.
     static bool stepUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nettest::kWaitLimitMs);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            eng::Director::getInstance()->step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return nettest::stepUntil(done, [] { eng::Director::getInstance()->step(); });
     }
 
     // The shipped package behind links as the resource root, with a config.csv whose configuration

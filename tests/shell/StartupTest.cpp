@@ -221,14 +221,14 @@ TEST_F(Startup, TheClockAdvancesOneSecondAtMostPerFrameOnceTheWorldExists) {
     };
     for (Step s : {Step{2.5f, 1001}, Step{0.5f, 1001}, Step{0.6f, 1002}, Step{0.999f, 1002}}) {
         game->updateTime(s.dt);
-        EXPECT_EQ(game->getCurrentTime(), s.clock) << s.dt;
+        EXPECT_EQ(game->currentTime, s.clock) << s.dt;
     }
 
     // Without a world the frame only accumulates.
     GameWorld* world = game->world;
     game->world = nullptr;
     game->updateTime(3.0f);
-    EXPECT_EQ(game->getCurrentTime(), 1002);
+    EXPECT_EQ(game->currentTime, 1002);
     game->world = world;
 }
 

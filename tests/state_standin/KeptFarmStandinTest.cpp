@@ -140,7 +140,7 @@ class KeptFarm : public farmtest::PlayerSession {
     bool visitAndComeHome() {
         if (!friendMgr->visitFriendFromId(kFriend)) return false;
         if (!waitFor([&] { return game->farmLoaded && !Game::isMyFarm(); })) return false;
-        server.clearRequests();
+        testsupport::clearRequests(server);
         friendMgr->backHome();
         return waitFor([&] { return game->farmLoaded && Game::isMyFarm(); }) && settled();
     }
@@ -161,7 +161,7 @@ class KeptFarm : public farmtest::PlayerSession {
         EXPECT_FALSE(after == before) << "the action changed nothing:\n" << after.text();
         ASSERT_TRUE(visitAndComeHome());
         // The last answers of the load may still be on their way.
-        waitFor([&] { return seen() == after; }, 20000);
+        waitFor([&] { return seen() == after; });
         const Seen reloaded = seen();
         EXPECT_TRUE(reloaded == after) << "left:\n" << after.text() << "\nloaded again:\n" << reloaded.text();
     }

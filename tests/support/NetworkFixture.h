@@ -21,8 +21,9 @@ namespace nettest {
 
 using Bytes = std::vector<unsigned char>;
 
-// The upper limit of every wait for another thread: generous, so that a loaded machine only makes a
-// wait longer and never fails it.
+// The limit of every wait for another thread, in the machine's time: generous, so that a machine
+// loaded at twice its processors only makes a wait longer and never fails it. It is a safety net: a
+// wait ends on its condition.
 constexpr int kWaitLimitMs = 120000;
 
 // Waits for another thread to make the condition true; fails after the time limit.
@@ -39,19 +40,37 @@ inline eng::Director* director() {
     return eng::Director::getInstance();
 }
 
-// Steps frames until the condition holds (checked before each frame), giving the network a moment
-// between frames. The frame limit stays: tests count on the game time such a wait can take. A frame is
-// the engine's step of 0.025 s, or what `frame` does (a fixture that also runs the world or the session).
-inline bool stepUntil(const std::function<bool()>& done, int maxFrames = 2000,
-                      const std::function<void()>& frame = nullptr) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
+// Steps frames until the condition holds (checked before each frame), giving the other threads a
+// moment between frames; false once the time limit passed without it. A frame is the engine's step of
+// 0.025 s, or what `frame` does (a fixture that also runs the world or the session). The bound is the
+// machine's time, never a count of frames: a starved server thread answers after more frames, not
+// never. A test that checks how much game time the wait takes counts the frames itself (stepWithin).
+inline bool stepUntil(const std::function<bool()>& done, const std::function<void()>& frame = nullptr,
+                      int timeoutMs = kWaitLimitMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
         if (frame) {
             frame();
         } else {
             director()->step(0.025f);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return true;
+}
+
+// Steps at most `frames` frames until the condition holds: for a test whose check is the game time
+// the game takes to get there by its own frames (an animation, a timer), with no other thread in the
+// condition. A wait on another thread is stepUntil's, bounded by time.
+inline bool stepWithin(int frames, const std::function<bool()>& done,
+                       const std::function<void()>& frame = nullptr) {
+    for (int i = 0; i < frames && !done(); ++i) {
+        if (frame) {
+            frame();
+        } else {
+            director()->step(0.025f);
+        }
     }
     return done();
 }

@@ -17,6 +17,7 @@
 #include "engine/touch/TouchDispatcher.h"
 #include "support/FarmSessionFixture.h"
 #include "support/GuiPacks.h"
+#include "support/ServerRequests.h"
 
 namespace farmtest {
 
@@ -97,9 +98,22 @@ class PlayerSession : public FarmSession {
         Image* image = button->image;
         tapAt(image->getParent()->convertToWorldSpace(image->getPosition()));
     }
-    // Frames of the game loop until the condition holds (bounded), letting the socket threads run.
-    bool waitFor(const std::function<bool()>& done, int maxFrames = 2000) {
-        return nettest::stepUntil(done, maxFrames, [this] { frame(); });
+    // How many requests of the command the game sent within 30 frames from now, every one of them
+    // arrived at the server (a marker request follows them).
+    size_t sentCount(int command) {
+        frames(30);
+        EXPECT_TRUE(testsupport::flushRequests(server));
+        return server.requestsFor(command).size();
+    }
+    // At most `n` frames of the game loop until the condition holds: for a check of the game time the
+    // game's own frames take to get there (nettest::stepWithin).
+    bool within(int n, const std::function<bool()>& done) {
+        return nettest::stepWithin(n, done, [this] { frame(); });
+    }
+    // Frames of the game loop until the condition holds, letting the socket threads run (bounded by
+    // the machine's time).
+    bool waitFor(const std::function<bool()>& done) {
+        return nettest::stepUntil(done, [this] { frame(); });
     }
 
     InputHandler* input = nullptr;

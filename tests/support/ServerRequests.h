@@ -1,9 +1,13 @@
 #pragma once
 // The game client against a stand-in server: connecting it, the bodies of a command's requests the
-// server received, and a marker request that tells when everything sent before it has arrived.
+// server received, a marker request that tells when everything sent before it has arrived, and a round
+// trip that tells when every reply sent before it has been dispatched.
 #include <cstddef>
+#include <functional>
 #include <vector>
 
+#include "Network/GameClientListener.h"
+#include "Network/ListenerNetworkClient.h"
 #include "Network/QelClient.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CPacket.h"
@@ -47,6 +51,47 @@ inline bool flushRequests(const standin::FrameServer& server, int marker = kMark
     SocketClientMgr::shared()->getQelClient()->send(&packet);
     if (stepFrames) return nettest::stepUntil([&] { return server.requestsFor(marker).size() >= expected; });
     return server.waitForCommand(marker, expected);
+}
+
+// Forgets what the server has received, once every request the connected client sent before now has
+// arrived: a request still on its way (a server thread a loaded machine starves reads it late) would
+// otherwise count as sent after.
+inline void clearRequests(standin::FrameServer& server) {
+    if (SocketClientMgr::shared()->getQelClient()->isConnected()) {
+        EXPECT_TRUE(flushRequests(server));
+    }
+    server.clearRequests();
+}
+
+// A command the game never sends nor reads, which the server answers with itself.
+constexpr int kRoundTrip = 30002;
+
+// Waits until the game's dispatcher has handled every reply the server sent it before now: its pushes
+// and its answers to the requests it has received. A round-trip request goes last, and its answer comes
+// back after those replies, as the connection keeps their order. Steps frames meanwhile (`frame`, or
+// the engine's step), bounded by the machine's time. For what must not arrive, or must have come.
+inline bool settleReplies(standin::FrameServer& server, GameClientListener& dispatcher,
+                          const std::function<void()>& frame = nullptr) {
+    struct Echo : ListenerNetworkClient {
+        const ListenedCommands& listenedCommands() const override { return commands; }
+        bool onListenerNetwork(int, const char*, int) override {
+            heard = true;
+            return true;
+        }
+        ListenedCommands commands{"round trip", ReplySocket::game, {kRoundTrip}};
+        bool heard = false;
+    } echo;
+    server.on(kRoundTrip, [](standin::FrameServer& s, const standin::Request& r) {
+        s.reply(r, {kRoundTrip, 0, {}});
+    });
+    dispatcher.addClientListener(&echo);
+    CPacket packet(8);
+    packet.setCommandId(kRoundTrip);
+    SocketClientMgr::shared()->getQelClient()->send(&packet);
+    const bool settled = nettest::stepUntil([&] { return echo.heard; }, frame);
+    dispatcher.removeClientListener(&echo);
+    server.off(kRoundTrip);
+    return settled;
 }
 
 }  // namespace testsupport

@@ -121,7 +121,7 @@ TEST_F(TutorialBoard, TheTruckStepsArrowHintAndMapFollowEndWithItsDelivery) {
     // it and no arrow comes back to the truck.
     const eng::Point view = map->getPosition();
     ASSERT_TRUE(waitFor([&] { return car->isMoving(); }));
-    ASSERT_TRUE(waitFor([&] { return !car->isMoving() && !car->isDeparting(); }, 6000));
+    ASSERT_TRUE(waitFor([&] { return !car->isMoving() && !car->isDeparting(); }));
     EXPECT_EQ(map->getPosition(), view) << "the map followed the truck";
     EXPECT_FALSE(overlay()->getArrow()->isVisible());
     EXPECT_FALSE(log.has("tutorial: arrow at"));

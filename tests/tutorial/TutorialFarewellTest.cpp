@@ -49,7 +49,7 @@ TEST_F(TutorialFarewell, TheDogCareOfferOpensOnceTheFarewellIsClosed) {
     for (BaseGUI* screen : guiMgr->getScreenList())
         if (screen != overlay() && screen->isVisible() && screen->hasFog()) screen->hide();
     BaseButton* check = overlay()->getButton(GUITutorial::kCheck);
-    ASSERT_TRUE(waitFor([&] { return check->getVisible(); }, 400));
+    ASSERT_TRUE(waitFor([&] { return check->getVisible(); }));
     tapOn(check);
     ASSERT_TRUE(waitFor([&] { return tutorialMgr->isFinishTutorial(); }));
 
@@ -65,7 +65,7 @@ TEST_F(TutorialFarewell, TheDogCareOfferOpensOnceTheFarewellIsClosed) {
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     tapAt(eng::Point(visible.width / 2, visible.height / 2));
     EXPECT_FALSE(overlay()->isVisible());
-    ASSERT_TRUE(waitFor([&] { return offer->isVisible(); }, 10));
+    ASSERT_TRUE(within(10, [&] { return offer->isVisible(); })) << "the offer waited on after the farewell";
     EXPECT_EQ(offer->getKind(), standin::AutoPlayScenario::kDogCare);
 }
 

@@ -62,7 +62,7 @@ class TutorialSession : public farmtest::FarmSession {
 
     // The step groups the server was told of, once the n-th report has arrived.
     std::vector<int> reported(size_t n) {
-        nettest::stepUntil([&] { return server.requestsFor(cmd::kUpdateStatusTut).size() >= n; }, 400);
+        nettest::stepUntil([&] { return server.requestsFor(cmd::kUpdateStatusTut).size() >= n; });
         std::vector<int> groups;
         for (const auto& r : server.requestsFor(cmd::kUpdateStatusTut)) {
             standin::WireReader in(r.body);

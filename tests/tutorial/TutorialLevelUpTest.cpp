@@ -15,6 +15,7 @@
 #include "Network/packet/CommandId.h"
 #include "engine/director/Director.h"
 #include "server/standin/PaymentScenario.h"
+#include "support/ServerRequests.h"
 #include "tutorial/TutorialFixture.h"
 
 namespace {
@@ -52,10 +53,11 @@ TEST_F(TutorialLastLevel, ReachedInPlayItClosesTheTutorialAndRefreshesOffersAndB
     }));
     EXPECT_FALSE(guiMgr->firstPay->isVisible());
     ASSERT_EQ(visibleTabBadges(), 0);
-    server.clearRequests();
+    testsupport::clearRequests(server);
 
-    // The server drops the experience of the last level on the farm.
+    // The server drops the experience of the last level on the farm, and counts it to the player.
     const int need = config->getExpByLevel(TutorialMgr::kLevelFinish) - dataMgr->getMyInfo()->getExp();
+    server.state().add(server.state().currentUser(), "exp", need);
     server.push({cmd::kNotifyItemDrop, 0, WireWriter().text("exp").i32(need).i32(12).i32(8).bytes()});
     ASSERT_TRUE(
         nettest::stepUntil([&] { return dataMgr->getMyInfo()->getLevel() == TutorialMgr::kLevelFinish; }));

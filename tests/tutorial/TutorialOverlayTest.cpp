@@ -267,12 +267,13 @@ TEST_F(TutorialDemonstration, TheClosingOnePlaysInEveryMarketAndItsCheckComes) {
         QELAnimation* animation = overlay()->getAnimation();
         ASSERT_NE(animation, nullptr) << "market " << m;
         EXPECT_EQ(animation->getArmature()->getName(), GUITutorial::animationName(name, m));
-        EXPECT_TRUE(
-            nettest::stepUntil([&] { return overlay()->getButton(GUITutorial::kCheck)->getVisible(); }, 400))
-            << "market " << m << ": no check";
+        EXPECT_TRUE(nettest::stepUntil([&] {
+            return overlay()->getButton(GUITutorial::kCheck)->getVisible();
+        })) << "market "
+            << m << ": no check";
     }
     overlay()->onButtonRelease(GUITutorial::kCheck, nullptr);
-    EXPECT_TRUE(nettest::stepUntil([&] { return tutorialMgr->isFinishTutorial(); }, 400));
+    EXPECT_TRUE(nettest::stepUntil([&] { return tutorialMgr->isFinishTutorial(); }));
 }
 
 }  // namespace

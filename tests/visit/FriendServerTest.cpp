@@ -6,6 +6,7 @@
 #include "Network/packet/CommandId.h"
 #include "Utility/FriendObj.h"
 #include "VisitFixture.h"
+#include "support/ServerRequests.h"
 
 namespace visittest {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(FriendServer, FollowingTheVisitedOwnerReachesTheServerAndSurvivesAReload)
     ASSERT_TRUE(listsArrived());
     ASSERT_TRUE(friendMgr->visitFriendFromId(kFriend));
     ASSERT_TRUE(finishLoad());
-    server.clearRequests();
+    testsupport::clearRequests(server);
 
     friendMgr->doFollowAndDefollowingCurUser(true);
     ASSERT_TRUE(server.waitForCommand(cmd::kFollow));

@@ -9,6 +9,7 @@
 #include "Network/packet/CommandId.h"
 #include "Preloader.h"
 #include "server/standin/FarmScenario.h"
+#include "support/ServerRequests.h"
 #include "support/SessionFixture.h"
 
 namespace visittest {
@@ -51,7 +52,7 @@ class VisitSession : public nettest::SessionTest {
             nettest::stepUntil([&] { return server.requestsFor(cmd::kGetEventInfo).size() >= events; }));
         // The load asks for the gift-box data, and the ruby balance it asks for brings it once more.
         ASSERT_TRUE(nettest::stepUntil([&] { return server.requestsFor(cmd::kGetDataPayRubi).size() >= 2; }));
-        server.clearRequests();
+        testsupport::clearRequests(server);
     }
 
     // Steps until the farm on screen is loaded and the server has seen the load's last request.

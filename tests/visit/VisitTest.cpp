@@ -6,6 +6,7 @@
 #include "Network/packet/CommandId.h"
 #include "Utility/FriendObj.h"
 #include "VisitFixture.h"
+#include "support/ServerRequests.h"
 
 namespace visittest {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(Visit, BackHomeReloadsTheOwnFarm) {
     const int me = dataMgr->getMyInfo()->getUId();
     ASSERT_TRUE(friendMgr->visitFriendFromId(kFriend));
     ASSERT_TRUE(finishLoad());
-    server.clearRequests();
+    testsupport::clearRequests(server);
 
     friendMgr->backHome();
     EXPECT_EQ(dataMgr->getCurrentInfo(), dataMgr->getMyInfo());
@@ -108,7 +109,7 @@ TEST_F(Visit, AnotherVisitFromAVisitedFarmReplacesTheShownPlayer) {
     ASSERT_TRUE(friendMgr->visitFriendFromId(kFriend));
     ASSERT_TRUE(finishLoad());
     UserInfo* visited = dataMgr->getCurrentInfo();
-    server.clearRequests();
+    testsupport::clearRequests(server);
 
     ASSERT_TRUE(friendMgr->visitFriendFromId(kOtherFriend));
     EXPECT_EQ(dataMgr->getCurrentInfo(), visited);  // the same record, refilled
@@ -130,19 +131,19 @@ TEST_F(Visit, TheVisitedRecordGoesOnceWhicheverWayTheVisitEnds) {
     loadOwnFarm();
     ASSERT_TRUE(friendMgr->visitFriendFromId(kFriend));
     ASSERT_TRUE(finishLoad());
-    server.clearRequests();
+    testsupport::clearRequests(server);
     ASSERT_TRUE(friendMgr->visitFriendFromId(kOtherFriend));
     ASSERT_TRUE(finishLoad());
-    server.clearRequests();
+    testsupport::clearRequests(server);
     friendMgr->backHome();
     EXPECT_EQ(dataMgr->getCurrentInfo(), dataMgr->getMyInfo());
     ASSERT_TRUE(finishLoad());
-    server.clearRequests();
+    testsupport::clearRequests(server);
 
     ASSERT_TRUE(friendMgr->visitFriendFromId(kFriend));
     ASSERT_TRUE(finishLoad());
     EXPECT_EQ(dataMgr->getCurrentInfo()->getFarmName(), "Willow farm");
-    server.clearRequests();
+    testsupport::clearRequests(server);
     server.closeConnection();
     ASSERT_TRUE(nettest::stepUntil([&] { return !client()->isConnected(); }));
     ASSERT_TRUE(game->reconnect());
@@ -189,12 +190,12 @@ TEST_F(Visit, AVisitByRowUsesTheFriendListAndVisitingOneselfGoesHome) {
     ASSERT_TRUE(nettest::stepUntil([&] { return friendMgr->getObjectFriend(kFriend) != nullptr; }));
     int row = 0;
     while (friendMgr->getItemFriend(row)->uid != kFriend) ++row;
-    server.clearRequests();
+    testsupport::clearRequests(server);
     ASSERT_TRUE(friendMgr->visiFriend(row));
     ASSERT_TRUE(finishLoad());
     EXPECT_EQ(server.requestsFor(cmd::kGetFriendData).at(0).body, friendData(kFriend, "FieldModel"));
     EXPECT_EQ(dataMgr->getCurrentInfo()->getUId(), kFriend);
-    server.clearRequests();
+    testsupport::clearRequests(server);
 
     // The own player met on another list (a guild, a ranking) takes the player home.
     ASSERT_TRUE(friendMgr->visitFriendFromId(me));

@@ -112,7 +112,7 @@ TEST_F(WeeklySession, AnEventOffAfterALoadedWeekLeavesTheStateNotLoaded) {
     EXPECT_EQ(manager()->getTypeLb(), VereDazManagerObject::kNoFeeding);
     // The tick idles: nothing is asked again until the next load.
     const size_t after = server.requestsFor(cmd::kGetEventVereDaz).size();
-    ASSERT_FALSE(tickUntil([] { return false; }, 200));
+    ticks(200);
     EXPECT_EQ(server.requestsFor(cmd::kGetEventVereDaz).size(), after);
 }
 
@@ -250,7 +250,7 @@ TEST_F(WeeklySession, InTheHeavyFormTheGoatPlaysItsHeavyMovements) {
     EXPECT_EQ(movement(goat()), "clary_selected");
     ASSERT_TRUE(waitFor([&] { return feedScreen()->isVisible(); }));
     // When the tap's movement ends the goat draws its next one, heavy still.
-    ASSERT_TRUE(waitFor([&] { return movement(goat()) != "clary_selected"; }, 4000));
+    ASSERT_TRUE(waitFor([&] { return movement(goat()) != "clary_selected"; }));
     const std::string next = movement(goat());
     EXPECT_TRUE(next == "clary_idle" || next == "clary_cute") << next;
 }

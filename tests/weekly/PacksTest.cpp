@@ -196,6 +196,26 @@ TEST_F(Packs, AShuffleCostsItsRubyAndARefusedOneGivesItBack) {
     EXPECT_EQ(manager()->getPackList()[0].products[0].id, "product_bread");
 }
 
+// The event's state asked again while a shuffle waits for its answer: the state comes first, then the
+// refusal, which still gives the shuffle's ruby back.
+TEST_F(Packs, AShuffleRefusedAfterTheStateCameAgainGivesItsRubyBack) {
+    ASSERT_TRUE(openPacks());
+    const int rubies = ruby();
+    server.off(cmd::kSufferSpinVereDaz);
+    tapOn(screen()->getShuffleButton());
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(cmd::kSufferSpinVereDaz).empty(); }));
+    EXPECT_EQ(ruby(), rubies - 5);
+    const size_t states = server.requestsFor(cmd::kGetEventVereDaz).size();
+    manager()->sendGetInfoEvent();
+    ASSERT_TRUE(waitFor([&] {
+        return server.requestsFor(cmd::kGetEventVereDaz).size() > states && manager()->hasInfoDone();
+    }));
+    frames(20);
+    server.push({cmd::kSufferSpinVereDaz, 1, {}});
+    ASSERT_TRUE(waitFor([&] { return ruby() == rubies; })) << ruby() << " rubies for " << rubies;
+    EXPECT_FALSE(screen()->isDealing());
+}
+
 TEST_F(Packs, ARefusedChoiceIsTakenBack) {
     ASSERT_TRUE(openPacks());
     ASSERT_TRUE(choose(1));

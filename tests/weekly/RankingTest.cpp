@@ -15,6 +15,7 @@
 #include "Utility/LabelBM.h"
 #include "engine/io/FileUtils.h"
 #include "server/standin/Wire.h"
+#include "support/ServerRequests.h"
 #include "weekly/WeeklyFixture.h"
 
 namespace weeklytest {
@@ -86,7 +87,7 @@ TEST_F(Ranking, TheAvatarOfARowVisitsItsPlayerAndAMadeRowVisitsNobody) {
     scrollTo(0);
     ASSERT_NE(row(1), nullptr);
     ASSERT_EQ(row(1)->getItem()->uId, 900002);
-    server.clearRequests();
+    testsupport::clearRequests(server);
     tapOn(row(1)->getAvatarButton());
     ASSERT_TRUE(waitFor([&] { return !screen()->isVisible(); }));
     ASSERT_TRUE(
@@ -109,7 +110,7 @@ TEST_F(Ranking, TheWeeksEndReplacesTheListWhileItIsOpenAndAnAvatarThenVisitsTheR
     const size_t asked = server.requestsFor(cmd::kRankingList).size();
 
     // The new week's state empties the list, then its ranking reply fills it again.
-    ASSERT_TRUE(tickUntil([&] { return manager()->getListRanking().empty(); }, 6000));
+    ASSERT_TRUE(tickUntil([&] { return manager()->getListRanking().empty(); }));
     EXPECT_EQ(screen()->numberOfCellsInTableView(screen()->getTableView()), 0u);
     ASSERT_TRUE(tickUntil([&] { return !manager()->getListRanking().empty(); }));
     EXPECT_GT(server.requestsFor(cmd::kRankingList).size(), asked);
@@ -122,7 +123,7 @@ TEST_F(Ranking, TheWeeksEndReplacesTheListWhileItIsOpenAndAnAvatarThenVisitsTheR
     EXPECT_EQ(row(1)->getNameLabel()->getString(), second.name);
     ASSERT_NE(second.uId, RankingItem::kMadeRow);
 
-    server.clearRequests();
+    testsupport::clearRequests(server);
     tapOn(row(1)->getAvatarButton());
     ASSERT_TRUE(waitFor([&] { return !server.requestsFor(cmd::kGetFriendData).empty(); }));
     const standin::Bytes visit = server.requestsFor(cmd::kGetFriendData)[0].body;
@@ -224,7 +225,7 @@ TEST_F(Ranking, AServerClockPastTheDaysEndIsTakenAsMidnight) {
     EXPECT_LE(manager()->getTimeEndWeek(), 6 * kDay);
     EXPECT_EQ(screen()->getTimeLabel()->getString(),
               "Time left: " + GUIRankingVereDaz::convertToTime(manager()->getTimeEndWeek()));
-    tickUntil([] { return false; }, 200);
+    ticks(200);
     EXPECT_EQ(server.requestsFor(cmd::kGetEventVereDaz).size(), 1u);
 }
 

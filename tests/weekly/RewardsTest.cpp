@@ -55,7 +55,7 @@ TEST_F(WeekEnd, TheNewWeekBringsLastWeeksRankAndItsRewardIsClaimedOnce) {
     EXPECT_EQ(event->getMyRanking()->uId, kOwnId);
     ASSERT_EQ(event->getMyGift().size(), 2u);  // the third tier: gold and ruby
     // The new week is asked for once: the tick waits for its answer.
-    tickUntil([] { return false; }, 400);
+    ticks(400);
     EXPECT_EQ(server.requestsFor(cmd::kGetEventVereDaz).size(), 2u);
 
     ASSERT_TRUE(closeTheClaimOffer());

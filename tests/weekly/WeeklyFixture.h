@@ -21,6 +21,7 @@
 #include "server/standin/FriendFarm.h"
 #include "server/standin/VereDazScenario.h"
 #include "support/PlayerSession.h"
+#include "support/ServerRequests.h"
 
 namespace weeklytest {
 
@@ -86,18 +87,24 @@ class WeeklySession : public farmtest::PlayerSession {
     static int held(const char* item) { return dataMgr->getInventory()->getNumByType(item); }
     static int ruby() { return dataMgr->getMyInfo()->getXu(); }
 
-    // Frames of the game loop with the one-second tick, until the condition holds (bounded).
-    bool tickUntil(const std::function<bool()>& done, int maxFrames = 4000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frame();
-            second += 0.025f;
-            if (second >= 1.0f) {
-                second = 0;
-                game->updateGameBySecond();
-            }
+    // A frame of the game loop with the one-second tick.
+    void tick() {
+        frame();
+        second += 0.025f;
+        if (second >= 1.0f) {
+            second = 0;
+            game->updateGameBySecond();
         }
-        return done();
+    }
+    // Ticking frames until the condition holds, letting the socket threads run (bounded by the
+    // machine's time).
+    bool tickUntil(const std::function<bool()>& done) {
+        return nettest::stepUntil(done, [this] { tick(); });
+    }
+    // That many ticking frames of game time; then whatever the game sent in them has reached the server.
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) tick();
+        EXPECT_TRUE(testsupport::flushRequests(server));
     }
     // A finger on the middle of a map object's tiles, once the map has scrolled it to the middle.
     void tapTiles(Model* model) {
@@ -120,7 +127,7 @@ class WeeklySession : public farmtest::PlayerSession {
         const size_t before = server.requestsFor(cmd::kFeedVereDaz).size();
         tapButton(feedScreen(), GUIFeedVereDaz::BTN_FEED);
         return waitFor([&] { return server.requestsFor(cmd::kFeedVereDaz).size() > before; }) &&
-               waitFor([&] { return !feedScreen()->isDealingChangeFood(); }, 4000);
+               waitFor([&] { return !feedScreen()->isDealingChangeFood(); });
     }
 
     int market = 1;

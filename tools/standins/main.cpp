@@ -8,8 +8,9 @@
 //                 [--lucky-money-event on] [--lucky-box-rubies N]
 //                 [--new-player] [--level N] [--exp N] [--gold N] [--ruby N] [--vote] [--newer-version]
 //                 [--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS]
-//                 [--dog-care-used] [--weekly-weight KG] [--weekly-last-week KG] [--weekly-combo N]
-//                 [--weekly-slot-ends SECONDS]
+//                 [--dog-care-used] [--ufo-used] [--weekly-weight KG] [--weekly-last-week KG] [--weekly-combo
+//                 N]
+//                 [--weekly-slot-ends SECONDS] [--offers-from-level N]
 //
 // --assets names the app package the game is given (default assets/, as the host's): the server
 // knows its tables, e.g. the land parts, whichever farm description it answers from.
@@ -25,6 +26,9 @@
 // beginner's farm beside the --farm file (new_player.json), which holds what the tutorial acts on.
 // --level N gives every player the server meets for the first time that level (after --new-player's),
 // --exp N that much experience into it (so that a script can reach the next level).
+// The offers the server makes unasked (the first payment's offer, the sell-off deal, the lucky box,
+// the payment bonus event) reach a player from level 6 on, past the tutorial's last level;
+// --offers-from-level N makes it level N.
 // Players start with the farm description's "gold", "ruby" and "friendlyPoint" (the help-gift wheel's
 // points), or with --gold's and --ruby's.
 //
@@ -40,7 +44,8 @@
 // with SECONDS of candy exchange left. --lucky-money-event on starts the lucky-money event.
 // --lucky-box-rubies N makes the own farm's lucky box open for N rubies instead of for free.
 // --dog-care-used gives the player a dog care activated before and run out, so that the auto play's
-// first offer (home market) is the UFO's. --chat-line BYTES opens every guild's chat history with a
+// first offer (home market) is the UFO's; --ufo-used does the same for the UFO, and with both the farm
+// load offers no auto play. --chat-line BYTES opens every guild's chat history with a
 // line of that many bytes, longer than this chat server takes from a client.
 // The weekly feeding event (home market): --weekly-weight KG starts the own goat's week at that weight
 // (packs up to it open); --weekly-last-week KG ends last week with the own goat at that weight, so
@@ -143,13 +148,15 @@ int main(int argc, char** argv) {
     int luckyBoxRubies = 0;
     // The seconds the payment bonus event runs for; 0: no event.
     int paymentEvent = 0;
-    int level = 0;  // 0: the default level
+    int level = 0;            // 0: the default level
+    int offersFromLevel = 0;  // 0: the server's own
     std::optional<int> gold;
     std::optional<int> ruby;
     std::optional<int> exp;
     bool vote = false;
     bool newerVersion = false;
     bool dogCareUsed = false;
+    bool ufoUsed = false;
     int dropOn = 0;
     int brokenLoad = 0;
     int chatLineBytes = 0;  // a guild chat line of this many bytes opens every guild's history
@@ -187,6 +194,10 @@ int main(int argc, char** argv) {
             dogCareUsed = true;
             continue;
         }
+        if (flag == "--ufo-used") {
+            ufoUsed = true;
+            continue;
+        }
         if (flag == "--refuse-chat-login") {
             refuseChatLogin = true;
             continue;
@@ -220,6 +231,8 @@ int main(int argc, char** argv) {
             paymentEvent = std::atoi(argv[++i]);
         } else if (flag == "--level" && (level = positive(argv[i + 1])) > 0) {
             ++i;
+        } else if (flag == "--offers-from-level" && (offersFromLevel = positive(argv[i + 1])) > 0) {
+            ++i;
         } else if (flag == "--exp" && amount(argv[i + 1])) {
             exp = amount(argv[++i]);
         } else if ((flag == "--gold" || flag == "--ruby") && amount(argv[i + 1])) {
@@ -246,9 +259,10 @@ int main(int argc, char** argv) {
                 "[--christmas-event running|SECONDS] [--lucky-money-event on] [--lucky-box-rubies N] "
                 "[--new-player] [--level N] [--exp N] [--gold N] [--ruby N] [--vote] [--newer-version] "
                 "[--drop-on COMMAND] [--broken-load COMMAND] [--payment-event SECONDS] [--dog-care-used] "
+                "[--ufo-used] "
                 "[--weekly-weight KG] [--weekly-last-week KG] [--weekly-combo N] "
                 "[--weekly-slot-ends SECONDS] [--chat-line BYTES] [--refuse COMMAND]... "
-                "[--refuse-chat-login] [--refuse-boat-call] [--sell-off-items N]\n");
+                "[--refuse-chat-login] [--refuse-boat-call] [--sell-off-items N] [--offers-from-level N]\n");
             return 2;
         }
     }
@@ -388,9 +402,10 @@ int main(int argc, char** argv) {
     standin::HelperScenario helper;
     helper.install(gameServer);
     standin::AutoPlayScenario autoPlay;
-    if (dogCareUsed) {
+    if (dogCareUsed || ufoUsed) {
         standin::AutoPlayState used;
-        used.dogCareActive = true;
+        used.dogCareActive = dogCareUsed;
+        used.ufoActive = ufoUsed;
         autoPlay.setState(used);
     }
     autoPlay.install(gameServer);
@@ -461,6 +476,7 @@ int main(int argc, char** argv) {
         session.newPlayerTutorialStep = 0;
     }
     if (level > 0) session.newPlayerLevel = level;
+    if (offersFromLevel > 0) session.offersFromLevel = offersFromLevel;
     if (exp) session.newPlayerExp = *exp;
     // Profile pictures come from the stand-ins' own address, where the desktop host can fetch them.
     configServer.onGetFile("/avatar/", "image/png",

@@ -47,6 +47,7 @@ void CTNItemAchivement::initItem() {
     const float iconY = h / 2 - 0.8f * iconH;
     rubyIcon->setPos(0.3f * w, iconY);
     addChild(rubyIcon);
+    nameRoom = 0.58f * w - iconW / 2;
     rewardLabel =
         label(this, "1", FONT_OUTLINE_SMALL, -1, Point(1, 0.5f), 0.3f * w + iconW, iconY - 0.04f * iconH);
     const float markX[3] = {0.285f, 0.36f, 0.435f};
@@ -122,7 +123,11 @@ void CTNItemAchivement::refresh(ItemAchivement* shown) {
 void CTNItemAchivement::updateItem(ItemAchivement* r) {
     if (!r) return;
     if (rewardLabel) rewardLabel->setText(std::to_string(std::min(r->tier + 1, 3)).c_str());
-    if (nameLabel) nameLabel->setText(r->name.c_str());
+    if (nameLabel) {
+        // A market's longer name is scaled down to end before the ruby.
+        nameLabel->setText(r->name.c_str());
+        nameLabel->fitInto(nameRoom, getHeight());
+    }
     if (descriptLabel) descriptLabel->setText(r->descript.c_str());
     if (progressLabel)
         progressLabel->setText((std::to_string(r->count) + "/" + std::to_string(r->goal)).c_str());

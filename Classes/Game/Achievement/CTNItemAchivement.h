@@ -40,6 +40,8 @@ class CTNItemAchivement : public Image {
 
   private:
     LabelBM* nameLabel = nullptr;
+    // The name's room: from its place to a little short of the reward's ruby.
+    float nameRoom = 0;
     LabelBM* descriptLabel = nullptr;
     LabelBM* rewardLabel = nullptr;
     Image* rubyIcon = nullptr;

@@ -53,8 +53,10 @@ void GUIFeedReindeer::initGUI() {
     background = addImage("bg_common_popup.png", 1, 0, 0);
     const float w = background->getWidth();
     const float h = background->getHeight();
-    Image* stage = addImage("event_noel/img_bg_1_gui_feed_reindeer.png", 3, -0.1f * w, 0.05f * h);
-    addImage("event_noel/img_bg_2_gui_feed_reindeer.png", 4, -0.1f * w, -0.2f * h);
+    // The stage, with the foreground on its foot, stands between the countdown above it and the
+    // player's card below, whose texts would otherwise run across their edges.
+    Image* stage = addImage("event_noel/img_bg_1_gui_feed_reindeer.png", 3, -0.1f * w, 0.08f * h);
+    addImage("event_noel/img_bg_2_gui_feed_reindeer.png", 4, -0.1f * w, -0.09f * h);
     bigReindeer = creatAnimation(stage);
     if (bigReindeer) {
         animationMgr->playA(bigReindeer, "idle", -1);
@@ -85,9 +87,9 @@ void GUIFeedReindeer::initGUI() {
         ->setText(text("text_select_food_reindeer"), FONT_OUTLINE_SMALL);
     button(BTN_CLOSE, "guiOrderTable/btnCloseInfo.png", 0.46f, 0.36f);
     if (LabelBM* status = addLabelBM(LB_STATUS, text("text_time_remain"), FONT_OUTLINE_SMALL, -1))
-        status->setPos(0.1f * w, 0.3f * h);
+        status->setPos(0.1f * w, 0.4f * h);
     if (LabelBM* countdown = addLabelBM(LB_COUNTDOWN, "00:00", FONT_OUTLINE_SMALL, -1))
-        countdown->setPos(0.1f * w, 0.24f * h);
+        countdown->setPos(0.1f * w, 0.33f * h);
     BaseButton* food = button(BTN_FOOD, "guiInfo/iconExp.png", 0.1f, -0.4f);
     food->addBehavior(new BehaviorTooltipCandy());
     foodLabel = addLabelBM(LB_FOOD_COUNT, "0", FONT_OUTLINE_SMALL, -1);

@@ -87,7 +87,7 @@ void GUIRankingNoel::cleanItemTop() {
 void GUIRankingNoel::addTopList() {
     const float w = background->getWidth();
     const float h = background->getHeight();
-    float x = 0.09f * w;
+    float x = kStripFirstX * w;
     // Low enough in the strip that a row's name above its slot and its score below stay in its view.
     const float y = kStripRowY * h;
     bool placedLower = false;

@@ -17,6 +17,9 @@ class GUIRankingNoel : public BaseGUI, public eng::ScrollViewDelegate {
     static constexpr int kPaddedRanks = 10;
     // The strip's rows stand this share of the background's height above the strip's bottom.
     static constexpr float kStripRowY = 0.09f;
+    // The strip's first row, in background widths from the strip's left end: the seven rows of ranks
+    // 4 to 10 stand whole in its view, the tenth no longer cut at its right end.
+    static constexpr float kStripFirstX = 0.025f;
     // The podium's panel, in background heights above the middle.
     static constexpr float kPodiumPanelY = 0.228f;
     // The podium's names, in slot widths: short of the neighbouring place's.

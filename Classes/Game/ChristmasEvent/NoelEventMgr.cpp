@@ -32,6 +32,7 @@
 #include "Network/packet/CommandId.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
+#include "Utility/MissPurchase.h"
 #include "Utility/Saturating.h"
 #include "engine/base/Log.h"
 
@@ -135,7 +136,7 @@ void NoelEventMgr::onReply(int command, const char* payload, int length) {
         case cmd::kFeedNoelItem: {
             ReceiveNoelFeedItemResult reply(payload, length);
             const bool read = readReply(reply, ReplyBody::wholeOrRefused);
-            const std::pair<std::string, int> taken = takeOldest(feedsInFlight);
+            const std::map<std::string, int> taken = takeOldest(feedsInFlight);
             if (read && reply.getErrorCode() == 0) {
                 processFeedItemResult(reply);
                 break;
@@ -336,7 +337,9 @@ bool NoelEventMgr::canFeedItem() {
 void NoelEventMgr::sendFeed(char boughtWithRuby, int count) {
     requestFeedItem(boughtWithRuby, count);
     if (dataMgr) dataMgr->addItemInventory(selectedFood, -count, false);
-    feedsInFlight.emplace_back(selectedFood, count);
+    // Food that the missing-item dialog bought for it goes back with the refused purchase, whose ruby
+    // comes back.
+    feedsInFlight.push_back(MissPurchase::underWay().refundOf({{selectedFood, count}}));
 }
 
 bool NoelEventMgr::doFeedItem(int count) {
@@ -407,10 +410,10 @@ void NoelEventMgr::processFeedItemResult(const ReceiveNoelFeedItemResult& reply)
     }
 }
 
-void NoelEventMgr::feedRefused(const std::pair<std::string, int>& taken) {
-    // The food taken for the refused feeding goes back; the server's storage is asked for as well.
-    if (dataMgr && !taken.first.empty() && taken.second > 0)
-        dataMgr->addItemInventory(taken.first, taken.second, false);
+void NoelEventMgr::feedRefused(const std::map<std::string, int>& refund) {
+    // What the refused feeding took goes back; the server's storage is asked for as well.
+    if (dataMgr)
+        for (const auto& [item, count] : refund) dataMgr->addItemInventory(item, count, false);
     if (dataMgr) {
         dataMgr->getInventory()->sendGetDataSilo();
         dataMgr->getInventory()->sendGetDataWare();

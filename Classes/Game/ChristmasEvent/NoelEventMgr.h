@@ -97,7 +97,7 @@ class NoelEventMgr : public EventMissItemListener, public SingletonBase {
     // Sends 22005 and takes the units off at once; a refusal gives them back.
     void sendFeed(char boughtWithRuby, int count);
     // A refused (or unreadable) answer to a feeding, a food pick or a gift bag: what it took comes back.
-    void feedRefused(const std::pair<std::string, int>& taken);
+    void feedRefused(const std::map<std::string, int>& refund);
     void pickRefused(int ruby);
     void exchangeRefused(int price);
     void refreshScreensScore();
@@ -120,8 +120,9 @@ class NoelEventMgr : public EventMissItemListener, public SingletonBase {
     int feedStart = 0;
     int windowEnd = 0;
     int candyValue = 0;
-    // What each request in flight took locally, in sending order (the server answers in order).
-    std::deque<std::pair<std::string, int>> feedsInFlight;
+    // What each request in flight took locally, in sending order (the server answers in order): of a
+    // feeding, what its refusal gives back.
+    std::deque<std::map<std::string, int>> feedsInFlight;
     std::deque<int> exchangesInFlight;
     std::deque<int> picksInFlight;
     RequestsInFlight dataRequests;

@@ -1,5 +1,7 @@
 #include "Game/Deco/ContextDecoEff.h"
 
+#include <algorithm>
+
 #include "Game/Deco/DecoEffect.h"
 #include "Game/Deco/DecoEffectObject.h"
 #include "Game/Deco/DecoItem.h"
@@ -10,6 +12,7 @@
 #include "Gui/Image.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Utility.h"
+#include "engine/director/Director.h"
 
 namespace {
 enum ImageId { kBackground = 0, kProduct = 1, kTooltip = 2 };
@@ -107,6 +110,24 @@ void ContextDecoEff::setPosByDeco(DecoItem* deco) {
     if (!deco || !map) return;
     const eng::Point at = map->logicToScreen(deco->getPosLogic());
     setPos(at.x, at.y - heightBg / 2);
+    placeTooltip();
+}
+
+// Above the countdown, clear of it and of the info button being held; below the window where the
+// frame's top leaves no room above. Laid on the window's middle it hid both.
+void ContextDecoEff::placeTooltip() {
+    if (!imgTooltip) return;
+    const float gap = 0.05f * heightBg;
+    const float half = imgTooltip->getHeight() / 2;
+    const float timeTop = heightBg / 2 + (lbTime ? lbTime->getHeight() : 0);
+    const eng::Size frame = eng::Director::getInstance()->getVisibleSize();
+    const eng::Point at = getPos();
+    float y = timeTop + gap + half;
+    if (at.y + y + half > frame.height) y = -heightBg / 2 - gap - half;
+    // Whole on the frame across too: a decoration near the frame's side keeps its tooltip in view.
+    const float halfW = imgTooltip->getWidth() / 2;
+    const float x = std::clamp(at.x, halfW, std::max(halfW, frame.width - halfW)) - at.x;
+    imgTooltip->setPos(x, y);
 }
 
 void ContextDecoEff::onButtonTouched(int id, eng::Touch*) {

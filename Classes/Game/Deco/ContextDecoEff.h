@@ -31,6 +31,8 @@ class ContextDecoEff : public BaseGUI {
     const std::string& getProductPicture() const { return productPicture; }
 
   private:
+    void placeTooltip();
+
     LabelBM* lbTime = nullptr;
     Image* imgProduct = nullptr;
     float widthBg = 0;

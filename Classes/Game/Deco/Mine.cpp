@@ -207,12 +207,12 @@ void Mine::processRequestRefused(int command) {
         rubyFinishPending = false;
         setTimeBuildSince(buildSince);
         refresh();
-        if (game) game->sendUpdateXu();
+        askBalance(Balance::ruby);
     } else if (command == cmd::kMining && !minings.empty()) {
         const Mining mining = minings.front();
         minings.pop_front();
         if (mining.bought) {
-            if (game) game->sendUpdateXu();
+            askBalance(Balance::ruby);
         } else if (dataMgr) {
             dataMgr->addItemInventory(mining.tool, 1, false);
         }

@@ -9,6 +9,7 @@
 #include "Game/MapLayer.h"
 #include "Game/ZooEvent/AnimalManager.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/GameClock.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
@@ -82,9 +83,8 @@ void ZooGate::refresh() {
 void ZooGate::updateTime(float dt) {
     Model::updateTime(dt);
     AnimalManager* zoo = AnimalManager::share();
-    if (zoo->getUnlockState() != ZooState::kUnlocking || !game) return;
-    if (game->getCurrentTime() <
-        static_cast<long long>(zoo->getStartUnlockTime()) + AnimalManager::kUnlockSeconds)
+    if (zoo->getUnlockState() != ZooState::kUnlocking) return;
+    if (GameClock::now() < static_cast<long long>(zoo->getStartUnlockTime()) + AnimalManager::kUnlockSeconds)
         return;
     zoo->setUnlockState(ZooState::kUnlocked);
     refresh();

@@ -11,6 +11,7 @@
 #include "Game/Friend/GiftImage.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUIReiceiveGift.h"
+#include "Game/Payment/PaymentLayout.h"
 #include "Gui/BaseButton.h"
 #include "Gui/BubbleBehavior.h"
 #include "Gui/GUIMgr.h"
@@ -318,16 +319,14 @@ void GUIFeedVereDaz::refreshBtnChangeFood(bool free) {
     setShown(rubyIcon, !free);
     if (!changeCaption) return;
     if (free) {
+        changeCaption->setScale(1.0f);
         changeCaption->setPos(0, 0);
         return;
     }
     if (priceLabel) priceLabel->setText("2");
-    const float iconWidth = rubyIcon ? rubyIcon->getWidth() : 0;
-    changeCaption->setPos(-0.8f * iconWidth, 0);
-    const float priceWidth = priceLabel ? priceLabel->getWidth() : 0;
-    const float priceX = changeCaption->getPositionX() + changeCaption->getWidth() / 2 + priceWidth;
-    if (priceLabel) priceLabel->setPos(priceX, 0);
-    if (rubyIcon) rubyIcon->setPos(priceX + 1.6f * priceWidth, 0);
+    // Laid out from the caption's middle, the ruby stood past the button's end.
+    if (BaseButton* change = getButton(BTN_CHANGE_FOOD))
+        PaymentLayout::priceRow(change->image->getWidth(), changeCaption, priceLabel, rubyIcon);
 }
 
 void GUIFeedVereDaz::changeTextReward(int weight, int rank) {

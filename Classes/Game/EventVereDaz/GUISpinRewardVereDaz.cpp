@@ -5,6 +5,7 @@
 #include "Game/EventVereDaz/GiftVereDazButton.h"
 #include "Game/EventVereDaz/VereDazManager.h"
 #include "Game/GameWorld.h"
+#include "Game/Payment/PaymentLayout.h"
 #include "Gui/BubbleBehavior.h"
 #include "Gui/CScaleSprite.h"
 #include "Gui/Image.h"
@@ -45,22 +46,20 @@ void GUISpinRewardVereDaz::initGUI() {
     }
     shuffleButton = addButton(BTN_SHUFFLE, "eventVereDaz/button_suffer_reward.png");
     if (shuffleButton) {
-        shuffleButton->setPosition(-0.25f * W, -0.48f * H);
+        shuffleButton->setPosition(-0.25f * W, kButtonsY * H);
         shuffleButton->addBehavior(new BubbleBehavior());
         LabelBM* caption =
             LabelBM::createCentred(shuffleButton->image, text("btn_suffer_reward"), FONT_OUTLINE_SMALL, 0, 0);
-        const float captionWidth = caption ? caption->getWidth() : 0;
-        if (caption) caption->setPos(-0.2f * captionWidth, 0);
-        const float priceX = -0.2f * captionWidth + 0.8f * captionWidth;
         LabelBM* price = LabelBM::createCentred(shuffleButton->image,
                                                 std::to_string(VereDazManager::share()->shufflePrice),
-                                                FONT_OUTLINE_SMALL, priceX, 0);
-        new Image(shuffleButton->image, "payment_gem/icon_gem_small.png",
-                  priceX + 1.6f * (price ? price->getWidth() : 0), 0);
+                                                FONT_OUTLINE_SMALL, 0, 0);
+        auto* gem = new Image(shuffleButton->image, "payment_gem/icon_gem_small.png", 0, 0);
+        // Laid out from the caption's middle, the ruby stood past the button's end.
+        PaymentLayout::priceRow(shuffleButton->image->getWidth(), caption, price, gem);
     }
     claimButton = addButton(BTN_CLAIM, "eventVereDaz/button_suffer_reward.png");
     if (claimButton) {
-        claimButton->setPosition(0.25f * W, -0.48f * H);
+        claimButton->setPosition(0.25f * W, kButtonsY * H);
         claimButton->addBehavior(new BubbleBehavior());
         claimButton->setText(text("text_btn_get_spin_tuan_loc_reward"), FONT_OUTLINE_SMALL);
     }

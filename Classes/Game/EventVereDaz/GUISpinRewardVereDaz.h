@@ -22,6 +22,9 @@ class GUISpinRewardVereDaz : public BaseGUI, public EventMissItemListener {
     static constexpr int BTN_FIRST_SLOT = 10;
     static constexpr int kPacks = 6;
     static constexpr int kSlotsPerPack = 3;
+    // The Shuffle and Claim buttons' height, a share of the background's: inside the popup, over the
+    // foot of the packs' panel below its slots.
+    static constexpr float kButtonsY = -0.435f;
 
     ~GUISpinRewardVereDaz() override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;

@@ -366,21 +366,29 @@ bool VereDazManager::onListenerNetwork(int command, const char* data, int length
 
 void VereDazManager::receiveGetInfoEvent(ReceiveEventVereDaz* reply) {
     if (refused(*reply)) return;
-    // A new state supersedes whatever was in flight: the farm load it comes with brings the storage
-    // and the ruby back from the server.
-    pendingFeeds.clear();
-    pendingFoodChanges.clear();
-    pendingRecovers.clear();
-    pendingShuffles.clear();
-    pendingChoices.clear();
-    pendingClaims = 0;
-    pendingPackClaims = 0;
+    // A new state replaces the event's, not the requests in flight: the server still answers each in
+    // turn, and a refusal among them still gives back what its request took.
     state.clean();
     refreshShownRanking();
     if (!state.load(*reply)) return;
     lastCanRecoverCombo = false;
     claimOffered = false;
     calStateType();
+}
+
+void VereDazManager::forgetRequests() {
+    VereDazManager* event = _instance;
+    if (!event) return;
+    event->pendingFeeds.clear();
+    event->pendingFoodChanges.clear();
+    event->pendingRecovers.clear();
+    event->pendingShuffles.clear();
+    event->pendingChoices.clear();
+    event->pendingClaims = 0;
+    event->pendingPackClaims = 0;
+    event->dataRequests.clear();
+    feedNotBusy();
+    packsNotBusy();
 }
 
 void VereDazManager::settleUnreadable(int command) {

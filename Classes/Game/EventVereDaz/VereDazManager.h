@@ -60,6 +60,9 @@ class VereDazManager : public SingletonBase,
 
     // Requests. The screens take food and ruby before they call these and pass what they took.
     void sendGetInfoEvent();
+    // A new connection: what the old one owed never comes, and the farm load that follows brings the
+    // storage and the ruby back from the server. Nothing to do before the event's manager is made.
+    static void forgetRequests();
     void sendFeedVeredaz(bool boughtWithRuby, const Charge& taken = Charge());
     void sendRequestChangeVereDazFood(int rubyTaken = 0);
     void sendRecoverCombo(int rubyTaken = 0);

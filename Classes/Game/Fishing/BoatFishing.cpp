@@ -69,7 +69,8 @@ bool BoatFishing::doFishing(int index, const std::string& tool, bool bought) {
     }
     sendSailOut(index, tool, bought);
     dataMgr->addItemInventory(tool, -1, false);
-    FishingObject::share()->getRefunds().hold(cmd::kSailOutFishing, tool, 1);
+    // A net the dialog bought for it goes back with the refused purchase, and its ruby comes back.
+    FishingObject::share()->getRefunds().holdBought(cmd::kSailOutFishing, tool, 1);
     pendingSailOut = index;
     if (FishingModel* model = modelOf(index)) {
         model->doFishing();

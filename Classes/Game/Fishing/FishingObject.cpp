@@ -311,7 +311,8 @@ void FishingObject::doSelectedFishingHouse(eng::Touch* touch) {
 void FishingObject::payRepair(int price, bool bought) {
     sendUnlockDockFishing(bought);
     dataMgr->addGold(-price);
-    refunds.hold(cmd::kUnlockFishTent, "gold", price);
+    // Gold bought for it goes back with the refused purchase, and its ruby comes back.
+    refunds.holdBought(cmd::kUnlockFishTent, "gold", price);
     GameWorld* world = worldOf();
     Model* dock = dockBuilding();
     if (!dock || !effMgr || !world || !world->getMapLayer()) return;

@@ -103,7 +103,10 @@ void GUIExpandBoat::initUpgradeItems() {
         Row row;
         row.count = LabelBM::create("10/10", FONT_OUTLINE_SMALL, -1, eng::TextHAlignment::Center);
         if (row.count) {
-            row.count->setPos(x + iconWidth, y);
+            // Beside the icon at its middle height: at the icon's foot the count stood on the ruby
+            // button under it.
+            row.count->setAnchorPoint(Point(0, 0.5f));
+            row.count->setPos(x + 1.1f * iconWidth, y + icon->image->getHeight() / 2);
             surface->addChild(row.count, 1);
         }
         row.check = addStockTick(*this, x + iconWidth / 2, y);

@@ -248,7 +248,7 @@ bool LobsterPool::doUpgrade(bool bought) {
     if (bought) {
         sendUpgrade(true);
         dataMgr->addGold(-price);
-        FishingObject::share()->getRefunds().hold(cmd::kUpgradeLobsterPool, "gold", price);
+        FishingObject::share()->getRefunds().holdBought(cmd::kUpgradeLobsterPool, "gold", price);
         hideProgress();
         return true;
     }

@@ -20,6 +20,7 @@
 #include "Game/Production/Machine.h"
 #include "Game/Production/Pet.h"
 #include "Game/Production/PetCoop.h"
+#include "Network/GameClock.h"
 #include "Utility/BoundedJson.h"
 #include "Utility/Utility.h"
 #include "engine/base/Log.h"
@@ -264,7 +265,7 @@ void VozozFarm::initPet(const itemMap& record, int index) {
         return;
     }
     pet->setPosRandAddCoop();
-    pet->setHarvestTime(game->getCurrentTime());
+    pet->setHarvestTime(GameClock::now());
     pet->setIsFeed(false);
     pet->refreshStateInit();
 }
@@ -285,6 +286,6 @@ void VozozFarm::initAnimal(const itemMap& record, int index) {
         putBackInPool(model);
         return;
     }
-    animal->setContract(contractOf(animal, game->getCurrentTime()));
+    animal->setContract(contractOf(animal, GameClock::now()));
     animal->idle();
 }

@@ -36,7 +36,9 @@ void BtnTabGuild::setNotify(int count) {
 void BtnTabGuild::addIconNotify(const char* path) {
     badge = new Image(path);
     image->addChild(badge, 2);
-    badge->setPos(0.25f * image->getWidth(), 0.25f * image->getHeight());
+    // On the tab's top right corner, its right side flush with the tab's and half above it: nearer the
+    // middle it lay over the tab's icon and its label.
+    badge->setPos(0.5f * image->getWidth() - 0.5f * badge->getWidth(), 0.5f * image->getHeight());
     badgeLabel = LabelBM::create("0", FontType(1));
     if (badgeLabel) badge->addChild(badgeLabel);
     badge->setVisible(false);

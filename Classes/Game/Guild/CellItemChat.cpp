@@ -41,16 +41,25 @@ bool CellItemChat::init() {
     timeLabel = text(this, "1", 60, Point(1, 0), kGrey);
     if (timeLabel) timeLabel->setPosition(Point(0.98f * w, divider->getHeight()));
     roleLabel = text(this, "", 70, Point(1, 0), kGrey);
-    messageLabel = text(this, "", 80, Point(0, 0), Color3B(255, 255, 255), Size(0.9f * w, 0));
     const float iconWidth = expIcon->getWidth() * 0.6f;
-    if (levelLabel) levelLabel->setPos(0.3f * iconWidth, 0);
-    if (nameLabel) nameLabel->setPosition(Point(0.6f * iconWidth, 0));
     // The message starts where a member's name does, right of the level's icon: at 0.6 of the icon's
-    // drawn width the icon stood over its first letter.
+    // drawn width the icon stood over its first letter. It wraps before the time's right end.
+    const float textX = textLeft();
+    messageLabel = text(this, "", 80, Point(0, 0), Color3B(255, 255, 255), Size(timeRight() - textX, 0));
+    if (levelLabel) levelLabel->setPos(kInset * w + 0.3f * iconWidth, 0);
+    if (nameLabel) nameLabel->setPosition(Point(textX, 0));
     if (messageLabel && timeLabel)
         messageLabel->setPosition(
-            Point(1.1f * iconWidth, timeLabel->getPositionY() + 0.7f * timeLabel->getContentSize().height));
+            Point(textX, timeLabel->getPositionY() + 0.7f * timeLabel->getContentSize().height));
     return true;
+}
+
+float CellItemChat::textLeft() const {
+    return kInset * getWidth() + 1.1f * expIcon->getWidth() * 0.6f;
+}
+
+float CellItemChat::timeRight() const {
+    return timeLabel ? timeLabel->getPositionX() : 0.98f * getWidth();
 }
 
 float CellItemChat::getWidth() const {
@@ -84,11 +93,11 @@ void CellItemChat::refresh(const ObjectItemChat* line) {
         }
         const float nameY = messageTop;
         // A member's name starts after the level's icon, clear of the level written on it.
-        nameLabel->setPosition(Point(1.1f * expIcon->getWidth() * 0.6f, nameY));
+        nameLabel->setPosition(Point(textLeft(), nameY));
         // The icon and its level stand on the name's line, beside the name: lower, the icon stood by the
-        // message's first line.
+        // message's first line. It stands in from the row's left end, off the panel's frame.
         const float lineMiddle = nameY + nameLabel->getContentSize().height / 2;
-        expIcon->setPos(expIcon->getWidth() * 0.3f, lineMiddle);
+        expIcon->setPos(kInset * getWidth() + expIcon->getWidth() * 0.3f, lineMiddle);
         // The level is written smaller where its digits are wider than the icon: wider, it stood out of
         // the row's left edge.
         if (levelLabel) {

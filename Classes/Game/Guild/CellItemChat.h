@@ -28,6 +28,13 @@ class CellItemChat : public eng::Node {
     Image* getExpIcon() const { return expIcon; }
 
   private:
+    // The level's icon stands this share of the row's width in from its left end, off the panel's
+    // frame band.
+    static constexpr float kInset = 0.04f;
+    // Where a member's name and every message start, right of the level's icon; where the time ends.
+    float textLeft() const;
+    float timeRight() const;
+
     Image* divider = nullptr;
     Image* expIcon = nullptr;
     LabelBM* levelLabel = nullptr;

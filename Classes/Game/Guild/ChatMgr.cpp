@@ -20,6 +20,7 @@
 #include "Gui/GUIMgr.h"
 #include "Network/ChatClient.h"
 #include "Network/GameClock.h"
+#include "Network/SendPacket.h"
 #include "Network/SocketClientMgr.h"
 #include "Network/packet/CmdReceiveHandshake.h"
 #include "Network/packet/CmdSendHandshake.h"
@@ -40,11 +41,10 @@ ChatClient* chatClient() {
     return SocketClientMgr::shared()->getChatClient();
 }
 
+// Every request of the chat goes out on the chat socket.
 template <class Request, class... Args>
 void send(Args&&... args) {
-    Request request;
-    request.putData(std::forward<Args>(args)...);
-    chatClient()->send(&request);
+    sendPacketOn<Request>(RequestSocket::chat, std::forward<Args>(args)...);
 }
 
 GUITableChat* panel() {
@@ -159,9 +159,7 @@ void ChatMgr::doLeaveGuild() {
 void ChatMgr::onFinishConnect(bool ok) {
     if (ok) {
         eng::log("Ket noi thanh cong server chat");
-        CmdSendHandshake handshake;
-        handshake.putData();
-        chatClient()->send(&handshake);
+        send<CmdSendHandshake>();
         requests.sent(cmd::kHandshake);
         connected = true;
         return;
@@ -182,10 +180,8 @@ void ChatMgr::sendLogin() {
     if (!dataMgr) return;
     UserInfo* me = dataMgr->getMyInfo();
     GameConfig* settings = GameConfig::shared();
-    CmdSendLogin login;
-    login.putData(me->getUId(), me->getSign(), settings->getStoreType(), settings->getCurrentVersion(),
-                  settings->getSubProId(), settings->getRefCode().c_str());
-    chatClient()->send(&login);
+    send<CmdSendLogin>(me->getUId(), me->getSign(), settings->getStoreType(), settings->getCurrentVersion(),
+                       settings->getSubProId(), settings->getRefCode().c_str());
     requests.sent(cmd::kLogin);
 }
 

@@ -564,8 +564,11 @@ void GuildMgr::answerPaid(int command, const char* payload, int length) {
 void GuildMgr::processPaidRefused(int command, int error) {
     eng::log("guild: reply %d refused (error %d)", command, error);
     if (command == cmd::kCreateGuild) {
-        // The guild recorded at the request is forgotten.
-        reset();
+        // The guild recorded at the request is forgotten: the record is what it was before.
+        idGuildOwner = ownBeforeFounding.id;
+        nameGuildOwner = ownBeforeFounding.name;
+        logoGuildOwner = ownBeforeFounding.logo;
+        levelRequireGuildOwner = ownBeforeFounding.levelRequire;
         if (GUITableGuild* w = window()) w->setVisibleTabListAllGuil(true);
         floatText(localized(kRefusedText));
     } else if (command == cmd::kEditInfoGuild) {
@@ -767,6 +770,7 @@ void GuildMgr::doVisitMem(const ItemMemberGuild* member) {
 
 void GuildMgr::doReadyCreateGuild(const std::string& name, int levelRequire, int logo) {
     if (isWaitingServer) return;
+    ownBeforeFounding = {idGuildOwner, nameGuildOwner, logoGuildOwner, levelRequireGuildOwner};
     nameGuildOwner = name;
     levelRequireGuildOwner = levelRequire;
     logoGuildOwner = logo;

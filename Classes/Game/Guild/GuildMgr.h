@@ -224,6 +224,14 @@ class GuildMgr : public SingletonBase, public ListenerNetworkClient, public Even
     std::string nameGuildOwner;
     int logoGuildOwner = -1;
     int levelRequireGuildOwner = 0;
+    // The own guild's record as it stood before the founding under way, back when it is refused.
+    struct OwnRecord {
+        int id = -1;
+        std::string name;
+        int logo = -1;
+        int levelRequire = 0;
+    };
+    OwnRecord ownBeforeFounding;
     std::map<int, std::unique_ptr<ItemObjectGuild>> allGuildList;
     // The search results, owned apart from allGuildList.
     std::vector<std::unique_ptr<ItemObjectGuild>> guildSearchList;

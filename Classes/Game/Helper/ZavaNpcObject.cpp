@@ -199,6 +199,7 @@ void ZavaNpcObject::clean() {
         if (screen && screen->isVisible()) screen->hide();
     waitingResponse = false;
     rubyTaken = goldTaken = 0;
+    goldBought = MissPurchase();
     buying = false;
     requests.clear();
 }
@@ -255,6 +256,7 @@ bool ZavaNpcObject::onListenerNetwork(int command, const char* payload, int leng
             if (accepted(reply, command)) {
                 waitingResponse = false;
                 goldTaken = 0;
+                goldBought = MissPurchase();
                 buying = false;
                 processBuyItem(reply);
             }
@@ -292,7 +294,9 @@ void ZavaNpcObject::processRefused(int command) {
         case cmd::kBuyItemHireZava:
             if (!buying) break;
             if (dataMgr && goldTaken > 0) dataMgr->addGold(goldTaken);
+            goldBought.undo();
             goldTaken = 0;
+            goldBought = MissPurchase();
             hireFree = hireFreeBeforeBuy;
             buying = false;
             break;
@@ -497,6 +501,7 @@ void ZavaNpcObject::doBuyItem(int index, bool withRuby) {
     if (selectItemToBuy) selectItemToBuy->hide();
     dataMgr->addGold(-offer.priceGold);
     goldTaken = offer.priceGold;
+    goldBought = MissPurchase::underWay();
     hireFreeBeforeBuy = hireFree;
     buying = true;
     if (zavaModel) {

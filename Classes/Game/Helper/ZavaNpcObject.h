@@ -19,6 +19,7 @@
 #include "ListenerEventUpLevel.h"
 #include "Network/ListenerNetworkClient.h"
 #include "SingletonBase.h"
+#include "Utility/MissPurchase.h"
 #include "Utility/RequestsInFlight.h"
 
 class BaseGUI;
@@ -150,9 +151,11 @@ class ZavaNpcObject : public ListenerNetworkClient,
     std::unique_ptr<GUIIntroZava> introZava;
     std::unique_ptr<GUIGuideZavaNpc> guideZava;
 
-    // What the request in flight took, given back when it is refused.
+    // What the request in flight took, given back when it is refused, and the missing-item dialog's
+    // purchase that paid the gold in part, undone with it.
     int rubyTaken = 0;
     int goldTaken = 0;
+    MissPurchase goldBought;
     bool hireFreeBeforeBuy = false;
     bool buying = false;
     std::string collectedItem;

@@ -94,7 +94,8 @@ void GuiUpgradeBeehive::initGUI() {
         int i = 0;
         for (const auto& [level, entry] : config->infoLevel) {
             BaseButton* slot = createBtnContainer(BTN_SLOT + i, entry);
-            slot->setPosition(-0.3f * W + static_cast<float>(i) * 0.295f * W, -0.34f * H);
+            // The row of levels stands a little above the frame's band: lower, its slots lay on it.
+            slot->setPosition(-0.3f * W + static_cast<float>(i) * 0.295f * W, -0.32f * H);
             ++i;
         }
     }

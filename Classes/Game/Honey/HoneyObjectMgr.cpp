@@ -406,8 +406,13 @@ void HoneyObjectMgr::undoRefusedCut() {
     const Bush_Flower_Data cut = cuts.front();
     cuts.pop_front();
     eng::log("flower cut refused: flower %d stays", cut.autoId);
-    // The cut model leaves the map when its animation ends; a new one stands in its place.
-    if (!getBushFlower(cut.autoId)) placeBushFlower(cut);
+    if (getBushFlower(cut.autoId)) return;
+    // The cut model would leave the map when its animation ends: it goes now, and a new one stands in
+    // its place, so that one flower stands on the tile.
+    if (GameWorld* w = world())
+        for (Model* model : w->getListModelByType(ModelKind::BushFlower, "bush_flower"))
+            if (model->getAutoId() == cut.autoId) w->removeModel(model);
+    placeBushFlower(cut);
 }
 
 // --- Scheduling ---
@@ -583,7 +588,8 @@ void HoneyObjectMgr::completeCut(BushFlowerModel* model, int boughtWithRuby) {
     if (!flower || !flower->isRealDead() || !config || !dataMgr) return;
     dataMgr->addItemInventory(config->toolCut, -1, true);
     sendCutBushFlower(flower->getAutoId(), boughtWithRuby);
-    refunds.hold(cmd::kCutBushFlower, config->toolCut, 1);
+    // A tool the dialog bought for it goes back with the refused purchase, whose ruby comes back.
+    refunds.holdBought(cmd::kCutBushFlower, config->toolCut, 1);
     const eng::Point tile = model->getPosLogic();
     cuts.push_back(Bush_Flower_Data{flower->getCurNectar(), static_cast<int>(tile.x),
                                     static_cast<int>(tile.y), flower->getAutoId()});

@@ -76,8 +76,12 @@ void GUIExchangeItemToLixi::initGUI() {
     }
     if (LabelBM* title = addLabelBM(1, text("text_title_exchange_lixi_horse_2014"), FONT_OUTLINE_LARGE, -1))
         title->setPos(0, 0.37f * h);
-    if (LabelBM* tip = addLabelBM(2, text("text_tip_select_lixi_horse_2014"), FONT_SMALL, 0.6f * w))
+    // The tip's lines rise from its place low on the panel: hanging from it, a second line ran over
+    // the panel's bottom edge.
+    if (LabelBM* tip = addLabelBM(2, text("text_tip_select_lixi_horse_2014"), FONT_SMALL, 0.6f * w)) {
+        tip->setAnchorPoint(eng::Point(0.5f, 0));
         tip->setPos(0.08f * w, -0.34f * h);
+    }
     EventHorse2014Config* table = EventHorse2014Config::share();
     initItem(table->getItemRequire("ei_lucky"));
     initItem(table->getItemRequire("ei_vip"));

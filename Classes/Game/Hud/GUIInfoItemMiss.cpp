@@ -15,6 +15,7 @@
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
+#include "Utility/MissPurchase.h"
 #include "Utility/Saturating.h"
 #include "Utility/Utility.h"
 #include "engine/director/Director.h"
@@ -347,7 +348,10 @@ void GUIInfoItemMiss::onTouchBtnGem(Touch*) {
                     dataMgr->addItemInventory(item, sat::sub(count, stock), false);
                     bought[item] = sat::sub(count, stock);
                 }
+                // The listener's request is paid by this purchase: it keeps it for a refusal.
+                MissPurchase::begin({bought, price});
                 listener->onDoMissItemListener(bought);
+                MissPurchase::end();
                 dataMgr->addXu(-price);
             }
             break;

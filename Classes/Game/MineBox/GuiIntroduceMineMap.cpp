@@ -1,5 +1,7 @@
 #include "Game/MineBox/GuiIntroduceMineMap.h"
 
+#include <algorithm>
+
 #include "Animation/FlashAnimationMgr.h"
 #include "Game.h"
 #include "Game/Deco/OrderTable.h"
@@ -75,9 +77,7 @@ void GuiIntroduceMineMap::initGUI() {
     giftImage->setScale(0.6f);
     giftImage->setScaleRoot(0.6f);
     bubble->addChild(giftImage);
-    giftImage->setPos(bubble->getWidth() * 0.3f, -giftImage->getHeight() * 0.32f);
-    if (Layer* effects = layerMgr ? layerMgr->getLayerByIndex(1) : nullptr)
-        giftPos = effects->convertToNodeSpace(bubble->convertToWorldSpace(giftImage->getPosition()));
+    placeGift();
     giftLabel = LabelBM::create("+50", FONT_OUTLINE_SMALL, -1, eng::TextHAlignment::Center);
     if (giftLabel) {
         giftLabel->setAnchorPoint(eng::Point(1, 0.5f));
@@ -117,6 +117,24 @@ Image* GuiIntroduceMineMap::getArrow() {
         map->addChild(arrow, kArrowZOrder);
     }
     return arrow.get();
+}
+
+// The gift and its count under the guide's text, a little apart, and inside the bubble: at a fixed
+// height a text of two lines ran over them. The pickaxes fly from where the gift is drawn.
+void GuiIntroduceMineMap::placeGift() {
+    Image* bubble = getImage(IMG_BUBBLE);
+    if (!giftImage || !bubble) return;
+    const float half = giftImage->getHeight() / 2;
+    float y = -0.32f * giftImage->getHeight();
+    if (introLabel) {
+        const float textBottom = introLabel->getPositionY() - bubble->getPositionY() -
+                                 introLabel->getAnchorPoint().y * introLabel->getHeight();
+        y = std::min(y, textBottom - kGiftGap * bubble->getHeight() - half);
+    }
+    y = std::max(y, -kGiftLowest * bubble->getHeight() + half);
+    giftImage->setPos(bubble->getWidth() * 0.3f, y);
+    if (Layer* effects = layerMgr ? layerMgr->getLayerByIndex(1) : nullptr)
+        giftPos = effects->convertToNodeSpace(bubble->convertToWorldSpace(giftImage->getPosition()));
 }
 
 void GuiIntroduceMineMap::clean() {
@@ -179,7 +197,10 @@ void GuiIntroduceMineMap::initWithTutNpc(const ConfigTutorialMineMap& step) {
     setTextIntro(step.textIntro);
     if (introLabel) introLabel->setVisible(true);
     MineMapWorld* w = world();
-    if (w && giftImage && step.stepNumber == w->getPickaxeBonusStep() + 1) giftImage->setVisible(true);
+    if (w && giftImage && step.stepNumber == w->getPickaxeBonusStep() + 1) {
+        placeGift();
+        giftImage->setVisible(true);
+    }
     show();
 }
 

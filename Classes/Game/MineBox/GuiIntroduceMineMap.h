@@ -58,6 +58,12 @@ class GuiIntroduceMineMap : public BaseGUI, public AnimationListener {
     LabelBM* getTitleLabel() const { return titleLabel; }
 
   private:
+    // The gift's room under the guide's text, shares of the bubble's height: the gap below the text,
+    // and how low in the bubble its foot may stand (from the bubble's middle).
+    static constexpr float kGiftGap = 0.03f;
+    static constexpr float kGiftLowest = 0.42f;
+    void placeGift();
+
     bool bonusPending = false;
     LabelBM* introLabel = nullptr;
     LabelBM* secondIntroLabel = nullptr;

@@ -17,6 +17,7 @@
 #include "Gui/RenderingSurface.h"
 #include "Gui/StickBehavior.h"
 #include "Gui/ToolTipTouchStringBehavior.h"
+#include "Network/GameClock.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Utility.h"
@@ -245,8 +246,8 @@ void GuiMineMain::playGiftBoxHightLight() {
 
 void GuiMineMain::updateTime() {
     MineMapWorld* w = world();
-    if (!isVisible() || !w || !lbTime || !utility || !game) return;
-    lbTime->setText(utility->convertToStringTime(w->getTimeDeparture() - game->getCurrentTime()).c_str());
+    if (!isVisible() || !w || !lbTime || !utility) return;
+    lbTime->setText(utility->convertToStringTime(w->getTimeDeparture() - GameClock::now()).c_str());
 }
 
 void GuiMineMain::checkHasCurrentMap() {

@@ -142,8 +142,7 @@ void MineMapLoading::runHide() {
 }
 
 void MineMapLoading::updateTime() {
-    if (!game) return;
-    elapsed = static_cast<int>(game->getCurrentTime()) - startTime;
+    elapsed = static_cast<int>(GameClock::now()) - startTime;
     if (elapsed % 20 == 2) runText();
     if (elapsed % 20 == 7 && tipLabel) tipLabel->runAction(eng::FadeTo::create(2.0f, 0));
 }

@@ -843,7 +843,7 @@ void MineMapWorld::giveBack(const ToolUse& use) {
     const int extra = use.bought - 1;
     const int stock = dataMgr->getNumItemInventory(use.tool);
     if (extra > 0) dataMgr->addItemInventory(use.tool, -std::min(extra, std::max(0, stock)), false);
-    if (game) game->sendUpdateXu();
+    askBalance(Balance::ruby);
 }
 
 void MineMapWorld::restoreCell(const MineGridItem& before) {
@@ -902,7 +902,7 @@ void MineMapWorld::refused(int command) {
                 feedings.pop_front();
                 if (dataMgr && feeding.taken > 0)
                     dataMgr->addItemInventory(feeding.before.getFoodRequired(), feeding.taken, false);
-                if (feeding.bought > 0 && game) game->sendUpdateXu();
+                if (feeding.bought > 0) askBalance(Balance::ruby);
                 restoreCell(feeding.before);
             }
             break;

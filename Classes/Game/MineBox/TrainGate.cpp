@@ -171,7 +171,7 @@ void TrainGate::processRequestRefused(int command) {
         // A ruby finish set the state ahead of the answer: the clock decides again.
         setTimeBuildSince(buildSince);
         refresh();
-        if (game) game->sendUpdateXu();
+        askBalance(Balance::ruby);
     }
 }
 

@@ -64,8 +64,9 @@ void Dock::initDock(long long since) {
 
 void Dock::setTimeBuildSince(long long since) {
     buildSince = since;
+    // A pooled dock may come from a built one: only a built state keeps its finish applied.
+    built = since == 0;
     state = stageSince(since);
-    if (state == kBuilt) built = true;
 }
 
 void Dock::showStill(int stage) {
@@ -171,7 +172,7 @@ void Dock::processRequestRefused(int command) {
         // A ruby finish set the state ahead of the answer: the clock decides again.
         setTimeBuildSince(buildSince);
         refresh();
-        if (game) game->sendUpdateXu();
+        askBalance(Balance::ruby);
     }
 }
 

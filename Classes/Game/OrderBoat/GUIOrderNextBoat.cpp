@@ -1,5 +1,7 @@
 #include "Game/OrderBoat/GUIOrderNextBoat.h"
 
+#include <algorithm>
+
 #include "Game.h"
 #include "Game/OrderBoat/OrderBoatMgr.h"
 #include "Game/Orders/NpcOrderMgr.h"
@@ -58,9 +60,12 @@ void GUIOrderNextBoat::initGUI() {
             picture->addChild(caption);
         }
     }
-    addImage("guiOrderBoard/bg_slot_next_order.png", IMG_ITEM_STRIP, 0, -0.101f * bgHeight);
+    Image* strip = addImage("guiOrderBoard/bg_slot_next_order.png", IMG_ITEM_STRIP, 0, -0.101f * bgHeight);
     if (LabelBM* info = addLabelBM(LABEL_INFO, localized("text_info_next_order_boat"), FONT_LARGE, -1)) {
-        info->setPos(0, 0);
+        // Over the strip's top edge, not across it: at the popup's middle the strip's frame ran through
+        // the line.
+        const float stripTop = -0.101f * bgHeight + (strip ? strip->getHeight() / 2 : 0);
+        info->setPos(0, std::max(0.0f, stripTop + info->getHeight() / 2));
         info->setColor(eng::Color3B(89, 34, 3));
     }
     if (LabelBM* caption =

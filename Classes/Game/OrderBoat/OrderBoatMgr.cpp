@@ -210,7 +210,7 @@ bool OrderBoatMgr::takeBoatAnswer(bool loadable, int error) {
     eng::log("boat call refused (error %d): %d rubies given back", error, answered.rubies);
     if (dataMgr) dataMgr->addXu(answered.rubies);
     // A success cut short may have been charged: the server's balance is asked as well.
-    if (error == 0 && game) game->sendUpdateXu();
+    if (error == 0) askBalance(Balance::ruby);
     callNowState = kCallNone;
     if (ownFarm() && arrivalTime == 0) arrivalTime = answered.arrivalBefore;
     if (GUIOrderNextBoat* next = guiMgr ? guiMgr->orderNextBoat : nullptr; next && next->isVisible())
@@ -385,7 +385,7 @@ void OrderBoatMgr::processReceiveFillOrderBoat(char error, char index, char boug
         if (GUIOrderBoatTable* b = board()) b->processDoFillOrderBoat(index, bought, true, false);
         return;
     }
-    if (bought && game) game->sendUpdateXu();
+    if (bought) askBalance(Balance::ruby);
     CrateObject* crate = getCrateObject(index);
     if (error == kErrorAlreadyFilled || error == kErrorAlreadyFilled2) {
         if (crate) settleFilledElsewhere(crate, bought, false);
@@ -404,7 +404,7 @@ void OrderBoatMgr::processReceiveHelpOrderBoat(char error, char index, char boug
         if (GUIOrderBoatTable* b = board()) b->processDoHelpOrderBoat(index, bought, true, false);
         return;
     }
-    if (bought && game) game->sendUpdateXu();
+    if (bought) askBalance(Balance::ruby);
     CrateObject* crate = getCrateObject(index);
     if (error == kErrorAlreadyFilled || error == kErrorAlreadyFilled2) {
         if (crate) settleFilledElsewhere(crate, bought, true);

@@ -44,6 +44,11 @@ class Car : public BaseNPC {
 
     bool isLoaded() const { return loaded; }
     bool isDeparting() const { return departing; }
+    // The delivery it was to carry off was refused: it stays, unless it has left already.
+    void cancelDeparture() {
+        departing = false;
+        departCountdown = 0;
+    }
     float getDepartCountdown() const { return departCountdown; }
     int getTutorialStage() const { return tutorialStage; }
     const std::vector<eng::Point>& getOutRoute() const { return outRoute; }

@@ -275,6 +275,15 @@ void HumanOrderNPC::playDeleiver() {
     orderSlot = -1;
 }
 
+void HumanOrderNPC::takeOrderBack(OrderSlot* order) {
+    stopWalking();
+    leaving = false;
+    setOrder(order);
+    setTouchable(true);
+    // An idle or a stroll in place of the happy movement, whose end would send it off.
+    continuePlayFree();
+}
+
 void HumanOrderNPC::onAnimationEvent(int, const char* movementName) {
     if (movementName && std::string(movementName) == "Happy") playMopvingDone();
 }

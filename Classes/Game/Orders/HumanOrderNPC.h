@@ -42,6 +42,8 @@ class HumanOrderNPC : public BaseNPC {
     void playStart();
     void playMovingGetOrder(float delay);
     void playDeleiver();
+    // Its delivery refused while it is still on the farm: it stays with its order, as before.
+    void takeOrderBack(OrderSlot* order);
     void doDeleteOrder();
     void continuePlayFree();
     void playFreeMotion();

@@ -452,7 +452,7 @@ void NpcOrderMgr::onDoLassItemListener(std::map<std::string, int>) {
 
 void NpcOrderMgr::setRenew(int kind, int slot, long long renew, bool now) {
     if (OrderSlot* order = getOrder(kind, slot)) {
-        order->setTimeRenew(now && game ? game->getCurrentTime() : renew);
+        order->setTimeRenew(now ? GameClock::now() : renew);
         if (guiMgr && guiMgr->orderTable) guiMgr->orderTable->showWaitTime();
     }
 }
@@ -503,7 +503,7 @@ void NpcOrderMgr::giveBackDelivery(const SentDelivery& delivery, int error) {
         // rubies stand.
         dataMgr->getInventory()->sendGetDataSilo();
         dataMgr->getInventory()->sendGetDataWare();
-        if (game) game->sendUpdateXu();
+        askBalance(Balance::ruby);
     } else if (dataMgr) {
         OrderSlot order = delivery.order;
         for (const auto& [item, count] : order.getRequire())
@@ -518,6 +518,7 @@ void NpcOrderMgr::giveBackDelivery(const SentDelivery& delivery, int error) {
         truckExtraGold = delivery.truckExtraGold;
         truckExtraExp = delivery.truckExtraExp;
         if (Car* car = truck()) {
+            car->cancelDeparture();
             if (truckGold > 0 || truckExp > 0)
                 car->playStateHaveBonus();
             else
@@ -531,7 +532,17 @@ void NpcOrderMgr::giveBackDelivery(const SentDelivery& delivery, int error) {
         if (dataMgr)
             for (const auto& [item, amount] : order.getReward())
                 if (item != "exp" && amount > 0) dataMgr->addItemInventory(item, -amount, false);
-        showNpcOrder(false);
+        // The visitor who brought it, if still on the farm, stays with it; else the next one comes.
+        GameWorld* w = world();
+        auto* visitor = w && slot
+                            ? dynamic_cast<HumanOrderNPC*>(w->getNpcById(getIdNpcBySlot(slot->getAvatar())))
+                            : nullptr;
+        if (visitor && visitor->isVisible() && slot->getAvaiable()) {
+            visitor->takeOrderBack(slot);
+            visitingSlots.push_back(delivery.slot);
+        } else {
+            showNpcOrder(false);
+        }
     }
     if (effMgr)
         effMgr->addEffText(VisibleRect::center(), CCLocalizedString("text_order_delivery_refused", "text"),

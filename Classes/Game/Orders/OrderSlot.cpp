@@ -79,8 +79,7 @@ void OrderSlot::clean() {
 }
 
 void OrderSlot::updateTime() {
-    if (!game) return;
-    const long long now = game->getCurrentTime();
+    const long long now = GameClock::now();
     if (timeRenew >= 1 && timeRenew < now) {
         timeRenew = 0;  // before sending, so that a slow reply never brings a second request
         if (npcOrderMgr) npcOrderMgr->sendGetNewOrder(slot, type, 0);

@@ -24,8 +24,6 @@
 #include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Network/packet/ReceiveGeneral.h"
-#include "Network/packet/SendUpdateGold.h"
-#include "Network/packet/SendUpdateXu.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
 #include "Utility/ConfigBuild.h"
@@ -72,11 +70,9 @@ bool isShortCode(const std::string& number) {
     return !number.empty() && number != "0" && number.find_first_not_of("0123456789") == std::string::npos;
 }
 
-void askBalance(const std::string& kind) {
-    if (kind == "gold")
-        sendPacket<SendUpdateGold>();
-    else
-        sendPacket<SendUpdateXu>();
+// The balance a card or SMS payment of the kind ("gold" or "ruby") changes.
+Balance balanceOf(const std::string& kind) {
+    return kind == "gold" ? Balance::gold : Balance::ruby;
 }
 
 // The carrier-billing types that go with the player's phone number.
@@ -208,7 +204,7 @@ void ExchangePaymentObject::processUseCardTelco(ReceiveUseCardTelco* reply) {
     if (reply->getErrorCode() != 0) {
         shortToast("text_card_payment_unsuccess");
     } else {
-        askBalance(reply->kind);
+        askBalance(balanceOf(reply->kind));
         shortToast("text_card_payment_success");
     }
     waitingReply = false;
@@ -361,7 +357,7 @@ void ExchangePaymentObject::processInfoPaySea(ReceiveInfoPaySea* reply) {
     } else if (type >= 60 && type <= 63) {
         processSmsTextGuide(reply);
     } else {
-        askBalance(reply->kind);
+        askBalance(balanceOf(reply->kind));
         shortToast("text_card_payment_success");
         waitingReply = false;
     }

@@ -34,8 +34,6 @@
 #include "Network/packet/ReceiveGeneral.h"
 #include "Network/packet/SendGeneral.h"
 #include "Network/packet/SendGetEventInfo.h"
-#include "Network/packet/SendUpdateGold.h"
-#include "Network/packet/SendUpdateXu.h"
 #include "Utility/BoundedJson.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/ConfigBuild.h"
@@ -638,12 +636,12 @@ void ExchangePaymentObject::processNotifyPurchace(NotifyPurchase* notice) {
         const long long added = static_cast<long long>(notice->gold) - me->getGold();
         money = added > INT32_MAX ? 0 : getMoneyByRubyAdded(true, static_cast<int>(added));
         me->setGold(notice->gold);
-        sendPacket<SendUpdateGold>();
+        askBalance(Balance::gold);
     } else {
         const long long added = static_cast<long long>(notice->ruby) - me->getXu();
         money = added > INT32_MAX ? 0 : getMoneyByRubyAdded(false, static_cast<int>(added));
         me->setXu(notice->ruby);
-        sendPacket<SendUpdateXu>();
+        askBalance(Balance::ruby);
     }
     if (money > 0) GALogSender::share()->sendEventRevenueAdjust(kRevenueToken, money);
     if (!guiMgr) return;

@@ -20,8 +20,9 @@ std::string text(const char* key) {
     return CCLocalizedString(key, key);
 }
 
-LabelBM* centredLabel(Image* parent, const std::string& value, FontType font, float x, float y) {
-    LabelBM* label = LabelBM::create(value.c_str(), font, -1, TextHAlignment::Center);
+LabelBM* centredLabel(Image* parent, const std::string& value, FontType font, float x, float y,
+                      float width = -1) {
+    LabelBM* label = LabelBM::create(value.c_str(), font, width, TextHAlignment::Center);
     if (!label) return nullptr;
     label->setAnchorPoint(Point(0.5f, 0.5f));
     label->setPos(x, y);
@@ -53,8 +54,10 @@ void GUIFirstPay::initGUI() {
         pay->addBehavior(new BubbleBehavior());
     }
     centredLabel(background, text("text_notice_title"), FONT_OUTLINE_LARGE, 0, 0.39f * bgHeight);
-    detailLabel =
-        centredLabel(background, text("txt_detail_first_pay"), FONT_OUTLINE_SMALL, 0, 0.25f * bgHeight);
+    // Wrapped inside the popup's inner frame: the ruby-require text of most markets is wider than the
+    // popup on one line.
+    detailLabel = centredLabel(background, text("txt_detail_first_pay"), FONT_OUTLINE_SMALL, 0,
+                               0.25f * bgHeight, 0.8f * bgWidth);
     hide();
 }
 

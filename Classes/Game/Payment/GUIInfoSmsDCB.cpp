@@ -84,11 +84,11 @@ void GUIInfoSmsDCB::onButtonRelease(int id, Touch*) {
     }
 }
 
-// The code goes to the hub and leaves the box at once; a wrong one is typed again.
+// The box keeps the code, so that a wrong one is mended rather than typed again; confirm waits for
+// the next edit, so that one tap sends the code once while the server's answer is pending.
 void GUIInfoSmsDCB::doVerifyOtp() {
     if (!editBox || !*editBox->getText()) return;
     const std::string otp = editBox->getText();
-    editBox->setText("");
     if (confirmButton) confirmButton->setEnable(false);
     ExchangePaymentObject::share()->doVerifyOtp(transactionId, otpContext, type, otp);
 }

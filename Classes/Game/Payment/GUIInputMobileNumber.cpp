@@ -44,10 +44,10 @@ void GUIInputMobileNumber::onButtonRelease(int id, eng::Touch*) {
     }
 }
 
-// The number goes to the hub and leaves the box at once: it is the player's, not the dialog's.
+// The box keeps the number: the next carrier purchase opens on it, as the player is likely to pay
+// from the same phone again.
 void GUIInputMobileNumber::doGetPhoneNumber() {
     const std::string number = editBox ? editBox->getText() : "";
-    if (editBox) editBox->setText("");
     ExchangePaymentObject::share()->doGetTransIdSmsSea(isGold, price, type, number);
 }
 

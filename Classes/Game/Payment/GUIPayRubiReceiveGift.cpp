@@ -66,10 +66,9 @@ void GUIPayRubiReceiveGift::initGUI() {
     guiGiftcode->hide();
 
     btnClose = pressable(addButton(BTN_CLOSE, "guiOrderTable/btnCloseInfo.png"), 0.45f * w, 0.36f * h);
-    btnReceive = addButton(BTN_RECEIVE, "guiInventory/btnCheck.png");
-    if (btnReceive)
-        pressable(btnReceive, w / 2 - btnReceive->image->getWidth() * 0.5f,
-                  -h / 2 + btnReceive->image->getHeight() * 0.2f);
+    btnReceive = pressable(addButton(BTN_RECEIVE, "guiInventory/btnCheck.png"), kReceiveX * w, kReceiveY * h);
+    // Drawn over the reward panel it stands on.
+    if (btnReceive) btnReceive->image->setZOrder(1);
     // The side tabs stand out of the background's left edge, under it by a share of their width only:
     // at a fixed share of the background's width the tab not chosen hid the end of its label under it.
     auto sideTab = [&](int id, const char* picture, float y) {
@@ -104,14 +103,16 @@ void GUIPayRubiReceiveGift::initGUI() {
     new Image(surface, "payment_gem/img_arrow_bar.png", 0, 0.158f * h);
 
     PayRubiObject* manager = PayRubiObject::share();
-    float x = -0.42f * w;
+    float x = kFirstBoxX * w;
     for (int k = 0; k < kBoxes; ++k) {
         ObjectItemBoxGift* box = manager->getObjectItemBoxGift(k);
         if (!box) continue;
         auto* button = new ItemBoxGift(box);
+        button->image->setScale(kBoxScale);
+        button->image->setScaleRoot(kBoxScale);
         addButton(button, BTN_BOX + k);
         pressable(button, x, (k == 2 || k == 4) ? 0.21f * h : 0.196f * h);
-        x += 0.2f * w;
+        x += kBoxStep * w;
     }
 
     lbIntro = LabelBM::createCentred(surface, text("text_intro_pay_rubi"), FONT_OUTLINE_SMALL, 0, -0.1f * h,

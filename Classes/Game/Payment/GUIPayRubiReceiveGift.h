@@ -20,6 +20,16 @@ class GUIPayRubiReceiveGift : public BaseGUI {
     // The share of a side tab's width that lies under the background's left edge.
     static constexpr float kTabUnderFrame = 0.12f;
     static constexpr int kBoxes = 5;
+    // The first box's x and the step to the next, shares of the background's width, and the boxes'
+    // scale: the row of boxes with the last one's price tag spans the inner frame, a margin in from its
+    // band on either side, each price tag clear of the next box.
+    static constexpr float kFirstBoxX = -0.36f;
+    static constexpr float kBoxStep = 0.17f;
+    static constexpr float kBoxScale = 0.9f;
+    // The receive button's place, shares of the background's size: in the reward panel's lower right
+    // corner, over the panel, inside the frame and clear of the HUD's buttons below the window.
+    static constexpr float kReceiveX = 0.36f;
+    static constexpr float kReceiveY = -0.335f;
     static constexpr int BTN_REWARD = 1000;
 
     GUIPayRubiReceiveGift();

@@ -200,9 +200,13 @@ void GUISellOffITem::layOutItems() {
         slot->setVisible(true);
         slot->setPos(x, y);
         if (count) {
+            // In the slot's lower right corner, a little in from its edges: on the slot's bottom edge
+            // the count was cut by its line.
             count->setVisible(true);
-            count->setPos(x, y - slot->getHeight() / 2);
+            count->setAnchorPoint(Point(1, 0));
             count->setText(std::to_string(item.getCount()).c_str());
+            const float inset = kCountInset * slot->getHeight();
+            count->setPos(x + slot->getWidth() / 2 - inset, y - slot->getHeight() / 2 + inset);
         }
         const float boxWidth = 0.8f * slot->getWidth();
         const float boxHeight = 0.8f * slot->getHeight();

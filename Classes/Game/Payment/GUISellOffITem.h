@@ -19,6 +19,8 @@ class GUISellOffITem : public BaseGUI {
     static constexpr float kTwoRowsSlotScale = 0.8f;
     // Between the time-left caption and the time, in popup widths.
     static constexpr float kTimeGap = 0.01f;
+    // How far an item's count stands in from its slot's corner, a share of the slot's height.
+    static constexpr float kCountInset = 0.06f;
 
     ~GUISellOffITem() override = default;
     void initGUI() override;

@@ -28,3 +28,17 @@ void PaymentLayout::strikeThrough(Image* line, LabelBM* label) {
     const float lineWidth = line->getSprite() ? line->getSprite()->getContentSize().width : 0;
     if (lineWidth > 0) line->setScaleX(1.1f * label->getWidth() / lineWidth);
 }
+
+void PaymentLayout::priceRow(float buttonWidth, LabelBM* caption, LabelBM* price, Image* icon) {
+    if (!caption || !price || !icon) return;
+    const float gap = 0.05f * buttonWidth, room = 0.88f * buttonWidth;
+    const float rest = gap + price->getWidth() + 0.5f * gap + icon->getWidth();
+    if (caption->getWidth() + rest > room && room > rest)
+        caption->setScale(caption->getScaleX() * (room - rest) / caption->getWidth());
+    float x = -(caption->getWidth() + rest) / 2;
+    caption->setPos(x + caption->getWidth() / 2, 0);
+    x += caption->getWidth() + gap;
+    price->setPos(x + price->getWidth() / 2, 0);
+    x += price->getWidth() + 0.5f * gap;
+    icon->setPos(x + icon->getWidth() / 2, 0);
+}

@@ -13,4 +13,8 @@ class PaymentLayout {
     static void fitTitleBeforeClose(LabelBM* title, float closeX, float closeWidth);
     // Lays the line over the label's text: at its centre, as wide as its text and a little more.
     static void strikeThrough(Image* line, LabelBM* label);
+    // A button's caption, its price and the ruby in one row centred on the button (all three children
+    // of its image), a little apart; the caption is drawn smaller where the row would not leave the
+    // button's rounded ends free.
+    static void priceRow(float buttonWidth, LabelBM* caption, LabelBM* price, Image* icon);
 };

@@ -14,6 +14,7 @@
 #include "Game/Production/Coop.h"
 #include "Gui/GUIMgr.h"
 #include "Libs/QELAnimation/QELAnimation.h"
+#include "Network/GameClock.h"
 #include "Utility/Config.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
@@ -216,8 +217,8 @@ bool Animal::containPoint(const eng::Point& point) const {
 
 int Animal::getRunTime() {
     Contract* contract = getContract();
-    if (!contract || !game) return 0;
-    return sat::toInt(game->getCurrentTime() - contract->getStartTime());
+    if (!contract) return 0;
+    return sat::toInt(GameClock::now() - contract->getStartTime());
 }
 
 // --- Harvest and feeding ---

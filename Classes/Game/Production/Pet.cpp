@@ -105,7 +105,7 @@ void Pet::updateMotion(float dt) {
             playFree(false);
         }
     }
-    if (harvestTime == 0 || !game || game->getCurrentTime() - harvestTime <= hungerInterval) return;
+    if (harvestTime == 0 || GameClock::now() - harvestTime <= hungerInterval) return;
     isFeed = false;
     // Only the own farm's pets eat: no need to look for food elsewhere.
     if (!home || !Game::isMyFarm()) return;

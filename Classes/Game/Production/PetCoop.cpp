@@ -19,6 +19,7 @@
 #include "Network/SendPacket.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/DataMgr.h"
+#include "Utility/MissPurchase.h"
 #include "Utility/PetConfig.h"
 #include "Utility/PetCoopConfig.h"
 #include "Utility/Saturating.h"
@@ -132,7 +133,8 @@ void PetCoop::pushFood(char paid) {
         addEffUseItem(food);
         static long long requestsSent = 0;
         waitingFood = true;
-        waitingPaid = paid;
+        // A refusal gives the food back, less what the dialog bought for it, with that purchase's ruby.
+        waitingRefund = MissPurchase::underWay().refundOf({{food, 1}});
         foodRequestOrder = ++requestsSent;
         AchivementMgr::getInstance()->updateAchivement(kFoodAchievement, 1, -1);
         SendPutFood packet;
@@ -154,6 +156,7 @@ void PetCoop::onDoMissItemListener(std::map<std::string, int> items) {
 
 void PetCoop::processPutFood() {
     waitingFood = false;
+    foodRequestOrder = 0;
     const int inUse = traysInUse();
     for (int i = 0; i < inUse; ++i) {
         if (trays[i] != TRAY_EMPTY) continue;
@@ -167,9 +170,10 @@ void PetCoop::processPutFood() {
 void PetCoop::processPutFoodRefused() {
     if (!waitingFood) return;
     waitingFood = false;
-    // A paid request bought nothing on the server: no food goes back, the next farm load settles the ruby.
-    if (!waitingPaid && dataMgr)
-        dataMgr->addItemInventory(PetCoopConfig::share()->getFoodType(getTypeId()), 1, false);
+    foodRequestOrder = 0;
+    if (dataMgr)
+        for (const auto& [item, count] : waitingRefund) dataMgr->addItemInventory(item, count, false);
+    waitingRefund.clear();
 }
 
 // --- Pets ---

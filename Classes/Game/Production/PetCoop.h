@@ -64,7 +64,8 @@ class PetCoop : public Model, public EventMissItemListener, public ListenerCompl
     const std::vector<Pet*>& getPets() const { return pets; }
     const std::vector<STATE_FOOD_FEED_PET>& getTrays() const { return trays; }
     bool isWaitingFood() const { return waitingFood; }
-    // Rises with every food request sent, over all pet houses: the lowest waiting one was sent first.
+    // Rises with every food request sent, over all pet houses: the lowest waiting one was sent first;
+    // 0 once the request is answered.
     long long getFoodRequestOrder() const { return foodRequestOrder; }
 
     static std::string trayBone(int number) { return "tray_food_" + std::to_string(number) + "_bone"; }
@@ -80,7 +81,7 @@ class PetCoop : public Model, public EventMissItemListener, public ListenerCompl
     std::vector<Pet*> pets;
     std::vector<STATE_FOOD_FEED_PET> trays;
     bool waitingFood = false;
-    // The paid flag of the unanswered food request.
-    char waitingPaid = 0;
+    // What a refusal of the unanswered food request gives back.
+    std::map<std::string, int> waitingRefund;
     long long foodRequestOrder = 0;
 };

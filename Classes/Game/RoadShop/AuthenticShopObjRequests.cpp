@@ -1,6 +1,5 @@
 // The lock's requests and its forgotten-password reply: they are the road shop's packets, so they
 // are written here beside them, while the lock's state lives with the player's data.
-#include "Game.h"
 #include "Game/RoadShop/net/ReceiveForgetPassShop.h"
 #include "Game/RoadShop/net/SendAnswerForgetPass.h"
 #include "Game/RoadShop/net/SendCreatePassLockShop.h"
@@ -8,6 +7,7 @@
 #include "Game/RoadShop/net/SendForgetPassShop.h"
 #include "Game/RoadShop/net/SendLockPassword.h"
 #include "Game/RoadShop/net/SendNewPassLockShop.h"
+#include "Network/GameClock.h"
 #include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/AuthenticShopObj.h"
@@ -76,7 +76,7 @@ void AuthenticShopObj::sendDoneTimeForgetPass() {
 }
 
 void AuthenticShopObj::doCheckDoneTimeForgetPass() {
-    if (waitEnd < 1 || !game || waitEnd >= game->getCurrentTime()) return;
+    if (waitEnd < 1 || waitEnd >= GameClock::now()) return;
     sendDoneTimeForgetPass();
     reportedWaitEnd = waitEnd;
     waitEnd = 0;

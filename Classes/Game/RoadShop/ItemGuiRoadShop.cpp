@@ -57,7 +57,8 @@ bool ItemGuiRoadShop::initItem(int slotNumber, float width, float height) {
     };
     countLabel = centred("0x", FONT_OUTLINE_LARGE);
     place(countLabel, -0.28f * w, 0.37f * h);
-    createSaleLabel = centred(localized("text_create_new_sale"), FONT_LARGE, 0.7f * w);
+    // Wide enough for two words a line: "Put on sale" broke into three lines of a word each.
+    createSaleLabel = centred(localized("text_create_new_sale"), FONT_LARGE, 0.8f * w);
     place(createSaleLabel, 0, 0.164f * h);
     priceTag = new Image("guiRoadShop/bg_price.png");
     place(priceTag, 0.23f * w, -0.26f * h, 2);

@@ -186,6 +186,10 @@ void RoadShopMng::tryBuy(char slot, bool boughtWithRuby) {
         return;
     }
     slotBuying = slot;
+    if (MissPurchase::underWay().empty())
+        goldBought.erase(slot);
+    else
+        goldBought[slot] = MissPurchase::underWay();
     if (npcShop)
         sendPacket<SendRequestBuyNPCShop>(slot, boughtWithRuby);
     else
@@ -194,8 +198,15 @@ void RoadShopMng::tryBuy(char slot, bool boughtWithRuby) {
 
 void RoadShopMng::processResultBuyItem(char slot, int error) {
     slotBuying = -1;
+    MissPurchase bought;
+    if (auto it = goldBought.find(slot); it != goldBought.end()) {
+        bought = it->second;
+        goldBought.erase(it);
+    }
     RoadShopItem* record = getShopItem(slot);
     if (error != 0) {
+        // The gold was to be taken with the server's yes: only the dialog's purchase is undone.
+        bought.undo();
         if (effMgr) {
             eng::Size visible = eng::Director::getInstance()->getVisibleSize();
             effMgr->addEffText(Point(visible.width / 2, visible.height / 2),

@@ -10,6 +10,7 @@
 
 #include "Game/Hud/EventMissItemListener.h"
 #include "Game/RoadShop/RoadShopItem.h"
+#include "Utility/MissPurchase.h"
 #include "engine/base/Point.h"
 
 class RoadShopMng : public EventMissItemListener {
@@ -38,7 +39,10 @@ class RoadShopMng : public EventMissItemListener {
     // The oldest 11002 reply will not come (dropped with the session's queue).
     void forgetShopReply();
     // No 11002 reply will come any more (the connection was lost or replaced).
-    void forgetShopRequests() { askedOwners.clear(); }
+    void forgetShopRequests() {
+        askedOwners.clear();
+        goldBought.clear();
+    }
     void notifyOtherBuy(char slot, int buyerId, const std::string& buyerName, const std::string& buyerAvatar);
     void processResultBuyItem(char slot, int error);
     void processBuyItem(char slot);
@@ -89,6 +93,9 @@ class RoadShopMng : public EventMissItemListener {
     std::vector<std::unique_ptr<RoadShopItem>> slots;
     int pendingBuySlot = 0;
     int slotBuying = -1;
+    // The missing-item dialog's purchases of the gold for the buys in flight, by slot, each undone by
+    // its buy's refusal.
+    std::map<int, MissPurchase> goldBought;
     bool visitPending = false;
     // Owners of the stands asked for and not answered yet, oldest first; the server answers in order.
     std::deque<int> askedOwners;

@@ -34,6 +34,7 @@
 #include "Gui/Image.h"
 #include "Gui/NotifyUnlockBehavior.h"
 #include "Gui/RenderingSurface.h"
+#include "Network/GameClock.h"
 #include "Network/SendPacket.h"
 #include "Network/packet/CommandId.h"
 #include "Utility/AnimalTicketConfig.h"
@@ -652,8 +653,7 @@ int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
         w->sendPlaceObject(object, boughtWithRuby != 0);
         w->getPlacedPurchases().hold(cmd::kPlaceObject, object, taken, fromStore, boughtWithRuby != 0, exp);
     }
-    if (decoration)
-        DecoMgr::shared()->addDecoToMap(object, game->getCurrentTime(), object->getTypeId(), false);
+    if (decoration) DecoMgr::shared()->addDecoToMap(object, GameClock::now(), object->getTypeId(), false);
     return 1;
 }
 

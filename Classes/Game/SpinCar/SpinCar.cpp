@@ -80,7 +80,7 @@ int SpinCar::localDayOf(long long seconds) {
 
 bool SpinCar::checkNewDay() {
     if (!game) return false;
-    const int today = localDayOf(game->getCurrentTime());
+    const int today = localDayOf(GameClock::now());
     if (today == game->loadDay) return false;
     game->loadDay = today;
     return true;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Game.h"
 #include "Game/Context/ContextProgressbar.h"
 #include "Game/ZooEvent/AnimalManager.h"
 #include "Gui/BaseButton.h"
@@ -11,6 +10,7 @@
 #include "Gui/Image.h"
 #include "Gui/RenderingSurface.h"
 #include "Gui/TouchTooltipBehavior.h"
+#include "Network/GameClock.h"
 #include "Utility/AnimalTicketConfig.h"
 #include "Utility/CCLocalizedString.h"
 #include "Utility/Config.h"
@@ -49,15 +49,18 @@ void GUIEventAnimalInfo::initGUI() {
     close->setPosition(0.41f * W, 0.38f * H);
     close->addBehavior(new BubbleBehavior());
 
+    // The key slot and its buy button stand on one row inside the inner frame, clear of its band: a
+    // little lower, the slot's foot lay on the band.
+    const float keyRowY = -0.32f * H;
     BaseButton* buy = addButton(BTN_BUY_KEY, "cuteAnimal/button.png");
     // Beside the key slot, inside the inner frame: at the popup's corner it straddled the frame's edge.
-    buy->setPosition(0.33f * W, -0.35f * H);
+    buy->setPosition(0.33f * W, keyRowY);
     buy->addBehavior(new BubbleBehavior());
     // The ruby and its price laid out as on the other ruby buttons: placed left of the button's middle,
     // the price hung off its left edge.
     ContextProgressbar::addRubyPrice(buy, std::to_string(AnimalManager::kKeyPackRubies).c_str());
 
-    auto* slot = new Image(surface, "cuteAnimal/slot.png", 0, -0.35f * H);
+    auto* slot = new Image(surface, "cuteAnimal/slot.png", 0, keyRowY);
     const float slotWidth = slot->getWidth();
     keyIcon = new Image(slot, "cuteAnimal/small_key.png", 0, 0);
     keyLabel = LabelBM::create(" 0/30", FONT_LARGE);
@@ -135,8 +138,8 @@ void GUIEventAnimalInfo::refresh() {
 
 void GUIEventAnimalInfo::updateTime(float) {
     AnimalManager* zoo = AnimalManager::share();
-    if (zoo->getUnlockState() != ZooState::kOpen || zoo->getLastKeyTime() == -1 || !game) return;
-    const int now = static_cast<int>(game->getCurrentTime());
+    if (zoo->getUnlockState() != ZooState::kOpen || zoo->getLastKeyTime() == -1) return;
+    const int now = static_cast<int>(GameClock::now());
     const bool full = zoo->getKey() >= AnimalManager::kMaxKeys;
     if (!full) {
         if (now - zoo->getLastKeyTime() >= AnimalManager::kKeySeconds) {

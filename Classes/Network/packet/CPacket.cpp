@@ -16,6 +16,19 @@ CPacket::~CPacket() = default;
 void CPacket::parseHeader() {
     if (parsed) return;
     parsed = true;
+    if (getLimit() < kReplyHeaderBytes) {
+        // No error byte: a success would be read from nothing. The reply goes to its handler as the
+        // refusal of its request, so that what the request took comes back and its building is free.
+        readPastEndQuietly();
+        controllerId = getByte();
+        commandId = static_cast<short>(getShort());
+        errorCode = static_cast<signed char>(kCutHeaderError);
+        cutHeader = true;
+        markShort();
+        bareRefusal = expected == ReplyBody::wholeOrRefused;
+        eng::log(kCutHeaderLog, static_cast<int>(commandId), getLimit());
+        return;
+    }
     controllerId = getByte();
     commandId = static_cast<short>(getShort());
     errorCode = static_cast<signed char>(getByte());

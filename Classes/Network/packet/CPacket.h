@@ -20,17 +20,26 @@ class CPacket : public MessageBuffer {
   public:
     // Bytes of the reply header: controller id, command id, error code.
     static constexpr int kReplyHeaderBytes = 4;
+    // Bytes of the header that name a reply's handler: controller id and command id.
+    static constexpr int kReplyCommandBytes = 3;
     // The log line of a reply dropped by readReply.
     static constexpr const char* kShortReplyLog = "reply %d is shorter than its fields, dropped";
     // The log line of a refusal that came as its header alone and goes to its handler.
     static constexpr const char* kBareRefusalLog = "reply %d refused (error %d), header alone";
+    // The error code of a payload cut inside its header: with no error byte it is no success, and it
+    // reads as a refusal of the request it answers, which its handler settles as any other.
+    static constexpr int kCutHeaderError = -1;
+    // The log line of such a payload.
+    static constexpr const char* kCutHeaderLog =
+        "reply %d of %d bytes is cut inside its header, read as refused";
 
     CPacket();
     explicit CPacket(int capacity);
     CPacket(const char* payload, int length);
     ~CPacket() override;
 
-    // Reads controller id, command id and error code once; later calls change nothing.
+    // Reads controller id, command id and error code once; later calls change nothing. A payload
+    // shorter than the header reads as refused (kCutHeaderError), its missing fields quietly.
     void parseHeader();
 
     const char* getData() const { return storage(); }
@@ -45,6 +54,9 @@ class CPacket : public MessageBuffer {
     void setControllerId(int id) { controllerId = id; }
     int getErrorCode() const { return errorCode; }
     bool isParsed() const { return parsed; }
+    // After parseHeader: the payload was cut inside its header (read as kCutHeaderError). A push whose
+    // error code is its message reads nothing from it.
+    bool isCutHeader() const { return cutHeader; }
 
     // Before readData (readReply): under wholeOrRefused a refusal with nothing after its header is a
     // normal answer, so the fields its reader then misses are not reported as faults.
@@ -66,6 +78,7 @@ class CPacket : public MessageBuffer {
     signed char errorCode = 0;
     ReplyBody expected = ReplyBody::whole;
     bool bareRefusal = false;
+    bool cutHeader = false;
 };
 
 // Reads a reply and tells whether it goes to its handler under `body`; a reply that does not is dropped

@@ -161,8 +161,11 @@ std::unique_ptr<CPacket> PacketFactory::analyzeData(const char* frame, int count
         payload = inflated.data();
     }
     const int payloadLength = getBit(header, kCompressedBit) ? static_cast<int>(inflatedLength) : length;
-    if (payloadLength < CPacket::kReplyHeaderBytes) {
-        eng::log("PacketFactory: payload of %d bytes is shorter than a reply header, dropped", payloadLength);
+    // A payload that names its command goes to its handler even without its error byte: the handler
+    // reads it as a refusal of its request (CPacket::parseHeader). One that does not name it has no
+    // handler to settle anything.
+    if (payloadLength < CPacket::kReplyCommandBytes) {
+        eng::log("PacketFactory: payload of %d bytes names no command, dropped", payloadLength);
         return nullptr;
     }
     auto packet = std::make_unique<CPacket>(payload, payloadLength);

@@ -54,6 +54,10 @@ PlayerRecord GameServerStandin::player(int userId) const {
     return kept.playerCopy(userId);
 }
 
+bool GameServerStandin::offersReach(int connection) const {
+    return kept.playerCopy(kept.userOr(userOf(connection))).level >= config.offersFromLevel;
+}
+
 void GameServerStandin::setTutorialStep(int userId, int step) {
     ServerState::Lock lock = kept.hold();
     PlayerRecord* p = kept.player(userId);

@@ -35,6 +35,12 @@ struct GameScenario {
         int gold = 0;  // what the group's steps pay; their list pays it
     };
     std::map<int, Progress> progressAfterTutorialGroup;
+    // The least level at which the offers the server makes unasked (the first payment's offer, the
+    // sell-off deal, the lucky box on the own farm, the payment bonus event) reach a player: past the
+    // tutorial's last level (level 6 ends it whatever its step), so that no beginner is advertised to
+    // while being taught.
+    static constexpr int kPastTutorialLevel = 6;
+    int offersFromLevel = kPastTutorialLevel;
 };
 
 // What a 1001 reply carries beside the player's record: the road-side stand's lock and the tutorial's
@@ -63,6 +69,9 @@ class GameServerStandin : public FrameServer {
     // the gold and experience the steps of each group passed for the first time paid on the client are
     // the player's (with the level-ups they bring), and the level is at least the group's progress.
     void setTutorialStep(int userId, int step);
+    // Whether the offers the server makes unasked reach the player of a connection (the current
+    // player without one): their level is at least the scenario's offersFromLevel.
+    bool offersReach(int connection) const;
     // Whether a login of another server of the game (the chat) names a known player by its sign.
     bool checkSign(int userId, const std::string& sign) const;
     // The player logged in on a connection (0: none), and the newest connection of a player (0: none).

@@ -20,16 +20,18 @@ Bytes LuckyBoxScenario::offerBody(const LuckyBoxOffer& offer) {
 }
 
 void LuckyBoxScenario::install(GameServerStandin& server) {
-    server.on(kGetBox, [this](FrameServer& s, const Request& r) {
+    server.on(kGetBox, [this, &server](FrameServer& s, const Request& r) {
         WireReader in(r.body);
         const bool friendFarm = in.u8() != 0;
+        // A player below the offers' level is offered no box, on any farm.
+        const bool reaches = server.offersReach(r.connection);
         std::lock_guard<std::mutex> lock(mutex);
         auto it = refusals.find(kGetBox);
         if (!in.ok() || it != refusals.end()) {
             s.reply(r, {kGetBox, it != refusals.end() ? it->second : kRefused, {}});
             return;
         }
-        const LuckyBoxOffer& offered = offers[friendFarm];
+        const LuckyBoxOffer offered = reaches ? offers[friendFarm] : LuckyBoxOffer();
         offeredOn = offered.item.empty() ? -1 : (friendFarm ? 1 : 0);
         s.reply(r, {kGetBox, 0, offerBody(offered)});
     });

@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in game server's lucky box: the box each farm offers (the own farm and visited farms
-// apart), answered on 9017; 9018 opens the box the server offered last and consumes it, 9019 gives it
+// apart, none for a player below the server's offers' level, GameScenario::offersFromLevel), answered
+// on 9017; 9018 opens the box the server offered last and consumes it, 9019 gives it
 // up. What a box gives comes from the server's offer, never from the request: an opening of a box
 // that was not offered, or offered on the other kind of farm, or whose rubies the player lacks, is
 // refused (error kRefused); an opened box takes its rubies and gives the player its item.

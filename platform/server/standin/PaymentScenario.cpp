@@ -157,9 +157,9 @@ void PaymentScenario::pushFirstPay(GameServerStandin& server, int ruby) {
     server.push({1056, 0, WireWriter().i32(ruby).bytes()});
 }
 
-Bytes PaymentScenario::offerBody() const {
+Bytes PaymentScenario::offerBody(bool reaches) const {
     WireWriter out;
-    out.u8(offer.active ? 1 : 0).i32(offer.goldBonus).i32(offer.minLevel).i32(offer.rubyPercent);
+    out.u8(offer.active && reaches ? 1 : 0).i32(offer.goldBonus).i32(offer.minLevel).i32(offer.rubyPercent);
     out.i32(static_cast<int>(offer.items.size()));
     for (const auto& [id, count] : offer.items) out.text(id).i32(count);
     out.i32(offer.rubyRequire);
@@ -191,13 +191,17 @@ void PaymentScenario::install(GameServerStandin& installed) {
         std::lock_guard<std::mutex> lock(mutex);
         s.reply(r, {1038, 0, WireWriter().text(switchesJson).bytes()});
     });
-    server.on(1055, [this](FrameServer& s, const Request& r) {
+    // The first payment's offer and the bonus event run for a player past the offers' level only.
+    server.on(1055, [this, &server](FrameServer& s, const Request& r) {
+        const bool reaches = server.offersReach(r.connection);
         std::lock_guard<std::mutex> lock(mutex);
-        s.reply(r, {1055, 0, offerBody()});
+        s.reply(r, {1055, 0, offerBody(reaches)});
     });
     if (eventSeconds > 0) {
-        server.on(1023, [seconds = eventSeconds](FrameServer& s, const Request& r) {
-            s.reply(r, {1023, 0, WireWriter().u8(1).i64(seconds).u8(0).i32(0).bytes()});
+        server.on(1023, [seconds = eventSeconds, &server](FrameServer& s, const Request& r) {
+            const bool running = server.offersReach(r.connection);
+            s.reply(r, {1023, 0,
+                        WireWriter().u8(running ? 1 : 0).i64(running ? seconds : 0).u8(0).i32(0).bytes()});
         });
     }
     server.on(1057, [this](FrameServer&, const Request& r) {

@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in game server's payments: the price tables, the store products' amounts, the payment
-// switches and the first-payment offer, and the store purchase: a receipt whose signature checks
+// switches and the first-payment offer (off, as the bonus event is, for a player below the server's
+// offers' level, GameScenario::offersFromLevel), and the store purchase: a receipt whose signature checks
 // out and whose token was not credited before is answered with its consume texts, credited, and
 // followed by the purchase notice; any other receipt is refused and credits nothing.
 // The own channels: prepaid cards (1017 in the home market, 1024 elsewhere) are credited at once when
@@ -133,7 +134,8 @@ class PaymentScenario {
     void onCardVn(FrameServer& s, const Request& r);
     void onChannelSea(FrameServer& s, const Request& r);
     void onOtp(FrameServer& s, const Request& r);
-    Bytes offerBody() const;
+    // The 1055 body; the offer is off for a player it does not reach.
+    Bytes offerBody(bool reaches) const;
     // Under the lock: credits the player the amount a price buys in a table and returns the purchase
     // notice.
     Bytes credit(int user, const std::string& kind, int tableIndex, int price);

@@ -55,24 +55,28 @@ void SellOffScenario::install(GameServerStandin& server) {
                                         deal.rubyPrice = static_cast<int>(json::num(saved, "rubyPrice"));
                                         bought = static_cast<int>(json::num(saved, "bought"));
                                     }});
-    server.on(18003, [this](FrameServer& s, const Request& r) {
+    server.on(18003, [this, &server](FrameServer& s, const Request& r) {
+        // A player below the offers' level is offered no deal.
+        const bool reaches = server.offersReach(r.connection);
         std::lock_guard<std::mutex> lock(mutex);
+        const SellOffDeal offered = reaches ? deal : SellOffDeal();
         // The end goes as two parts that add up to it.
-        const long long half = deal.endsAt / 2;
+        const long long half = offered.endsAt / 2;
         s.reply(r, {18003, 0,
                     WireWriter()
                         .text("sell_off")
-                        .u8(deal.type)
-                        .text(deal.json)
+                        .u8(offered.type)
+                        .text(offered.json)
                         .i32(static_cast<int>(half))
-                        .i32(static_cast<int>(deal.endsAt - half))
+                        .i32(static_cast<int>(offered.endsAt - half))
                         .bytes()});
     });
     server.on(18004, [this, &server](FrameServer& s, const Request& r) {
         ServerState& state = server.state();
         const int user = server.userOf(r.connection);
+        const bool reaches = server.offersReach(r.connection);
         std::unique_lock<std::mutex> lock(mutex);
-        const bool pack = deal.type == 2 && server.now() < deal.endsAt;
+        const bool pack = reaches && deal.type == 2 && server.now() < deal.endsAt;
         const bool affordable = !wallet || state.count(user, "ruby") >= deal.rubyPrice;
         if (refuseBuy || !pack || !affordable) {
             lock.unlock();

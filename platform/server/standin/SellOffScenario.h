@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in game server's sell-off deal: the running deal (18003) with its type, its JSON text and
-// its end on the server clock, and the ruby purchase of an item pack (18004), accepted once while the
+// its end on the server clock (none for a player below the server's offers' level,
+// GameScenario::offersFromLevel), and the ruby purchase of an item pack (18004), accepted once while the
 // pack runs and the wallet holds its price, refused otherwise.
 #include <mutex>
 #include <string>
