@@ -119,7 +119,8 @@ std::map<std::string, long long> gains(const replies::Holdings& from, const repl
 
 std::string shown(const std::map<std::string, long long>& gained) {
     std::string out;
-    for (const auto& [name, n] : gained) out += " " + name + " " + (n > 0 ? "+" : "") + std::to_string(n) + ";";
+    for (const auto& [name, n] : gained)
+        out += " " + name + " " + (n > 0 ? "+" : "") + std::to_string(n) + ";";
     return out.empty() ? " nothing" : out;
 }
 
@@ -177,7 +178,7 @@ TEST_P(CreditsAsCatalogued, EveryAnswersSuccessCreditsWhatItsEntrySays) {
                 std::vector<standin::Bytes> own;
                 if (reply.socket == ReplySocket::game && named != replies::successesFor().end())
                     own = named->second();
-                const standin::Bytes success = i == 1          ? body(reply, 1, "crop_wheat")
+                const standin::Bytes success = i == 1         ? body(reply, 1, "crop_wheat")
                                                : !own.empty() ? own.front()
                                                               : body(reply, 3, "gold");
                 credited[i] = creditOf(reply, success);
@@ -187,7 +188,8 @@ TEST_P(CreditsAsCatalogued, EveryAnswersSuccessCreditsWhatItsEntrySays) {
         }
         if (!sent) continue;  // the self-check names the answers whose request the game did not send
         const std::string at = std::to_string(reply.command) + " \"" + reply.shape + "\" credits";
-        const std::string both = " as the farm names it:" + shown(credited[0]) + " naming 1 wheat:" + shown(credited[1]);
+        const std::string both =
+            " as the farm names it:" + shown(credited[0]) + " naming 1 wheat:" + shown(credited[1]);
         const bool none = credited[0].empty() && credited[1].empty();
         if (reply.credit == replies::Credit::none && !none)
             wrong.push_back(at + " nothing in the catalogue, yet" + both);

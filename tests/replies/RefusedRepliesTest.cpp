@@ -1,7 +1,9 @@
 // Replies that a real server may send as a refusal made of the header and its error byte alone. On the
 // loaded own farm each one reaches its handler through the dispatcher and takes its error path:
 // nothing is credited, nothing crashes. The same header with error 0 is a success cut short (for a
-// reply that has a body) and is dropped with a log line.
+// reply that has a body) and is dropped with a log line. An answer read only for a request of the
+// game's comes after that request, sent as play sends it.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +22,8 @@
 #include "Utility/DataUtility.h"
 #include "Utility/Inventory.h"
 #include "Utility/PetCoopConfig.h"
+#include "replies/Asks.h"
+#include "replies/ReplyFixture.h"
 #include "support/AchievementSeed.h"
 #include "support/PlayerSession.h"
 #include "support/Replies.h"
@@ -47,11 +51,26 @@ std::unique_ptr<CPacket> header(int command, int error) {
     return testsupport::replyPacket(command, error);
 }
 
-class RefusedReplies : public farmtest::PlayerSession {
+// The answers read only for a request in flight: one to none is dropped before it is read.
+bool answersOnly(int command) {
+    static const std::vector<int> all = {
+        cmd::kSetInfoSocial,      cmd::kGetTutFinish,       cmd::kForgetPassShop,
+        cmd::kFillCrateOrderBoat, cmd::kHelpOrderBoat,      cmd::kCastOffOrderBoat,
+        cmd::kDepartureOrderBoat, cmd::kGetListNotice,      cmd::kGetContentNotice,
+        cmd::kGetBonusNotice,     cmd::kGetAchievementData, cmd::kGetOrderNpc,
+        cmd::kDeleteOrder,        cmd::kGetTruckData,       cmd::kCollectProductDeco,
+        cmd::kGiftCode,           cmd::kGetDataNewspaper,   cmd::kGetDataNewspaperAds,
+        cmd::kGetInfoExchange,    cmd::kGetInfoPaymentUrl,  cmd::kGetInfoIapPayment,
+        cmd::kPromoteFirstPay,    cmd::kResetAccountVuri,   cmd::kGetEventInfo};
+    return std::find(all.begin(), all.end(), command) != all.end();
+}
+
+// The player's own farm of the stand-in's default scenario, with its pet house.
+class BodilessRefusals : public farmtest::PlayerSession {
   protected:
     void SetUp() override {
         PlayerSession::SetUp();
-        npcOrderMgr = new NpcOrderMgr();  // the order boat's replies go to its manager
+        npcOrderMgr = new NpcOrderMgr();  // the order manager answers for its slots
     }
     void TearDown() override {
         delete npcOrderMgr;
@@ -59,6 +78,24 @@ class RefusedReplies : public farmtest::PlayerSession {
         PlayerSession::TearDown();
     }
     void deliver(int command, int error) { listener->onReceived(header(command, error).get()); }
+    size_t sent(int command) const { return server.requestsFor(command).size(); }
+};
+
+class RefusedReplies : public replies::ReplyFixture {
+  protected:
+    void deliver(int command, int error) { listener->onReceived(header(command, error).get()); }
+    static const replies::Reply& entry(int command) {
+        for (const replies::Reply& reply : replies::catalogue())
+            if (reply.command == command && reply.socket == ReplySocket::game) return reply;
+        ADD_FAILURE() << command << " is not catalogued";
+        return replies::catalogue().front();
+    }
+    // The game's own request for the answer, the stand-in kept from answering it.
+    bool askFor(int command) {
+        const bool sent = ask(entry(command));
+        settle();
+        return sent;
+    }
     size_t sent(int command) const { return server.requestsFor(command).size(); }
     std::string toastText() const {
         CToast* toast = guiMgr->toast;
@@ -68,7 +105,8 @@ class RefusedReplies : public farmtest::PlayerSession {
 };
 
 TEST_F(RefusedReplies, EachReplyTakesItsErrorPathAndASuccessCutShortIsDropped) {
-    ASSERT_TRUE(loadOwnFarm());
+    enterStillFarm();
+    ASSERT_FALSE(HasFatalFailure());
     testsupport::seedAchievements();  // every type has its record, as a real server's list gives
     const std::string account = DataUtility::sharedUserDefault()->getStringForKey("_user", "-1");
     struct Row {
@@ -148,7 +186,14 @@ TEST_F(RefusedReplies, EachReplyTakesItsErrorPathAndASuccessCutShortIsDropped) {
          },
          none},
         {cmd::kGetListNotice, 5, true, none, [] { EXPECT_EQ(NoticeMgr::shared()->getCountOfItems(), 0); }},
-        {cmd::kGetContentNotice, 5, true, none, none},
+        // A notice's content and gifts are asked for a notice of the list.
+        {cmd::kGetContentNotice, 5, true,
+         [&] {
+             guidance.notices = {{1, true, "news", "01/01"}};
+             NoticeMgr::shared()->requestGetListNotice();
+             settle();
+         },
+         none},
         {cmd::kGetBonusNotice, 5, true, none, none},
         // The list stays; the three timed types' details are asked for all the same.
         {cmd::kGetAchievementData, 5, true, remember({cmd::kGetAchievementDetail}),
@@ -200,24 +245,43 @@ TEST_F(RefusedReplies, EachReplyTakesItsErrorPathAndASuccessCutShortIsDropped) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.command);
-        const Holdings held = holdings();
+        Holdings held = holdings();
         row.before();
+        // An answer read only for a request comes after the game's own; what that request takes or
+        // gives is held to its refusal by the answered replies' tests, the rest to the holdings here.
+        const bool asks = answersOnly(row.command);
+        const replies::Reply& reply = entry(row.command);
+        const bool moves = asks && std::string(reply.takes) + reply.gives != "";
+        if (asks) {
+            ASSERT_TRUE(askFor(row.command)) << "the game did not ask";
+            held = holdings();
+        }
         deliver(row.command, row.error);
         row.errorPath();
-        EXPECT_EQ(holdings(), held) << "refused " << row.command << " credited something";
+        if (!moves) {
+            EXPECT_EQ(holdings(), held) << "refused " << row.command << " credited something";
+        }
+        releaseHeld();
         if (!row.hasBody) continue;  // the header alone is the whole success
         const std::string cut =
             "reply " + std::to_string(row.command) + " is shorter than its fields, dropped";
+        if (asks) {
+            ASSERT_TRUE(askFor(row.command)) << "the game did not ask again";
+            held = holdings();
+        }
         log.lines.clear();
         deliver(row.command, 0);
         EXPECT_TRUE(log.has(cut));
-        EXPECT_EQ(holdings(), held);
+        if (!moves) {
+            EXPECT_EQ(holdings(), held);
+        }
+        releaseHeld();
     }
 }
 
 // A refusal that came without its body names no pet house or order slot: it settles the request that
 // waits for it, the oldest of its kind.
-TEST_F(RefusedReplies, ARefusalWithoutItsBodySettlesTheRequestWaitingForIt) {
+TEST_F(BodilessRefusals, ARefusalWithoutItsBodySettlesTheRequestWaitingForIt) {
     ASSERT_TRUE(loadOwnFarm());
     // The pet house's food goes back when its request is refused.
     ASSERT_FALSE(game->world->getPetHouses().empty());
@@ -245,15 +309,24 @@ TEST_F(RefusedReplies, ARefusalWithoutItsBodySettlesTheRequestWaitingForIt) {
 // A refusal as its header alone is how the server answers no: through the dispatcher it logs as a
 // refusal, never as the buffer's assertion, while a success cut to its header still does.
 TEST_F(RefusedReplies, ARefusalAsItsHeaderAloneLogsAsARefusalNotAsAFault) {
-    ASSERT_TRUE(loadOwnFarm());
+    enterFarm();
+    ASSERT_FALSE(HasFatalFailure());
     for (int command : {cmd::kDeliverOrder, cmd::kDeleteOrder, cmd::kGetTruckData, cmd::kPutFoodPetHouse}) {
         SCOPED_TRACE(command);
+        if (answersOnly(command)) {
+            ASSERT_TRUE(askFor(command));
+        }
         log.clear();
         deliver(command, 5);
         EXPECT_FALSE(log.has("IndexOutOfBoundsException"));
         EXPECT_TRUE(log.has("reply " + std::to_string(command) + " refused (error 5), header alone"));
+        if (answersOnly(command)) {
+            releaseHeld();
+            ASSERT_TRUE(askFor(command));
+        }
         log.clear();
         deliver(command, 0);
+        releaseHeld();
         EXPECT_TRUE(log.has("IndexOutOfBoundsException"));
         EXPECT_TRUE(log.has("reply " + std::to_string(command) + " is shorter than its fields, dropped"));
     }

@@ -171,7 +171,13 @@ TEST_F(UnusableItemIds, RepliesThroughTheDispatcherCreditNothingForThem) {
             SCOPED_TRACE(std::to_string(row.command) + " " + id);
             const Holdings held = holdings();
             log.clear();
-            // A feeding's and a spin's answers are read only for a feeding or a spin asked.
+            // A feeding's, a spin's, an offer's and a paper's answers are read only for one asked.
+            if (row.command == cmd::kGetLuckyBox) LuckyBoxObject::share()->doGetDataLuckyBox(false);
+            if (row.command == cmd::kGetDataNewspaper) {
+                NewspaperMng::shared()->updateTime(3600);  // the listings shown have expired
+                NewspaperMng::shared()->requestShowShop();
+            }
+            if (row.command == cmd::kGetDataNewspaperAds) NewspaperMng::shared()->requestPaperDiscountData();
             if (row.command == cmd::kFeedEventAnimal)
                 AnimalManager::share()->sendFeedEventAnimal("cute_fox", 0);
             if (row.command == cmd::kSpinCar) SpinCar::share()->doSpinCar();

@@ -697,6 +697,11 @@ void HoneyObjectMgr::removeBushFlowerObj(BushFlowerObject* flower) {
 }
 
 void HoneyObjectMgr::clearBeehiveTreeData() {
+    // A tree model may outlive its record (kept on the map or handed out again by the pool), as a
+    // flower's does: it must not be left pointing at a freed one.
+    for (const auto& entry : trees)
+        if (BeehiveTreeModel* model = entry.second->getBeehiveModel())
+            if (model->getBehiveTreeObj() == entry.second.get()) model->setBeehiveTreeObj(nullptr);
     trees.clear();
 }
 
