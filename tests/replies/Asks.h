@@ -157,6 +157,15 @@ inline CrateObject* openCrate() {
     }
     return crate;
 }
+// The answers naming each crate of the boat with a request in flight, bought with nothing.
+inline std::vector<standin::Bytes> cratesInFlight() {
+    std::vector<standin::Bytes> out;
+    const auto& crates = boat()->getCrates();
+    for (size_t i = 0; i < crates.size(); ++i)
+        if (crates[i]->requestsInFlight > 0 && !crates[i]->filled)
+            out.push_back(standin::WireWriter().u8(static_cast<int>(i)).u8(0).bytes());
+    return out;
+}
 // How the test keeps the server from answering a request that the ask answers itself.
 inline std::function<void(int)>& holdHook() {
     static std::function<void(int)> hook;
@@ -1622,6 +1631,10 @@ inline const std::map<int, std::function<std::vector<standin::Bytes>()>>& succes
          }},
         {cmd::kReceiveTruckBonus,
          [] { return std::vector<standin::Bytes>{WireWriter().text("ticket_blue").bytes()}; }},
+        // A fill, or a friend's help, names the crate it was sent for.
+        {cmd::kFillCrateOrderBoat, [] { return cratesInFlight(); }},
+        {cmd::kHelpOrderBoat, [] { return cratesInFlight(); }},
+
         {cmd::kGetInfoFriendFacebook,
          [] {
              return std::vector<standin::Bytes>{WireWriter()

@@ -76,7 +76,26 @@ struct Bought {
     std::function<void()> act;
     // The body of a whole refusal, where it names what was asked (none: every number 3).
     std::function<standin::Bytes()> refusal = nullptr;
+    // What the refusal itself sets, the snapshot's name of it and why in the code's words; nothing
+    // else may differ from before the request.
+    const char* refusalSets = "";
+    const char* because = "";
 };
+
+// The snapshot's changes but those under `name`.
+std::string without(const std::string& changes, const std::string& name) {
+    if (name.empty()) return changes;
+    std::string out;
+    size_t at = 0;
+    while (at < changes.size()) {
+        size_t end = changes.find(';', at);
+        if (end == std::string::npos) end = changes.size() - 1;
+        const std::string one = changes.substr(at, end + 1 - at);
+        if (one.rfind(" " + name, 0) != 0) out += one;
+        at = end + 1;
+    }
+    return out;
+}
 
 void PrintTo(const Bought& bought, std::ostream* out) {
     *out << bought.what;
@@ -243,7 +262,7 @@ TEST_P(BoughtRefusals, GiveBackTheRubyAndTakeBackWhatWasBought) {
         const Holdings paid = replies::holdings();
         EXPECT_LT(paid.at("ruby"), held.at("ruby")) << bought.what << ": the dialog took no ruby";
         refuse(bought, refusal);
-        EXPECT_EQ(replies::changes(before, replies::state()), "")
+        EXPECT_EQ(without(replies::changes(before, replies::state()), bought.refusalSets), "")
             << bought.what << ", " << named(refusal) << "; paid:" << replies::changes(held, paid);
     }
 }
@@ -327,8 +346,9 @@ std::vector<Bought> requests() {
              at.friendsStand();
              at.hold("gold", 100);
          },
-         [] { RoadShopMng::shared()->processBuyItem(0); },
-         [] { return standin::WireWriter().u8(0).bytes(); }},
+         [] { RoadShopMng::shared()->processBuyItem(0); }, [] { return standin::WireWriter().u8(0).bytes(); },
+         "road shop: slot 0:",
+         "a refused buy is a slot another bought first: it is emptied (processResultBuyItem)"},
         {"the helper's offer bought with no gold", cmd::kBuyItemHireZava, nullptr,
          [](BoughtRefusals& at) {
              at.helperOffers();
@@ -350,8 +370,9 @@ std::vector<Bought> requests() {
              at.friendsStand(standin::RoadShopScenario::kNeighbourId);
              at.hold("gold", 100);
          },
-         [] { RoadShopMng::shared()->processBuyItem(0); },
-         [] { return standin::WireWriter().u8(0).bytes(); }},
+         [] { RoadShopMng::shared()->processBuyItem(0); }, [] { return standin::WireWriter().u8(0).bytes(); },
+         "road shop: slot 0:",
+         "a refused buy is a slot another bought first: it is emptied (processResultBuyItem)"},
         {"a board order delivered with its goods bought", cmd::kDeliverOrder, nullptr,
          [](BoughtRefusals& at) {
              // The truck that was to carry a refused delivery off stays for the next.

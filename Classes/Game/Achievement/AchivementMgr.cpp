@@ -1,6 +1,7 @@
 #include "Game/Achievement/AchivementMgr.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "Game.h"
@@ -195,6 +196,25 @@ void AchivementMgr::updateAchivement(int type, int amount, long long time) {
         while (!queue->empty() && time - queue->front() > window) queue->pop_front();
         // Once the goal is reached the count stays until the claim.
         if (record->count < record->goal) record->count = static_cast<int>(queue->size());
+    }
+    if (GUIAchivements* gui = window())
+        if (TableViewAchivement* table = gui->getTable()) table->refreshItem(type);
+    checkNotify(type);
+}
+
+void AchivementMgr::withdrawAchivement(int type, int amount, long long time) {
+    ItemAchivement* record = getRecord(type);
+    if (!record || record->tier > 2 || amount < 0) return;
+    std::deque<long long>* queue = queueOf(type);
+    if (time == -1 || !queue) {
+        record->count = record->count > amount ? record->count - amount : 0;
+    } else {
+        auto counted = std::find(queue->rbegin(), queue->rend(), time);
+        if (counted == queue->rend()) return;
+        queue->erase(std::next(counted).base());
+        // A goal reached before stays until the claim; one this time reached is taken back with it.
+        const int left = static_cast<int>(queue->size());
+        if (record->count < record->goal || record->count == left + 1) record->count = left;
     }
     if (GUIAchivements* gui = window())
         if (TableViewAchivement* table = gui->getTable()) table->refreshItem(type);

@@ -33,6 +33,8 @@ class AchivementMgr : public SingletonBase {
     void initAchivementAtIndex(int type, int tier);
     // Plain counting with time -1; types 9 to 11 take the game-clock time of the event instead.
     void updateAchivement(int type, int amount, long long time);
+    // Takes back what updateAchivement counted for a request the server refused.
+    void withdrawAchivement(int type, int amount, long long time);
     void updateDetail(ReceiveAchivementDetail* reply);
     // A claim is applied at once; one the server refuses gives its rubies back and the server's data
     // is asked for again.

@@ -405,18 +405,19 @@ bool NpcOrderMgr::doDeliverOrder(int slot, char kind, char bought, bool askLastC
     SendDeliverOrder request;
     request.putData(kind, slot, bought);
     AchivementMgr* achievements = AchivementMgr::getInstance();
+    const long long countedAt = kind == kVisitor ? -1 : GameClock::now();
     if (kind == kVisitor) {
         achievements->updateAchivement(1, 1, -1);
     } else {
         achievements->updateAchivement(0, 1, -1);
-        achievements->updateAchivement(10, 1, GameClock::now());
+        achievements->updateAchivement(10, 1, countedAt);
     }
     sendRequest(request);
     // Only a delivery that went out frees the visitor's place: one waiting on the miss-item dialog
     // still stands on the farm and counts against the two visitors.
     if (kind == kVisitor) forgetVisiting(slot);
     deliveriesSent.push_back(
-        {kind, slot, bought != 0, *order, truckGold, truckExp, truckExtraGold, truckExtraExp});
+        {kind, slot, bought != 0, *order, truckGold, truckExp, truckExtraGold, truckExtraExp, countedAt});
     order->deliverOrder();
     return true;
 }
@@ -508,6 +509,14 @@ void NpcOrderMgr::giveBackDelivery(const SentDelivery& delivery, int error) {
         OrderSlot order = delivery.order;
         for (const auto& [item, count] : order.getRequire())
             if (count > 0) dataMgr->addItemInventory(item, count, false);
+    }
+    // What the delivery counted toward the achievements is not the player's.
+    AchivementMgr* achievements = AchivementMgr::getInstance();
+    if (delivery.kind == kVisitor) {
+        achievements->withdrawAchivement(1, 1, -1);
+    } else {
+        achievements->withdrawAchivement(0, 1, -1);
+        achievements->withdrawAchivement(10, 1, delivery.countedAt);
     }
     // The slot holds the order again, unless a new one has come to it since.
     OrderSlot* slot = getOrder(delivery.kind, delivery.slot);

@@ -104,6 +104,8 @@ class NpcOrderMgr : public EventMissItemListener, public EffectListener {
         OrderSlot order;
         // The truck's reward before a board delivery replaced it.
         int truckGold = 0, truckExp = 0, truckExtraGold = 0, truckExtraExp = 0;
+        // When a board delivery was counted toward its timed achievement.
+        long long countedAt = -1;
     };
     void giveBackSpeedUp(int kind, int slot, int error);
     // A refused delivery: what it took from the stores comes back, the truck's reward is what it was,

@@ -174,6 +174,7 @@ void PetCoop::processPutFoodRefused() {
     if (dataMgr)
         for (const auto& [item, count] : waitingRefund) dataMgr->addItemInventory(item, count, false);
     waitingRefund.clear();
+    AchivementMgr::getInstance()->withdrawAchivement(kFoodAchievement, 1, -1);
 }
 
 // --- Pets ---
