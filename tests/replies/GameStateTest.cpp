@@ -12,6 +12,7 @@
 
 #include "Game/Hud/GUIReiceiveGift.h"
 #include "Game/MineBox/GuiEndMineMapAnnounce.h"
+#include "Game/ZooEvent/AnimalManager.h"
 #include "replies/GameState.h"
 #include "replies/ReplyFixture.h"
 
@@ -37,6 +38,29 @@ TEST_F(GameStateSnapshot, StandsStillWhileNothingComes) {
     for (int i = 0; i < 5; ++i) afterReply();
     frames(400);
     EXPECT_EQ(replies::changes(before, replies::state()), "");
+}
+
+// A friend's zoo asked about on that friend's farm and answered once the player is home again is not
+// the own zoo: the answer changes nothing of the own farm, whatever state it names.
+TEST_F(GameStateSnapshot, AFriendsZooAnsweredAtHomeChangesNothing) {
+    enterGroupFarm("neighbour");
+    ASSERT_FALSE(HasFatalFailure());
+    hold(cmd::kFriendEventAnimal);
+    const size_t asked = server.requestsFor(cmd::kFriendEventAnimal).size();
+    AnimalManager::share()->sendRequestFriendEventAnimal();
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor(cmd::kFriendEventAnimal).size() > asked; }));
+    friendMgr->backHome();
+    ASSERT_TRUE(waitFor([] { return Game::isMyFarm() && game->farmLoaded; }));
+    rest();
+    for (int state : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(state);
+        const State before = replies::state();
+        for (const Reply& reply : replies::catalogue())
+            if (reply.command == cmd::kFriendEventAnimal) deliver(reply, 0, body(reply, state, "gold"));
+        afterReply();
+        EXPECT_EQ(replies::changes(before, replies::state()), "");
+    }
+    releaseHeld();
 }
 
 class SeesAnswers : public GameStateSnapshot, public ::testing::WithParamInterface<std::string> {};
