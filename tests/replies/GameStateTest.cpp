@@ -186,6 +186,7 @@ class CreditsAsCatalogued : public GameStateSnapshot, public ::testing::WithPara
 TEST_P(CreditsAsCatalogued, EveryAnswersSuccessCreditsWhatItsEntrySays) {
     enterGroupFarm(GetParam());
     std::vector<std::string> wrong;
+    int checked = 0;
     for (const Reply& reply : replies::catalogue()) {
         if (reply.answers.empty() || replies::answerGroup(reply) != GetParam()) continue;
         const auto& table = reply.socket == ReplySocket::chat ? replies::chatAsksFor() : replies::asksFor();
@@ -211,6 +212,7 @@ TEST_P(CreditsAsCatalogued, EveryAnswersSuccessCreditsWhatItsEntrySays) {
             rest();
         }
         if (!sent) continue;  // the self-check names the answers whose request the game did not send
+        ++checked;
         const std::string at = std::to_string(reply.command) + " \"" + reply.shape + "\" credits";
         const std::string both =
             " as the farm names it:" + shown(credited[0]) + " naming 1 wheat:" + shown(credited[1]);
@@ -222,6 +224,8 @@ TEST_P(CreditsAsCatalogued, EveryAnswersSuccessCreditsWhatItsEntrySays) {
         if (reply.credit == replies::Credit::server && none)
             wrong.push_back(at + " what the reply names in the catalogue (" + reply.why + "), yet" + both);
     }
+    std::cout << checked << " answers' credits held to their entries\n";
+    RecordProperty("checked", checked);
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " successes credit other than their entry says:\n"
                                << lines(wrong);
 }

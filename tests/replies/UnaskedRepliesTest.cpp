@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,7 @@ class UnaskedReplies : public replies::ReplyFixture, public ::testing::WithParam
     void check(const Reply& reply, int inMarket, int error, const standin::Bytes& bytes,
                const std::string& what, std::vector<std::string>& found) {
         const State before = replies::state();
+        ++given;
         ConfigBuild::LANGUAGE_VERSION = inMarket;
         deliver(reply, error, bytes);
         // What the reply made the game ask is answered before the next reply comes.
@@ -158,8 +160,11 @@ class UnaskedReplies : public replies::ReplyFixture, public ::testing::WithParam
         }
         for (const Reply* reply : order)
             if (!loadsData(*reply)) tryUnasked(*reply, inMarket, indices, found);
+        std::cout << given << " unasked answers given, of " << order.size() << " replies\n";
+        RecordProperty("given", given);
         return found;
     }
+    int given = 0;
 };
 
 TEST_P(UnaskedReplies, ChangeNothingInTheHomeMarket) {
@@ -218,6 +223,7 @@ class DuplicateAnswers : public replies::ReplyFixture, public ::testing::WithPar
             rest();
             if (sent > asked + 1) continue;
             const State settled = replies::state();
+            ++checked;
             deliver(reply, 0, success);
             afterReply();
             const std::string moved = replies::changes(settled, replies::state());
@@ -225,8 +231,11 @@ class DuplicateAnswers : public replies::ReplyFixture, public ::testing::WithPar
                 found.push_back(std::to_string(reply.command) + " \"" + reply.shape + "\":" + moved);
             rest();
         }
+        std::cout << checked << " answers given again once settled\n";
+        RecordProperty("checked", checked);
         return found;
     }
+    int checked = 0;
 };
 
 TEST_P(DuplicateAnswers, ChangeNothingOnceTheirRequestIsSettled) {
