@@ -18,6 +18,7 @@
 #include "helper/HelperFrames.h"
 #include "server/standin/FrameServer.h"
 #include "server/standin/Wire.h"
+#include "support/AskFor.h"
 #include "support/GuiPacks.h"
 #include "support/NetworkFixture.h"
 #include "support/Replies.h"
@@ -61,8 +62,10 @@ class HelperFixture : public WorldFixture {
         WorldFixture::TearDown();
     }
 
-    // A reply as the dispatcher offers it to a listener; what the listener answered.
+    // A reply as the dispatcher offers it to a listener, as the answer to a request of the game's;
+    // what the listener answered.
     static bool reply(ListenerNetworkClient* listener, int command, int error, const Bytes& body = {}) {
+        testsupport::expectAnswer(command);
         const std::vector<char> payload = testsupport::replyPayload(command, error, body);
         return listener->onListenerNetwork(command, payload.data(), static_cast<int>(payload.size()));
     }

@@ -91,6 +91,7 @@ class NewspaperTest : public guitest::GuiTest {
     virtual void pictures() {}
 
     void deliver(int command, const standin::Bytes& body, int error = 0) {
+        testsupport::expectAnswer(command, body);
         Bytes payload = replyPayload(command, error, body);
         CPacket packet(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size()));
         packet.parseHeader();

@@ -143,6 +143,7 @@ class BoatFixture : public WorldFixture {
         dispatch(cmd::kGetDataOrderBoat, 0, standin::OrderBoatScenario::recordBody(r));
     }
     void dispatch(int command, int error, const standin::Bytes& body) {
+        testsupport::expectAnswer(command, body);
         const std::vector<char> payload = testsupport::replyPayload(command, error, body);
         CPacket packet(payload.data(), static_cast<int>(payload.size()));
         packet.parseHeader();

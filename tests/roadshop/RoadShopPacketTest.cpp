@@ -188,6 +188,7 @@ TEST(RoadShopReplies, ShortOrLyingBodiesAreRejectedWhole) {
 class RoadShopDispatch : public RoadShopTest {
   protected:
     void deliver(int command, int error, const standin::Bytes& body) {
+        testsupport::expectAnswer(command, body);
         Bytes payload = replyPayload(command, error, body);
         CPacket packet(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size()));
         packet.parseHeader();

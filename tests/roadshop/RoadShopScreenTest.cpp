@@ -19,6 +19,7 @@
 #include "engine/touch/Touch.h"
 #include "engine/ui/TableView.h"
 #include "server/standin/RoadShopScenario.h"
+#include "support/AskFor.h"
 
 namespace roadshoptest {
 namespace {
@@ -28,6 +29,7 @@ class StandScreen : public RoadShopTest {
     // A stand reply handed to the dispatcher as the network client would.
     void deliverStand(const std::vector<standin::StandSlot>& slots) {
         const standin::Bytes body = standin::RoadShopScenario::shopBody(0, slots);
+        testsupport::expectAnswer(cmd::kGetShopData, body);
         std::vector<char> payload = {1, static_cast<char>(cmd::kGetShopData >> 8),
                                      static_cast<char>(cmd::kGetShopData & 0xFF), 0};
         payload.insert(payload.end(), body.begin(), body.end());

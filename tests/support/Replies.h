@@ -7,6 +7,7 @@
 #include "Network/ClientListener.h"
 #include "Network/packet/CPacket.h"
 #include "server/standin/Wire.h"
+#include "support/AskFor.h"
 
 namespace testsupport {
 
@@ -28,7 +29,11 @@ inline std::unique_ptr<CPacket> replyPacket(int command, int error, const standi
     return packet;
 }
 
+// A reply handed on stands for the server's answer to a request of the game's: one the game notes
+// in flight (AskFor.h's expectAnswer) is noted first. A test of an answer to nothing hands the packet
+// to the listener itself.
 inline void deliverReply(ClientListener& listener, int command, int error, const standin::Bytes& body = {}) {
+    expectAnswer(command, body);
     listener.onReceived(replyPacket(command, error, body).get());
 }
 
