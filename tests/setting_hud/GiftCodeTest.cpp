@@ -12,6 +12,7 @@
 #include "engine/node/NodeQuery.h"
 #include "engine/ui/EditBox.h"
 #include "server/standin/Wire.h"
+#include "support/AskFor.h"
 
 using namespace eng;
 
@@ -53,6 +54,7 @@ class GiftCodeTest : public ServerHudTest {
         box->commitEntry(text);
     }
     void deliver(const standin::Bytes& body) {
+        testsupport::expectAnswer(cmd::kGiftCode);
         std::vector<char> payload = replyPayload(body);
         CPacket packet(payload.data(), static_cast<int>(payload.size()));
         packet.setControllerId(packet.getByte());

@@ -217,6 +217,17 @@ inline bool expectAnswer(int command, const std::vector<uint8_t>& body) {
         case cmd::kGetShopData:
             RoadShopMng::shared()->requestShopData(shown);
             return true;
+        case cmd::kGetNewOrder: {
+            // The order's text, then its kind and slot.
+            if (!npcOrderMgr || body.size() < 2) return false;
+            const size_t text = static_cast<size_t>(body[0] << 8 | body[1]);
+            if (body.size() < text + 4) return false;
+            npcOrderMgr->sendGetNewOrder(body[text + 3], body[text + 2], 0);
+            return true;
+        }
+        case cmd::kFriendEventAnimal:
+            AnimalManager::share()->sendRequestFriendEventAnimal();
+            return true;
         default:
             return expectAnswer(command);
     }
