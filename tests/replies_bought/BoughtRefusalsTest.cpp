@@ -272,6 +272,10 @@ PetCoop* petHouse() {
                                                : dynamic_cast<PetCoop*>(game->world->getPetHouses().front());
 }
 
+// Not here: the shop's placements (9001, 3003, 16004: tests/shop); the dialog's callers whose answer the
+// game never reads, so no refusal comes per request (the next load brings the server's state): a field
+// sown (2002) and an animal fed (3004), both batched, a product queued (5003), a forest item cleared
+// (7002), a fruit tree cut (8004).
 std::vector<Bought> requests() {
     return {
         {"a Christmas feeding of 5 wheat with 2 in the silo", cmd::kFeedNoelItem, nullptr,

@@ -3,6 +3,7 @@
 // reply, the money taken), refusals and the miss-item dialog's retry, the sub-tab strip, the saved
 // scroll positions and the new-item badges.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,18 @@ class ShopPanel : public ShopTest {
         }
         end(from + eng::Point(12, 0));
         return taken;
+    }
+    // At level 8, a chicken coop (id 55) at 12,12 and a dog house (id 56) at 20,12, for the animals and
+    // pets bought, which are made with their skeletons.
+    void homesForAnimals(Model*& coop, PetCoop*& home) {
+        animationMgr = new FlashAnimationMgr();
+        animationMgr->loadData();
+        setLevel(8);
+        coop = place(3, "chicken_habitat", 12, 12, 3, 3);
+        home = dynamic_cast<PetCoop*>(place(modelCode(ModelKind::PetHouse), "pet_house_dog", 20, 12, 2, 2));
+        ASSERT_TRUE(coop && home);
+        coop->setAutoId(55);
+        home->setAutoId(56);
     }
     static eng::TouchDispatcher* touches() { return eng::Director::getInstance()->getTouchDispatcher(); }
     void begin(const eng::Point& at) { touches()->touchesBegan({{1, at}}); }
@@ -305,14 +318,9 @@ TEST_F(ShopPanel, AnAnimalGoesIntoItsCoopAndAMachineCountsTowardsItsAchievement)
 // comes back, the object leaves the map (the field, the chicken from its coop, the dog from its house)
 // and the refusal is shown. A purchase the server takes keeps both.
 TEST_F(ShopPanel, ARefusedPlacedPurchaseGivesThePriceBackAndTakesTheObjectOffTheMap) {
-    animationMgr = new FlashAnimationMgr();  // animals and pets are made with their skeletons
-    animationMgr->loadData();
-    setLevel(8);
-    Model* coop = place(3, "chicken_habitat", 12, 12, 3, 3);
-    auto* home = dynamic_cast<PetCoop*>(place(modelCode(ModelKind::PetHouse), "pet_house_dog", 20, 12, 2, 2));
-    ASSERT_TRUE(coop && home);
-    coop->setAutoId(55);
-    home->setAutoId(56);
+    Model* coop = nullptr;
+    PetCoop* home = nullptr;
+    ASSERT_NO_FATAL_FAILURE(homesForAnimals(coop, home));
     me()->setGold(1000);
     dataMgr->addTicket("ticket_blue", 10);
     auto* chickenCoop = dynamic_cast<Coop*>(coop);
@@ -404,10 +412,54 @@ TEST_F(ShopPanel, ARefusedPlacedPurchaseGivesThePriceBackAndTakesTheObjectOffThe
     shop()->onDoMissItemListener({{"gold", price - 4}});
     EXPECT_EQ(me()->getGold(), 0);
     deliver(cmd::kPlaceObject, 5);
-    EXPECT_EQ(me()->getGold(), price);
     EXPECT_EQ(world->getNumModelByType(ModelKind::Field, "empty_field"), 1);
     EXPECT_EQ(sent(cmd::kUpdateRuby).size(), 1u);
     EXPECT_EQ(sent(cmd::kUpdateGold).size(), 1u);
+}
+
+// Purchases whose shortfall the miss-item dialog's ruby button bought, refused as their header alone
+// or with a body: the server charged nothing, so the player holds what they held before the drop, the
+// dialog's ruby back and what it bought taken back, whether or not the balances' answer ever comes.
+TEST_F(ShopPanel, ARefusedPurchaseThatTheDialogPaidGivesItsRubyBackAndTakesBackWhatItBought) {
+    Model* coop = nullptr;
+    PetCoop* home = nullptr;
+    ASSERT_NO_FATAL_FAILURE(homesForAnimals(coop, home));
+    const struct {
+        const char* name;
+        int command;
+        int tab;
+        std::string item;
+        eng::Point tile;
+        Bytes body;
+    } cases[] = {
+        {"a field refused alone", cmd::kPlaceObject, 1, "empty_field", eng::Point(14, 15), {}},
+        {"a field refused with its body", cmd::kPlaceObject, 1, "empty_field", eng::Point(14, 15),
+         WireWriter().i32(321).i32(14).i32(15).bytes()},
+        {"a chicken", cmd::kPutAnimalIntoCoop, 2, "chicken", eng::Point(13, 13), {}},
+        {"a dog", cmd::kBuyPet, 2, "pet_dog", eng::Point(20, 12), {}},
+    };
+    std::map<int, size_t> sends;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        me()->setGold(4);
+        me()->setXu(500);
+        dataMgr->addTicket("ticket_blue", 1 - dataMgr->getTicket("ticket_blue"));
+        shop()->setTab(c.tab);
+        open();
+        frames(150);  // the last floating text leaves
+        dragOnto(c.item, c.tile.x, c.tile.y);
+        GUIInfoItemMiss* dialog = guiMgr->infoItemMiss;
+        ASSERT_TRUE(dialog->isVisible()) << "the dialog did not open on the shortfall";
+        for (int taps = 0; taps < 2 && dialog->isVisible(); ++taps)
+            dialog->onButtonRelease(GUIInfoItemMiss::BTN_RUBY, nullptr);
+        const size_t n = ++sends[c.command];
+        ASSERT_EQ(sent(c.command, n).size(), n) << "the purchase was not sent";
+        EXPECT_LT(me()->getXu(), 500) << "the dialog took no ruby";
+        deliver(c.command, 5, c.body);
+        EXPECT_EQ(me()->getGold(), 4);
+        EXPECT_EQ(me()->getXu(), 500);
+        EXPECT_EQ(dataMgr->getTicket("ticket_blue"), 1);
+    }
 }
 
 // A decoration that came from the store goes back there when the server refuses its placement.

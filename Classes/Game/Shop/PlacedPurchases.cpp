@@ -20,7 +20,12 @@
 
 void PlacedPurchases::hold(int command, Model* object, const RefundBook::Items& taken,
                            bool decorationFromStore, bool boughtWithRuby, int exp) {
-    refunds.hold(command, taken);
+    // Paid in part by the miss-item dialog: a refusal also gives its ruby back and takes back what it
+    // bought, so that the balances' answer is not needed to undo it.
+    if (boughtWithRuby)
+        refunds.holdBought(command, taken);
+    else
+        refunds.hold(command, taken);
     placed[command].push_back({eng::RefPtr<Model>(object), decorationFromStore, boughtWithRuby, exp});
 }
 

@@ -17,7 +17,8 @@ class PlacedPurchases {
   public:
     // The next request of the command placed `object` and took `taken`; a decoration that came from
     // the store took that one instead. `boughtWithRuby`: the miss-item dialog bought the shortfall on
-    // this side only, so a refusal also asks the server's balances.
+    // this side only (MissPurchase::underWay), so a refusal gives its ruby back, takes back what it
+    // bought and also asks the server's balances.
     // `exp`: the experience the purchase earns, credited with the server's yes.
     void hold(int command, Model* object, const RefundBook::Items& taken, bool decorationFromStore,
               bool boughtWithRuby, int exp = 0);
