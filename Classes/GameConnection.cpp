@@ -274,8 +274,8 @@ void Game::showDialogLoginFb() {
 void Game::processDisconnected() {
     if (guiMgr && guiMgr->disconnect) guiMgr->disconnect->show();
     ChatMgr::share()->clean();
-    // No answer comes over a lost connection.
-    sessionRequests.clear();
+    // No answer comes over a lost connection: an answer on the next one is to a request sent on it.
+    RequestsInFlight::forgetAll();
     if (dataMgr) dataMgr->clearPendingPurchases();
     RoadShopMng::shared()->forgetShopRequests();
     AchivementMgr::forgetPendingClaims();

@@ -8,6 +8,11 @@
 
 class RequestsInFlight {
   public:
+    RequestsInFlight();
+    RequestsInFlight(const RequestsInFlight& other);
+    RequestsInFlight& operator=(const RequestsInFlight& other) = default;
+    ~RequestsInFlight();
+
     void sent(int command) { ++counts[command]; }
     // True, settling one, when a request of the command is in flight; false, logged, when none is.
     bool answered(int command) {
@@ -22,6 +27,8 @@ class RequestsInFlight {
     bool inFlight(int command) const { return counts.count(command) != 0; }
     // The answers will not come (the connection or the farm went).
     void clear() { counts.clear(); }
+    // Every book's requests went with the connection: none of their answers comes over a new one.
+    static void forgetAll();
 
   private:
     std::map<int, int> counts;

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "Game/Newspaper/NewspaperMng.h"
 #include "Network/packet/CommandId.h"
 #include "support/LogCapture.h"
 #include "support/ServerRequests.h"
@@ -271,6 +272,26 @@ TEST_F(SessionTest, ServerCloseThenReconnectReplaysHandshakeAndLogin) {
     EXPECT_EQ(logins[1].frame, loginFrame(777, "s777"));  // the settings as the first load left them
     EXPECT_EQ(logins[1].connection, 2);
     EXPECT_EQ(SocketClientMgr::shared()->getQelClients().size(), 1u);
+}
+
+// A request lost with its connection is answered by nothing on the next one: a late or stray answer
+// there is dropped, as one to nothing.
+TEST_F(SessionTest, ARequestLostWithItsConnectionIsNotAnsweredOnTheNextOne) {
+    storeAccount("777", "s777");
+    ASSERT_TRUE(logIn());
+    server.hold(cmd::kGetDataNewspaper);
+    NewspaperMng::shared()->requestShowShop();
+    ASSERT_TRUE(stepUntil([&] { return server.requestsFor(cmd::kGetDataNewspaper).size() == 1; }));
+    server.closeConnection();
+    ASSERT_TRUE(stepUntil([&] { return !client()->isConnected(); }));
+    ASSERT_TRUE(game->reconnect());
+    ASSERT_TRUE(stepUntil([&] { return server.requestsFor(cmd::kDeviceInfo).size() >= 2; }));
+    testsupport::LogCapture log;
+    server.push({cmd::kGetDataNewspaper, 0, {}});
+    ASSERT_TRUE(stepUntil([&] { return log.has("reply 21001 answers no request, dropped"); }));
+    NewspaperMng::shared()->requestShowShop();
+    ASSERT_TRUE(stepUntil([&] { return server.requestsFor(cmd::kGetDataNewspaper).size() == 2; }));
+    EXPECT_TRUE(NewspaperMng::shared()->requests.inFlight(cmd::kGetDataNewspaper));
 }
 
 TEST_F(SessionTest, ShortRepliesNeverReachTheSession) {
