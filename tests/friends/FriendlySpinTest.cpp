@@ -1,5 +1,6 @@
 // Friendly points and the help-gift wheel: the points' rules, the 20001/20002 replies, and the wheel's
 // light from the press through the request, the slowing down and the rest to the collected gift.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +55,17 @@ class FriendlySpinTest : public HudTest {
     size_t sent() { return SocketClientMgr::shared()->getQelClient()->outboundSize(); }
     SpinCircle* wheel() { return spin->getSpinCircle(); }
 
+    // The game's request for the gift list, sent as for a player of the wheel's level; the player's
+    // level is kept.
+    void askGifts() {
+        const int level = me()->getLevel();
+        me()->addLevel(std::max(0, FriendlyManager::kMinLevel - level));
+        friendly->getSpinData();
+        me()->addLevel(level - me()->getLevel());
+    }
+    // The list, answering the game's own request.
     void receiveGifts(const std::vector<std::pair<std::string, int>>& gifts) {
+        askGifts();
         ReplyBuilder reply(cmd::kGetHelpGiftList, 0);
         reply.putInt(static_cast<int>(gifts.size()));
         for (const auto& g : gifts) {
@@ -142,6 +153,7 @@ TEST_F(FriendlySpinTest, TheGiftListIsReplacedShownAndAShortReplyChangesNothing)
     cut.putInt(3);
     cut.putString("gold");
     const auto bytes = cut.bytes();
+    askGifts();
     EXPECT_TRUE(friendly->onListenerNetwork(
         cmd::kGetHelpGiftList, reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size())));
     EXPECT_EQ(friendly->getGiftList().size(), 4u);

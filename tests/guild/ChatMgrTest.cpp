@@ -110,13 +110,17 @@ TEST_F(ChatMgrTest, TheHistorySkipsEmptyRecordsAndTheCountSetsTheBadge) {
     WireWriter history;
     history.i16(3);
     for (const char* text : {"a", "", "c"}) history.raw(record(300, 9, text));
+    // The history and the counts answer the chat's own requests; only its lines come unasked.
+    chatMgr()->doGetDataChatGuild();
     receive(cmd::chat::kGetGuildChat, history.bytes());
-    EXPECT_EQ(lines(), (std::vector<std::string>{"a", "c"}));
+    ASSERT_EQ(lines(), (std::vector<std::string>{"a", "c"}));
     // The sender is a member: the line carries a copy of the member's record.
     ASSERT_NE(ChatMgr::share()->getMsgChatList().front()->getMember(), nullptr);
     EXPECT_EQ(ChatMgr::share()->getMsgChatList().front()->getMember()->getNameUser(), "Bob");
+    chatMgr()->doGetCountChatGuild();
     receive(cmd::chat::kGetCountChatGuild, WireWriter().i32(3).bytes());
     EXPECT_TRUE(badge());
+    chatMgr()->doGetCountChatGuild();
     receive(cmd::chat::kGetCountChatGuild, WireWriter().i32(0).bytes());
     EXPECT_FALSE(badge());
 }
@@ -158,6 +162,7 @@ TEST_F(ChatMgrTest, ServerTextsAreCutToWhatTheirLabelsShow) {
     EXPECT_TRUE(log.has("chat line of 20000 bytes cut"));
     WireWriter history;
     history.i16(1).raw(record(300, 9, huge));
+    chatMgr()->doGetDataChatGuild();
     receive(cmd::chat::kGetGuildChat, history.bytes());
     ASSERT_EQ(lines().size(), 2u);
     EXPECT_EQ(lines()[1], kept);

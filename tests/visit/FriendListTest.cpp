@@ -87,6 +87,14 @@ class FriendLists : public nettest::EngineTest {
         for (size_t i = 0; i < avatars; ++i) r.putString(players[i].avatar);
         return r.bytes();
     }
+    // The game's request for a follow list, as the friend bar's load sends it: its answer is read
+    // only for one in flight.
+    void ask(int command) {
+        if (command == cmd::kGetFollowing)
+            friends->doGetFollowing();
+        else
+            friends->doGetFollower();
+    }
     bool offer(const Bytes& payload) {
         const int command = (payload[1] << 8) | payload[2];
         return friends->onListenerNetwork(command, reinterpret_cast<const char*>(payload.data()),
@@ -173,6 +181,7 @@ TEST_F(FriendLists, SocialFriendsWhoPlayAreTakenUnlessListedElsewhere) {
 
 TEST_F(FriendLists, FollowedPlayersJoinTheTabsWithTheirFlags) {
     giveFriendList({{7, 5}});
+    ask(cmd::kGetFollowing);
     EXPECT_TRUE(
         offer(followList(cmd::kGetFollowing, {{30, 9, true, "p30"}, {31, 2, false, "p31"}, {30, 9}}, 1)));
     EXPECT_EQ(shown(), (std::vector<int>{30, 7, 31}));
@@ -191,6 +200,8 @@ TEST_F(FriendLists, FollowedPlayersJoinTheTabsWithTheirFlags) {
 
 TEST_F(FriendLists, FollowersAreListedAgainByARepeatedReply) {
     const Bytes payload = followList(cmd::kGetFollower, {{40, 3}, {41, 6}}, 2);
+    ask(cmd::kGetFollower);
+    ask(cmd::kGetFollower);
     EXPECT_TRUE(offer(payload));
     EXPECT_TRUE(offer(payload));
     ASSERT_EQ(friends->getFollowerList().size(), 4u);
@@ -225,6 +236,7 @@ TEST_F(FriendLists, FollowingIsRefusedFromSixFollowedPlayersOn) {
 
 TEST_F(FriendLists, UnfollowingRemovesEveryRowOfThatPlayer) {
     giveFriendList({{30, 9}});
+    ask(cmd::kGetFollowing);
     offer(followList(cmd::kGetFollowing, {{30, 9, true}}, 1));
     EXPECT_EQ(shown(), (std::vector<int>{30, 30}));
     showFarmOf(30);
@@ -318,12 +330,14 @@ TEST_F(FriendLists, FollowListsCutShortAreDroppedWhole) {
         for (size_t cut = 4; cut < whole.size(); ++cut) {
             size_t field = 0;
             while (fieldEnds[field].second <= cut) ++field;
+            ask(command);
             log.clear();
             deliver(Bytes(whole.begin(), whole.begin() + static_cast<long>(cut)));
             EXPECT_FALSE(applied()) << command << " cut in the " << fieldEnds[field].first << " at " << cut;
             EXPECT_TRUE(log.has(dropped))
                 << command << " cut in the " << fieldEnds[field].first << " at " << cut;
         }
+        ask(command);
         deliver(whole);
         EXPECT_TRUE(applied()) << command;
     }

@@ -26,11 +26,16 @@ TEST_F(SocialLink, ANewPlayerMovesToTheLinkedAccountAndOtherAnswersChangeNothing
     me->setOldId(-1);
     SocialMgr::shared()->setUserSocialData(SocialMgr::kFacebook, "Ann", "fb42", "", "");
 
+    // Each answer comes to the game's own linking: the account sent twice, then the token.
+    SocialMgr* social = SocialMgr::shared();
+    social->sendInfoFacebookUser("Ann", "fb42", "", "");
+    social->sendInfoFacebookUser("Ann", "fb42", "", "");
     pushLink(cmd::kSetInfoSocial, 3, 0, 0);             // refused: no body
     pushLink(cmd::kSetInfoSocial, 0, me->getUId(), 0);  // the player's own account
     for (int i = 0; i < 20; ++i) nettest::director()->step(0.025f);
     EXPECT_TRUE(server.requestsFor(cmd::kChangeGameSocialId).empty());
 
+    social->getRiroRez()->doSendAuthenToServer("token");
     pushLink(cmd::kAuthenTokenVuri, 0, 777, SocialMgr::kFacebook);
     ASSERT_TRUE(nettest::stepUntil([&] { return !server.requestsFor(cmd::kChangeGameSocialId).empty(); }));
     EXPECT_EQ(server.requestsFor(cmd::kChangeGameSocialId)[0].body,
