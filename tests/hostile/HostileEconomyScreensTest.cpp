@@ -109,7 +109,15 @@ class HostileEconomy : public farmtest::PlayerSession, public ::testing::WithPar
     }
     int market() const { return GetParam(); }
 
+    // The server's answer to a request the game makes by itself (its data, an offer's news, the board
+    // and the boat as the farm is shown, a gift code typed in): noted in flight as the game's send
+    // notes it.
     void deliver(int command, const standin::Bytes& body, int error = 0) {
+        testsupport::expectAnswer(command, body);
+        answer(command, body, error);
+    }
+    // The answer to a request a tap of the test sent.
+    void answer(int command, const standin::Bytes& body, int error = 0) {
         listener->onReceived(testsupport::replyPacket(command, error, body).get());
         frame();
     }
@@ -288,7 +296,7 @@ TEST_P(HostileEconomy, PaymentPercentsAndTheSellOffPackAtTheirExtremes) {
     ASSERT_TRUE(guiMgr->sellOffItem->isVisible());
     press(guiMgr->sellOffItem, GUISellOffITem::BTN_BUY);
     EXPECT_EQ(me->getXu(), 3);
-    deliver(cmd::kBuyPackageSellOff, {});
+    answer(cmd::kBuyPackageSellOff, {});
     frames(150);  // the items fly in
     EXPECT_EQ(me->getXu(), 3);
     EXPECT_EQ(dataMgr->getNumItemInventory("food_chicken"), chicken + 2);
@@ -354,7 +362,7 @@ TEST_P(HostileEconomy, OrdersBoatAndGiftsAtTheirExtremes) {
             ASSERT_EQ(me->getXu(), 7);
             ASSERT_TRUE(waitForAsk(asked));
         }
-        deliver(cmd::kGetNewOrder, a.body, a.error);
+        answer(cmd::kGetNewOrder, a.body, a.error);
         EXPECT_EQ(me->getXu(), a.rubies);
         const bool givenBack = a.error == 5;
         EXPECT_EQ(log.has("new order refused (error 5): 3 rubies given back"), givenBack);
@@ -385,24 +393,29 @@ TEST_P(HostileEconomy, OrdersBoatAndGiftsAtTheirExtremes) {
     server.off(cmd::kGetDataOrderBoat);  // the call-now asks for the boat again: this test answers
     OrderBoatMgr* boat = npcOrderMgr->getOrderBoatMgr();
     const int base = DockBoatConfig::share()->getRubyCallArrive();
+    bool called = false;  // a paid call asks for the boat itself
     for (int calls : {INT_MIN, -1, 0, INT_MAX}) {
         SCOPED_TRACE(calls);
         log.clear();
         const int held = boat->getCallNowCount();
-        deliver(cmd::kGetDataOrderBoat, WireWriter()
-                                            .text("ticket_blue")
-                                            .i16(5)
-                                            .i64(at + 3600)
-                                            .i64(0)
-                                            .i64(1)
-                                            .i32(calls)
-                                            .u8(0)
-                                            .i16(0)
-                                            .i16(1)
-                                            .text("crop_wheat")
-                                            .text("")
-                                            .u8(0)
-                                            .bytes());
+        const standin::Bytes data = WireWriter()
+                                        .text("ticket_blue")
+                                        .i16(5)
+                                        .i64(at + 3600)
+                                        .i64(0)
+                                        .i64(1)
+                                        .i32(calls)
+                                        .u8(0)
+                                        .i16(0)
+                                        .i16(1)
+                                        .text("crop_wheat")
+                                        .text("")
+                                        .u8(0)
+                                        .bytes();
+        if (called)
+            answer(cmd::kGetDataOrderBoat, data);
+        else
+            deliver(cmd::kGetDataOrderBoat, data);
         EXPECT_EQ(boat->getCallNowCount(), calls < 0 ? held : calls);
         EXPECT_EQ(log.has("boat call count " + std::to_string(calls) + " refused"), calls < 0);
         const int count = boat->getCallNowCount();
@@ -421,7 +434,8 @@ TEST_P(HostileEconomy, OrdersBoatAndGiftsAtTheirExtremes) {
         EXPECT_EQ(next->getPriceLabel()->getString(), std::to_string(price));
         dataMgr->updateGem(10);
         press(next, GUIOrderNextBoat::BTN_GET_NOW);
-        EXPECT_EQ(me->getXu(), price <= 10 ? 10 - price : 10);
+        called = price <= 10;
+        EXPECT_EQ(me->getXu(), called ? 10 - price : 10);
         closeScreens();
     }
 

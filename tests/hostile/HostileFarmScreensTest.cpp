@@ -63,8 +63,14 @@ class HostileFarmScreens : public farmtest::PlayerSession, public ::testing::Wit
     }
 
     static UserInfo* me() { return dataMgr->getMyInfo(); }
+    // The server's answer to a request the game makes by itself (its data, a load's list): the request
+    // asked, or noted in flight as the game's send notes it.
     void deliver(int command, const Bytes& body, int error = 0) {
-        testsupport::askFor(command);  // the server answers the game's request
+        if (!testsupport::askFor(command)) testsupport::expectAnswer(command, body);
+        answer(command, body, error);
+    }
+    // The answer to a request a tap of the test sent, or to none.
+    void answer(int command, const Bytes& body, int error = 0) {
         listener->onReceived(testsupport::replyPacket(command, error, body).get());
         frame();
     }
@@ -163,7 +169,7 @@ void HostileFarmScreens::helperHireOffers() {
         EXPECT_EQ(me()->getXu(), hired ? 5 - c.price : 5);
         if (hired) {
             // Refused as the server sends it, its header alone: the ruby comes back.
-            deliver(cmd::kHireZava, {}, 1);
+            answer(cmd::kHireZava, {}, 1);
             EXPECT_EQ(me()->getXu(), 5);
             EXPECT_FALSE(zava->isWaitingResponse());
         }
@@ -200,14 +206,15 @@ void HostileFarmScreens::helperBuyOffers() {
     EXPECT_EQ(requests(cmd::kBuyItemHireZava), 0u);
     EXPECT_EQ(me()->getGold(), 1000);
 
-    // A buy answer with a count no tray holds and no purchase asked: nothing waits, and a tap collects
-    // nothing.
+    // A buy answer with a count no tray holds and no purchase asked: dropped, nothing waits, and a tap
+    // collects nothing.
     const int wheat = dataMgr->getNumItemInventory("crop_wheat");
     for (int count : {-1, 0, INT_MIN, 32768, INT_MAX}) {
         SCOPED_TRACE(count);
         log.clear();
-        deliver(cmd::kBuyItemHireZava, WireWriter().text("crop_wheat").i32(count).bytes());
-        EXPECT_TRUE(logged("helper purchase answer with no purchase in flight"));
+        answer(cmd::kBuyItemHireZava, WireWriter().text("crop_wheat").i32(count).bytes());
+        EXPECT_TRUE(
+            logged("reply " + std::to_string(cmd::kBuyItemHireZava) + " answers no request, dropped"));
         EXPECT_FALSE(zava->hadItemBoughtToStore());
         zava->doCollectItem();
         EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), wheat);
@@ -270,7 +277,7 @@ void HostileFarmScreens::luckyBoxOffers() {
     ASSERT_TRUE(screen->isVisible());
     screen->onButtonRelease(GUIReceiveLuckyBox::kOpen, nullptr);
     EXPECT_EQ(me()->getXu(), 7);
-    deliver(cmd::kReceiveLuckyBox, {}, 1);
+    answer(cmd::kReceiveLuckyBox, {}, 1);
     EXPECT_EQ(me()->getXu(), 10);
     EXPECT_EQ(dataMgr->getNumItemInventory("crop_wheat"), wheat);
 }
@@ -309,7 +316,7 @@ void HostileFarmScreens::achievementProgress() {
     window->onButtonRelease(GUIAchivements::kClaimIdBase + position, nullptr);
     EXPECT_EQ(me()->getXu(), rubies + 1);
     EXPECT_EQ(requests(cmd::kGetRewardAchievement), 1u);
-    deliver(cmd::kGetRewardAchievement, {}, 3);
+    answer(cmd::kGetRewardAchievement, {}, 3);
     EXPECT_EQ(me()->getXu(), rubies);
     window->onButtonRelease(GUIAchivements::kClose, nullptr);
 }
@@ -351,7 +358,6 @@ void HostileFarmScreens::decorationStore() {
 
 void HostileFarmScreens::autoPlayOrders() {
     AutoPlayObject* autoPlay = AutoPlayObject::share();
-    autoPlay->doGetData();
     GUIUfosAuto* screen = guiMgr->ufosAuto;
     screen->show();
     const int rubies = me()->getXu();
@@ -361,8 +367,9 @@ void HostileFarmScreens::autoPlayOrders() {
     for (int count : {-1, INT_MIN, AutoPlayConfigObject::kMaxOrderItem + 1, INT_MAX}) {
         SCOPED_TRACE(count);
         log.clear();
-        deliver(cmd::kGetDataAutoPlay,
-                WireWriter().i64(LLONG_MAX).i64(LLONG_MIN).u8(1).u8(1).u8(1).text(item).i32(count).bytes());
+        autoPlay->doGetData();  // asked as the farm's load asks it
+        answer(cmd::kGetDataAutoPlay,
+               WireWriter().i64(LLONG_MAX).i64(LLONG_MIN).u8(1).u8(1).u8(1).text(item).i32(count).bytes());
         EXPECT_EQ(logged("auto-play order of " + std::to_string(count)), GetParam() == 0);
         EXPECT_LE(autoPlay->getNumItem(item), AutoPlayConfigObject::kMaxOrderItem);
         EXPECT_GE(autoPlay->getNumItem(item), 0);
