@@ -16,6 +16,7 @@
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/ui/TableView.h"
 #include "gui/GuiTestSupport.h"
+#include "support/AskFor.h"
 #include "support/ServerRequests.h"
 #include "tutorial/TutorialFixture.h"
 
@@ -52,6 +53,12 @@ class Achievements : public tuttest::TutorialSession {
     }
     // A reply the server pushes; the client handles pushes in order.
     void push(int command, int error, const standin::Bytes& body) { server.push({command, error, body}); }
+    // A data reply the server sends as the answer to a request for the list, noted in flight as the
+    // game's request for it is.
+    void answerData(int error, const standin::Bytes& body) {
+        ASSERT_TRUE(testsupport::expectAnswer(cmd::kGetAchievementData));
+        push(cmd::kGetAchievementData, error, body);
+    }
     // A detail reply handed to the manager as the dispatcher does.
     void detail(int serverId, const std::vector<int>& times) {
         WireWriter w;
@@ -156,14 +163,13 @@ TEST_F(Achievements, BrokenOrFailedDataRepliesLeaveTheListAsItWas) {
     const size_t details = server.requestsFor(cmd::kGetAchievementDetail).size();
     // More records announced than sent: the reply is dropped whole. A failed reply keeps the list;
     // the window times are still asked for (which also shows that both replies were handled).
-    push(cmd::kGetAchievementData, 0, WireWriter().i16(25).u8(1).u8(2).i32(9).bytes());
-    push(cmd::kGetAchievementData, 1, WireWriter().i16(1).u8(1).u8(2).i32(9).bytes());
+    answerData(0, WireWriter().i16(25).u8(1).u8(2).i32(9).bytes());
+    answerData(1, WireWriter().i16(1).u8(1).u8(2).i32(9).bytes());
     ASSERT_TRUE(waitFor(cmd::kGetAchievementDetail, details + 3));
     EXPECT_EQ(mgr()->list().size(), 25u);
     EXPECT_EQ(record(0)->count, 4);
     // Records outside the list or with an impossible tier are skipped; the others land.
-    push(cmd::kGetAchievementData, 0,
-         WireWriter().i16(3).u8(0).u8(1).i32(5).u8(9).u8(1).i32(5).u8(2).u8(7).i32(5).bytes());
+    answerData(0, WireWriter().i16(3).u8(0).u8(1).i32(5).u8(9).u8(1).i32(5).u8(2).u8(7).i32(5).bytes());
     ASSERT_TRUE(nettest::stepUntil([&] { return mgr()->list().size() == 3u; }));
     for (const ItemAchivement& r : mgr()->list()) EXPECT_EQ(r.tier, 0) << r.type;
     // A short detail reply changes no window; the next good one does.

@@ -158,6 +158,8 @@ TEST_F(DecoProtocol, StartTimesRecountTheProductsOfTheMatchingDecorations) {
         {"0 means now", 0, WireWriter().i32(1).i32(13).i32(0).bytes(), 3, kNow},
     };
     for (const Case& c : cases) {
+        // Asked as the decorations' list asks for their start times when it comes.
+        testsupport::expectAnswer(cmd::kGetDynamicDataDeco);
         deliver(cmd::kGetDynamicDataDeco, c.error, c.body);
         EXPECT_EQ(state->getNumProduct(), c.products) << c.what;
         EXPECT_EQ(state->getStartTime(), c.start) << c.what;

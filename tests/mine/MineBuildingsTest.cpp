@@ -34,6 +34,7 @@ class MineBuildings : public MineTest {
         standin::WireWriter w;
         w.i64(buildStart).i16(static_cast<int>(ores.size()));
         for (const std::string& ore : ores) w.text(ore);
+        game->sendGetDataMine();  // as the farm load asks
         deliver(cmd::kGetDataMine, w.bytes());
         return game->world->getMine();
     }

@@ -139,6 +139,12 @@ class OrderTest : public WorldFixture {
     static Bytes listReply(const std::string& json, int kind) {
         return WireWriter().text(json).u8(kind).bytes();
     }
+    // Hands a reply on without asking first: the answer to a request the game itself has in flight, as
+    // a retry the game sent of its own.
+    static void answer(int command, int error, const Bytes& body) {
+        GameClientListener dispatcher;
+        dispatcher.onReceived(testsupport::replyPacket(command, error, body).get());
+    }
     void loadList(const std::string& json, int kind) { reply(cmd::kGetOrderNpc, 0, listReply(json, kind)); }
 
     Car* truck() { return dynamic_cast<Car*>(world->getNpcById(6)); }

@@ -330,22 +330,29 @@ TEST_F(OrderProtocol, ANewOrderReplacesItsSlot) {
 
 TEST_F(OrderProtocol, Error16IsRetriedFourTimesThenShown) {
     loadList(kBoardList, 2);
+    npcOrderMgr->sendGetNewOrder(1, 2, 0);
+    // Each refusal answers the request the game sent last, its own retry among them.
     const Bytes refusedSlot1 = WireWriter().text("").u8(2).u8(1).bytes();
-    for (int i = 0; i < 4; ++i) reply(cmd::kGetNewOrder, 16, refusedSlot1);
-    EXPECT_EQ(sent(cmd::kGetNewOrder, 4).size(), 4u);
+    for (int i = 0; i < 4; ++i) answer(cmd::kGetNewOrder, 16, refusedSlot1);
+    EXPECT_EQ(sent(cmd::kGetNewOrder, 5).size(), 5u) << "the request and four retries";
+    EXPECT_TRUE(npcOrderMgr->isNewOrderPending(2, 1));
     EXPECT_FALSE(guiMgr->disconnect->isVisible());
-    reply(cmd::kGetNewOrder, 16, refusedSlot1);
+    answer(cmd::kGetNewOrder, 16, refusedSlot1);
     EXPECT_TRUE(guiMgr->disconnect->isVisible());
-    EXPECT_EQ(countSent(cmd::kGetNewOrder), 4u);
+    EXPECT_EQ(countSent(cmd::kGetNewOrder), 5u);
+    EXPECT_FALSE(npcOrderMgr->isNewOrderPending(2, 1));
     // A success for another slot keeps the count; one for the retried slot resets it.
     const std::string order = R"({"require":{},"reward":{},"avaiable":1,"timeRenew":0,"isGreen":0})";
     reply(cmd::kGetNewOrder, 0, WireWriter().text(order).u8(2).u8(0).bytes());
     EXPECT_EQ(npcOrderMgr->getRetryCount(2, 1), 4);
     reply(cmd::kGetNewOrder, 0, WireWriter().text(order).u8(2).u8(1).bytes());
     EXPECT_EQ(npcOrderMgr->getRetryCount(2, 1), 0);
-    // Any other error does nothing.
-    reply(cmd::kGetNewOrder, 9, refusedSlot1);
-    EXPECT_EQ(countSent(cmd::kGetNewOrder), 4u);
+    // Any other error does nothing: no retry follows it.
+    npcOrderMgr->sendGetNewOrder(1, 2, 0);
+    const size_t asked = countSent(cmd::kGetNewOrder);
+    answer(cmd::kGetNewOrder, 9, refusedSlot1);
+    EXPECT_EQ(countSent(cmd::kGetNewOrder), asked);
+    EXPECT_FALSE(npcOrderMgr->isNewOrderPending(2, 1));
 }
 
 TEST_F(OrderProtocol, OrderEntriesOfUnusableItemIdsAreLeftOut) {
@@ -362,27 +369,30 @@ TEST_F(OrderProtocol, OrderEntriesOfUnusableItemIdsAreLeftOut) {
 
 TEST_F(OrderProtocol, EachSlotCountsItsOwnRetries) {
     loadList(kBoardList, 2);
+    npcOrderMgr->sendGetNewOrder(0, 2, 0);
+    npcOrderMgr->sendGetNewOrder(1, 2, 0);
     // Refusals of two slots in turn: neither reaches its fifth, so no dialog shows.
     for (int i = 0; i < 4; ++i) {
-        reply(cmd::kGetNewOrder, 16, WireWriter().text("").u8(2).u8(0).bytes());
-        reply(cmd::kGetNewOrder, 16, WireWriter().text("").u8(2).u8(1).bytes());
+        answer(cmd::kGetNewOrder, 16, WireWriter().text("").u8(2).u8(0).bytes());
+        answer(cmd::kGetNewOrder, 16, WireWriter().text("").u8(2).u8(1).bytes());
     }
-    EXPECT_EQ(sent(cmd::kGetNewOrder, 8).size(), 8u);
+    EXPECT_EQ(sent(cmd::kGetNewOrder, 10).size(), 10u) << "two requests and four retries of each";
     EXPECT_FALSE(guiMgr->disconnect->isVisible());
     EXPECT_EQ(npcOrderMgr->getRetryCount(2, 0), 4);
     EXPECT_EQ(npcOrderMgr->getRetryCount(2, 1), 4);
     EXPECT_EQ(npcOrderMgr->getRetryCount(1, 0), 0) << "the same slot number of the other kind";
-    reply(cmd::kGetNewOrder, 16, WireWriter().text("").u8(2).u8(0).bytes());
+    answer(cmd::kGetNewOrder, 16, WireWriter().text("").u8(2).u8(0).bytes());
     EXPECT_TRUE(guiMgr->disconnect->isVisible());
 }
 
 TEST_F(OrderProtocol, ARetriedPaidRequestStaysPaid) {
     loadList(kBoardList, 2);
     npcOrderMgr->sendGetNewOrder(1, 2, 1);
-    reply(cmd::kGetNewOrder, 16, WireWriter().text("").u8(2).u8(1).bytes());
+    answer(cmd::kGetNewOrder, 16, WireWriter().text("").u8(2).u8(1).bytes());
     auto bodies = sent(cmd::kGetNewOrder, 2);
     ASSERT_EQ(bodies.size(), 2u);
     EXPECT_EQ(bodies[1], (Bytes{2, 1, 1}));
+    EXPECT_TRUE(npcOrderMgr->isNewOrderPending(2, 1)) << "the retry is in flight as its request was";
 }
 
 TEST_F(OrderProtocol, CleaningEmptiesTheSlotsButKeepsTheTruckAmounts) {
