@@ -244,8 +244,20 @@ class CatalogueLists : public farmtest::PlayerSession {
             case cmd::kReceiveTruckBonus:
                 if (npcOrderMgr) testsupport::askFor(command);
                 break;
+            case cmd::chat::kGetListOnline:
+                ChatMgr::share()->doGetOnOffLine();
+                break;
+            case cmd::chat::kGetGuildChat:
+                // The chat of the player's guild: the guild's data makes the player a member first.
+                if (!GuildMgr::share()->hadInGuild()) {
+                    GuildMgr::share()->sendGetData();
+                    deliver(cmd::kGetDataGuild,
+                            standin::WireWriter().i32(0).i32(5).text("Own").i16(1).i32(1).bytes(), false);
+                }
+                ChatMgr::share()->doGetDataChatGuild();
+                break;
             default:
-                testsupport::askFor(command);
+                if (!testsupport::askFor(command)) testsupport::expectAnswer(command, {});
                 break;
         }
     }

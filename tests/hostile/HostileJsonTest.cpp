@@ -57,9 +57,17 @@ class HostileJson : public farmtest::PlayerSession, public ::testing::WithParamI
         ConfigBuild::setLanguageVersion(held);
     }
     void deliver(int command, const standin::Bytes& body) {
-        testsupport::askFor(command);  // the server answers the game's request
+        ask(command);  // the server answers the game's request
         listener->onReceived(testsupport::replyPacket(command, 0, body).get());
         frame();
+    }
+    // The request each reader's reply answers, sent as the game sends it; the board's orders, asked
+    // from a level above the loaded player's, noted as their send notes them.
+    static void ask(int command) {
+        if (command == cmd::kGetInfoPackageSellOff)
+            SellOffItemMgr::share()->doGetInfo();
+        else if (!testsupport::askFor(command))
+            testsupport::expectAnswer(command);
     }
     int now() const { return static_cast<int>(game->currentTime); }
 

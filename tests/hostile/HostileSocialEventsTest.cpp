@@ -185,6 +185,7 @@ TEST_F(HostileSocialEvents, ChristmasRankingRowsShowTheListThatReplacedTheOneThe
     for (int m = 0; m < kMarkets; ++m) {
         SCOPED_TRACE("market " + std::to_string(m));
         ConfigBuild::LANGUAGE_VERSION = m;
+        NoelEventMgr::shared()->requestGetRanking();
         deliver(cmd::kGetNoelRanking, ranking({{kLongText, INT_MAX},
                                                {"Bo", INT_MIN},
                                                {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 7},
@@ -209,11 +210,13 @@ TEST_F(HostileSocialEvents, ChristmasRankingRowsShowTheListThatReplacedTheOneThe
         EXPECT_EQ(screen->getRow(3)->getRow()->name, "Eve");
 
         // The ranking reply replaces the list while the screen is open: the rows show the new one.
+        NoelEventMgr::shared()->requestGetRanking();
         deliver(cmd::kGetNoelRanking, ranking({{"Fay", 1}}));
         EXPECT_EQ(screen->getTopRow(1)->getRow()->name, "Fay");
         EXPECT_EQ(screen->getTopRow(2)->getRow()->name, "");
         EXPECT_EQ(screen->getRow(3)->getRow()->name, "");
         for (int rank = 1; rank <= 3; ++rank) screen->onButtonRelease(GUIRankingNoel::BTN_TOP, nullptr);
+        NoelEventMgr::shared()->requestGetRanking();
         deliver(cmd::kGetNoelRanking, ranking({}));
         EXPECT_EQ(screen->getTopRow(1)->getRow()->name, "");
         screen->onButtonRelease(GUIRankingNoel::BTN_CLOSE, nullptr);
@@ -509,6 +512,7 @@ TEST_F(HostileSocialEvents, GuildShopLeavesOutOffersOutOfSenseAndKeepsNamesCut) 
     for (int m = 0; m < kMarkets; ++m) {
         SCOPED_TRACE("market " + std::to_string(m));
         ConfigBuild::LANGUAGE_VERSION = m;
+        guild->sendGetDataShopGuild();
         deliver(cmd::kGetShopGuild,
                 offers({offer(1, "crop_wheat", 1, -100, "Bo"), offer(2, "crop_wheat", -1, 5, "Bo"),
                         offer(-1, "crop_wheat", 1, 5, "Bo"), offer(3, "crop_corn", 2, 40, kLongText)},
@@ -606,6 +610,8 @@ TEST_F(HostileSocialEvents, NoticeGiftsOutOfSenseAreLeftOutAndTheRestIsCreditedO
         SCOPED_TRACE("market " + std::to_string(m));
         ConfigBuild::LANGUAGE_VERSION = m;
         const int index = 70 + m;
+        // The content of a notice the list did not name: asked as opening it asks.
+        testsupport::expectAnswer(cmd::kGetContentNotice);
         deliver(cmd::kGetContentNotice, WireWriter()
                                             .i32(index)
                                             .u8(1)
@@ -633,7 +639,9 @@ TEST_F(HostileSocialEvents, NoticeGiftsOutOfSenseAreLeftOutAndTheRestIsCreditedO
         EXPECT_TRUE(logged("reply 9014: notice gift gold with a count of -500, left out"));
         const int goldBefore = gold();
         const int rubyBefore = ruby();
-        for (int taps = 0; taps < 2; ++taps) deliver(cmd::kGetBonusNotice, WireWriter().i32(index).bytes());
+        for (int taps = 0; taps < 2; ++taps) notices->requestReceiveGift(index);  // tapped twice at once
+        for (int answers = 0; answers < 2; ++answers)
+            deliver(cmd::kGetBonusNotice, WireWriter().i32(index).bytes());
         EXPECT_EQ(gold(), goldBefore);
         EXPECT_EQ(ruby(), rubyBefore + 5);
     }

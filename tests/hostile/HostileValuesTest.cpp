@@ -66,7 +66,8 @@ class HostileValues : public farmtest::PlayerSession {
         ConfigBuild::LANGUAGE_VERSION = market;
     }
     void deliver(int command, const standin::Bytes& body) {
-        testsupport::askFor(command);  // the server answers the game's request
+        // The server answers the game's request.
+        if (!testsupport::askFor(command)) testsupport::expectAnswer(command);
         listener->onReceived(testsupport::replyPacket(command, 0, body).get());
         frame();
     }
