@@ -6,7 +6,6 @@
 #include "Game/Friend/FriendMgr.h"
 #include "Game/RoadShop/RoadShopItem.h"
 #include "Game/RoadShop/RoadShopMng.h"
-#include "Game/RoadShop/net/SendGetShopData.h"
 #include "Network/packet/CommandId.h"
 #include "SingletonBase.h"
 #include "Utility/Config.h"
@@ -61,9 +60,7 @@ class RoadShopServer : public nettest::SessionTest {
         }
         mng()->processGetShopData(0, {});  // forget the stand held, to see the new one arrive
         const size_t before = server.requestsFor(cmd::kGetShopData).size();
-        SendGetShopData request;
-        request.putData(owner);
-        client()->send(&request);
+        mng()->requestShopData(owner);
         ASSERT_TRUE(server.waitForCommand(cmd::kGetShopData, before + 1));
         ASSERT_TRUE(nettest::stepUntil([&] { return RoadShopMng::shared()->getCountOfSlot() > 0; }));
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/Deco/ZooGate.h"
+#include "Game/Friend/FriendMgr.h"
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Game/ZooEvent/AnimalManager.h"
@@ -29,6 +30,8 @@ namespace {
 
 using farmtest::ReplyBuilder;
 
+constexpr int kFriend = 900002;  // the visitable friend of the stand-in
+
 class ZooEventTest : public farmtest::PlayerSession {
   protected:
     void SetUp() override {
@@ -38,6 +41,8 @@ class ZooEventTest : public farmtest::PlayerSession {
         server.scenario().newPlayerLevel = 15;
     }
     void TearDown() override {
+        delete friendMgr;
+        friendMgr = nullptr;
         PlayerSession::TearDown();
         ConfigBuild::LANGUAGE_VERSION = market;
     }
@@ -188,27 +193,46 @@ TEST_F(ZooEventTest, OutsideTheHomeMarketTheEventSleepsAndTheGateSaysItIsComing)
 }
 
 TEST_F(ZooEventTest, AVisitedFarmShowsItsGateButNoAnimals) {
+    friendMgr = new FriendMgr();
     ASSERT_TRUE(loadFarm());
+    ReplyBuilder locked(cmd::kGetEventAnimalData, 0);
+    locked.putInt(1);
+    ASSERT_TRUE(send(locked.bytes()));
+    ASSERT_EQ(zoo()->getUnlockState(), ZooState::kLocked);
+    // The friend's farm: its load asks for the friend's zoo, which the stand-in leaves to the test.
+    testsupport::clearRequests(server);
+    ASSERT_TRUE(friendMgr->visitFriendFromId(kFriend));
+    ASSERT_TRUE(waitFor([] { return !Game::isMyFarm() && game->farmLoaded; }));
+    ASSERT_TRUE(waitFor([&] { return !server.requestsFor(cmd::kFriendEventAnimal).empty(); }));
+    EXPECT_EQ(server.requestsFor(cmd::kFriendEventAnimal).back().body,
+              (farmtest::Bytes{0, 0x0D, 0xBB, 0xA2}));
+
     ReplyBuilder refused(cmd::kFriendEventAnimal, 2);
     refused.putByte(4);
     EXPECT_TRUE(send(refused.bytes()));
+    EXPECT_EQ(zoo()->getUnlockState(), ZooState::kLocked);
+    zoo()->sendRequestFriendEventAnimal();  // as the next visit of the farm asks
     ReplyBuilder open(cmd::kFriendEventAnimal, 0);
     open.putByte(4);
     EXPECT_TRUE(send(open.bytes()));
-    EXPECT_EQ(zoo()->getUnlockState(), 4);
+    EXPECT_EQ(zoo()->getUnlockState(), ZooState::kOpen);
     EXPECT_FALSE(game->world->getModelByType(ModelKind::EventAnimal, "cute_fox")->isVisible());
     {
         // A state cut short, through the dispatcher: logged and dropped, the state kept.
+        zoo()->sendRequestFriendEventAnimal();
         testsupport::LogCapture log;
         testsupport::deliverReply(*game->clientListener, cmd::kFriendEventAnimal, 0, {});
         EXPECT_TRUE(log.has("reply 24008 is shorter than its fields, dropped"));
-        EXPECT_EQ(zoo()->getUnlockState(), 4);
+        EXPECT_EQ(zoo()->getUnlockState(), ZooState::kOpen);
     }
-    // The own farm's next data brings the own state back.
+    // The own zoo's data that comes meanwhile waits for the way home; the friend's gate stays.
     ReplyBuilder own(cmd::kGetEventAnimalData, 0);
-    own.putInt(1);
+    own.putInt(ZooState::kUnlocked);
     EXPECT_TRUE(send(own.bytes()));
-    EXPECT_EQ(zoo()->getUnlockState(), 1);
+    EXPECT_EQ(zoo()->getUnlockState(), ZooState::kOpen);
+    friendMgr->backHome();
+    ASSERT_TRUE(waitFor([] { return Game::isMyFarm() && game->farmLoaded; }));
+    EXPECT_EQ(zoo()->getUnlockState(), ZooState::kUnlocked);
 }
 
 TEST_F(ZooEventTest, ReachingLevelFifteenAsksForTheDataOncePerRecordAndOnceMore) {
