@@ -4,6 +4,7 @@
 #include "BoatFixture.h"
 #include "Game/Friend/FriendlyManager.h"
 #include "Network/packet/CommandId.h"
+#include "support/LogCapture.h"
 #include "support/ServerRequests.h"
 
 namespace {
@@ -229,7 +230,31 @@ TEST_F(OrderBoatMgrTest, TheBoatLeavesWhenItsTimeIsUp) {
         game->currentTime = kNow;
         world->clean();
         boat()->clean();
+        boat()->forgetRequests();  // the renewal the server left unanswered answers nothing of the next case
     }
+}
+
+// A friend's farm is left while the game waits for its boat: that answer, come home, is not the own
+// boat and changes nothing; the own farm's answer after it loads.
+TEST_F(OrderBoatMgrTest, AFriendsBoatAnsweredAtHomeChangesNothing) {
+    server.off(cmd::kGetDataOrderBoat);
+    load(boatWith({crate("crop_corn", 1)}));
+    visitFriend();
+    boat()->sendGetDataOrder(kFriend, 0, 0);
+    dataMgr->showOwnFarm();
+    boat()->sendGetDataOrder(kOwn, 0, 0);
+    testsupport::LogCapture log;
+    answer(
+        cmd::kGetDataOrderBoat, 0,
+        standin::OrderBoatScenario::recordBody(boatWith({crate("crop_wheat", 2), crate("crop_carrot", 1)})));
+    EXPECT_TRUE(log.has("boat data of farm 900002 answers a farm left, dropped"));
+    ASSERT_EQ(boat()->getCrates().size(), 1u);
+    EXPECT_EQ(boat()->getCrateObject(0)->itemId, "crop_corn");
+    answer(cmd::kGetDataOrderBoat, 0,
+           standin::OrderBoatScenario::recordBody(boatWith({crate("crop_wheat", 3)})));
+    ASSERT_EQ(boat()->getCrates().size(), 1u);
+    EXPECT_EQ(boat()->getCrateObject(0)->itemId, "crop_wheat");
+    EXPECT_EQ(boat()->getCrateObject(0)->count, 3);
 }
 
 TEST_F(OrderBoatMgrTest, AFriendsBoatPastItsTimeIsHiddenOnLoad) {
