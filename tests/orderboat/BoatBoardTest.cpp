@@ -223,12 +223,12 @@ TEST_F(BoatBoardTest, ThePlaneButtonSendsTheBoatOff) {
 TEST_F(BoatBoardTest, AFillReplyClosesTheCrate) {
     server.off(cmd::kFillCrateOrderBoat);
     load(boatWith({crate("crop_corn", 1), crate("crop_wheat", 1)}));
-    holdItem("crop_corn", 1);
-    holdItem("crop_wheat", 1);
+    holdItem("crop_corn", 2);  // not the last of them: a press sends the fill without a warning
+    holdItem("crop_wheat", 2);
     open();
     select(0);
     press(GUIOrderBoatTable::BTN_FILL);
-    dispatch(cmd::kFillCrateOrderBoat, 0, bytes({0, 0}));
+    answer(cmd::kFillCrateOrderBoat, 0, bytes({0, 0}));
     EXPECT_FALSE(shown(GUIOrderBoatTable::BTN_FILL));
     EXPECT_FALSE(button(GUIOrderBoatTable::BTN_PLANE)->isEnable());
     frames(0.3f);
@@ -237,7 +237,7 @@ TEST_F(BoatBoardTest, AFillReplyClosesTheCrate) {
     // The other crate is settled by the server as done already: closed at once, and the boat is full.
     select(1);
     press(GUIOrderBoatTable::BTN_FILL);
-    dispatch(cmd::kFillCrateOrderBoat, 40, bytes({1, 0}));
+    answer(cmd::kFillCrateOrderBoat, 40, bytes({1, 0}));
     EXPECT_TRUE(crateButton(1)->getLid()->isVisible());
     EXPECT_TRUE(button(GUIOrderBoatTable::BTN_PLANE)->isEnable());
     EXPECT_TRUE(board()->getImage(GUIOrderBoatTable::IMG_TICKET)->isEnable());

@@ -3,6 +3,8 @@
 // the order manager, and a game socket to the stand-in server with its boat scenario, whose replies
 // reach the session's dispatcher as frames run. Helpers load boat records and read what was sent.
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -138,16 +140,35 @@ class BoatFixture : public WorldFixture {
         r.bonusItemCount = 2;
         return r;
     }
-    // Hands a boat record to the session as the dispatcher does with a 6001 reply.
+    // The game asks for the farm shown's boat and gets that record, as the dispatcher hands a 6001 reply.
     void load(const standin::BoatRecord& r) {
         dispatch(cmd::kGetDataOrderBoat, 0, standin::OrderBoatScenario::recordBody(r));
     }
+    // The server answering a request the test did not make the game send: the game sends it first, as
+    // play does, then the answer comes.
     void dispatch(int command, int error, const standin::Bytes& body) {
-        testsupport::expectAnswer(command, body);
+        ask(command, body);
+        answer(command, error, body);
+    }
+    // The answer to a request the game has sent, handed to the session as the dispatcher does.
+    void answer(int command, int error, const standin::Bytes& body) {
         const std::vector<char> payload = testsupport::replyPayload(command, error, body);
         CPacket packet(payload.data(), static_cast<int>(payload.size()));
         packet.parseHeader();
         listener->onReceived(&packet);
+    }
+    // The game's own request for the answer a test hands over. The server holds it and never answers
+    // it (its answer would come after the test's, to the game's next request), and `sent` leaves it
+    // out: it stands for what the test set up, not for what play sent.
+    void ask(int command, const standin::Bytes& body) {
+        EXPECT_TRUE(testsupport::flushRequests(server));  // what the game sent before is answered as ever
+        server.hold(command);
+        const size_t before = server.requestsFor(command).size();
+        if (testsupport::expectAnswer(command, body)) {
+            EXPECT_TRUE(testsupport::flushRequests(server));
+            for (size_t i = before; i < server.requestsFor(command).size(); ++i) asked[command].insert(i);
+        }
+        server.release(command);
     }
     static standin::Bytes bytes(std::initializer_list<int> values) {
         standin::Bytes out;
@@ -158,7 +179,17 @@ class BoatFixture : public WorldFixture {
     // Everything the client sent of a command before now: a marker request goes last and is waited for.
     std::vector<standin::Bytes> sent(int command) {
         EXPECT_TRUE(testsupport::flushRequests(server));
-        return testsupport::bodiesOf(server.requestsFor(command));
+        const std::vector<standin::Bytes> all = testsupport::bodiesOf(server.requestsFor(command));
+        const std::set<size_t>& own = asked[command];
+        std::vector<standin::Bytes> played;
+        for (size_t i = 0; i < all.size(); ++i)
+            if (!own.count(i)) played.push_back(all[i]);
+        return played;
+    }
+    // Forgets what the server received, the requests the test had the game send among them.
+    void forgetSent() {
+        testsupport::clearRequests(server);
+        asked.clear();
     }
     // Runs frames (the world, the effects, the engine, the dispatcher) until the condition holds; the
     // server answers on its own thread, so each frame also gives it a moment (bounded by the machine's time).
@@ -188,4 +219,6 @@ class BoatFixture : public WorldFixture {
     standin::OrderBoatScenario scenario;
     GameClientListener* listener = nullptr;
     std::vector<BaseGUI*> screens;
+    // By command, the places among the server's requests of those `ask` had the game send.
+    std::map<int, std::set<size_t>> asked;
 };

@@ -80,7 +80,7 @@ TEST_F(DockTest, TheRepairAsksTheRightQuestion) {
     d->processSelected(nullptr, 0);
     EXPECT_EQ(me()->getGold(), 7);
     EXPECT_EQ(sent(cmd::kBuildDockOrderBoat), (std::vector<standin::Bytes>{bytes({0})}));
-    dispatch(cmd::kBuildDockOrderBoat, 0, {});
+    answer(cmd::kBuildDockOrderBoat, 0, {});
     EXPECT_EQ(d->getState(), Dock::kBuilding);
     EXPECT_EQ(d->getBuiltime(), kNow);
     EXPECT_TRUE(d->isReady());
@@ -97,7 +97,7 @@ TEST_F(DockTest, GoldBoughtForTheRepairSendsTheRubyFlag) {
     EXPECT_EQ(me()->getGold(), 0);
     EXPECT_EQ(sent(cmd::kBuildDockOrderBoat), (std::vector<standin::Bytes>{bytes({1})}));
     // Refused: the dock takes requests again and the gold the player held comes back.
-    dispatch(cmd::kBuildDockOrderBoat, 5, {});
+    answer(cmd::kBuildDockOrderBoat, 5, {});
     EXPECT_TRUE(d->isReady());
     EXPECT_EQ(d->getState(), Dock::kLocked);
     EXPECT_EQ(me()->getGold(), kRepairPrice - 300);
@@ -113,14 +113,14 @@ TEST_F(DockTest, ABuildWhoseTimeIsOverFinishesOnTheFirstTap) {
     d->doSelected(nullptr);
     EXPECT_EQ(sent(cmd::kFinishBuildDockOrderBoat), (std::vector<standin::Bytes>{bytes({0})}));
     const int exp = me()->getExp();
-    dispatch(cmd::kFinishBuildDockOrderBoat, 0, {});
+    answer(cmd::kFinishBuildDockOrderBoat, 0, {});
     EXPECT_TRUE(d->isDoneBuild());
     EXPECT_EQ(d->getBuildingAnimation(), nullptr);
     EXPECT_EQ(me()->getExp(), exp + kFinishExp);
     EXPECT_EQ(sent(cmd::kGetDataOrderBoat),
               (std::vector<standin::Bytes>{WireWriter().i32(kOwn).u8(1).u8(0).bytes()}));
     // A late second reply changes nothing.
-    dispatch(cmd::kFinishBuildDockOrderBoat, 0, {});
+    answer(cmd::kFinishBuildDockOrderBoat, 0, {});
     EXPECT_EQ(me()->getExp(), exp + kFinishExp);
 }
 
@@ -142,7 +142,7 @@ TEST_F(DockTest, TheRubyFinishIsSentOnceAndARefusalPutsTheClockBack) {
     EXPECT_EQ(d->getState(), Dock::kBuildTimeOver);
     EXPECT_FALSE(d->doBuitDoneUsingRuby()) << "the ruby is taken only when this answers true";
     EXPECT_EQ(sent(cmd::kFinishBuildDockOrderBoat), (std::vector<standin::Bytes>{bytes({1})}));
-    dispatch(cmd::kFinishBuildDockOrderBoat, 3, {});
+    answer(cmd::kFinishBuildDockOrderBoat, 3, {});
     EXPECT_TRUE(d->isReady());
     EXPECT_EQ(d->getState(), Dock::kBuilding);
 }

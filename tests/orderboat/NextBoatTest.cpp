@@ -120,7 +120,7 @@ TEST_F(NextBoatTest, ARefusedOrUnreadableCallGivesItsRubiesBackAndTheButtonAgain
         nextBoat()->onButtonRelease(GUIOrderNextBoat::BTN_GET_NOW, nullptr);
         ASSERT_EQ(me()->getXu(), 50 - 2 * kCallPrice);
         ASSERT_FALSE(boat()->hasOrderNext());
-        dispatch(cmd::kGetDataOrderBoat, a.error, a.body);
+        answer(cmd::kGetDataOrderBoat, a.error, a.body);
         EXPECT_EQ(me()->getXu(), a.givenBack ? 50 : 50 - 2 * kCallPrice);
         EXPECT_EQ(log.has("boat call refused"), a.givenBack);
         EXPECT_EQ(saysSo(), a.givenBack);
@@ -136,6 +136,6 @@ TEST_F(NextBoatTest, ARefusedOrUnreadableCallGivesItsRubiesBackAndTheButtonAgain
     // A plain load refused takes nothing back.
     me()->setXu(50);
     boat()->sendGetDataOrder(kOwn, 0, 0);
-    dispatch(cmd::kGetDataOrderBoat, 9, {});
+    answer(cmd::kGetDataOrderBoat, 9, {});
     EXPECT_EQ(me()->getXu(), 50);
 }

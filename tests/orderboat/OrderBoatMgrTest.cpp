@@ -4,6 +4,7 @@
 #include "BoatFixture.h"
 #include "Game/Friend/FriendlyManager.h"
 #include "Network/packet/CommandId.h"
+#include "support/LogCapture.h"
 #include "support/ServerRequests.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST_F(OrderBoatMgrTest, AFillSendsTakesTheItemsAndPaysOnSuccess) {
 
     const int gold = me()->getGold();
     const int exp = me()->getExp();
-    dispatch(cmd::kFillCrateOrderBoat, 0, bytes({0, 0}));
+    answer(cmd::kFillCrateOrderBoat, 0, bytes({0, 0}));
     EXPECT_TRUE(first->filled);
     EXPECT_EQ(me()->getGold(), gold + 40);
     EXPECT_EQ(me()->getExp(), exp + 6);
@@ -100,7 +101,7 @@ TEST_F(OrderBoatMgrTest, AFillTheServerFindsDoneGivesBackWhatWasHeld) {
         crate->boughtCount = c.boughtCount;
         ASSERT_EQ(boat()->doFillCrate(crate, static_cast<char>(c.bought)), 1);
         const int gold = me()->getGold();
-        dispatch(cmd::kFillCrateOrderBoat, c.error, bytes({c.index, c.bought}));
+        answer(cmd::kFillCrateOrderBoat, c.error, bytes({c.index, c.bought}));
         EXPECT_EQ(crate->filled, c.filled) << c.index;
         EXPECT_EQ(dataMgr->getNumItemInventory(crate->itemId), c.heldAfter) << c.index;
         EXPECT_EQ(me()->getGold(), gold) << "no reward on a refusal";
@@ -116,12 +117,12 @@ TEST_F(OrderBoatMgrTest, RepliesAndPushesOutsideTheListChangeNothing) {
     dispatch(cmd::kFillCrateOrderBoat, 0, bytes({5, 0}));
     dispatch(cmd::kFillCrateOrderBoat, 0, bytes({0xff, 0}));
     dispatch(cmd::kNeedHelpOrderBoat, 0, bytes({9}));
-    dispatch(cmd::kNotifyHelpOrderBoat, 0, WireWriter().u8(3).i32(kFriend).text("Lan").bytes());
-    dispatch(cmd::kNotifyHelpOrderBoat, 0, WireWriter().u8(0).i32(kOwn).text("me").bytes());
+    answer(cmd::kNotifyHelpOrderBoat, 0, WireWriter().u8(3).i32(kFriend).text("Lan").bytes());
+    answer(cmd::kNotifyHelpOrderBoat, 0, WireWriter().u8(0).i32(kOwn).text("me").bytes());
     EXPECT_FALSE(boat()->getCrateObject(0)->filled);
     EXPECT_EQ(me()->getGold(), gold);
     // The push about the own crate fills it without paying.
-    dispatch(cmd::kNotifyHelpOrderBoat, 0, WireWriter().u8(0).i32(kFriend).text("Lan").bytes());
+    answer(cmd::kNotifyHelpOrderBoat, 0, WireWriter().u8(0).i32(kFriend).text("Lan").bytes());
     CrateObject* filled = boat()->getCrateObject(0);
     EXPECT_TRUE(filled->filled);
     EXPECT_EQ(filled->friendId, kFriend);
@@ -134,7 +135,7 @@ TEST_F(OrderBoatMgrTest, APushIsAboutTheOwnBoatOnly) {
     standin::BoatCrate help = crate("crop_wheat", 1);
     help.helpAsked = true;
     load(boatWith({help}));
-    dispatch(cmd::kNotifyHelpOrderBoat, 0, WireWriter().u8(0).i32(kFriend + 1).text("Other").bytes());
+    answer(cmd::kNotifyHelpOrderBoat, 0, WireWriter().u8(0).i32(kFriend + 1).text("Other").bytes());
     EXPECT_FALSE(boat()->getCrateObject(0)->filled);
 }
 
@@ -150,9 +151,9 @@ TEST_F(OrderBoatMgrTest, AskingHelpMarksTheCrateUntilTheReply) {
     EXPECT_EQ(sent(cmd::kNeedHelpOrderBoat), (std::vector<standin::Bytes>{bytes({1})}));
     holdItem("crop_corn", 1);
     EXPECT_EQ(boat()->doFillCrate(asked, 0), 0) << "blocked while the request is unanswered";
-    dispatch(cmd::kNeedHelpOrderBoat, 4, bytes({1}));
+    answer(cmd::kNeedHelpOrderBoat, 4, bytes({1}));
     EXPECT_EQ(boat()->doFillCrate(asked, 0), 0) << "a refusal leaves it blocked";
-    dispatch(cmd::kNeedHelpOrderBoat, 0, bytes({1}));
+    answer(cmd::kNeedHelpOrderBoat, 0, bytes({1}));
     EXPECT_EQ(boat()->doFillCrate(asked, 0), 1);
 }
 
@@ -169,7 +170,7 @@ TEST_F(OrderBoatMgrTest, AVisitorFillsAHelpCrateForTheOwner) {
     EXPECT_TRUE(sent(cmd::kFillCrateOrderBoat).empty());
     EXPECT_EQ(AchivementMgr::getInstance()->getProgress(22), 1);
     const int gold = me()->getGold();
-    dispatch(cmd::kHelpOrderBoat, 0, bytes({0, 0}));
+    answer(cmd::kHelpOrderBoat, 0, bytes({0, 0}));
     EXPECT_EQ(me()->getGold(), gold + 30);
     // Another refusal reloads the friend's boat and closes the board.
     holdItem("crop_corn", 1);
@@ -177,9 +178,9 @@ TEST_F(OrderBoatMgrTest, AVisitorFillsAHelpCrateForTheOwner) {
     board()->refresh();
     board()->show();
     ASSERT_EQ(boat()->doFillCrate(boat()->getCrateObject(1), 0), 1);
-    testsupport::clearRequests(server);
+    forgetSent();
     const int points = FriendlyManager::share()->getFriendlyPoint();
-    dispatch(cmd::kHelpOrderBoat, 9, bytes({1, 0}));
+    answer(cmd::kHelpOrderBoat, 9, bytes({1, 0}));
     EXPECT_FALSE(board()->isVisible());
     EXPECT_FALSE(guiMgr->disconnect->isVisible());
     // The help did not happen: the corn and the help's friendly points come back.
@@ -205,7 +206,7 @@ TEST_F(OrderBoatMgrTest, TheBoatLeavesWhenItsTimeIsUp) {
     for (const Case& c : cases) {
         server.off(cmd::kGetDataOrderBoat);
         server.off(cmd::kDepartureOrderBoat);
-        testsupport::clearRequests(server);
+        forgetSent();
         dataMgr->showOwnFarm();
         if (!c.own) visitFriend();
         standin::BoatCrate a = crate("crop_wheat", 1);
@@ -229,7 +230,31 @@ TEST_F(OrderBoatMgrTest, TheBoatLeavesWhenItsTimeIsUp) {
         game->currentTime = kNow;
         world->clean();
         boat()->clean();
+        boat()->forgetRequests();  // the renewal the server left unanswered answers nothing of the next case
     }
+}
+
+// A friend's farm is left while the game waits for its boat: that answer, come home, is not the own
+// boat and changes nothing; the own farm's answer after it loads.
+TEST_F(OrderBoatMgrTest, AFriendsBoatAnsweredAtHomeChangesNothing) {
+    server.off(cmd::kGetDataOrderBoat);
+    load(boatWith({crate("crop_corn", 1)}));
+    visitFriend();
+    boat()->sendGetDataOrder(kFriend, 0, 0);
+    dataMgr->showOwnFarm();
+    boat()->sendGetDataOrder(kOwn, 0, 0);
+    testsupport::LogCapture log;
+    answer(
+        cmd::kGetDataOrderBoat, 0,
+        standin::OrderBoatScenario::recordBody(boatWith({crate("crop_wheat", 2), crate("crop_carrot", 1)})));
+    EXPECT_TRUE(log.has("boat data of farm 900002 answers a farm left, dropped"));
+    ASSERT_EQ(boat()->getCrates().size(), 1u);
+    EXPECT_EQ(boat()->getCrateObject(0)->itemId, "crop_corn");
+    answer(cmd::kGetDataOrderBoat, 0,
+           standin::OrderBoatScenario::recordBody(boatWith({crate("crop_wheat", 3)})));
+    ASSERT_EQ(boat()->getCrates().size(), 1u);
+    EXPECT_EQ(boat()->getCrateObject(0)->itemId, "crop_wheat");
+    EXPECT_EQ(boat()->getCrateObject(0)->count, 3);
 }
 
 TEST_F(OrderBoatMgrTest, AFriendsBoatPastItsTimeIsHiddenOnLoad) {
@@ -262,7 +287,7 @@ TEST_F(OrderBoatMgrTest, SendingTheFullBoatOffPaysTheBonusOnce) {
     EXPECT_EQ(AchivementMgr::getInstance()->getProgress(12), 1);
     EXPECT_TRUE(boat()->isDepartureSent());
     EXPECT_EQ(plane()->getPhase(), Plane::kStartingEngines);
-    dispatch(cmd::kDepartureOrderBoat, 0, WireWriter().i64(kNow + 7200).i16(1).text("crop_corn").bytes());
+    answer(cmd::kDepartureOrderBoat, 0, WireWriter().i64(kNow + 7200).i16(1).text("crop_corn").bytes());
     EXPECT_FALSE(boat()->isDepartureSent());
     EXPECT_EQ(boat()->getArrivalTime(), kNow + 7200);
     EXPECT_EQ(boat()->getNextItems(), std::vector<std::string>{"crop_corn"});
@@ -277,7 +302,7 @@ TEST_F(OrderBoatMgrTest, AnUntouchedBoatIsSentAway) {
     EXPECT_EQ(sent(cmd::kCastOffOrderBoat), (std::vector<standin::Bytes>{bytes({11})}));
     EXPECT_EQ(AchivementMgr::getInstance()->getProgress(12), 0);
     EXPECT_TRUE(boat()->hasOrderCurrent()) << "cleared by the reply";
-    dispatch(cmd::kCastOffOrderBoat, 0, WireWriter().i64(kNow + 60).i16(0).bytes());
+    answer(cmd::kCastOffOrderBoat, 0, WireWriter().i64(kNow + 60).i16(0).bytes());
     EXPECT_FALSE(boat()->hasOrderCurrent());
     EXPECT_TRUE(boat()->hasOrderNext());
 }

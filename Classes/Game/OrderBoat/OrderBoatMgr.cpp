@@ -195,7 +195,7 @@ bool OrderBoatMgr::canDeparture() const {
 // --- Commands ---
 
 void OrderBoatMgr::sendGetDataOrder(int userId, char renew, char paid) {
-    boatRequestsSent.push_back({0, arrivalTime});
+    boatRequestsSent.push_back({userId, 0, arrivalTime});
     sendPacket<SendGetDataOrderBoat>(userId, renew, paid);
 }
 
@@ -206,7 +206,10 @@ bool OrderBoatMgr::takeBoatAnswer(bool loadable, int error) {
     }
     const SentBoatRequest answered = boatRequestsSent.front();
     boatRequestsSent.pop_front();
-    if ((loadable && error == 0) || answered.rubies == 0) return loadable && error == 0;
+    // The boat of a farm the player has left is not the one on screen; a paid call still settles.
+    const bool shown = answered.owner == shownOwnerId();
+    if (!shown) eng::log("boat data of farm %d answers a farm left, dropped", answered.owner);
+    if ((loadable && error == 0) || answered.rubies == 0) return shown && loadable && error == 0;
     eng::log("boat call refused (error %d): %d rubies given back", error, answered.rubies);
     if (dataMgr) dataMgr->addXu(answered.rubies);
     // A success cut short may have been charged: the server's balance is asked as well.
@@ -355,7 +358,8 @@ void OrderBoatMgr::doGetOrderBoatNow() {
     if (!dataMgr || !dataMgr->checkUseGem(price, true) || !ownFarm()) return;
     const long long arrival = arrivalTime;
     doUpdateArriveOrder(true);
-    boatRequestsSent.back() = {price, arrival};
+    boatRequestsSent.back().rubies = price;
+    boatRequestsSent.back().arrivalBefore = arrival;
     dataMgr->addXu(-price);
     callNowState = kCallPaid;
 }

@@ -90,8 +90,8 @@ class OrderBoatMgr {
     // The cast-off (6005) and departure (6006) requests not answered yet.
     RequestsInFlight leavings;
     // A 6001 answer, in the order the requests went out: true when it is to be loaded; one to no
-    // request is not. A refused or unreadable answer to the paid call-now gives its rubies back, and
-    // the boat may be called again.
+    // request is not, nor one about a farm no longer shown. A refused or unreadable answer to the paid
+    // call-now gives its rubies back, and the boat may be called again.
     bool takeBoatAnswer(bool loadable, int error);
     // The connection was lost: no answer comes for what was sent.
     void forgetRequests() {
@@ -154,6 +154,7 @@ class OrderBoatMgr {
     // Fills and help fills sent and not answered yet, oldest first; the server answers in order.
     std::deque<SentFill> fillsSent;
     struct SentBoatRequest {
+        int owner;   // the farm whose boat was asked for
         int rubies;  // what the call-now took; 0 for a plain request
         long long arrivalBefore;
     };
