@@ -91,6 +91,7 @@
 #include "Network/packet/CommandId.h"
 #include "Network/packet/SendGetEventInfo.h"
 #include "Network/packet/SendRequestChangeGameSocialId.h"
+#include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
 #include "Utility/ModelKind.h"
@@ -1048,9 +1049,13 @@ inline const std::map<int, std::function<bool()>>& asksFor() {
              ExchangePaymentObject::share()->doSendCard(true, 1, "12345678", "87654321", 10000);
              return true;
          }},
+        // A card of the southeast Asian markets goes to their channel.
         {cmd::kInfoPaySea,
          [] {
+             const int was = ConfigBuild::LANGUAGE_VERSION;
+             ConfigBuild::LANGUAGE_VERSION = 2;
              ExchangePaymentObject::share()->doSendCard(true, 1, "12345678", "87654321", 10000);
+             ConfigBuild::LANGUAGE_VERSION = was;
              return true;
          }},
         {cmd::kGetLinkPayAtm,
