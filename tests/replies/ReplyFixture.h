@@ -353,6 +353,13 @@ class ReplyFixture : public farmtest::PlayerSession {
     testsupport::LogCapture log;
 };
 
+// The findings of a property, one a line, for its failure message.
+inline std::string lines(const std::vector<std::string>& all) {
+    std::string out;
+    for (const std::string& s : all) out += "  " + s + "\n";
+    return out;
+}
+
 // Ids that route a count to each of the player's holdings: currencies, experience, the mine's pickaxes,
 // tickets, animal tickets, the decoration store, silo and warehouse, keys.
 inline const std::vector<std::string>& countedIds() {
