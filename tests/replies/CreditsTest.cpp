@@ -121,7 +121,8 @@ TEST_P(CreditsAsCatalogued, EveryAnswersSuccessCreditsWhatItsEntrySays) {
                                << lines(wrong);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, CreditsAsCatalogued, ::testing::ValuesIn(replies::answerGroups()),
+INSTANTIATE_TEST_SUITE_P(Commands, CreditsAsCatalogued,
+                         ::testing::ValuesIn(replies::ownHalf(replies::answerGroups())),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -77,7 +77,8 @@ TEST_P(DuplicateAnswers, ChangeNothingOnceTheirRequestIsSettled) {
                                << lines(found);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, DuplicateAnswers, ::testing::ValuesIn(replies::answerGroups()),
+INSTANTIATE_TEST_SUITE_P(Commands, DuplicateAnswers,
+                         ::testing::ValuesIn(replies::ownHalf(replies::answerGroups())),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -79,7 +79,8 @@ TEST_P(SeesAnswers, EveryAnswersSuccessAfterItsRequest) {
                                   << lines(notStill);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, SeesAnswers, ::testing::ValuesIn(replies::answerGroups()),
+INSTANTIATE_TEST_SUITE_P(Commands, SeesAnswers,
+                         ::testing::ValuesIn(replies::ownHalf(replies::answerGroups())),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -19,7 +19,8 @@ TEST_P(UnaskedReplies, ChangeNothingInTheHomeMarket) {
                                << lines(found);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, UnaskedReplies, ::testing::ValuesIn(replies::unaskedGroups()),
+INSTANTIATE_TEST_SUITE_P(Commands, UnaskedReplies,
+                         ::testing::ValuesIn(replies::ownHalf(replies::unaskedGroups())),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
