@@ -3,6 +3,7 @@
 // send, with the bookkeeping it keeps for its answer), on the loaded own farm of the replies' fixture;
 // what the request needs first (gold, rubies, items, a built building) is given just before. A test
 // that stands for the server answering has the game ask first.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -90,6 +91,7 @@
 #include "Network/packet/CommandId.h"
 #include "Network/packet/SendGetEventInfo.h"
 #include "Network/packet/SendRequestChangeGameSocialId.h"
+#include "Utility/ConfigBuild.h"
 #include "Utility/DataMgr.h"
 #include "Utility/Inventory.h"
 #include "Utility/ModelKind.h"
@@ -207,6 +209,32 @@ inline void fishingData(long long dock, const std::vector<Boat>& boats, const st
     const eng::Point at = FishingObject::share()->getLobsterPool()->getPosition();
     w.i64(pool).u8(level).i32(static_cast<int>(at.x)).i32(static_cast<int>(at.y)).u8(0);
     answer(cmd::kGetFishingData, w.bytes());
+}
+// A map the train brought, entered, its tutorial at `tutorialStep` (9: done): a chest by the entrance.
+inline void mineMap(int tutorialStep) {
+    standin::MineScenario::PlayerMine map;
+    map.gateBuildSince = 0;
+    map.departure = now() + 3600;
+    map.tutorialStep = tutorialStep;
+    map.pickaxes = 20;
+    map.board.width = 2;
+    map.board.height = 2;
+    map.board.cells = {{1, 0, 0}, {12, 0, 1}, {2, 0, 3}, {2, 0, 3}};  // x outer, y inner
+    map.board.chests.push_back({0, 1, {{"gold", 50}}, false});
+    hold(cmd::kGetDataMineMap);
+    game->mineMapWorld->sendGetDataMineMap(false, false);
+    answer(cmd::kGetDataMineMap, standin::MineScenario::dataBody(map));
+    game->initMineMap();
+}
+// A sell-off deal of a day from now: 3 wheat for 5 rubies.
+inline standin::Bytes sellOffDeal() {
+    return standin::WireWriter()
+        .text("")
+        .u8(2)
+        .text("{\"ruby\":5,\"item\":{\"crop_wheat\":3}}")
+        .i32(static_cast<int>(now()))
+        .i32(86400)
+        .bytes();
 }
 // The player leads a guild of their own, its members known.
 inline void leadGuild() {
@@ -632,11 +660,18 @@ inline const std::map<int, std::function<bool()>>& asksFor() {
              SellOffItemMgr::share()->doGetInfo();
              return true;
          }},
+        // A deal bought is over: the next purchase is of the deal asked for again.
         {cmd::kBuyPackageSellOff,
          [] {
-             me()->addXu(1000);
-             SellOffItemMgr::share()->doBuyPacket();
-             return true;
+             SellOffItemMgr* deals = SellOffItemMgr::share();
+             if (deals->isBusy() || deals->checkTimeExpire()) {
+                 hold(cmd::kGetInfoPackageSellOff);
+                 deals->doGetInfo();
+                 answer(cmd::kGetInfoPackageSellOff, sellOffDeal());
+             }
+             me()->addXu(deals->getRubyPrice() + 1000);
+             deals->doBuyPacket();
+             return deals->isBusy();
          }},
 
         // Friends and help gifts.
@@ -935,9 +970,10 @@ inline const std::map<int, std::function<bool()>>& asksFor() {
          }},
 
         // The session's connection.
+        // The connection made: its handshake goes out, as the socket's listener sends it.
         {cmd::kHandshake,
          [] {
-             game->processConnectSuccess();
+             game->clientListener->onFinishConnect(true);
              return true;
          }},
         {cmd::kLogin,
@@ -1013,9 +1049,13 @@ inline const std::map<int, std::function<bool()>>& asksFor() {
              ExchangePaymentObject::share()->doSendCard(true, 1, "12345678", "87654321", 10000);
              return true;
          }},
+        // A card of the southeast Asian markets goes to their channel.
         {cmd::kInfoPaySea,
          [] {
+             const int was = ConfigBuild::LANGUAGE_VERSION;
+             ConfigBuild::LANGUAGE_VERSION = 2;
              ExchangePaymentObject::share()->doSendCard(true, 1, "12345678", "87654321", 10000);
+             ConfigBuild::LANGUAGE_VERSION = was;
              return true;
          }},
         {cmd::kGetLinkPayAtm,
@@ -1145,11 +1185,16 @@ inline const std::map<int, std::function<bool()>>& asksFor() {
              GuildMgr::share()->doEditGuild(7, 2, "Birch", false);
              return GuildMgr::share()->isWaiting();
          }},
+        // The leader removes the member willow, confirming as the dialog does.
         {cmd::kKickMemGuild,
          [] {
              leadGuild();
-             GuildMgr::share()->sendKickMem(900002);
-             return true;
+             GuildMgr* guilds = GuildMgr::share();
+             const GuildMgr::MemberMap* members = guilds->getMemberListGuild(guilds->getIdGuildOwner());
+             if (!members || !members->count(900002)) return false;
+             guilds->doReadyKickMem(members->at(900002).get());
+             guilds->doKickMem();
+             return guilds->isWaiting();
          }},
         {cmd::kGetMoneyShopGuild,
          [] {
@@ -1161,12 +1206,26 @@ inline const std::map<int, std::function<bool()>>& asksFor() {
                  answer(cmd::kSellItemGuild,
                         standin::WireWriter().i32(4).i32(2).i32(10).text("crop_wheat").bytes());
              }
-             // The player's offer, sold to a member.
+             // The player's offer, bought by willow as the server tells the guild; its gold collected
+             // with a tap on its slot.
+             std::vector<standin::Bytes> sales;
              for (const auto& [slot, record] : GuildMgr::share()->getItemShop())
-                 if (record && record->uIdSeller == me()->getUId()) {
-                     record->uIdBuyer = 900002;
-                     GuildMgr::share()->doGetMoneyItem(record);
-                     return true;
+                 if (record && record->uIdSeller == me()->getUId() && !record->isBought())
+                     sales.push_back(standin::WireWriter()
+                                         .i32(900002)
+                                         .i32(record->num)
+                                         .i32(record->price)
+                                         .text(record->itemId)
+                                         .text("")
+                                         .text("willow")
+                                         .i32(slot)
+                                         .u8(0)
+                                         .bytes());
+             for (const standin::Bytes& sale : sales) answer(cmd::kNotifyBuyItemGuild, sale);
+             for (const auto& [slot, record] : GuildMgr::share()->getShopUserList())
+                 if (record && record->isBought()) {
+                     GuildMgr::share()->doActionShopByIndex(slot);
+                     return GuildMgr::share()->isWaiting();
                  }
              return false;
          }},
@@ -1189,28 +1248,17 @@ inline const std::map<int, std::function<bool()>>& asksFor() {
              game->mineMapWorld->sendGetDataMineMap(false, false);
              return true;
          }},
+        // A tool is used on its own only in the map's tutorial; after it, uses go in batches.
         {cmd::kUseToolMineMap,
          [] {
+             mineMap(0);
              give("tool_pickaxe", 1);
-             game->mineMapWorld->sendUseToolAtPos(16, 16, "tool_pickaxe", 0);
+             game->mineMapWorld->sendUseToolAtPos(1, 1, "tool_pickaxe", 0);
              return true;
          }},
-        // A chest by the entrance of a map the train brought, opened.
         {cmd::kReceiveGiftMineMap,
          [] {
-             standin::MineScenario::PlayerMine map;
-             map.gateBuildSince = 0;
-             map.departure = now() + 3600;
-             map.tutorialStep = 9;
-             map.pickaxes = 20;
-             map.board.width = 2;
-             map.board.height = 2;
-             map.board.cells = {{1, 0, 0}, {12, 0, 1}, {2, 0, 3}, {2, 0, 3}};  // x outer, y inner
-             map.board.chests.push_back({0, 1, {{"gold", 50}}, false});
-             hold(cmd::kGetDataMineMap);
-             game->mineMapWorld->sendGetDataMineMap(false, false);
-             answer(cmd::kGetDataMineMap, standin::MineScenario::dataBody(map));
-             game->initMineMap();
+             mineMap(9);
              game->mineMapWorld->doGetGiftAt(0, 1);
              return true;
          }},
@@ -1224,8 +1272,12 @@ inline const std::map<int, std::function<bool()>>& asksFor() {
              game->mineMapWorld->sendFinishMineMap();
              return true;
          }},
+        // The batch of the uses made since the last one goes out.
         {cmd::kUseListToolMineMap,
          [] {
+             mineMap(9);
+             give("tool_pickaxe", 1);
+             game->mineMapWorld->sendUseToolAtPos(1, 1, "tool_pickaxe", 0);
              game->mineMapWorld->sendListToolUse();
              return true;
          }},
@@ -1573,9 +1625,40 @@ inline const std::map<int, std::function<bool()>>& asksFor() {
              NoticeMgr::shared()->requestGetContentNotice(0);
              return true;
          }},
+        // The gifts of a notice read and not yet received: 50 gold and 2 wheat.
         {cmd::kGetBonusNotice,
          [] {
-             NoticeMgr::shared()->requestReceiveGift(0);
+             NoticeMgr* notices = NoticeMgr::shared();
+             const std::vector<NoticeData*> listed = notices->getItems();
+             if (std::none_of(listed.begin(), listed.end(),
+                              [](const NoticeData* n) { return n->index == 0; })) {
+                 hold(cmd::kGetListNotice);
+                 notices->requestGetListNotice();
+                 answer(cmd::kGetListNotice,
+                        standin::WireWriter().i16(1).u8(0).u8(1).text("Gifts").text("01/01").bytes());
+             }
+             if (!notices->getContent(0)) {
+                 hold(cmd::kGetContentNotice);
+                 notices->requestGetContentNotice(0);
+                 answer(cmd::kGetContentNotice, standin::WireWriter()
+                                                    .i32(0)
+                                                    .u8(0)
+                                                    .u8(0)
+                                                    .text("")
+                                                    .text("Gifts")
+                                                    .text("For you")
+                                                    .i16(2)
+                                                    .text("gold")
+                                                    .i32(50)
+                                                    .text("crop_wheat")
+                                                    .i32(2)
+                                                    .text("")
+                                                    .text("")
+                                                    .text("")
+                                                    .text("")
+                                                    .bytes());
+             }
+             notices->requestReceiveGift(0);
              return true;
          }},
         {cmd::kGetAchievementDetail,
@@ -1689,16 +1772,7 @@ inline const std::map<int, std::function<std::vector<standin::Bytes>()>>& succes
                                                     .u8(1)
                                                     .bytes()};
          }},
-        {cmd::kGetInfoPackageSellOff,
-         [] {
-             return std::vector<standin::Bytes>{WireWriter()
-                                                    .text("")
-                                                    .u8(2)
-                                                    .text("{\"ruby\":5,\"item\":{\"crop_wheat\":3}}")
-                                                    .i32(static_cast<int>(now()))
-                                                    .i32(86400)
-                                                    .bytes()};
-         }},
+        {cmd::kGetInfoPackageSellOff, [] { return std::vector<standin::Bytes>{sellOffDeal()}; }},
         // The farm's machines as the server keeps them, the bakery built.
         {cmd::kGetMachineData,
          [] {
@@ -1780,6 +1854,21 @@ inline const std::map<int, std::function<std::vector<standin::Bytes>()>>& succes
                                                     .i16(1)
                                                     .i32(static_cast<int>(now()))
                                                     .bytes()};
+         }},
+        // The mine yields an ore it names.
+        {cmd::kMining,
+         [] { return std::vector<standin::Bytes>{WireWriter().i16(1).text("ore_gold").bytes()}; }},
+        // The notice whose gifts were asked for.
+        {cmd::kGetBonusNotice, [] { return std::vector<standin::Bytes>{WireWriter().i32(0).bytes()}; }},
+        // The member removed is the one the leader named.
+        {cmd::kKickMemGuild, [] { return std::vector<standin::Bytes>{WireWriter().i32(900002).bytes()}; }},
+        // The gold collected is of the own offer bought.
+        {cmd::kGetMoneyShopGuild,
+         [] {
+             std::vector<standin::Bytes> out;
+             for (const auto& [slot, record] : GuildMgr::share()->getShopUserList())
+                 if (record && record->isBought()) out.push_back(WireWriter().i32(slot).bytes());
+             return out;
          }},
         {cmd::kGetShopGuild,
          [] {

@@ -353,6 +353,26 @@ class ReplyFixture : public farmtest::PlayerSession {
     testsupport::LogCapture log;
 };
 
+// The groups a property plays in this program. A build that names a half (FARM_REPLIES_HALF 0 or 1)
+// plays every other group from the first or the second: the property runs as two programs of about the
+// same length, each whole within its limit on a loaded machine.
+inline std::vector<std::string> ownHalf(const std::vector<std::string>& all) {
+#ifdef FARM_REPLIES_HALF
+    std::vector<std::string> half;
+    for (size_t i = FARM_REPLIES_HALF; i < all.size(); i += 2) half.push_back(all[i]);
+    return half;
+#else
+    return all;
+#endif
+}
+
+// The findings of a property, one a line, for its failure message.
+inline std::string lines(const std::vector<std::string>& all) {
+    std::string out;
+    for (const std::string& s : all) out += "  " + s + "\n";
+    return out;
+}
+
 // Ids that route a count to each of the player's holdings: currencies, experience, the mine's pickaxes,
 // tickets, animal tickets, the decoration store, silo and warehouse, keys.
 inline const std::vector<std::string>& countedIds() {

@@ -215,7 +215,7 @@ inline const std::vector<Reply>& catalogue() {
         {kSellItemGuild, G, "iiis", {kSellItemGuild}, false, "the items put on sale", "", none, "", -1},
         {kBuyItemGuild, G, "iib", {kBuyItemGuild}, false, "the offer's price in gold", "", none, "", -1},
         {kEditInfoGuild, G, "ihs", {kEditInfoGuild}, false, "the edit price in gold", "", none, "", -1},
-        {kKickMemGuild, G, "i", {kKickMemGuild}, false, "", "", none, "", -1},
+        {kKickMemGuild, G, "i", {kKickMemGuild}, true, "", "", none, "", -1},
         {kGetMoneyShopGuild, G, "i", {kGetMoneyShopGuild}, false, "", "", server, "a sold offer's gold", -1},
         {kGetDataShopUser, G, "H[isiiiiss]", {kGetDataShopUser}, false, "", "", none, "", -1},
         {kResponseJoinGuild, G, "iissis", {kResponseJoinGuild}, true, "", "", none, "", -1},
