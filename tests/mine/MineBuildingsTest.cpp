@@ -15,6 +15,7 @@
 #include "Utility/DataUtility.h"
 #include "Utility/LabelBM.h"
 #include "mine/MineFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -299,6 +300,23 @@ TEST_F(MineBuildings, MiningBringsOreThatIsCollectedOnePieceATapAndAtMostTenShow
     deliver(cmd::kMining, standin::WireWriter().i16(1).text("ore_gold").bytes());
     EXPECT_EQ(building->getProducts().size(), 11u);
     EXPECT_EQ(building->getProducts().back()->getItemId(), "ore_gold");
+}
+
+// An ore no store keeps is left out: first in the mine it would block every ore behind it.
+TEST_F(MineBuildings, AnOreNoStoreKeepsIsLeftOutAndTheOreBehindItIsCollected) {
+    testsupport::LogCapture log;
+    Mine* building = mineFrom(0, {"gold", "ore_silver"});
+    ASSERT_EQ(building->getProducts().size(), 1u);
+    give("tool_drill", 1);
+    building->doMiningItem("tool_drill", false);
+    deliver(cmd::kMining, standin::WireWriter().i16(2).text("no_such_ore").text("ore_gold").bytes());
+    ASSERT_EQ(building->getProducts().size(), 2u);
+    EXPECT_TRUE(building->harvestProduct());
+    EXPECT_TRUE(building->harvestProduct());
+    EXPECT_EQ(stock("ore_silver"), 1);
+    EXPECT_EQ(stock("ore_gold"), 1);
+    EXPECT_TRUE(log.has("mine ore gold is no item of the stores, left out"));
+    EXPECT_TRUE(log.has("mine ore no_such_ore is no item of the stores, left out"));
 }
 
 }  // namespace

@@ -259,6 +259,12 @@ void Mine::pushDataMining(const std::vector<std::string>& ores) {
 }
 
 void Mine::addOre(const std::string& id) {
+    // Ore is collected first in, first out: one no store keeps would stand first for good, the
+    // warehouse "full" at every tap and every ore behind it out of reach.
+    if (config && config->getIdStoreByType(id) == -1) {
+        eng::log("mine ore %s is no item of the stores, left out", id.c_str());
+        return;
+    }
     if (listProduct.size() >= static_cast<size_t>(kMostOreIcons)) {
         oreWithoutIcon.push_back(id);
         return;
