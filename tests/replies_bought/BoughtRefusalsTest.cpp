@@ -23,6 +23,8 @@
 #include "Game/Fishing/LobsterPool.h"
 #include "Game/Guild/GuildMgr.h"
 #include "Game/Helper/ZavaNpcObject.h"
+#include "Game/Honey/BeehiveTreeModel.h"
+#include "Game/Honey/BeehiveTreeObject.h"
 #include "Game/Honey/BushFlowerModel.h"
 #include "Game/Honey/BushFlowerObject.h"
 #include "Game/Honey/HoneyConfig.h"
@@ -40,6 +42,9 @@
 #include "Game/Production/PetCoop.h"
 #include "Game/RoadShop/RoadShopItem.h"
 #include "Game/RoadShop/RoadShopMng.h"
+#include "Game/Shop/CTNItemShop.h"
+#include "Game/Shop/TableViewShop.h"
+#include "Game/Shop/TestGUIShop.h"
 #include "Game/ZooEvent/AnimalManager.h"
 #include "Game/ZooEvent/EventAnimal.h"
 #include "Utility/Config.h"
@@ -186,6 +191,64 @@ class BoughtRefusals : public replies::RequestFixture, public ::testing::WithPar
         deliver(entry(cmd::kBushFlowerData), 0,
                 standin::WireWriter().i32(1).i16(0).i32(0).i32(15).i32(22).i32(kFlower).bytes());
         afterReply();
+    }
+
+    // The shop open on its tab and the row's icon dragged out of it as a finger drags it; `put` puts
+    // what the drag took and says where on the screen the finger lifts (none: where it is).
+    void dragFromShop(int tab, const std::string& item, const std::function<eng::Point(Model*)>& put) {
+        TestGUIShop* shop = guiMgr->shop;
+        shop->setTab(tab);
+        shop->showShop();
+        frames(30);
+        CTNItemShop* row = shop->getList()->getCtnItemShop(item);
+        ASSERT_TRUE(row) << "the shop lists no " << item;
+        Image* icon = row->getItemButton()->image;
+        const eng::Point from = icon->getParent()->convertToWorldSpace(icon->getPosition());
+        touches()->touchesBegan({{1, from}});
+        touches()->touchesMoved({{1, from + eng::Point(6, 0)}});
+        touches()->touchesMoved({{1, from + eng::Point(12, 0)}});
+        Model* taken = game->world->getCurControlModel();
+        ASSERT_TRUE(taken) << "the drag took no " << item << " out of the shop";
+        eng::Point lift = put(taken);
+        if (lift == eng::Point()) {
+            lift = from + eng::Point(12, 0);
+        } else {
+            touches()->touchesMoved({{1, lift}});
+            frame();
+        }
+        touches()->touchesEnded({{1, lift}});
+        frame();
+    }
+
+    // Where on the screen a beehive of the tree takes a bee, the map scrolled to bring the tree to
+    // the middle.
+    static eng::Point overAFreeBeehive(Model* bee) {
+        for (const auto& [id, tree] : HoneyObjectMgr::shared()->getTrees()) {
+            BeehiveTreeModel* model = tree->getBeehiveModel();
+            if (!model) continue;
+            game->world->getMapLayer()->moveViewPointToCenter(model->getPosition());
+            for (int i = 0; i < 100; ++i) eng::Director::getInstance()->step(0.025f);
+            // The middle of the points of a beehive that takes it: the hives' pictures move on the
+            // frames.
+            for (int hive = 0; hive < 8; ++hive) {
+                const eng::Point bone = model->getPosBoneBeehive(hive);
+                eng::Point sum;
+                int hits = 0;
+                for (int dy = -60; dy <= 60; dy += 4)
+                    for (int dx = -40; dx <= 40; dx += 4)
+                        if (model->checkBeeOnTouchBeehive(bone + eng::Point(dx, dy)) == hive) {
+                            sum = sum + bone + eng::Point(dx, dy);
+                            ++hits;
+                        }
+                if (hits == 0) continue;
+                const eng::Point at = bee->getParent()->convertToNodeSpace(
+                    model->convertToWorldSpace(eng::Point(sum.x / hits, sum.y / hits)));
+                return game->world->getMapLayer()->locationToScreen(at) +
+                       eng::Director::getInstance()->getVisibleOrigin();
+            }
+        }
+        ADD_FAILURE() << "no beehive takes a bee";
+        return eng::Point();
     }
 
     // A touch where the map object takes it, the map scrolled to bring it to the middle.
@@ -413,6 +476,25 @@ std::vector<Bought> requests() {
          },
          [] {
              if (PetCoop* house = petHouse()) house->pushFood(0);
+         }},
+        {"a bee bought in the shop with 100 gold of its price", cmd::kPutBee, nullptr,
+         [](BoughtRefusals& at) { at.hold("gold", 100); },
+         [] { current->dragFromShop(2, "bee", BoughtRefusals::overAFreeBeehive); }},
+        {"the lobster machine bought in the shop with 1,000 gold of its price", cmd::kBuildLobster, nullptr,
+         [](BoughtRefusals& at) {
+             // The pool not bought yet, as the fishing data gives it: the shop sells its machine.
+             replies::asks::fishingData(0, {}, {}, -1, 1);
+             if (Model* machine = game->world->getModelByType(ModelKind::LobsterMachine, "lobster_machine"))
+                 game->world->removeModel(machine);
+             at.hold("gold", 1000);
+         },
+         [] {
+             current->dragFromShop(3, "lobster_machine", [](Model* machine) {
+                 const eng::Point tile = replies::asks::freeTile(machine->getArea());
+                 machine->setPosLogic(tile);
+                 machine->setPostionFromLogicPos(tile);
+                 return eng::Point();
+             });
          }},
     };
 }
