@@ -32,6 +32,8 @@
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Game/MapLayer.h"
+#include "Game/MineBox/GridContainer.h"
+#include "Game/MineBox/MineMapWorld.h"
 #include "Game/MineBox/TrainGate.h"
 #include "Game/OrderBoat/Dock.h"
 #include "Game/Orders/Car.h"
@@ -52,6 +54,7 @@
 #include "Utility/PetCoopConfig.h"
 #include "engine/touch/Touch.h"
 #include "replies/RequestFixture.h"
+#include "server/standin/MineScenario.h"
 #include "server/standin/RoadShopScenario.h"
 
 namespace {
@@ -249,6 +252,58 @@ class BoughtRefusals : public replies::RequestFixture, public ::testing::WithPar
         }
         ADD_FAILURE() << "no beehive takes a bee";
         return eng::Point();
+    }
+
+    // The guild's shop as the server answers the guild's request: one offer of 2 corn for 20 gold.
+    void guildShopOffer() {
+        if (offer()) return;
+        server.off(cmd::kGetShopGuild);
+        GuildMgr::share()->sendGetDataShopGuild();
+        frames(2);
+        deliver(entry(cmd::kGetShopGuild), 0,
+                standin::WireWriter()
+                    .i16(1)
+                    .i32(3)
+                    .text("crop_corn")
+                    .i32(2)
+                    .i32(20)
+                    .i32(static_cast<int>(game->getCurrentTime() + 86400))
+                    .i32(900002)
+                    .text("")
+                    .text("willow")
+                    .bytes());
+        afterReply();
+    }
+    static ItemShopGuild* offer() { return replies::asks::guildOffer(); }
+
+    // The train's map as the server's data answers the mine's request, the player in the mine: the
+    // entrance, then the cells of `row` ('.' floor, 's' soil, 'm' a monster wanting 2 wheat), no
+    // pickaxes left.
+    void inTheMine(const std::string& row) {
+        standin::MineScenario::PlayerMine map;
+        map.gateBuildSince = 0;
+        map.departure = game->getCurrentTime() + 3600;
+        map.tutorialStep = 9;
+        map.pickaxes = 0;
+        map.board.width = static_cast<int>(row.size()) + 1;
+        map.board.height = 1;
+        map.board.cells.push_back({1, 0, 0});
+        for (size_t x = 0; x < row.size(); ++x) {
+            if (row[x] == 'm') {
+                map.board.cells.push_back({7, 0, 2});
+                map.board.monsters.push_back({static_cast<int>(x) + 1, 0, "crop_wheat", false});
+            } else {
+                map.board.cells.push_back(row[x] == 's' ? standin::MineScenario::Cell{2, 0, 3}
+                                                        : standin::MineScenario::Cell{1, 0, 0});
+            }
+        }
+        server.off(cmd::kGetDataMineMap);
+        game->mineMapWorld->sendGetDataMineMap(false, false);
+        frames(2);
+        deliver(entry(cmd::kGetDataMineMap), 0, standin::MineScenario::dataBody(map));
+        afterReply();
+        game->visitMineMap(true);
+        frames(5);
     }
 
     // A touch where the map object takes it, the map scrolled to bring it to the middle.
@@ -496,6 +551,30 @@ std::vector<Bought> requests() {
                  return eng::Point();
              });
          }},
+        {"the guild shop's offer bought with 5 gold of its price", cmd::kBuyItemGuild,
+         [](BoughtRefusals& at) { at.leadsAGuild(); },
+         [](BoughtRefusals& at) {
+             at.guildShopOffer();
+             at.hold("gold", 5);
+         },
+         [] { GuildMgr::share()->doReadyBuyItem(BoughtRefusals::offer()); }},
+        {"a mine monster fed with its wheat bought", cmd::kFeedMonsterMineMap, nullptr,
+         [](BoughtRefusals& at) {
+             at.inTheMine(".m");
+             at.hold("crop_wheat", 0);
+         },
+         [] {
+             if (GridContainer* monster = game->mineMapWorld->getGridAt(2, 0)) monster->feed();
+         }},
+        {"a mine cell dug with pickaxes bought", cmd::kUseListToolMineMap, nullptr,
+         [](BoughtRefusals& at) { at.inTheMine("s"); },
+         [] { game->mineMapWorld->attackByTool(1, eng::Point(1, 0)); }},
+        {"a mine cell blown up with dynamite bought", cmd::kUseListToolMineMap, nullptr,
+         [](BoughtRefusals& at) {
+             at.inTheMine("s");
+             at.hold("tool_dynamite", 0);
+         },
+         [] { game->mineMapWorld->attackByTool(2, eng::Point(1, 0)); }},
     };
 }
 
