@@ -23,6 +23,8 @@
 #include "Game/Fishing/LobsterPool.h"
 #include "Game/Guild/GuildMgr.h"
 #include "Game/Helper/ZavaNpcObject.h"
+#include "Game/Honey/BeehiveTreeModel.h"
+#include "Game/Honey/BeehiveTreeObject.h"
 #include "Game/Honey/BushFlowerModel.h"
 #include "Game/Honey/BushFlowerObject.h"
 #include "Game/Honey/HoneyConfig.h"
@@ -30,6 +32,8 @@
 #include "Game/Hud/GUIInfoItemMiss.h"
 #include "Game/Hud/GUITextInfo.h"
 #include "Game/MapLayer.h"
+#include "Game/MineBox/GridContainer.h"
+#include "Game/MineBox/MineMapWorld.h"
 #include "Game/MineBox/TrainGate.h"
 #include "Game/OrderBoat/Dock.h"
 #include "Game/Orders/Car.h"
@@ -40,6 +44,9 @@
 #include "Game/Production/PetCoop.h"
 #include "Game/RoadShop/RoadShopItem.h"
 #include "Game/RoadShop/RoadShopMng.h"
+#include "Game/Shop/CTNItemShop.h"
+#include "Game/Shop/TableViewShop.h"
+#include "Game/Shop/TestGUIShop.h"
 #include "Game/ZooEvent/AnimalManager.h"
 #include "Game/ZooEvent/EventAnimal.h"
 #include "Utility/Config.h"
@@ -47,6 +54,7 @@
 #include "Utility/PetCoopConfig.h"
 #include "engine/touch/Touch.h"
 #include "replies/RequestFixture.h"
+#include "server/standin/MineScenario.h"
 #include "server/standin/RoadShopScenario.h"
 
 namespace {
@@ -186,6 +194,116 @@ class BoughtRefusals : public replies::RequestFixture, public ::testing::WithPar
         deliver(entry(cmd::kBushFlowerData), 0,
                 standin::WireWriter().i32(1).i16(0).i32(0).i32(15).i32(22).i32(kFlower).bytes());
         afterReply();
+    }
+
+    // The shop open on its tab and the row's icon dragged out of it as a finger drags it; `put` puts
+    // what the drag took and says where on the screen the finger lifts (none: where it is).
+    void dragFromShop(int tab, const std::string& item, const std::function<eng::Point(Model*)>& put) {
+        TestGUIShop* shop = guiMgr->shop;
+        shop->setTab(tab);
+        shop->showShop();
+        frames(30);
+        CTNItemShop* row = shop->getList()->getCtnItemShop(item);
+        ASSERT_TRUE(row) << "the shop lists no " << item;
+        Image* icon = row->getItemButton()->image;
+        const eng::Point from = icon->getParent()->convertToWorldSpace(icon->getPosition());
+        touches()->touchesBegan({{1, from}});
+        touches()->touchesMoved({{1, from + eng::Point(6, 0)}});
+        touches()->touchesMoved({{1, from + eng::Point(12, 0)}});
+        Model* taken = game->world->getCurControlModel();
+        ASSERT_TRUE(taken) << "the drag took no " << item << " out of the shop";
+        eng::Point lift = put(taken);
+        if (lift == eng::Point()) {
+            lift = from + eng::Point(12, 0);
+        } else {
+            touches()->touchesMoved({{1, lift}});
+            frame();
+        }
+        touches()->touchesEnded({{1, lift}});
+        frame();
+    }
+
+    // Where on the screen a beehive of the tree takes a bee, the map scrolled to bring the tree to
+    // the middle.
+    static eng::Point overAFreeBeehive(Model* bee) {
+        for (const auto& [id, tree] : HoneyObjectMgr::shared()->getTrees()) {
+            BeehiveTreeModel* model = tree->getBeehiveModel();
+            if (!model) continue;
+            game->world->getMapLayer()->moveViewPointToCenter(model->getPosition());
+            for (int i = 0; i < 100; ++i) eng::Director::getInstance()->step(0.025f);
+            // The middle of the points of a beehive that takes it: the hives' pictures move on the
+            // frames.
+            for (int hive = 0; hive < 8; ++hive) {
+                const eng::Point bone = model->getPosBoneBeehive(hive);
+                eng::Point sum;
+                int hits = 0;
+                for (int dy = -60; dy <= 60; dy += 4)
+                    for (int dx = -40; dx <= 40; dx += 4)
+                        if (model->checkBeeOnTouchBeehive(bone + eng::Point(dx, dy)) == hive) {
+                            sum = sum + bone + eng::Point(dx, dy);
+                            ++hits;
+                        }
+                if (hits == 0) continue;
+                const eng::Point at = bee->getParent()->convertToNodeSpace(
+                    model->convertToWorldSpace(eng::Point(sum.x / hits, sum.y / hits)));
+                return game->world->getMapLayer()->locationToScreen(at) +
+                       eng::Director::getInstance()->getVisibleOrigin();
+            }
+        }
+        ADD_FAILURE() << "no beehive takes a bee";
+        return eng::Point();
+    }
+
+    // The guild's shop as the server answers the guild's request: one offer of 2 corn for 20 gold.
+    void guildShopOffer() {
+        if (offer()) return;
+        server.off(cmd::kGetShopGuild);
+        GuildMgr::share()->sendGetDataShopGuild();
+        frames(2);
+        deliver(entry(cmd::kGetShopGuild), 0,
+                standin::WireWriter()
+                    .i16(1)
+                    .i32(3)
+                    .text("crop_corn")
+                    .i32(2)
+                    .i32(20)
+                    .i32(static_cast<int>(game->getCurrentTime() + 86400))
+                    .i32(900002)
+                    .text("")
+                    .text("willow")
+                    .bytes());
+        afterReply();
+    }
+    static ItemShopGuild* offer() { return replies::asks::guildOffer(); }
+
+    // The train's map as the server's data answers the mine's request, the player in the mine: the
+    // entrance, then the cells of `row` ('.' floor, 's' soil, 'm' a monster wanting 2 wheat), no
+    // pickaxes left.
+    void inTheMine(const std::string& row) {
+        standin::MineScenario::PlayerMine map;
+        map.gateBuildSince = 0;
+        map.departure = game->getCurrentTime() + 3600;
+        map.tutorialStep = 9;
+        map.pickaxes = 0;
+        map.board.width = static_cast<int>(row.size()) + 1;
+        map.board.height = 1;
+        map.board.cells.push_back({1, 0, 0});
+        for (size_t x = 0; x < row.size(); ++x) {
+            if (row[x] == 'm') {
+                map.board.cells.push_back({7, 0, 2});
+                map.board.monsters.push_back({static_cast<int>(x) + 1, 0, "crop_wheat", false});
+            } else {
+                map.board.cells.push_back(row[x] == 's' ? standin::MineScenario::Cell{2, 0, 3}
+                                                        : standin::MineScenario::Cell{1, 0, 0});
+            }
+        }
+        server.off(cmd::kGetDataMineMap);
+        game->mineMapWorld->sendGetDataMineMap(false, false);
+        frames(2);
+        deliver(entry(cmd::kGetDataMineMap), 0, standin::MineScenario::dataBody(map));
+        afterReply();
+        game->visitMineMap(true);
+        frames(5);
     }
 
     // A touch where the map object takes it, the map scrolled to bring it to the middle.
@@ -414,6 +532,49 @@ std::vector<Bought> requests() {
          [] {
              if (PetCoop* house = petHouse()) house->pushFood(0);
          }},
+        {"a bee bought in the shop with 100 gold of its price", cmd::kPutBee, nullptr,
+         [](BoughtRefusals& at) { at.hold("gold", 100); },
+         [] { current->dragFromShop(2, "bee", BoughtRefusals::overAFreeBeehive); }},
+        {"the lobster machine bought in the shop with 1,000 gold of its price", cmd::kBuildLobster, nullptr,
+         [](BoughtRefusals& at) {
+             // The pool not bought yet, as the fishing data gives it: the shop sells its machine.
+             replies::asks::fishingData(0, {}, {}, -1, 1);
+             if (Model* machine = game->world->getModelByType(ModelKind::LobsterMachine, "lobster_machine"))
+                 game->world->removeModel(machine);
+             at.hold("gold", 1000);
+         },
+         [] {
+             current->dragFromShop(3, "lobster_machine", [](Model* machine) {
+                 const eng::Point tile = replies::asks::freeTile(machine->getArea());
+                 machine->setPosLogic(tile);
+                 machine->setPostionFromLogicPos(tile);
+                 return eng::Point();
+             });
+         }},
+        {"the guild shop's offer bought with 5 gold of its price", cmd::kBuyItemGuild,
+         [](BoughtRefusals& at) { at.leadsAGuild(); },
+         [](BoughtRefusals& at) {
+             at.guildShopOffer();
+             at.hold("gold", 5);
+         },
+         [] { GuildMgr::share()->doReadyBuyItem(BoughtRefusals::offer()); }},
+        {"a mine monster fed with its wheat bought", cmd::kFeedMonsterMineMap, nullptr,
+         [](BoughtRefusals& at) {
+             at.inTheMine(".m");
+             at.hold("crop_wheat", 0);
+         },
+         [] {
+             if (GridContainer* monster = game->mineMapWorld->getGridAt(2, 0)) monster->feed();
+         }},
+        {"a mine cell dug with pickaxes bought", cmd::kUseListToolMineMap, nullptr,
+         [](BoughtRefusals& at) { at.inTheMine("s"); },
+         [] { game->mineMapWorld->attackByTool(1, eng::Point(1, 0)); }},
+        {"a mine cell blown up with dynamite bought", cmd::kUseListToolMineMap, nullptr,
+         [](BoughtRefusals& at) {
+             at.inTheMine("s");
+             at.hold("tool_dynamite", 0);
+         },
+         [] { game->mineMapWorld->attackByTool(2, eng::Point(1, 0)); }},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "Effect/EffectMgr.h"
 #include "Game.h"
+#include "Game/Achievement/AchivementMgr.h"
 #include "Game/Context/ContextFishingBoat.h"
 #include "Game/Context/ContextLobsterMachine.h"
 #include "Game/Context/ContextProgressbar.h"
@@ -45,6 +46,8 @@ FishingObject* FishingObject::instance = nullptr;
 namespace {
 constexpr const char* kDockId = "fishing_house";
 constexpr const char* kLobsterMachineId = "lobster_machine";
+// The achievement that counts the machines bought in the shop.
+constexpr int kAchievementMachines = 14;
 
 GameWorld* worldOf() {
     return game ? game->world : nullptr;
@@ -154,10 +157,12 @@ bool FishingObject::refuse(int command, int error) {
             refreshDockBuilding();
             break;
         case cmd::kBuildLobster:
-            // The machine the shop placed for the refused build leaves the map.
+            // The machine the shop placed for the refused build leaves the map, and the machines'
+            // achievement it counted goes with it.
             if (GameWorld* world = worldOf())
                 if (Model* machine = world->getModelByType(ModelKind::LobsterMachine, kLobsterMachineId))
                     world->removeModel(machine);
+            AchivementMgr::getInstance()->withdrawAchivement(kAchievementMachines, 1, -1);
             break;
         default:
             break;

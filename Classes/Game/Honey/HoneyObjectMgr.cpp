@@ -664,7 +664,7 @@ void HoneyObjectMgr::processPutBee(const ResponsePlaceBee& reply) {
 }
 
 void HoneyObjectMgr::holdBeePrice(const RefundBook::Items& taken) {
-    refunds.hold(cmd::kPutBee, taken);
+    refunds.holdBought(cmd::kPutBee, taken);
 }
 
 void HoneyObjectMgr::dropRefusedBee() {

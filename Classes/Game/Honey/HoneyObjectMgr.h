@@ -101,7 +101,8 @@ class HoneyObjectMgr : public SingletonBase, public ListenerNetworkClient, publi
     bool awaitsData(int command) const { return dataRequests.inFlight(command); }
     void processUpgradeBeehive(const ResponseUpgradeBeehive& reply);
     void processQuickFullNectar(int treeAutoId, int beehiveIndex);
-    // What the shop took for a bee whose placement (20004) was just sent.
+    // What the shop took for a bee whose placement (20004) was just sent; where the missing-item
+    // dialog paid part of it, a refusal also gives the dialog's ruby back and takes back what it bought.
     void holdBeePrice(const RefundBook::Items& taken);
 
   private:

@@ -643,10 +643,12 @@ int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
     object->onPlaceOnMap();
     const Point tile = object->getPosLogic();
     if (config && config->isLobsterMachine(entry->id)) {
-        // The server keeps the machine's flip from this request and shows it at the next load.
+        // The server keeps the machine's flip from this request and shows it at the next load. Paid in
+        // part by the missing-item dialog, a refusal also gives its ruby back and takes back what it
+        // bought.
         FishingObject::share()->doPlaceLobsterMachine(static_cast<int>(tile.x), static_cast<int>(tile.y),
                                                       object->isRotated() ? 1 : 0);
-        FishingObject::share()->getRefunds().hold(cmd::kBuildLobster, taken);
+        FishingObject::share()->getRefunds().holdBought(cmd::kBuildLobster, taken);
         achieve(kAchievementMachines, 1);
     } else {
         if (entry->type == modelCode(ModelKind::Machine)) achieve(kAchievementMachines, 1);
