@@ -315,8 +315,8 @@ TEST_F(MineBuildings, AnOreNoStoreKeepsIsLeftOutAndTheOreBehindItIsCollected) {
     EXPECT_TRUE(building->harvestProduct());
     EXPECT_EQ(stock("ore_silver"), 1);
     EXPECT_EQ(stock("ore_gold"), 1);
-    EXPECT_TRUE(log.has("mine ore gold is no item of the stores, left out"));
-    EXPECT_TRUE(log.has("mine ore no_such_ore is no item of the stores, left out"));
+    EXPECT_TRUE(log.has("mine ore gold is no item of the stores, left out (1 such)"));
+    EXPECT_TRUE(log.has("mine ore no_such_ore is no item of the stores, left out (1 such)"));
 }
 
 }  // namespace

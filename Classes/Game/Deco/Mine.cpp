@@ -104,7 +104,7 @@ void Mine::initMine(ReceiveGetDataMine* reply) {
     setTimeBuildSince(reply->buildStart);
     removeFoundation();
     refresh();
-    for (const std::string& id : reply->ores) addOre(id);
+    addOres(reply->ores);
     sortResetPosProduct();
 }
 
@@ -254,17 +254,27 @@ void Mine::doMiningItem(const std::string& tool, bool boughtWithRuby) {
 
 void Mine::pushDataMining(const std::vector<std::string>& ores) {
     if (!minings.empty()) minings.pop_front();
-    for (const std::string& id : ores) addOre(id);
+    addOres(ores);
     sortResetPosProduct();
 }
 
-void Mine::addOre(const std::string& id) {
+void Mine::addOres(const std::vector<std::string>& ores) {
     // Ore is collected first in, first out: one no store keeps would stand first for good, the
     // warehouse "full" at every tap and every ore behind it out of reach.
-    if (config && config->getIdStoreByType(id) == -1) {
-        eng::log("mine ore %s is no item of the stores, left out", id.c_str());
-        return;
+    const std::string* unkept = nullptr;
+    int left = 0;
+    for (const std::string& id : ores) {
+        if (config && config->getIdStoreByType(id) == -1) {
+            if (!unkept) unkept = &id;
+            ++left;
+            continue;
+        }
+        addOre(id);
     }
+    if (unkept) eng::log("mine ore %s is no item of the stores, left out (%d such)", unkept->c_str(), left);
+}
+
+void Mine::addOre(const std::string& id) {
     if (listProduct.size() >= static_cast<size_t>(kMostOreIcons)) {
         oreWithoutIcon.push_back(id);
         return;

@@ -90,6 +90,7 @@ class Mine : public FoundationBuilding, public ListenerCompleteLoadedAni {
     };
 
     void findProductSpot();
+    void addOres(const std::vector<std::string>& ores);
     void addOre(const std::string& id);
     void setPosProduct(Product* ore, int number);
     void hideStill() override;
