@@ -417,6 +417,67 @@ TEST_F(ShopPanel, ARefusedPlacedPurchaseGivesThePriceBackAndTakesTheObjectOffThe
     EXPECT_EQ(sent(cmd::kUpdateGold).size(), 1u);
 }
 
+// What a purchase counted towards the achievements when it was sent (a machine, a pet, a decoration's
+// gold) is taken back with its refusal, and kept with its success.
+TEST_F(ShopPanel, ARefusedPurchaseTakesBackWhatItCountedTowardsTheAchievements) {
+    Model* coop = nullptr;
+    PetCoop* home = nullptr;
+    ASSERT_NO_FATAL_FAILURE(homesForAnimals(coop, home));
+    me()->setGold(100000);
+    dataMgr->addTicket("ticket_blue", 10);
+    AchivementMgr* achievements = AchivementMgr::getInstance();
+    const struct {
+        const char* name;
+        int command;
+        int achievement;
+        std::function<Model*()> buy;
+    } cases[] = {
+        {"a machine", cmd::kPlaceObject, 14,
+         [&] {
+             shop()->setTab(3);
+             open();
+             return dragOnto("feed_mill", 24, 16);
+         }},
+        {"a dog", cmd::kBuyPet, 20,
+         [&] {
+             auto* dog = dynamic_cast<Pet*>(world->createModel(ModelKind::Pet, "pet_dog"));
+             dog->setPosLogic(eng::Point(20, 12));
+             EXPECT_EQ(shop()->buyPet(dog, row("pet_dog")->getEntry(), 0), 1);
+             return dog;
+         }},
+        {"a decoration bought with gold", cmd::kPlaceObject, 15,
+         [&] {
+             itemShop entry;
+             entry.id = "deco_bench";
+             entry.type = 6;
+             Model* bench = world->createModel(ModelKind::Deco, "deco_bench");
+             bench->setPosLogic(eng::Point(5, 5));
+             bench->setPostionFromLogicPos(eng::Point(5, 5));
+             EXPECT_EQ(shop()->buyModel(bench, &entry, 0), 1);
+             return bench;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shop()->setTab(2);
+        open();
+        const int before = achievements->getProgress(c.achievement);
+        Model* bought = c.buy();
+        ASSERT_NE(bought, nullptr);
+        const eng::RefPtr<Model> held(bought);
+        ASSERT_GT(achievements->getProgress(c.achievement), before) << "counted when sent";
+        deliver(c.command, 5);
+        EXPECT_EQ(achievements->getProgress(c.achievement), before);
+    }
+    // Taken, the machine keeps its count.
+    shop()->setTab(3);
+    open();
+    const int before = achievements->getProgress(14);
+    ASSERT_NE(dragOnto("feed_mill", 24, 16), nullptr);
+    deliver(cmd::kPlaceObject, 0, WireWriter().i32(322).i32(24).i32(16).bytes());
+    EXPECT_EQ(achievements->getProgress(14), before + 1);
+}
+
 // Purchases whose shortfall the miss-item dialog's ruby button bought, refused as their header alone
 // or with a body: the server charged nothing, so the player holds what they held before the drop, the
 // dialog's ruby back and what it bought taken back, whether or not the balances' answer ever comes.

@@ -2,6 +2,7 @@
 
 #include "Effect/EffectMgr.h"
 #include "Game.h"
+#include "Game/Achievement/AchivementMgr.h"
 #include "Game/Deco/DecoMgr.h"
 #include "Game/GameWorld.h"
 #include "Game/MapLayer.h"
@@ -19,14 +20,15 @@
 #include "engine/base/Log.h"
 
 void PlacedPurchases::hold(int command, Model* object, const RefundBook::Items& taken,
-                           bool decorationFromStore, bool boughtWithRuby, int exp) {
+                           bool decorationFromStore, bool boughtWithRuby, int exp, const Counted& counted) {
     // Paid in part by the miss-item dialog: a refusal also gives its ruby back and takes back what it
     // bought, so that the balances' answer is not needed to undo it.
     if (boughtWithRuby)
         refunds.holdBought(command, taken);
     else
         refunds.hold(command, taken);
-    placed[command].push_back({eng::RefPtr<Model>(object), decorationFromStore, boughtWithRuby, exp});
+    placed[command].push_back(
+        {eng::RefPtr<Model>(object), decorationFromStore, boughtWithRuby, exp, counted});
 }
 
 bool PlacedPurchases::isHolding(int command) const {
@@ -53,6 +55,8 @@ bool PlacedPurchases::settle(GameWorld& world, int command, int error) {
         return false;
     }
     if (answered.boughtWithRuby) askBalances();
+    for (const auto& [type, amount] : answered.counted)
+        AchivementMgr::getInstance()->withdrawAchivement(type, amount, -1);
     takeOff(world, answered);
     if (guiMgr && guiMgr->shop) guiMgr->shop->refresh(false);
     if (effMgr)

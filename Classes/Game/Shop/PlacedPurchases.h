@@ -6,6 +6,8 @@
 // object off the map.
 #include <deque>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "Utility/RefundBook.h"
 #include "engine/base/RefPtr.h"
@@ -19,9 +21,12 @@ class PlacedPurchases {
     // the store took that one instead. `boughtWithRuby`: the miss-item dialog bought the shortfall on
     // this side only (MissPurchase::underWay), so a refusal gives its ruby back, takes back what it
     // bought and also asks the server's balances.
-    // `exp`: the experience the purchase earns, credited with the server's yes.
+    // `exp`: the experience the purchase earns, credited with the server's yes. `counted`: the
+    // achievements' progress it counted when it was sent (achievement type, amount), taken back on a
+    // refusal.
+    using Counted = std::vector<std::pair<int, int>>;
     void hold(int command, Model* object, const RefundBook::Items& taken, bool decorationFromStore,
-              bool boughtWithRuby, int exp = 0);
+              bool boughtWithRuby, int exp = 0, const Counted& counted = {});
     bool isHolding(int command) const;
     // The answer of the command came. On a refusal the oldest purchase waiting for it is undone in
     // `world` and true is returned; a success credits its experience; an answer with nothing waiting
@@ -37,6 +42,7 @@ class PlacedPurchases {
         bool decorationFromStore = false;
         bool boughtWithRuby = false;
         int exp = 0;
+        Counted counted;
     };
     static void takeOff(GameWorld& world, const Placed& placed);
 

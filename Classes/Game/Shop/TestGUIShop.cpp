@@ -651,9 +651,16 @@ int TestGUIShop::buyModel(Model* object, itemShop* entry, char boughtWithRuby) {
         FishingObject::share()->getRefunds().holdBought(cmd::kBuildLobster, taken);
         achieve(kAchievementMachines, 1);
     } else {
-        if (entry->type == modelCode(ModelKind::Machine)) achieve(kAchievementMachines, 1);
+        // What the purchase counts towards the achievements is taken back if the server refuses it.
+        PlacedPurchases::Counted counted;
+        if (decoration && taken.count("gold")) counted.emplace_back(kAchievementDecoGold, taken.at("gold"));
+        if (entry->type == modelCode(ModelKind::Machine)) {
+            achieve(kAchievementMachines, 1);
+            counted.emplace_back(kAchievementMachines, 1);
+        }
         w->sendPlaceObject(object, boughtWithRuby != 0);
-        w->getPlacedPurchases().hold(cmd::kPlaceObject, object, taken, fromStore, boughtWithRuby != 0, exp);
+        w->getPlacedPurchases().hold(cmd::kPlaceObject, object, taken, fromStore, boughtWithRuby != 0, exp,
+                                     counted);
     }
     if (decoration) DecoMgr::shared()->addDecoToMap(object, GameClock::now(), object->getTypeId(), false);
     return 1;
@@ -705,7 +712,8 @@ int TestGUIShop::buyPet(Pet* pet, itemShop* entry, char boughtWithRuby) {
     request.payWithRuby = boughtWithRuby;
     request.putData();
     sendRequest(request);
-    w->getPlacedPurchases().hold(cmd::kBuyPet, pet, taken, false, boughtWithRuby != 0);
+    w->getPlacedPurchases().hold(cmd::kBuyPet, pet, taken, false, boughtWithRuby != 0, 0,
+                                 {{kAchievementPets, 1}});
     return 1;
 }
 
