@@ -62,6 +62,25 @@ using standin::WireWriter;
 const int kPercents[] = {INT_MIN, -100, -1, 0, 2, 100, INT_MAX};
 
 // The amount with its bonus as the screens must show it: in range whatever the percent.
+// A boat's data with no crates and wheat as the next boat's goods: its arrival, departure, dock build
+// start and call-now count.
+standin::Bytes boatData(long long arrival, long long departure, long long dockBuilt, int calls) {
+    return WireWriter()
+        .text("ticket_blue")
+        .i16(5)
+        .i64(arrival)
+        .i64(departure)
+        .i64(dockBuilt)
+        .i32(calls)
+        .u8(0)
+        .i16(0)
+        .i16(1)
+        .text("crop_wheat")
+        .text("")
+        .u8(0)
+        .bytes();
+}
+
 long long shownWithBonus(long long amount, int percent) {
     const long long v = amount * (100LL + percent) / 100;
     return std::min<long long>(std::max<long long>(v, INT_MIN), INT_MAX);
@@ -398,20 +417,7 @@ TEST_P(HostileEconomy, OrdersBoatAndGiftsAtTheirExtremes) {
         SCOPED_TRACE(calls);
         log.clear();
         const int held = boat->getCallNowCount();
-        const standin::Bytes data = WireWriter()
-                                        .text("ticket_blue")
-                                        .i16(5)
-                                        .i64(at + 3600)
-                                        .i64(0)
-                                        .i64(1)
-                                        .i32(calls)
-                                        .u8(0)
-                                        .i16(0)
-                                        .i16(1)
-                                        .text("crop_wheat")
-                                        .text("")
-                                        .u8(0)
-                                        .bytes();
+        const standin::Bytes data = boatData(at + 3600, 0, 1, calls);
         if (called)
             answer(cmd::kGetDataOrderBoat, data);
         else
@@ -536,20 +542,7 @@ TEST_P(HostileEconomyReplies, EveryReplySurvivesEveryBody) {
         press(guiMgr->orderTable, GUIOrderTable::BTN_WAIT + 1);
         frames(45);
         closeScreens();
-        deliver(cmd::kGetDataOrderBoat, WireWriter()
-                                            .text("ticket_blue")
-                                            .i16(5)
-                                            .i64(end)
-                                            .i64(end)
-                                            .i64(0)
-                                            .i32(0)
-                                            .u8(0)
-                                            .i16(0)
-                                            .i16(1)
-                                            .text("crop_wheat")
-                                            .text("")
-                                            .u8(0)
-                                            .bytes());
+        deliver(cmd::kGetDataOrderBoat, boatData(end, end, 0, 0));
         eng::Touch finger(1);
         input->onObjectSelected(game->world->getDock(), &finger);
         frames(45);

@@ -31,8 +31,10 @@
 namespace {
 
 using replies::Credit;
+using replies::gains;
 using replies::Holdings;
 using replies::Reply;
+using replies::shown;
 using standin::WireWriter;
 
 // A request of the game and the bodies of its answer.
@@ -49,26 +51,6 @@ struct Request {
     std::function<standin::Bytes()> asked = nullptr;
     std::function<standin::Bytes()> other = nullptr;
 };
-
-// What each holding gained (or lost) from one snapshot to the next.
-std::map<std::string, long long> gains(const Holdings& from, const Holdings& to) {
-    std::map<std::string, long long> out;
-    Holdings names = from;
-    names.insert(to.begin(), to.end());
-    for (const auto& entry : names) {
-        const long long was = from.count(entry.first) ? from.at(entry.first) : 0;
-        const long long is = to.count(entry.first) ? to.at(entry.first) : 0;
-        if (was != is) out[entry.first] = is - was;
-    }
-    return out;
-}
-
-std::string shown(const std::map<std::string, long long>& gained) {
-    std::string out;
-    for (const auto& [name, n] : gained)
-        out += " " + name + " " + (n > 0 ? "+" : "") + std::to_string(n) + ";";
-    return out;
-}
 
 class AnsweredReplies : public replies::ReplyFixture {
   protected:

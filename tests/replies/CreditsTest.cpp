@@ -16,28 +16,10 @@
 
 namespace {
 
+using replies::gains;
 using replies::lines;
 using replies::Reply;
-
-// What each holding gained (or lost) from one look to the next.
-std::map<std::string, long long> gains(const replies::Holdings& from, const replies::Holdings& to) {
-    std::map<std::string, long long> out;
-    replies::Holdings names = from;
-    names.insert(to.begin(), to.end());
-    for (const auto& entry : names) {
-        const long long was = from.count(entry.first) ? from.at(entry.first) : 0;
-        const long long is = to.count(entry.first) ? to.at(entry.first) : 0;
-        if (was != is) out[entry.first] = is - was;
-    }
-    return out;
-}
-
-std::string shown(const std::map<std::string, long long>& gained) {
-    std::string out;
-    for (const auto& [name, n] : gained)
-        out += " " + name + " " + (n > 0 ? "+" : "") + std::to_string(n) + ";";
-    return out.empty() ? " nothing" : out;
-}
+using replies::shown;
 
 class CreditsAsCatalogued : public replies::ReplyFixture, public ::testing::WithParamInterface<std::string> {
   protected:

@@ -95,6 +95,27 @@ inline std::string changes(const Holdings& before, const Holdings& after) {
     return out.str();
 }
 
+// What each holding gained (or lost, negative) from one look to the next.
+inline Holdings gains(const Holdings& from, const Holdings& to) {
+    Holdings out;
+    Holdings names = from;
+    names.insert(to.begin(), to.end());
+    for (const auto& entry : names) {
+        const long long was = from.count(entry.first) ? from.at(entry.first) : 0;
+        const long long is = to.count(entry.first) ? to.at(entry.first) : 0;
+        if (was != is) out[entry.first] = is - was;
+    }
+    return out;
+}
+
+// Gains as a message reads them: " gold +40; ruby -3;", or " nothing".
+inline std::string shown(const Holdings& gained) {
+    std::string out;
+    for (const auto& [name, n] : gained)
+        out += " " + name + " " + (n > 0 ? "+" : "") + std::to_string(n) + ";";
+    return out.empty() ? " nothing" : out;
+}
+
 // Equal holdings: what is missing from one counts as 0 (an item at 0 may leave its store's list).
 inline bool same(const Holdings& a, const Holdings& b) {
     return changes(a, b).empty();

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -312,11 +313,14 @@ class ReplyFixture : public farmtest::PlayerSession {
         held.clear();
     }
 
-    // The body of the shape with every number at `number`, every text `text` and every JSON text one
-    // that names it (as a storage's, an order's or a reward's would), fixed fields kept.
-    static standin::Bytes body(const Reply& reply, long long number, const std::string& text) {
+    // The body of the shape with every number at `number` (the 64-bit ones at `wide` if given), every
+    // text `text` and every JSON text one that names it (as a storage's, an order's or a reward's
+    // would), fixed fields kept.
+    static standin::Bytes body(const Reply& reply, long long number, const std::string& text,
+                               std::optional<long long> wide = std::nullopt) {
         hostile::Plan plan;
         plan.everyNumber = number;
+        plan.everyWide = wide;
         plan.everyText = text;
         const std::string n = std::to_string(number);
         const std::string named = "{\"" + text + "\":" + n + "}";

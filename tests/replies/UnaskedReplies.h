@@ -83,16 +83,7 @@ class UnaskedReplies : public replies::ReplyFixture, public ::testing::WithParam
         std::vector<UnaskedBody> out;
         auto add = [&](const std::string& what, long long number, std::optional<long long> wide,
                        const std::string& text) {
-            hostile::Plan plan;
-            plan.everyNumber = number;
-            plan.everyWide = wide;
-            plan.everyText = text;
-            const std::string n = std::to_string(number);
-            const std::string named = "{\"" + text + "\":" + n + "}";
-            plan.everyJson = "{\"" + text + "\":" + n + ",\"silo\":" + named +
-                             ",\"siloLevel\":1,\"siloTotal\":50," + "\"wareHouse\":" + named +
-                             ",\"wareHouseLevel\":1,\"wareHouseTotal\":50}";
-            out.push_back({what, hostile::encode(hostile::parseShape(reply.shape), plan)});
+            out.push_back({what, body(reply, number, text, wide)});
         };
         for (int i = 0; i < indices; ++i)
             add("every number " + std::to_string(i), i, std::nullopt, "crop_wheat");
